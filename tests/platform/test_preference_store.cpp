@@ -1,0 +1,113 @@
+#include "platform/prefs/preference_store.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(PreferenceStore, TypedValuesSurviveReopening)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/preferences.json"));
+    {
+        PreferenceStore store(path);
+        await(store.setString(QStringLiteral("languageCode"), QStringLiteral("de")));
+        await(store.setInt(QStringLiteral("themeMode"), 2));
+        await(store.setBool(QStringLiteral("rememberMe"), true));
+        await(store.setDouble(QStringLiteral("speed"), 0.75));
+        await(store.setStringList(QStringLiteral("levels"), {QStringLiteral("A1"), QStringLiteral("B1")}));
+    }
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getString(QStringLiteral("languageCode")), QStringLiteral("de"));
+    EXPECT_EQ(reopened.getInt(QStringLiteral("themeMode")), 2);
+    EXPECT_EQ(reopened.getBool(QStringLiteral("rememberMe")), true);
+    EXPECT_DOUBLE_EQ(*reopened.getDouble(QStringLiteral("speed")), 0.75);
+    EXPECT_EQ(reopened.getStringList(QStringLiteral("levels")), (QStringList{QStringLiteral("A1"), QStringLiteral("B1")}));
+}
+
+TEST(PreferenceStore, WrongTypeOrMissingKeyReadsAsAbsent)
+{
+    QTemporaryDir dir;
+    PreferenceStore store(dir.filePath(QStringLiteral("p.json")));
+    await(store.setString(QStringLiteral("themeMode"), QStringLiteral("2")));
+    await(store.setDouble(QStringLiteral("ratio"), 1.5));
+    EXPECT_FALSE(store.getInt(QStringLiteral("themeMode")).has_value());
+    EXPECT_FALSE(store.getInt(QStringLiteral("ratio")).has_value());
+    EXPECT_FALSE(store.getBool(QStringLiteral("missing")).has_value());
+    EXPECT_FALSE(store.contains(QStringLiteral("missing")));
+}
+
+TEST(PreferenceStore, RemoveTakesTheKeyOutOfTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    PreferenceStore store(path);
+    await(store.setString(QStringLiteral("countryCode"), QStringLiteral("TR")));
+    await(store.remove(QStringLiteral("countryCode")));
+    EXPECT_FALSE(PreferenceStore(path).contains(QStringLiteral("countryCode")));
+}
+
+TEST(PreferenceStore, CrashDuringWriteLeavesThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    {
+        PreferenceStore store(path);
+        await(store.setString(QStringLiteral("languageCode"), QStringLiteral("tr")));
+    }
+    // A process that died mid-write leaves only its half-written temporary
+    // file beside the store; the store file itself is untouched.
+    writeFile(path + QStringLiteral(".aB3xYz"), QByteArray("{\"languageCode\":\"d"));
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getString(QStringLiteral("languageCode")), QStringLiteral("tr"));
+}
+
+TEST(PreferenceStore, CorruptFileIsReportedOnceAndReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    writeFile(path, QByteArray("{\"languageCode\": \"de\", trunc"));
+    testing_support::LogCapture log;
+    PreferenceStore store(path);
+    EXPECT_TRUE(store.keys().isEmpty());
+    EXPECT_EQ(log.warnings().filter(QStringLiteral("corrupt")).size(), 1);
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral(".corrupt")));
+
+    await(store.setString(QStringLiteral("languageCode"), QStringLiteral("en")));
+    EXPECT_EQ(PreferenceStore(path).getString(QStringLiteral("languageCode")), QStringLiteral("en"));
+}
+
+TEST(PreferenceStore, RapidWritesKeepTheLastValue)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    PreferenceStore store(path);
+    for (int i = 0; i < 50; ++i)
+        (void)store.setInt(QStringLiteral("n"), i); // started, not awaited
+    await(store.flush());
+    EXPECT_EQ(PreferenceStore(path).getInt(QStringLiteral("n")), 49);
+}
+
+TEST(PreferenceStore, FailedWriteThrowsAndKeepsTheValueInMemory)
+{
+    QTemporaryDir dir;
+    // The parent of the store file is a regular file, so the write must fail.
+    writeFile(dir.filePath(QStringLiteral("blocker")), QByteArray("x"));
+    PreferenceStore store(dir.filePath(QStringLiteral("blocker/p.json")));
+    EXPECT_THROW(await(store.setInt(QStringLiteral("themeMode"), 1)), PreferenceWriteError);
+    EXPECT_EQ(store.getInt(QStringLiteral("themeMode")), 1);
+}
