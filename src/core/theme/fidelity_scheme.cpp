@@ -239,9 +239,9 @@ struct ToneDeltaPair
 struct DynamicColor
 {
     TonalPalette Scheme::*palette = nullptr;
-    std::function<double(const Scheme &)> tone;
+    std::function<double(const Scheme &)> tone = {};
     bool isBackground = false;
-    std::function<const DynamicColor *(const Scheme &)> background;
+    std::function<const DynamicColor *(const Scheme &)> background = {};
     const DynamicColor *secondBackground = nullptr;
     double contrast = 1.0; // wanted ratio against the background at standard contrast
     const ToneDeltaPair *pair = nullptr;
