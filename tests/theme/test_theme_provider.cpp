@@ -53,7 +53,8 @@ TEST(ThemeProvider, StoredValueThatIsNoModeIsIgnoredWithoutNotification)
         await(f.prefs.setValue(kKey, stored));
         QSignalSpy spy(&f.provider, &ThemeProvider::changed);
         f.provider.load();
-        EXPECT_EQ(f.provider.themeMode(), Mode::System) << stored.toVariant().toString().toStdString();
+        EXPECT_EQ(f.provider.themeMode(), Mode::System)
+            << stored.toVariant().toString().toStdString();
         EXPECT_EQ(spy.count(), 0);
     }
 }

@@ -170,13 +170,16 @@ AppTheme AppTheme::lerp(const AppTheme &o, double t) const
     r.appBar.background = lerpColor(appBar.background, o.appBar.background, t);
     r.appBar.foreground = lerpColor(appBar.foreground, o.appBar.foreground, t);
     r.appBar.titleStyle = appBar.titleStyle.lerp(o.appBar.titleStyle, t);
-    r.elevatedButton.background = lerpColor(elevatedButton.background, o.elevatedButton.background, t);
-    r.elevatedButton.foreground = lerpColor(elevatedButton.foreground, o.elevatedButton.foreground, t);
+    r.elevatedButton.background =
+        lerpColor(elevatedButton.background, o.elevatedButton.background, t);
+    r.elevatedButton.foreground =
+        lerpColor(elevatedButton.foreground, o.elevatedButton.foreground, t);
     r.elevatedButton.labelStyle = elevatedButton.labelStyle.lerp(o.elevatedButton.labelStyle, t);
     r.card.color = lerpColor(card.color, o.card.color, t);
     r.textField.fillColor = lerpColor(textField.fillColor, o.textField.fillColor, t);
     r.textField.borderColor = lerpColor(textField.borderColor, o.textField.borderColor, t);
-    r.textField.focusedBorderColor = lerpColor(textField.focusedBorderColor, o.textField.focusedBorderColor, t);
+    r.textField.focusedBorderColor =
+        lerpColor(textField.focusedBorderColor, o.textField.focusedBorderColor, t);
     r.iconColor = lerpColor(iconColor, o.iconColor, t);
     r.divider.color = lerpColor(divider.color, o.divider.color, t);
     r.textTheme = textTheme.lerp(o.textTheme, t);

@@ -113,7 +113,7 @@ public:
     bool operator==(const CardStyle &) const = default;
 };
 
-/** Text fields: filled, with an outlined border that thickens and takes the brand colour on focus. */
+/** Text fields: filled, outlined; the border thickens and takes the brand colour on focus. */
 class InputStyle
 {
     Q_GADGET

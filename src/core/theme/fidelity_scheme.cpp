@@ -329,8 +329,9 @@ double DynamicColor::toneIn(const Scheme &s) const
 /** The roles of the fidelity variant, wired to each other as the algorithm needs. */
 struct Roles
 {
-    DynamicColor background, onBackground, surface, surfaceDim, surfaceBright, surfaceContainerLowest,
-        surfaceContainerLow, surfaceContainer, surfaceContainerHigh, surfaceContainerHighest,
+    DynamicColor background, onBackground, surface, surfaceDim, surfaceBright,
+        surfaceContainerLowest, surfaceContainerLow, surfaceContainer, surfaceContainerHigh,
+        surfaceContainerHighest,
         onSurface, surfaceVariant, onSurfaceVariant, inverseSurface, onInverseSurface, outline,
         outlineVariant, shadow, scrim, surfaceTint, primary, onPrimary, primaryContainer,
         onPrimaryContainer, inversePrimary, secondary, onSecondary, secondaryContainer,
@@ -360,38 +361,63 @@ struct Roles
         secondaryFixedPair = {&secondaryFixed, &secondaryFixedDim, 10, Polarity::Lighter, true};
         tertiaryFixedPair = {&tertiaryFixed, &tertiaryFixedDim, 10, Polarity::Lighter, true};
 
+        using Tone = std::function<double(S)>;
+        using Background = std::function<const DynamicColor *(S)>;
+        // A role others are drawn on; it keeps its tone.
+        const auto surfaceRole = [](TonalPalette Scheme::*palette, Tone tone) {
+            return DynamicColor{.palette = palette, .tone = std::move(tone), .isBackground = true};
+        };
+        // A role drawn on a background, moved in tone until it has the contrast asked for.
+        const auto textOn = [](TonalPalette Scheme::*palette, Tone tone, Background background,
+                               double contrast, const DynamicColor *second = nullptr) {
+            return DynamicColor{.palette = palette,
+                                .tone = std::move(tone),
+                                .background = std::move(background),
+                                .secondBackground = second,
+                                .contrast = contrast};
+        };
+        // A filled role on the highest surface that keeps its distance to its partner.
+        const auto pairedRole = [highestSurface](TonalPalette Scheme::*palette, Tone tone,
+                                                 double contrast, const ToneDeltaPair *pair) {
+            return DynamicColor{.palette = palette,
+                                .tone = std::move(tone),
+                                .isBackground = true,
+                                .background = highestSurface,
+                                .contrast = contrast,
+                                .pair = pair};
+        };
+
         const auto neutral = &Scheme::neutral;
         const auto variant = &Scheme::neutralVariant;
-        background = {.palette = neutral, .tone = fixed(98, 6), .isBackground = true};
-        onBackground = {.palette = neutral, .tone = fixed(10, 90), .background = on(&background), .contrast = 3.0};
-        surface = {.palette = neutral, .tone = fixed(98, 6), .isBackground = true};
-        surfaceDim = {.palette = neutral, .tone = fixed(87, 6), .isBackground = true};
-        surfaceBright = {.palette = neutral, .tone = fixed(98, 24), .isBackground = true};
-        surfaceContainerLowest = {.palette = neutral, .tone = fixed(100, 4), .isBackground = true};
-        surfaceContainerLow = {.palette = neutral, .tone = fixed(96, 10), .isBackground = true};
-        surfaceContainer = {.palette = neutral, .tone = fixed(94, 12), .isBackground = true};
-        surfaceContainerHigh = {.palette = neutral, .tone = fixed(92, 17), .isBackground = true};
-        surfaceContainerHighest = {.palette = neutral, .tone = fixed(90, 22), .isBackground = true};
-        onSurface = {.palette = neutral, .tone = fixed(10, 90), .background = highestSurface, .contrast = 7.0};
-        surfaceVariant = {.palette = variant, .tone = fixed(90, 30), .isBackground = true};
-        onSurfaceVariant = {.palette = variant, .tone = fixed(30, 80), .background = highestSurface, .contrast = 4.5};
+        background = surfaceRole(neutral, fixed(98, 6));
+        onBackground = textOn(neutral, fixed(10, 90), on(&background), 3.0);
+        surface = surfaceRole(neutral, fixed(98, 6));
+        surfaceDim = surfaceRole(neutral, fixed(87, 6));
+        surfaceBright = surfaceRole(neutral, fixed(98, 24));
+        surfaceContainerLowest = surfaceRole(neutral, fixed(100, 4));
+        surfaceContainerLow = surfaceRole(neutral, fixed(96, 10));
+        surfaceContainer = surfaceRole(neutral, fixed(94, 12));
+        surfaceContainerHigh = surfaceRole(neutral, fixed(92, 17));
+        surfaceContainerHighest = surfaceRole(neutral, fixed(90, 22));
+        onSurface = textOn(neutral, fixed(10, 90), highestSurface, 7.0);
+        surfaceVariant = surfaceRole(variant, fixed(90, 30));
+        onSurfaceVariant = textOn(variant, fixed(30, 80), highestSurface, 4.5);
         inverseSurface = {.palette = neutral, .tone = fixed(20, 90)};
-        onInverseSurface = {.palette = neutral, .tone = fixed(95, 20), .background = on(&inverseSurface), .contrast = 7.0};
-        outline = {.palette = variant, .tone = fixed(50, 60), .background = highestSurface, .contrast = 3.0};
-        outlineVariant = {.palette = variant, .tone = fixed(80, 30), .background = highestSurface, .contrast = 1.0};
+        onInverseSurface = textOn(neutral, fixed(95, 20), on(&inverseSurface), 7.0);
+        outline = textOn(variant, fixed(50, 60), highestSurface, 3.0);
+        outlineVariant = textOn(variant, fixed(80, 30), highestSurface, 1.0);
         shadow = {.palette = neutral, .tone = constant(0)};
         scrim = {.palette = neutral, .tone = constant(0)};
-        surfaceTint = {.palette = &Scheme::primary, .tone = fixed(40, 80), .isBackground = true};
+        surfaceTint = surfaceRole(&Scheme::primary, fixed(40, 80));
 
         const auto accent = [&](DynamicColor &role, DynamicColor &onRole, DynamicColor &container,
                                 DynamicColor &onContainer, TonalPalette Scheme::*palette,
-                                const ToneDeltaPair *pair,
-                                std::function<double(S)> containerTone,
-                                std::function<double(S)> onContainerTone) {
-            role = {.palette = palette, .tone = fixed(40, 80), .isBackground = true, .background = highestSurface, .contrast = 4.5, .pair = pair};
-            onRole = {.palette = palette, .tone = fixed(100, 20), .background = on(&role), .contrast = 7.0};
-            container = {.palette = palette, .tone = std::move(containerTone), .isBackground = true, .background = highestSurface, .contrast = 1.0, .pair = pair};
-            onContainer = {.palette = palette, .tone = std::move(onContainerTone), .background = on(&container), .contrast = 4.5};
+                                const ToneDeltaPair *pair, Tone containerTone,
+                                Tone onContainerTone) {
+            role = pairedRole(palette, fixed(40, 80), 4.5, pair);
+            onRole = textOn(palette, fixed(100, 20), on(&role), 7.0);
+            container = pairedRole(palette, std::move(containerTone), 1.0, pair);
+            onContainer = textOn(palette, std::move(onContainerTone), on(&container), 4.5);
         };
         // Fidelity: the containers sit at the seed's tone, the text on them
         // is chosen for contrast rather than by a fixed tone.
@@ -413,15 +439,15 @@ struct Roles
                onTone(&tertiaryContainer));
         accent(error, onError, errorContainer, onErrorContainer, &Scheme::error, &errorPair,
                fixed(90, 30), fixed(30, 90));
-        inversePrimary = {.palette = &Scheme::primary, .tone = fixed(80, 40), .background = on(&inverseSurface), .contrast = 4.5};
+        inversePrimary = textOn(&Scheme::primary, fixed(80, 40), on(&inverseSurface), 4.5);
 
         const auto fixedGroup = [&](DynamicColor &f, DynamicColor &dim, DynamicColor &onF,
                                     DynamicColor &onVariant, TonalPalette Scheme::*palette,
                                     const ToneDeltaPair *pair) {
-            f = {.palette = palette, .tone = constant(90), .isBackground = true, .background = highestSurface, .contrast = 1.0, .pair = pair};
-            dim = {.palette = palette, .tone = constant(80), .isBackground = true, .background = highestSurface, .contrast = 1.0, .pair = pair};
-            onF = {.palette = palette, .tone = constant(10), .background = on(&dim), .secondBackground = &f, .contrast = 7.0};
-            onVariant = {.palette = palette, .tone = constant(30), .background = on(&dim), .secondBackground = &f, .contrast = 4.5};
+            f = pairedRole(palette, constant(90), 1.0, pair);
+            dim = pairedRole(palette, constant(80), 1.0, pair);
+            onF = textOn(palette, constant(10), on(&dim), 7.0, &f);
+            onVariant = textOn(palette, constant(30), on(&dim), 4.5, &f);
         };
         fixedGroup(primaryFixed, primaryFixedDim, onPrimaryFixed, onPrimaryFixedVariant,
                    &Scheme::primary, &primaryFixedPair);
@@ -449,7 +475,7 @@ ColorScheme fidelityScheme(QRgb seed, bool dark)
     const double chroma = s.source.chroma();
     s.primary = {hue, chroma};
     s.secondary = {hue, std::max(chroma - 32.0, chroma * 0.5)};
-    s.tertiary = TonalPalette::of(Hct::fromArgb(fixIfDisliked(temperatureComplement(s.source)).toArgb()));
+    s.tertiary = TonalPalette::of(fixIfDisliked(temperatureComplement(s.source)));
     s.neutral = {hue, chroma / 8.0};
     s.neutralVariant = {hue, chroma / 8.0 + 4.0};
     s.error = {25.0, 84.0};

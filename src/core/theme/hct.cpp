@@ -366,7 +366,8 @@ QRgb findResultByJ(double hueRadians, double chroma, double y)
         const double t = std::pow(alpha * tInnerCoeff, 1.0 / 0.9);
         const double ac = v.aw * std::pow(jNormalized, 1.0 / v.c / v.z);
         const double p2 = ac / v.nbb;
-        const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11 * t * hCos + 108.0 * t * hSin);
+        const double gamma =
+            23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11 * t * hCos + 108.0 * t * hSin);
         const double a = gamma * hCos;
         const double b = gamma * hSin;
         const double rA = (460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0;

@@ -38,7 +38,7 @@ inline double roundHalfUp(double x)
 class Hct
 {
 public:
-    /** The sRGB colour with exactly this hue and tone and the chroma closest to the one asked for. */
+    /** The sRGB colour of exactly this hue and tone whose chroma is nearest to \a chroma. */
     static Hct from(double hue, double chroma, double tone);
     static Hct fromArgb(QRgb argb);
 

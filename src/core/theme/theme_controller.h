@@ -9,7 +9,7 @@
 
 class QVariantAnimation;
 
-/** Gives the views the theme to draw with, cross-fading between light and dark when the choice changes. */
+/** Gives the views the theme to draw with, cross-fading when light and dark change places. */
 class ThemeController : public QObject
 {
     Q_OBJECT

@@ -46,12 +46,14 @@ constexpr std::array kArtikelMembers{&ArtikelColors::der, &ArtikelColors::die, &
 
 GrammarThemeColors GrammarThemeColors::light()
 {
-    return {argb(0xFF2196F3), argb(0xFFF44336), argb(0xFF4CAF50), argb(0xFF795548), argb(0xFF212121)};
+    return {argb(0xFF2196F3), argb(0xFFF44336), argb(0xFF4CAF50), argb(0xFF795548),
+            argb(0xFF212121)};
 }
 
 GrammarThemeColors GrammarThemeColors::dark()
 {
-    return {argb(0xFF64B5F6), argb(0xFFE57373), argb(0xFF81C784), argb(0xFFBCAAA4), argb(0xB3FFFFFF)};
+    return {argb(0xFF64B5F6), argb(0xFFE57373), argb(0xFF81C784), argb(0xFFBCAAA4),
+            argb(0xB3FFFFFF)};
 }
 
 GrammarThemeColors::Role GrammarThemeColors::roleForCode(const QString &code)
@@ -84,7 +86,8 @@ QColor GrammarThemeColors::colorForCode(const QString &code) const
     return other;
 }
 
-GrammarThemeColors GrammarThemeColors::lerp(const std::optional<GrammarThemeColors> &o, double t) const
+GrammarThemeColors GrammarThemeColors::lerp(const std::optional<GrammarThemeColors> &o,
+                                            double t) const
 {
     return o ? lerpMembers(*this, *o, t, kGrammarMembers) : *this;
 }
@@ -134,7 +137,9 @@ ArtikelColors ArtikelColors::dark()
 
 QMap<QString, QColor> ArtikelColors::asMap() const
 {
-    return {{QStringLiteral("Der"), der}, {QStringLiteral("Die"), die}, {QStringLiteral("Das"), das}};
+    return {{QStringLiteral("Der"), der},
+            {QStringLiteral("Die"), die},
+            {QStringLiteral("Das"), das}};
 }
 
 QVariantMap ArtikelColors::asVariantMap() const

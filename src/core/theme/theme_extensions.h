@@ -33,7 +33,7 @@ public:
     static GrammarThemeColors light();
     static GrammarThemeColors dark();
 
-    /** "sb" subject; "fi" verb; "oa", "og" object; "od", "da", "op" dative; any other code other. */
+    /** "sb" subject; "fi" verb; "oa", "og" object; "od", "da", "op" dative; else other. */
     static Role roleForCode(const QString &code);
     /** The colour of the member that \a code maps to. */
     Q_INVOKABLE QColor colorForCode(const QString &code) const;

@@ -69,14 +69,14 @@ QCoro::Task<void> ThemeProvider::setThemeMode(ThemeMode mode)
 void ThemeProvider::toggleTheme()
 {
     m_systemDark = m_systemIsDark();
-    const bool showsDark = m_mode == ThemeMode::Dark || (m_mode == ThemeMode::System && m_systemDark);
     // Not awaited: setThemeMode notifies at once and never throws.
-    setThemeMode(showsDark ? ThemeMode::Light : ThemeMode::Dark);
+    setThemeMode(effectiveDark() ? ThemeMode::Light : ThemeMode::Dark);
 }
 
 bool ThemeProvider::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+    if (watched == QCoreApplication::instance()
+        && event->type() == QEvent::ApplicationPaletteChange) {
         const bool dark = m_systemIsDark();
         if (dark != m_systemDark) {
             m_systemDark = dark;

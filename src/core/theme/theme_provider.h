@@ -14,7 +14,7 @@ class ThemeProvider : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("ThemeProvider is owned by the application state")
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY changed)
-    /** Whether the dark theme is the one to show now: dark mode, or system mode on a dark desktop. */
+    /** Whether to show the dark theme now: dark mode, or system mode on a dark desktop. */
     Q_PROPERTY(bool effectiveDark READ effectiveDark NOTIFY changed)
 public:
     /** The stored index of each mode is its value. */
@@ -34,7 +34,7 @@ public:
     /** Reads the stored mode; the owner calls it once after construction. */
     void load();
 
-    /** Makes \a mode current, notifies, then stores it; a failed write is logged and the mode kept. */
+    /** Makes \a mode current, notifies, then stores it; a failed write is logged, the mode kept. */
     QCoro::Task<void> setThemeMode(ThemeMode mode);
 
     /** Switches to the explicit opposite of what is shown now (never back to system). */
