@@ -11,8 +11,32 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     title: App.title
+    color: t.scaffoldBackground
 
     property alias stack: stack
+    readonly property var t: App.theme.current
+
+    // The Basic style draws its controls from the palette; the palette follows the theme.
+    palette.window: t.scaffoldBackground
+    palette.windowText: t.scheme.onSurface
+    palette.base: t.textField.fillColor
+    palette.alternateBase: t.scheme.surfaceContainerHighest
+    palette.text: t.scheme.onSurface
+    palette.placeholderText: t.scheme.onSurfaceVariant
+    palette.button: t.elevatedButton.background
+    palette.buttonText: t.elevatedButton.foreground
+    palette.brightText: t.scheme.onPrimary
+    palette.highlight: t.scheme.primary
+    palette.highlightedText: t.scheme.onPrimary
+    palette.light: t.scheme.surfaceContainerLow
+    palette.midlight: t.scheme.surfaceContainer
+    palette.mid: t.divider.color
+    palette.dark: t.scheme.outline
+    palette.shadow: t.scheme.shadow
+    palette.link: t.scheme.primary
+    palette.toolTipBase: t.scheme.inverseSurface
+    palette.toolTipText: t.scheme.onInverseSurface
+    font.pixelSize: t.textTheme.bodyMedium.size
 
     Item {
         id: root

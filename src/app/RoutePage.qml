@@ -7,6 +7,8 @@ Page {
     id: page
     property RouteEntry routeEntry: null
 
+    background: Rectangle { color: App.theme.current.scaffoldBackground }
+
     Component.onDestruction: {
         if (routeEntry)
             App.navigator.release(routeEntry)

@@ -11,11 +11,12 @@ Item {
     z: 1000
 
     readonly property color kindColor: {
+        const semantic = App.theme.current.semantic
         switch (App.messenger.kind) {
-        case Messenger.Success: return "#2E7D32"
-        case Messenger.Error: return "#C62828"
-        case Messenger.Warning: return "#EF6C00"
-        default: return "#323232"
+        case Messenger.Success: return semantic.success
+        case Messenger.Error: return semantic.error
+        case Messenger.Warning: return semantic.warning
+        default: return semantic.info
         }
     }
 

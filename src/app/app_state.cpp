@@ -45,6 +45,16 @@ LocaleProvider *AppState::localeProvider()
     return get<LocaleProvider>();
 }
 
+ThemeProvider *AppState::themeProvider()
+{
+    return get<ThemeProvider>();
+}
+
+ThemeController *AppState::themeController()
+{
+    return get<ThemeController>();
+}
+
 AppState *AppState::instance()
 {
     return s_instance;
@@ -52,6 +62,12 @@ AppState *AppState::instance()
 
 void AppState::registerDefaultHolders()
 {
+    registerHolder<ThemeProvider>([](AppState &app) {
+        auto *provider = new ThemeProvider(app.prefs());
+        provider->load();
+        return provider;
+    });
+    registerHolder<ThemeController>([](AppState &app) { return new ThemeController(app.themeProvider()); });
     registerHolder<LocaleProvider>([](AppState &app) {
         auto *provider = new LocaleProvider(app.prefs());
         provider->load();

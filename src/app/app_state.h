@@ -4,6 +4,8 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "app/route_table.h"
+#include "core/theme/theme_controller.h"
+#include "core/theme/theme_provider.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QHash>
@@ -26,6 +28,9 @@ class AppState : public QObject
     Q_PROPERTY(Messenger *messenger READ messenger CONSTANT)
     Q_PROPERTY(PopupHost *popups READ popups CONSTANT)
     Q_PROPERTY(LocaleProvider *locale READ localeProvider CONSTANT)
+    Q_PROPERTY(ThemeProvider *themeProvider READ themeProvider CONSTANT)
+    /** The theme the views draw with, animated between light and dark. */
+    Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
@@ -42,6 +47,8 @@ public:
     Messenger *messenger() const { return m_messenger; }
     PopupHost *popups() const { return m_popups; }
     LocaleProvider *localeProvider();
+    ThemeProvider *themeProvider();
+    ThemeController *themeController();
     QString title() const { return QStringLiteral("Quillavar"); }
 
     /** Declares how the holder \a T is made; it is made on the first get<T>(). */

@@ -135,3 +135,15 @@ TEST_F(RootViewTest, ArabicInterfaceMirrorsTheLayout)
     QCoreApplication::processEvents();
     EXPECT_LT(first->x(), second->x());
 }
+
+TEST_F(RootViewTest, RootFollowsTheThemeMode)
+{
+    start(QStringLiteral("/"));
+    ThemeProvider *themes = app->themeProvider();
+    await(themes->setThemeMode(ThemeProvider::ThemeMode::Light));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return window->color() == QColor(0xFFFAFAFA); }));
+    await(themes->setThemeMode(ThemeProvider::ThemeMode::Dark));
+    // The switch cross-fades over 200 ms and ends on the dark background.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return window->color() == QColor(0xFF121212); }, 3000));
+    EXPECT_EQ(prefs->getInt(QStringLiteral("themeMode")), 2);
+}

@@ -66,6 +66,11 @@ QCoro::Task<void> ThemeProvider::setThemeMode(ThemeMode mode)
     }
 }
 
+void ThemeProvider::changeThemeMode(ThemeMode mode)
+{
+    setThemeMode(mode);
+}
+
 void ThemeProvider::toggleTheme()
 {
     m_systemDark = m_systemIsDark();

@@ -37,6 +37,9 @@ public:
     /** Makes \a mode current, notifies, then stores it; a failed write is logged, the mode kept. */
     QCoro::Task<void> setThemeMode(ThemeMode mode);
 
+    /** Starts setThemeMode from a view (the settings screen's choice). */
+    Q_INVOKABLE void changeThemeMode(ThemeProvider::ThemeMode mode);
+
     /** Switches to the explicit opposite of what is shown now (never back to system). */
     Q_INVOKABLE void toggleTheme();
 
