@@ -1,5 +1,7 @@
 #include "shared/validators/validators.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,4 +117,29 @@ TEST(Validators, ViewsGetUndefinedForValidValuesAndTheTextOtherwise)
     EXPECT_EQ(validators.password(QVariant(), kPasswordMissing, kTooShort).toString(), kPasswordMissing);
     EXPECT_EQ(validators.password(QStringLiteral("abc"), kPasswordMissing, kTooShort).toString(),
               QStringLiteral("En az 6 karakter (6)"));
+}
+
+TEST(Validators, ReachableFromQml)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml
+        import Quillavar
+        QtObject {
+            property var valid: Validators.email(" ali@example.com ", "missing", "invalid")
+            property var invalid: Validators.email("ali@example", "missing", "invalid")
+            property var missing: Validators.email(null, "missing", "invalid")
+            property var tooShort: Validators.password("abc", "missing", "at least {min}")
+            property bool check: Validators.isValidEmail("x@y.de")
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_FALSE(object->property("valid").isValid());
+    EXPECT_EQ(object->property("invalid").toString(), QStringLiteral("invalid"));
+    EXPECT_EQ(object->property("missing").toString(), QStringLiteral("missing"));
+    EXPECT_EQ(object->property("tooShort").toString(), QStringLiteral("at least 6"));
+    EXPECT_TRUE(object->property("check").toBool());
 }
