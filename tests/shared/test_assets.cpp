@@ -45,7 +45,7 @@ void expectDrawing(const QString &path, double aspect, const std::vector<Probe> 
     const QImage image = renderSvg(path, 600);
     for (const Probe &p : probes) {
         const QRgb pixel = image.pixel(int(p.x * (image.width() - 1)), int(p.y * (image.height() - 1)));
-        const QRgb expected = p.argb == 0 ? 0 : p.argb;
+        const QRgb expected = p.argb;
         EXPECT_TRUE(near(pixel, expected)) << "at " << p.x << "," << p.y << ": " << QColor::fromRgba(pixel).name(QColor::HexArgb).toStdString()
                                            << " instead of " << QColor::fromRgba(expected).name(QColor::HexArgb).toStdString();
     }
