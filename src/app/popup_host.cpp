@@ -2,6 +2,20 @@
 
 #include <QCoro/QCoroSignal>
 
+#include <memory>
+
+namespace {
+
+/** Carries a popup's result to the coroutine that awaits it. */
+class PopupResultRelay : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void finished(const QVariant &result);
+};
+
+} // namespace
+
 PopupRequest::PopupRequest(Kind kind, const QUrl &url, const QVariantMap &properties, bool dismissible,
                            QObject *parent)
     : QObject(parent)
@@ -53,7 +67,12 @@ QCoro::Task<QVariant> PopupHost::show(PopupRequest::Kind kind, QString component
     PopupRequest *request = open(component, properties, kind, dismissible);
     if (request->isClosed())
         co_return QVariant();
-    const auto result = co_await qCoro(request, &PopupRequest::finished);
+    // QCoro resumes through a queued call addressed to the awaited object. The request is
+    // deleted as soon as it finishes, which would drop that call and leave this task
+    // suspended for ever; a relay owned by this frame outlives the wake-up.
+    auto relay = std::make_unique<PopupResultRelay>();
+    connect(request, &PopupRequest::finished, relay.get(), &PopupResultRelay::finished);
+    const auto result = co_await qCoro(relay.get(), &PopupResultRelay::finished);
     co_return result;
 }
 
@@ -66,3 +85,5 @@ QCoro::Task<QVariant> PopupHost::showDialog(QString component, QVariantMap prope
 {
     return show(PopupRequest::Dialog, std::move(component), std::move(properties), dismissible);
 }
+
+#include "popup_host.moc"
