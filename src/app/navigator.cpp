@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/route_table.h"
+#include "core/async/result_relay.h"
 
 #include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
@@ -105,11 +106,13 @@ QCoro::Task<QVariant> Navigator::push(QString name, QVariant arguments)
     RouteEntry *entry = makeEntry(name, arguments);
     if (!entry)
         co_return QVariant();
-    QPointer<RouteEntry> guard(entry);
+    // The entry may be deleted right after it finishes; the relay outlives the wake-up.
+    auto relay = std::make_unique<ResultRelay>();
+    connect(entry, &RouteEntry::finished, relay.get(), &ResultRelay::finished);
     m_stack.append(entry);
     Q_EMIT entryPushed(entry);
     Q_EMIT stackChanged();
-    const auto result = co_await qCoro(entry, &RouteEntry::finished);
+    const auto result = co_await qCoro(relay.get(), &ResultRelay::finished);
     co_return result;
 }
 

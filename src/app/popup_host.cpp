@@ -1,20 +1,10 @@
 #include "app/popup_host.h"
 
+#include "core/async/result_relay.h"
+
 #include <QCoro/QCoroSignal>
 
 #include <memory>
-
-namespace {
-
-/** Carries a popup's result to the coroutine that awaits it. */
-class PopupResultRelay : public QObject
-{
-    Q_OBJECT
-Q_SIGNALS:
-    void finished(const QVariant &result);
-};
-
-} // namespace
 
 PopupRequest::PopupRequest(Kind kind, const QUrl &url, const QVariantMap &properties, bool dismissible,
                            QObject *parent)
@@ -67,12 +57,10 @@ QCoro::Task<QVariant> PopupHost::show(PopupRequest::Kind kind, QString component
     PopupRequest *request = open(component, properties, kind, dismissible);
     if (request->isClosed())
         co_return QVariant();
-    // QCoro resumes through a queued call addressed to the awaited object. The request is
-    // deleted as soon as it finishes, which would drop that call and leave this task
-    // suspended for ever; a relay owned by this frame outlives the wake-up.
-    auto relay = std::make_unique<PopupResultRelay>();
-    connect(request, &PopupRequest::finished, relay.get(), &PopupResultRelay::finished);
-    const auto result = co_await qCoro(relay.get(), &PopupResultRelay::finished);
+    // The request is deleted as soon as it finishes; the relay outlives the wake-up.
+    auto relay = std::make_unique<ResultRelay>();
+    connect(request, &PopupRequest::finished, relay.get(), &ResultRelay::finished);
+    const auto result = co_await qCoro(relay.get(), &ResultRelay::finished);
     co_return result;
 }
 
@@ -86,4 +74,3 @@ QCoro::Task<QVariant> PopupHost::showDialog(QString component, QVariantMap prope
     return show(PopupRequest::Dialog, std::move(component), std::move(properties), dismissible);
 }
 
-#include "popup_host.moc"
