@@ -685,7 +685,8 @@ def main(argv=None):
 
     c = sub.add_parser("check-qml", help="fail when a QML file reads a key that does not exist")
     add_inputs(c)
-    c.add_argument("roots", nargs="+", help="folders searched for .qml files")
+    c.add_argument("--qml-root", action="append", required=True, dest="roots",
+                   help="folder searched for .qml files (may be repeated)")
 
     args = parser.parse_args(argv)
     plain_paths, format_paths = list(args.plain), list(args.formats)

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 
