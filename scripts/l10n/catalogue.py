@@ -621,7 +621,7 @@ def generate(plain, ops, out_dir, ns, with_qml):
 
 # ------------------------------------------------------------- QML key check
 
-QML_DIRECT_RE = re.compile(r"\bL10n\s*\.\s*t\s*\.\s*([A-Za-z_$][\w$]*)(\s*\()?")
+QML_DIRECT_RE = re.compile(r"\bL10n\s*\.\s*t\s*\??\.\s*([A-Za-z_$][\w$]*)(\s*\()?")
 QML_TYPED_DECL_RE = re.compile(r"\bproperty\s+AppLocalizations\s+([A-Za-z_$][\w$]*)")
 ALWAYS_PRESENT = {"localeName"}
 
@@ -644,7 +644,7 @@ def check_qml_file(path, plain, ops):
     uses = list(QML_DIRECT_RE.finditer(source))
     for decl in QML_TYPED_DECL_RE.finditer(source):
         holder = re.escape(decl.group(1))
-        uses += list(re.finditer(r"(?<![\w$.])" + holder + r"\s*\.\s*([A-Za-z_$][\w$]*)(\s*\()?", source))
+        uses += list(re.finditer(r"(?<![\w$.])" + holder + r"\s*\??\.\s*([A-Za-z_$][\w$]*)(\s*\()?", source))
     problems = []
     for m in sorted(uses, key=lambda m: m.start()):
         key, called = m.group(1), m.group(2) is not None

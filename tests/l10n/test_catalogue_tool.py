@@ -112,8 +112,9 @@ class QmlKeyCheck(unittest.TestCase):
         self.assertIn("Bad.qml:7: 'greeting' is a plain text", text)
         self.assertIn("Bad.qml:8: 'braces' is a formatting operation", text)
         self.assertIn("Bad.qml:9: the catalogue has no key 'noSuchKey'", text)
+        self.assertIn("Bad.qml:11: the catalogue has no key 'zebraFirst'", text)
         self.assertNotIn("zebraLast", text)
-        self.assertEqual(len(problems), 4)
+        self.assertEqual(len(problems), 5)
 
     def test_command_line_exit_code(self):
         args = ["check-qml", "--plain", *GOOD_PLAIN, "--formats", *GOOD_FORMATS]
