@@ -1,6 +1,6 @@
-#include "loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "platform/http/http_client.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -175,10 +175,11 @@ TEST(HttpResponseJson, ParsesAnyValueAndReportsGarbage)
         QString error;
         const auto value = response.json(&error);
         EXPECT_EQ(value.has_value(), c.parses);
-        if (c.parses)
+        if (c.parses) {
             EXPECT_EQ(*value, c.expected);
-        else
+        } else {
             EXPECT_FALSE(error.isEmpty());
+        }
     }
 }
 

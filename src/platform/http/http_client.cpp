@@ -205,6 +205,8 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may fire 5 % early; the limit is part of the behaviour.
+    timer.setTimerType(Qt::PreciseTimer);
     if (timeout.count() > 0) {
         // The late answer of an abandoned request is dropped with its reply.
         QObject::connect(&timer, &QTimer::timeout, reply, [reply, &timedOut]() {

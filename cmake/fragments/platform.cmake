@@ -1,0 +1,8 @@
+# Platform layers: build settings of the configuration, and the libraries of
+# the secure store (libsecret) and the audio player (libmpv).
+
+set(QUILLAVAR_CONFIG_ENDPOINT "" CACHE STRING
+  "Origin of the remote configuration document, e.g. https://cdn.example.org (empty: no request is made)")
+configure_file(${CMAKE_SOURCE_DIR}/src/core/config/build_settings.h.in
+  ${CMAKE_BINARY_DIR}/generated/quillavar_build_settings.h @ONLY)
+target_include_directories(quillavar_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
