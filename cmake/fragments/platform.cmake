@@ -10,3 +10,7 @@ target_include_directories(quillavar_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
 # Secure store: the Secret Service through libsecret (and GIO for the bus probe).
 pkg_check_modules(QUILLAVAR_LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-1 gio-2.0)
 target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_LIBSECRET)
+
+# Audio player: libmpv.
+pkg_check_modules(QUILLAVAR_MPV REQUIRED IMPORTED_TARGET GLOBAL mpv)
+target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_MPV)
