@@ -92,3 +92,29 @@ TEST(SecureStore, WithoutASessionBusTheFileIsUsedAndNotThePreferences)
     qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
+
+// Run by the ctest entry test_platform_secure_store_secret_service inside a
+// private session bus with a keyring daemon (tests/platform/with_secret_service.sh).
+TEST(SecureStoreSecretService, StoresReadsAndDeletesThroughTheKeyring)
+{
+    if (qEnvironmentVariable("QUILLAVAR_TEST_SECRET_SERVICE") != QStringLiteral("1"))
+        GTEST_SKIP() << "needs the private session bus of with_secret_service.sh";
+    QTemporaryDir dir;
+    const QString fallback = dir.filePath(QStringLiteral("secure_store.json"));
+    SecureStore store(fallback);
+    ASSERT_EQ(await(store.activeBackend()), SecureStore::Backend::SecretService);
+
+    await(store.write(QStringLiteral("remembered_email"), QStringLiteral("zeynep@example.org")));
+    await(store.write(QStringLiteral("hive_key"), QStringLiteral("a2V5")));
+    EXPECT_EQ(await(store.read(QStringLiteral("remembered_email"))), QStringLiteral("zeynep@example.org"));
+    await(store.remove(QStringLiteral("remembered_email")));
+    EXPECT_EQ(await(store.read(QStringLiteral("remembered_email"))), std::nullopt);
+    EXPECT_EQ(await(store.read(QStringLiteral("hive_key"))), QStringLiteral("a2V5"));
+    // Nothing went to the fallback file.
+    EXPECT_FALSE(QFile::exists(fallback));
+
+    // Another store (a later run) reads the same keyring.
+    SecureStore later(fallback);
+    EXPECT_EQ(await(later.read(QStringLiteral("hive_key"))), QStringLiteral("a2V5"));
+    await(later.remove(QStringLiteral("hive_key")));
+}
