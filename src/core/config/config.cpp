@@ -150,7 +150,11 @@ QCoro::Task<std::optional<Config::Values>> Config::_fetchRemoteConfig()
             // Only a usable document is cached: a broken answer must neither
             // replace a good cache nor count as fresh for the next day.
             try {
+                if (!m_preferences)
+                    throw std::runtime_error("the preference store is gone");
                 co_await m_preferences->setString(QString::fromLatin1(kCacheJsonKey), QString::fromUtf8(response.body));
+                if (!m_preferences)
+                    throw std::runtime_error("the preference store is gone");
                 co_await m_preferences->setValue(QString::fromLatin1(kCacheTimestampKey), QJsonValue(now));
                 co_return values;
             } catch (const std::exception &error) {
