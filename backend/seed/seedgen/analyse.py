@@ -20,7 +20,7 @@ from .morph import MODALS
 from .words import Word
 
 FUNCTIONS = {"sb", "oa", "da", "mo", "og", "od", "op", "pd", "xx"}
-FN_CASE = {"sb": {0}, "oa": {3}, "da": {2}, "og": {1}, "pd": {0}}
+FN_CASE = {"sb": {0}, "oa": {3}, "da": {2}, "og": {1}, "pd": {0}, "mo": {3}}
 CASE_LETTER = {"N": 0, "G": 1, "D": 2, "A": 3}
 PUNCT = {".", ",", "!", "?", ";", ":"}
 REFLEXIVE_FORMS = {"sich", "mich", "dich", "uns", "euch", "mir", "dir"}

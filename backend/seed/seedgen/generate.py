@@ -295,9 +295,10 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
         pool_by_word.setdefault(p["kelime_id"], []).append(p)
     for w in words:
         if w["AlmancaKelime"] in MODALS:
-            a1 = [p for p in pool_by_word.get(w["id"], []) if p["Duzey"] == "A1"]
-            if len(a1) < 3:
-                problems.append(f"modal {w['AlmancaKelime']}: {len(a1)} A1 sentences with it as an auxiliary")
+            # the modal run asks for A1 sentences and widens to A1 and A2 when there are none
+            early = [p for p in pool_by_word.get(w["id"], []) if p["Duzey"] in ("A1", "A2")]
+            if len(early) < 3:
+                problems.append(f"modal {w['AlmancaKelime']}: {len(early)} A1/A2 sentences with it as an auxiliary")
     return problems
 
 

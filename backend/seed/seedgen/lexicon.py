@@ -190,4 +190,8 @@ add("zu", lemma="zu", pos="R", kind="degree")   # zu before an adjective: too
 add("Zu", lemma="zu", pos="R", kind="degree")
 add("am", lemma="an", pos="A", kind="sup")      # am before a superlative
 
+from .morph import SEPARABLE
+for prefix in SEPARABLE:
+    add(prefix, lemma=prefix, pos="V", kind="ptc")
+
 NEGATIONS = {"nicht", "kein", "nie", "niemals", "nichts", "niemand"}
