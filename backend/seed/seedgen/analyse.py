@@ -262,7 +262,7 @@ class Analyser:
             split = False
             if not g.bracketed and t.surface == ",":
                 split = True
-            elif not g.bracketed and current and self.has(t, "conj") and t.pos != "." and \
+            elif not g.bracketed and current and self.has(t, "conj") and t.pos != "." and "lemma" not in t.note and \
                     any(not h.bracketed and self.has(h.tokens[0], "verb") for h in self._until_comma(groups, gi + 1)):
                 split = True
             if split:
@@ -277,6 +277,16 @@ class Analyser:
             out.append(Clause(current))
         for i, c in enumerate(out):
             c.kind = self.clause_kind(c, i)
+        # A main clause interrupted by a relative or subordinate clause continues after it.
+        i = 0
+        while i + 2 < len(out):
+            head, inner, tail = out[i], out[i + 1], out[i + 2]
+            if head.kind == "main" and inner.kind in ("rel", "sub") and tail.kind == "main" \
+                    and not any(not g.bracketed and self.has(g.tokens[0], "verb") for g in head.groups) \
+                    and not any(g.fn == "sb" for g in tail.groups):
+                head.groups += tail.groups
+                del out[i + 2]
+            i += 1
         return out
 
     @staticmethod
@@ -516,7 +526,10 @@ class Analyser:
             base_case = set(FN_CASE[g.fn])
         first_case = None
         number = None
-        if g.fn in ("sb", "pd") and clause.subject_pn:
+        coordinated = any(t.surface == "," or t.pos == "c" or self.has(t, "conj") and not self._is_head(t)
+                          and "lemma" not in t.note and t.surface.lower() in ("und", "oder", "sowie")
+                          or t.note.get("lemma", "").startswith("sowohl") for t in g.tokens)
+        if g.fn in ("sb", "pd") and clause.subject_pn and not coordinated:
             number = {n for (_, n) in clause.subject_pn}
         previous_case = base_case
         for ui, u in enumerate(units):
@@ -582,12 +595,12 @@ class Analyser:
         if "number" in toks[-1].note:
             number = {toks[-1].note["number"]}
         if "case" in toks[-1].note:
-            case = {toks[-1].note["case"]} if case is None else case & {toks[-1].note["case"]}
+            case = {toks[-1].note["case"]}
         body = toks[i:]
         head = body[-1] if body and self._is_head(body[-1]) else None
         if head is None:
             # headless: a pronoun-like determiner, predicative adjectives, adverbs or numbers
-            if len(body) == 1 and self.has(body[0], "det", "pron", "pers") and not self.has(body[0], "adj", "adv"):
+            if len(body) == 1 and self.has(body[0], "det", "pron", "pers", "rel") and not self.has(body[0], "adj", "adv"):
                 self.pronoun(body[0], case, number, clause, g)
                 return case
             for t in body:

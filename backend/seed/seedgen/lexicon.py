@@ -131,7 +131,8 @@ for surface, lemma, feats in (
         ("alles", "alles", [(0, 3, 0, None), (3, 3, 0, None)]),
         ("wer", "wer", [(0, 3, 0, None)]), ("wen", "wer", [(3, 3, 0, None)]), ("wem", "wer", [(2, 3, 0, None)]),
         ("was", "was", [(0, 3, 0, None), (3, 3, 0, None)]), ("das", "der", [(0, 3, 0, 2), (3, 3, 0, 2)]),
-        ("dies", "dies", [(0, 3, 0, 2), (3, 3, 0, 2)]), ("einander", "einander", [(2, 3, 1, None), (3, 3, 1, None)])):
+        ("dies", "dies", [(0, 3, 0, 2), (3, 3, 0, 2)]), ("einander", "einander", [(2, 3, 1, None), (3, 3, 1, None)]),
+        ("jeder", "jeder", [(0, 3, 0, 0)])):
     add(surface, lemma=lemma, pos="P", kind="pron", feats=feats)
     add(surface[0].upper() + surface[1:], lemma=lemma, pos="P", kind="pron", feats=feats)
 
@@ -143,6 +144,9 @@ RELATIVE = {(0, 0): "der", (1, 0): "dessen", (2, 0): "dem", (3, 0): "den",
 REL_FEATS: dict[str, list[tuple]] = defaultdict(list)
 for (c, g), form in RELATIVE.items():
     REL_FEATS[form].append(_feat(c, g))
+
+for form in ("denen", "dessen", "deren"):
+    add(form, lemma="der", pos="P", kind="rel")
 
 PREPOSITIONS = {
     "in": {2, 3}, "an": {2, 3}, "auf": {2, 3}, "über": {2, 3}, "unter": {2, 3}, "vor": {2, 3}, "hinter": {2, 3},
