@@ -312,7 +312,7 @@ class Analyser:
             last = first.tokens[-1]
             if last.surface in lx.REL_FEATS and not any(self.has(x, "noun") for x in first.tokens):
                 return "rel"
-            if any(x.surface.lower() in lx.WH_WORDS for x in first.tokens):
+            if any(x.surface.lower() in lx.WH_WORDS or x.surface.lower().startswith("welch") for x in first.tokens):
                 return "sub"
         return "main"
 
@@ -817,7 +817,7 @@ class Analyser:
         elif m.get("M") == 2:
             struktur = 4
         elif tokens[-1].surface == "?":
-            wh = any(t.surface.lower() in lx.WH_WORDS or t.lemma in ("welcher",) for t in first_main_group)
+            wh = any(t.surface.lower() in lx.WH_WORDS or t.lemma in ("welcher", "wie viel") for t in first_main_group)
             struktur = 2 if wh else 3
         elif any(t.lemma in lx.NEGATIONS for t in tokens):
             struktur = 1

@@ -151,11 +151,20 @@ def build(source: Path, strict: bool = True) -> dict:
         s.code = entry_code(s)
 
     word_rows = []
+    skipped = []
     for i, w in enumerate(vocab, 1):
         stall: dict[str, list[str]] = {}
+        forms = {f.lower() for f in w.surfaces}
         for s in sentences:
-            if (w.lemma, w.letter) in s.result.lemmas:
-                stall.setdefault(s.level, []).append(s.code)
+            if (w.lemma, w.letter) not in s.result.lemmas:
+                continue
+            # The question blanks every token of the word; the blanked text must be one of its forms
+            # (a sentence that uses the word twice cannot be asked).
+            answer = " ".join(t.surface for t in s.result.tokens if t.lemma == w.lemma and t.pos == w.letter)
+            if answer.lower() not in forms:
+                skipped.append(f"{w.lemma}: {s.result.text}")
+                continue
+            stall.setdefault(s.level, []).append(s.code)
         stall = {lv: stall[lv] for lv in LEVELS if lv in stall}
         word_rows.append({
             "id": i,

@@ -337,7 +337,8 @@ def build_adjective(lemma: str, spec: dict[str, str]) -> Adjective:
             comp = stem + "er"
         if sup is None:
             base = lemma[:-1] if lemma.endswith("e") else lemma
-            hard = base.endswith(("d", "t", "s", "ß", "sch", "z", "x", "h")) or base[-1] in VOWELS
+            hard = base.endswith(("d", "t", "s", "ß", "sch", "z", "x")) or base[-1] in VOWELS \
+                or (base.endswith("h") and base[-2] in VOWELS)  # früh -> frühest, but freundlich -> freundlichst
             if base.endswith("end"):
                 hard = False
             sup = base + ("est" if hard else "st")
