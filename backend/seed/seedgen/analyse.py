@@ -85,9 +85,6 @@ def tokenize(line: str) -> tuple[list[Group], set[str]]:
         line, flag = line.rsplit(" @", 1)
         flags.add(flag.strip())
     groups: list[Group] = []
-    i = 0
-    current: list[str] | None = None
-    loose: list[str] = []
 
     def words(chunk: str) -> list[tuple[str, dict]]:
         out = []
@@ -366,12 +363,12 @@ class Analyser:
         if not vtoks:
             clause.kind = "none"
             return
-        finite_options = [t for t in vtoks if any("p" in a["map"] for a in t.cands if a.get("kind") == "verb")]
         if clause.kind == "main":
             fin = vtoks[0]
             if not any("p" in a["map"] for a in fin.cands if a.get("kind") == "verb"):
                 fin = None
         else:
+            finite_options = [t for t in vtoks if any("p" in a["map"] for a in t.cands if a.get("kind") == "verb")]
             fin = vtoks[-1] if any("p" in a["map"] for a in vtoks[-1].cands if a.get("kind") == "verb") else None
             if fin is None and finite_options and clause.kind in ("sub", "rel"):
                 fin = finite_options[-1]
@@ -524,7 +521,6 @@ class Analyser:
         base_case = None
         if g.fn in FN_CASE:
             base_case = set(FN_CASE[g.fn])
-        first_case = None
         number = None
         coordinated = any(t.surface == "," or t.pos == "c" or self.has(t, "conj") and not self._is_head(t)
                           and "lemma" not in t.note and t.surface.lower() in ("und", "oder", "sowie")
@@ -805,8 +801,6 @@ class Analyser:
         person = (m["p"] - 1) + 3 * m["n"]
         konj = any(c.finite_map and c.finite_map.get("M") == 1 for c in clauses if c.finite is not None)
         struktur = 0
-        words = [t for t in tokens if t.pos != "."]
-        first_word = words[0].surface.lower() if words else ""
         first_main_group = main.groups[0].tokens if main.groups else []
         if konj:
             struktur = 7
