@@ -119,7 +119,9 @@ full_page_writes = off"
 pgc_start() {
   local dir=$1 bindir
   bindir=$(pgc_bindir)
-  pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -w -t 60 start >/dev/null || {
+  # The server must not inherit the caller's lock (fd 9), or it would hold it
+  # for as long as it runs.
+  pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -w -t 60 start >/dev/null 9>&- || {
     tail -n 20 "$dir/log/server.log" >&2
     return 1
   }
