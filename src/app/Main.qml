@@ -1,10 +1,99 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Quillavar
 
+// The root window: the route stack, the snack bar and the popup layer.
 ApplicationWindow {
     id: window
     width: 1100
     height: 760
+    minimumWidth: 360
+    minimumHeight: 560
     visible: true
-    title: "Quillavar"
+    title: App.title
+    color: t.scaffoldBackground
+
+    property alias stack: stack
+    readonly property var t: App.theme.current
+
+    // The Basic style draws its controls from the palette; the palette follows the theme.
+    palette.window: t.scaffoldBackground
+    palette.windowText: t.scheme.onSurface
+    palette.base: t.textField.fillColor
+    palette.alternateBase: t.scheme.surfaceContainerHighest
+    palette.text: t.scheme.onSurface
+    palette.placeholderText: t.scheme.onSurfaceVariant
+    palette.button: t.elevatedButton.background
+    palette.buttonText: t.elevatedButton.foreground
+    palette.brightText: t.scheme.onPrimary
+    palette.highlight: t.scheme.primary
+    palette.highlightedText: t.scheme.onPrimary
+    palette.light: t.scheme.surfaceContainerLow
+    palette.midlight: t.scheme.surfaceContainer
+    palette.mid: t.divider.color
+    palette.dark: t.scheme.outline
+    palette.shadow: t.scheme.shadow
+    palette.link: t.scheme.primary
+    palette.toolTipBase: t.scheme.inverseSurface
+    palette.toolTipText: t.scheme.onInverseSurface
+    font.pixelSize: t.textTheme.bodyMedium.size
+
+    Item {
+        id: root
+        objectName: "appRoot"
+        anchors.fill: parent
+        LayoutMirroring.enabled: App.locale.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        StackView {
+            id: stack
+            objectName: "routeStack"
+            anchors.fill: parent
+        }
+
+        SnackBarView {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+        }
+    }
+
+    Component {
+        id: popupFrame
+        PopupFrame {}
+    }
+
+    function pushEntry(entry, immediate) {
+        const props = Object.assign({ routeEntry: entry }, entry.properties)
+        stack.push(entry.url, props, immediate ? StackView.Immediate : StackView.PushTransition)
+    }
+
+    Connections {
+        target: App.navigator
+        function onEntryPushed(entry) { window.pushEntry(entry, stack.depth === 0) }
+        function onEntriesRemoved(count, immediate) {
+            const op = immediate ? StackView.Immediate : StackView.PopTransition
+            if (count >= stack.depth)
+                stack.clear(op)
+            else if (count === 1)
+                stack.pop(op)
+            else
+                stack.pop(stack.get(stack.depth - 1 - count), op)
+        }
+    }
+
+    Connections {
+        target: App.popups
+        function onRequested(request) {
+            popupFrame.createObject(window.contentItem, { request: request })
+        }
+    }
+
+    Component.onCompleted: {
+        App.navigator.attachView()
+        // Routes set before the window existed (the initial route) are shown now.
+        const current = App.navigator.current
+        if (current && stack.depth === 0)
+            pushEntry(current, true)
+    }
 }

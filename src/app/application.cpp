@@ -1,6 +1,10 @@
 #include "app/application.h"
 
-#include <QFontDatabase>
+#include "app/app_state.h"
+#include "app/navigator.h"
+#include "app/qml_engine_setup.h"
+#include "platform/prefs/preference_store.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -15,9 +19,12 @@ int runApplication(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("quillavar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLAVAR_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"));
+
+    PreferenceStore prefs(PreferenceStore::defaultPath());
+    AppState state(prefs);
 
     QQmlApplicationEngine engine;
+    prepareEngine(engine);
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <memory>
 #include <exception>
 #include <stdexcept>
 
@@ -60,6 +61,25 @@ inline void await(QCoro::Task<void> &&task, int timeoutMs = 60000)
         throw std::runtime_error("task did not complete in time");
     if (error)
         std::rethrow_exception(error);
+}
+
+/** A task started now and observed later: done, value and error. */
+template<typename T>
+struct Pending
+{
+    std::optional<T> value;
+    std::exception_ptr error;
+    bool done = false;
+    std::optional<QCoro::Task<void>> runner;
+};
+
+/** Starts \a task without waiting; the returned record fills in when it ends. */
+template<typename T>
+std::unique_ptr<Pending<T>> start(QCoro::Task<T> &&task)
+{
+    auto pending = std::make_unique<Pending<T>>();
+    pending->runner.emplace(detail::capture<T>(std::move(task), pending->value, pending->error, pending->done));
+    return pending;
 }
 
 /** Spins the event loop until \a condition holds or \a timeoutMs passes. */

@@ -1,0 +1,16 @@
+# Platform layers: build settings of the configuration, and the libraries of
+# the secure store (libsecret) and the audio player (libmpv).
+
+set(QUILLAVAR_CONFIG_ENDPOINT "" CACHE STRING
+  "Origin of the remote configuration document, e.g. https://cdn.example.org (empty: no request is made)")
+configure_file(${CMAKE_SOURCE_DIR}/src/core/config/build_settings.h.in
+  ${CMAKE_BINARY_DIR}/generated/quillavar_build_settings.h @ONLY)
+target_include_directories(quillavar_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
+# Secure store: the Secret Service through libsecret (and GIO for the bus probe).
+pkg_check_modules(QUILLAVAR_LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-1 gio-2.0)
+target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_LIBSECRET)
+
+# Audio player: libmpv.
+pkg_check_modules(QUILLAVAR_MPV REQUIRED IMPORTED_TARGET GLOBAL mpv)
+target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_MPV)

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Quillavar
+
+// A modal frame for one popup request: a bottom sheet or a centred dialog.
+Popup {
+    id: frame
+    property PopupRequest request: null
+    readonly property bool isSheet: request && request.kind === PopupRequest.Sheet
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: request && request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
+
+    width: isSheet ? Math.min(parent ? parent.width : 600, 720) : Math.min(parent ? parent.width - 48 : 400, 480)
+    height: Math.min(contentLoader.implicitHeight, parent ? parent.height * (isSheet ? 0.9 : 0.8) : 600)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (isSheet ? parent.height - height : (parent.height - height) / 2) : 0
+
+    background: Rectangle {
+        color: frame.palette.window
+        radius: 16
+    }
+
+    contentItem: Loader {
+        id: contentLoader
+        clip: true
+    }
+
+    Component.onCompleted: {
+        contentLoader.setSource(request.url, Object.assign({ request: request }, request.properties))
+        open()
+    }
+
+    onClosed: {
+        if (request && !request.closed)
+            request.close(null)
+        destroy()
+    }
+
+    Connections {
+        target: frame.request
+        function onFinished() { if (frame.opened) frame.close() }
+    }
+}

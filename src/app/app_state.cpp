@@ -1,0 +1,76 @@
+#include "app/app_state.h"
+
+#include "app/messenger.h"
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+
+namespace {
+AppState *s_instance = nullptr;
+}
+
+AppState::AppState(PreferenceStore &prefs, QObject *parent)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_navigator(new Navigator(*this, m_routes, this))
+    , m_messenger(new Messenger(this))
+    , m_popups(new PopupHost(this))
+{
+    s_instance = this;
+    registerDefaultHolders();
+}
+
+AppState::~AppState()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+    // Holders may refer to the navigator or to each other: delete them first.
+    qDeleteAll(m_holders);
+    m_holders.clear();
+}
+
+AppState *AppState::create(QQmlEngine *, QJSEngine *)
+{
+    Q_ASSERT(s_instance);
+    QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+    return s_instance;
+}
+
+LocaleProvider *AppState::localeProvider()
+{
+    return get<LocaleProvider>();
+}
+
+ThemeProvider *AppState::themeProvider()
+{
+    return get<ThemeProvider>();
+}
+
+ThemeController *AppState::themeController()
+{
+    return get<ThemeController>();
+}
+
+AppState *AppState::instance()
+{
+    return s_instance;
+}
+
+void AppState::registerDefaultHolders()
+{
+    registerHolder<ThemeProvider>([](AppState &app) {
+        auto *provider = new ThemeProvider(app.prefs());
+        provider->load();
+        return provider;
+    });
+    registerHolder<ThemeController>([](AppState &app) { return new ThemeController(app.themeProvider()); });
+    registerHolder<LocaleProvider>([](AppState &app) {
+        auto *provider = new LocaleProvider(app.prefs());
+        provider->load();
+        return provider;
+    });
+}

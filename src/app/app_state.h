@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/messenger.h"
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "app/route_table.h"
+#include "core/theme/theme_controller.h"
+#include "core/theme/theme_provider.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QHash>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <typeindex>
+
+class PreferenceStore;
+class QJSEngine;
+class QQmlEngine;
+
+/** The registry of app-wide state holders and services, created on first use and kept for the run. */
+class AppState : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
+    Q_PROPERTY(Messenger *messenger READ messenger CONSTANT)
+    Q_PROPERTY(PopupHost *popups READ popups CONSTANT)
+    Q_PROPERTY(LocaleProvider *locale READ localeProvider CONSTANT)
+    Q_PROPERTY(ThemeProvider *themeProvider READ themeProvider CONSTANT)
+    /** The theme the views draw with, animated between light and dark. */
+    Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
+
+public:
+    /** The registry of this process; the QML engine is handed this one instance. */
+    explicit AppState(PreferenceStore &prefs, QObject *parent = nullptr);
+    ~AppState() override;
+
+    static AppState *create(QQmlEngine *, QJSEngine *);
+    static AppState *instance();
+
+    PreferenceStore &prefs() { return m_prefs; }
+    RouteTable &routes() { return m_routes; }
+    Navigator *navigator() const { return m_navigator; }
+    Messenger *messenger() const { return m_messenger; }
+    PopupHost *popups() const { return m_popups; }
+    LocaleProvider *localeProvider();
+    ThemeProvider *themeProvider();
+    ThemeController *themeController();
+    QString title() const { return QStringLiteral("Quillavar"); }
+
+    /** Declares how the holder \a T is made; it is made on the first get<T>(). */
+    template<typename T>
+    void registerHolder(std::function<T *(AppState &)> factory)
+    {
+        m_factories.insert(std::type_index(typeid(T)), [factory](AppState &app) -> QObject * { return factory(app); });
+    }
+
+    /** The one instance of \a T, made now if this is its first use. */
+    template<typename T>
+    T *get()
+    {
+        const std::type_index key(typeid(T));
+        if (QObject *existing = m_holders.value(key))
+            return static_cast<T *>(existing);
+        auto factory = m_factories.find(key);
+        if (factory == m_factories.end())
+            qFatal("No state holder registered for %s", typeid(T).name());
+        QObject *made = factory.value()(*this);
+        made->setParent(this);
+        m_holders.insert(key, made);
+        return static_cast<T *>(made);
+    }
+
+    template<typename T>
+    bool isCreated() const
+    {
+        return m_holders.contains(std::type_index(typeid(T)));
+    }
+
+private:
+    void registerDefaultHolders();
+
+    PreferenceStore &m_prefs;
+    RouteTable m_routes;
+    Navigator *m_navigator;
+    Messenger *m_messenger;
+    PopupHost *m_popups;
+    QHash<std::type_index, std::function<QObject *(AppState &)>> m_factories;
+    QHash<std::type_index, QObject *> m_holders;
+};

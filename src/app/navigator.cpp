@@ -1,0 +1,203 @@
+#include "app/navigator.h"
+
+#include "app/app_state.h"
+#include "app/route_table.h"
+#include "core/async/result_relay.h"
+
+#include <QCoro/QCoroSignal>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcNav, "quillavar.navigation")
+
+RouteEntry::RouteEntry(const QString &name, const QVariant &arguments, const QUrl &url,
+                       const QVariantMap &properties, std::function<QObject *()> makeHolder, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_arguments(arguments)
+    , m_url(url)
+    , m_properties(properties)
+    , m_makeHolder(std::move(makeHolder))
+{
+}
+
+RouteEntry::~RouteEntry()
+{
+    finish({});
+}
+
+QObject *RouteEntry::holder()
+{
+    if (!m_holder && m_makeHolder) {
+        m_holder = m_makeHolder();
+        if (m_holder)
+            m_holder->setParent(this);
+    }
+    return m_holder;
+}
+
+void RouteEntry::finish(const QVariant &result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    Q_EMIT finished(result);
+}
+
+Navigator::Navigator(AppState &app, const RouteTable &routes, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+    , m_routes(routes)
+{
+}
+
+Navigator::~Navigator()
+{
+    // Entries are children; finishing them here lets awaiting tasks complete.
+    for (RouteEntry *entry : std::as_const(m_stack))
+        entry->finish({});
+}
+
+QStringList Navigator::routeNames() const
+{
+    QStringList names;
+    for (RouteEntry *e : m_stack)
+        names << e->name();
+    return names;
+}
+
+RouteEntry *Navigator::makeEntry(const QString &name, const QVariant &arguments)
+{
+    const RouteDef *def = m_routes.find(name);
+    if (!def) {
+        qCWarning(lcNav) << "No route named" << name;
+        Q_EMIT unknownRoute(name);
+        return nullptr;
+    }
+    QString component = def->chooseComponent ? def->chooseComponent(arguments) : def->component;
+    if (component.isEmpty())
+        component = def->component;
+    // A bare file name is a page of the app's QML module; tests may give a full URL.
+    const QUrl url = component.contains(QLatin1Char(':')) ? QUrl(component)
+                                                           : QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/") + component);
+    std::function<QObject *()> makeHolder;
+    if (def->makeHolder) {
+        auto factory = def->makeHolder;
+        AppState *app = &m_app;
+        makeHolder = [factory, app, arguments]() { return factory(*app, arguments); };
+    }
+    return new RouteEntry(name, arguments, url, def->properties, std::move(makeHolder), this);
+}
+
+bool Navigator::setInitialRoute(const QString &name, const QVariant &arguments)
+{
+    RouteEntry *entry = makeEntry(name, arguments);
+    if (!entry)
+        return false;
+    if (!m_stack.isEmpty())
+        removeTop(int(m_stack.size()), true);
+    m_stack.append(entry);
+    Q_EMIT entryPushed(entry);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+QCoro::Task<QVariant> Navigator::push(QString name, QVariant arguments)
+{
+    RouteEntry *entry = makeEntry(name, arguments);
+    if (!entry)
+        co_return QVariant();
+    // The entry may be deleted right after it finishes; the relay outlives the wake-up.
+    auto relay = std::make_unique<ResultRelay>();
+    connect(entry, &RouteEntry::finished, relay.get(), &ResultRelay::finished);
+    m_stack.append(entry);
+    Q_EMIT entryPushed(entry);
+    Q_EMIT stackChanged();
+    const auto result = co_await qCoro(relay.get(), &ResultRelay::finished);
+    co_return result;
+}
+
+bool Navigator::pushNamed(const QString &name, const QVariant &arguments)
+{
+    RouteEntry *entry = makeEntry(name, arguments);
+    if (!entry)
+        return false;
+    m_stack.append(entry);
+    Q_EMIT entryPushed(entry);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+bool Navigator::pushReplacementNamed(const QString &name, const QVariant &arguments)
+{
+    RouteEntry *entry = makeEntry(name, arguments);
+    if (!entry)
+        return false;
+    if (!m_stack.isEmpty())
+        removeTop(1, true);
+    m_stack.append(entry);
+    Q_EMIT entryPushed(entry);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+bool Navigator::pushNamedAndRemoveUntil(const QString &name, const QString &untilName, const QVariant &arguments)
+{
+    RouteEntry *entry = makeEntry(name, arguments);
+    if (!entry)
+        return false;
+    int keep = 0;
+    if (!untilName.isEmpty()) {
+        for (int i = int(m_stack.size()) - 1; i >= 0; --i) {
+            if (m_stack[i]->name() == untilName) {
+                keep = i + 1;
+                break;
+            }
+        }
+    }
+    removeTop(int(m_stack.size()) - keep, true);
+    m_stack.append(entry);
+    Q_EMIT entryPushed(entry);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+bool Navigator::pop(const QVariant &result)
+{
+    if (!canPop())
+        return false;
+    removeTop(1, false, result);
+    Q_EMIT stackChanged();
+    return true;
+}
+
+void Navigator::popUntil(const QString &name)
+{
+    int count = 0;
+    for (int i = int(m_stack.size()) - 1; i > 0 && m_stack[i]->name() != name; --i)
+        ++count;
+    if (count == 0)
+        return;
+    removeTop(count, false);
+    Q_EMIT stackChanged();
+}
+
+void Navigator::removeTop(int count, bool immediate, const QVariant &topResult)
+{
+    if (count <= 0)
+        return;
+    QList<RouteEntry *> removed;
+    for (int i = 0; i < count && !m_stack.isEmpty(); ++i)
+        removed << m_stack.takeLast();
+    Q_EMIT entriesRemoved(int(removed.size()), immediate);
+    for (int i = 0; i < removed.size(); ++i) {
+        removed[i]->finish(i == 0 ? topResult : QVariant());
+        if (!m_viewAttached)
+            removed[i]->deleteLater();
+    }
+}
+
+void Navigator::release(RouteEntry *entry)
+{
+    if (entry && entry->parent() == this && !m_stack.contains(entry))
+        entry->deleteLater();
+}

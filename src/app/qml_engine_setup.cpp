@@ -1,0 +1,18 @@
+#include "app/qml_engine_setup.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+
+namespace quillavar {
+
+void prepareEngine(QQmlEngine &engine)
+{
+    // Qt 6.4 does not search the resource prefix of compiled-in modules by default.
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    static const bool fontLoaded = [] {
+        return QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf")) >= 0;
+    }();
+    Q_UNUSED(fontLoaded);
+}
+
+} // namespace quillavar

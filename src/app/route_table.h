@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+
+class AppState;
+class QObject;
+
+/** One named route: the page it shows and how that page is made. */
+struct RouteDef
+{
+    /** The QML file of the page, by file name (for example "WelcomeScreen.qml"). */
+    QString component;
+    /** Picks another page by the route argument; empty: always `component`. */
+    std::function<QString(const QVariant &arguments)> chooseComponent;
+    /** Fixed properties the route's builder gives its page. */
+    QVariantMap properties;
+    /** Makes the route-level state holder that lives and dies with the route. */
+    std::function<QObject *(AppState &app, const QVariant &arguments)> makeHolder;
+};
+
+/** The flat table of named routes through which screens open each other. */
+class RouteTable
+{
+public:
+    void add(const QString &name, RouteDef def);
+    bool contains(const QString &name) const { return m_routes.contains(name); }
+    const RouteDef *find(const QString &name) const;
+    QStringList names() const { return m_routes.keys(); }
+
+private:
+    QHash<QString, RouteDef> m_routes;
+};

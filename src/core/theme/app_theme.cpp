@@ -1,0 +1,191 @@
+#include "core/theme/app_theme.h"
+
+#include "core/theme/fidelity_scheme.h"
+
+namespace {
+
+QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+
+constexpr int kNormal = 400;
+constexpr int kMedium = 500;
+constexpr int kBold = 700;
+
+TextStyle style(double size, int weight, const QColor &color)
+{
+    TextStyle s;
+    s.size = size;
+    s.weight = weight;
+    s.color = color;
+    return s;
+}
+
+/** The Material 3 type scale with our sizes and colours for the roles the screens use. */
+TextTheme textTheme(const QColor &heading, const QColor &body, const QColor &bodySmall,
+                    const QColor &defaultColor)
+{
+    TextTheme t;
+    t.displayLarge = style(32, kBold, heading);
+    t.displayMedium = style(28, kBold, heading);
+    t.displaySmall = style(24, kBold, heading);
+    t.headlineLarge = style(32, kNormal, defaultColor);
+    t.headlineMedium = style(20, kBold, heading);
+    t.headlineSmall = style(18, kBold, heading);
+    t.titleLarge = style(16, kBold, heading);
+    t.titleMedium = style(16, kMedium, defaultColor);
+    t.titleSmall = style(14, kMedium, defaultColor);
+    t.bodyLarge = style(16, kNormal, body);
+    t.bodyMedium = style(14, kNormal, body);
+    t.bodySmall = style(12, kNormal, bodySmall);
+    t.labelLarge = style(14, kMedium, defaultColor);
+    t.labelMedium = style(12, kMedium, defaultColor);
+    t.labelSmall = style(11, kMedium, defaultColor);
+    return t;
+}
+
+struct Palette
+{
+    bool dark;
+    QRgb onPrimary, secondary, onSecondary, error, onError, onSurface;
+    QRgb scaffold, appBar, buttonForeground, card, fieldFill, fieldBorder, icon, divider;
+    QRgb heading, body, bodySmall;
+};
+
+AppTheme build(const Palette &p)
+{
+    AppTheme theme;
+    theme.dark = p.dark;
+
+    const QColor brand = argb(AppTheme::kSeedColor);
+    theme.scheme = m3::fidelityScheme(AppTheme::kSeedColor, p.dark);
+    theme.scheme.primary = brand;
+    theme.scheme.onPrimary = argb(p.onPrimary);
+    theme.scheme.secondary = argb(p.secondary);
+    theme.scheme.onSecondary = argb(p.onSecondary);
+    theme.scheme.error = argb(p.error);
+    theme.scheme.onError = argb(p.onError);
+    theme.scheme.onSurface = argb(p.onSurface);
+
+    const QColor white = argb(0xFFFFFFFF);
+    theme.scaffoldBackground = argb(p.scaffold);
+    theme.appBar.background = argb(p.appBar);
+    theme.appBar.foreground = white;
+    theme.appBar.titleStyle = style(20, kBold, white);
+
+    theme.elevatedButton.background = brand;
+    theme.elevatedButton.foreground = argb(p.buttonForeground);
+    theme.elevatedButton.labelStyle = style(16, kBold, argb(p.buttonForeground));
+
+    theme.card.color = argb(p.card);
+
+    theme.textField.fillColor = argb(p.fieldFill);
+    theme.textField.borderColor = argb(p.fieldBorder);
+    theme.textField.focusedBorderColor = brand;
+
+    theme.iconColor = argb(p.icon);
+    theme.divider.color = argb(p.divider);
+    theme.textTheme = textTheme(argb(p.heading), argb(p.body), argb(p.bodySmall),
+                                theme.scheme.onSurface);
+
+    theme.grammar = p.dark ? GrammarThemeColors::dark() : GrammarThemeColors::light();
+    theme.semantic = p.dark ? AppSemanticColors::dark() : AppSemanticColors::light();
+    theme.artikel = p.dark ? ArtikelColors::dark() : ArtikelColors::light();
+    theme.wordTypes = p.dark ? WordTypeColors::dark() : WordTypeColors::light();
+    return theme;
+}
+
+} // namespace
+
+TextStyle TextStyle::lerp(const TextStyle &other, double t) const
+{
+    TextStyle r = t < 0.5 ? *this : other;
+    r.color = lerpColor(color, other.color, t);
+    return r;
+}
+
+TextTheme TextTheme::lerp(const TextTheme &o, double t) const
+{
+    TextTheme r;
+    for (TextStyle TextTheme::*m :
+         {&TextTheme::displayLarge, &TextTheme::displayMedium, &TextTheme::displaySmall,
+          &TextTheme::headlineLarge, &TextTheme::headlineMedium, &TextTheme::headlineSmall,
+          &TextTheme::titleLarge, &TextTheme::titleMedium, &TextTheme::titleSmall,
+          &TextTheme::bodyLarge, &TextTheme::bodyMedium, &TextTheme::bodySmall,
+          &TextTheme::labelLarge, &TextTheme::labelMedium, &TextTheme::labelSmall})
+        r.*m = (this->*m).lerp(o.*m, t);
+    return r;
+}
+
+AppTheme AppTheme::lightTheme()
+{
+    return build({.dark = false,
+                  .onPrimary = 0xFF05202A,
+                  .secondary = 0xFF424242,
+                  .onSecondary = 0xFFFFFFFF,
+                  .error = 0xFFD32F2F,
+                  .onError = 0xFFFFFFFF,
+                  .onSurface = 0xFF212121,
+                  .scaffold = 0xFFFAFAFA,
+                  .appBar = 0xFF22D3EE,
+                  .buttonForeground = 0xFFFFFFFF,
+                  .card = 0xFFFFFFFF,
+                  .fieldFill = 0xFFFFFFFF,
+                  .fieldBorder = 0xFFBDBDBD,
+                  .icon = 0xFF424242,
+                  .divider = 0xFFEEEEEE,
+                  .heading = 0xFF212121,
+                  .body = 0xFF424242,
+                  .bodySmall = 0xFF616161});
+}
+
+AppTheme AppTheme::darkTheme()
+{
+    return build({.dark = true,
+                  .onPrimary = 0xFF000000,
+                  .secondary = 0xFFBDBDBD,
+                  .onSecondary = 0xFF000000,
+                  .error = 0xFFCF6679,
+                  .onError = 0xFF000000,
+                  .onSurface = 0xFFFFFFFF,
+                  .scaffold = 0xFF121212,
+                  .appBar = 0xFF1E1E1E,
+                  .buttonForeground = 0xFF000000,
+                  .card = 0xFF1E1E1E,
+                  .fieldFill = 0xFF1E1E1E,
+                  .fieldBorder = 0xFF424242,
+                  .icon = 0xFFE0E0E0,
+                  .divider = 0xFF424242,
+                  .heading = 0xFFFFFFFF,
+                  .body = 0xFFE0E0E0,
+                  .bodySmall = 0xFFBDBDBD});
+}
+
+AppTheme AppTheme::lerp(const AppTheme &o, double t) const
+{
+    AppTheme r = t < 0.5 ? *this : o;
+    r.scheme = scheme.lerp(o.scheme, t);
+    r.scaffoldBackground = lerpColor(scaffoldBackground, o.scaffoldBackground, t);
+    r.appBar.background = lerpColor(appBar.background, o.appBar.background, t);
+    r.appBar.foreground = lerpColor(appBar.foreground, o.appBar.foreground, t);
+    r.appBar.titleStyle = appBar.titleStyle.lerp(o.appBar.titleStyle, t);
+    r.elevatedButton.background =
+        lerpColor(elevatedButton.background, o.elevatedButton.background, t);
+    r.elevatedButton.foreground =
+        lerpColor(elevatedButton.foreground, o.elevatedButton.foreground, t);
+    r.elevatedButton.labelStyle = elevatedButton.labelStyle.lerp(o.elevatedButton.labelStyle, t);
+    r.card.color = lerpColor(card.color, o.card.color, t);
+    r.textField.fillColor = lerpColor(textField.fillColor, o.textField.fillColor, t);
+    r.textField.borderColor = lerpColor(textField.borderColor, o.textField.borderColor, t);
+    r.textField.focusedBorderColor =
+        lerpColor(textField.focusedBorderColor, o.textField.focusedBorderColor, t);
+    r.iconColor = lerpColor(iconColor, o.iconColor, t);
+    r.divider.color = lerpColor(divider.color, o.divider.color, t);
+    r.textTheme = textTheme.lerp(o.textTheme, t);
+    r.grammar = grammar.lerp(o.grammar, t);
+    r.semantic = semantic.lerp(o.semantic, t);
+    r.artikel = artikel.lerp(o.artikel, t);
+    r.wordTypes = wordTypes.lerp(o.wordTypes, t);
+    return r;
+}

@@ -1,0 +1,149 @@
+#include "app/app_state.h"
+#include "app/messenger.h"
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "app/qml_engine_setup.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/providers/locale_provider.h"
+#include "support/test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+
+namespace {
+
+QString testPage(const char *file)
+{
+    return QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(file)).toString();
+}
+
+/** The root window on the test route set, offscreen. */
+class RootViewTest : public ::testing::Test
+{
+protected:
+    void start(const QString &initialRoute)
+    {
+        prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("p.json")));
+        app = std::make_unique<AppState>(*prefs);
+        app->routes().add(QStringLiteral("/"), {testPage("PageA.qml"), {}, {}, {}});
+        app->routes().add(QStringLiteral("/b"), {testPage("PageB.qml"), {}, {{QStringLiteral("mode"), QStringLiteral("fixed")}}, {}});
+        app->navigator()->setInitialRoute(initialRoute);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        quillavar::prepareEngine(*engine);
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+        ASSERT_EQ(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        ASSERT_NE(window, nullptr);
+    }
+
+    QObject *stack() const { return window->findChild<QObject *>(QStringLiteral("routeStack")); }
+    int depth() const { return stack()->property("depth").toInt(); }
+    QQuickItem *currentPage() const { return stack()->property("currentItem").value<QQuickItem *>(); }
+
+    void TearDown() override
+    {
+        engine.reset();
+        app.reset();
+        EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    }
+
+    testing_support::LogCapture log;
+    QTemporaryDir dir;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AppState> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+};
+
+} // namespace
+
+TEST_F(RootViewTest, InitialRouteIsTheOnlyPage)
+{
+    start(QStringLiteral("/"));
+    EXPECT_EQ(window->title(), QStringLiteral("Quillavar"));
+    EXPECT_EQ(depth(), 1);
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("pageA"));
+    auto *label = currentPage()->findChild<QObject *>(QStringLiteral("routeName"));
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("/"));
+}
+
+TEST_F(RootViewTest, ViewFollowsTheNavigator)
+{
+    start(QStringLiteral("/"));
+    app->navigator()->pushNamed(QStringLiteral("/b"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 2 && !stack()->property("busy").toBool(); }));
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("pageB"));
+    EXPECT_EQ(currentPage()->property("mode").toString(), QStringLiteral("fixed"));
+
+    app->navigator()->pushNamedAndRemoveUntil(QStringLiteral("/"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 1 && !stack()->property("busy").toBool(); }));
+    EXPECT_EQ(currentPage()->objectName(), QStringLiteral("pageA"));
+    EXPECT_EQ(app->navigator()->depth(), 1);
+}
+
+TEST_F(RootViewTest, SheetClosesWithTheResultItsContentGives)
+{
+    start(QStringLiteral("/"));
+    auto pending = testing_support::start(app->popups()->showSheet(
+        testPage("TestSheet.qml"), {{QStringLiteral("title"), QStringLiteral("de")}}));
+    QObject *choice = nullptr;
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        choice = window->findChild<QObject *>(QStringLiteral("sheetChoice"));
+        return choice != nullptr;
+    }));
+    QMetaObject::invokeMethod(choice, "clicked");
+    ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
+    EXPECT_EQ(pending->value->toString(), QStringLiteral("chosen:de"));
+    EXPECT_EQ(app->popups()->openCount(), 0);
+}
+
+TEST_F(RootViewTest, SnackBarShowsTheMessengersText)
+{
+    start(QStringLiteral("/"));
+    app->messenger()->show(QStringLiteral("Kaydedildi"), Messenger::Success, 60000);
+    auto *bar = window->findChild<QQuickItem *>(QStringLiteral("snackBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("snackBarText"))->property("text").toString(),
+              QStringLiteral("Kaydedildi"));
+    app->messenger()->hide();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(RootViewTest, ArabicInterfaceMirrorsTheLayout)
+{
+    start(QStringLiteral("/b"));
+    auto *root = window->findChild<QQuickItem *>(QStringLiteral("appRoot"));
+    auto *row = currentPage()->findChild<QQuickItem *>(QStringLiteral("row"));
+    auto *first = currentPage()->findChild<QQuickItem *>(QStringLiteral("first"));
+    auto *second = currentPage()->findChild<QQuickItem *>(QStringLiteral("second"));
+    ASSERT_TRUE(root && row && first && second);
+    QCoreApplication::processEvents();
+    EXPECT_LT(first->x(), second->x());
+
+    await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("ar"), {}}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(app->localeProvider()->rightToLeft());
+    EXPECT_GT(first->x(), second->x()) << "a Row lays out right to left under a mirrored root";
+
+    await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+    QCoreApplication::processEvents();
+    EXPECT_LT(first->x(), second->x());
+}
+
+TEST_F(RootViewTest, RootFollowsTheThemeMode)
+{
+    start(QStringLiteral("/"));
+    ThemeProvider *themes = app->themeProvider();
+    await(themes->setThemeMode(ThemeProvider::ThemeMode::Light));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return window->color() == QColor(0xFFFAFAFA); }));
+    await(themes->setThemeMode(ThemeProvider::ThemeMode::Dark));
+    // The switch cross-fades over 200 ms and ends on the dark background.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return window->color() == QColor(0xFF121212); }, 3000));
+    EXPECT_EQ(prefs->getInt(QStringLiteral("themeMode")), 2);
+}

@@ -1,0 +1,185 @@
+// Checks run over every key of the generated catalogue, so they cover texts
+// added later without change.
+#include "l10n/app_localizations_lookup.h"
+#include "l10n/catalogue.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaMethod>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QRegularExpression kPlaceholderLike(u"\\{[A-Za-z_][A-Za-z0-9_]*\\}"_s);
+
+QMetaMethod invokableNamed(const QMetaObject *meta, const QString &name)
+{
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() == QMetaMethod::Method && QString::fromLatin1(m.name()) == name)
+            return m;
+    }
+    return {};
+}
+
+// A distinct marker per parameter: whole numbers that pick a form holding the
+// count in every language, texts that cannot occur in a translation.
+struct Call
+{
+    QString script;
+    QStringList markers;
+};
+
+Call markedCall(const QMetaMethod &method)
+{
+    Call call;
+    QStringList args;
+    for (int i = 0; i < method.parameterCount(); ++i) {
+        if (method.parameterMetaType(i).id() == QMetaType::LongLong) {
+            const QString number = QString::number(7305 + 11 * i);
+            args << number;
+            call.markers << number;
+        } else {
+            const QString marker = u"⟦p%1⟧"_s.arg(i);
+            args << u"'"_s + marker + u"'"_s;
+            call.markers << marker;
+        }
+    }
+    call.script = u"t.%1(%2)"_s.arg(QString::fromLatin1(method.name()), args.join(u", "_s));
+    return call;
+}
+
+TEST(CatalogueTables, EveryPlainTextIsPresentInEveryLanguage)
+{
+    const QStringList keys = AppLocalizations::plainTextKeys();
+    for (const QString &language : l10n::supportedLocales()) {
+        const auto catalogue = lookupAppLocalizations(language);
+        for (const QString &key : keys) {
+            const std::optional<QString> text = catalogue->text(key);
+            ASSERT_TRUE(text.has_value()) << key.toStdString();
+            EXPECT_FALSE(text->trimmed().isEmpty()) << language.toStdString() << " " << key.toStdString();
+            EXPECT_FALSE(text->contains(kPlaceholderLike)) << language.toStdString() << " " << key.toStdString();
+        }
+    }
+}
+
+// The values a language's text shows, read through the object views use.
+QSet<QString> shownMarkers(Catalogue &catalogue, QJSEngine &js, const QString &language, const QString &key,
+                           QString *text)
+{
+    catalogue.setLocale(language);
+    QmlAppLocalizations *texts = catalogue.t();
+    QJSEngine::setObjectOwnership(texts, QJSEngine::CppOwnership);
+    js.globalObject().setProperty(u"t"_s, js.newQObject(texts));
+    const Call call = markedCall(invokableNamed(texts->metaObject(), key));
+    const QJSValue result = js.evaluate(call.script);
+    *text = result.isError() ? QString() : result.toString();
+    QSet<QString> shown;
+    for (const QString &marker : call.markers) {
+        if (text->contains(marker))
+            shown.insert(marker);
+    }
+    return shown;
+}
+
+TEST(CatalogueTables, EveryFormattingOperationShowsTheSameValuesInEveryLanguage)
+{
+    Catalogue catalogue;
+    QJSEngine js;
+    const QStringList keys = AppLocalizations::formatKeys();
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString &key : keys) {
+        ASSERT_TRUE(invokableNamed(&QmlAppLocalizations::staticMetaObject, key).isValid()) << key.toStdString();
+        QString english;
+        const QSet<QString> reference = shownMarkers(catalogue, js, u"en"_s, key, &english);
+        EXPECT_FALSE(english.trimmed().isEmpty()) << key.toStdString();
+        for (const QString &language : l10n::supportedLocales()) {
+            QString text;
+            const QSet<QString> shown = shownMarkers(catalogue, js, language, key, &text);
+            EXPECT_FALSE(text.trimmed().isEmpty()) << language.toStdString() << " " << key.toStdString();
+            EXPECT_EQ(shown, reference) << language.toStdString() << " " << key.toStdString() << ": "
+                                        << text.toStdString();
+        }
+    }
+}
+
+// The generated classes give exactly the texts of the data files.
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString render(const QString &pattern, const QHash<QString, QString> &values)
+{
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if ((c == u'{' || c == u'}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            out += c;
+            ++i;
+        } else if (c == u'{') {
+            const qsizetype end = pattern.indexOf(u'}', i);
+            out += values.value(pattern.mid(i + 1, end - i - 1));
+            i = end;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+TEST(CatalogueTables, GeneratedTextsEqualTheDataFiles)
+{
+    const QDir data(testing_support::sourceDir() + u"/src/l10n/data"_s);
+    ASSERT_TRUE(data.exists());
+    int checked = 0;
+    for (const QString &file : data.entryList({u"*.json"_s}, QDir::Files)) {
+        const QJsonObject entries = readJson(data.filePath(file));
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            for (const QString &language : l10n::supportedLocales()) {
+                EXPECT_EQ(lookupAppLocalizations(language)->text(it.key()), it.value()[language].toString())
+                    << file.toStdString() << " " << it.key().toStdString() << " " << language.toStdString();
+                ++checked;
+            }
+        }
+    }
+
+    Catalogue catalogue;
+    QJSEngine js;
+    const QDir formats(data.filePath(u"formats"_s));
+    for (const QString &file : formats.entryList({u"*.json"_s}, QDir::Files)) {
+        const QJsonObject entries = readJson(formats.filePath(file));
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            const QJsonObject op = it.value().toObject();
+            if (op.contains(u"plural"_s))
+                continue; // the plural operations have tables of their own
+            for (const QString &language : l10n::supportedLocales()) {
+                catalogue.setLocale(language);
+                QJSEngine::setObjectOwnership(catalogue.t(), QJSEngine::CppOwnership);
+                js.globalObject().setProperty(u"t"_s, js.newQObject(catalogue.t()));
+                const Call call = markedCall(invokableNamed(catalogue.t()->metaObject(), it.key()));
+                QHash<QString, QString> values;
+                const QMetaMethod method = invokableNamed(catalogue.t()->metaObject(), it.key());
+                for (int i = 0; i < method.parameterCount(); ++i)
+                    values.insert(QString::fromLatin1(method.parameterNames().at(i)), call.markers.at(i));
+                EXPECT_EQ(js.evaluate(call.script).toString(), render(op[language].toString(), values))
+                    << file.toStdString() << " " << it.key().toStdString() << " " << language.toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "platform/audio/audio_player.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A mono 16-bit PCM WAV with a sine tone.
+QString writeWav(const QTemporaryDir &dir, const QString &name, double seconds)
+{
+    const int rate = 8000;
+    const int samples = static_cast<int>(rate * seconds);
+    QByteArray data(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(static_cast<qint16>(6000 * std::sin(2 * M_PI * 440 * i / rate)), data.data() + 2 * i);
+    QByteArray header;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); header.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); header.append(b, 2); };
+    header.append("RIFF");
+    u32(36 + data.size());
+    header.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    header.append("data");
+    u32(data.size());
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(header + data);
+    return path;
+}
+
+struct AudioFixture : ::testing::Test
+{
+    static void SetUpTestSuite() { ASSERT_TRUE(audio_backend::initialize(QStringLiteral("null"))); }
+};
+
+} // namespace
+
+TEST_F(AudioFixture, PlaysAGeneratedWavToItsEndAndReportsIt)
+{
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("tone.wav"), 0.5);
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+    QSignalSpy states(&player, &AudioPlayer::stateChanged);
+    QSignalSpy positions(&player, &AudioPlayer::positionChanged);
+    QSignalSpy errors(&player, &AudioPlayer::errorOccurred);
+
+    ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1 || errors.count() > 0; }, 15000));
+    ASSERT_EQ(errors.count(), 0);
+    EXPECT_EQ(player.state(), AudioPlayer::State::Completed);
+    EXPECT_NEAR(player.duration(), 500, 20);
+    EXPECT_EQ(player.position(), player.duration());
+
+    QList<AudioPlayer::State> seen;
+    for (const auto &args : states)
+        seen << args.at(0).value<AudioPlayer::State>();
+    EXPECT_TRUE(seen.contains(AudioPlayer::State::Playing));
+    EXPECT_EQ(seen.last(), AudioPlayer::State::Completed);
+    bool midway = false;
+    for (const auto &args : positions)
+        midway = midway || (args.at(0).toLongLong() > 0 && args.at(0).toLongLong() < 500);
+    EXPECT_TRUE(midway) << "position reports during playback";
+}
+
+TEST_F(AudioFixture, PausesSeeksChangesSpeedAndStops)
+{
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("long.wav"), 4.0);
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+
+    ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player.state() == AudioPlayer::State::Playing; }, 10000));
+
+    player.pause();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player.state() == AudioPlayer::State::Paused; }));
+    player.seek(3000);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player.position() >= 2900; }));
+    player.setSpeed(2.0);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player.speed() == 2.0; }));
+    player.resume();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return player.state() == AudioPlayer::State::Playing; }));
+    player.stop();
+    EXPECT_EQ(player.state(), AudioPlayer::State::Stopped);
+    testing_support::waitUntil([] { return false; }, 300);
+    EXPECT_EQ(player.state(), AudioPlayer::State::Stopped);
+    EXPECT_EQ(completed.count(), 0);
+}
+
+TEST_F(AudioFixture, PlaysAPackagedAsset)
+{
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+    ASSERT_TRUE(player.playAsset(QStringLiteral("test-assets/beep.wav")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1; }, 15000));
+    EXPECT_EQ(player.state(), AudioPlayer::State::Completed);
+}
+
+TEST_F(AudioFixture, RefusesOtherSourcesAndReportsUnplayableOnes)
+{
+    AudioPlayer player;
+    QSignalSpy errors(&player, &AudioPlayer::errorOccurred);
+    const char *refused[] = {"ftp://example.org/a.wav", "data:audio/wav;base64,AAAA", "relative/file.wav",
+                             "av://lavfi:sine", "https://", "qrc:/test-assets/missing.wav"};
+    for (const char *source : refused) {
+        SCOPED_TRACE(source);
+        const int before = errors.count();
+        EXPECT_FALSE(player.play(QUrl(QString::fromLatin1(source))));
+        EXPECT_EQ(player.state(), AudioPlayer::State::Error);
+        EXPECT_EQ(errors.count(), before + 1);
+    }
+
+    QTemporaryDir dir;
+    QFile garbage(dir.filePath(QStringLiteral("garbage.wav")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(64, 'x'));
+    garbage.close();
+    const int before = errors.count();
+    EXPECT_TRUE(player.play(QUrl::fromLocalFile(garbage.fileName())));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return errors.count() > before; }, 10000));
+    EXPECT_EQ(player.state(), AudioPlayer::State::Error);
+}

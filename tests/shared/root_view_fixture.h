@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/qml_engine_setup.h"
+#include "platform/prefs/preference_store.h"
+#include "support/test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+/** The app's root window offscreen on one test page, failing the test on any QML warning. */
+class RootViewFixture : public ::testing::Test
+{
+protected:
+    void startRoot()
+    {
+        prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("prefs.json")));
+        app = std::make_unique<AppState>(*prefs);
+        const QString page = QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/LegalPage.qml")).toString();
+        app->routes().add(QStringLiteral("/"), {page, {}, {}, {}});
+        app->navigator()->setInitialRoute(QStringLiteral("/"));
+        engine = std::make_unique<QQmlApplicationEngine>();
+        quillavar::prepareEngine(*engine);
+        engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+        ASSERT_EQ(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    template<typename T = QQuickItem>
+    T *find(const QString &objectName, bool mustBeVisible = true)
+    {
+        T *found = nullptr;
+        testing_support::waitUntil([&] {
+            found = window->findChild<T *>(objectName);
+            if (auto *item = qobject_cast<QQuickItem *>(found); item && mustBeVisible)
+                return item->isVisible() && item->width() > 0 && item->opacity() > 0;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    /** A real mouse click in the middle of \a item, once nothing moves any more. */
+    void click(QQuickItem *item)
+    {
+        ASSERT_NE(item, nullptr);
+        QPointF centre;
+        testing_support::waitUntil([&] {
+            const QPointF now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            const bool settled = now == centre;
+            centre = now;
+            QTest::qWait(20);
+            return settled;
+        });
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void TearDown() override
+    {
+        engine.reset();
+        app.reset();
+        EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    }
+
+    testing_support::LogCapture log;
+    QTemporaryDir dir;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AppState> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+};
+
+/** Readable QString values in assertion messages. */
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
