@@ -2,7 +2,7 @@
 // provider or a clock (PKCE, renewal before expiry) against the loopback service.
 
 #include "backend_test_support.h"
-#include "loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "support/test_support.h"
 
 #include "platform/backend/backend_client.h"
@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 using testing_support::await;
+using testing_support::CannedResponse;
+using testing_support::LoopbackHttpServer;
+using testing_support::RecordedRequest;
 using testing_support::waitUntil;
 
 namespace {
@@ -329,6 +332,8 @@ QByteArray sessionJson(const QString &access, const QString &refresh, qint64 exp
 class HostedAuth : public ::testing::Test
 {
 protected:
+    void SetUp() override { ASSERT_TRUE(server.start()); }
+
     std::unique_ptr<BackendClient> client(PreferenceStore *preferences = nullptr)
     {
         BackendOptions options;
@@ -375,8 +380,8 @@ TEST_F(HostedAuth, OnlyTheCallbackOfAFlowStartedHereSignsIn)
     EXPECT_EQ(denied->message(), QStringLiteral("User denied"));
     EXPECT_TRUE(server.requests().isEmpty());
 
-    server.setHandler([](const LoopbackHttpServer::Request &) {
-        return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("provider-token"), QStringLiteral("r"), 4102444800)};
+    server.setHandler([](const RecordedRequest &) {
+        return CannedResponse::json(200, sessionJson(QStringLiteral("provider-token"), QStringLiteral("r"), 4102444800));
     });
     // A restarted instance still knows the flow: it was kept in the preferences.
     auto restarted = client(&preferences);
@@ -384,8 +389,8 @@ TEST_F(HostedAuth, OnlyTheCallbackOfAFlowStartedHereSignsIn)
     EXPECT_EQ(session.accessToken, QStringLiteral("provider-token"));
     ASSERT_EQ(server.requests().size(), 1);
     const auto exchange = server.requests().first();
-    EXPECT_EQ(exchange.path, "/auth/v1/token");
-    EXPECT_EQ(exchange.query, "grant_type=pkce");
+    EXPECT_EQ(exchange.path, QStringLiteral("/auth/v1/token"));
+    EXPECT_EQ(exchange.query.query(), QStringLiteral("grant_type=pkce"));
     const QJsonObject body = QJsonDocument::fromJson(exchange.body).object();
     EXPECT_EQ(body.value(QStringLiteral("auth_code")).toString(), QStringLiteral("the-code"));
     const QByteArray verifier = body.value(QStringLiteral("code_verifier")).toString().toLatin1();
@@ -401,16 +406,17 @@ TEST_F(HostedAuth, OnlyTheCallbackOfAFlowStartedHereSignsIn)
 TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
 {
     int renewals = 0;
-    server.setHandler([&renewals](const LoopbackHttpServer::Request &request) {
-        if (request.query == "grant_type=password")
-            return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t1"), QStringLiteral("r1"),
-                                                                 QDateTime::currentSecsSinceEpoch() + 30)};
-        if (request.query == "grant_type=refresh_token" && ++renewals == 1)
-            return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t2"), QStringLiteral("r2"),
-                                                                 QDateTime::currentSecsSinceEpoch() + 30)};
-        if (request.query == "grant_type=refresh_token")
-            return LoopbackHttpServer::Response{400, R"({"code":400,"error_code":"refresh_token_not_found","msg":"Invalid Refresh Token: Refresh Token Not Found"})"};
-        return LoopbackHttpServer::Response{200, "[]"};
+    server.setHandler([&renewals](const RecordedRequest &request) {
+        const QString grant = request.query.queryItemValue(QStringLiteral("grant_type"));
+        if (grant == u"password")
+            return CannedResponse::json(200, sessionJson(QStringLiteral("t1"), QStringLiteral("r1"),
+                                                         QDateTime::currentSecsSinceEpoch() + 30));
+        if (grant == u"refresh_token" && ++renewals == 1)
+            return CannedResponse::json(200, sessionJson(QStringLiteral("t2"), QStringLiteral("r2"),
+                                                         QDateTime::currentSecsSinceEpoch() + 30));
+        if (grant == u"refresh_token")
+            return CannedResponse::json(400, R"({"code":400,"error_code":"refresh_token_not_found","msg":"Invalid Refresh Token: Refresh Token Not Found"})");
+        return CannedResponse::json(200, "[]");
     });
     auto app = client();
     EventLog log;
@@ -422,7 +428,7 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
     ASSERT_TRUE(waitUntil([&] { return log.kinds().contains(AuthChangeEvent::TokenRefreshed); }));
     const auto requests = server.requests();
     const auto renewal = std::find_if(requests.cbegin(), requests.cend(),
-                                      [](const auto &r) { return r.query == "grant_type=refresh_token"; });
+                                      [](const auto &r) { return r.query.queryItemValue(QStringLiteral("grant_type")) == u"refresh_token"; });
     ASSERT_NE(renewal, requests.cend());
     EXPECT_EQ(QJsonDocument::fromJson(renewal->body).object().value(QStringLiteral("refresh_token")).toString(), QStringLiteral("r1"));
     EXPECT_EQ(app->auth()->currentSession()->accessToken, QStringLiteral("t2"));
@@ -437,10 +443,10 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
 
 TEST_F(HostedAuth, SignOutKeepsTheSessionWhenTheServiceCannotBeReached)
 {
-    server.setHandler([](const LoopbackHttpServer::Request &request) {
-        if (request.path == "/auth/v1/logout")
-            return LoopbackHttpServer::Response{503, "<html>unavailable</html>", "text/html"};
-        return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t"), QStringLiteral("r"), 4102444800)};
+    server.setHandler([](const RecordedRequest &request) {
+        if (request.path == u"/auth/v1/logout")
+            return CannedResponse::text(503, "<html>unavailable</html>");
+        return CannedResponse::json(200, sessionJson(QStringLiteral("t"), QStringLiteral("r"), 4102444800));
     });
     auto app = client();
     await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kPassword));
@@ -448,8 +454,8 @@ TEST_F(HostedAuth, SignOutKeepsTheSessionWhenTheServiceCannotBeReached)
     EXPECT_TRUE(app->auth()->currentSession().has_value());
 
     // A session the service no longer knows counts as signed out.
-    server.setHandler([](const LoopbackHttpServer::Request &) {
-        return LoopbackHttpServer::Response{403, R"({"code":403,"error_code":"session_not_found","msg":"Session from session_id claim in JWT does not exist"})"};
+    server.setHandler([](const RecordedRequest &) {
+        return CannedResponse::json(403, R"({"code":403,"error_code":"session_not_found","msg":"Session from session_id claim in JWT does not exist"})");
     });
     await(app->auth()->signOut());
     EXPECT_FALSE(app->auth()->currentSession().has_value());

@@ -18,7 +18,8 @@ class QNetworkAccessManager;
 struct BackendOptions
 {
     /** https://<project>.supabase.co (the hosted REST services) or postgresql://... (the
-     *  local backend; without a host: the local backend's socket folder). Plain http is
+     *  local backend; without a host: the local backend's socket folder, without a user:
+     *  the role authenticator, e.g. postgresql:///quillavar). Plain http is
      *  accepted only for a loopback address. */
     QString url;
     /** The project's anonymous key (sent as apikey to the hosted services). */

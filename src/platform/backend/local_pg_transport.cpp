@@ -156,7 +156,8 @@ BackendError gone()
                         QStringLiteral("the backend client was closed"));
 }
 
-QString hostOf(const QString &url)
+/** The host and user a connection URL names (empty when it names none). */
+QPair<QString, QString> hostAndUserOf(const QString &url)
 {
     char *error = nullptr;
     PQconninfoOption *options = PQconninfoParse(url.toUtf8().constData(), &error);
@@ -167,12 +168,15 @@ QString hostOf(const QString &url)
                            QStringLiteral("invalid backend URL: ") + message);
     }
     QString host;
+    QString user;
     for (PQconninfoOption *option = options; option->keyword; ++option) {
         if (qstrcmp(option->keyword, "host") == 0 && option->val)
             host = QString::fromUtf8(option->val);
+        if (qstrcmp(option->keyword, "user") == 0 && option->val)
+            user = QString::fromUtf8(option->val);
     }
     PQconninfoFree(options);
-    return host;
+    return {host, user};
 }
 
 QJsonValue singleShape(const QJsonArray &rows, TableRequest::Shape shape)
@@ -193,12 +197,16 @@ QJsonValue singleShape(const QJsonArray &rows, TableRequest::Shape shape)
 LocalPgTransport::LocalPgTransport(const QString &url, const QString &storageRoot, QObject *parent)
     : QObject(parent)
 {
-    QString host = hostOf(url);
+    auto [host, user] = hostAndUserOf(url);
     QList<QPair<QByteArray, QByteArray>> params{qMakePair(QByteArray("dbname"), url.toUtf8())};
     if (host.isEmpty()) {
         host = defaultBackendDir() + QStringLiteral("/run");
         params.append(qMakePair(QByteArray("host"), host.toUtf8()));
     }
+    // The application's one login; never the system user's name, which could be
+    // the database owner's.
+    if (user.isEmpty())
+        params.append(qMakePair(QByteArray("user"), QByteArray("authenticator")));
     params.append(qMakePair(QByteArray("application_name"), QByteArray("quillavar")));
     params.append(qMakePair(QByteArray("connect_timeout"), QByteArray("10")));
     m_connection = new PgConnection(params, this);

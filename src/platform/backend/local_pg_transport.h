@@ -15,7 +15,8 @@ class LocalPgTransport : public QObject, public BackendTransport
 {
     Q_OBJECT
 public:
-    /** \a url is a libpq URL; without a host it means the local backend's socket folder.
+    /** \a url is a libpq URL; without a host it means the local backend's socket folder,
+     *  without a user the application's role "authenticator".
      *  \a storageRoot empty: the "storage" folder beside the socket folder. */
     explicit LocalPgTransport(const QString &url, const QString &storageRoot = {}, QObject *parent = nullptr);
     ~LocalPgTransport() override;

@@ -3,18 +3,14 @@
 #include "platform/backend/auth_wire.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/pg_sql.h"
+#include "platform/http/http_client.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 
 namespace {
-
-constexpr int kTransferTimeoutMs = 30000;
 
 QString encoded(const QString &value)
 {
@@ -159,7 +155,7 @@ SupabaseHttpTransport::SupabaseHttpTransport(QUrl baseUrl, QString anonKey, QNet
     : QObject(parent)
     , m_base(std::move(baseUrl))
     , m_anonKey(std::move(anonKey))
-    , m_network(network ? network : new QNetworkAccessManager(this))
+    , m_http(new HttpClient(network ? network : new QNetworkAccessManager(this), this))
 {
     QString path = m_base.path();
     while (path.endsWith(u'/'))
@@ -184,36 +180,27 @@ QCoro::Task<SupabaseHttpTransport::Answer> SupabaseHttpTransport::send(QByteArra
                                                                        Headers headers,
                                                                        std::optional<QString> accessToken)
 {
-    if (!m_network)
-        throw gone();
-    QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
-    request.setRawHeader("apikey", m_anonKey.toUtf8());
-    request.setRawHeader("Authorization", "Bearer " + (accessToken ? *accessToken : m_anonKey).toUtf8());
-    request.setRawHeader("X-Client-Info", "quillavar/" QUILLAVAR_VERSION);
-    bool hasContentType = false;
-    for (const auto &header : std::as_const(headers)) {
-        request.setRawHeader(header.first, header.second);
-        hasContentType = hasContentType || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
-    }
-    if (!hasContentType && !body.isEmpty())
-        request.setRawHeader("Content-Type", "application/json");
+    HttpRequest request;
+    request.method = method;
+    request.url = url;
+    request.options.headers = headers;
+    request.options.headers.append(qMakePair(QByteArray("apikey"), m_anonKey.toUtf8()));
+    request.options.headers.append(
+        qMakePair(QByteArray("Authorization"), "Bearer " + (accessToken ? *accessToken : m_anonKey).toUtf8()));
+    request.options.headers.append(qMakePair(QByteArray("X-Client-Info"), QByteArray("quillavar/" QUILLAVAR_VERSION)));
+    if (!body.isEmpty())
+        request.body = HttpBody::raw(body, "application/json");
 
     QPointer<SupabaseHttpTransport> self(this);
-    QNetworkReply *reply = m_network->sendCustomRequest(request, method, body);
-    QPointer<QNetworkReply> guard(reply);
-    co_await reply;
-    if (!self || !guard)
+    const HttpResponse response = co_await m_http->send(std::move(request));
+    if (!self)
         throw gone();
-    reply->deleteLater();
-    Answer answer;
-    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    answer.body = reply->readAll();
-    if (answer.status == 0) {
+    if (response.isNetworkError()) {
+        // "network" and "connection" in the text: the sign-in screens read it as a network failure.
         throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                           QStringLiteral("network error: ") + reply->errorString());
+                           QStringLiteral("network error, no connection to the backend: ") + response.errorText);
     }
-    co_return answer;
+    co_return Answer{response.status, response.body};
 }
 
 QCoro::Task<QJsonObject> SupabaseHttpTransport::authRequest(QByteArray method, QString path, QString query,

@@ -7,11 +7,12 @@
 #include <QPair>
 #include <QPointer>
 
+class HttpClient;
 class QNetworkAccessManager;
 
 /** The hosted backend over its REST dialects: the auth service (/auth/v1), tables and
  *  procedures (/rest/v1) and storage (/storage/v1), with the anonymous key as apikey and
- *  the session's access token as bearer. */
+ *  the session's access token as bearer; requests go through the app's HttpClient. */
 class SupabaseHttpTransport : public QObject, public BackendTransport
 {
     Q_OBJECT
@@ -62,5 +63,5 @@ private:
 
     QUrl m_base;
     QString m_anonKey;
-    QPointer<QNetworkAccessManager> m_network;
+    HttpClient *m_http;
 };
