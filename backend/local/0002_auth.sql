@@ -219,10 +219,14 @@ declare
   s auth.sessions;
   u auth.users;
 begin
+  -- The hosted service's limits for the two roles: a runaway query ends
+  -- instead of holding up every request behind it.
   if p_access_token is null or p_access_token = '' then
+    perform set_config('statement_timeout', '3s', true);
     perform set_config('request.jwt.claims', '{"role":"anon"}', true);
     return 'anon';
   end if;
+  perform set_config('statement_timeout', '8s', true);
   select * into s from auth.sessions where access_token_hash = auth._digest(p_access_token);
   if not found then
     raise exception using errcode = 'QAUTH', detail = '403', hint = 'bad_jwt',

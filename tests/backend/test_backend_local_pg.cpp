@@ -90,6 +90,25 @@ TEST_F(LocalTransport, ALostConnectionIsReplacedOnTheNextRequest)
     EXPECT_NE(answer, pid);
 }
 
+TEST_F(LocalTransport, ARunawayQueryIsStoppedAndTheNextOneRuns)
+{
+    // Without a session the hosted limit of 3 seconds applies.
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    auto runaway = client->rpc(QStringLiteral("transport_sleep"), QJsonObject{{QStringLiteral("p_seconds"), 30}});
+    auto next = client->rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), 5}});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        await(std::move(runaway));
+        FAIL() << "the query ran to its end";
+    } catch (const BackendError &error) {
+        EXPECT_EQ(error.code(), QStringLiteral("57014"));
+    }
+    EXPECT_LT(elapsed.elapsed(), 10000);
+    EXPECT_EQ(await(std::move(next)).toInt(), 5);
+}
+
 TEST_F(LocalTransport, AnUnreachableDatabaseIsANetworkError)
 {
     BackendOptions options;
