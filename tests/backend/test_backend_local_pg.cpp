@@ -109,6 +109,18 @@ TEST_F(LocalTransport, ARunawayQueryIsStoppedAndTheNextOneRuns)
     EXPECT_EQ(await(std::move(next)).toInt(), 5);
 }
 
+TEST_F(LocalTransport, AClientClosedDuringARequestFailsItQuietly)
+{
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    await(client->auth()->signInAnonymously());
+    auto pending = client->rpc(QStringLiteral("transport_sleep"), QJsonObject{{QStringLiteral("p_seconds"), 0.2}});
+    auto rows = client->from(QStringLiteral("transport_missing")).select().execute();
+    client.reset();
+    EXPECT_THROW(await(std::move(pending)), BackendError);
+    EXPECT_THROW(await(std::move(rows)), BackendError);
+}
+
 TEST_F(LocalTransport, AnUnreachableDatabaseIsANetworkError)
 {
     BackendOptions options;
