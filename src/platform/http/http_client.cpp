@@ -40,7 +40,10 @@ HttpNetworkError classify(QNetworkReply::NetworkError error)
 bool isHttpStatusError(QNetworkReply::NetworkError error)
 {
     const int code = static_cast<int>(error);
-    return (code >= 201 && code < 300) || (code >= 401 && code < 500);
+    // Qt reports an HTTP 400 answer as ProtocolInvalidOperationError (302): it is
+    // an answer like any other 4xx, not a failure of the network.
+    return (code >= 201 && code < 300) || (code >= 401 && code < 500)
+        || error == QNetworkReply::ProtocolInvalidOperationError;
 }
 
 QString errorName(HttpNetworkError error)
