@@ -1,0 +1,136 @@
+#include "platform/backend/backend_client.h"
+
+#include "platform/backend/backend_error.h"
+#include "platform/backend/local_pg_transport.h"
+#include "platform/backend/supabase_http_transport.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+
+BackendError closed()
+{
+    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                        QStringLiteral("the backend client was closed"));
+}
+
+bool isLoopback(const QString &host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+BackendClient::BackendClient(BackendOptions options, QObject *parent)
+    : QObject(parent)
+    , m_url(options.url.trimmed())
+{
+    const QString scheme = QUrl(m_url).scheme().toLower();
+    if (scheme == u"postgresql" || scheme == u"postgres") {
+        m_local = true;
+        m_transport = std::make_unique<LocalPgTransport>(m_url, options.localStorageRoot);
+    } else if (scheme == u"https" || scheme == u"http") {
+        const QUrl url(m_url);
+        // Tokens travel in every request: plain http only where nothing leaves the machine.
+        if (!url.isValid() || url.host().isEmpty() || (scheme == u"http" && !isLoopback(url.host()))) {
+            throw BackendError(BackendError::Kind::Network, QStringLiteral("invalid_url"),
+                               QStringLiteral("the backend URL must be https (http only for this machine): ") + m_url);
+        }
+        if (options.anonKey.isEmpty()) {
+            throw BackendError(BackendError::Kind::Network, QStringLiteral("invalid_key"),
+                               QStringLiteral("the hosted backend needs its anonymous key"));
+        }
+        m_transport = std::make_unique<SupabaseHttpTransport>(url, options.anonKey, options.network);
+    } else {
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("invalid_url"),
+                           QStringLiteral("unsupported backend URL: ") + m_url);
+    }
+    m_auth = new AuthClient(m_transport.get(), options.preferences, options.autoRefreshToken, this);
+}
+
+BackendClient::~BackendClient()
+{
+    // The auth client uses the transport: it goes first.
+    delete m_auth;
+    m_auth = nullptr;
+}
+
+QCoro::Task<void> BackendClient::initialize()
+{
+    co_await m_auth->restoreSession();
+}
+
+QueryBuilder BackendClient::from(const QString &table)
+{
+    return QueryBuilder(this, table);
+}
+
+StorageClient BackendClient::storage()
+{
+    return StorageClient(this);
+}
+
+QCoro::Task<QJsonValue> BackendClient::runTable(TableRequest request)
+{
+    if (request.table.isEmpty()) {
+        throw BackendError(BackendError::Kind::Database, QStringLiteral("42P01"),
+                           QStringLiteral("a table name is required"), 404);
+    }
+    // An update or delete without a filter would touch every row the user may
+    // reach; it is refused as the hosted database's safe-update guard does.
+    if (request.filters.isEmpty() && request.action == TableRequest::Action::Update) {
+        throw BackendError(BackendError::Kind::Database, QStringLiteral("21000"),
+                           QStringLiteral("UPDATE requires a WHERE clause"), 400);
+    }
+    if (request.filters.isEmpty() && request.action == TableRequest::Action::Delete) {
+        throw BackendError(BackendError::Kind::Database, QStringLiteral("21000"),
+                           QStringLiteral("DELETE requires a WHERE clause"), 400);
+    }
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw closed();
+    co_return co_await m_transport->table(std::move(request), token);
+}
+
+QCoro::Task<QJsonValue> BackendClient::rpc(QString name, QJsonObject params)
+{
+    if (name.isEmpty()) {
+        throw BackendError(BackendError::Kind::Database, QStringLiteral("PGRST202"),
+                           QStringLiteral("a procedure name is required"), 404);
+    }
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw closed();
+    co_return co_await m_transport->rpc(std::move(name), std::move(params), token);
+}
+
+QCoro::Task<QString> BackendClient::uploadObject(QString bucket, QString path, QByteArray data, FileOptions options)
+{
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw closed();
+    co_return co_await m_transport->upload(bucket, path, data, options.contentType, options.upsert, token);
+}
+
+QString BackendClient::objectPublicUrl(const QString &bucket, const QString &path) const
+{
+    return m_transport->publicUrl(bucket, path).toString(QUrl::FullyEncoded);
+}
+
+QCoro::Task<QString> BackendClient::signObjectUrl(QString bucket, QString path, int expiresInSeconds)
+{
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw closed();
+    const QUrl url = co_await m_transport->signedUrl(bucket, path, expiresInSeconds, token);
+    co_return url.toString(QUrl::FullyEncoded);
+}

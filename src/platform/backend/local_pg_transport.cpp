@@ -1,0 +1,487 @@
+#include "platform/backend/local_pg_transport.h"
+
+#include "platform/backend/auth_wire.h"
+#include "platform/backend/backend_error.h"
+#include "platform/backend/pg_connection.h"
+#include "platform/backend/storage_key.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+#include <filesystem>
+#include <libpq-fe.h>
+
+namespace {
+
+// Verifies the access token, takes over its claims and answers the role the
+// request then runs as; see auth.begin_request in backend/local.
+const QByteArray kBeginRequest = "SELECT set_config('role', auth.begin_request($1), true)";
+
+const QByteArray kForeignKeysSql = R"SQL(
+        SELECT coalesce(json_agg(json_build_object(
+            'name', c.conname, 'from', cl.relname, 'to', fcl.relname,
+            'from_columns', (SELECT json_agg(a.attname ORDER BY k.ord)
+                             FROM unnest(c.conkey) WITH ORDINALITY AS k(attnum, ord)
+                             JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.attnum),
+            'to_columns', (SELECT json_agg(a.attname ORDER BY k.ord)
+                           FROM unnest(c.confkey) WITH ORDINALITY AS k(attnum, ord)
+                           JOIN pg_attribute a ON a.attrelid = c.confrelid AND a.attnum = k.attnum))), '[]')::text
+        FROM pg_constraint c
+        JOIN pg_class cl ON cl.oid = c.conrelid
+        JOIN pg_namespace n ON n.oid = cl.relnamespace
+        JOIN pg_class fcl ON fcl.oid = c.confrelid
+        JOIN pg_namespace fn ON fn.oid = fcl.relnamespace
+        WHERE c.contype = 'f' AND n.nspname = 'public' AND fn.nspname = 'public')SQL";
+
+const QByteArray kPrimaryKeySql = R"SQL(
+        SELECT coalesce(json_agg(a.attname ORDER BY k.ord), '[]')::text
+        FROM pg_constraint c
+        JOIN pg_class cl ON cl.oid = c.conrelid
+        JOIN pg_namespace n ON n.oid = cl.relnamespace
+        CROSS JOIN LATERAL unnest(c.conkey) WITH ORDINALITY AS k(attnum, ord)
+        JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.attnum
+        WHERE c.contype = 'p' AND n.nspname = 'public' AND cl.relname = $1)SQL";
+
+const QByteArray kFunctionsSql = R"SQL(
+        SELECT coalesce(json_agg(json_build_object(
+            'schema', n.nspname, 'name', p.proname, 'set', p.proretset,
+            'void', p.prorettype = 'void'::regtype, 'defaults', p.pronargdefaults,
+            'args', (SELECT coalesce(json_agg(json_build_object('name', a.name, 'type', format_type(a.type, NULL))
+                                              ORDER BY a.ord), '[]')
+                     FROM unnest(coalesce(p.proallargtypes, p.proargtypes::oid[]),
+                                 coalesce(p.proargmodes, array_fill('i'::"char", ARRAY[p.pronargs::int])),
+                                 p.proargnames) WITH ORDINALITY AS a(type, mode, name, ord)
+                     WHERE a.mode IN ('i', 'b')))), '[]')::text
+        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
+        WHERE n.nspname = 'public' AND p.proname = $1 AND p.prokind = 'f' AND p.provariadic = 0)SQL";
+
+QByteArray text(const QString &value)
+{
+    return value.toUtf8();
+}
+
+std::optional<QByteArray> optionalText(const std::optional<QString> &value)
+{
+    if (!value)
+        return std::nullopt;
+    return value->toUtf8();
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonValue parseJsonValue(const std::optional<QByteArray> &value)
+{
+    if (!value || value->isEmpty())
+        return QJsonValue::Null;
+    // The documents are wrapped so that a bare scalar ("42", "\"x\"") parses too.
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + *value + "]", &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                           QStringLiteral("the backend answered with unreadable JSON: ") + error.errorString());
+    }
+    return doc.array().first();
+}
+
+QString scopeName(SignOutScope scope)
+{
+    switch (scope) {
+    case SignOutScope::Global:
+        return QStringLiteral("global");
+    case SignOutScope::Others:
+        return QStringLiteral("others");
+    case SignOutScope::Local:
+        break;
+    }
+    return QStringLiteral("local");
+}
+
+BackendError gone()
+{
+    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                        QStringLiteral("the backend client was closed"));
+}
+
+QString hostOf(const QString &url)
+{
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(url.toUtf8().constData(), &error);
+    if (!options) {
+        const QString message = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("invalid URL");
+        PQfreemem(error);
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("invalid_url"),
+                           QStringLiteral("invalid backend URL: ") + message);
+    }
+    QString host;
+    for (PQconninfoOption *option = options; option->keyword; ++option) {
+        if (qstrcmp(option->keyword, "host") == 0 && option->val)
+            host = QString::fromUtf8(option->val);
+    }
+    PQconninfoFree(options);
+    return host;
+}
+
+QJsonValue singleShape(const QJsonArray &rows, TableRequest::Shape shape)
+{
+    if (shape == TableRequest::Shape::Rows)
+        return rows;
+    if (rows.size() == 1)
+        return rows.first();
+    if (rows.isEmpty() && shape == TableRequest::Shape::MaybeSingle)
+        return QJsonValue::Null;
+    throw BackendError(BackendError::Kind::Database, QStringLiteral("PGRST116"),
+                       QStringLiteral("JSON object requested, multiple (or no) rows returned"), 406,
+                       QStringLiteral("The result contains %1 rows").arg(rows.size()));
+}
+
+} // namespace
+
+LocalPgTransport::LocalPgTransport(const QString &url, const QString &storageRoot, QObject *parent)
+    : QObject(parent)
+{
+    QString host = hostOf(url);
+    QList<QPair<QByteArray, QByteArray>> params{qMakePair(QByteArray("dbname"), url.toUtf8())};
+    if (host.isEmpty()) {
+        host = defaultBackendDir() + QStringLiteral("/run");
+        params.append(qMakePair(QByteArray("host"), host.toUtf8()));
+    }
+    params.append(qMakePair(QByteArray("application_name"), QByteArray("quillavar")));
+    params.append(qMakePair(QByteArray("connect_timeout"), QByteArray("10")));
+    m_connection = new PgConnection(params, this);
+    m_storageRoot = !storageRoot.isEmpty()
+        ? storageRoot
+        : QFileInfo(host).absoluteDir().absoluteFilePath(QStringLiteral("storage"));
+}
+
+LocalPgTransport::~LocalPgTransport() = default;
+
+QString LocalPgTransport::defaultBackendDir()
+{
+    const QByteArray configured = qgetenv("QUILLAVAR_BACKEND_DIR");
+    if (!configured.isEmpty())
+        return QString::fromLocal8Bit(configured);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/quillavar/backend");
+}
+
+QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<QString> accessToken,
+                                                                 pgsql::Query query)
+{
+    QList<PgConnection::Statement> statements{
+        {kBeginRequest, {optionalText(accessToken)}},
+        {query.sql, query.params},
+    };
+    const PgConnection::Values values = co_await m_connection->run(std::move(statements));
+    co_return values.value(1);
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::authCall(std::optional<QString> accessToken, pgsql::Query query)
+{
+    const QJsonObject answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
+    if (isAuthErrorBody(answer))
+        throw authErrorFromBody(answer, 0);
+    co_return answer;
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::signUp(QString email, QString password, QJsonObject data)
+{
+    return authCall(std::nullopt, pgsql::Query("SELECT auth.sign_up($1, $2, $3::jsonb)::text",
+                                               {text(email), text(password), json(data)}));
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::signInWithPassword(QString email, QString password)
+{
+    return authCall(std::nullopt, pgsql::Query("SELECT auth.sign_in_with_password($1, $2)::text",
+                                               {text(email), text(password)}));
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::signInAnonymously(QJsonObject data)
+{
+    return authCall(std::nullopt, pgsql::Query("SELECT auth.sign_in_anonymously($1::jsonb)::text", {json(data)}));
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::refreshSession(QString refreshToken)
+{
+    return authCall(std::nullopt, pgsql::Query("SELECT auth.refresh_session($1)::text", {text(refreshToken)}));
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::getUser(QString accessToken)
+{
+    return authCall(accessToken, pgsql::Query("SELECT auth.get_user()::text"));
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::updateUser(QString accessToken, UserAttributes attributes)
+{
+    return authCall(accessToken,
+                    pgsql::Query("SELECT auth.update_user($1, $2, $3::jsonb)::text",
+                                 {optionalText(attributes.email), optionalText(attributes.password),
+                                  attributes.data ? std::optional<QByteArray>(json(*attributes.data))
+                                                  : std::nullopt}));
+}
+
+QCoro::Task<void> LocalPgTransport::signOut(QString accessToken, SignOutScope scope)
+{
+    pgsql::Query query("SELECT auth.sign_out($1)::text", {text(scopeName(scope))});
+    co_await authCall(accessToken, std::move(query));
+}
+
+QCoro::Task<void> LocalPgTransport::resend(QString type, QString email, QString redirectTo)
+{
+    pgsql::Query query("SELECT auth.resend($1, $2, $3)::text",
+                       {text(type), text(email),
+                        redirectTo.isEmpty() ? std::nullopt : std::optional<QByteArray>(text(redirectTo))});
+    co_await authCall(std::nullopt, std::move(query));
+}
+
+QCoro::Task<void> LocalPgTransport::recover(QString email, QString redirectTo)
+{
+    pgsql::Query query("SELECT auth.recover($1, $2)::text",
+                       {text(email),
+                        redirectTo.isEmpty() ? std::nullopt : std::optional<QByteArray>(text(redirectTo))});
+    co_await authCall(std::nullopt, std::move(query));
+}
+
+QUrl LocalPgTransport::authorizeUrl(QString, QString, QString)
+{
+    // No identity provider can be reached from the local backend.
+    throw BackendError(BackendError::Kind::Auth, QStringLiteral("validation_failed"),
+                       QStringLiteral("Unsupported provider: provider is not enabled"), 400);
+}
+
+QCoro::Task<QJsonObject> LocalPgTransport::exchangeCodeForSession(QString, QString)
+{
+    throw BackendError(BackendError::Kind::Auth, QStringLiteral("flow_state_not_found"),
+                       QStringLiteral("invalid flow state, no valid flow state found"), 404);
+    co_return QJsonObject();
+}
+
+QCoro::Task<QJsonValue> LocalPgTransport::catalog(QByteArray sql, QList<std::optional<QByteArray>> params)
+{
+    QList<PgConnection::Statement> statements;
+    statements.append(PgConnection::Statement{std::move(sql), std::move(params)});
+    const PgConnection::Values values = co_await m_connection->run(std::move(statements));
+    co_return parseJsonValue(values.value(0));
+}
+
+QCoro::Task<QList<pgsql::ForeignKey>> LocalPgTransport::foreignKeys()
+{
+    if (m_foreignKeys)
+        co_return *m_foreignKeys;
+    QPointer<LocalPgTransport> self(this);
+    const QJsonValue answer = co_await catalog(kForeignKeysSql,
+                                               {});
+    if (!self)
+        throw gone();
+    QList<pgsql::ForeignKey> keys;
+    for (const QJsonValue &value : answer.toArray()) {
+        const QJsonObject object = value.toObject();
+        pgsql::ForeignKey key;
+        key.name = object.value(QStringLiteral("name")).toString();
+        key.fromTable = object.value(QStringLiteral("from")).toString();
+        key.toTable = object.value(QStringLiteral("to")).toString();
+        for (const QJsonValue &column : object.value(QStringLiteral("from_columns")).toArray())
+            key.fromColumns.append(column.toString());
+        for (const QJsonValue &column : object.value(QStringLiteral("to_columns")).toArray())
+            key.toColumns.append(column.toString());
+        keys.append(key);
+    }
+    m_foreignKeys = keys;
+    co_return keys;
+}
+
+QCoro::Task<QStringList> LocalPgTransport::primaryKey(QString table)
+{
+    if (m_primaryKeys.contains(table))
+        co_return m_primaryKeys.value(table);
+    QPointer<LocalPgTransport> self(this);
+    QList<std::optional<QByteArray>> params{text(table)};
+    const QJsonValue answer = co_await catalog(kPrimaryKeySql, std::move(params));
+    if (!self)
+        throw gone();
+    QStringList columns;
+    for (const QJsonValue &column : answer.toArray())
+        columns.append(column.toString());
+    m_primaryKeys.insert(table, columns);
+    co_return columns;
+}
+
+QCoro::Task<QList<pgsql::FunctionInfo>> LocalPgTransport::functions(QString name)
+{
+    if (m_functions.contains(name))
+        co_return m_functions.value(name);
+    QPointer<LocalPgTransport> self(this);
+    QList<std::optional<QByteArray>> params{text(name)};
+    const QJsonValue answer = co_await catalog(kFunctionsSql, std::move(params));
+    if (!self)
+        throw gone();
+    QList<pgsql::FunctionInfo> result;
+    for (const QJsonValue &value : answer.toArray()) {
+        const QJsonObject object = value.toObject();
+        pgsql::FunctionInfo function;
+        function.schema = object.value(QStringLiteral("schema")).toString();
+        function.name = object.value(QStringLiteral("name")).toString();
+        function.returnsSet = object.value(QStringLiteral("set")).toBool();
+        function.returnsVoid = object.value(QStringLiteral("void")).toBool();
+        const QJsonArray args = object.value(QStringLiteral("args")).toArray();
+        const int defaults = object.value(QStringLiteral("defaults")).toInt();
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            const QJsonObject arg = args.at(i).toObject();
+            function.arguments.append({arg.value(QStringLiteral("name")).toString(),
+                                       arg.value(QStringLiteral("type")).toString(), i >= args.size() - defaults});
+        }
+        result.append(function);
+    }
+    // An unknown name is not remembered: a migration may add it while we run.
+    if (!result.isEmpty())
+        m_functions.insert(name, result);
+    co_return result;
+}
+
+QCoro::Task<QJsonValue> LocalPgTransport::table(TableRequest request, std::optional<QString> accessToken)
+{
+    QPointer<LocalPgTransport> self(this);
+    const QList<pgsql::SelectItem> select = pgsql::parseSelect(request.columns);
+    QList<pgsql::ForeignKey> keys;
+    if (pgsql::hasEmbedding(select) && (request.action == TableRequest::Action::Select || request.returning)) {
+        keys = co_await foreignKeys();
+        if (!self)
+            throw gone();
+    }
+    QStringList primary;
+    if (request.action == TableRequest::Action::Upsert && request.onConflict.isEmpty()) {
+        primary = co_await primaryKey(request.table);
+        if (!self)
+            throw gone();
+    }
+    const pgsql::Query query = pgsql::buildTableQuery(request, select, keys, primary);
+    const std::optional<QByteArray> value = co_await this->request(std::move(accessToken), query);
+    const bool answersRows = request.action == TableRequest::Action::Select || request.returning;
+    if (!answersRows)
+        co_return QJsonValue(QJsonValue::Null);
+    co_return singleShape(parseJsonValue(value).toArray(), request.shape);
+}
+
+QCoro::Task<QJsonValue> LocalPgTransport::rpc(QString name, QJsonObject params, std::optional<QString> accessToken)
+{
+    QPointer<LocalPgTransport> self(this);
+    const QList<pgsql::FunctionInfo> candidates = co_await functions(name);
+    if (!self)
+        throw gone();
+    const pgsql::FunctionInfo function = pgsql::chooseFunction(name, candidates, params.keys());
+    const pgsql::Query query = pgsql::buildRpcQuery(function, params);
+    co_return parseJsonValue(co_await request(std::move(accessToken), query));
+}
+
+QString LocalPgTransport::objectPath(const QString &bucket, const QString &path) const
+{
+    checkStorageKey(bucket, path);
+    return QDir(m_storageRoot).absoluteFilePath(bucket + u'/' + path);
+}
+
+QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByteArray data, QString contentType,
+                                              bool upsert, std::optional<QString> accessToken)
+{
+    const QString target = objectPath(bucket, path);
+    QPointer<LocalPgTransport> self(this);
+
+    // The contents go to a temporary file beside the target first; the row is
+    // recorded under the caller's role (the bucket's policies decide), and only
+    // then does the file take its name.
+    struct Written
+    {
+        QString tempPath;
+        QString error;
+    };
+    const Written written = co_await QtConcurrent::run([target, data]() {
+        Written result;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+            result.error = QStringLiteral("cannot create the folder of ") + target;
+            return result;
+        }
+        QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.upload-XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open() || file.write(data) != data.size() || !file.flush()) {
+            result.error = file.errorString();
+            file.remove();
+            return result;
+        }
+        result.tempPath = file.fileName();
+        return result;
+    });
+    if (!self) {
+        QFile::remove(written.tempPath);
+        throw gone();
+    }
+    if (!written.error.isEmpty()) {
+        throw BackendError(BackendError::Kind::Storage, QStringLiteral("InternalError"),
+                           QStringLiteral("the file could not be stored: ") + written.error, 500);
+    }
+    const QJsonObject metadata{
+        {QStringLiteral("size"), qint64(data.size())},
+        {QStringLiteral("mimetype"), contentType},
+    };
+    QJsonObject answer;
+    try {
+        pgsql::Query query("SELECT storage.upload_object($1, $2, $3::jsonb, $4::boolean)::text",
+                           {text(bucket), text(path), json(metadata), QByteArray(upsert ? "true" : "false")});
+        answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
+    } catch (const BackendError &error) {
+        QFile::remove(written.tempPath);
+        if (error.code() == u"42501") {
+            // The hosted storage answers a refused policy like this.
+            throw BackendError(BackendError::Kind::Storage, QStringLiteral("Unauthorized"),
+                               QStringLiteral("new row violates row-level security policy"), 403);
+        }
+        throw;
+    }
+    if (answer.contains(QStringLiteral("statusCode"))) {
+        QFile::remove(written.tempPath);
+        throw BackendError(BackendError::Kind::Storage, answer.value(QStringLiteral("error")).toString(),
+                           answer.value(QStringLiteral("message")).toString(),
+                           answer.value(QStringLiteral("statusCode")).toString().toInt());
+    }
+    std::error_code renameError;
+    std::filesystem::rename(written.tempPath.toStdString(), target.toStdString(), renameError);
+    if (renameError) {
+        QFile::remove(written.tempPath);
+        throw BackendError(BackendError::Kind::Storage, QStringLiteral("InternalError"),
+                           QStringLiteral("the file could not be stored: ")
+                               + QString::fromStdString(renameError.message()),
+                           500);
+    }
+    co_return answer.value(QStringLiteral("Key")).toString();
+}
+
+QUrl LocalPgTransport::publicUrl(QString bucket, QString path) const
+{
+    return QUrl::fromLocalFile(objectPath(bucket, path));
+}
+
+QCoro::Task<QUrl> LocalPgTransport::signedUrl(QString bucket, QString path, int expiresInSeconds,
+                                              std::optional<QString> accessToken)
+{
+    QUrl url = QUrl::fromLocalFile(objectPath(bucket, path));
+    pgsql::Query query("SELECT storage.sign_object($1, $2, $3)::text",
+                       {text(bucket), text(path), QByteArray::number(expiresInSeconds)});
+    const QJsonObject answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
+    if (answer.contains(QStringLiteral("statusCode"))) {
+        throw BackendError(BackendError::Kind::Storage, answer.value(QStringLiteral("error")).toString(),
+                           answer.value(QStringLiteral("message")).toString(),
+                           answer.value(QStringLiteral("statusCode")).toString().toInt());
+    }
+    // The link's expiry travels in its query; the media layer checks it.
+    QUrlQuery expiry;
+    expiry.addQueryItem(QStringLiteral("expires"), QString::number(answer.value(QStringLiteral("expires_at")).toInteger()));
+    url.setQuery(expiry);
+    co_return url;
+}

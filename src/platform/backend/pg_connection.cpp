@@ -1,0 +1,315 @@
+#include "platform/backend/pg_connection.h"
+
+#include <QCoro/QCoroFuture>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <libpq-fe.h>
+
+Q_LOGGING_CATEGORY(lcPg, "quillavar.backend.pg")
+
+namespace {
+
+int statusForSqlState(const QByteArray &state)
+{
+    if (state == "42501")
+        return 403; // insufficient privilege, row-level security
+    if (state == "23505" || state == "23503")
+        return 409; // unique or foreign key violation
+    if (state == "42883" || state == "42P01" || state == "42703")
+        return 404; // no such function, table or column
+    if (state.startsWith("08"))
+        return 503;
+    if (state.startsWith("57"))
+        return 503;
+    return 400;
+}
+
+void noticeToLog(void *, const char *message)
+{
+    qCDebug(lcPg) << "notice:" << QString::fromUtf8(message).trimmed();
+}
+
+} // namespace
+
+BackendError backendErrorFromPg(const char *sqlState, const QString &message, const QString &detail,
+                                const QString &hint)
+{
+    const QByteArray state = sqlState ? QByteArray(sqlState) : QByteArray();
+    // The local auth and storage functions raise with these two codes and put
+    // the hosted service's error code in the hint and its status in the detail.
+    if (state == "QAUTH")
+        return BackendError(BackendError::Kind::Auth, hint, message, detail.toInt());
+    if (state == "QSTOR")
+        return BackendError(BackendError::Kind::Storage, hint, message, detail.toInt());
+    return BackendError(BackendError::Kind::Database, QString::fromLatin1(state), message,
+                        statusForSqlState(state), detail, hint);
+}
+
+PgConnection::PgConnection(QList<QPair<QByteArray, QByteArray>> params, QObject *parent)
+    : QObject(parent)
+    , m_params(std::move(params))
+{
+}
+
+PgConnection::~PgConnection()
+{
+    dropConnection(QStringLiteral("the backend connection was closed"));
+}
+
+QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
+{
+    QPointer<PgConnection> self(this);
+    co_await ensureConnected();
+    if (!self)
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                           QStringLiteral("the backend connection was closed"));
+    auto batch = std::make_shared<Batch>();
+    batch->statements = std::move(statements);
+    batch->values.resize(batch->statements.size());
+    batch->promise.start();
+    QFuture<Values> future = batch->promise.future();
+    send(batch);
+    // Only the future is touched after this point: the connection may be gone.
+    co_return co_await future;
+}
+
+QCoro::Task<void> PgConnection::ensureConnected()
+{
+    if (m_state == State::Ready && m_conn && PQstatus(m_conn) == CONNECTION_OK)
+        co_return;
+    if (m_state == State::Ready)
+        dropConnection(QStringLiteral("connection to the backend was lost"));
+    if (m_state == State::Disconnected)
+        startConnecting();
+    QFuture<void> connected = m_connected;
+    co_await connected;
+}
+
+void PgConnection::startConnecting()
+{
+    m_connectPromise.emplace();
+    m_connectPromise->start();
+    m_connected = m_connectPromise->future();
+
+    QList<const char *> keywords;
+    QList<const char *> values;
+    for (const auto &param : std::as_const(m_params)) {
+        keywords.append(param.first.constData());
+        values.append(param.second.constData());
+    }
+    keywords.append(nullptr);
+    values.append(nullptr);
+    m_conn = PQconnectStartParams(keywords.constData(), values.constData(), 1);
+    if (!m_conn || PQstatus(m_conn) == CONNECTION_BAD) {
+        const QString reason = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()
+                                       : QStringLiteral("out of memory");
+        dropConnection(QStringLiteral("connection to the backend failed: ") + reason);
+        return;
+    }
+    PQsetNoticeProcessor(m_conn, noticeToLog, nullptr);
+    m_state = State::Connecting;
+    // libpq asks for a writable socket before the first poll.
+    watchSocket(false, true);
+}
+
+void PgConnection::pollConnect()
+{
+    switch (PQconnectPoll(m_conn)) {
+    case PGRES_POLLING_READING:
+        watchSocket(true, false);
+        return;
+    case PGRES_POLLING_WRITING:
+        watchSocket(false, true);
+        return;
+    case PGRES_POLLING_OK:
+        if (PQsetnonblocking(m_conn, 1) != 0 || PQenterPipelineMode(m_conn) != 1) {
+            dropConnection(QStringLiteral("connection to the backend failed: ")
+                           + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+            return;
+        }
+        m_state = State::Ready;
+        watchSocket(true, false);
+        m_connectPromise->finish();
+        m_connectPromise.reset();
+        return;
+    case PGRES_POLLING_FAILED:
+    default:
+        dropConnection(QStringLiteral("connection to the backend failed: ")
+                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        return;
+    }
+}
+
+void PgConnection::watchSocket(bool read, bool write)
+{
+    const int socket = PQsocket(m_conn);
+    if (socket != m_socket) {
+        delete m_readNotifier;
+        delete m_writeNotifier;
+        m_readNotifier = nullptr;
+        m_writeNotifier = nullptr;
+        m_socket = socket;
+        if (socket >= 0) {
+            m_readNotifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+            m_writeNotifier = new QSocketNotifier(socket, QSocketNotifier::Write, this);
+            connect(m_readNotifier, &QSocketNotifier::activated, this, &PgConnection::onReadable);
+            connect(m_writeNotifier, &QSocketNotifier::activated, this, &PgConnection::onWritable);
+        }
+    }
+    if (m_readNotifier)
+        m_readNotifier->setEnabled(read);
+    if (m_writeNotifier)
+        m_writeNotifier->setEnabled(write);
+}
+
+void PgConnection::onReadable()
+{
+    if (m_state == State::Connecting) {
+        pollConnect();
+        return;
+    }
+    if (m_state != State::Ready)
+        return;
+    if (PQconsumeInput(m_conn) == 0) {
+        dropConnection(QStringLiteral("connection to the backend was lost: ")
+                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        return;
+    }
+    processResults();
+}
+
+void PgConnection::onWritable()
+{
+    if (m_state == State::Connecting) {
+        pollConnect();
+        return;
+    }
+    if (m_state == State::Ready)
+        flush();
+}
+
+void PgConnection::flush()
+{
+    const int result = PQflush(m_conn);
+    if (result < 0) {
+        dropConnection(QStringLiteral("connection to the backend was lost: ")
+                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        return;
+    }
+    watchSocket(true, result == 1);
+}
+
+void PgConnection::send(const std::shared_ptr<Batch> &batch)
+{
+    for (const Statement &statement : std::as_const(batch->statements)) {
+        QList<const char *> values;
+        values.reserve(statement.params.size());
+        for (const auto &param : statement.params)
+            values.append(param ? param->constData() : nullptr);
+        // Text parameters: the server infers each one's type from where it is used.
+        if (PQsendQueryParams(m_conn, statement.sql.constData(), int(values.size()), nullptr,
+                              values.constData(), nullptr, nullptr, 0)
+            != 1) {
+            batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                                        QStringLiteral("connection to the backend was lost: ")
+                                            + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+            finishBatch(batch);
+            dropConnection(batch->error->message());
+            return;
+        }
+    }
+    if (PQpipelineSync(m_conn) != 1) {
+        batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                                    QStringLiteral("connection to the backend was lost: ")
+                                        + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        finishBatch(batch);
+        dropConnection(batch->error->message());
+        return;
+    }
+    m_inFlight.enqueue(batch);
+    flush();
+}
+
+void PgConnection::processResults()
+{
+    while (m_conn && !m_inFlight.isEmpty()) {
+        if (PQisBusy(m_conn))
+            return;
+        PGresult *result = PQgetResult(m_conn);
+        const std::shared_ptr<Batch> batch = m_inFlight.head();
+        if (!result) {
+            // The end of one statement's results; a NULL before any result
+            // means nothing more has arrived yet.
+            if (!batch->gotResult)
+                return;
+            ++batch->index;
+            batch->gotResult = false;
+            continue;
+        }
+        switch (PQresultStatus(result)) {
+        case PGRES_PIPELINE_SYNC:
+            m_inFlight.dequeue();
+            finishBatch(batch);
+            break;
+        case PGRES_TUPLES_OK:
+            if (batch->index < batch->values.size() && PQntuples(result) > 0 && PQnfields(result) > 0
+                && !PQgetisnull(result, 0, 0)) {
+                batch->values[batch->index] = QByteArray(PQgetvalue(result, 0, 0), PQgetlength(result, 0, 0));
+            }
+            batch->gotResult = true;
+            break;
+        case PGRES_COMMAND_OK:
+        case PGRES_PIPELINE_ABORTED:
+            batch->gotResult = true;
+            break;
+        case PGRES_FATAL_ERROR:
+        default:
+            if (!batch->error) {
+                batch->error = backendErrorFromPg(
+                    PQresultErrorField(result, PG_DIAG_SQLSTATE),
+                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
+                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL)),
+                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_HINT)));
+            }
+            batch->gotResult = true;
+            break;
+        }
+        PQclear(result);
+    }
+}
+
+void PgConnection::finishBatch(const std::shared_ptr<Batch> &batch)
+{
+    if (batch->error)
+        batch->promise.setException(std::make_exception_ptr(*batch->error));
+    else
+        batch->promise.addResult(batch->values);
+    batch->promise.finish();
+}
+
+void PgConnection::dropConnection(const QString &reason)
+{
+    delete m_readNotifier;
+    delete m_writeNotifier;
+    m_readNotifier = nullptr;
+    m_writeNotifier = nullptr;
+    m_socket = -1;
+    if (m_conn) {
+        PQfinish(m_conn);
+        m_conn = nullptr;
+    }
+    m_state = State::Disconnected;
+    const BackendError error(BackendError::Kind::Network, QStringLiteral("network"), reason);
+    if (m_connectPromise) {
+        qCWarning(lcPg) << reason;
+        m_connectPromise->setException(std::make_exception_ptr(error));
+        m_connectPromise->finish();
+        m_connectPromise.reset();
+    }
+    while (!m_inFlight.isEmpty()) {
+        const auto batch = m_inFlight.dequeue();
+        batch->error = error;
+        finishBatch(batch);
+    }
+}
