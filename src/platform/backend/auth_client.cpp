@@ -252,7 +252,7 @@ QCoro::Task<std::optional<QString>> AuthClient::accessToken()
     if (!m_session)
         co_return std::nullopt;
     if (!m_session->isExpired(QDateTime::currentDateTimeUtc(), kRequestMarginSeconds))
-        co_return m_session->accessToken;
+        co_return QString(m_session->accessToken); // a copy: QCoro moves from a returned lvalue
     try {
         const AuthSession session = co_await refreshSession();
         co_return session.accessToken;
@@ -363,7 +363,8 @@ QCoro::Task<AuthUser> AuthClient::getUser()
         throw clientGone();
     if (!token)
         throw sessionMissing();
-    const std::optional<AuthUser> user = AuthUser::fromJson(co_await m_transport->getUser(*token));
+    const QJsonObject answer = co_await m_transport->getUser(*token);
+    const std::optional<AuthUser> user = AuthUser::fromJson(answer);
     if (!user)
         throw unreadableAnswer();
     co_return *user;

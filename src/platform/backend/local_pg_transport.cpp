@@ -12,7 +12,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QUrlQuery>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
@@ -106,6 +106,50 @@ QString scopeName(SignOutScope scope)
     return QStringLiteral("local");
 }
 
+/** A file written beside its final place, or why it could not be. */
+struct WrittenFile
+{
+    QString tempPath;
+    QString error;
+};
+
+// Runs on a worker thread: uploads never make the window wait for the disk.
+WrittenFile writeTemporaryFile(const QString &target, const QByteArray &data)
+{
+    WrittenFile result;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        result.error = QStringLiteral("cannot create the folder of ") + target;
+        return result;
+    }
+    QFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.upload-")
+               + QString::number(QRandomGenerator::global()->generate64(), 36));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(data) != data.size() || !file.flush()) {
+        result.error = file.errorString();
+        file.remove();
+        return result;
+    }
+    result.tempPath = file.fileName();
+    return result;
+}
+
+/** An awaited value or the BackendError it failed with. */
+struct Outcome
+{
+    std::optional<QByteArray> value;
+    std::optional<BackendError> error;
+};
+
+QCoro::Task<Outcome> attempt(QCoro::Task<std::optional<QByteArray>> task)
+{
+    Outcome outcome;
+    try {
+        outcome.value = co_await std::move(task);
+    } catch (const BackendError &error) {
+        outcome.error = error;
+    }
+    co_return outcome;
+}
+
 BackendError gone()
 {
     return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
@@ -187,7 +231,8 @@ QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<Q
 
 QCoro::Task<QJsonObject> LocalPgTransport::authCall(std::optional<QString> accessToken, pgsql::Query query)
 {
-    const QJsonObject answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), std::move(query));
+    const QJsonObject answer = parseJsonValue(value).toObject();
     if (isAuthErrorBody(answer))
         throw authErrorFromBody(answer, 0);
     co_return answer;
@@ -276,7 +321,7 @@ QCoro::Task<QJsonValue> LocalPgTransport::catalog(QByteArray sql, QList<std::opt
 QCoro::Task<QList<pgsql::ForeignKey>> LocalPgTransport::foreignKeys()
 {
     if (m_foreignKeys)
-        co_return *m_foreignKeys;
+        co_return QList<pgsql::ForeignKey>(*m_foreignKeys); // a copy: QCoro moves from a returned lvalue
     QPointer<LocalPgTransport> self(this);
     const QJsonValue answer = co_await catalog(kForeignKeysSql,
                                                {});
@@ -379,7 +424,8 @@ QCoro::Task<QJsonValue> LocalPgTransport::rpc(QString name, QJsonObject params, 
         throw gone();
     const pgsql::FunctionInfo function = pgsql::chooseFunction(name, candidates, params.keys());
     const pgsql::Query query = pgsql::buildRpcQuery(function, params);
-    co_return parseJsonValue(co_await request(std::move(accessToken), query));
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), query);
+    co_return parseJsonValue(value);
 }
 
 QString LocalPgTransport::objectPath(const QString &bucket, const QString &path) const
@@ -397,27 +443,8 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
     // The contents go to a temporary file beside the target first; the row is
     // recorded under the caller's role (the bucket's policies decide), and only
     // then does the file take its name.
-    struct Written
-    {
-        QString tempPath;
-        QString error;
-    };
-    const Written written = co_await QtConcurrent::run([target, data]() {
-        Written result;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-            result.error = QStringLiteral("cannot create the folder of ") + target;
-            return result;
-        }
-        QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.upload-XXXXXX"));
-        file.setAutoRemove(false);
-        if (!file.open() || file.write(data) != data.size() || !file.flush()) {
-            result.error = file.errorString();
-            file.remove();
-            return result;
-        }
-        result.tempPath = file.fileName();
-        return result;
-    });
+    QFuture<WrittenFile> writing = QtConcurrent::run(writeTemporaryFile, target, data);
+    const WrittenFile written = co_await writing;
     if (!self) {
         QFile::remove(written.tempPath);
         throw gone();
@@ -430,20 +457,22 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
         {QStringLiteral("size"), qint64(data.size())},
         {QStringLiteral("mimetype"), contentType},
     };
-    QJsonObject answer;
-    try {
-        pgsql::Query query("SELECT storage.upload_object($1, $2, $3::jsonb, $4::boolean)::text",
-                           {text(bucket), text(path), json(metadata), QByteArray(upsert ? "true" : "false")});
-        answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
-    } catch (const BackendError &error) {
+    pgsql::Query query("SELECT storage.upload_object($1, $2, $3::jsonb, $4::boolean)::text",
+                       {text(bucket), text(path), json(metadata), QByteArray(upsert ? "true" : "false")});
+    // A refusal must remove the temporary file before it reaches the caller.
+    const Outcome outcome = co_await attempt(request(std::move(accessToken), std::move(query)));
+    if (!self)
+        throw gone();
+    if (outcome.error) {
         QFile::remove(written.tempPath);
-        if (error.code() == u"42501") {
+        if (outcome.error->code() == u"42501") {
             // The hosted storage answers a refused policy like this.
             throw BackendError(BackendError::Kind::Storage, QStringLiteral("Unauthorized"),
                                QStringLiteral("new row violates row-level security policy"), 403);
         }
-        throw;
+        throw *outcome.error;
     }
+    const QJsonObject answer = parseJsonValue(outcome.value).toObject();
     if (answer.contains(QStringLiteral("statusCode"))) {
         QFile::remove(written.tempPath);
         throw BackendError(BackendError::Kind::Storage, answer.value(QStringLiteral("error")).toString(),
@@ -473,7 +502,8 @@ QCoro::Task<QUrl> LocalPgTransport::signedUrl(QString bucket, QString path, int 
     QUrl url = QUrl::fromLocalFile(objectPath(bucket, path));
     pgsql::Query query("SELECT storage.sign_object($1, $2, $3)::text",
                        {text(bucket), text(path), QByteArray::number(expiresInSeconds)});
-    const QJsonObject answer = parseJsonValue(co_await request(std::move(accessToken), std::move(query))).toObject();
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), std::move(query));
+    const QJsonObject answer = parseJsonValue(value).toObject();
     if (answer.contains(QStringLiteral("statusCode"))) {
         throw BackendError(BackendError::Kind::Storage, answer.value(QStringLiteral("error")).toString(),
                            answer.value(QStringLiteral("message")).toString(),

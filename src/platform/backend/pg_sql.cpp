@@ -398,19 +398,21 @@ Query buildTableQuery(const TableRequest &request, const QList<SelectItem> &sele
 {
     Builder builder(foreignKeys);
     const QByteArray table = tableName(request.table);
+    // The table is its own alias, so that the database names it in its messages.
+    const QByteArray root = quoteIdentifier(request.table);
     using Action = TableRequest::Action;
 
     const auto rowsOf = [&](const QByteArray &source) {
         return "SELECT coalesce(json_agg(_s), '[]')::text FROM (SELECT "
-            + builder.selectList(request.table, "_t0", select) + " FROM " + source + ") _s";
+            + builder.selectList(request.table, root, select) + " FROM " + source + ") _s";
     };
 
     if (request.action == Action::Select) {
-        QByteArray source = table + " AS _t0" + builder.whereClause("_t0", request.filters);
+        QByteArray source = table + " AS " + root + builder.whereClause(root, request.filters);
         if (!request.orders.isEmpty()) {
             QList<QByteArray> terms;
             for (const TableOrder &order : request.orders) {
-                QByteArray term = "_t0." + quoteIdentifier(order.column) + (order.ascending ? " ASC" : " DESC");
+                QByteArray term = root + "." + quoteIdentifier(order.column) + (order.ascending ? " ASC" : " DESC");
                 if (order.nullsFirst)
                     term += *order.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
                 terms.append(term);
@@ -436,7 +438,7 @@ Query buildTableQuery(const TableRequest &request, const QList<SelectItem> &sele
             quoted.append(quoteIdentifier(column));
         const QByteArray list = quoted.join(", ");
         const QByteArray rows = builder.addParam(QJsonDocument(request.rows).toJson(QJsonDocument::Compact));
-        statement = "INSERT INTO " + table + " AS _t0 (" + list + ") SELECT " + list
+        statement = "INSERT INTO " + table + " AS " + root + " (" + list + ") SELECT " + list
             + " FROM json_populate_recordset(NULL::" + table + ", " + rows + "::json)";
         if (request.action == Action::Upsert) {
             const QStringList target = request.onConflict.isEmpty() ? primaryKey : request.onConflict;
@@ -466,15 +468,15 @@ Query buildTableQuery(const TableRequest &request, const QList<SelectItem> &sele
         for (auto it = values.begin(); it != values.end(); ++it)
             sets.append(quoteIdentifier(it.key()) + " = _v." + quoteIdentifier(it.key()));
         const QByteArray json = builder.addParam(QJsonDocument(values).toJson(QJsonDocument::Compact));
-        statement = "UPDATE " + table + " AS _t0 SET " + sets.join(", ") + " FROM json_populate_record(NULL::"
-            + table + ", " + json + "::json) AS _v" + builder.whereClause("_t0", request.filters);
+        statement = "UPDATE " + table + " AS " + root + " SET " + sets.join(", ") + " FROM json_populate_record(NULL::"
+            + table + ", " + json + "::json) AS _v" + builder.whereClause(root, request.filters);
     } else {
-        statement = "DELETE FROM " + table + " AS _t0" + builder.whereClause("_t0", request.filters);
+        statement = "DELETE FROM " + table + " AS " + root + builder.whereClause(root, request.filters);
     }
 
     if (!request.returning)
         return {statement, builder.params()};
-    const QByteArray sql = "WITH _w AS (" + statement + " RETURNING _t0.*) " + rowsOf("_w AS _t0");
+    const QByteArray sql = "WITH _w AS (" + statement + " RETURNING " + root + ".*) " + rowsOf("_w AS " + root);
     return {sql, builder.params()};
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/backend/backend_client.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+class PreferenceStore;
+
+/** The throw-away database that scripts/with-test-backend provides to the tests. */
+namespace backend_test {
+
+/** The application's connection URL (role authenticator); empty outside the wrapper. */
+QString databaseUrl();
+/** The owner's connection URL, for fixtures. */
+QString adminUrl();
+QString storageRoot();
+
+/** Runs SQL as the owner (blocking: fixtures only); fails the test on an error. */
+void adminExec(const QString &sql);
+/** The first value of the first row of \a sql, run as the owner (empty for NULL). */
+QString adminValue(const QString &sql);
+
+/** An address no other test uses. */
+QString uniqueEmail(const QString &tag);
+
+/** A client of the local test backend; \a preferences keep its session when given. */
+std::unique_ptr<BackendClient> localClient(PreferenceStore *preferences = nullptr);
+
+} // namespace backend_test
+
+#define REQUIRE_TEST_DATABASE()                                                                      \
+    do {                                                                                             \
+        if (backend_test::databaseUrl().isEmpty())                                                   \
+            GTEST_SKIP() << "needs the test database: run through scripts/with-test-backend";        \
+    } while (false)

@@ -1,0 +1,458 @@
+// Authentication flows end to end: on the local backend, and the parts that need a
+// provider or a clock (PKCE, renewal before expiry) against the loopback service.
+
+#include "backend_test_support.h"
+#include "loopback_http_server.h"
+#include "support/test_support.h"
+
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+#include "platform/prefs/preference_store.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+const QString kPassword = QStringLiteral("sicheres-passwort");
+
+/** Every event a client reports, in order. */
+struct EventLog
+{
+    QList<AuthEvent> events;
+    QObject context;
+
+    void attach(AuthClient *auth)
+    {
+        auth->onAuthStateChange(&context, [this](const AuthEvent &event) { events.append(event); });
+    }
+    QList<AuthChangeEvent> kinds() const
+    {
+        QList<AuthChangeEvent> result;
+        for (const AuthEvent &event : events)
+            result.append(event.event);
+        return result;
+    }
+};
+
+template<typename T>
+std::optional<BackendError> failure(QCoro::Task<T> task)
+{
+    try {
+        await(std::move(task));
+    } catch (const BackendError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+template<typename T>
+bool fails(QCoro::Task<T> task)
+{
+    return failure(std::move(task)).has_value();
+}
+
+class LocalAuth : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (backend_test::databaseUrl().isEmpty())
+            return;
+        backend_test::adminExec(QStringLiteral(R"SQL(
+            create table if not exists auth_test_notes (
+              owner uuid primary key default auth.uid(), body text);
+            alter table auth_test_notes enable row level security;
+            drop policy if exists own_rows on auth_test_notes;
+            create policy own_rows on auth_test_notes for all to authenticated
+              using (owner = auth.uid()) with check (owner = auth.uid());
+        )SQL"));
+    }
+
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+
+    std::unique_ptr<BackendClient> client(PreferenceStore *preferences = nullptr)
+    {
+        auto result = backend_test::localClient(preferences);
+        await(result->initialize());
+        return result;
+    }
+
+    static QJsonArray ownNotes(BackendClient &client)
+    {
+        return await(client.from(QStringLiteral("auth_test_notes")).select(QStringLiteral("body")).execute());
+    }
+};
+
+TEST_F(LocalAuth, SignUpSignOutAndSignInAgain)
+{
+    auto first = client();
+    EventLog log;
+    log.attach(first->auth());
+    const QString email = backend_test::uniqueEmail(QStringLiteral("Flow"));
+
+    const AuthResponse signedUp = await(first->auth()->signUp(
+        email, kPassword, QJsonObject{{QStringLiteral("full_name"), QStringLiteral("Ayşe Yılmaz")}}));
+    ASSERT_TRUE(signedUp.session.has_value()) << "no confirmation is asked locally";
+    EXPECT_EQ(signedUp.user->email, email.toLower());
+    EXPECT_FALSE(signedUp.user->isAnonymous);
+    EXPECT_EQ(signedUp.user->userMetadata.value(QStringLiteral("full_name")).toString(), QStringLiteral("Ayşe Yılmaz"));
+    const QString id = signedUp.user->id;
+
+    const auto again = failure(client()->auth()->signUp(email, kPassword));
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->kind(), BackendError::Kind::Auth);
+    EXPECT_EQ(again->message(), QStringLiteral("User already registered"));
+
+    await(first->auth()->signOut());
+    EXPECT_FALSE(first->auth()->currentSession().has_value());
+
+    const auto wrong = failure(first->auth()->signInWithPassword(email, QStringLiteral("not-the-password")));
+    ASSERT_TRUE(wrong.has_value());
+    EXPECT_EQ(wrong->code(), QStringLiteral("invalid_credentials"));
+    EXPECT_EQ(wrong->message(), QStringLiteral("Invalid login credentials"));
+    EXPECT_FALSE(first->auth()->currentSession().has_value());
+
+    const AuthResponse signedIn = await(first->auth()->signInWithPassword(email, kPassword));
+    EXPECT_EQ(signedIn.user->id, id);
+    EXPECT_EQ(log.kinds(), (QList<AuthChangeEvent>{AuthChangeEvent::InitialSession, AuthChangeEvent::SignedIn,
+                                                   AuthChangeEvent::SignedOut, AuthChangeEvent::SignedIn}));
+}
+
+TEST_F(LocalAuth, AFailedSignInLeavesTheGuestAsItWas)
+{
+    auto guest = client();
+    await(guest->auth()->signInAnonymously());
+    const AuthSession before = *guest->auth()->currentSession();
+    EXPECT_TRUE(before.user.isAnonymous);
+    EXPECT_TRUE(fails(guest->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("none")), kPassword)));
+    ASSERT_TRUE(guest->auth()->currentSession().has_value());
+    EXPECT_EQ(guest->auth()->currentSession()->accessToken, before.accessToken);
+    EXPECT_TRUE(guest->auth()->currentUser()->isAnonymous);
+}
+
+TEST_F(LocalAuth, ShortPasswordsAndTakenAddressesAreRefusedOnConversion)
+{
+    auto taken = client();
+    const QString takenEmail = backend_test::uniqueEmail(QStringLiteral("taken"));
+    await(taken->auth()->signUp(takenEmail, kPassword));
+
+    auto guest = client();
+    await(guest->auth()->signInAnonymously());
+    UserAttributes shortPassword;
+    shortPassword.email = backend_test::uniqueEmail(QStringLiteral("short"));
+    shortPassword.password = QStringLiteral("12345");
+    const auto weak = failure(guest->auth()->updateUser(shortPassword));
+    ASSERT_TRUE(weak.has_value());
+    EXPECT_EQ(weak->message(), QStringLiteral("Password should be at least 6 characters."));
+
+    UserAttributes takenAddress;
+    takenAddress.email = takenEmail.toUpper();
+    takenAddress.password = kPassword;
+    const auto exists = failure(guest->auth()->updateUser(takenAddress));
+    ASSERT_TRUE(exists.has_value());
+    EXPECT_EQ(exists->code(), QStringLiteral("email_exists"));
+    EXPECT_TRUE(guest->auth()->currentUser()->isAnonymous) << "a refused update changes nothing";
+}
+
+TEST_F(LocalAuth, UnconfirmedAddressesAndTheMailsRecordedForThem)
+{
+    const QString email = backend_test::uniqueEmail(QStringLiteral("unconfirmed"));
+    await(client()->auth()->signUp(email, kPassword));
+    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = null where email = '%1'").arg(email));
+
+    auto someone = client();
+    const auto refused = failure(someone->auth()->signInWithPassword(email, kPassword));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->message(), QStringLiteral("Email not confirmed"));
+
+    // No mail leaves this machine; each one is recorded, a few per hour.
+    for (int i = 0; i < 4; ++i)
+        await(someone->auth()->resend(QStringLiteral("signup"), email));
+    const auto limited = failure(someone->auth()->resend(QStringLiteral("signup"), email));
+    ASSERT_TRUE(limited.has_value());
+    EXPECT_EQ(limited->message(), QStringLiteral("Email rate limit exceeded"));
+    EXPECT_EQ(limited->status(), 429);
+    EXPECT_EQ(backend_test::adminValue(
+                  QStringLiteral("select count(*) from auth.mail_outbox where kind = 'signup' and email = '%1'").arg(email)),
+              QStringLiteral("4"));
+
+    // Recovery of an unknown address answers the same and records nothing.
+    const QString unknown = backend_test::uniqueEmail(QStringLiteral("unknown"));
+    await(someone->auth()->resetPasswordForEmail(unknown, QStringLiteral("https://quillavar.example/reset")));
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from auth.mail_outbox where email = '%1'").arg(unknown)),
+              QStringLiteral("0"));
+}
+
+TEST_F(LocalAuth, RepeatedWrongPasswordsAreRateLimited)
+{
+    const QString email = backend_test::uniqueEmail(QStringLiteral("limited"));
+    await(client()->auth()->signUp(email, kPassword));
+    auto attacker = client();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(fails(attacker->auth()->signInWithPassword(email, QStringLiteral("guess-%1").arg(i))));
+    const auto limited = failure(attacker->auth()->signInWithPassword(email, kPassword));
+    ASSERT_TRUE(limited.has_value());
+    EXPECT_EQ(limited->message(), QStringLiteral("Request rate limit reached"));
+}
+
+TEST_F(LocalAuth, TheSessionSurvivesARestartAndIsRenewedWhenItHasExpired)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("preferences.json"));
+    QString id;
+    {
+        PreferenceStore preferences(path);
+        auto first = client(&preferences);
+        await(first->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("restart")), kPassword));
+        id = first->auth()->currentUser()->id;
+        await(first->from(QStringLiteral("auth_test_notes")).insert(QJsonObject{{QStringLiteral("body"), QStringLiteral("kept")}}).execute());
+        EXPECT_TRUE(preferences.value(QString::fromLatin1(AuthClient::kSessionKey)).isObject());
+    }
+    // The file holds a credential: only its owner may read it.
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+
+    {
+        PreferenceStore preferences(path);
+        auto second = client(&preferences);
+        ASSERT_TRUE(second->auth()->currentSession().has_value());
+        EXPECT_EQ(second->auth()->currentUser()->id, id);
+        EventLog late;
+        late.attach(second->auth());
+        ASSERT_EQ(late.events.size(), 1) << "a new listener hears the latest event at once";
+        EXPECT_EQ(late.events.first().event, AuthChangeEvent::InitialSession);
+        EXPECT_EQ(late.events.first().session->user.id, id);
+        EXPECT_EQ(ownNotes(*second).size(), 1);
+    }
+
+    // Both the stored session and the server's copy expire while the app is closed.
+    backend_test::adminExec(QStringLiteral("update auth.sessions set access_expires_at = now() - interval '1 minute' "
+                                           "where user_id = '%1'")
+                                .arg(id));
+    {
+        PreferenceStore preferences(path);
+        QJsonObject stored = preferences.value(QString::fromLatin1(AuthClient::kSessionKey)).toObject();
+        const QString oldToken = stored.value(QStringLiteral("access_token")).toString();
+        stored.insert(QStringLiteral("expires_at"), QDateTime::currentSecsSinceEpoch() - 60);
+        await(preferences.setValue(QString::fromLatin1(AuthClient::kSessionKey), stored));
+
+        auto third = client(&preferences);
+        EventLog log;
+        log.attach(third->auth());
+        ASSERT_TRUE(third->auth()->currentSession().has_value()) << "an expired session still counts at start";
+        ASSERT_TRUE(waitUntil([&] { return log.kinds().contains(AuthChangeEvent::TokenRefreshed); }));
+        EXPECT_NE(third->auth()->currentSession()->accessToken, oldToken);
+        EXPECT_EQ(ownNotes(*third).size(), 1);
+        const QJsonObject renewed = preferences.value(QString::fromLatin1(AuthClient::kSessionKey)).toObject();
+        EXPECT_EQ(renewed.value(QStringLiteral("access_token")).toString(), third->auth()->currentSession()->accessToken);
+    }
+}
+
+TEST_F(LocalAuth, ConcurrentRenewalsShareOne)
+{
+    auto alice = client();
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("renew")), kPassword));
+    const QString before = alice->auth()->currentSession()->accessToken;
+    await(alice->from(QStringLiteral("auth_test_notes")).insert(QJsonObject{{QStringLiteral("body"), QStringLiteral("x")}}).execute());
+    // Renewal is single-flight: two callers at once share one renewal, so the
+    // rotated refresh token is presented only once.
+    auto a = alice->auth()->refreshSession();
+    auto b = alice->auth()->refreshSession();
+    const AuthSession first = await(std::move(a));
+    const AuthSession second = await(std::move(b));
+    EXPECT_EQ(first.accessToken, second.accessToken);
+    EXPECT_NE(first.accessToken, before);
+    EXPECT_EQ(ownNotes(*alice).size(), 1);
+}
+
+TEST_F(LocalAuth, ASessionEndedElsewhereEndsHereOnRenewal)
+{
+    auto alice = client();
+    EventLog log;
+    log.attach(alice->auth());
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("ended")), kPassword));
+    backend_test::adminExec(QStringLiteral("delete from auth.sessions where user_id = '%1'").arg(alice->auth()->currentUser()->id));
+    const auto refused = failure(alice->auth()->refreshSession());
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->kind(), BackendError::Kind::Auth);
+    EXPECT_FALSE(alice->auth()->currentSession().has_value());
+    EXPECT_EQ(log.kinds().last(), AuthChangeEvent::SignedOut);
+}
+
+TEST_F(LocalAuth, UpdatesAreReportedAndMetadataMerged)
+{
+    auto alice = client();
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("update")), kPassword,
+                                QJsonObject{{QStringLiteral("full_name"), QStringLiteral("A")}, {QStringLiteral("lang"), QStringLiteral("tr")}}));
+    EventLog log;
+    log.attach(alice->auth());
+    EXPECT_EQ(log.kinds(), QList<AuthChangeEvent>{AuthChangeEvent::SignedIn});
+    UserAttributes attributes;
+    attributes.data = QJsonObject{{QStringLiteral("full_name"), QStringLiteral("B")}};
+    const AuthUser updated = await(alice->auth()->updateUser(attributes));
+    EXPECT_EQ(updated.userMetadata, (QJsonObject{{QStringLiteral("full_name"), QStringLiteral("B")}, {QStringLiteral("lang"), QStringLiteral("tr")}}));
+    EXPECT_EQ(log.kinds().last(), AuthChangeEvent::UserUpdated);
+    EXPECT_EQ(alice->auth()->currentUser()->userMetadata, updated.userMetadata);
+    EXPECT_EQ(await(alice->auth()->getUser()).userMetadata, updated.userMetadata);
+}
+
+TEST_F(LocalAuth, ProviderSignInIsNotAvailableLocally)
+{
+    auto someone = client();
+    const auto refused = failure(someone->auth()->getOAuthSignInUrl(QStringLiteral("google"), QStringLiteral("quillavar://login-callback/")));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->message(), QStringLiteral("Unsupported provider: provider is not enabled"));
+}
+
+// ---------------------------------------------------------------------------
+// The hosted service's side, against the loopback stand-in.
+
+QByteArray sessionJson(const QString &access, const QString &refresh, qint64 expiresAt)
+{
+    return QStringLiteral(R"({"access_token":"%1","token_type":"bearer","expires_in":3600,"expires_at":%3,
+        "refresh_token":"%2","user":{"id":"6a0f6a3c-0000-4000-8000-000000000002","aud":"authenticated",
+        "role":"authenticated","email":"ada@example.com","is_anonymous":false,"user_metadata":{},"app_metadata":{}}})")
+        .arg(access, refresh)
+        .arg(expiresAt)
+        .toUtf8();
+}
+
+class HostedAuth : public ::testing::Test
+{
+protected:
+    std::unique_ptr<BackendClient> client(PreferenceStore *preferences = nullptr)
+    {
+        BackendOptions options;
+        options.url = server.url().toString();
+        options.anonKey = QStringLiteral("anon-key");
+        options.preferences = preferences;
+        auto result = std::make_unique<BackendClient>(options);
+        await(result->initialize());
+        return result;
+    }
+
+    LoopbackHttpServer server;
+};
+
+TEST_F(HostedAuth, OnlyTheCallbackOfAFlowStartedHereSignsIn)
+{
+    const QString redirect = QStringLiteral("quillavar://login-callback/");
+    const QUrl forged(QStringLiteral("quillavar://login-callback/?code=stolen-or-forged"));
+
+    // Nothing was started: the link is refused without asking the service.
+    auto fresh = client();
+    EXPECT_TRUE(fails(fresh->auth()->getSessionFromUrl(forged)));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    QTemporaryDir dir;
+    PreferenceStore preferences(dir.filePath(QStringLiteral("p.json")));
+    auto app = client(&preferences);
+    const QUrl address = await(app->auth()->getOAuthSignInUrl(QStringLiteral("google"), redirect));
+    EXPECT_EQ(address.path(), QStringLiteral("/auth/v1/authorize"));
+    const QUrlQuery query(address);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("provider")), QStringLiteral("google"));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("redirect_to"), QUrl::FullyDecoded), redirect);
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("code_challenge_method")), QStringLiteral("s256"));
+    const QString challenge = query.queryItemValue(QStringLiteral("code_challenge"));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    // Links that carry tokens, or lead elsewhere, are refused even now.
+    EXPECT_TRUE(fails(app->auth()->getSessionFromUrl(
+        QUrl(QStringLiteral("quillavar://login-callback/#access_token=a&refresh_token=b&expires_in=3600")))));
+    EXPECT_TRUE(fails(app->auth()->getSessionFromUrl(QUrl(QStringLiteral("quillavar://elsewhere/?code=x")))));
+    const auto denied = failure(app->auth()->getSessionFromUrl(
+        QUrl(QStringLiteral("quillavar://login-callback/?error=access_denied&error_description=User%20denied"))));
+    ASSERT_TRUE(denied.has_value());
+    EXPECT_EQ(denied->message(), QStringLiteral("User denied"));
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    server.setHandler([](const LoopbackHttpServer::Request &) {
+        return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("provider-token"), QStringLiteral("r"), 4102444800)};
+    });
+    // A restarted instance still knows the flow: it was kept in the preferences.
+    auto restarted = client(&preferences);
+    const AuthSession session = await(restarted->auth()->getSessionFromUrl(QUrl(QStringLiteral("quillavar://login-callback?code=the-code"))));
+    EXPECT_EQ(session.accessToken, QStringLiteral("provider-token"));
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto exchange = server.requests().first();
+    EXPECT_EQ(exchange.path, "/auth/v1/token");
+    EXPECT_EQ(exchange.query, "grant_type=pkce");
+    const QJsonObject body = QJsonDocument::fromJson(exchange.body).object();
+    EXPECT_EQ(body.value(QStringLiteral("auth_code")).toString(), QStringLiteral("the-code"));
+    const QByteArray verifier = body.value(QStringLiteral("code_verifier")).toString().toLatin1();
+    EXPECT_EQ(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                  .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+              challenge.toLatin1());
+
+    // The flow is used up: the same link does not work twice.
+    EXPECT_TRUE(fails(restarted->auth()->getSessionFromUrl(QUrl(QStringLiteral("quillavar://login-callback?code=the-code")))));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
+{
+    int renewals = 0;
+    server.setHandler([&renewals](const LoopbackHttpServer::Request &request) {
+        if (request.query == "grant_type=password")
+            return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t1"), QStringLiteral("r1"),
+                                                                 QDateTime::currentSecsSinceEpoch() + 30)};
+        if (request.query == "grant_type=refresh_token" && ++renewals == 1)
+            return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t2"), QStringLiteral("r2"),
+                                                                 QDateTime::currentSecsSinceEpoch() + 30)};
+        if (request.query == "grant_type=refresh_token")
+            return LoopbackHttpServer::Response{400, R"({"code":400,"error_code":"refresh_token_not_found","msg":"Invalid Refresh Token: Refresh Token Not Found"})"};
+        return LoopbackHttpServer::Response{200, "[]"};
+    });
+    auto app = client();
+    EventLog log;
+    log.attach(app->auth());
+    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kPassword));
+
+    // The token expires within the renewal margin: it is renewed at once,
+    // with the refresh token it came with.
+    ASSERT_TRUE(waitUntil([&] { return log.kinds().contains(AuthChangeEvent::TokenRefreshed); }));
+    const auto requests = server.requests();
+    const auto renewal = std::find_if(requests.cbegin(), requests.cend(),
+                                      [](const auto &r) { return r.query == "grant_type=refresh_token"; });
+    ASSERT_NE(renewal, requests.cend());
+    EXPECT_EQ(QJsonDocument::fromJson(renewal->body).object().value(QStringLiteral("refresh_token")).toString(), QStringLiteral("r1"));
+    EXPECT_EQ(app->auth()->currentSession()->accessToken, QStringLiteral("t2"));
+
+    // The next renewal is refused: the session is over.
+    ASSERT_TRUE(waitUntil([&] { return log.kinds().last() == AuthChangeEvent::SignedOut; }));
+    EXPECT_FALSE(app->auth()->currentSession().has_value());
+    server.clearRequests();
+    await(app->from(QStringLiteral("t")).select().execute());
+    EXPECT_EQ(server.requests().first().header("authorization"), "Bearer anon-key");
+}
+
+TEST_F(HostedAuth, SignOutKeepsTheSessionWhenTheServiceCannotBeReached)
+{
+    server.setHandler([](const LoopbackHttpServer::Request &request) {
+        if (request.path == "/auth/v1/logout")
+            return LoopbackHttpServer::Response{503, "<html>unavailable</html>", "text/html"};
+        return LoopbackHttpServer::Response{200, sessionJson(QStringLiteral("t"), QStringLiteral("r"), 4102444800)};
+    });
+    auto app = client();
+    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kPassword));
+    EXPECT_TRUE(fails(app->auth()->signOut()));
+    EXPECT_TRUE(app->auth()->currentSession().has_value());
+
+    // A session the service no longer knows counts as signed out.
+    server.setHandler([](const LoopbackHttpServer::Request &) {
+        return LoopbackHttpServer::Response{403, R"({"code":403,"error_code":"session_not_found","msg":"Session from session_id claim in JWT does not exist"})"};
+    });
+    await(app->auth()->signOut());
+    EXPECT_FALSE(app->auth()->currentSession().has_value());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// The local transport on the event loop: it never blocks, runs requests side by side,
+// recovers from a lost connection, and the migration runner applies each file once.
+
+#include "backend_test_support.h"
+#include "support/test_support.h"
+
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+class LocalTransport : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (backend_test::databaseUrl().isEmpty())
+            return;
+        backend_test::adminExec(QStringLiteral(R"SQL(
+            create or replace function transport_sleep(p_seconds double precision) returns integer
+              language sql as $$ select 1 from pg_sleep(p_seconds) $$;
+            create or replace function transport_echo(p_n integer) returns integer
+              language sql immutable as $$ select p_n $$;
+            create or replace function transport_backend_pid() returns integer
+              language sql stable as $$ select pg_backend_pid() $$;
+        )SQL"));
+    }
+
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+};
+
+TEST_F(LocalTransport, TheEventLoopKeepsRunningWhileTheDatabaseWorks)
+{
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QJsonValue result = await(client->rpc(QStringLiteral("transport_sleep"), QJsonObject{{QStringLiteral("p_seconds"), 0.4}}));
+    EXPECT_EQ(result.toInt(), 1);
+    EXPECT_GE(elapsed.elapsed(), 400);
+    // A blocked loop would have ticked at most once.
+    EXPECT_GE(ticks, 10);
+}
+
+TEST_F(LocalTransport, ManyRequestsAtOnceEachGetTheirOwnAnswer)
+{
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    std::vector<QCoro::Task<QJsonValue>> calls;
+    for (int i = 0; i < 50; ++i)
+        calls.push_back(client->rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), i}}));
+    // One of them fails; the others are not disturbed by it.
+    auto failing = client->rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), QStringLiteral("not a number")}});
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(await(std::move(calls[size_t(i)])).toInt(), i);
+    EXPECT_THROW(await(std::move(failing)), BackendError);
+    EXPECT_EQ(await(client->rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), 7}})).toInt(), 7);
+}
+
+TEST_F(LocalTransport, ALostConnectionIsReplacedOnTheNextRequest)
+{
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    const int pid = await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt();
+    backend_test::adminExec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+    // The loss is noticed by itself, or at the latest by the next request.
+    int answer = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        try {
+            answer = await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt();
+            return true;
+        } catch (const BackendError &error) {
+            EXPECT_EQ(error.kind(), BackendError::Kind::Network);
+            return false;
+        }
+    }));
+    EXPECT_NE(answer, pid);
+}
+
+TEST_F(LocalTransport, AnUnreachableDatabaseIsANetworkError)
+{
+    BackendOptions options;
+    options.url = QStringLiteral("postgresql://authenticator@/quillavar?host=/nonexistent/socket/folder");
+    BackendClient client(options);
+    await(client.initialize());
+    try {
+        await(client.rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), 1}}));
+        FAIL() << "a missing database answered";
+    } catch (const BackendError &error) {
+        EXPECT_EQ(error.kind(), BackendError::Kind::Network);
+        // The message names the connection, which the sign-in screens classify as a network failure.
+        EXPECT_TRUE(error.message().contains(QStringLiteral("connection"))) << error.message().toStdString();
+    }
+}
+
+TEST_F(LocalTransport, TheMigrationRunnerAppliesEachFileOnce)
+{
+    QProcess runner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DATABASE_URL"), backend_test::adminUrl());
+    runner.setProcessEnvironment(environment);
+    runner.start(testing_support::sourceDir() + QStringLiteral("/backend/migrate"), {QStringLiteral("--local")});
+    ASSERT_TRUE(runner.waitForFinished(60000));
+    EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+    EXPECT_FALSE(runner.readAllStandardOutput().contains("applying")) << "everything had been applied already";
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral(
+                  "select count(*) from quillavar_migrations.applied where kind = 'migrations' and name = '0001_shared.sql'")),
+              QStringLiteral("1"));
+}
+
+} // namespace
