@@ -246,10 +246,12 @@ TEST_F(Accounts, FirstRouteAfterARestartFollowsTheRestoredSession)
         {
             PreferenceStore first(prefPath);
             auto firstClient = backend_test::localClient(&first);
-            if (c.session == 1)
+            if (c.session == 1) {
                 ASSERT_TRUE(await(AuthRepository(firstClient.get()).signInAnonymously()).isSuccess);
-            if (c.session == 2)
+            }
+            if (c.session == 2) {
                 ASSERT_TRUE(await(AuthRepository(firstClient.get()).signIn(email, kPassword)).isSuccess);
+            }
             await(first.setBool(QStringLiteral("onboarding_goruldu"), c.onboardingSeen));
             if (c.rememberMe)
                 await(first.setBool(QStringLiteral("rememberMe"), true));
