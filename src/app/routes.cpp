@@ -6,7 +6,9 @@ namespace quillavar {
 
 void registerRoutes(RouteTable &routes)
 {
-    Q_UNUSED(routes);
+    routes.add(QStringLiteral("/"), {QStringLiteral("WelcomeScreen.qml"), {}, {}, {}});
+    // Until the home screen exists, its route shows a page that says so.
+    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

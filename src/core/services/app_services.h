@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/backend/backend_client.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
 
-class BackendClient;
 class PreferenceStore;
 class SecureStore;
 class QUrl;

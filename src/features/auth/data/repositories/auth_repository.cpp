@@ -74,6 +74,11 @@ bool AuthRepository::misafirMi()
     }
 }
 
+BackendClient *AuthRepository::client() const
+{
+    return m_client;
+}
+
 bool AuthRepository::isGuest() const
 {
     const std::optional<AuthUser> user = currentUser();

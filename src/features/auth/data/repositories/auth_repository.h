@@ -30,7 +30,7 @@ public:
     std::optional<AuthUser> currentUser() const;
     /** The authentication events; a new listener first receives the latest one. */
     AuthClient *authStateChanges() const;
-    BackendClient *client() const { return m_client; }
+    BackendClient *client() const;
 
     QCoro::Task<AuthResult> signIn(QString email, QString password) const;
     QCoro::Task<AuthResult> signUp(QString email, QString password, QString fullName) const;
