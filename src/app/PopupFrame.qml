@@ -20,8 +20,9 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isSheet ? parent.height - height : (parent.height - height) / 2) : 0
 
+    // Content that draws its own surface (the language sheet) asks for none here.
     background: Rectangle {
-        color: frame.palette.window
+        color: contentLoader.item && contentLoader.item.ownBackground ? "transparent" : frame.palette.window
         radius: 16
     }
 

@@ -19,6 +19,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_navigator(new Navigator(*this, m_routes, this))
     , m_messenger(new Messenger(this))
     , m_popups(new PopupHost(this))
+    , m_catalogue(new Catalogue(this))
 {
     s_instance = this;
     registerDefaultHolders();
@@ -55,6 +56,11 @@ ThemeController *AppState::themeController()
     return get<ThemeController>();
 }
 
+EntitlementProvider *AppState::entitlementProvider()
+{
+    return get<EntitlementProvider>();
+}
+
 AppState *AppState::instance()
 {
     return s_instance;
@@ -70,7 +76,12 @@ void AppState::registerDefaultHolders()
     registerHolder<ThemeController>([](AppState &app) { return new ThemeController(app.themeProvider()); });
     registerHolder<LocaleProvider>([](AppState &app) {
         auto *provider = new LocaleProvider(app.prefs());
+        // The catalogue follows the interface language; Turkish until it is read.
+        Catalogue *catalogue = app.catalogue();
+        QObject::connect(provider, &LocaleProvider::changed, catalogue,
+                         [provider, catalogue]() { catalogue->setLocale(provider->languageCode()); });
         provider->load();
         return provider;
     });
+    registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
 }

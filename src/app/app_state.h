@@ -5,6 +5,8 @@
 #include "app/popup_host.h"
 #include "app/route_table.h"
 #include "core/theme/theme_controller.h"
+#include "features/entitlement/entitlement_provider.h"
+#include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
 #include "shared/providers/locale_provider.h"
 
@@ -31,6 +33,7 @@ class AppState : public QObject
     Q_PROPERTY(ThemeProvider *themeProvider READ themeProvider CONSTANT)
     /** The theme the views draw with, animated between light and dark. */
     Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
+    Q_PROPERTY(EntitlementProvider *entitlement READ entitlementProvider CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
@@ -49,6 +52,9 @@ public:
     LocaleProvider *localeProvider();
     ThemeProvider *themeProvider();
     ThemeController *themeController();
+    EntitlementProvider *entitlementProvider();
+    /** The text catalogue of the interface language; it follows the locale state. */
+    Catalogue *catalogue() const { return m_catalogue; }
     QString title() const { return QStringLiteral("Quillavar"); }
 
     /** Declares how the holder \a T is made; it is made on the first get<T>(). */
@@ -88,6 +94,7 @@ private:
     Navigator *m_navigator;
     Messenger *m_messenger;
     PopupHost *m_popups;
+    Catalogue *m_catalogue;
     QHash<std::type_index, std::function<QObject *(AppState &)>> m_factories;
     QHash<std::type_index, QObject *> m_holders;
 };

@@ -1,5 +1,7 @@
 #include "app/qml_engine_setup.h"
 
+#include "app/app_state.h"
+
 #include <QFontDatabase>
 #include <QQmlEngine>
 
@@ -9,6 +11,8 @@ void prepareEngine(QQmlEngine &engine)
 {
     // Qt 6.4 does not search the resource prefix of compiled-in modules by default.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (AppState *app = AppState::instance())
+        app->catalogue()->publish(engine);
     static const bool fontLoaded = [] {
         return QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf")) >= 0;
     }();

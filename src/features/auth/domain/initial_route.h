@@ -10,3 +10,9 @@ enum class SessionKind { none, guest, account };
  * guest's or an account that asked to be remembered; "/" otherwise.
  */
 QString chooseInitialRoute(bool onboardingSeen, SessionKind session, bool rememberMe);
+
+class BackendClient;
+class PreferenceStore;
+
+/** The first route from the stored preferences and the session the client restored. */
+QString initialRouteFor(const PreferenceStore &prefs, const BackendClient &client);

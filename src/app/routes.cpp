@@ -1,0 +1,14 @@
+#include "app/routes.h"
+
+#include "app/route_table.h"
+
+namespace quillavar {
+
+void registerRoutes(RouteTable &routes)
+{
+    routes.add(QStringLiteral("/"), {QStringLiteral("WelcomeScreen.qml"), {}, {}, {}});
+    // Until the home screen exists, its route shows a page that says so.
+    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
+}
+
+} // namespace quillavar

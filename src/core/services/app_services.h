@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/backend/backend_client.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class PreferenceStore;
+class SecureStore;
+class QUrl;
+
+/**
+ * The process-wide services that code without a view reaches: the shared
+ * backend client, the preference store, the secure store and the link opener.
+ * main() fills it once at start-up; tests fill it with their own.
+ */
+struct AppServices
+{
+    QPointer<BackendClient> backend;
+    PreferenceStore *preferences = nullptr;
+    SecureStore *secureStore = nullptr;
+    /** Opens a web address in the external browser; false when it could not. */
+    std::function<bool(const QUrl &)> openUrl;
+    /** Where password recovery mails lead: the product web site's reset page. */
+    QString passwordResetUrl;
+};
+
+/** The services of this process. */
+AppServices &appServices();
+
+/** The scheme of the authentication callback links ("quillavar://login-callback/..."). */
+QString authCallbackScheme();

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// Three swipeable pages that introduce the app; skip or finish leads home.
+RoutePage {
+    id: page
+    objectName: "onboardingScreen"
+    OnboardingScreenController { id: ctrl }
+    readonly property var theme: App.theme.current
+
+    readonly property var pages: [
+        { icon: "school", title: L10n.t.onbTitle1, body: L10n.t.onbBody1 },
+        { icon: "translate", title: L10n.t.onbTitle2, body: L10n.t.onbBody2 },
+        { icon: "devices", title: L10n.t.onbTitle4, body: L10n.t.onbBody4 }
+    ]
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 16
+
+        Button {
+            objectName: "skipButton"
+            Layout.alignment: Qt.AlignRight
+            flat: true
+            text: L10n.t.onbSkip
+            onClicked: ctrl.finish()
+        }
+
+        SwipeView {
+            id: swipe
+            objectName: "pages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            onCurrentIndexChanged: ctrl.pageIndex = currentIndex
+            Component.onCompleted: contentItem.highlightMoveDuration = 250
+            Repeater {
+                model: page.pages
+                Item {
+                    required property var modelData
+                    ColumnLayout {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width - 32, 520)
+                        spacing: 18
+                        Text {
+                            Layout.alignment: Qt.AlignHCenter
+                            font.family: App.theme.iconFont
+                            font.pixelSize: 96
+                            color: page.theme.scheme.primary
+                            text: modelData.icon
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: modelData.title
+                            font.pixelSize: page.theme.textTheme.displaySmall.size
+                            font.bold: true
+                            color: page.theme.scheme.onSurface
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: modelData.body
+                            font.pixelSize: page.theme.textTheme.bodyLarge.size
+                            color: page.theme.scheme.onSurfaceVariant
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+            Repeater {
+                model: ctrl.pageCount
+                Rectangle {
+                    required property int index
+                    objectName: "dot_" + index
+                    height: 8
+                    radius: 4
+                    width: index === ctrl.pageIndex ? 24 : 8
+                    color: index === ctrl.pageIndex ? page.theme.scheme.primary : page.theme.divider.color
+                    Behavior on width { NumberAnimation { duration: 200 } }
+                    Behavior on color { ColorAnimation { duration: 200 } }
+                }
+            }
+        }
+
+        Button {
+            id: mainButton
+            objectName: "mainButton"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 520
+            Layout.alignment: Qt.AlignHCenter
+            implicitHeight: 50
+            text: ctrl.lastPage ? L10n.t.onbStart : L10n.t.onbNext
+            contentItem: Item {
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 26; height: 26
+                    running: ctrl.busy
+                    visible: ctrl.busy
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: !ctrl.busy
+                    text: mainButton.text
+                    color: page.theme.elevatedButton.foreground
+                    font.pixelSize: page.theme.elevatedButton.labelStyle.size
+                    font.bold: true
+                }
+            }
+            background: Rectangle {
+                radius: page.theme.elevatedButton.radius
+                color: page.theme.elevatedButton.background
+            }
+            onClicked: {
+                if (ctrl.lastPage)
+                    ctrl.finish()
+                else
+                    swipe.incrementCurrentIndex() // the view slides over 250 ms
+            }
+        }
+    }
+}

@@ -1,0 +1,372 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Quillavar
+
+// The screen of the route "/": greeting, language choice, theme toggle and Continue.
+RoutePage {
+    id: page
+    objectName: "welcomeScreen"
+
+    WelcomeScreenController { id: ctrl }
+    readonly property var pal: ctrl.palette
+    // Every text falls back to a literal where no catalogue is installed.
+    property AppLocalizations t: L10n.t
+
+    background: Rectangle { color: page.pal.background }
+
+    // The staged entrance: each part fades and slides in over its own interval.
+    property real logoIn: 0
+    property real titleIn: 0
+    property real langIn: 0
+    property real buttonIn: 0
+    property real bandsIn: 0
+    property real breath: 0
+    property real flagsRun: 0
+
+    ParallelAnimation {
+        id: intro
+        running: true
+        NumberAnimation { target: page; property: "logoIn"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
+        SequentialAnimation {
+            PauseAnimation { duration: 240 }
+            NumberAnimation { target: page; property: "titleIn"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: 540 }
+            NumberAnimation { target: page; property: "langIn"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: 840 }
+            NumberAnimation { target: page; property: "buttonIn"; from: 0; to: 1; duration: 360; easing.type: Easing.OutCubic }
+        }
+        SequentialAnimation {
+            PauseAnimation { duration: 60 }
+            NumberAnimation { target: page; property: "bandsIn"; from: 0; to: 1; duration: 600; easing.type: Easing.OutCubic }
+        }
+        NumberAnimation { target: page; property: "flagsRun"; from: 0; to: 1; duration: 1200 }
+        onFinished: breathing.start()
+    }
+
+    SequentialAnimation {
+        id: breathing
+        loops: Animation.Infinite
+        NumberAnimation { target: page; property: "breath"; from: 0; to: 1; duration: 5000; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: page; property: "breath"; from: 1; to: 0; duration: 5000; easing.type: Easing.InOutQuad }
+    }
+
+    // Decorative background: two corner glows and the faint German flag bands.
+    Item {
+        anchors.fill: parent
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: RadialGradient {
+                    centerX: 0; centerY: 0; focalX: 0; focalY: 0
+                    centerRadius: Math.max(page.width, page.height) * 0.55; focalRadius: 0
+                    GradientStop { position: 0; color: page.pal.glowTopLeft }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+                startX: 0; startY: 0
+                PathLine { x: page.width; y: 0 }
+                PathLine { x: page.width; y: page.height }
+                PathLine { x: 0; y: page.height }
+                PathLine { x: 0; y: 0 }
+            }
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: RadialGradient {
+                    centerX: page.width; centerY: page.height; focalX: page.width; focalY: page.height
+                    centerRadius: Math.max(page.width, page.height) * 0.55; focalRadius: 0
+                    GradientStop { position: 0; color: page.pal.glowBottomRight }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+                startX: 0; startY: 0
+                PathLine { x: page.width; y: 0 }
+                PathLine { x: page.width; y: page.height }
+                PathLine { x: 0; y: page.height }
+                PathLine { x: 0; y: 0 }
+            }
+        }
+        Column {
+            id: bands
+            width: parent.width * 1.3
+            x: -parent.width * 0.15
+            y: parent.height * 0.74 + height * 0.5 * (1 - page.bandsIn)
+            rotation: -4
+            opacity: page.bandsIn
+            Repeater {
+                model: [
+                    page.pal.dark ? Qt.rgba(0.96, 0.94, 0.88, 0.06) : Qt.rgba(0, 0, 0, 0.05),
+                    page.pal.dark ? Qt.rgba(0.867, 0, 0, 0.10) : Qt.rgba(0.867, 0, 0, 0.06),
+                    page.pal.dark ? Qt.rgba(1, 0.8, 0, 0.13) : Qt.rgba(1, 0.8, 0, 0.09)
+                ]
+                Rectangle {
+                    width: bands.width
+                    height: 26
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "transparent" }
+                        GradientStop { position: 0.5; color: modelData }
+                        GradientStop { position: 1; color: "transparent" }
+                    }
+                }
+            }
+        }
+    }
+
+    // Theme toggle: sun while dark, moon while light.
+    Rectangle {
+        objectName: "themeToggle"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
+        width: 42; height: 42; radius: 12
+        color: page.pal.surface
+        border.color: page.pal.border
+        Text {
+            anchors.centerIn: parent
+            font.family: App.theme.iconFont
+            font.pixelSize: 22
+            color: page.pal.text
+            text: ctrl.dark ? "light_mode" : "dark_mode"
+        }
+        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.toggleTheme() }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(column.implicitHeight + 64, height)
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: Math.min(page.width - 48, 440)
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(32, (parent.height - implicitHeight) / 2)
+            spacing: 18
+
+            // Logo in a ringed circle, breathing after the entrance.
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 124; implicitHeight: 124
+                opacity: page.logoIn
+                scale: 1 + 0.02 * page.breath
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 136; height: 136; radius: 68
+                    color: page.pal.logoGlow
+                    opacity: 0.6
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: page.pal.surface
+                    border.color: page.pal.logoBorder
+                    border.width: 3
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 14
+                        source: "qrc:/assets/logo/logo_v2.png"
+                        fillMode: Image.PreserveAspectFit
+                        smooth: true; mipmap: true
+                    }
+                }
+            }
+
+            // Heading.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                opacity: page.titleIn
+                transform: Translate { y: 0.15 * 120 * (1 - page.titleIn) }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Quillavar"
+                    color: page.pal.text
+                    font.pixelSize: 38; font.bold: true
+                }
+                Item {
+                    id: tagline
+                    objectName: "tagline"
+                    Layout.fillWidth: true
+                    implicitHeight: 30
+                    clip: true
+                    property int shown: ctrl.taglineIndex
+                    property string current: ctrl.taglines[shown]
+                    property string previous: ""
+                    onShownChanged: { previous = taglineA.text; swap.restart() }
+                    Label {
+                        id: taglineB
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: tagline.previous
+                        color: page.pal.accent
+                        font.pixelSize: 20; font.italic: true
+                        opacity: 0
+                    }
+                    Label {
+                        id: taglineA
+                        objectName: "taglineText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: tagline.current
+                        color: page.pal.accent
+                        font.pixelSize: 20; font.italic: true
+                    }
+                    ParallelAnimation {
+                        id: swap
+                        NumberAnimation { target: taglineA; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
+                        NumberAnimation { target: taglineA; property: "y"; from: taglineA.height * 0.35; to: 0; duration: 450; easing.type: Easing.OutCubic }
+                        NumberAnimation { target: taglineB; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InCubic }
+                        NumberAnimation { target: taglineB; property: "y"; from: 0; to: taglineB.height * 0.35; duration: 450; easing.type: Easing.InCubic }
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: (page.t ? page.t.welcomeAllInOne : "Everything you need to learn German — in one app")
+                    color: page.pal.text
+                    font.pixelSize: 16
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: (page.t ? page.t.welcomeScreenSubtitle : "Devam etmek için arayüz dilini seç.")
+                    color: page.pal.mutedText
+                    font.pixelSize: 14
+                }
+            }
+
+            // Language button.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                spacing: 8
+                opacity: page.langIn
+                transform: Translate { y: 0.2 * 110 * (1 - page.langIn) }
+                Label {
+                    Layout.fillWidth: true
+                    text: ctrl.upper((page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili"))
+                    color: page.pal.mutedText
+                    font.pixelSize: 12; font.letterSpacing: 1.2; font.bold: true
+                }
+                Rectangle {
+                    objectName: "languageButton"
+                    Layout.fillWidth: true
+                    implicitHeight: langCol.implicitHeight + 28
+                    radius: 16
+                    color: page.pal.surface
+                    border.color: page.pal.border
+                    ColumnLayout {
+                        id: langCol
+                        anchors.centerIn: parent
+                        width: parent.width - 28
+                        spacing: 10
+                        Row {
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: 8
+                            Repeater {
+                                model: ctrl.interfaceLanguages
+                                Column {
+                                    spacing: 4
+                                    required property var modelData
+                                    required property int index
+                                    // Each mini flag grows in with a little overshoot, one after another.
+                                    readonly property real p: Math.max(0, Math.min(1, (page.flagsRun - Math.min(0.6 + 0.04 * index, 0.96)) / 0.12))
+                                    opacity: p
+                                    scale: 0.3 + 0.7 * p
+                                    Image {
+                                        width: 30; height: 20
+                                        source: modelData.flag
+                                        sourceSize: Qt.size(60, 40)
+                                    }
+                                    Rectangle {
+                                        width: 30; height: 3; radius: 1.5
+                                        color: index === ctrl.currentLanguageIndex ? page.pal.accent : "transparent"
+                                    }
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: 6
+                            Label {
+                                objectName: "currentLanguageName"
+                                text: ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
+                                color: page.pal.text
+                                font.pixelSize: 16; font.bold: true
+                            }
+                            Text {
+                                font.family: App.theme.iconFont
+                                font.pixelSize: 20
+                                color: page.pal.mutedText
+                                text: "expand_more"
+                            }
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openLanguageSheet() }
+                }
+            }
+
+            // Continue.
+            Rectangle {
+                id: continueButton
+                objectName: "continueButton"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: 54
+                radius: 16
+                opacity: page.buttonIn
+                transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
+                color: page.pal.buttonFill
+                border.color: page.pal.buttonBorder
+                property bool hovered: mouse.containsMouse
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.topMargin: 6
+                    z: -1
+                    radius: parent.radius
+                    color: page.pal.buttonHoverShadow
+                    opacity: continueButton.hovered ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 180 } }
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 28; height: 28
+                    running: ctrl.busy
+                    visible: ctrl.busy
+                    palette.dark: page.pal.buttonText
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    visible: !ctrl.busy
+                    Label {
+                        text: (page.t ? page.t.startButton : "Devam et")
+                        color: page.pal.buttonText
+                        font.pixelSize: 17; font.bold: true
+                    }
+                    Label {
+                        text: "→"
+                        color: page.pal.buttonText
+                        font.pixelSize: 17; font.bold: true
+                        transform: Translate { x: continueButton.hovered ? 4 : 0 }
+                    }
+                }
+                MouseArea {
+                    id: mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: ctrl.tapContinue()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,237 @@
+#include "features/auth/presentation/screens/welcome_screen.h"
+
+#include "app/app_state.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/domain/startup_route.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/presentation/widgets/feedback/snack_bar_helper.h"
+
+namespace {
+
+struct Language
+{
+    const char *code;
+    const char *name;
+    const char *flag;
+};
+
+// Interface languages in the order the screen lists them.
+const Language kInterfaceLanguages[] = {
+    {"tr", "Türkçe", "tr"}, {"de", "Deutsch", "de"}, {"en", "English", "gb"}, {"ar", "العربية", "eg"},
+    {"ru", "Русский", "ru"}, {"pl", "Polski", "pl"}, {"uk", "Українська", "uk"}, {"ro", "Română", "ro"},
+};
+const char *const kContentLanguages[] = {"tr", "en", "ar", "ru", "pl", "uk", "ro"};
+
+QVariantMap languageEntry(const Language &l)
+{
+    return {{QStringLiteral("code"), QString::fromUtf8(l.code)},
+            {QStringLiteral("name"), QString::fromUtf8(l.name)},
+            {QStringLiteral("flag"), QStringLiteral("qrc:/assets/flags/%1.svg").arg(QLatin1String(l.flag))}};
+}
+
+} // namespace
+
+WelcomePalette WelcomePalette::_LightPalette()
+{
+    WelcomePalette p;
+    p.background = QColor::fromRgba(0xFFF6EFE2);
+    p.glowTopLeft = QColor::fromRgba(0x40E8C27A);
+    p.glowBottomRight = QColor::fromRgba(0x2E22D3EE);
+    p.surface = QColor::fromRgba(0xFFFFFBF3);
+    p.border = QColor::fromRgba(0xFFE3D6BD);
+    p.selectedSurface = QColor::fromRgba(0xFFFFF3D6);
+    p.selectedBorder = QColor::fromRgba(0xFFC9A227);
+    p.text = QColor::fromRgba(0xFF14213D);
+    p.mutedText = QColor::fromRgba(0xFF5B6478);
+    p.accent = QColor::fromRgba(0xFFB07D0B);
+    p.logoBorder = QColor::fromRgba(0xFFE3D6BD);
+    p.logoGlow = QColor::fromRgba(0x55C9A227);
+    p.buttonFill = QColor::fromRgba(0xFF14213D);
+    p.buttonBorder = QColor::fromRgba(0xFF14213D);
+    p.buttonHoverShadow = QColor::fromRgba(0x5514213D);
+    p.buttonText = QColor::fromRgba(0xFFF6EFE2);
+    p.dark = false;
+    return p;
+}
+
+WelcomePalette WelcomePalette::_DarkPalette()
+{
+    WelcomePalette p;
+    p.background = QColor::fromRgba(0xFF0E1628);
+    p.glowTopLeft = QColor::fromRgba(0x38C9A227);
+    p.glowBottomRight = QColor::fromRgba(0x3022D3EE);
+    p.surface = QColor::fromRgba(0xFF16213A);
+    p.border = QColor::fromRgba(0xFF283452);
+    p.selectedSurface = QColor::fromRgba(0xFF1F2B49);
+    p.selectedBorder = QColor::fromRgba(0xFFE6C65C);
+    p.text = QColor::fromRgba(0xFFF5EFE0);
+    p.mutedText = QColor::fromRgba(0xFFA9B1C3);
+    p.accent = QColor::fromRgba(0xFFE6C65C);
+    p.logoBorder = QColor::fromRgba(0xFF283452);
+    p.logoGlow = QColor::fromRgba(0x55E6C65C);
+    p.buttonFill = QColor::fromRgba(0xFFE6C65C);
+    p.buttonBorder = QColor::fromRgba(0xFFE6C65C);
+    p.buttonHoverShadow = QColor::fromRgba(0x66E6C65C);
+    p.buttonText = QColor::fromRgba(0xFF0E1628);
+    p.dark = true;
+    return p;
+}
+
+WelcomeScreenController::WelcomeScreenController(QObject *parent)
+    : WelcomeScreenController(AppState::instance(), parent)
+{
+}
+
+WelcomeScreenController::WelcomeScreenController(AppState *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (m_app) {
+        connect(m_app->themeProvider(), &ThemeProvider::changed, this, &WelcomeScreenController::changed);
+        connect(m_app->localeProvider(), &LocaleProvider::changed, this, &WelcomeScreenController::changed);
+    }
+    // The tagline turns while the screen exists; the timer dies with it.
+    m_taglineTimer.setInterval(kTaglineIntervalMs);
+    connect(&m_taglineTimer, &QTimer::timeout, this, [this]() {
+        m_taglineIndex = (m_taglineIndex + 1) % int(taglines().size());
+        Q_EMIT taglineChanged();
+    });
+    m_taglineTimer.start();
+}
+
+bool WelcomeScreenController::dark() const
+{
+    return m_app && m_app->themeProvider()->effectiveDark();
+}
+
+WelcomePalette WelcomeScreenController::palette() const
+{
+    return dark() ? WelcomePalette::_DarkPalette() : WelcomePalette::_LightPalette();
+}
+
+QVariantList WelcomeScreenController::interfaceLanguages() const
+{
+    QVariantList out;
+    for (const Language &l : kInterfaceLanguages)
+        out << languageEntry(l);
+    return out;
+}
+
+QVariantList WelcomeScreenController::contentLanguages() const
+{
+    QVariantList out;
+    for (const char *code : kContentLanguages)
+        for (const Language &l : kInterfaceLanguages)
+            if (qstrcmp(l.code, code) == 0)
+                out << languageEntry(l);
+    return out;
+}
+
+QString WelcomeScreenController::selectedInterfaceCode() const
+{
+    if (!m_app || !m_app->localeProvider()->hasLocale())
+        return QStringLiteral("en");
+    return m_app->localeProvider()->languageCode();
+}
+
+int WelcomeScreenController::currentLanguageIndex() const
+{
+    const QString code = selectedInterfaceCode();
+    for (int i = 0; i < int(std::size(kInterfaceLanguages)); ++i)
+        if (code == QLatin1String(kInterfaceLanguages[i].code))
+            return i;
+    return 0; // Turkish
+}
+
+QString WelcomeScreenController::selectedContentCode() const
+{
+    const QString choice = m_app ? m_app->localeProvider()->contentChoice() : QString();
+    return choice.isEmpty() ? QStringLiteral("en") : choice;
+}
+
+bool WelcomeScreenController::showsContentLanguages() const
+{
+    return selectedInterfaceCode() == QLatin1String("de");
+}
+
+QStringList WelcomeScreenController::taglines() const
+{
+    return {QStringLiteral("Deutsch lernen"),       QStringLiteral("Almanca öğren"),
+            QStringLiteral("Learn German"),         QStringLiteral("تعلّم الألمانية"),
+            QStringLiteral("Учите немецкий"),       QStringLiteral("Ucz się niemieckiego"),
+            QStringLiteral("Вивчай німецьку"),      QStringLiteral("Învață germana")};
+}
+
+QString WelcomeScreenController::upper(const QString &text)
+{
+    // QString's mapping is the language-independent one: "i" → "I", "İ" stays.
+    return text.toUpper();
+}
+
+void WelcomeScreenController::toggleTheme()
+{
+    if (m_app)
+        m_app->themeProvider()->toggleTheme();
+}
+
+void WelcomeScreenController::chooseInterfaceLanguage(const QString &code)
+{
+    if (m_app)
+        m_app->localeProvider()->changeLocale(code);
+}
+
+void WelcomeScreenController::chooseContentLanguage(const QString &code)
+{
+    if (m_app)
+        m_app->localeProvider()->changeContentLanguage(code);
+}
+
+void WelcomeScreenController::openLanguageSheet()
+{
+    if (m_app)
+        m_app->popups()->open(QStringLiteral("DilSheeti.qml"), {{QStringLiteral("controller"), QVariant::fromValue(this)}});
+}
+
+void WelcomeScreenController::tapContinue()
+{
+    if (m_busy)
+        return;
+    auto task = continueFlow();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> WelcomeScreenController::continueFlow()
+{
+    QPointer<WelcomeScreenController> self(this);
+    QPointer<AppState> app = m_app;
+    if (!app)
+        co_return;
+    PreferenceStore &prefs = app->prefs();
+    const bool rememberMe = prefs.getBool(QStringLiteral("rememberMe")).value_or(false);
+    const bool onboardingSeen = prefs.getBool(QStringLiteral("onboarding_goruldu")).value_or(false);
+    const AuthRepository repository = AuthRepository::instance();
+    const std::optional<AuthUser> user = repository.currentUser();
+
+    if (user && (user->isAnonymous || rememberMe)) {
+        app->navigator()->pushNamedAndRemoveUntil(QStringLiteral("/homepage"));
+        co_return;
+    }
+    if (!onboardingSeen) {
+        app->navigator()->pushPage(QStringLiteral("OnboardingScreen.qml"));
+        co_return;
+    }
+    m_busy = true;
+    Q_EMIT changed();
+    const bool ok = co_await ensureGuestSession(repository);
+    if (!self || !app)
+        co_return;
+    m_busy = false;
+    Q_EMIT changed();
+    if (ok) {
+        app->navigator()->pushNamedAndRemoveUntil(QStringLiteral("/homepage"));
+    } else {
+        const AppLocalizations *t = app->catalogue()->current();
+        SnackBarHelper::error(*app->messenger(), t ? t->guestNetworkError()
+                                                   : QStringLiteral("Couldn't connect. Check your internet and try again."));
+    }
+}

@@ -1,0 +1,144 @@
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "app/qml_engine_setup.h"
+#include "app/routes.h"
+#include "backend_test_support.h"
+#include "core/services/app_services.h"
+#include "features/auth/domain/initial_route.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+namespace ui_test {
+
+namespace {
+std::unique_ptr<BackendClient> offlineClient(PreferenceStore *prefs)
+{
+    BackendOptions options;
+    options.url = QStringLiteral("postgresql:///nowhere?host=/nonexistent-socket-dir");
+    options.anonKey = QStringLiteral("local");
+    options.preferences = prefs;
+    return std::make_unique<BackendClient>(options);
+}
+} // namespace
+
+AppRun::AppRun(const QString &profile, bool offline)
+    : m_prefs(std::make_unique<PreferenceStore>(profile + QStringLiteral("/preferences.json")))
+    , m_secure(std::make_unique<SecureStore>(profile + QStringLiteral("/secure.json"), SecureStore::Backend::File))
+{
+    m_client = offline ? offlineClient(m_prefs.get()) : backend_test::localClient(m_prefs.get());
+    testing_support::await(m_client->initialize());
+    AppServices &services = appServices();
+    services.backend = m_client.get();
+    services.preferences = m_prefs.get();
+    services.secureStore = m_secure.get();
+    services.openUrl = [](const QUrl &) { return true; };
+    m_state = std::make_unique<AppState>(*m_prefs);
+    quillavar::registerRoutes(m_state->routes());
+    m_state->localeProvider();
+    m_state->themeController();
+}
+
+AppRun::~AppRun()
+{
+    m_engine.reset();
+    m_state.reset();
+    appServices() = AppServices{};
+}
+
+void AppRun::open()
+{
+    openOn(initialRouteFor(*m_prefs, *m_client));
+}
+
+void AppRun::openOn(const QString &route)
+{
+    m_initialRoute = route;
+    m_state->navigator()->setInitialRoute(route);
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    quillavar::prepareEngine(*m_engine);
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+    if (!m_engine->rootObjects().isEmpty())
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (m_window)
+        (void)QTest::qWaitForWindowExposed(m_window);
+}
+
+QQuickItem *AppRun::item(const QString &objectName) const
+{
+    if (!m_window)
+        return nullptr;
+    // Walk the visual tree from the window's root: it holds the pages and the overlay of popups.
+    std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *node) -> QQuickItem * {
+        if (node->objectName() == objectName)
+            return node;
+        for (QQuickItem *child : node->childItems())
+            if (QQuickItem *hit = find(child))
+                return hit;
+        return nullptr;
+    };
+    if (QQuickItem *hit = find(m_window->contentItem()))
+        return hit;
+    return m_window->findChild<QQuickItem *>(objectName);
+}
+
+QQuickItem *AppRun::waitForItem(const QString &objectName, int timeoutMs) const
+{
+    QQuickItem *found = nullptr;
+    testing_support::waitUntil([&] {
+        found = item(objectName);
+        return found && found->isVisible() && found->opacity() > 0.5;
+    }, timeoutMs);
+    return found;
+}
+
+void AppRun::click(QQuickItem *target) const
+{
+    if (!target || !m_window)
+        return;
+    // Scroll the nearest flickable ancestor so that the target is in view, as a user would.
+    QTest::qWait(30); // let layouts settle first
+    for (QQuickItem *p = target->parentItem(); p; p = p->parentItem()) {
+        if (p->inherits("QQuickFlickable")) {
+            QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+            if (!content)
+                break;
+            const QPointF inContent = target->mapToItem(content, QPointF(0, 0));
+            const qreal maxY = qMax(0.0, p->property("contentHeight").toReal() - p->height());
+            const qreal wanted = qBound(0.0, inContent.y() - (p->height() - target->height()) / 2, maxY);
+            p->setProperty("contentY", wanted);
+            QTest::qWait(30);
+            break;
+        }
+    }
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QQuickItem *AppRun::currentPage() const
+{
+    QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("routeStack")) : nullptr;
+    return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+bool AppRun::waitForPage(const QString &objectName, int timeoutMs) const
+{
+    QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("routeStack")) : nullptr;
+    return testing_support::waitUntil([&] {
+        QQuickItem *page = currentPage();
+        return stack && !stack->property("busy").toBool() && page && page->objectName() == objectName;
+    }, timeoutMs);
+}
+
+bool AppRun::screenshot(const QString &path) const
+{
+    if (!m_window)
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return m_window->grabWindow().save(path);
+}
+
+
+} // namespace ui_test

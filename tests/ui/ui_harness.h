@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/secure_store/secure_store.h"
+#include "support/test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace ui_test {
+
+/** One run of the application in a profile folder: services, state and the root window. */
+class AppRun
+{
+public:
+    /** \a profile keeps preferences across runs; \a offline gives a backend that cannot be reached. */
+    explicit AppRun(const QString &profile, bool offline = false);
+    ~AppRun();
+
+    /** Opens the root window on the first route the restored state asks for. */
+    void open();
+    /** Opens the root window on \a route. */
+    void openOn(const QString &route);
+
+    QQuickWindow *window() const { return m_window; }
+    AppState &state() { return *m_state; }
+    PreferenceStore &prefs() { return *m_prefs; }
+    BackendClient &client() { return *m_client; }
+    QString initialRoute() const { return m_initialRoute; }
+
+    QQuickItem *item(const QString &objectName) const;
+    /** Waits until an item with \a objectName is visible in the window. */
+    QQuickItem *waitForItem(const QString &objectName, int timeoutMs = 5000) const;
+    /** Clicks the centre of \a item with the mouse. */
+    void click(QQuickItem *item) const;
+    QQuickItem *currentPage() const;
+    /** Waits for the route stack to settle with a page named \a objectName on top. */
+    bool waitForPage(const QString &objectName, int timeoutMs = 8000) const;
+    /** Saves what the window shows now. */
+    bool screenshot(const QString &path) const;
+
+private:
+    std::unique_ptr<PreferenceStore> m_prefs;
+    std::unique_ptr<SecureStore> m_secure;
+    std::unique_ptr<BackendClient> m_client;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_initialRoute;
+};
+
+
+} // namespace ui_test
