@@ -1,0 +1,1 @@
+"""Generator of the demo German content: paradigms, token analyses and sentence indexes."""

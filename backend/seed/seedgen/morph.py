@@ -1,0 +1,355 @@
+"""German inflection: noun, verb and adjective paradigms from a lemma and its irregular forms.
+
+A paradigm is a list of (surface, features) pairs in a fixed order; features use the
+keys of the paradigm column: c case (0 nom, 1 gen, 2 dat, 3 acc), g gender (0 m, 1 f,
+2 n), n number, p person, t tense (0 present, 1 past), M mood (0 indicative,
+1 subjunctive II, 2 imperative), v verb form (0 infinitive, 1 participle II),
+d degree, P predicative, fm declension (0 strong, 1 weak, 2 mixed).
+"""
+
+from __future__ import annotations
+
+from dataclasses import dataclass, field
+
+GENDERS = {"der": 0, "die": 1, "das": 2}
+VOWELS = "aeiouäöüy"
+INSEPARABLE = ("be", "emp", "ent", "er", "ge", "miss", "ver", "zer", "über", "hinter", "wider")
+SEPARABLE = ("zurück", "zusammen", "kennen", "spazieren", "fern", "fest", "statt", "weg", "los", "mit", "nach",
+             "vor", "auf", "aus", "ein", "an", "ab", "bei", "her", "hin", "um", "zu", "dar", "teil")
+
+
+class MorphError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------- nouns
+
+@dataclass
+class Noun:
+    lemma: str
+    gender: int                 # 0 m, 1 f, 2 n
+    genitive: str               # genitive singular form
+    plural: str | None          # nominative plural, None when the noun has none
+    weak: bool = False          # n-declension (der Student, den Studenten)
+    singular: bool = True       # has singular forms
+
+    def forms(self) -> list[tuple[str, dict]]:
+        out: list[tuple[str, dict]] = []
+        g = self.gender
+        if self.singular:
+            obl = self.lemma
+            if self.weak:
+                obl = self.lemma + ("n" if self.lemma.endswith("e") else "en")
+            for c, s in ((0, self.lemma), (1, self.genitive), (2, obl), (3, obl)):
+                out.append((s, {"c": c, "g": g, "n": 0}))
+        if self.plural:
+            dat = self.plural if self.plural.endswith(("n", "s")) else self.plural + "n"
+            for c, s in ((0, self.plural), (1, self.plural), (2, dat), (3, self.plural)):
+                out.append((s, {"c": c, "g": g, "n": 1}))
+        return out
+
+
+def noun_from_spec(lemma: str, article: str, genitive: str, plural: str, flags: set[str]) -> Noun:
+    if article not in GENDERS:
+        raise MorphError(f"{lemma}: unknown article {article!r}")
+    gender = GENDERS[article]
+    weak = "weak" in flags
+    gen = _expand(lemma, genitive)
+    pl = None if plural in ("-", "") else _expand(lemma, plural)
+    return Noun(lemma, gender, gen, pl, weak=weak)
+
+
+def _expand(lemma: str, spec: str) -> str:
+    """'-es' appends to the lemma, '=' is the lemma itself, anything else is a whole form."""
+    if spec == "=":
+        return lemma
+    if spec.startswith("-"):
+        return lemma + spec[1:]
+    return spec
+
+
+# ---------------------------------------------------------------- verbs
+
+PERSONS = [(1, 0), (2, 0), (3, 0), (1, 1), (2, 1), (3, 1)]
+
+
+@dataclass
+class Verb:
+    lemma: str
+    present: list[str]                 # ich, du, er, wir, ihr, sie (unseparated)
+    past: list[str] | None             # Präteritum, same order
+    participle: str | None
+    imperative: list[str] | None       # du, ihr, Sie (unseparated)
+    subjunctive: list[str] | None = None  # Konjunktiv II
+    prefix: str = ""                   # separable particle
+    aux: str = "haben"
+    zu_infinitive: str | None = None   # aufzustehen for separable verbs
+
+    def forms(self) -> list[tuple[str, dict]]:
+        """Main forms ("f"); separated finite forms go to split_forms()."""
+        out: list[tuple[str, dict]] = [(self.lemma, {"v": 0})]
+        if self.participle:
+            out.append((self.participle, {"v": 1}))
+        for (p, n), s in zip(PERSONS, self.present):
+            out.append((self.prefix + s, {"M": 0, "n": n, "p": p, "t": 0}))
+        if self.past:
+            for (p, n), s in zip(PERSONS, self.past):
+                out.append((self.prefix + s, {"M": 0, "n": n, "p": p, "t": 1}))
+        if self.subjunctive:
+            for (p, n), s in zip(PERSONS, self.subjunctive):
+                out.append((self.prefix + s, {"M": 1, "n": n, "p": p, "t": 1}))
+        if self.imperative:
+            for (p, n), s in zip([(2, 0), (2, 1), (3, 1)], self.imperative):
+                out.append((s + (" " + self.prefix if self.prefix else ""), {"M": 2, "n": n, "p": p}))
+        if self.zu_infinitive:
+            out.append((self.zu_infinitive, {"v": 0}))
+        return out
+
+    def split_forms(self) -> list[tuple[str, dict]]:
+        """Finite forms of a main clause, stem and particle apart ("stehe auf")."""
+        if not self.prefix:
+            return []
+        out = []
+        for (p, n), s in zip(PERSONS, self.present):
+            out.append((f"{s} {self.prefix}", {"M": 0, "n": n, "p": p, "t": 0}))
+        if self.past:
+            for (p, n), s in zip(PERSONS, self.past):
+                out.append((f"{s} {self.prefix}", {"M": 0, "n": n, "p": p, "t": 1}))
+        return out
+
+    def finite_stem_forms(self) -> list[tuple[str, dict]]:
+        """The stem tokens of the separated forms, with the features they carry."""
+        out = []
+        for (p, n), s in zip(PERSONS, self.present):
+            out.append((s, {"M": 0, "n": n, "p": p, "t": 0}))
+        if self.past:
+            for (p, n), s in zip(PERSONS, self.past):
+                out.append((s, {"M": 0, "n": n, "p": p, "t": 1}))
+        if self.imperative:
+            for (p, n), s in zip([(2, 0), (2, 1), (3, 1)], self.imperative):
+                out.append((s, {"M": 2, "n": n, "p": p}))
+        return out
+
+
+def _needs_e(stem: str) -> bool:
+    if stem.endswith(("t", "d")):
+        return True
+    if len(stem) >= 2 and stem[-1] in "mn" and stem[-2] not in VOWELS + "lrhmn":
+        return True
+    return False
+
+
+def _s_stem(stem: str) -> bool:
+    return stem.endswith(("s", "ß", "z", "x"))
+
+
+def split_prefix(lemma: str, sep: str | None) -> tuple[str, str]:
+    if sep:
+        if not lemma.startswith(sep):
+            raise MorphError(f"{lemma}: does not start with {sep}")
+        return sep, lemma[len(sep):]
+    return "", lemma
+
+
+def infinitive_stem(base: str) -> str:
+    if base.endswith("eln") or base.endswith("ern"):
+        return base[:-1]
+    if base.endswith("en"):
+        return base[:-2]
+    if base.endswith("n"):
+        return base[:-1]
+    raise MorphError(f"{base}: not an infinitive")
+
+
+def weak_present(base: str) -> list[str]:
+    stem = infinitive_stem(base)
+    e = "e" if _needs_e(stem) else ""
+    if base.endswith(("eln", "ern")):  # sammeln: ich sammle, wir sammeln
+        first = stem[:-2] + stem[-1] + "e" if base.endswith("eln") else stem + "e"
+        return [first, stem + "st", stem + "t", base, stem + "t", base]
+    du = stem + ("t" if _s_stem(stem) else e + "st")
+    return [stem + "e", du, stem + e + "t", base, stem + e + "t", base]
+
+
+def weak_past(stem_past: str) -> list[str]:
+    """From the 1st/3rd singular (machte): machte, machtest, machte, machten, machtet, machten."""
+    s = stem_past
+    return [s, s + "st", s, s + "n", s + "t", s + "n"]
+
+
+def strong_past(s: str) -> list[str]:
+    if s.endswith("te"):
+        return weak_past(s)
+    if s.endswith(("t", "d")):
+        return [s, s + "est", s, s + "en", s + "et", s + "en"]
+    if _s_stem(s):
+        return [s, s + "est", s, s + "en", s + "t", s + "en"]
+    return [s, s + "st", s, s + "en", s + "t", s + "en"]
+
+
+def regular_participle(prefix: str, base: str) -> str:
+    stem = infinitive_stem(base)
+    e = "e" if _needs_e(stem) else ""
+    ge = "ge"
+    if base.endswith("ieren") or base.startswith(INSEPARABLE):
+        ge = ""
+    return prefix + ge + stem + e + "t"
+
+
+def build_verb(lemma: str, sep: str | None, aux: str, spec: dict[str, str]) -> Verb:
+    """spec keys: du, er (present 2/3 sg), praet (1/3 sg), part, imp (du imperative), konj (1/3 sg)."""
+    prefix, base = split_prefix(lemma, sep)
+    present = weak_present(base)
+    stem = infinitive_stem(base)
+    if "du" in spec:
+        present[1] = spec["du"]
+    if "er" in spec:
+        present[2] = spec["er"]
+    if "ich" in spec:
+        present[0] = spec["ich"]
+    if "ihr" in spec:
+        present[4] = spec["ihr"]
+    if "wir" in spec:
+        present[3] = present[5] = spec["wir"]
+    if "praet" in spec:
+        past = strong_past(spec["praet"])
+    else:
+        e = "e" if _needs_e(stem) else ""
+        past = weak_past(stem + e + "te")
+    participle = spec.get("part") or regular_participle(prefix, base)
+    if "part" in spec and prefix and not participle.startswith(prefix):
+        participle = prefix + participle
+    if "imp" in spec:
+        imp_du = spec["imp"]
+    else:
+        imp_du = stem + ("e" if _needs_e(stem) else "")
+        if base.endswith("eln"):
+            imp_du = stem[:-2] + stem[-1] + "e"
+        elif base.endswith("ern"):
+            imp_du = stem + "e"
+    imperative = [imp_du, present[4], base]
+    subj = strong_past(spec["konj"]) if "konj" in spec else None
+    if subj and spec["konj"].endswith("e"):
+        subj = weak_past(spec["konj"])
+    zu = prefix + "zu" + base if prefix else None
+    return Verb(lemma, present, past, participle, imperative, subj, prefix, aux, zu)
+
+
+IRREGULAR = {
+    "sein": Verb("sein", ["bin", "bist", "ist", "sind", "seid", "sind"],
+                 ["war", "warst", "war", "waren", "wart", "waren"], "gewesen",
+                 ["sei", "seid", "seien"], ["wäre", "wärst", "wäre", "wären", "wärt", "wären"], aux="sein"),
+    "haben": Verb("haben", ["habe", "hast", "hat", "haben", "habt", "haben"],
+                  ["hatte", "hattest", "hatte", "hatten", "hattet", "hatten"], "gehabt",
+                  ["hab", "habt", "haben"], ["hätte", "hättest", "hätte", "hätten", "hättet", "hätten"]),
+    "werden": Verb("werden", ["werde", "wirst", "wird", "werden", "werdet", "werden"],
+                   ["wurde", "wurdest", "wurde", "wurden", "wurdet", "wurden"], "geworden",
+                   ["werde", "werdet", "werden"], ["würde", "würdest", "würde", "würden", "würdet", "würden"],
+                   aux="sein"),
+    "können": Verb("können", ["kann", "kannst", "kann", "können", "könnt", "können"],
+                   ["konnte", "konntest", "konnte", "konnten", "konntet", "konnten"], "gekonnt", None,
+                   ["könnte", "könntest", "könnte", "könnten", "könntet", "könnten"]),
+    "müssen": Verb("müssen", ["muss", "musst", "muss", "müssen", "müsst", "müssen"],
+                   ["musste", "musstest", "musste", "mussten", "musstet", "mussten"], "gemusst", None,
+                   ["müsste", "müsstest", "müsste", "müssten", "müsstet", "müssten"]),
+    "dürfen": Verb("dürfen", ["darf", "darfst", "darf", "dürfen", "dürft", "dürfen"],
+                   ["durfte", "durftest", "durfte", "durften", "durftet", "durften"], "gedurft", None,
+                   ["dürfte", "dürftest", "dürfte", "dürften", "dürftet", "dürften"]),
+    "wollen": Verb("wollen", ["will", "willst", "will", "wollen", "wollt", "wollen"],
+                   ["wollte", "wolltest", "wollte", "wollten", "wolltet", "wollten"], "gewollt", None, None),
+    "sollen": Verb("sollen", ["soll", "sollst", "soll", "sollen", "sollt", "sollen"],
+                   ["sollte", "solltest", "sollte", "sollten", "solltet", "sollten"], "gesollt", None, None),
+    "möchten": Verb("möchten", ["möchte", "möchtest", "möchte", "möchten", "möchtet", "möchten"],
+                    None, None, None, None),
+    "mögen": Verb("mögen", ["mag", "magst", "mag", "mögen", "mögt", "mögen"],
+                  ["mochte", "mochtest", "mochte", "mochten", "mochtet", "mochten"], "gemocht", None, None),
+    "wissen": Verb("wissen", ["weiß", "weißt", "weiß", "wissen", "wisst", "wissen"],
+                   ["wusste", "wusstest", "wusste", "wussten", "wusstet", "wussten"], "gewusst",
+                   ["wisse", "wisst", "wissen"], ["wüsste", "wüsstest", "wüsste", "wüssten", "wüsstet", "wüssten"]),
+}
+MODALS = ("können", "müssen", "dürfen", "wollen", "sollen", "möchten")
+
+
+# ---------------------------------------------------------------- adjectives
+
+STRONG = {  # (case, gender or 3 for plural) -> ending
+    (0, 0): "er", (1, 0): "en", (2, 0): "em", (3, 0): "en",
+    (0, 1): "e", (1, 1): "er", (2, 1): "er", (3, 1): "e",
+    (0, 2): "es", (1, 2): "en", (2, 2): "em", (3, 2): "es",
+    (0, 3): "e", (1, 3): "er", (2, 3): "en", (3, 3): "e",
+}
+WEAK = {(c, g): "en" for c in range(4) for g in range(4)}
+WEAK.update({(0, 0): "e", (0, 1): "e", (3, 1): "e", (0, 2): "e", (3, 2): "e"})
+MIXED = dict(WEAK)
+MIXED.update({(0, 0): "er", (0, 2): "es", (3, 2): "es"})
+DECLENSIONS = [(0, STRONG), (1, WEAK), (2, MIXED)]
+
+
+@dataclass
+class Adjective:
+    lemma: str
+    stem: str                      # attributive stem (hoh, teur, dunkl)
+    comparative: str | None        # größer
+    superlative: str | None        # größt (stem of the superlative)
+    attributive: bool = True
+
+    def forms(self) -> list[tuple[str, dict]]:
+        out: list[tuple[str, dict]] = [(self.lemma, {"P": 1, "d": 0})]
+        if self.comparative:
+            out.append((self.comparative, {"P": 1, "d": 1}))
+        if self.superlative:
+            out.append((self.superlative + "en", {"P": 1, "d": 2}))
+        stems = [(0, self.stem)]
+        if self.comparative:
+            stems.append((1, self.comparative))
+        if self.superlative:
+            stems.append((2, self.superlative))
+        if not self.attributive:
+            return out
+        for d, stem in stems:
+            for fm, table in DECLENSIONS:
+                for g in range(4):
+                    for c in range(4):
+                        surface = stem + table[(c, g)]
+                        feats = {"c": c, "n": 1 if g == 3 else 0, "d": d, "fm": fm}
+                        if g != 3:
+                            feats["g"] = g
+                        out.append((surface, feats))
+        return out
+
+
+def build_adjective(lemma: str, spec: dict[str, str]) -> Adjective:
+    stem = spec.get("stem")
+    if stem is None:
+        stem = lemma
+        if lemma.endswith("e"):
+            stem = lemma[:-1]                # müde -> müd(e)
+        elif lemma.endswith("el") and lemma[-3] not in VOWELS:
+            stem = lemma[:-2] + "l"          # dunkel -> dunkl
+        elif lemma.endswith(("euer", "auer")):
+            stem = lemma[:-2] + "r"          # teuer -> teur
+    comp = spec.get("comp")
+    sup = spec.get("sup")
+    if comp == "-":
+        comp, sup = None, None
+    else:
+        if comp is None:
+            comp = stem + "er"
+        if sup is None:
+            base = lemma[:-1] if lemma.endswith("e") else lemma
+            hard = base.endswith(("d", "t", "s", "ß", "sch", "z", "x")) or base[-1] in VOWELS \
+                or (base.endswith("h") and base[-2] in VOWELS)  # früh -> frühest, but freundlich -> freundlichst
+            if base.endswith("end"):
+                hard = False
+            sup = base + ("est" if hard else "st")
+    return Adjective(lemma, stem, comp, sup, attributive=spec.get("attr", "1") != "0")
+
+
+def merge_forms(forms: list[tuple[str, dict]]) -> dict[str, list[dict]]:
+    """Surface -> feature maps, in order of first appearance, without repeated maps."""
+    out: dict[str, list[dict]] = {}
+    for surface, feats in forms:
+        maps = out.setdefault(surface, [])
+        if feats not in maps:
+            maps.append(feats)
+    return out

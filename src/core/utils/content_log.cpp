@@ -1,0 +1,3 @@
+#include "core/utils/content_log.h"
+
+Q_LOGGING_CATEGORY(lcContent, "quillavar.content")
