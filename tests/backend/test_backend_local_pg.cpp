@@ -8,6 +8,7 @@
 #include "platform/backend/backend_error.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTimer>
@@ -119,6 +120,21 @@ TEST_F(LocalTransport, AClientClosedDuringARequestFailsItQuietly)
     client.reset();
     EXPECT_THROW(await(std::move(pending)), BackendError);
     EXPECT_THROW(await(std::move(rows)), BackendError);
+}
+
+TEST_F(LocalTransport, TheShortLocalUrlReachesTheLocalBackendAsTheApplicationsRole)
+{
+    // The packaged default names neither the socket folder nor the role.
+    const QByteArray previous = qgetenv("QUILLAVAR_BACKEND_DIR");
+    qputenv("QUILLAVAR_BACKEND_DIR", QFileInfo(backend_test::storageRoot()).absolutePath().toLocal8Bit());
+    BackendOptions options;
+    options.url = QStringLiteral("postgresql:///quillavar");
+    BackendClient client(options);
+    qputenv("QUILLAVAR_BACKEND_DIR", previous);
+    await(client.initialize());
+    EXPECT_EQ(await(client.rpc(QStringLiteral("transport_echo"), QJsonObject{{QStringLiteral("p_n"), 3}})).toInt(), 3);
+    await(client.auth()->signInAnonymously());
+    EXPECT_TRUE(client.auth()->currentUser()->isAnonymous);
 }
 
 TEST_F(LocalTransport, AnUnreachableDatabaseIsANetworkError)
