@@ -108,9 +108,7 @@ QCoro::Task<void> startUp(Runtime &rt)
 
     // A later launch hands its arguments to this instance.
     QObject::connect(&rt.guard, &SingleInstanceGuard::argumentsReceived, &rt.guard, [&rt](const QStringList &args) {
-        auto links = _handleProtocolArgs(args, rt.backend.get());
-        Q_UNUSED(links);
-        rt.windowManager.bringToFront();
+        handleForwardedArguments(args, rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
     });
 
     // 11. The root, with the first route alone on its stack.

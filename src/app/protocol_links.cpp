@@ -35,4 +35,13 @@ QCoro::Task<void> _handleProtocolArgs(QStringList arguments, BackendClient *clie
     }
 }
 
+void handleForwardedArguments(const QStringList &arguments, BackendClient *client,
+                              const std::function<void()> &bringToFront)
+{
+    auto links = _handleProtocolArgs(arguments, client);
+    Q_UNUSED(links);
+    if (bringToFront)
+        bringToFront();
+}
+
 } // namespace quillavar

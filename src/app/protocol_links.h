@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
+#include <functional>
 
 class BackendClient;
 
@@ -15,5 +16,12 @@ bool isProtocolLink(const QString &argument);
  * one after the other; a link that fails is logged and the next one handled.
  */
 QCoro::Task<void> _handleProtocolArgs(QStringList arguments, BackendClient *client);
+
+/**
+ * What the running instance does with the arguments of a later launch: their
+ * callback links are exchanged without waiting, and the window comes to the front.
+ */
+void handleForwardedArguments(const QStringList &arguments, BackendClient *client,
+                              const std::function<void()> &bringToFront);
 
 } // namespace quillavar
