@@ -147,3 +147,20 @@ TEST_F(RootViewTest, RootFollowsTheThemeMode)
     ASSERT_TRUE(testing_support::waitUntil([&] { return window->color() == QColor(0xFF121212); }, 3000));
     EXPECT_EQ(prefs->getInt(QStringLiteral("themeMode")), 2);
 }
+
+TEST_F(RootViewTest, LanguageAndThemeChangesKeepTheRouteStack)
+{
+    start(QStringLiteral("/"));
+    app->navigator()->pushNamed(QStringLiteral("/b"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 2 && !stack()->property("busy").toBool(); }));
+    QQuickItem *pageBefore = currentPage();
+    ASSERT_EQ(app->catalogue()->languageCode(), QStringLiteral("tr")) << "Turkish until a stored locale is read";
+
+    await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("uk"), {}}));
+    await(app->themeProvider()->setThemeMode(ThemeProvider::ThemeMode::Dark));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->catalogue()->languageCode(), QStringLiteral("uk"));
+    EXPECT_EQ(depth(), 2);
+    EXPECT_EQ(currentPage(), pageBefore) << "the page and its state survive";
+    EXPECT_EQ(app->navigator()->routeNames(), (QStringList{QStringLiteral("/"), QStringLiteral("/b")}));
+}
