@@ -22,8 +22,18 @@ QString failureText(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
+int s_pendingWrites = 0;
+
+/** Counts a detached write while it runs. */
+struct PendingWrite
+{
+    PendingWrite() { ++s_pendingWrites; }
+    ~PendingWrite() { --s_pendingWrites; }
+};
+
 QCoro::Task<void> writeRememberChoice(bool remember, QString email)
 {
+    const PendingWrite pending;
     try {
         if (PreferenceStore *prefs = appServices().preferences)
             co_await prefs->setBool(QString::fromLatin1(AuthFormController::kRememberMeKey), remember);
@@ -39,6 +49,7 @@ QCoro::Task<void> writeRememberChoice(bool remember, QString email)
 
 QCoro::Task<void> writeRememberNewAccount()
 {
+    const PendingWrite pending;
     try {
         if (PreferenceStore *prefs = appServices().preferences)
             co_await prefs->setBool(QString::fromLatin1(AuthFormController::kRememberMeKey), true);
@@ -176,6 +187,11 @@ void AuthFormController::watchForSignIn()
         navigator->pushNamedAndRemoveUntil(QStringLiteral("/homepage"));
     });
     *replaying = false;
+}
+
+bool AuthFormController::hasPendingWrites()
+{
+    return s_pendingWrites > 0;
 }
 
 void AuthFormController::persistRememberChoice(bool remember, const QString &email)

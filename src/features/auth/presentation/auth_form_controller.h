@@ -59,6 +59,9 @@ public:
     /** The e-mail-not-confirmed dialog for \a email, with its resend action. */
     QCoro::Task<void> _showEmailNotConfirmedDialog(QString email);
 
+    /** Whether remember-me writes started by a sign-in are still running (they outlive their form). */
+    static bool hasPendingWrites();
+
     /** Whether the form's screen, or the sheet of its tab, is still shown (the caller checks
      *  that the form itself still exists). */
     bool isShown() const;

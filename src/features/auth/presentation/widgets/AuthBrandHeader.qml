@@ -14,7 +14,7 @@ ColumnLayout {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignHCenter
         text: "Quillavar"
-        color: header.theme.scheme.primary
+        color: header.theme.scheme.onSurface
         font.pixelSize: header.theme.textTheme.displaySmall.size
         font.weight: Font.Black
     }
