@@ -668,6 +668,15 @@ TEST(AccountScreens, Screenshots)
             + (shot.themeMode == 2 ? QStringLiteral("_dark") : QStringLiteral("_light"));
         EXPECT_TRUE(run.screenshot(shotPath(name))) << name.toStdString();
         if (QLatin1String(shot.route) == QLatin1String("/login") && shot.themeMode == 1) {
+            // The form after an empty submission, and the forgot-password dialog.
+            run.click(run.waitForItem(QStringLiteral("loginButton")));
+            QTest::qWait(300);
+            EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("login_errors_") + QLatin1String(shot.language))));
+            run.click(run.waitForItem(QStringLiteral("forgotPassword")));
+            QTest::qWait(500);
+            EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("forgot_") + QLatin1String(shot.language))));
+            run.state().popups()->openRequests().constFirst()->close();
+            QTest::qWait(300);
             // The sheets over it, in the same language.
             run.state().popups()->open(AuthSheet::component());
             QTest::qWait(700);
