@@ -8,6 +8,7 @@
 #include "core/config/config.h"
 #include "core/services/app_services.h"
 #include "features/auth/domain/initial_route.h"
+#include "features/auth/presentation/legacy_credentials.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"
 #include "platform/env/env_file.h"
@@ -68,6 +69,10 @@ QString websiteSetting(const EnvFile &env, const char *key, const QString &fallb
 // Steps 4 to 11 of start-up, each awaited before the next.
 QCoro::Task<void> startUp(Runtime &rt)
 {
+    // An old version kept the login in the preferences "email" and "password", the
+    // password in the clear: they go before anything else runs.
+    co_await removeLegacyCredentials(*rt.prefs);
+
     try {
         // 4. The packaged environment file.
         rt.env = EnvFile::load();

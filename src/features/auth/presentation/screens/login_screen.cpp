@@ -1,0 +1,139 @@
+#include "features/auth/presentation/screens/login_screen.h"
+
+#include "app/app_state.h"
+#include "features/auth/presentation/auth_sheet.h"
+#include "features/auth/presentation/legacy_credentials.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/validators/validators.h"
+
+LoginScreenController::LoginScreenController(QObject *parent)
+    : LoginScreenController(AppState::instance(), parent)
+{
+}
+
+LoginScreenController::LoginScreenController(AppState *app, QObject *parent)
+    : AuthFormController(app, parent)
+{
+}
+
+QString LoginScreenController::email() const
+{
+    if (AuthSheetController *owner = sheet())
+        return owner->email();
+    return m_email;
+}
+
+void LoginScreenController::setEmail(const QString &email)
+{
+    if (AuthSheetController *owner = sheet()) {
+        owner->setEmail(email);
+        return;
+    }
+    if (m_email == email)
+        return;
+    m_email = email;
+    Q_EMIT emailChanged();
+}
+
+void LoginScreenController::setPassword(const QString &password)
+{
+    if (m_password == password)
+        return;
+    m_password = password;
+    Q_EMIT changed();
+}
+
+void LoginScreenController::setRememberMe(bool rememberMe)
+{
+    if (m_rememberMe == rememberMe)
+        return;
+    m_rememberMe = rememberMe;
+    Q_EMIT changed();
+}
+
+void LoginScreenController::start()
+{
+    if (AuthSheetController *owner = sheet())
+        connect(owner, &AuthSheetController::emailChanged, this, &LoginScreenController::emailChanged,
+                Qt::UniqueConnection);
+    else
+        watchForSignIn();
+    auto task = _loadRememberMePreference();
+    Q_UNUSED(task);
+}
+
+void LoginScreenController::goToSignup()
+{
+    if (m_app && !loading())
+        m_app->navigator()->pushNamed(QStringLiteral("/signup"));
+}
+
+QCoro::Task<void> LoginScreenController::_loadRememberMePreference()
+{
+    if (!m_app)
+        co_return;
+    QPointer<LoginScreenController> self(this);
+    QPointer<AppState> app = m_app;
+    const AuthRepository repository = m_repository;
+    co_await removeLegacyCredentials(app->prefs());
+    if (!self || !app || !isShown())
+        co_return;
+    const bool remember = app->prefs().getBool(QString::fromLatin1(kRememberMeKey)).value_or(false);
+    setRememberMe(remember);
+    if (!remember)
+        co_return;
+    const std::optional<QString> saved = co_await repository.loadSavedEmail();
+    if (!self || !saved || !isShown())
+        co_return;
+    // In the sheet an address put in by the sign-up tab stays.
+    if (sheet() && !email().isEmpty())
+        co_return;
+    setEmail(*saved);
+}
+
+bool LoginScreenController::validate()
+{
+    const AppLocalizations &t = texts();
+    m_emailError = Validators::email(email(), t.emailRequired(), t.emailInvalid()).value_or(QString());
+    m_passwordError = Validators::password(m_password, t.passwordRequired(), t.passwordMinLength()).value_or(QString());
+    Q_EMIT changed();
+    return m_emailError.isEmpty() && m_passwordError.isEmpty();
+}
+
+void LoginScreenController::login()
+{
+    auto task = _login();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> LoginScreenController::_login()
+{
+    if (loading() || !validate())
+        co_return;
+    QPointer<LoginScreenController> self(this);
+    const AuthRepository repository = m_repository;
+    if (AuthSheetController *owner = sheet()) {
+        const bool goOn = co_await owner->_showGuestWarning();
+        if (!goOn || !self || !isShown())
+            co_return;
+    }
+    const QString email = this->email();
+    const bool remember = m_rememberMe;
+    setLoading(true);
+    const AuthResult result = co_await repository.signIn(email, m_password);
+    if (result.isSuccess) {
+        // The choice belongs to this sign-in: it is kept even when the view has gone
+        // meanwhile (the sign-in itself closes the sheet and leaves the screen).
+        persistRememberChoice(remember, email);
+    }
+    if (!self || !isShown())
+        co_return;
+    setLoading(false);
+    if (result.isSuccess)
+        co_return; // the home screen (or the sheet's success rule) follows from the event
+    if (result.code == AuthErrorCode::emailNotConfirmed) {
+        co_await _showEmailNotConfirmedDialog(email.trimmed());
+        co_return;
+    }
+    showError(_messageForError(texts(), result.code));
+}

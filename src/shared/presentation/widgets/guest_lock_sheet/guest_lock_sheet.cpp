@@ -1,0 +1,79 @@
+#include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
+
+#include "app/app_state.h"
+#include "app/popup_host.h"
+
+namespace {
+// The authentication sheet belongs to the accounts feature; shared code opens it by name.
+const QString kAuthSheet = QStringLiteral("AuthSheet.qml");
+} // namespace
+
+QString GuestLockSheet::component()
+{
+    return QStringLiteral("GuestLockSheet.qml");
+}
+
+QString GuestLockSheet::loginResult()
+{
+    return QStringLiteral("login");
+}
+
+QCoro::Task<void> GuestLockSheet::show(PopupHost &host, QString title, QString message)
+{
+    const QVariantMap properties{{QStringLiteral("title"), title}, {QStringLiteral("message"), message}};
+    co_await host.showSheet(component(), properties);
+}
+
+GuestLockSheetController::GuestLockSheetController(QObject *parent)
+    : GuestLockSheetController(AppState::instance(), parent)
+{
+}
+
+GuestLockSheetController::GuestLockSheetController(AppState *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &GuestLockSheetController::changed);
+}
+
+QString GuestLockSheetController::loginText() const
+{
+    const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
+    return t ? t->guestLoginCta() : QStringLiteral("Log in / Sign up");
+}
+
+QString GuestLockSheetController::cancelText() const
+{
+    const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
+    return t ? t->cancel() : QStringLiteral("Cancel");
+}
+
+PopupRequest *GuestLockSheetController::request() const
+{
+    return m_request;
+}
+
+void GuestLockSheetController::setRequest(PopupRequest *request)
+{
+    if (m_request == request)
+        return;
+    m_request = request;
+    Q_EMIT changed();
+}
+
+void GuestLockSheetController::login()
+{
+    if (!m_request || m_request->isClosed())
+        return;
+    m_request->close(GuestLockSheet::loginResult());
+    // Opened from here, so that however the lock sheet was opened the choice leads on.
+    if (m_app)
+        m_app->popups()->open(kAuthSheet);
+}
+
+void GuestLockSheetController::cancel()
+{
+    if (m_request)
+        m_request->close();
+}
