@@ -51,11 +51,39 @@ create table public."AlmancaKelimelerTablo" (
 -- The pool of the word choice (type, level, Goethe-B1 mark), most frequent first.
 create index almanca_kelimeler_havuz_idx on public."AlmancaKelimelerTablo"
   ("KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi" desc, id);
-create index almanca_kelimeler_siklik_idx on public."AlmancaKelimelerTablo" ("KullanimSikligi" desc, id);
+-- The same walked in frequency order across several types and levels at once.
+create index almanca_kelimeler_siklik_idx on public."AlmancaKelimelerTablo" ("KullanimSikligi" desc, id)
+  include ("KelimeTuru", "Duzey", "GoetheB1");
 create index almanca_kelimeler_lemma_idx on public."AlmancaKelimelerTablo" ("AlmancaKelime", "KelimeTuru");
 create index almanca_kelimeler_fiil_idx on public."AlmancaKelimelerTablo" ("KelimeTuru", "FiilAyrim", "Duzey");
 create index almanca_kelimeler_misafir_idx on public."AlmancaKelimelerTablo" ("KullanimSikligi" desc, id)
   where misafir;
+
+-- The number of words per type, level and Goethe-B1 mark: the pool sizes of the
+-- word choice and the counts of the set-up wizard, kept current after every
+-- statement that changes the words (content changes come in bulk).
+create table ic.kelime_sayilari (
+  "KelimeTuru" text not null,
+  "Duzey" text not null,
+  "GoetheB1" smallint not null,
+  kelime_sayisi integer not null,
+  primary key ("KelimeTuru", "Duzey", "GoetheB1")
+);
+revoke all on ic.kelime_sayilari from public, anon, authenticated;
+grant select on ic.kelime_sayilari to authenticated;
+
+create or replace function ic.kelime_sayilarini_yenile() returns trigger
+language plpgsql set search_path = pg_catalog, public as $$
+begin
+  delete from ic.kelime_sayilari;
+  insert into ic.kelime_sayilari ("KelimeTuru", "Duzey", "GoetheB1", kelime_sayisi)
+    select w."KelimeTuru", w."Duzey", w."GoetheB1", count(*) from "AlmancaKelimelerTablo" w group by 1, 2, 3;
+  return null;
+end
+$$;
+
+create trigger kelime_sayilari after insert or update or delete or truncate on public."AlmancaKelimelerTablo"
+  for each statement execute function ic.kelime_sayilarini_yenile();
 
 -- A word's meaning in a content language.
 create table public.kelime_anlamlari (
@@ -205,4 +233,4 @@ begin
 end
 $$;
 
-revoke all on function ic.cumle_lemmalari() from public, anon, authenticated;
+revoke all on function ic.cumle_lemmalari(), ic.kelime_sayilarini_yenile() from public, anon, authenticated;

@@ -26,18 +26,27 @@ create table public.user_stat_kelime (
   -- when the learner last answered the word (set by the server, see below)
   son_cevap_tarihi timestamptz,
   guncelleme timestamptz not null default now(),
+  -- the word's type, level and Goethe-B1 mark, copied from the word (see below)
+  kelime_turu text,
+  duzey text,
+  goethe_b1 smallint,
   primary key (user_id, kelime_id)
 );
 
--- The word choice reads a learner's answered words; "learned" reads soru_ort.
-create index user_stat_kelime_cevaplanan_idx on public.user_stat_kelime
-  (user_id, kelime_id) include (soru_toplam, soru_ort, son_cevap_tarihi) where soru_toplam > 0;
+-- The word choice reads a learner's answered words of a pool (types, levels,
+-- Goethe-B1 marks) with their scores, from this index alone.
+create index user_stat_kelime_havuz_idx on public.user_stat_kelime
+  (user_id, kelime_turu, duzey, goethe_b1)
+  include (kelime_id, soru_ort, soru_toplam, son_cevap_tarihi) where soru_toplam > 0;
 
--- The time of the last answer comes from the server clock whenever an answer
--- counter moves, so that "least recently practised" and the weekly trend do
--- not depend on the device's clock or on which exercise wrote the row.
+-- The server keeps two things of the row itself:
+--   * the time of the last answer, from its own clock, whenever an answer
+--     counter moves, so that "least recently practised" and the weekly trend
+--     do not depend on the device's clock or on which exercise wrote the row;
+--   * the word's pool columns, always those of the word (whatever the client
+--     sends); the content loader refreshes them when a word changes.
 create or replace function ic.user_stat_kelime_zaman() returns trigger
-language plpgsql set search_path = pg_catalog as $$
+language plpgsql set search_path = pg_catalog, public as $$
 begin
   if tg_op = 'INSERT'
      or new.soru_toplam is distinct from old.soru_toplam
@@ -45,6 +54,11 @@ begin
     new.son_cevap_tarihi := now();
   end if;
   new.guncelleme := now();
+  if tg_op = 'INSERT' or new.kelime_id is distinct from old.kelime_id
+     or (new.kelime_turu, new.duzey, new.goethe_b1) is distinct from (old.kelime_turu, old.duzey, old.goethe_b1) then
+    select w."KelimeTuru", w."Duzey", w."GoetheB1" into new.kelime_turu, new.duzey, new.goethe_b1
+    from "AlmancaKelimelerTablo" w where w.id = new.kelime_id;
+  end if;
   return new;
 end
 $$;

@@ -41,8 +41,8 @@ begin
 end
 $$;
 
--- The statistics table a procedure reads: one of a fixed list, and existing.
--- Each has user_id, kelime_id, soru_toplam, soru_ort and son_cevap_tarihi.
+-- The statistics table of the knowledge figures: one of a fixed list, and
+-- existing (each has user_id, kelime_id, soru_toplam and soru_ort).
 create or replace function ic.istatistik_tablosu(p_stats_tablo text) returns text
 language plpgsql stable set search_path = pg_catalog as $$
 begin
@@ -85,7 +85,8 @@ $$;
 -- criterion, the word is drawn from the whole pool ("rastgele"), from its most
 -- frequent part: the top fifth plus the share the learner has answered.
 -- filtre_sayi is the number of words that met the criterion (0 after the
--- fallback), havuz_toplam the size of the pool.
+-- fallback), havuz_toplam the size of the pool. The statistics are those of
+-- user_stat_kelime, the only table in the list of this procedure.
 create or replace function public.kelimeogrenme_kelime_secim(
   p_user_id text default null,
   p_kelime_turleri text[] default null,
@@ -103,18 +104,18 @@ returns table (
   soru_toplam integer, soru_dogru integer, soru_kismi_dogru integer, soru_yanlis integer,
   soru_toplam_puan integer, soru_ort double precision)
 language plpgsql volatile set search_path = pg_catalog, public as $$
+#variable_conflict use_column
 declare
-  -- $1 types, $2 levels, $3 Goethe-B1 marks
-  c_havuz constant text := '($1::text[] is null or w."KelimeTuru" = any($1))'
-    ' and ($2::text[] is null or w."Duzey" = any($2))'
-    ' and ($3::integer[] is null or w."GoetheB1" = any($3))';
   v_uid uuid := ic.kullanici_kimligi();
-  v_tablo text := ic.istatistik_tablosu(p_stats_tablo);
   v_turler text[] := ic.bos_ise_null(p_kelime_turleri);
   v_duzeyler text[] := ic.bos_ise_null(p_duzeyler);
   v_goethe integer[] := ic.bos_ise_null(p_goethe_b1_list);
   v_adet integer := least(greatest(coalesce(p_adet, 1), 1), 20);
   v_kriter text := coalesce(p_kriter, '');
+  -- The pool's conditions on the words (w) and on the learner's rows (s), with
+  -- only the restrictions given: each statement is planned for what it filters.
+  v_w text := 'true';
+  v_s text := 'true';
   v_havuz integer;
   v_cevaplanan integer;
   v_bilme double precision;
@@ -123,53 +124,74 @@ declare
   v_ids integer[];
   v_pencere integer;
 begin
-  execute 'select count(*)::integer from "AlmancaKelimelerTablo" w where ' || c_havuz
-    into v_havuz using v_turler, v_duzeyler, v_goethe;
+  if coalesce(p_stats_tablo, 'user_stat_kelime') <> 'user_stat_kelime' then
+    raise exception 'p_stats_tablo: "%" is not a statistics table of this procedure', p_stats_tablo
+      using errcode = '22023';
+  end if;
+  if v_turler is not null then
+    v_w := v_w || ' and w."KelimeTuru" = any($1)';
+    v_s := v_s || ' and s.kelime_turu = any($1)';
+  end if;
+  if v_duzeyler is not null then
+    v_w := v_w || ' and w."Duzey" = any($2)';
+    v_s := v_s || ' and s.duzey = any($2)';
+  end if;
+  if v_goethe is not null then
+    v_w := v_w || ' and w."GoetheB1" = any($3)';
+    v_s := v_s || ' and s.goethe_b1 = any($3)';
+  end if;
+
+  select coalesce(sum(k.kelime_sayisi), 0)::integer into v_havuz
+  from ic.kelime_sayilari k
+  where (v_turler is null or k."KelimeTuru" = any(v_turler))
+    and (v_duzeyler is null or k."Duzey" = any(v_duzeyler))
+    and (v_goethe is null or k."GoetheB1" = any(v_goethe));
   if v_havuz = 0 then
     return;
   end if;
 
-  -- The learner's answered words of the pool, and the words of the criterion.
-  execute format($q$
-    with a as materialized (
-      select s.kelime_id, s.soru_ort, s.soru_toplam, s.son_cevap_tarihi
-      from public.%1$I s join "AlmancaKelimelerTablo" w on w.id = s.kelime_id
-      where s.user_id = $4 and s.soru_toplam > 0 and %2$s),
-    ag as (
-      select count(*)::integer as n, coalesce(avg(a.soru_ort), 0)::double precision as b,
-             coalesce(avg(a.soru_toplam), 0)::double precision as t
-      from a),
-    k as (
-      select a.* from a, ag
-      where case $5 when 'zayif' then a.soru_ort < ag.b
-                    when 'gelisim' then a.soru_ort >= ag.b and a.soru_toplam < ag.t
-                    when 'guclendirme' then a.soru_ort >= ag.b and a.soru_toplam >= ag.t
-                    else false end)
-    select ag.n, ag.b, ag.t, (select count(*)::integer from k),
-           array(select p.kelime_id from (
-                   select k.kelime_id from k
-                   order by coalesce(k.son_cevap_tarihi > now() - interval '10 minutes', false),
-                            case $5 when 'zayif' then k.soru_ort
-                                    when 'gelisim' then k.soru_toplam::double precision end nulls last,
-                            k.son_cevap_tarihi nulls first, k.kelime_id
-                   limit 30) p
-                 order by random() limit $6)
-    from ag$q$, v_tablo, c_havuz)
-    into v_cevaplanan, v_bilme, v_ort_sorulma, v_filtre, v_ids
-    using v_turler, v_duzeyler, v_goethe, v_uid, v_kriter, v_adet;
+  -- The learner's answered words of the pool.
+  execute 'select count(*)::integer, coalesce(avg(s.soru_ort), 0)::double precision,'
+          '       coalesce(avg(s.soru_toplam), 0)::double precision'
+          '  from user_stat_kelime s where s.user_id = $4 and s.soru_toplam > 0 and ' || v_s
+    into v_cevaplanan, v_bilme, v_ort_sorulma
+    using v_turler, v_duzeyler, v_goethe, v_uid;
+
+  -- The words of the criterion: how many, and a draw from the first 30.
+  if v_cevaplanan > 0 and v_kriter in ('zayif', 'gelisim', 'guclendirme') then
+    execute format($q$
+      with p as (
+        select s.kelime_id, count(*) over () as n
+        from user_stat_kelime s
+        where s.user_id = $4 and s.soru_toplam > 0 and %s and %s
+        order by coalesce(s.son_cevap_tarihi > now() - interval '10 minutes', false), %s
+        limit 30)
+      select coalesce(max(p.n), 0)::integer, array(select q.kelime_id from p q order by random() limit $7)
+      from p$q$,
+      v_s,
+      case v_kriter when 'zayif' then 's.soru_ort < $5'
+                    when 'gelisim' then 's.soru_ort >= $5 and s.soru_toplam < $6'
+                    else 's.soru_ort >= $5 and s.soru_toplam >= $6' end,
+      case v_kriter when 'zayif' then 's.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id'
+                    when 'gelisim' then 's.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id'
+                    else 's.son_cevap_tarihi nulls first, s.kelime_id' end)
+      into v_filtre, v_ids
+      using v_turler, v_duzeyler, v_goethe, v_uid, v_bilme, v_ort_sorulma, v_adet;
+  end if;
 
   if v_kriter = 'yeni' then
     v_filtre := v_havuz - v_cevaplanan;
     if v_filtre > 0 then
-      execute format($q$
+      -- The pool in frequency order, past the words already answered.
+      execute $q$
         select array(select p.id from (
                  select w.id from "AlmancaKelimelerTablo" w
-                 where %1$s
-                   and not exists (select 1 from public.%2$I s
+                 where $q$ || v_w || $q$
+                   and not exists (select 1 from user_stat_kelime s
                                    where s.user_id = $4 and s.kelime_id = w.id and s.soru_toplam > 0)
                  order by w."KullanimSikligi" desc, w.id
                  limit 30) p
-               order by random() limit $5)$q$, c_havuz, v_tablo)
+               order by random() limit $5)$q$
         into v_ids using v_turler, v_duzeyler, v_goethe, v_uid, v_adet;
     end if;
   end if;
@@ -181,28 +203,23 @@ begin
     execute $q$
       select array(select p.id from (
                select w.id from "AlmancaKelimelerTablo" w
-               where $q$ || c_havuz || $q$
+               where $q$ || v_w || $q$
                order by w."KullanimSikligi" desc, w.id
                limit $4) p
              order by random() limit $5)$q$
       into v_ids using v_turler, v_duzeyler, v_goethe, v_pencere, v_adet;
   end if;
 
-  return query execute format($q$
+  return query
     select w.id, w."AlmancaKelime", w."KelimeTuru", w."Duzey", w."GoetheB1", w."KullanimSikligi",
            w."KelimeArtikel", w."STALL", w."HalKat_v3_Kompakt", w."HalTum_v3", w.benzeme_anlam, w."FiilAyrim",
-           $1, $2, $3, $4, $5, $4,
-           coalesce((to_jsonb(s) ->> 'soru_toplam')::integer, 0),
-           coalesce((to_jsonb(s) ->> 'soru_dogru')::integer, 0),
-           coalesce((to_jsonb(s) ->> 'soru_kismi_dogru')::integer, 0),
-           coalesce((to_jsonb(s) ->> 'soru_yanlis')::integer, 0),
-           coalesce((to_jsonb(s) ->> 'soru_toplam_puan')::integer, 0),
-           coalesce((to_jsonb(s) ->> 'soru_ort')::double precision, 0)
-    from unnest($6::integer[]) with ordinality as u (id, n)
-    join "AlmancaKelimelerTablo" w on w.id = u.id
-    left join public.%1$I s on s.user_id = $7 and s.kelime_id = w.id
-    order by u.n$q$, v_tablo)
-    using v_kriter, v_filtre, v_havuz, v_bilme, v_cevaplanan, v_ids, v_uid;
+           v_kriter, v_filtre, v_havuz, v_bilme, v_cevaplanan, v_bilme,
+           coalesce(s.soru_toplam, 0), coalesce(s.soru_dogru, 0), coalesce(s.soru_kismi_dogru, 0),
+           coalesce(s.soru_yanlis, 0), coalesce(s.soru_toplam_puan, 0), coalesce(s.soru_ort, 0)
+    from unnest(v_ids) with ordinality as u (kid, n)
+    join "AlmancaKelimelerTablo" w on w.id = u.kid
+    left join user_stat_kelime s on s.user_id = v_uid and s.kelime_id = w.id
+    order by u.n;
 end
 $$;
 
@@ -258,9 +275,8 @@ $$;
 create or replace function public.get_kelime_sayilari()
 returns table ("KelimeTuru" text, "Duzey" text, "GoetheB1" smallint, kelime_sayisi integer)
 language sql stable set search_path = pg_catalog, public as $$
-  select w."KelimeTuru", w."Duzey", w."GoetheB1", count(*)::integer
-  from "AlmancaKelimelerTablo" w
-  group by 1, 2, 3
+  select k."KelimeTuru", k."Duzey", k."GoetheB1", k.kelime_sayisi
+  from ic.kelime_sayilari k
   order by 1, 2, 3
 $$;
 
