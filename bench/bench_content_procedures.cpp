@@ -1,0 +1,227 @@
+// Latency of the word choice (kelimeogrenme_kelime_secim) and of the sentence
+// fetch (kelimeogrenme_cumle_getir) on a large content set, for a learner with a
+// long answer history. Each repetition is one call; the aggregates report the
+// median and the 95th percentile. Two views of each call:
+//   client/...  through BackendClient, as the exercise calls it (token check and
+//               the local transport included);
+//   sql/...     the statement alone, as the learner's role on one connection.
+//
+// Run it through scripts/bench-content, which builds the data set first
+// (scripts/content-scale-data) in a throw-away backend.
+
+#include "core/utils/stall_codec.h"
+#include "platform/backend/backend_client.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace {
+
+BackendClient *g_client = nullptr;
+PGconn *g_sql = nullptr;
+QString g_userId;
+
+struct SentenceAsk
+{
+    qint64 wordId = 0;
+    QJsonArray ids;
+};
+std::vector<SentenceAsk> g_asks;
+
+const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+
+// The word filters of a typical free run, and no filter at all.
+QJsonObject choiceParams(int criterion, bool filtered)
+{
+    QJsonObject p;
+    p.insert(QStringLiteral("p_user_id"), g_userId);
+    p.insert(QStringLiteral("p_kelime_turleri"),
+             filtered ? QJsonValue(QJsonArray{QStringLiteral("NOUN"), QStringLiteral("VERB")}) : QJsonValue());
+    p.insert(QStringLiteral("p_duzeyler"),
+             filtered ? QJsonValue(QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")})
+                      : QJsonValue());
+    p.insert(QStringLiteral("p_goethe_b1_list"), QJsonArray{0, 1});
+    p.insert(QStringLiteral("p_kriter"), QString::fromLatin1(kCriteria[criterion]));
+    p.insert(QStringLiteral("p_adet"), 1);
+    p.insert(QStringLiteral("p_stats_tablo"), QStringLiteral("user_stat_kelime"));
+    return p;
+}
+
+QByteArray choiceSql(int criterion, bool filtered)
+{
+    const QByteArray filters = filtered ? "array['NOUN','VERB'], array['A1','A2','B1']" : "null, null";
+    return "select count(*) from kelimeogrenme_kelime_secim(null, " + filters + ", array[0,1], '"
+        + QByteArray(kCriteria[criterion]) + "', 1, 'user_stat_kelime')";
+}
+
+QByteArray sentenceSql(const SentenceAsk &ask)
+{
+    QByteArray ids;
+    for (const QJsonValue &v : ask.ids)
+        ids += (ids.isEmpty() ? "" : ",") + QByteArray::number(v.toInteger());
+    return "select count(*) from kelimeogrenme_cumle_getir(" + QByteArray::number(ask.wordId) + ", array[" + ids
+        + "]::integer[], 3)";
+}
+
+bool execSql(const QByteArray &sql)
+{
+    PGresult *result = PQexec(g_sql, sql.constData());
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!ok)
+        std::fprintf(stderr, "%s\n%s\n", PQresultErrorMessage(result), sql.constData());
+    PQclear(result);
+    return ok;
+}
+
+template<typename Call>
+void timeOne(benchmark::State &state, Call &&call)
+{
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!call()) {
+            state.SkipWithError("call failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_ClientKelimeSecim(benchmark::State &state)
+{
+    const QJsonObject params = choiceParams(int(state.range(0)), state.range(1) != 0);
+    timeOne(state, [&] {
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
+        return rows.toArray().size() == 1;
+    });
+}
+
+void BM_SqlKelimeSecim(benchmark::State &state)
+{
+    const QByteArray sql = choiceSql(int(state.range(0)), state.range(1) != 0);
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_ClientCumleGetir(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] {
+        const SentenceAsk &ask = g_asks[next++ % g_asks.size()];
+        const QJsonObject params{{QStringLiteral("p_kelime_id"), ask.wordId},
+                                 {QStringLiteral("p_ids"), ask.ids},
+                                 {QStringLiteral("p_adet"), 3}};
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_cumle_getir"), params));
+        return !rows.toArray().isEmpty();
+    });
+}
+
+void BM_SqlCumleGetir(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] { return execSql(sentenceSql(g_asks[next++ % g_asks.size()])); });
+}
+
+double percentile95(const std::vector<double> &values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[size_t(std::ceil(0.95 * double(sorted.size()))) - 1];
+}
+
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(1)
+        ->Repetitions(300)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("p95", percentile95)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void choiceArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"kriter", "filtreli"});
+    for (int c = 0; c < 4; ++c)
+        for (int f : {1, 0})
+            b->Args({c, f});
+    configure(b);
+}
+
+BENCHMARK(BM_ClientKelimeSecim)->Apply(choiceArgs);
+BENCHMARK(BM_SqlKelimeSecim)->Apply(choiceArgs);
+BENCHMARK(BM_ClientCumleGetir)->Apply(configure);
+BENCHMARK(BM_SqlCumleGetir)->Apply(configure);
+
+// Sentence fetches as the exercise makes them: a chosen word and the ids of its index.
+bool prepareAsks()
+{
+    PGresult *result = PQexec(g_sql, "select id, \"STALL\" from \"AlmancaKelimelerTablo\" order by random() limit 300");
+    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s", PQresultErrorMessage(result));
+        PQclear(result);
+        return false;
+    }
+    for (int row = 0; row < PQntuples(result); ++row) {
+        SentenceAsk ask;
+        ask.wordId = QByteArray(PQgetvalue(result, row, 0)).toLongLong();
+        const auto index = stall_codec::decodeIndex(QString::fromUtf8(PQgetvalue(result, row, 1)));
+        if (!index)
+            continue;
+        for (const auto &level : *index)
+            for (const auto &entry : level.entries)
+                ask.ids.append(entry.cid);
+        if (!ask.ids.isEmpty())
+            g_asks.push_back(ask);
+    }
+    PQclear(result);
+    return !g_asks.empty();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray url = qgetenv("QUILLAVAR_TEST_DB_URL");
+    const QByteArray adminUrl = qgetenv("QUILLAVAR_TEST_DB_ADMIN_URL");
+    const QString email = qEnvironmentVariable("QUILLAVAR_BENCH_EMAIL", QStringLiteral("bench@example.com"));
+    const QString password = qEnvironmentVariable("QUILLAVAR_BENCH_PASSWORD", QStringLiteral("bench-password-1"));
+    if (url.isEmpty() || adminUrl.isEmpty()) {
+        std::fprintf(stderr, "bench_content_procedures: no database; run it through scripts/bench-content\n");
+        return 0;
+    }
+    BackendOptions options;
+    options.url = QString::fromUtf8(url);
+    BackendClient client(options);
+    QCoro::waitFor(client.initialize());
+    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    g_userId = client.auth()->currentUser()->id;
+    g_client = &client;
+
+    g_sql = PQconnectdb(adminUrl.constData());
+    if (PQstatus(g_sql) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
+        return 1;
+    }
+    if (!prepareAsks())
+        return 1;
+    const QByteArray claims = "{\"sub\":\"" + g_userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
+    if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PQfinish(g_sql);
+    g_client = nullptr;
+    return 0;
+}
