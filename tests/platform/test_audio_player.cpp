@@ -44,7 +44,8 @@ struct AudioFixture : ::testing::Test
 TEST_F(AudioFixture, PlaysAGeneratedWavToItsEndAndReportsIt)
 {
     QTemporaryDir dir;
-    const QString wav = writeWav(dir, QStringLiteral("tone.wav"), 0.5);
+    // Long enough that position reports arrive mid-way even on a loaded machine.
+    const QString wav = writeWav(dir, QStringLiteral("tone.wav"), 2.0);
     AudioPlayer player;
     QSignalSpy completed(&player, &AudioPlayer::completed);
     QSignalSpy states(&player, &AudioPlayer::stateChanged);
@@ -55,7 +56,7 @@ TEST_F(AudioFixture, PlaysAGeneratedWavToItsEndAndReportsIt)
     ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1 || errors.count() > 0; }, 15000));
     ASSERT_EQ(errors.count(), 0);
     EXPECT_EQ(player.state(), AudioPlayer::State::Completed);
-    EXPECT_NEAR(player.duration(), 500, 20);
+    EXPECT_NEAR(player.duration(), 2000, 20);
     EXPECT_EQ(player.position(), player.duration());
 
     QList<AudioPlayer::State> seen;
@@ -65,7 +66,7 @@ TEST_F(AudioFixture, PlaysAGeneratedWavToItsEndAndReportsIt)
     EXPECT_EQ(seen.last(), AudioPlayer::State::Completed);
     bool midway = false;
     for (const auto &args : positions)
-        midway = midway || (args.at(0).toLongLong() > 0 && args.at(0).toLongLong() < 500);
+        midway = midway || (args.at(0).toLongLong() > 0 && args.at(0).toLongLong() < 2000);
     EXPECT_TRUE(midway) << "position reports during playback";
 }
 

@@ -3,7 +3,7 @@
 // offline, or on the loopback stand-in of the hosted service for the provider sign-in).
 
 #include "backend_test_support.h"
-#include "loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "ui_harness.h"
 
 #include "app/messenger.h"
@@ -556,7 +556,8 @@ TEST(AccountScreens, AMemberSeesOnlyThatTheyHaveAnAccount)
 
 TEST(AccountScreens, ProviderSignInOpensThePkceAddressAndOnlyItsOwnCallbackSignsIn)
 {
-    LoopbackHttpServer server;
+    testing_support::LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
     QTemporaryDir profile;
     AppRun run(profile.path(), /*offline=*/true);
     const WritesSettled settled;
@@ -592,18 +593,18 @@ TEST(AccountScreens, ProviderSignInOpensThePkceAddressAndOnlyItsOwnCallbackSigns
     EXPECT_TRUE(server.requests().isEmpty());
 
     // The service hands out a session only for the code redeemed with the flow's own secret.
-    server.setHandler([challenge](const LoopbackHttpServer::Request &request) {
+    server.setHandler([challenge](const testing_support::RecordedRequest &request) -> testing_support::CannedResponse {
         const QJsonObject body = QJsonDocument::fromJson(request.body).object();
         const QByteArray verifier = body.value(QStringLiteral("code_verifier")).toString().toLatin1();
         const QByteArray hashed = QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
                                       .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        if (request.query != "grant_type=pkce" || body.value(QStringLiteral("auth_code")).toString() != QLatin1String("the-code")
+        if (request.query.queryItemValue(QStringLiteral("grant_type")) != QLatin1String("pkce") || body.value(QStringLiteral("auth_code")).toString() != QLatin1String("the-code")
             || hashed != challenge)
-            return LoopbackHttpServer::Response{400, R"({"error_code":"bad_code_verifier","msg":"invalid flow state"})"};
-        return LoopbackHttpServer::Response{200, R"({"access_token":"provider-token","token_type":"bearer","expires_in":3600,
+            return testing_support::CannedResponse::json(400, R"({"error_code":"bad_code_verifier","msg":"invalid flow state"})");
+        return testing_support::CannedResponse::json(200, R"({"access_token":"provider-token","token_type":"bearer","expires_in":3600,
             "expires_at":4102444800,"refresh_token":"r","user":{"id":"6a0f6a3c-0000-4000-8000-00000000abcd",
             "aud":"authenticated","role":"authenticated","email":"ada@example.com","is_anonymous":false,
-            "user_metadata":{},"app_metadata":{}}})"};
+            "user_metadata":{},"app_metadata":{}}})");
     });
 
     // Forged links: one that carries tokens itself, one that leads elsewhere.
