@@ -26,9 +26,12 @@ Popup {
         radius: 16
     }
 
+    // The overlay lies outside the root item, so popups follow the interface's direction themselves.
     contentItem: Loader {
         id: contentLoader
         clip: true
+        LayoutMirroring.enabled: App.locale.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 
     Component.onCompleted: {

@@ -411,9 +411,10 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
         if (grant == u"password")
             return CannedResponse::json(200, sessionJson(QStringLiteral("t1"), QStringLiteral("r1"),
                                                          QDateTime::currentSecsSinceEpoch() + 30));
+        // The renewed token lasts an hour, so nothing renews it again by itself.
         if (grant == u"refresh_token" && ++renewals == 1)
             return CannedResponse::json(200, sessionJson(QStringLiteral("t2"), QStringLiteral("r2"),
-                                                         QDateTime::currentSecsSinceEpoch() + 30));
+                                                         QDateTime::currentSecsSinceEpoch() + 3600));
         if (grant == u"refresh_token")
             return CannedResponse::json(400, R"({"code":400,"error_code":"refresh_token_not_found","msg":"Invalid Refresh Token: Refresh Token Not Found"})");
         return CannedResponse::json(200, "[]");
@@ -434,6 +435,7 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
     EXPECT_EQ(app->auth()->currentSession()->accessToken, QStringLiteral("t2"));
 
     // The next renewal is refused: the session is over.
+    EXPECT_TRUE(fails(app->auth()->refreshSession()));
     ASSERT_TRUE(waitUntil([&] { return log.kinds().last() == AuthChangeEvent::SignedOut; }));
     EXPECT_FALSE(app->auth()->currentSession().has_value());
     server.clearRequests();

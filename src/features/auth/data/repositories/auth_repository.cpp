@@ -187,10 +187,12 @@ QCoro::Task<void> doDeleteAccount(AuthRepository repository)
 QCoro::Task<void> doSaveCredentials(QString email)
 {
     try {
-        SecureStore *store = secureStore();
+        QPointer<SecureStore> store = secureStore();
         if (!store)
             throw std::runtime_error("no secure store");
         co_await store->write(QString::fromLatin1(AuthRepository::kRememberedEmailKey), email);
+        if (!store)
+            co_return;
         co_await store->remove(QString::fromLatin1(AuthRepository::kRememberedPasswordKey));
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("saveCredentials hatası: ") + QString::fromUtf8(e.what());
@@ -200,10 +202,12 @@ QCoro::Task<void> doSaveCredentials(QString email)
 QCoro::Task<void> doClearCredentials()
 {
     try {
-        SecureStore *store = secureStore();
+        QPointer<SecureStore> store = secureStore();
         if (!store)
             throw std::runtime_error("no secure store");
         co_await store->remove(QString::fromLatin1(AuthRepository::kRememberedEmailKey));
+        if (!store)
+            co_return;
         co_await store->remove(QString::fromLatin1(AuthRepository::kRememberedPasswordKey));
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("clearCredentials hatası: ") + QString::fromUtf8(e.what());
