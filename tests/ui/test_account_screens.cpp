@@ -358,6 +358,44 @@ TEST(AccountScreens, RememberMeSurvivesARestartAndUntickingForgetsTheAddress)
     }
 }
 
+TEST(AccountScreens, ANewAccountFromTheSignUpScreenIsKeptAtTheNextStart)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    await(run.prefs().setBool(QStringLiteral("onboarding_goruldu"), true));
+    const QString guestId = signInAsGuest(run);
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/signup"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("signupScreen")));
+
+    const QString email = backend_test::uniqueEmail(QStringLiteral("screensignup"));
+    type(run, QStringLiteral("signupEmail"), email);
+    type(run, QStringLiteral("signupPassword"), kPassword);
+    type(run, QStringLiteral("signupConfirmation"), kPassword + QStringLiteral("x"));
+    run.click(run.waitForItem(QStringLiteral("consentRow")));
+    run.click(run.waitForItem(QStringLiteral("signupButton")));
+    QQuickItem *mismatch = run.waitForItem(QStringLiteral("signupConfirmationError"));
+    ASSERT_NE(mismatch, nullptr);
+    EXPECT_EQ(mismatch->property("text").toString(), texts(run).passwordNotMatch());
+    run.click(run.waitForItem(QStringLiteral("signupConfirmationInput")));
+    QTest::keyClick(run.window(), Qt::Key_End);
+    QTest::keyClick(run.window(), Qt::Key_Backspace);
+    run.click(run.waitForItem(QStringLiteral("signupButton")));
+
+    // The local backend asks for no confirmation: the new account is signed in at once.
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+    EXPECT_FALSE(run.state().navigator()->canPop());
+    ASSERT_TRUE(sessionUser(run).has_value());
+    EXPECT_EQ(sessionUser(run)->email, email);
+    EXPECT_NE(sessionUser(run)->id, guestId) << "a new user; the guest's data stays with the guest";
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select coalesce(raw_user_meta_data->>'full_name', 'absent') from auth.users where email = '%1'").arg(email)),
+              QString()) << "an empty full name is sent as such";
+    ASSERT_TRUE(waitUntil([&] { return run.prefs().getBool(QStringLiteral("rememberMe")) == true; }));
+    EXPECT_EQ(initialRouteFor(run.prefs(), run.client()), QStringLiteral("/homepage"));
+}
+
 TEST(AccountScreens, SignUpInTheSheetKeepsTheGuestsIdAndRowsAndReloadsInOrder)
 {
     REQUIRE_TEST_DATABASE();
