@@ -80,8 +80,9 @@ $$;
 --   gelisim      words at or above it, answered less often than the mean;
 --   guclendirme  words at or above it, answered at least as often, least
 --                recently answered first.
--- One word is drawn at random from the first 30 of that order, where words
--- answered in the last ten minutes come last. When no word meets the
+-- One word is drawn at random from the first 30 of that order; words answered
+-- in the last ten minutes come last in the order and are drawn only when no
+-- other word is left. When no word meets the
 -- criterion, the word is drawn from the whole pool ("rastgele"), from its most
 -- frequent part: the top fifth plus the share the learner has answered.
 -- filtre_sayi is the number of words that met the criterion (0 after the
@@ -161,12 +162,14 @@ begin
   if v_cevaplanan > 0 and v_kriter in ('zayif', 'gelisim', 'guclendirme') then
     execute format($q$
       with p as (
-        select s.kelime_id, count(*) over () as n
+        select s.kelime_id, count(*) over () as n,
+               coalesce(s.son_cevap_tarihi > now() - interval '10 minutes', false) as yakin
         from user_stat_kelime s
         where s.user_id = $4 and s.soru_toplam > 0 and %s and %s
-        order by coalesce(s.son_cevap_tarihi > now() - interval '10 minutes', false), %s
+        order by yakin, %s
         limit 30)
-      select coalesce(max(p.n), 0)::integer, array(select q.kelime_id from p q order by random() limit $7)
+      select coalesce(max(p.n), 0)::integer,
+             array(select q.kelime_id from p q order by q.yakin, random() limit $7)
       from p$q$,
       v_s,
       case v_kriter when 'zayif' then 's.soru_ort < $5'

@@ -232,6 +232,29 @@ TEST_F(VocabularyProcedures, AnswersMoveWordsBetweenTheCriteria)
     EXPECT_TRUE(pool.contains(fallback[u"id"_s].toInteger()));
 }
 
+TEST_F(VocabularyProcedures, AWordAnsweredMinutesAgoWaitsBehindTheOtherWeakWords)
+{
+    const Session alice = member(u"tekrar"_s);
+    const QList<qint64> pool = ids(kSmallPoolSql);
+    const qint64 justAsked = pool[0], older = pool[1];
+    upsertStats(alice, QJsonArray{statRow(alice.userId, justAsked, {0}), statRow(alice.userId, older, {4}),
+                                  statRow(alice.userId, pool[2], {10})});
+    // The server stamps every answer; the older weak word was answered an hour ago.
+    backend_test::adminExec(u"update user_stat_kelime set son_cevap_tarihi = now() - interval '1 hour' "
+                            "where user_id = '%1' and kelime_id <> %2"_s.arg(alice.userId).arg(justAsked));
+    EXPECT_FALSE(backend_test::adminValue(
+                     u"select son_cevap_tarihi from user_stat_kelime where user_id = '%1' and kelime_id = %2"_s.arg(alice.userId).arg(justAsked))
+                     .isEmpty());
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject word = rows(alice, u"kelimeogrenme_kelime_secim"_s,
+                                      choice(alice.userId, kSmallTypes, kSmallLevels, u"zayif"_s))
+                                     .first()
+                                     .toObject();
+        EXPECT_EQ(word[u"id"_s].toInteger(), older) << "the weakest word was just asked";
+        EXPECT_EQ(word[u"filtre_sayi"_s].toInt(), 2);
+    }
+}
+
 TEST_F(VocabularyProcedures, AnEmptyPoolGivesNoRowsAndAnEmptyCriterionFallsBackToRastgele)
 {
     const Session alice = member(u"havuz"_s);
@@ -298,6 +321,18 @@ TEST_F(VocabularyProcedures, AnotherUsersIdInTheParametersChangesNothing)
     EXPECT_EQ(backend_test::adminValue(
                   u"select soru_ort from user_stat_kelime where user_id = '%1' and kelime_id = %2"_s.arg(alice.userId).arg(pool[0])),
               u"2"_s);
+
+    // Reports are written in one's own name only, and read back by their author alone.
+    const QJsonObject report{{u"kelime_id"_s, pool[0]}, {u"cumle_id"_s, QJsonValue::Null},
+                             {u"rapor_tipi"_s, u"anlam_yanlis"_s}, {u"aciklama"_s, QJsonValue::Null}};
+    QJsonObject forged = report;
+    forged.insert(u"user_id"_s, alice.userId);
+    EXPECT_THROW(await(bob.client->from(u"kelime_raporlari"_s).insert(forged).execute()), BackendError);
+    QJsonObject own = report;
+    own.insert(u"user_id"_s, bob.userId);
+    await(bob.client->from(u"kelime_raporlari"_s).insert(own).execute());
+    EXPECT_EQ(await(bob.client->from(u"kelime_raporlari"_s).select().execute()).size(), 1);
+    EXPECT_TRUE(await(alice.client->from(u"kelime_raporlari"_s).select().execute()).isEmpty());
 }
 
 TEST_F(VocabularyProcedures, NamesOutsideTheFixedListsAreRefused)
