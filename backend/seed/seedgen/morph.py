@@ -59,13 +59,13 @@ def noun_from_spec(lemma: str, article: str, genitive: str, plural: str, flags: 
     return Noun(lemma, gender, gen, pl, weak=weak)
 
 
-def _expand(lemma: str, spec: str) -> str:
+def _expand(lemma: str, pattern: str) -> str:
     """'-es' appends to the lemma, '=' is the lemma itself, anything else is a whole form."""
-    if spec == "=":
+    if pattern == "=":
         return lemma
-    if spec.startswith("-"):
-        return lemma + spec[1:]
-    return spec
+    if pattern.startswith("-"):
+        return lemma + pattern[1:]
+    return pattern
 
 
 # ---------------------------------------------------------------- verbs
@@ -196,31 +196,31 @@ def regular_participle(prefix: str, base: str) -> str:
     return prefix + ge + stem + e + "t"
 
 
-def build_verb(lemma: str, sep: str | None, aux: str, spec: dict[str, str]) -> Verb:
-    """spec keys: du, er (present 2/3 sg), praet (1/3 sg), part, imp (du imperative), konj (1/3 sg)."""
+def build_verb(lemma: str, sep: str | None, aux: str, pattern: dict[str, str]) -> Verb:
+    """pattern keys: du, er (present 2/3 sg), praet (1/3 sg), part, imp (du imperative), konj (1/3 sg)."""
     prefix, base = split_prefix(lemma, sep)
     present = weak_present(base)
     stem = infinitive_stem(base)
-    if "du" in spec:
-        present[1] = spec["du"]
-    if "er" in spec:
-        present[2] = spec["er"]
-    if "ich" in spec:
-        present[0] = spec["ich"]
-    if "ihr" in spec:
-        present[4] = spec["ihr"]
-    if "wir" in spec:
-        present[3] = present[5] = spec["wir"]
-    if "praet" in spec:
-        past = strong_past(spec["praet"])
+    if "du" in pattern:
+        present[1] = pattern["du"]
+    if "er" in pattern:
+        present[2] = pattern["er"]
+    if "ich" in pattern:
+        present[0] = pattern["ich"]
+    if "ihr" in pattern:
+        present[4] = pattern["ihr"]
+    if "wir" in pattern:
+        present[3] = present[5] = pattern["wir"]
+    if "praet" in pattern:
+        past = strong_past(pattern["praet"])
     else:
         e = "e" if _needs_e(stem) else ""
         past = weak_past(stem + e + "te")
-    participle = spec.get("part") or regular_participle(prefix, base)
-    if "part" in spec and prefix and not participle.startswith(prefix):
+    participle = pattern.get("part") or regular_participle(prefix, base)
+    if "part" in pattern and prefix and not participle.startswith(prefix):
         participle = prefix + participle
-    if "imp" in spec:
-        imp_du = spec["imp"]
+    if "imp" in pattern:
+        imp_du = pattern["imp"]
     else:
         imp_du = stem + ("e" if _needs_e(stem) else "")
         if base.endswith("eln"):
@@ -228,9 +228,9 @@ def build_verb(lemma: str, sep: str | None, aux: str, spec: dict[str, str]) -> V
         elif base.endswith("ern"):
             imp_du = stem + "e"
     imperative = [imp_du, present[4], base]
-    subj = strong_past(spec["konj"]) if "konj" in spec else None
-    if subj and spec["konj"].endswith("e"):
-        subj = weak_past(spec["konj"])
+    subj = strong_past(pattern["konj"]) if "konj" in pattern else None
+    if subj and pattern["konj"].endswith("e"):
+        subj = weak_past(pattern["konj"])
     zu = prefix + "zu" + base if prefix else None
     return Verb(lemma, present, past, participle, imperative, subj, prefix, aux, zu)
 
@@ -318,8 +318,8 @@ class Adjective:
         return out
 
 
-def build_adjective(lemma: str, spec: dict[str, str]) -> Adjective:
-    stem = spec.get("stem")
+def build_adjective(lemma: str, pattern: dict[str, str]) -> Adjective:
+    stem = pattern.get("stem")
     if stem is None:
         stem = lemma
         if lemma.endswith("e"):
@@ -328,8 +328,8 @@ def build_adjective(lemma: str, spec: dict[str, str]) -> Adjective:
             stem = lemma[:-2] + "l"          # dunkel -> dunkl
         elif lemma.endswith(("euer", "auer")):
             stem = lemma[:-2] + "r"          # teuer -> teur
-    comp = spec.get("comp")
-    sup = spec.get("sup")
+    comp = pattern.get("comp")
+    sup = pattern.get("sup")
     if comp == "-":
         comp, sup = None, None
     else:
@@ -342,7 +342,7 @@ def build_adjective(lemma: str, spec: dict[str, str]) -> Adjective:
             if base.endswith("end"):
                 hard = False
             sup = base + ("est" if hard else "st")
-    return Adjective(lemma, stem, comp, sup, attributive=spec.get("attr", "1") != "0")
+    return Adjective(lemma, stem, comp, sup, attributive=pattern.get("attr", "1") != "0")
 
 
 def merge_forms(forms: list[tuple[str, dict]]) -> dict[str, list[dict]]:
