@@ -126,3 +126,28 @@ TEST(FirstRun, WelcomeScreenshots)
         EXPECT_TRUE(run.screenshot(shotPath(shot.name))) << shot.name;
     }
 }
+
+TEST(FirstRun, OnboardingWhosePreferenceWriteFailsDoesNotSpinForever)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    // The profile folder lies below a plain file: every preference write fails.
+    testing_support::LogCapture log;
+    AppRun run(dir.filePath(QStringLiteral("blocker/profile")));
+    run.open();
+    run.state().navigator()->pushPage(QStringLiteral("OnboardingScreen.qml"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("onboardingScreen")));
+    run.click(run.waitForItem(QStringLiteral("skipButton")));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return run.state().messenger()->isVisible(); }, 10000));
+    EXPECT_EQ(run.state().messenger()->kind(), Messenger::Error);
+    EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("onboardingScreen"));
+    bool busy = true;
+    for (QObject *child : run.currentPage()->findChildren<QObject *>())
+        if (child->metaObject()->indexOfProperty("busy") >= 0 && child->metaObject()->indexOfProperty("pageIndex") >= 0)
+            busy = child->property("busy").toBool();
+    EXPECT_FALSE(busy) << "the button is usable again";
+    EXPECT_TRUE(log.contains(QStringLiteral("onboarding_goruldu yazılamadı"))) << "the guest session was made; the flag write failed";
+}
