@@ -444,7 +444,7 @@ Query buildTableQuery(const TableRequest &request, const QList<SelectItem> &sele
             const QStringList target = request.onConflict.isEmpty() ? primaryKey : request.onConflict;
             if (target.isEmpty()) {
                 throw requestError(QStringLiteral("42P10"),
-                                   QStringLiteral("there is no unique or exclusion constraint matching the ON CONFLICT specification"));
+                                   QStringLiteral("an upsert needs a conflict target: the table has no primary key and none was given"));
             }
             QList<QByteArray> targetQuoted;
             for (const QString &column : target)
