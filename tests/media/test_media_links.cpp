@@ -41,6 +41,14 @@ struct StandIn
         options.anonKey = u"anon"_s;
         client = std::make_unique<BackendClient>(options);
         media = std::make_unique<MediaRepository>(client.get());
+        // A session of the hosted auth service, as a signed-in user has one.
+        await(client->initialize());
+        server.enqueue(CannedResponse::json(200, R"({"access_token":"member-token","token_type":"bearer",
+            "expires_in":3600,"expires_at":4102444800,"refresh_token":"member-refresh","user":{
+            "id":"5d1b1c1e-0000-4000-8000-000000000002","aud":"authenticated","role":"authenticated",
+            "email":"a@example.org","is_anonymous":false,"user_metadata":{},"app_metadata":{}}})"));
+        await(client->auth()->signInAnonymously());
+        server.clearRequests();
     }
     testing_support::LoopbackHttpServer server;
     std::unique_ptr<BackendClient> client;

@@ -343,13 +343,13 @@ TEST_F(SpeechFixture, AReplacedRequestCompletesWithTheNewerOne)
 {
     server.setHandler([](const testing_support::RecordedRequest &r) {
         // The first text is long, the second short.
-        return CannedResponse{200, {}, toneWav(r.body.contains("lang") ? 4.0 : 0.5)};
+        return CannedResponse{200, {}, toneWav(r.body.contains("uzun") ? 4.0 : 0.5)};
     });
     auto tts = onlineService();
     QElapsedTimer clock;
     clock.start();
     auto first = testing_support::start([](TtsService &t) -> QCoro::Task<bool> {
-        co_await t.speakTranslation(u"lang lang lang"_s, u"tr"_s);
+        co_await t.speakTranslation(u"uzun uzun uzun"_s, u"tr"_s);
         co_return true;
     }(*tts));
     ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 1; }));
@@ -435,11 +435,12 @@ TEST_F(SpeechFixture, EveryPackagedSoundPlaysToItsEnd)
     SfxService sfx;
     testing_support::LogCapture log;
     for (int score : {10, 7, 0}) {
-        QElapsedTimer clock;
-        clock.start();
         await(sfx.playForScore(score), 10000);
-        // Each sound lasts a few tenths of a second: the wait covered its playback.
-        EXPECT_GT(clock.elapsed(), 200) << score;
+        // The wait ends with the playback, not when it starts.
+        const auto *player = sfx.findChild<AudioPlayer *>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->state(), AudioPlayer::State::Completed) << score;
+        EXPECT_GT(player->duration(), 250) << score;
     }
     EXPECT_FALSE(log.contains(u"çalma hatası"_s)) << log.lines().join(u'\n').toStdString();
 

@@ -3,6 +3,7 @@
 #include "platform/speech/speech_voices.h"
 
 #include <QCoro/QCoroProcess>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -55,7 +56,7 @@ QCoro::Task<SpeechAudio> EspeakEngine::synthesize(QString text, QString language
     const auto timeout = m_options.timeout;
     if (text.trimmed().isEmpty())
         co_return SpeechAudio{{}, QStringLiteral("wav")};
-    if (program.isEmpty())
+    if (program.isEmpty() || !QFileInfo(program).isExecutable())
         throw SpeechError(QStringLiteral("espeak-ng is not installed"));
 
     const QString voice = speechVoiceFor(languageCode).espeakVoice;
@@ -64,7 +65,7 @@ QCoro::Task<SpeechAudio> EspeakEngine::synthesize(QString text, QString language
     process->setProcessChannelMode(QProcess::SeparateChannels);
     const QStringList arguments{QStringLiteral("-v"), voice, QStringLiteral("-b"), QStringLiteral("1"),
                                 QStringLiteral("--stdin"), QStringLiteral("--stdout")};
-    const bool started = co_await qCoro(*process).start(program, arguments);
+    const bool started = co_await qCoro(*process).start(program, arguments, QIODevice::ReadWrite, std::chrono::seconds(5));
     if (!started)
         throw SpeechError(QStringLiteral("espeak-ng could not be started: ") + process->errorString());
     process->write(text.toUtf8());

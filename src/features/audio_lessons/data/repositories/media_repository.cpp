@@ -34,6 +34,10 @@ QCoro::Task<QString> MediaRepository::signedUrl(QString pathOrUrl) const
     try {
         if (!client)
             throw std::runtime_error("no backend client");
+        // Without a session the procedure is not even open to the caller (the
+        // backend answers "permission denied"): say what is missing instead.
+        if (!client->auth() || !client->auth()->currentSession())
+            throw std::runtime_error("not_authenticated: no user is signed in");
         const QJsonObject params{{QStringLiteral("p_path"), path}, {QStringLiteral("p_ttl"), kLinkLifetimeSeconds}};
         const QJsonValue answer = co_await client->rpc(QStringLiteral("get_cdn_signed_url"), params);
         const QString link = answer.isString() ? answer.toString() : answer.toVariant().toString();

@@ -71,6 +71,8 @@ ColumnLayout {
         color: view.theme.scheme.surface
         Rectangle {
             objectName: "similarityBar"
+            // Fills from the start of the line: from the right in a right-to-left interface.
+            anchors.left: parent.left
             height: parent.height
             width: parent.width * Math.max(0, Math.min(1, answerState.similarity))
             radius: 2
@@ -122,6 +124,9 @@ ColumnLayout {
         background: Rectangle {
             radius: 10
             color: submit.enabled ? view.theme.scheme.primary : view.faded(view.theme.scheme.onSurface, 0.12)
+            // Keyboard focus (Tab from the field) shows as a ring.
+            border.width: submit.visualFocus ? 2 : 0
+            border.color: view.theme.scheme.onSurface
             Rectangle {
                 anchors.fill: parent
                 radius: parent.radius
