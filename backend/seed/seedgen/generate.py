@@ -52,6 +52,8 @@ def grammar_level(r: analyse.Result) -> str:
     else:
         tense = GRAMMAR_LEVEL_TENSE[r.tempus]
     levels = [tense, GRAMMAR_LEVEL_STRUCTURE[r.struktur]] + [GRAMMAR_LEVEL_EXTRA[x] for x in r.extras]
+    if r.polite_level:
+        levels.append(r.polite_level)   # ich möchte, ich hätte gern, könntest du …?
     return max_level(*levels)
 
 
@@ -89,7 +91,7 @@ def read_sentences(source: Path) -> list[tuple[str, str, dict[str, str]]]:
 
 
 def paradigm_json(w: Word) -> str:
-    if w.type not in ("NOUN", "VERB", "ADJ"):
+    if w.type not in ("NOUN", "VERB", "ADJ") and not w.forms:
         return ""
     doc: dict = {"f": merge_forms(w.forms)}
     if w.alt_forms:
