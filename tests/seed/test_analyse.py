@@ -47,6 +47,7 @@ class Readings(AnalysisCase):
     def test_zu(self):
         self.check_readings([
             ("[Der Tee]sb ist [zu heiß]pd .", "zu", "zu", "R", None),
+            ("[Die Wohnung]sb ist [nicht zu teuer]pd .", "zu", "zu", "R", None),
             ("[Ich]sb habe [zu viel]mo [Kaffee]oa getrunken .", "zu", "zu", "R", None),
             ("[Die Kinder]sb haben [zu lange]mo ferngesehen .", "zu", "zu", "R", None),
             ("Sind [die Kinder]sb [zu Hause]mo ?", "zu", "zu", "A", None),
@@ -127,6 +128,7 @@ class SentenceCodes(AnalysisCase):
             ("[Ich]sb kaufe [mir]da [ein Buch]oa .", True),
             ("[Es]sb ist [wichtig]pd , [sich]oa [jeden Tag]mo zu waschen .", True),
             ("[Meine Mutter]sb wäscht [mich]oa .", False),
+            ("[Ich]sb kaufe [das]oa [für mich]mo .", False),
             ("[Wir]sb treffen [unsere Kollegen]oa .", False),
         ]
         for line, reflexive in table:

@@ -575,7 +575,7 @@ class Analyser:
             if initial and clause.kind in ("sub", "rel", "inf"):
                 return lambda a: a.get("kind") == "sub"        # bis der Bus kommt; um … zu
             return lambda a: a.get("kind") != "sub"
-        if low == "zu" and g.bracketed and gi == 0 and rest_of_group:
+        if low == "zu" and g.bracketed and rest_of_group:
             if all(self._modifier_only(x) for x in rest_of_group):
                 return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel
             return lambda a: a.get("kind") == "prep"           # zu Hause, zum Arzt
@@ -1040,9 +1040,11 @@ class Analyser:
             for g in c.groups:
                 if not g.bracketed or g.fn == "sb":
                     continue
-                for t in g.tokens:
+                for ti, t in enumerate(g.tokens):
                     if t.pos != "P" or t.surface.lower() not in REFLEXIVE_FORMS:
                         continue
+                    if any(x.pos == "A" for x in g.tokens[:ti]):
+                        continue          # für mich: a pronoun after a preposition makes no reflexive verb
                     if t.surface.lower() == "sich":
                         return True
                     tags = t.tags.split("|")
