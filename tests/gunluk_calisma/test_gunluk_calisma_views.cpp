@@ -140,7 +140,8 @@ TEST(GunlukCalismaViews, TheTourRunsModuleAfterModuleAndPassesOverMissingExercis
         EXPECT_EQ(w.answer(30), (GunlukCalismaArgs{30, 5}));
         ASSERT_TRUE(w.popupOpen(u"gcModulSonuDialog"_s));
         EXPECT_EQ(w.text(u"gcModulSonuMetin"_s), w.t()->gcModuleDoneBody(30, 30, w.t()->cardSentences()));
-        w.click(u"gcNextModule"_s);
+        QTest::qWait(200);
+        QTest::keyClick(w.run->window(), Qt::Key_Return); // the next module is the dialog's default
         EXPECT_EQ(w.answer(30), (GunlukCalismaArgs{30, 0}));
         // Only the missing exercise is left: no dialog, the learner is told.
         ASSERT_TRUE(testing_support::waitUntil([&] { return w.run->state().messenger()->isVisible(); }));

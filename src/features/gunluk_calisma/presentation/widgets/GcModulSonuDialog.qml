@@ -16,6 +16,9 @@ Item {
     implicitWidth: 400
     implicitHeight: column.implicitHeight + 48
 
+    // Return or Enter takes the main button at once.
+    Component.onCompleted: nextButton.forceActiveFocus()
+
     function kapat(sonuc) {
         if (dialog.request)
             dialog.request.close(sonuc)
@@ -62,8 +65,8 @@ Item {
                 onClicked: dialog.kapat(false)
             }
             GcDoluButon {
+                id: nextButton
                 objectName: "gcNextModule"
-                focus: true
                 ikon: App.locale.rightToLeft ? "arrow_back" : "arrow_forward"
                 text: L10n.t.gcNextModule
                 onClicked: dialog.kapat(true)

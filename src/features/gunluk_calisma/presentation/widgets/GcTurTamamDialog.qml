@@ -14,6 +14,9 @@ Item {
     implicitWidth: 400
     implicitHeight: column.implicitHeight + 48
 
+    // Return or Enter takes the main button at once.
+    Component.onCompleted: finishButton.forceActiveFocus()
+
     ColumnLayout {
         id: column
         anchors.fill: parent
@@ -46,10 +49,10 @@ Item {
             color: dialog.theme.scheme.onSurfaceVariant
         }
         GcDoluButon {
+            id: finishButton
             objectName: "gcFinishTour"
             Layout.fillWidth: true
             Layout.topMargin: 6
-            focus: true
             text: L10n.t.gcFinishTour
             onClicked: if (dialog.request) dialog.request.close(true)
         }
