@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 
-#include "core/errors/hata_metni.h"
 #include "core/services/app_services.h"
+#include "core/utils/error_text.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/repositories/profil_tercihleri.h"
@@ -104,7 +104,7 @@ QCoro::Task<void> GunlukCalismaProvider::yukle()
             kaydet();
         }
     } catch (...) {
-        const QString message = hataMetni(std::current_exception());
+        const QString message = errorText(std::current_exception());
         if (!self)
             co_return;
         qDebug().noquote() << u"[GunlukCalisma] yükleme hatası: "_s + message;
@@ -125,7 +125,7 @@ QCoro::Task<void> GunlukCalismaProvider::kaydet()
     try {
         co_await m_tercihler->yaz(deger);
     } catch (...) {
-        qDebug().noquote() << u"[GunlukCalisma] kaydetme hatası: "_s + hataMetni(std::current_exception());
+        qDebug().noquote() << u"[GunlukCalisma] kaydetme hatası: "_s + errorText(std::current_exception());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 
-#include "core/errors/hata_metni.h"
 #include "core/services/app_services.h"
+#include "core/utils/error_text.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/repositories/profil_tercihleri.h"
@@ -68,7 +68,7 @@ QCoro::Task<void> GunlukHedefProvider::yukle()
                 co_return;
             m_hedef = stored ? kayitliHedef(*stored) : std::nullopt;
         } catch (...) {
-            const QString message = hataMetni(std::current_exception());
+            const QString message = errorText(std::current_exception());
             qDebug().noquote() << u"[GunlukHedef] yükleme hatası: "_s + message;
         }
     }
@@ -94,7 +94,7 @@ QCoro::Task<void> GunlukHedefProvider::kaydet(std::optional<int> yeni)
         if (stored)
             m_hedef = hedef;
     } catch (...) {
-        const QString message = hataMetni(std::current_exception());
+        const QString message = errorText(std::current_exception());
         qDebug().noquote() << u"[GunlukHedef] kaydetme hatası: "_s + message;
     }
     if (!self)
