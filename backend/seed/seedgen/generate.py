@@ -9,7 +9,7 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from . import analyse, words as wordsmod
+from . import analyse, exercise_content, words as wordsmod
 from .morph import MODALS, merge_forms
 from .words import LEVELS, SourceError, Word
 
@@ -235,6 +235,8 @@ def build(source: Path, strict: bool = True) -> dict:
     content = {"words": word_rows, "sentences": sentence_rows, "translations": translation_rows,
                "stages": stages, "lists": lists, "modal_pool": modal_pool}
     problems = check(content, vocab, sentences)
+    problems += exercise_content.extend(content, source,
+                                        {row["id"]: json.loads(row["CumleYapi"]) for row in sentence_rows})
     if problems and strict:
         raise ContentError("content check failed:\n" + "\n".join(problems))
     content_problems[:] = problems
