@@ -248,6 +248,24 @@ begin
 end
 $$;
 
+-- The rows of a word-from-meaning question: the asked word ("dogru", with its
+-- meaning, the learner's figures of it and the choice's figures) and its
+-- distractors ("yaniltici", with their meanings).
+create type ic.kelimebulma_soru_satiri as (
+  rol text, id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "KelimeArtikel" text,
+  ceviri text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
+  bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
+  soru_toplam integer, soru_ort double precision);
+
+-- The noun row of the article practice: the word, its Turkish meaning, the
+-- learner's article counters and the choice's figures.
+create type ic.artikel_soru_satiri as (
+  id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtikel" text, "TurkceAnlam1" text,
+  "Duzey" text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
+  bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
+  soru_art_toplam integer, soru_art_dogru integer, soru_art_yanlis integer,
+  soru_art_toplam_puan integer, soru_art_ort double precision);
+
 -- Word from meaning ------------------------------------------------------------------
 
 -- Up to p_sayi other words of the word's type to choose from: first words of
@@ -290,17 +308,12 @@ begin
 end
 $$;
 
--- The rows of one word-from-meaning question: the asked word ("dogru", with
--- its meaning, the learner's figures of it and the choice's figures) and its
--- distractors ("yaniltici").
+-- The rows of one word-from-meaning question (ic.kelimebulma_soru_satiri).
 create or replace function ic.kelimebulma_sorusu(
   p_uid uuid, p_kelime_id integer, p_dil text, p_yaniltici_sayi integer, p_duzeyler text[],
   p_kriter text, p_filtre integer, p_havuz integer, p_bilme double precision, p_cevaplanan integer,
   p_yanilticilar integer[] default null)
-returns table (rol text, id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "KelimeArtikel" text,
-               ceviri text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_toplam integer, soru_ort double precision)
+returns setof ic.kelimebulma_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
@@ -349,10 +362,7 @@ create or replace function public.kelimebulma_kelime_secim(
   p_kelime_artikel text[] default null,
   p_yaniltici_sayi integer default 0,
   p_dil text default 'tr')
-returns table (rol text, id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "KelimeArtikel" text,
-               ceviri text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_toplam integer, soru_ort double precision)
+returns setof ic.kelimebulma_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
@@ -392,10 +402,7 @@ create or replace function public.misafir_kelimebulma_siradaki(
   p_gorulen_ids integer[] default null,
   p_dil text default 'tr',
   p_yaniltici_sayi integer default 0)
-returns table (rol text, id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "KelimeArtikel" text,
-               ceviri text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_toplam integer, soru_ort double precision)
+returns setof ic.kelimebulma_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
@@ -422,10 +429,7 @@ create or replace function public.kelimebulma_liste_soru_getir(
   p_kelime_idleri integer[] default null,
   p_dil text default 'tr',
   p_yaniltici_sayi integer default 0)
-returns table (rol text, id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "KelimeArtikel" text,
-               ceviri text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_toplam integer, soru_ort double precision)
+returns setof ic.kelimebulma_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
@@ -460,16 +464,11 @@ $$;
 
 -- Articles ---------------------------------------------------------------------------
 
--- The noun row of the article practice: the word, its Turkish meaning, the
--- learner's article counters and the choice's figures.
+-- The noun row of the article practice (ic.artikel_soru_satiri).
 create or replace function ic.artikel_satiri(
   p_uid uuid, p_kelime_id integer, p_kriter text, p_filtre integer, p_havuz integer,
   p_bilme double precision, p_cevaplanan integer)
-returns table (id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtikel" text, "TurkceAnlam1" text,
-               "Duzey" text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_art_toplam integer, soru_art_dogru integer, soru_art_yanlis integer,
-               soru_art_toplam_puan integer, soru_art_ort double precision)
+returns setof ic.artikel_soru_satiri
 language sql stable set search_path = pg_catalog, public as $$
   select w.id, w."AlmancaKelime", w."KelimeTuru", w."KelimeArtikel",
          (select a.anlam from kelime_anlamlari a where a.kelime_id = w.id and a.dil = 'tr'),
@@ -488,11 +487,7 @@ create or replace function public.artikel_kelime_secim(
   p_duzeyler text[] default null,
   p_kriter text default null,
   p_kelime_artikel text[] default null)
-returns table (id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtikel" text, "TurkceAnlam1" text,
-               "Duzey" text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_art_toplam integer, soru_art_dogru integer, soru_art_yanlis integer,
-               soru_art_toplam_puan integer, soru_art_ort double precision)
+returns setof ic.artikel_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
@@ -514,11 +509,7 @@ $$;
 -- The next noun of a guest run, from the guest pool as misafir_v2_siradaki
 -- chooses it.
 create or replace function public.misafir_artikel_siradaki(p_gorulen_ids integer[] default null)
-returns table (id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtikel" text, "TurkceAnlam1" text,
-               "Duzey" text, uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer,
-               bilme_orani double precision, cevaplanan_sayisi integer, ortalama_dogruluk double precision,
-               soru_art_toplam integer, soru_art_dogru integer, soru_art_yanlis integer,
-               soru_art_toplam_puan integer, soru_art_ort double precision)
+returns setof ic.artikel_soru_satiri
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare

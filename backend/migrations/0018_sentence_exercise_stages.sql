@@ -308,64 +308,57 @@ $$;
 -- refused. They write the pass tables, which no client may write: hence
 -- security definer; the user is auth.uid().
 
+-- Records the learner's pass of a stage of a module (tempus, satzglied, cumle
+-- or kelimeogrenme) in user_<module>_asama_gecis after checking its mastery.
+create or replace function ic.asama_gecisi_yaz(p_modul text, p_uid uuid, p_asama_id integer)
+returns void
+language plpgsql volatile set search_path = pg_catalog, public as $$
+declare
+  v_m record;
+begin
+  case p_modul
+    when 'tempus' then select * into v_m from ic.tempus_asama_mastery(p_uid, p_asama_id);
+    when 'satzglied' then select * into v_m from ic.satzglied_asama_mastery(p_uid, p_asama_id);
+    when 'cumle' then select * into v_m from ic.cumle_asama_mastery(p_uid, p_asama_id);
+    when 'kelimeogrenme' then select * into v_m from ic.kelimeogrenme_asama_mastery(p_uid, p_asama_id);
+  end case;
+  if not found then
+    raise exception 'p_asama_id: no stage %', p_asama_id using errcode = '22023';
+  end if;
+  if not coalesce(v_m.gecis_basari, false) then
+    raise exception 'not_mastered: stage % is at % %% of the % %% it needs', p_asama_id, v_m.ustalasildi_yuzde,
+      v_m.gecis_yuzdesi using errcode = '22023';
+  end if;
+  execute format('insert into public.%I as g (user_id, asama_id, mastery_yuzde) values ($1, $2, $3)'
+                 ' on conflict (user_id, asama_id) do update'
+                 ' set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now()',
+                 'user_' || p_modul || '_asama_gecis')
+    using p_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100);
+end
+$$;
+
 create or replace function public.tempus_modc_gecis_yaz(p_asama_id integer, p_mastery_yuzde integer default null)
 returns void
 language plpgsql volatile security definer set search_path = pg_catalog, public as $$
-declare
-  v_uid uuid := ic.kullanici_kimligi();
-  v_m record;
 begin
-  select * into v_m from ic.tempus_asama_mastery(v_uid, p_asama_id);
-  perform ic.gecis_kontrol(p_asama_id, found, v_m.gecis_basari, v_m.ustalasildi_yuzde, v_m.gecis_yuzdesi);
-  insert into user_tempus_asama_gecis as g (user_id, asama_id, mastery_yuzde)
-  values (v_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100))
-  on conflict (user_id, asama_id) do update set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now();
+  perform ic.asama_gecisi_yaz('tempus', ic.kullanici_kimligi(), p_asama_id);
 end
 $$;
 
 create or replace function public.satzglied_modc_gecis_yaz(p_asama_id integer, p_mastery_yuzde integer default null)
 returns void
 language plpgsql volatile security definer set search_path = pg_catalog, public as $$
-declare
-  v_uid uuid := ic.kullanici_kimligi();
-  v_m record;
 begin
-  select * into v_m from ic.satzglied_asama_mastery(v_uid, p_asama_id);
-  perform ic.gecis_kontrol(p_asama_id, found, v_m.gecis_basari, v_m.ustalasildi_yuzde, v_m.gecis_yuzdesi);
-  insert into user_satzglied_asama_gecis as g (user_id, asama_id, mastery_yuzde)
-  values (v_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100))
-  on conflict (user_id, asama_id) do update set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now();
+  perform ic.asama_gecisi_yaz('satzglied', ic.kullanici_kimligi(), p_asama_id);
 end
 $$;
 
+-- Sentence building keeps no passes for guests.
 create or replace function public.cumle_modc_gecis_yaz(p_asama_id integer, p_mastery_yuzde integer default null)
 returns void
 language plpgsql volatile security definer set search_path = pg_catalog, public as $$
-declare
-  v_uid uuid := ic.uye_kimligi();
-  v_m record;
 begin
-  select * into v_m from ic.cumle_asama_mastery(v_uid, p_asama_id);
-  perform ic.gecis_kontrol(p_asama_id, found, v_m.gecis_basari, v_m.ustalasildi_yuzde, v_m.gecis_yuzdesi);
-  insert into user_cumle_asama_gecis as g (user_id, asama_id, mastery_yuzde)
-  values (v_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100))
-  on conflict (user_id, asama_id) do update set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now();
-end
-$$;
-
--- Refuses a pass of a stage that does not exist or is not mastered.
-create or replace function ic.gecis_kontrol(p_asama_id integer, p_var boolean, p_basari boolean,
-                                            p_yuzde double precision, p_esik integer)
-returns void
-language plpgsql immutable set search_path = pg_catalog as $$
-begin
-  if not p_var then
-    raise exception 'p_asama_id: no stage %', p_asama_id using errcode = '22023';
-  end if;
-  if not coalesce(p_basari, false) then
-    raise exception 'not_mastered: stage % is at % %% of the % %% it needs', p_asama_id, p_yuzde, p_esik
-      using errcode = '22023';
-  end if;
+  perform ic.asama_gecisi_yaz('cumle', ic.uye_kimligi(), p_asama_id);
 end
 $$;
 
@@ -376,7 +369,7 @@ revoke all on function
   ic.tempus_asama_mastery(uuid, integer),
   ic.satzglied_asama_mastery(uuid, integer),
   ic.cumle_asama_mastery(uuid, integer),
-  ic.gecis_kontrol(integer, boolean, boolean, double precision, integer),
+  ic.asama_gecisi_yaz(text, uuid, integer),
   public.tempus_modc_asama_getir(integer),
   public.satzglied_modc_asama_getir(integer),
   public.cumle_modc_asama_getir(integer),

@@ -14,16 +14,8 @@ revoke insert, update, delete on public.user_kelimeogrenme_asama_gecis from anon
 create or replace function public.kelimeogrenme_modc_gecis_yaz(p_asama_id integer, p_mastery_yuzde integer)
 returns void
 language plpgsql volatile security definer set search_path = pg_catalog, public as $$
-declare
-  v_uid uuid := ic.uye_kimligi();
-  v_m record;
 begin
-  select * into v_m from ic.kelimeogrenme_asama_mastery(v_uid, p_asama_id);
-  perform ic.gecis_kontrol(p_asama_id, found, v_m.gecis_basari, v_m.ustalasildi_yuzde, v_m.gecis_yuzdesi);
-  insert into user_kelimeogrenme_asama_gecis as g (user_id, asama_id, mastery_yuzde)
-  values (v_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100))
-  on conflict (user_id, asama_id) do update
-    set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now();
+  perform ic.asama_gecisi_yaz('kelimeogrenme', ic.uye_kimligi(), p_asama_id);
 end
 $$;
 

@@ -115,6 +115,21 @@ std::optional<QJsonObject> firstChoice(const QString &operation, const QuestionS
     return rows.first();
 }
 
+/** The first row of a sentence choice, with its exit lines; \a itemKey names what the sentence asks for. */
+std::optional<QJsonObject> firstSentence(const QString &operation, const QuestionService::Rows &rows, QStringView itemKey)
+{
+    if (rows.isEmpty()) {
+        log(QLatin1Char('<') + operation + QStringLiteral(" | boş"));
+        return std::nullopt;
+    }
+    const QJsonObject &row = rows.first();
+    log(QLatin1Char('<') + operation + QStringLiteral(" | cumle_id=") + text(row.value(u"id")) + QStringLiteral(" | ")
+        + itemKey.toString() + QLatin1Char('=') + text(row.value(itemKey)) + QStringLiteral(" | uygulanan=")
+        + text(row.value(u"uygulanan_kriter")) + QStringLiteral(" | filtre_sayi=") + text(row.value(u"filtre_sayi"))
+        + QLatin1Char('/') + text(row.value(u"havuz_toplam")));
+    return row;
+}
+
 /** The reader of a guided stage, mastery or climb: the record of the first row, or null. */
 template<typename Record>
 QCoro::Task<std::optional<Record>> readRecord(QPointer<BackendClient> client, QString operation, QString procedure,
@@ -869,16 +884,7 @@ QuestionService::getTempusKriterli(QString kriter, QString seviye, std::optional
         params.insert(QStringLiteral("p_extras_blacklist"), nullWhenEmpty(extrasBlacklist));
         params.insert(QStringLiteral("p_yapilar_blacklist"), nullWhenEmpty(yapilarBlacklist));
         const Rows rows = co_await callRows(client, QStringLiteral("get_cumle_tempus_kriterli"), params);
-        if (rows.isEmpty()) {
-            log(QStringLiteral("<getTempusKriterli | boş"));
-            co_return std::nullopt;
-        }
-        const QJsonObject &row = rows.first();
-        log(QStringLiteral("<getTempusKriterli | cumle_id=") + text(row.value(u"id")) + QStringLiteral(" | tempus=")
-            + text(row.value(u"tempus")) + QStringLiteral(" | uygulanan=") + text(row.value(u"uygulanan_kriter"))
-            + QStringLiteral(" | filtre_sayi=") + text(row.value(u"filtre_sayi")) + QLatin1Char('/')
-            + text(row.value(u"havuz_toplam")));
-        co_return row;
+        co_return firstSentence(QStringLiteral("getTempusKriterli"), rows, u"tempus");
     } catch (const std::exception &e) {
         logFailure(QStringLiteral("getTempusKriterli"), e);
     }
@@ -958,16 +964,7 @@ QuestionService::getSatzgliedKriterli(QString userId, QStringList seviyeler, QSt
         params.insert(QStringLiteral("p_extras_blacklist"), nullWhenEmpty(extrasBlacklist));
         params.insert(QStringLiteral("p_yapilar_blacklist"), nullWhenEmpty(yapilarBlacklist));
         const Rows rows = co_await callRows(client, QStringLiteral("get_cumle_satzglied_kriterli"), params);
-        if (rows.isEmpty()) {
-            log(QStringLiteral("<getSatzgliedKriterli | boş"));
-            co_return std::nullopt;
-        }
-        const QJsonObject &row = rows.first();
-        log(QStringLiteral("<getSatzgliedKriterli | cumle_id=") + text(row.value(u"id")) + QStringLiteral(" | hedef_rol=")
-            + text(row.value(u"hedef_rol")) + QStringLiteral(" | uygulanan=") + text(row.value(u"uygulanan_kriter"))
-            + QStringLiteral(" | filtre_sayi=") + text(row.value(u"filtre_sayi")) + QLatin1Char('/')
-            + text(row.value(u"havuz_toplam")));
-        co_return row;
+        co_return firstSentence(QStringLiteral("getSatzgliedKriterli"), rows, u"hedef_rol");
     } catch (const std::exception &e) {
         logFailure(QStringLiteral("getSatzgliedKriterli"), e);
     }
