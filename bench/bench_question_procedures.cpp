@@ -192,7 +192,6 @@ insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yan
   values ($1::uuid, 'sb', 30, 28, 2, 280, 9.3), ($1::uuid, 'fi', 25, 20, 5, 200, 8), ($1::uuid, 'oa', 5, 2, 3, 20, 4)
   on conflict do nothing;
 commit;
-vacuum (analyze) user_stat_kelime_bulma, user_stat_kelime, user_stat_tempus, user_stat_satzglied;
 )";
 
 bool addHistory(const QString &userId)
@@ -200,7 +199,8 @@ bool addHistory(const QString &userId)
     const QByteArray uid = userId.toUtf8();
     QByteArray sql = kHistory;
     sql.replace("$1", "'" + uid + "'");
-    return execSql(sql);
+    return execSql(sql)
+        && execSql("vacuum (analyze) user_stat_kelime_bulma, user_stat_kelime, user_stat_tempus, user_stat_satzglied");
 }
 
 } // namespace

@@ -121,6 +121,8 @@ create index almanca_cumleler_grup_idx on public."AlmancaCumlelerTablo"
 -- constructions and roles: a few hundred rows for any amount of content. Kept
 -- current after every statement that changes the sentences.
 create table ic.cumle_gruplari (
+  -- a number of its own, so that a draw orders the groups cheaply
+  no integer not null,
   "Duzey" text not null,
   tempus smallint,
   struktur smallint,
@@ -139,8 +141,8 @@ create or replace function ic.cumle_gruplarini_yenile() returns trigger
 language plpgsql set search_path = pg_catalog, public as $$
 begin
   delete from ic.cumle_gruplari;
-  insert into ic.cumle_gruplari ("Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
-    select c."Duzey", c.tempus, c.struktur, c.extras,
+  insert into ic.cumle_gruplari (no, "Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
+    select row_number() over (), c."Duzey", c.tempus, c.struktur, c.extras,
            ic.harfler(c.extras),
            c.yapilar, c.roller, count(*)
     from "AlmancaCumlelerTablo" c
@@ -152,8 +154,8 @@ $$;
 create trigger cumle_gruplari after insert or update or delete or truncate on public."AlmancaCumlelerTablo"
   for each statement execute function ic.cumle_gruplarini_yenile();
 
-insert into ic.cumle_gruplari ("Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
-  select c."Duzey", c.tempus, c.struktur, c.extras,
+insert into ic.cumle_gruplari (no, "Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
+  select row_number() over (), c."Duzey", c.tempus, c.struktur, c.extras,
          ic.harfler(c.extras),
          c.yapilar, c.roller, count(*)
   from public."AlmancaCumlelerTablo" c

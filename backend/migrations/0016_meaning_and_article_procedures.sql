@@ -60,6 +60,10 @@ create policy kendi_okuma on public.user_stat_kelime_bulma for select to authent
   using (user_id = (select auth.uid()));
 grant select on public.user_stat_kelime_bulma to authenticated;
 
+-- Distractors are drawn from the most frequent words of a type and level.
+create index almanca_kelimeler_tur_siklik_idx on public."AlmancaKelimelerTablo"
+  ("KelimeTuru", "Duzey", "KullanimSikligi" desc, id);
+
 -- The article practice reads a learner's article answers of a pool from this index alone.
 create index user_stat_kelime_artikel_idx on public.user_stat_kelime
   (user_id, kelime_turu, duzey, goethe_b1)
@@ -277,33 +281,37 @@ returns table (id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtik
 language plpgsql volatile set search_path = pg_catalog, public as $$
 #variable_conflict use_column
 declare
-  v_kelime "AlmancaKelimelerTablo"%rowtype;
   v_sayi integer := least(greatest(coalesce(p_sayi, 0), 0), 20);
-  v_duzeyler text[];
+  v_tur text;
+  v_duzey text;
+  v_lemma text;
+  v_konu text;
 begin
-  select * into v_kelime from "AlmancaKelimelerTablo" w where w.id = p_kelime_id;
+  select w."KelimeTuru", w."Duzey", lower(w."AlmancaKelime"), w.konu into v_tur, v_duzey, v_lemma, v_konu
+  from "AlmancaKelimelerTablo" w where w.id = p_kelime_id;
   if not found or v_sayi = 0 then
     return;
   end if;
-  v_duzeyler := coalesce(ic.bos_ise_null(p_duzeyler), array[v_kelime."Duzey"]);
   return query
     with aday as (
-      -- a window of frequent words per level keeps the draw cheap on large content
-      select w.id, w."AlmancaKelime", w."KelimeTuru", w."KelimeArtikel", w."Duzey", w.konu, 0 as sira
-      from unnest(v_duzeyler) d
-      cross join lateral (select * from "AlmancaKelimelerTablo" w
-                          where w."KelimeTuru" = v_kelime."KelimeTuru" and w."Duzey" = d
-                          order by w."KullanimSikligi" desc, w.id limit 200) w
+      -- a window of the most frequent words per level keeps the draw cheap on large content
+      select w.id, w."AlmancaKelime", w."KelimeArtikel", w."Duzey", w.konu, 0 as sira
+      from unnest(coalesce(ic.bos_ise_null(p_duzeyler), array[v_duzey])) d
+      cross join lateral (select w.id, w."AlmancaKelime", w."KelimeArtikel", w."Duzey", w.konu
+                          from "AlmancaKelimelerTablo" w
+                          where w."KelimeTuru" = v_tur and w."Duzey" = d
+                          order by w."KullanimSikligi" desc, w.id limit 60) w
       union all
-      select w.id, w."AlmancaKelime", w."KelimeTuru", w."KelimeArtikel", w."Duzey", w.konu, 1
-      from (select * from "AlmancaKelimelerTablo" w
-            where w."KelimeTuru" = v_kelime."KelimeTuru"
-            order by w."KullanimSikligi" desc, w.id limit 200) w)
-    select t.id, t."AlmancaKelime", t."KelimeTuru", t."KelimeArtikel", t."Duzey"
+      select w.id, w."AlmancaKelime", w."KelimeArtikel", w."Duzey", w.konu, 1
+      from (select w.id, w."AlmancaKelime", w."KelimeArtikel", w."Duzey", w.konu
+            from "AlmancaKelimelerTablo" w
+            where w."KelimeTuru" = v_tur
+            order by w."KullanimSikligi" desc, w.id limit 60) w)
+    select t.id, t."AlmancaKelime", v_tur, t."KelimeArtikel", t."Duzey"
     from (select distinct on (a.id) a.* from aday a
-          where a.id <> v_kelime.id and lower(a."AlmancaKelime") <> lower(v_kelime."AlmancaKelime")
+          where a.id <> p_kelime_id and lower(a."AlmancaKelime") <> v_lemma
           order by a.id, a.sira) t
-    order by t.sira, t.konu is not distinct from v_kelime.konu desc, random()
+    order by t.sira, t.konu is not distinct from v_konu desc, random()
     limit v_sayi;
 end
 $$;

@@ -260,29 +260,24 @@ create or replace function ic.cumle_sec(p_seviyeler text[], p_tempuslar smallint
 returns integer
 language plpgsql volatile set search_path = pg_catalog, public as $$
 declare
-  v_toplam bigint;
+  v_kesir double precision := random();
   v_g record;
   v_id integer;
 begin
-  select coalesce(sum(g.sayi), 0) into v_toplam
-  from ic.cumle_gruplari g
-  where (p_seviyeler is null or g."Duzey" = any(p_seviyeler))
-    and (p_tempuslar is null or g.tempus = any(p_tempuslar))
-    and not (g.harfler && p_harfler) and not (g.yapilar && p_yapilar)
-    and (p_rol is null or g.roller @> array[p_rol]);
-  if v_toplam = 0 then
-    return null;
-  end if;
+  -- One scan: the running count of the passing groups and their total.
   select * into v_g from (
-    select g.*, sum(g.sayi) over (order by g."Duzey", g.tempus, g.struktur, g.extras, g.yapilar, g.roller) as ust
+    select g.*, sum(g.sayi) over (order by g.no) as ust, sum(g.sayi) over () as toplam
     from ic.cumle_gruplari g
     where (p_seviyeler is null or g."Duzey" = any(p_seviyeler))
       and (p_tempuslar is null or g.tempus = any(p_tempuslar))
       and not (g.harfler && p_harfler) and not (g.yapilar && p_yapilar)
       and (p_rol is null or g.roller @> array[p_rol])) g
-  where g.ust > floor(random() * v_toplam)
+  where g.ust > floor(v_kesir * g.toplam)
   order by g.ust
   limit 1;
+  if not found then
+    return null;
+  end if;
   for i in 1..2 loop
     select c.id into v_id from "AlmancaCumlelerTablo" c
     where c."Duzey" = v_g."Duzey"
@@ -300,7 +295,7 @@ begin
     select c.id into v_id from "AlmancaCumlelerTablo" c
     where (p_seviyeler is null or c."Duzey" = any(p_seviyeler))
       and (p_tempuslar is null or c.tempus = any(p_tempuslar))
-      and not (ic.harfler(c.extras) && p_harfler) and not (c.yapilar && p_yapilar)
+      and translate(c.extras, array_to_string(p_harfler, ''), '') = c.extras and not (c.yapilar && p_yapilar)
       and (p_rol is null or c.roller @> array[p_rol])
       and not (c.id = any(p_son))
     order by random()

@@ -213,7 +213,7 @@ begin
       and c.kelime_sayisi between v_a.kelime_sayisi_min and v_a.kelime_sayisi_max
       and (cardinality(v_a.strukturler) = 0 or ic.struktur_kodu(c.struktur) = any(v_a.strukturler))
       and (cardinality(v_a.tempuslar) = 0 or c.tempus = any(v_a.tempuslar))
-      and not (ic.harfler(c.extras) && v_a.extras_blacklist)
+      and translate(c.extras, array_to_string(v_a.extras_blacklist, ''), '') = c.extras
       and not (c.yapilar && v_a.yapilar_blacklist)
     group by 1)
   select (select sum(h.n)::integer from h),

@@ -1,5 +1,6 @@
 #include "shared/data/repositories/question_repository.h"
 
+#include "core/services/app_services.h"
 #include "core/utils/hal_kat_kompakt.h"
 #include "core/utils/stall_codec.h"
 #include "platform/backend/backend_client.h"
@@ -268,6 +269,11 @@ QList<qint64> sentenceIds(const QString &stall, const QStringList &levels, const
 QuestionService::QuestionService(BackendClient *client)
     : m_client(client)
 {
+}
+
+QuestionService QuestionService::instance()
+{
+    return QuestionService(appServices().backend);
 }
 
 // Vocabulary word choice and statistics -----------------------------------------------------

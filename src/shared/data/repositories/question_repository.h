@@ -21,7 +21,8 @@ class QRandomGenerator;
  * procedure or one table of the shared BackendClient.
  *
  * How to use it:
- *  - Make one wherever it is needed (`QuestionService service(client);`); it
+ *  - Make one wherever it is needed (`QuestionService::instance()` on the
+ *    shared client, or `QuestionService service(client);`); it
  *    holds nothing but the client, which it does not own, so instances are
  *    cheap and calls on one instance may overlap.
  *  - Every operation except findSimilarityPlace and createSubAnswerOptions is a
@@ -46,6 +47,8 @@ public:
     using Rows = QList<QJsonObject>;
 
     explicit QuestionService(BackendClient *client);
+    /** A service on the shared backend client of the application. */
+    static QuestionService instance();
 
     // Vocabulary word choice and statistics ---------------------------------------
 
