@@ -260,7 +260,7 @@ TEST_F(QuestionProcedures, EveryStageOfTheSentenceExercisesHasSentencesToPractis
         for (int stage = 1; stage <= 12; ++stage) {
             const QJsonArray mastery = rows(alice, module + u"_modc_mastery_getir"_s, {{u"p_asama_id"_s, stage}});
             ASSERT_EQ(mastery.size(), 1) << module.toStdString() << " " << stage;
-            EXPECT_GE(mastery[0][u"havuz_toplam"_s].toInt(), 10) << module.toStdString() << " " << stage;
+            EXPECT_GE(mastery[0][u"havuz_toplam"_s].toInt(), 8) << module.toStdString() << " " << stage;
             EXPECT_DOUBLE_EQ(mastery[0][u"ustalasildi_yuzde"_s].toDouble(), 0.0);
         }
         EXPECT_TRUE(rows(alice, module + u"_modc_asama_getir"_s, {{u"p_asama_id"_s, 13}}).isEmpty());

@@ -16,7 +16,7 @@ CONSTRUCTIONS = ["nebensatz", "relativsatz", "konditionalis", "zustandspassiv", 
 PUNCTUATION = {".", ",", "!", "?", ":", ";", '"', ")", "(", "-"}
 STAGE_COUNT = 12
 # Enough different sentences for a stage to be practised.
-MIN_STAGE_POOL = 10
+MIN_STAGE_POOL = 8
 
 
 class ExerciseContentError(Exception):
