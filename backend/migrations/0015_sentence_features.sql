@@ -115,9 +115,9 @@ update public."AlmancaCumlelerTablo" set extras = extras;
 
 -- The sentences of one combination of the filtered values, in id order.
 create index almanca_cumleler_grup_idx on public."AlmancaCumlelerTablo"
-  ("Duzey", coalesce(tempus, -1), coalesce(struktur, -1), extras, yapilar, roller, id);
+  ("Duzey", coalesce(tempus, -1), extras, yapilar, roller, id);
 
--- The number of sentences per combination of level, tense, structure, extras,
+-- The number of sentences per combination of level, tense, extras,
 -- constructions and roles: a few hundred rows for any amount of content. Kept
 -- current after every statement that changes the sentences.
 create table ic.cumle_gruplari (
@@ -125,7 +125,6 @@ create table ic.cumle_gruplari (
   no integer not null,
   "Duzey" text not null,
   tempus smallint,
-  struktur smallint,
   extras text not null,
   -- the extras as a set of letters, for the blacklists
   harfler text[] not null,
@@ -141,12 +140,12 @@ create or replace function ic.cumle_gruplarini_yenile() returns trigger
 language plpgsql set search_path = pg_catalog, public as $$
 begin
   delete from ic.cumle_gruplari;
-  insert into ic.cumle_gruplari (no, "Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
-    select row_number() over (), c."Duzey", c.tempus, c.struktur, c.extras,
+  insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, roller, sayi)
+    select row_number() over (), c."Duzey", c.tempus, c.extras,
            ic.harfler(c.extras),
            c.yapilar, c.roller, count(*)
     from "AlmancaCumlelerTablo" c
-    group by c."Duzey", c.tempus, c.struktur, c.extras, c.yapilar, c.roller;
+    group by c."Duzey", c.tempus, c.extras, c.yapilar, c.roller;
   return null;
 end
 $$;
@@ -154,12 +153,12 @@ $$;
 create trigger cumle_gruplari after insert or update or delete or truncate on public."AlmancaCumlelerTablo"
   for each statement execute function ic.cumle_gruplarini_yenile();
 
-insert into ic.cumle_gruplari (no, "Duzey", tempus, struktur, extras, harfler, yapilar, roller, sayi)
-  select row_number() over (), c."Duzey", c.tempus, c.struktur, c.extras,
+insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, roller, sayi)
+  select row_number() over (), c."Duzey", c.tempus, c.extras,
          ic.harfler(c.extras),
          c.yapilar, c.roller, count(*)
   from public."AlmancaCumlelerTablo" c
-  group by c."Duzey", c.tempus, c.struktur, c.extras, c.yapilar, c.roller;
+  group by c."Duzey", c.tempus, c.extras, c.yapilar, c.roller;
 
 revoke all on function ic.cumle_ozellikleri(), ic.cumle_gruplarini_yenile() from public, anon, authenticated;
 revoke all on function

@@ -282,7 +282,6 @@ begin
     select c.id into v_id from "AlmancaCumlelerTablo" c
     where c."Duzey" = v_g."Duzey"
       and coalesce(c.tempus, -1) = coalesce(v_g.tempus, -1)
-      and coalesce(c.struktur, -1) = coalesce(v_g.struktur, -1)
       and c.extras = v_g.extras and c.yapilar = v_g.yapilar and c.roller = v_g.roller
       and not (c.id = any(p_son))
     order by c.id
@@ -306,7 +305,6 @@ begin
     select c.id into v_id from "AlmancaCumlelerTablo" c
     where c."Duzey" = v_g."Duzey"
       and coalesce(c.tempus, -1) = coalesce(v_g.tempus, -1)
-      and coalesce(c.struktur, -1) = coalesce(v_g.struktur, -1)
       and c.extras = v_g.extras and c.yapilar = v_g.yapilar and c.roller = v_g.roller
     order by c.id
     offset floor(random() * v_g.sayi)::integer
