@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "platform/prefs/preference_store.h"
+#include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QJSEngine>
@@ -84,4 +85,10 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
+    registerHolder<MgAyarlar>([](AppState &app) {
+        auto *settings = new MgAyarlar(&app.prefs());
+        // The drills read the shared instance directly: the stored values are read as it is made.
+        settings->load();
+        return settings;
+    });
 }
