@@ -16,13 +16,12 @@
 class RootViewFixture : public ::testing::Test
 {
 protected:
-    /** Opens the root window on the QML page \a pageFile (default: the legal links page) with \a properties. */
-    void startRoot(const QString &pageFile = QStringLiteral(TEST_QML_DIR "/LegalPage.qml"),
-                   const QVariantMap &properties = {})
+    /** Opens the root window on the test page \a pageFile (a QML file; default: the legal links page) with \a properties. */
+    void startRoot(const QString &pageFile = QString(), const QVariantMap &properties = {})
     {
         prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("prefs.json")));
         app = std::make_unique<AppState>(*prefs);
-        const QString page = QUrl::fromLocalFile(pageFile).toString();
+        const QString page = QUrl::fromLocalFile(pageFile.isEmpty() ? QStringLiteral(TEST_QML_DIR "/LegalPage.qml") : pageFile).toString();
         app->routes().add(QStringLiteral("/"), {page, {}, properties, {}});
         app->navigator()->setInitialRoute(QStringLiteral("/"));
         engine = std::make_unique<QQmlApplicationEngine>();
