@@ -5,6 +5,7 @@
 #include "app/popup_host.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
+#include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QJSEngine>
@@ -89,5 +90,11 @@ void AppState::registerDefaultHolders()
         auto *provider = new GunlukCalismaProvider;
         provider->yukle();
         return provider;
+    });
+    registerHolder<MgAyarlar>([](AppState &app) {
+        auto *settings = new MgAyarlar(&app.prefs());
+        // The drills read the shared instance directly: the stored values are read as it is made.
+        settings->load();
+        return settings;
     });
 }

@@ -18,6 +18,7 @@
 #include "platform/single_instance/single_instance_guard.h"
 #include "platform/url_launcher/url_launcher.h"
 #include "platform/window/window_manager.h"
+#include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -123,6 +124,7 @@ QCoro::Task<void> startUp(Runtime &rt)
     registerRoutes(rt.state->routes());
     rt.state->localeProvider();
     rt.state->themeController();
+    rt.state->get<MgAyarlar>();
     rt.state->navigator()->setInitialRoute(initialRoute);
     rt.engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*rt.engine);
