@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
@@ -91,6 +92,8 @@ void AppState::registerDefaultHolders()
         provider->yukle();
         return provider;
     });
+    registerHolder<KelimeOgrenmeV2Provider>(
+        [](AppState &app) { return new KelimeOgrenmeV2Provider(nullptr, nullptr, &app.prefs()); });
     registerHolder<MgAyarlar>([](AppState &app) {
         auto *settings = new MgAyarlar(&app.prefs());
         // The drills read the shared instance directly: the stored values are read as it is made.
