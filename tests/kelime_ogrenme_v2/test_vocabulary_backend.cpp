@@ -302,7 +302,7 @@ TEST(VocabularySessions, AFreeSessionOfThirtyAnswersChoosesByCriterionAndMovesTh
     view->start();
     for (int i = 0; i < 30; ++i) {
         ASSERT_TRUE(waitForQuestion(*view)) << "question " << i << ": " << errors.join(u'\n').toStdString();
-        EXPECT_EQ(p->toplamKelimeSayisi(), p->havuzToplam());
+        EXPECT_EQ(p->ddSoruToplamKelimeSayisi(), p->havuzToplam());
         criteria << p->uygulananKriter();
         const QVariantMap option = i % 3 == 2 ? view->options().first().toVariantMap() : correctOption(*view);
         ASSERT_FALSE(option.isEmpty());
@@ -391,15 +391,16 @@ TEST(VocabularySessions, ListAndModalRunsDrawFromTheirLists)
     await(p->listeModunaGir({{u"id"_s, listId.toInt()}, {u"liste_adi"_s, u"Familie"_s}}, std::nullopt));
     ASSERT_TRUE(p->listeModu());
     EXPECT_EQ(p->kelimeKaynagi()->adi(), u"liste"_s);
-    EXPECT_EQ(p->toplamKelimeSayisi(), 8);
+    EXPECT_EQ(p->ddSoruToplamKelimeSayisi(), 8);
     auto view = questionView(gus, *p);
     view->start();
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(waitForQuestion(*view));
         EXPECT_TRUE(familie.contains(view->word().value(u"AlmancaKelime"_s).toString()));
         for (const QJsonObject &o : view->options()) {
-            if (o.value(u"id"_s).toInt() != -1)
+            if (o.value(u"id"_s).toInt() != -1) {
                 EXPECT_TRUE(familie.contains(o.value(u"AlmancaKelime"_s).toString()));
+            }
         }
         await(view->_anaCevapSecildi(QJsonObject::fromVariantMap(correctOption(*view))));
     }
