@@ -11,8 +11,6 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/signup"), {QStringLiteral("SignupScreen.qml"), {}, {}, {}});
     // Until the home screen exists, its route shows a page that says so.
     routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
-    // Vocabulary in sentences; a daily-tour record may come as the route argument.
-    routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar
