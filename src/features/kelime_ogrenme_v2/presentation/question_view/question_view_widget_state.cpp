@@ -851,8 +851,11 @@ QCoro::Task<std::optional<int>> QuestionViewWidgetState::_cevabiKaydet(QString c
         const qint64 kelimeId = rpc_row::looseInt(word.value(u"id"));
         co_await m_answerEvaluator.saveScore(word, kayitli, *userId, kelimeId);
         etki(QStringLiteral("wordStats"));
+        // Made before the wait: GCC 12 destroys a temporary of a conditional expression
+        // inside co_await twice.
         const QJsonValue tur = word.value(u"KelimeTuru");
-        co_await m_answerEvaluator.updateDailyStats(kayitli, *userId, tur.isString() ? tur.toString() : QString());
+        const QString kategori = tur.isString() ? tur.toString() : QString();
+        co_await m_answerEvaluator.updateDailyStats(kayitli, *userId, kategori);
         etki(QStringLiteral("dailyStats"));
         if (!provider)
             co_return std::nullopt;
