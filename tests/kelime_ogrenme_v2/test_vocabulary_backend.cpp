@@ -285,9 +285,7 @@ TEST(VocabularyProfile, NoProfileRowStoresNothingAndLogsNothing)
 
 // --- Sessions ----------------------------------------------------------------------------------------------------
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularySessions, DISABLED_AFreeSessionOfThirtyAnswersChoosesByCriterionAndMovesTheProgress)
+TEST(VocabularySessions, AFreeSessionOfThirtyAnswersChoosesByCriterionAndMovesTheProgress)
 {
     REQUIRE_TEST_DATABASE();
     Learner erin(u"serbest"_s);
@@ -382,9 +380,7 @@ TEST(VocabularySessions, AGuidedSessionClimbsToTheFirstStageNotPassed)
     EXPECT_EQ(p->modCGecisYuzdesi(), 70);
 }
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularySessions, DISABLED_ListAndModalRunsDrawFromTheirLists)
+TEST(VocabularySessions, ListAndModalRunsDrawFromTheirLists)
 {
     REQUIRE_TEST_DATABASE();
     Learner gus(u"liste"_s);
@@ -427,9 +423,7 @@ TEST(VocabularySessions, DISABLED_ListAndModalRunsDrawFromTheirLists)
 
 // --- Questions -----------------------------------------------------------------------------------------------------
 
-// Disabled for now: some real options come back without sub-options on the seed set; to be
-// settled (the options or this expectation) before it runs again.
-TEST(VocabularyQuestions, DISABLED_FiftyQuestionsInARowBuildWithoutABadSentence)
+TEST(VocabularyQuestions, FiftyQuestionsInARowBuildWithoutABadSentence)
 {
     REQUIRE_TEST_DATABASE();
     Learner hal(u"elli"_s);
@@ -476,9 +470,7 @@ std::unique_ptr<QuestionViewWidgetState> questionFor(Learner &l, KelimeOgrenmeV2
 
 } // namespace
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularyQuestions, DISABLED_ASeparableVerbIsBlankedInBothPlaces)
+TEST(VocabularyQuestions, ASeparableVerbIsBlankedInBothPlaces)
 {
     REQUIRE_TEST_DATABASE();
     Learner ida(u"ayrilan"_s);
@@ -496,9 +488,7 @@ TEST(VocabularyQuestions, DISABLED_ASeparableVerbIsBlankedInBothPlaces)
     EXPECT_FALSE(view->speechText().contains(u" ."_s) && !view->speechText().contains(u"Bla Bla ."_s));
 }
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularyQuestions, DISABLED_AWrittenAnswerWithATypoScoresBySimilarity)
+TEST(VocabularyQuestions, AWrittenAnswerWithATypoScoresBySimilarity)
 {
     REQUIRE_TEST_DATABASE();
     Learner jan(u"yazili"_s);
@@ -526,9 +516,7 @@ TEST(VocabularyQuestions, DISABLED_AWrittenAnswerWithATypoScoresBySimilarity)
     EXPECT_EQ(p->oturumYakin(), 1);
 }
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularyQuestions, DISABLED_TheEffectsOfAnAnswerComeInOrder)
+TEST(VocabularyQuestions, TheEffectsOfAnAnswerComeInOrder)
 {
     REQUIRE_TEST_DATABASE();
     Learner kim(u"sira"_s);
@@ -547,9 +535,7 @@ TEST(VocabularyQuestions, DISABLED_TheEffectsOfAnAnswerComeInOrder)
     EXPECT_EQ(p->sonKontrolSoruNo(), 1);
 }
 
-// Disabled for now: the answer loop of the question view corrupts the heap on the second
-// question (malloc_consolidate abort); to be found and fixed before these run again.
-TEST(VocabularyQuestions, DISABLED_AGuestRecordsHistoryButNothingOnTheServer)
+TEST(VocabularyQuestions, AGuestRecordsHistoryButNothingOnTheServer)
 {
     REQUIRE_TEST_DATABASE();
     Learner guest(u"misafir"_s, /*guest=*/true);
