@@ -19,6 +19,7 @@
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/data/services/sfx_service.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -440,11 +441,15 @@ TEST(VocabularyQuestions, FiftyQuestionsInARowBuildWithoutABadSentence)
         ASSERT_TRUE(waitForQuestion(*view)) << i;
         const QString answer = view->correctAnswer();
         EXPECT_FALSE(answer.isEmpty());
-        // Every blank is the asked word, and every real option has forms to offer.
+        // Every blank is the asked word, and the asked word's forms hold the answer at full score.
+        // A distractor may have no form of the blank's kind: picking it answers with its lemma.
+        const QString lemma = view->word().value(u"AlmancaKelime"_s).toString();
         for (int index : view->targetIndexes())
-            EXPECT_EQ(view->tokens().at(index).toArray().at(2).toString(), view->word().value(u"AlmancaKelime"_s).toString());
-        for (const QJsonObject &o : view->options())
-            EXPECT_FALSE(view->subOptions().value(o.value(u"AlmancaKelime"_s).toString()).isEmpty());
+            EXPECT_EQ(view->tokens().at(index).toArray().at(2).toString(), lemma);
+        const QList<SubAnswerOption> own = view->subOptions().value(lemma);
+        EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const SubAnswerOption &s) {
+            return s.surface.compare(answer, Qt::CaseInsensitive) == 0 && s.score == 10;
+        })) << lemma.toStdString() << ": " << answer.toStdString();
         const qint64 before = view->sentenceId();
         await(view->soruGetir(0));
         Q_UNUSED(before)
