@@ -419,7 +419,14 @@ TEST(VocabularySessions, ListAndModalRunsDrawFromTheirLists)
     const QSet<QString> modals{u"können"_s, u"müssen"_s, u"möchten"_s, u"wollen"_s, u"dürfen"_s, u"sollen"_s};
     EXPECT_TRUE(modals.contains(modal->word().value(u"AlmancaKelime"_s).toString()));
     EXPECT_FALSE(modal->targetIndexes().isEmpty());
-    EXPECT_EQ(modal->sentenceTempus(), 0);
+    // A sentence of the modal pool in the present tense. Its tense chip comes from the word's
+    // sentence index, which lists the modal verb's own uses and not these auxiliary ones.
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select count(*) from kelimeogrenme_modal_havuzu h join \"AlmancaCumlelerTablo\" c on c.id = h.cumle_id "
+                  "where h.cumle_id = %1 and h.kelime_id = %2 and c.tempus = 0"_s
+                      .arg(modal->sentenceId())
+                      .arg(modal->word().value(u"id"_s).toInteger())),
+              u"1"_s);
 }
 
 // --- Questions -----------------------------------------------------------------------------------------------------
@@ -460,13 +467,17 @@ TEST(VocabularyQuestions, FiftyQuestionsInARowBuildWithoutABadSentence)
 
 namespace {
 
-/** A word source that serves one given word. */
-std::unique_ptr<QuestionViewWidgetState> questionFor(Learner &l, KelimeOgrenmeV2Provider &p, const QString &lemma)
+/** A word source that serves one given word, its row changed by \a adjust first. */
+std::unique_ptr<QuestionViewWidgetState> questionFor(Learner &l, KelimeOgrenmeV2Provider &p, const QString &lemma,
+                                                     const std::function<void(QJsonObject &)> &adjust = {})
 {
     const QString id = backend_test::adminValue(u"select id from \"AlmancaKelimelerTablo\" where \"AlmancaKelime\" = '%1'"_s.arg(lemma));
     const QJsonValue rows = await(l.client->rpc(u"kelimelistesi_kelime_getir"_s, {{u"p_kelime_idleri"_s, QJsonArray{id.toInt()}}}));
+    QJsonObject row = rows.toArray().first().toObject();
+    if (adjust)
+        adjust(row);
     auto *kaynak = new ListeKaynagi({{u"id"_s, 0}}, KelimeListesiService(l.client.get()), l.userId);
-    kaynak->_setCache({rows.toArray().first().toObject()});
+    kaynak->_setCache({row});
     p.setKelimeKaynagi(kaynak);
     auto view = questionView(l, p);
     view->start();
@@ -483,7 +494,23 @@ TEST(VocabularyQuestions, ASeparableVerbIsBlankedInBothPlaces)
     p->updateSeciliKelimeSeviyeleri({u"A1"_s});
     p->updateSeciliKelimeTurleri({u"VERB"_s});
     p->updateCumlePreset(CumleTuruPreset::serbest);
-    auto view = questionFor(ida, *p, u"aufstehen"_s);
+    // Only the sentences in which the verb is separated (extras letter T); the others use the
+    // infinitive after a modal verb, a single token.
+    auto view = questionFor(ida, *p, u"aufstehen"_s, [](QJsonObject &row) {
+        const QJsonObject stall = QJsonDocument::fromJson(row.value(u"STALL"_s).toString().toUtf8()).object();
+        QJsonObject separated;
+        for (auto it = stall.begin(); it != stall.end(); ++it) {
+            QJsonArray kept;
+            for (const QJsonValue &entry : it.value().toArray()) {
+                if (entry.toString().section(u'|', 0, 0).contains(u'T'))
+                    kept << entry;
+            }
+            if (!kept.isEmpty())
+                separated.insert(it.key(), kept);
+        }
+        ASSERT_FALSE(separated.isEmpty());
+        row.insert(u"STALL"_s, QString::fromUtf8(QJsonDocument(separated).toJson(QJsonDocument::Compact)));
+    });
     ASSERT_TRUE(waitForQuestion(*view));
     ASSERT_EQ(view->targetIndexes().size(), 2) << view->correctAnswer().toStdString();
     const QJsonArray tokens = view->tokens();
