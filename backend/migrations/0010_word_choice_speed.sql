@@ -1,0 +1,485 @@
+-- The word choice (kelimeogrenme_kelime_secim) on a large content set and a long
+-- answer history, with the same results as before:
+--
+--   * the pool is a list of cells (word type, level, Goethe-B1 mark) taken from
+--     ic.kelime_sayilari, and every statement works cell by cell through an index
+--     whose order is the criterion's order, so that "the first 30" is read, not
+--     sorted out of all the learner's rows;
+--   * the learner's totals per cell (answered words, their scores and answers)
+--     are kept in user_stat_kelime_ozet by the statement that writes
+--     user_stat_kelime (one upsert per row, no lost update), so the knowledge
+--     rate and the mean number of answers cost a few rows, not a scan;
+--   * where the never-answered words of a cell begin in frequency order is kept
+--     per learner and cell as a hint (valid for one generation of the content),
+--     so that "yeni" reads the pool from there instead of checking the long
+--     answered head of the list again, each word against an index alone;
+--   * the fallback draws random positions of its window instead of sorting it;
+--   * the SQL is static, so its plans are prepared once per session, and it runs
+--     without JIT compilation (which costs more than these statements take).
+-- The plans and figures are in bench/README.md.
+
+-- Content generation ----------------------------------------------------------
+
+-- Counts every statement that changes the words; hints of an older generation
+-- are not used.
+create table ic.icerik_nesli (
+  id boolean primary key default true check (id),
+  nesil bigint not null default 0
+);
+insert into ic.icerik_nesli default values;
+revoke all on ic.icerik_nesli from public, anon, authenticated;
+grant select on ic.icerik_nesli to authenticated;
+
+create or replace function ic.icerik_nesli_artir() returns trigger
+language plpgsql set search_path = pg_catalog as $$
+begin
+  update ic.icerik_nesli set nesil = nesil + 1;
+  return null;
+end
+$$;
+revoke all on function ic.icerik_nesli_artir() from public, anon, authenticated;
+
+create trigger icerik_nesli after insert or update or delete or truncate on public."AlmancaKelimelerTablo"
+  for each statement execute function ic.icerik_nesli_artir();
+
+-- The learner's totals per cell ---------------------------------------------------
+
+-- Per learner and cell: the answered words (soru_toplam > 0), the sum of their
+-- mean scores (exact decimals of the stored values) and of their answers. Kept
+-- by the trigger below; the learner reads it and may move only the hint.
+create table public.user_stat_kelime_ozet (
+  user_id uuid not null references public.kullanicilar (id) on delete cascade,
+  kelime_turu text not null,
+  duzey text not null,
+  goethe_b1 smallint not null,
+  cevaplanan integer not null default 0,
+  ort_toplam numeric not null default 0,
+  sorulma_toplam bigint not null default 0,
+  -- Hint: every word of the cell before this one in frequency order
+  -- ("KullanimSikligi" descending, then id) has been answered, as of content
+  -- generation yeni_nesil. yeni_surum counts the resets (a word of the cell no
+  -- longer answered), so that a hint computed before a reset is not written.
+  yeni_siklik integer,
+  yeni_id integer,
+  yeni_nesil bigint,
+  yeni_surum integer not null default 0,
+  primary key (user_id, kelime_turu, duzey, goethe_b1)
+);
+alter table public.user_stat_kelime_ozet enable row level security;
+revoke all on public.user_stat_kelime_ozet from anon, authenticated;
+create policy kendi_okuma on public.user_stat_kelime_ozet for select to authenticated
+  using (user_id = (select auth.uid()));
+create policy kendi_ipucu on public.user_stat_kelime_ozet for update to authenticated
+  using (user_id = (select auth.uid())) with check (user_id = (select auth.uid()));
+grant select on public.user_stat_kelime_ozet to authenticated;
+grant update (yeni_siklik, yeni_id, yeni_nesil) on public.user_stat_kelime_ozet to authenticated;
+
+-- A stored mean score as an exact decimal (the shortest text that reads back
+-- as the same double), so that sums taken and given back stay exact.
+create or replace function ic.ort_ondalik(p double precision) returns numeric
+language sql immutable set search_path = pg_catalog as $$
+  select p::text::numeric
+$$;
+revoke all on function ic.ort_ondalik(double precision) from public, anon, authenticated;
+
+-- Moves a row's share of the totals when it is written. A deleted row only
+-- subtracts (its learner's totals may be going away in the same cascade).
+create or replace function ic.user_stat_kelime_ozet_yaz() returns trigger
+language plpgsql security definer set search_path = pg_catalog, public as $$
+declare
+  v_eski boolean := tg_op <> 'INSERT' and coalesce(old.soru_toplam, 0) > 0 and old.kelime_turu is not null
+                    and old.duzey is not null and old.goethe_b1 is not null;
+  v_yeni boolean := tg_op <> 'DELETE' and coalesce(new.soru_toplam, 0) > 0 and new.kelime_turu is not null
+                    and new.duzey is not null and new.goethe_b1 is not null;
+begin
+  if v_eski and v_yeni and (old.user_id, old.kelime_turu, old.duzey, old.goethe_b1)
+                            = (new.user_id, new.kelime_turu, new.duzey, new.goethe_b1) then
+    if old.soru_ort is distinct from new.soru_ort or old.soru_toplam <> new.soru_toplam then
+      update user_stat_kelime_ozet o
+         set ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort) + ic.ort_ondalik(new.soru_ort),
+             sorulma_toplam = o.sorulma_toplam - old.soru_toplam + new.soru_toplam
+       where o.user_id = new.user_id and o.kelime_turu = new.kelime_turu and o.duzey = new.duzey
+         and o.goethe_b1 = new.goethe_b1;
+    end if;
+    return null;
+  end if;
+  if v_eski then
+    -- A word of this cell is no longer answered there: the hint may be wrong.
+    update user_stat_kelime_ozet o
+       set cevaplanan = o.cevaplanan - 1,
+           ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort),
+           sorulma_toplam = o.sorulma_toplam - old.soru_toplam,
+           yeni_nesil = null,
+           yeni_surum = o.yeni_surum + 1
+     where o.user_id = old.user_id and o.kelime_turu = old.kelime_turu and o.duzey = old.duzey
+       and o.goethe_b1 = old.goethe_b1;
+  end if;
+  if v_yeni then
+    insert into user_stat_kelime_ozet as o (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam, sorulma_toplam)
+    values (new.user_id, new.kelime_turu, new.duzey, new.goethe_b1, 1, ic.ort_ondalik(new.soru_ort), new.soru_toplam)
+    on conflict (user_id, kelime_turu, duzey, goethe_b1) do update
+      set cevaplanan = o.cevaplanan + 1,
+          ort_toplam = o.ort_toplam + excluded.ort_toplam,
+          sorulma_toplam = o.sorulma_toplam + excluded.sorulma_toplam;
+  end if;
+  return null;
+end
+$$;
+revoke all on function ic.user_stat_kelime_ozet_yaz() from public, anon, authenticated;
+
+create trigger user_stat_kelime_ozet after insert or update or delete on public.user_stat_kelime
+  for each row execute function ic.user_stat_kelime_ozet_yaz();
+
+-- Builds a learner's totals afresh from their rows (all learners when null): for
+-- tools that load statistics with the triggers off. Owner only.
+create or replace function ic.user_stat_kelime_ozet_yenile(p_user_id uuid default null) returns void
+language sql volatile set search_path = pg_catalog, public as $$
+  delete from user_stat_kelime_ozet where p_user_id is null or user_id = p_user_id;
+  insert into user_stat_kelime_ozet (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam, sorulma_toplam)
+  select s.user_id, s.kelime_turu, s.duzey, s.goethe_b1, count(*), sum(ic.ort_ondalik(s.soru_ort)), sum(s.soru_toplam)
+  from user_stat_kelime s
+  where (p_user_id is null or s.user_id = p_user_id) and s.soru_toplam > 0
+    and s.kelime_turu is not null and s.duzey is not null and s.goethe_b1 is not null
+  group by 1, 2, 3, 4;
+$$;
+revoke all on function ic.user_stat_kelime_ozet_yenile(uuid) from public, anon, authenticated;
+
+select ic.user_stat_kelime_ozet_yenile();
+
+-- Indexes in the order of each criterion ------------------------------------------
+
+-- Per learner and cell, answered words only:
+--   puan:    "zayif" (weakest first) and the counts by score;
+--   sorulma: "gelisim" (fewest answers first);
+--   zaman:   "guclendirme" (least recently answered first) and the words
+--            answered in the last minutes.
+-- They replace the index of 0004, whose columns the first one holds too.
+drop index public.user_stat_kelime_havuz_idx;
+create index user_stat_kelime_puan_idx on public.user_stat_kelime
+  (user_id, kelime_turu, duzey, goethe_b1, soru_ort, son_cevap_tarihi nulls first, kelime_id)
+  include (soru_toplam) where soru_toplam > 0;
+create index user_stat_kelime_sorulma_idx on public.user_stat_kelime
+  (user_id, kelime_turu, duzey, goethe_b1, soru_toplam, son_cevap_tarihi nulls first, kelime_id)
+  include (soru_ort) where soru_toplam > 0;
+create index user_stat_kelime_zaman_idx on public.user_stat_kelime
+  (user_id, kelime_turu, duzey, goethe_b1, son_cevap_tarihi nulls first, kelime_id)
+  include (soru_ort, soru_toplam) where soru_toplam > 0;
+-- "Has the learner answered this word?" from the index alone (for "yeni").
+create index user_stat_kelime_cevaplanan_idx on public.user_stat_kelime (user_id, kelime_id) where soru_toplam > 0;
+
+-- The word choice ---------------------------------------------------------------------
+--
+-- What it answers is unchanged (see 0005): the pool is every word of the given
+-- types, levels and Goethe-B1 marks; bilme_orani is the mean score of the
+-- learner's answered words of the pool and the mean number of their answers
+-- splits the criteria
+--   yeni         words never answered, the most frequent first;
+--   zayif        answered words scored below the knowledge rate, weakest first;
+--   gelisim      words at or above it, answered less often than the mean;
+--   guclendirme  words at or above it, answered at least as often, least
+--                recently answered first;
+-- one word is drawn at random from the first 30 of that order, words answered
+-- in the last ten minutes last (drawn only when no other is left); without a
+-- word of the criterion the word is drawn from the most frequent part of the
+-- pool ("rastgele": the top fifth plus the share the learner has answered).
+-- filtre_sayi counts the words of the criterion (0 after the fallback),
+-- havuz_toplam the pool.
+create or replace function public.kelimeogrenme_kelime_secim(
+  p_user_id text default null,
+  p_kelime_turleri text[] default null,
+  p_duzeyler text[] default null,
+  p_goethe_b1_list integer[] default null,
+  p_kriter text default null,
+  p_adet integer default 1,
+  p_stats_tablo text default 'user_stat_kelime')
+returns table (
+  id integer, "AlmancaKelime" text, "KelimeTuru" text, "Duzey" text, "GoetheB1" smallint,
+  "KullanimSikligi" integer, "KelimeArtikel" text, "STALL" text, "HalKat_v3_Kompakt" text,
+  "HalTum_v3" text, benzeme_anlam text, "FiilAyrim" text,
+  uygulanan_kriter text, filtre_sayi integer, havuz_toplam integer, bilme_orani double precision,
+  cevaplanan_sayisi integer, ortalama_dogruluk double precision,
+  soru_toplam integer, soru_dogru integer, soru_kismi_dogru integer, soru_yanlis integer,
+  soru_toplam_puan integer, soru_ort double precision)
+language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
+#variable_conflict use_column
+declare
+  v_uid uuid := ic.kullanici_kimligi();
+  v_turler text[] := ic.bos_ise_null(p_kelime_turleri);
+  v_duzeyler text[] := ic.bos_ise_null(p_duzeyler);
+  v_goethe integer[] := ic.bos_ise_null(p_goethe_b1_list);
+  v_adet integer := least(greatest(coalesce(p_adet, 1), 1), 20);
+  v_kriter text := coalesce(p_kriter, '');
+  -- Answered after this: "in the last ten minutes".
+  v_yakin timestamptz := now() - interval '10 minutes';
+  -- The pool's cells (type, level, Goethe-B1 mark) and their word counts.
+  v_tur text[];
+  v_duzey text[];
+  v_isaret smallint[];
+  v_sayi integer[];
+  v_havuz integer;
+  v_cevaplanan integer;
+  v_bilme double precision;
+  v_ort_sorulma double precision;
+  -- soru_toplam < mean answers  <=>  soru_toplam <= v_az (whole numbers).
+  v_az integer;
+  v_filtre integer;
+  v_ids integer[];
+  v_yakinlar integer[];
+  v_pencere integer;
+  v_yerler integer[] := '{}';
+  v_yer integer;
+  -- "yeni": the content generation, the starts per cell, the words found.
+  v_nesil bigint;
+  v_y_tur text[];
+  v_y_duzey text[];
+  v_y_isaret smallint[];
+  v_y_siklik integer[];
+  v_y_id integer[];
+  v_y_surum integer[];
+  v_a_siklik integer[];
+  v_a_tur text[];
+  v_a_duzey text[];
+  v_a_isaret smallint[];
+begin
+  if coalesce(p_stats_tablo, 'user_stat_kelime') <> 'user_stat_kelime' then
+    raise exception 'p_stats_tablo: "%" is not a statistics table of this procedure', p_stats_tablo
+      using errcode = '22023';
+  end if;
+
+  select array_agg(k."KelimeTuru"), array_agg(k."Duzey"), array_agg(k."GoetheB1"), array_agg(k.kelime_sayisi),
+         coalesce(sum(k.kelime_sayisi), 0)::integer
+    into v_tur, v_duzey, v_isaret, v_sayi, v_havuz
+  from ic.kelime_sayilari k
+  where (v_turler is null or k."KelimeTuru" = any(v_turler))
+    and (v_duzeyler is null or k."Duzey" = any(v_duzeyler))
+    and (v_goethe is null or k."GoetheB1" = any(v_goethe))
+    and k.kelime_sayisi > 0;
+  if v_havuz = 0 then
+    return;
+  end if;
+
+  -- The learner's answered words of the pool, from the totals per cell.
+  select coalesce(sum(o.cevaplanan), 0)::integer,
+         coalesce((sum(o.ort_toplam) / nullif(sum(o.cevaplanan), 0))::double precision, 0),
+         coalesce((sum(o.sorulma_toplam)::numeric / nullif(sum(o.cevaplanan), 0))::double precision, 0)
+    into v_cevaplanan, v_bilme, v_ort_sorulma
+  from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+  join user_stat_kelime_ozet o
+    on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret;
+  v_az := ceil(v_ort_sorulma)::integer - 1;
+
+  -- Per criterion: how many words meet it, the first 30 of its order that were
+  -- not answered in the last minutes (v_ids), and when those are fewer than 30,
+  -- the first of the recent ones (v_yakinlar).
+  if v_cevaplanan > 0 and v_kriter = 'zayif' then
+    select coalesce(sum(n.sayi), 0)::integer into v_filtre
+    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+    cross join lateral (
+      select count(*) as sayi from user_stat_kelime s
+      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+        and s.soru_toplam > 0 and s.soru_ort < v_bilme) n;
+    select array(
+      select a.kelime_id from (
+        select x.kelime_id, x.soru_ort, x.son_cevap_tarihi
+        from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+        cross join lateral (
+          select s.kelime_id, s.soru_ort, s.son_cevap_tarihi from user_stat_kelime s
+          where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+            and s.soru_toplam > 0 and s.soru_ort < v_bilme
+            and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+          order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
+          limit 30) x) a
+      order by a.soru_ort, a.son_cevap_tarihi nulls first, a.kelime_id
+      limit 30)
+      into v_ids;
+    if cardinality(v_ids) < 30 then
+      select array(
+        select a.kelime_id from (
+          select x.kelime_id, x.soru_ort, x.son_cevap_tarihi
+          from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+          cross join lateral (
+            select s.kelime_id, s.soru_ort, s.son_cevap_tarihi from user_stat_kelime s
+            where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+              and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin and s.soru_ort < v_bilme) x) a
+        order by a.soru_ort, a.son_cevap_tarihi, a.kelime_id
+        limit 30 - cardinality(v_ids))
+        into v_yakinlar;
+    end if;
+  elsif v_cevaplanan > 0 and v_kriter = 'gelisim' then
+    select coalesce(sum(n.sayi), 0)::integer into v_filtre
+    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+    cross join lateral (
+      select count(*) as sayi from user_stat_kelime s
+      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+        and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme) n;
+    select array(
+      select a.kelime_id from (
+        select x.kelime_id, x.soru_toplam, x.son_cevap_tarihi
+        from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+        cross join lateral (
+          select s.kelime_id, s.soru_toplam, s.son_cevap_tarihi from user_stat_kelime s
+          where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+            and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
+            and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+          order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
+          limit 30) x) a
+      order by a.soru_toplam, a.son_cevap_tarihi nulls first, a.kelime_id
+      limit 30)
+      into v_ids;
+    if cardinality(v_ids) < 30 then
+      select array(
+        select a.kelime_id from (
+          select x.kelime_id, x.soru_toplam, x.son_cevap_tarihi
+          from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+          cross join lateral (
+            select s.kelime_id, s.soru_toplam, s.son_cevap_tarihi from user_stat_kelime s
+            where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+              and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
+              and s.soru_toplam <= v_az and s.soru_ort >= v_bilme) x) a
+        order by a.soru_toplam, a.son_cevap_tarihi, a.kelime_id
+        limit 30 - cardinality(v_ids))
+        into v_yakinlar;
+    end if;
+  elsif v_cevaplanan > 0 and v_kriter = 'guclendirme' then
+    select coalesce(sum(n.sayi), 0)::integer into v_filtre
+    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+    cross join lateral (
+      select count(*) as sayi from user_stat_kelime s
+      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+        and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme) n;
+    -- Least recently answered first: the recent words come last by themselves.
+    select array_agg(a.kelime_id order by a.son_cevap_tarihi nulls first, a.kelime_id)
+             filter (where a.son_cevap_tarihi is null or a.son_cevap_tarihi <= v_yakin),
+           array_agg(a.kelime_id order by a.son_cevap_tarihi nulls first, a.kelime_id)
+             filter (where a.son_cevap_tarihi > v_yakin)
+      into v_ids, v_yakinlar
+    from (
+      select x.kelime_id, x.son_cevap_tarihi
+      from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+      cross join lateral (
+        select s.kelime_id, s.son_cevap_tarihi from user_stat_kelime s
+        where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
+          and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme
+        order by s.son_cevap_tarihi nulls first, s.kelime_id
+        limit 30) x
+      order by x.son_cevap_tarihi nulls first, x.kelime_id
+      limit 30) a;
+  elsif v_kriter = 'yeni' then
+    v_filtre := v_havuz - v_cevaplanan;
+    if v_filtre > 0 then
+      select g.nesil into v_nesil from ic.icerik_nesli g;
+      -- Where each cell's never-answered words begin: its hint when valid, else
+      -- its first word. The pool is then read in frequency order from the
+      -- earliest of these, each word checked against the learner's rows.
+      select array_agg(c.tur order by c.bas_siklik desc, c.bas_id), array_agg(c.duzey order by c.bas_siklik desc, c.bas_id),
+             array_agg(c.isaret order by c.bas_siklik desc, c.bas_id),
+             array_agg(c.bas_siklik order by c.bas_siklik desc, c.bas_id), array_agg(c.bas_id order by c.bas_siklik desc, c.bas_id),
+             array_agg(c.yeni_surum order by c.bas_siklik desc, c.bas_id)
+        into v_y_tur, v_y_duzey, v_y_isaret, v_y_siklik, v_y_id, v_y_surum
+      from (
+        select h.tur, h.duzey, h.isaret, o.yeni_surum,
+               case when o.yeni_nesil = v_nesil then o.yeni_siklik else f."KullanimSikligi" end as bas_siklik,
+               case when o.yeni_nesil = v_nesil then o.yeni_id else f.id end as bas_id
+        from unnest(v_tur, v_duzey, v_isaret, v_sayi) as h (tur, duzey, isaret, sayi)
+        left join user_stat_kelime_ozet o
+          on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret
+        cross join lateral (
+          select w.id, w."KullanimSikligi" from "AlmancaKelimelerTablo" w
+          where w."KelimeTuru" = h.tur and w."Duzey" = h.duzey and w."GoetheB1" = h.isaret
+          order by w."KullanimSikligi" desc, w.id
+          limit 1) f
+        where h.sayi > coalesce(o.cevaplanan, 0)) c;
+      select array_agg(y.id order by y.siklik desc, y.id), array_agg(y.siklik order by y.siklik desc, y.id),
+             array_agg(y.tur order by y.siklik desc, y.id), array_agg(y.duzey order by y.siklik desc, y.id),
+             array_agg(y.isaret order by y.siklik desc, y.id)
+        into v_ids, v_a_siklik, v_a_tur, v_a_duzey, v_a_isaret
+      from (
+        select w.id, w."KullanimSikligi" as siklik, w."KelimeTuru" as tur, w."Duzey" as duzey, w."GoetheB1" as isaret
+        from "AlmancaKelimelerTablo" w
+        where w."KullanimSikligi" <= v_y_siklik[1] and (w."KullanimSikligi" < v_y_siklik[1] or w.id >= v_y_id[1])
+          and (v_turler is null or w."KelimeTuru" = any(v_turler))
+          and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
+          and (v_goethe is null or w."GoetheB1" = any(v_goethe))
+          and not exists (select 1 from user_stat_kelime s
+                          where s.user_id = v_uid and s.kelime_id = w.id and s.soru_toplam > 0)
+        order by w."KullanimSikligi" desc, w.id
+        limit 30) y;
+      -- The hints move on: to a cell's first word found, or, when 30 were found
+      -- and none of the cell's, past the last one (every word of the cell up to
+      -- there was answered), never back. Only cells with answered words keep one.
+      update user_stat_kelime_ozet o
+         set yeni_siklik = n.siklik, yeni_id = n.id, yeni_nesil = v_nesil
+        from (
+          select c.tur, c.duzey, c.isaret, c.surum,
+                 case when f.id is not null then f.siklik
+                      when v_a_siklik[30] < c.bas_siklik or (v_a_siklik[30] = c.bas_siklik and v_ids[30] + 1 > c.bas_id)
+                        then v_a_siklik[30]
+                      else c.bas_siklik end as siklik,
+                 case when f.id is not null then f.id
+                      when v_a_siklik[30] < c.bas_siklik or (v_a_siklik[30] = c.bas_siklik and v_ids[30] + 1 > c.bas_id)
+                        then v_ids[30] + 1
+                      else c.bas_id end as id
+          from unnest(v_y_tur, v_y_duzey, v_y_isaret, v_y_surum, v_y_siklik, v_y_id)
+            as c (tur, duzey, isaret, surum, bas_siklik, bas_id)
+          left join lateral (
+            select a.siklik, a.id
+            from unnest(v_ids, v_a_siklik, v_a_tur, v_a_duzey, v_a_isaret) as a (id, siklik, tur, duzey, isaret)
+            where a.tur = c.tur and a.duzey = c.duzey and a.isaret = c.isaret
+            order by a.siklik desc, a.id
+            limit 1) f on true
+          where c.surum is not null and (f.id is not null or cardinality(v_ids) = 30)) n
+       where o.user_id = v_uid and o.kelime_turu = n.tur and o.duzey = n.duzey and o.goethe_b1 = n.isaret
+         and o.yeni_surum = n.surum
+         and (o.yeni_nesil, o.yeni_siklik, o.yeni_id) is distinct from (v_nesil, n.siklik, n.id);
+    end if;
+  end if;
+
+  -- The draw: at random among the first 30, the recent words last.
+  if coalesce(cardinality(v_ids), 0) > 0 or coalesce(cardinality(v_yakinlar), 0) > 0 then
+    select array(
+      select d.kelime_id from (
+        select u.kelime_id, false as yakin from unnest(v_ids) as u (kelime_id)
+        union all
+        select u.kelime_id, true from unnest(v_yakinlar) as u (kelime_id)) d
+      order by d.yakin, random()
+      limit v_adet)
+      into v_ids;
+  else
+    -- The fallback: distinct random positions of the window, read in frequency
+    -- order without sorting the window.
+    v_kriter := 'rastgele';
+    v_filtre := 0;
+    v_pencere := least(v_havuz,
+                       greatest(30, ceil(v_havuz * least(1.0, v_cevaplanan::double precision / v_havuz + 0.2))::integer));
+    while cardinality(v_yerler) < least(v_adet, v_pencere) loop
+      v_yer := 1 + floor(random() * v_pencere)::integer;
+      if not v_yer = any(v_yerler) then
+        v_yerler := v_yerler || v_yer;
+      end if;
+    end loop;
+    select array(
+      select p.id from (
+        select w.id, row_number() over (order by w."KullanimSikligi" desc, w.id) as yer
+        from "AlmancaKelimelerTablo" w
+        where (v_turler is null or w."KelimeTuru" = any(v_turler))
+          and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
+          and (v_goethe is null or w."GoetheB1" = any(v_goethe))
+        order by w."KullanimSikligi" desc, w.id
+        limit (select max(y) from unnest(v_yerler) y)) p
+      join unnest(v_yerler) with ordinality as y (yer, n) on y.yer = p.yer
+      order by y.n)
+      into v_ids;
+  end if;
+
+  return query
+    select w.id, w."AlmancaKelime", w."KelimeTuru", w."Duzey", w."GoetheB1", w."KullanimSikligi",
+           w."KelimeArtikel", w."STALL", w."HalKat_v3_Kompakt", w."HalTum_v3", w.benzeme_anlam, w."FiilAyrim",
+           v_kriter, v_filtre, v_havuz, v_bilme, v_cevaplanan, v_bilme,
+           coalesce(s.soru_toplam, 0), coalesce(s.soru_dogru, 0), coalesce(s.soru_kismi_dogru, 0),
+           coalesce(s.soru_yanlis, 0), coalesce(s.soru_toplam_puan, 0), coalesce(s.soru_ort, 0)
+    from unnest(v_ids) with ordinality as u (kid, n)
+    join "AlmancaKelimelerTablo" w on w.id = u.kid
+    left join user_stat_kelime s on s.user_id = v_uid and s.kelime_id = w.id
+    order by u.n;
+end
+$$;
