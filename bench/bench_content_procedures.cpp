@@ -5,6 +5,10 @@
 //   client/...  through BackendClient, as the exercise calls it (token check and
 //               the local transport included);
 //   sql/...     the statement alone, as the learner's role on one connection.
+// The word choice is measured twice, "after:0" being the baseline that
+// scripts/bench-content loads beside it (bench/baseline_word_choice.sql: the
+// procedure as it was before its rework), so that both run on the same data in
+// the same run.
 //
 // Run it through scripts/bench-content, which builds the data set first
 // (scripts/content-scale-data) in a throw-away backend.
@@ -38,6 +42,8 @@ struct SentenceAsk
 std::vector<SentenceAsk> g_asks;
 
 const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+// The word choice before its rework (the baseline) and now.
+const char *const kChoiceProcedures[] = {"bench_onceki_kelime_secim", "kelimeogrenme_kelime_secim"};
 
 // The word filters of a typical free run, and no filter at all.
 QJsonObject choiceParams(int criterion, bool filtered)
@@ -56,11 +62,11 @@ QJsonObject choiceParams(int criterion, bool filtered)
     return p;
 }
 
-QByteArray choiceSql(int criterion, bool filtered)
+QByteArray choiceSql(int procedure, int criterion, bool filtered)
 {
     const QByteArray filters = filtered ? "array['NOUN','VERB'], array['A1','A2','B1']" : "null, null";
-    return "select count(*) from kelimeogrenme_kelime_secim(null, " + filters + ", array[0,1], '"
-        + QByteArray(kCriteria[criterion]) + "', 1, 'user_stat_kelime')";
+    return "select count(*) from " + QByteArray(kChoiceProcedures[procedure]) + "(null, " + filters
+        + ", array[0,1], '" + QByteArray(kCriteria[criterion]) + "', 1, 'user_stat_kelime')";
 }
 
 QByteArray sentenceSql(const SentenceAsk &ask)
@@ -99,15 +105,16 @@ void timeOne(benchmark::State &state, Call &&call)
 void BM_ClientKelimeSecim(benchmark::State &state)
 {
     const QJsonObject params = choiceParams(int(state.range(0)), state.range(1) != 0);
+    const QString procedure = QString::fromLatin1(kChoiceProcedures[state.range(2)]);
     timeOne(state, [&] {
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(procedure, params));
         return rows.toArray().size() == 1;
     });
 }
 
 void BM_SqlKelimeSecim(benchmark::State &state)
 {
-    const QByteArray sql = choiceSql(int(state.range(0)), state.range(1) != 0);
+    const QByteArray sql = choiceSql(int(state.range(2)), int(state.range(0)), state.range(1) != 0);
     timeOne(state, [&] { return execSql(sql); });
 }
 
@@ -149,10 +156,11 @@ void configure(benchmark::internal::Benchmark *b)
 
 void choiceArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"kriter", "filtreli"});
+    b->ArgNames({"kriter", "filtreli", "after"});
     for (int c = 0; c < 4; ++c)
         for (int f : {1, 0})
-            b->Args({c, f});
+            for (int after : {0, 1})
+                b->Args({c, f, after});
     configure(b);
 }
 

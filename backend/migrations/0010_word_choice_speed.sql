@@ -2,9 +2,10 @@
 -- answer history, with the same results as before:
 --
 --   * the pool is a list of cells (word type, level, Goethe-B1 mark) taken from
---     ic.kelime_sayilari, and every statement works cell by cell through an index
---     whose order is the criterion's order, so that "the first 30" is read, not
---     sorted out of all the learner's rows;
+--     ic.kelime_sayilari; "the first 30" of a criterion are read through an
+--     index in the criterion's order (the cells checked from the index), not
+--     sorted out of all the learner's rows, and its count is one index-only
+--     scan over the pool's cells;
 --   * the learner's totals per cell (answered words, their scores and answers)
 --     are kept in user_stat_kelime_ozet by the statement that writes
 --     user_stat_kelime (one upsert per row, no lost update), so the knowledge
@@ -41,6 +42,9 @@ revoke all on function ic.icerik_nesli_artir() from public, anon, authenticated;
 
 create trigger icerik_nesli after insert or update or delete or truncate on public."AlmancaKelimelerTablo"
   for each statement execute function ic.icerik_nesli_artir();
+
+-- A place in the frequency order of the words ("KullanimSikligi" descending, id).
+create type ic.kelime_yeri as (siklik integer, id integer);
 
 -- The learner's totals per cell ---------------------------------------------------
 
@@ -148,23 +152,29 @@ select ic.user_stat_kelime_ozet_yenile();
 
 -- Indexes in the order of each criterion ------------------------------------------
 
--- Per learner and cell, answered words only:
---   puan:    "zayif" (weakest first) and the counts by score;
---   sorulma: "gelisim" (fewest answers first);
---   zaman:   "guclendirme" (least recently answered first) and the words
---            answered in the last minutes.
--- They replace the index of 0004, whose columns the first one holds too.
+-- Answered words only (soru_toplam > 0), per learner:
+--   puan:      by cell and score: the counts of the criteria, in one scan over the
+--              pool's cells (and the knowledge figures of 0005, which read the
+--              columns of the index it replaces);
+--   zayif:     "zayif" order (weakest first);
+--   gelisim:   "gelisim" order (fewest answers first);
+--   zaman:     "guclendirme" order (least recently answered first), and the words
+--              answered in the last minutes at its end;
+--   the cell columns in "include", so that the first 30 of the pool are read in
+--   order without touching the table;
+--   cevaplanan: "has the learner answered this word?" for "yeni", index only.
 drop index public.user_stat_kelime_havuz_idx;
 create index user_stat_kelime_puan_idx on public.user_stat_kelime
-  (user_id, kelime_turu, duzey, goethe_b1, soru_ort, son_cevap_tarihi nulls first, kelime_id)
-  include (soru_toplam) where soru_toplam > 0;
-create index user_stat_kelime_sorulma_idx on public.user_stat_kelime
-  (user_id, kelime_turu, duzey, goethe_b1, soru_toplam, son_cevap_tarihi nulls first, kelime_id)
-  include (soru_ort) where soru_toplam > 0;
+  (user_id, kelime_turu, duzey, goethe_b1, soru_ort) include (soru_toplam, kelime_id) where soru_toplam > 0;
+create index user_stat_kelime_zayif_idx on public.user_stat_kelime
+  (user_id, soru_ort, son_cevap_tarihi nulls first, kelime_id)
+  include (kelime_turu, duzey, goethe_b1) where soru_toplam > 0;
+create index user_stat_kelime_gelisim_idx on public.user_stat_kelime
+  (user_id, soru_toplam, son_cevap_tarihi nulls first, kelime_id)
+  include (kelime_turu, duzey, goethe_b1, soru_ort) where soru_toplam > 0;
 create index user_stat_kelime_zaman_idx on public.user_stat_kelime
-  (user_id, kelime_turu, duzey, goethe_b1, son_cevap_tarihi nulls first, kelime_id)
-  include (soru_ort, soru_toplam) where soru_toplam > 0;
--- "Has the learner answered this word?" from the index alone (for "yeni").
+  (user_id, son_cevap_tarihi nulls first, kelime_id)
+  include (kelime_turu, duzey, goethe_b1, soru_ort, soru_toplam) where soru_toplam > 0;
 create index user_stat_kelime_cevaplanan_idx on public.user_stat_kelime (user_id, kelime_id) where soru_toplam > 0;
 
 -- The word choice ---------------------------------------------------------------------
@@ -203,10 +213,12 @@ returns table (
 language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
 #variable_conflict use_column
 declare
-  v_uid uuid := ic.kullanici_kimligi();
-  v_turler text[] := ic.bos_ise_null(p_kelime_turleri);
-  v_duzeyler text[] := ic.bos_ise_null(p_duzeyler);
-  v_goethe integer[] := ic.bos_ise_null(p_goethe_b1_list);
+  -- As ic.kullanici_kimligi and ic.bos_ise_null, written out: a call of a
+  -- function with settings costs more than the rest of these lines.
+  v_uid uuid := auth.uid();
+  v_turler text[] := case when cardinality(p_kelime_turleri) > 0 then p_kelime_turleri end;
+  v_duzeyler text[] := case when cardinality(p_duzeyler) > 0 then p_duzeyler end;
+  v_goethe integer[] := case when cardinality(p_goethe_b1_list) > 0 then p_goethe_b1_list end;
   v_adet integer := least(greatest(coalesce(p_adet, 1), 1), 20);
   v_kriter text := coalesce(p_kriter, '');
   -- Answered after this: "in the last ten minutes".
@@ -216,6 +228,9 @@ declare
   v_duzey text[];
   v_isaret smallint[];
   v_sayi integer[];
+  v_p_tur text[];
+  v_p_duzey text[];
+  v_p_isaret smallint[];
   v_havuz integer;
   v_cevaplanan integer;
   v_bilme double precision;
@@ -241,6 +256,9 @@ declare
   v_a_duzey text[];
   v_a_isaret smallint[];
 begin
+  if v_uid is null then
+    raise exception 'not_authenticated: no user is signed in' using errcode = '42501';
+  end if;
   if coalesce(p_stats_tablo, 'user_stat_kelime') <> 'user_stat_kelime' then
     raise exception 'p_stats_tablo: "%" is not a statistics table of this procedure', p_stats_tablo
       using errcode = '22023';
@@ -267,86 +285,70 @@ begin
   join user_stat_kelime_ozet o
     on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret;
   v_az := ceil(v_ort_sorulma)::integer - 1;
+  -- The pool as values per column (their combinations are the cells), for
+  -- counts in one index scan.
+  v_p_tur := array(select distinct t from unnest(v_tur) t);
+  v_p_duzey := array(select distinct d from unnest(v_duzey) d);
+  v_p_isaret := array(select distinct i from unnest(v_isaret) i);
 
   -- Per criterion: how many words meet it, the first 30 of its order that were
   -- not answered in the last minutes (v_ids), and when those are fewer than 30,
   -- the first of the recent ones (v_yakinlar).
   if v_cevaplanan > 0 and v_kriter = 'zayif' then
-    select coalesce(sum(n.sayi), 0)::integer into v_filtre
-    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-    cross join lateral (
-      select count(*) as sayi from user_stat_kelime s
-      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-        and s.soru_toplam > 0 and s.soru_ort < v_bilme) n;
+    select count(*)::integer into v_filtre from user_stat_kelime s
+    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
+      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_ort < v_bilme;
     select array(
-      select a.kelime_id from (
-        select x.kelime_id, x.soru_ort, x.son_cevap_tarihi
-        from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-        cross join lateral (
-          select s.kelime_id, s.soru_ort, s.son_cevap_tarihi from user_stat_kelime s
-          where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-            and s.soru_toplam > 0 and s.soru_ort < v_bilme
-            and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
-          order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
-          limit 30) x) a
-      order by a.soru_ort, a.son_cevap_tarihi nulls first, a.kelime_id
+      select s.kelime_id from user_stat_kelime s
+      where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort < v_bilme
+        and (v_turler is null or s.kelime_turu = any(v_turler))
+        and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+        and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+        and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+      order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
       limit 30)
       into v_ids;
     if cardinality(v_ids) < 30 then
       select array(
-        select a.kelime_id from (
-          select x.kelime_id, x.soru_ort, x.son_cevap_tarihi
-          from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-          cross join lateral (
-            select s.kelime_id, s.soru_ort, s.son_cevap_tarihi from user_stat_kelime s
-            where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-              and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin and s.soru_ort < v_bilme) x) a
-        order by a.soru_ort, a.son_cevap_tarihi, a.kelime_id
+        select s.kelime_id from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin and s.soru_ort < v_bilme
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+        order by s.soru_ort, s.son_cevap_tarihi, s.kelime_id
         limit 30 - cardinality(v_ids))
         into v_yakinlar;
     end if;
   elsif v_cevaplanan > 0 and v_kriter = 'gelisim' then
-    select coalesce(sum(n.sayi), 0)::integer into v_filtre
-    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-    cross join lateral (
-      select count(*) as sayi from user_stat_kelime s
-      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-        and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme) n;
+    select count(*)::integer into v_filtre from user_stat_kelime s
+    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
+      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme;
     select array(
-      select a.kelime_id from (
-        select x.kelime_id, x.soru_toplam, x.son_cevap_tarihi
-        from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-        cross join lateral (
-          select s.kelime_id, s.soru_toplam, s.son_cevap_tarihi from user_stat_kelime s
-          where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-            and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
-            and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
-          order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
-          limit 30) x) a
-      order by a.soru_toplam, a.son_cevap_tarihi nulls first, a.kelime_id
+      select s.kelime_id from user_stat_kelime s
+      where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
+        and (v_turler is null or s.kelime_turu = any(v_turler))
+        and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+        and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+        and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+      order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
       limit 30)
       into v_ids;
     if cardinality(v_ids) < 30 then
       select array(
-        select a.kelime_id from (
-          select x.kelime_id, x.soru_toplam, x.son_cevap_tarihi
-          from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-          cross join lateral (
-            select s.kelime_id, s.soru_toplam, s.son_cevap_tarihi from user_stat_kelime s
-            where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-              and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
-              and s.soru_toplam <= v_az and s.soru_ort >= v_bilme) x) a
-        order by a.soru_toplam, a.son_cevap_tarihi, a.kelime_id
+        select s.kelime_id from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
+          and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+        order by s.soru_toplam, s.son_cevap_tarihi, s.kelime_id
         limit 30 - cardinality(v_ids))
         into v_yakinlar;
     end if;
   elsif v_cevaplanan > 0 and v_kriter = 'guclendirme' then
-    select coalesce(sum(n.sayi), 0)::integer into v_filtre
-    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-    cross join lateral (
-      select count(*) as sayi from user_stat_kelime s
-      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-        and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme) n;
+    select count(*)::integer into v_filtre from user_stat_kelime s
+    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
+      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme;
     -- Least recently answered first: the recent words come last by themselves.
     select array_agg(a.kelime_id order by a.son_cevap_tarihi nulls first, a.kelime_id)
              filter (where a.son_cevap_tarihi is null or a.son_cevap_tarihi <= v_yakin),
@@ -354,15 +356,12 @@ begin
              filter (where a.son_cevap_tarihi > v_yakin)
       into v_ids, v_yakinlar
     from (
-      select x.kelime_id, x.son_cevap_tarihi
-      from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-      cross join lateral (
-        select s.kelime_id, s.son_cevap_tarihi from user_stat_kelime s
-        where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-          and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme
-        order by s.son_cevap_tarihi nulls first, s.kelime_id
-        limit 30) x
-      order by x.son_cevap_tarihi nulls first, x.kelime_id
+      select s.kelime_id, s.son_cevap_tarihi from user_stat_kelime s
+      where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme
+        and (v_turler is null or s.kelime_turu = any(v_turler))
+        and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+        and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+      order by s.son_cevap_tarihi nulls first, s.kelime_id
       limit 30) a;
   elsif v_kriter = 'yeni' then
     v_filtre := v_havuz - v_cevaplanan;
@@ -377,18 +376,18 @@ begin
              array_agg(c.yeni_surum order by c.bas_siklik desc, c.bas_id)
         into v_y_tur, v_y_duzey, v_y_isaret, v_y_siklik, v_y_id, v_y_surum
       from (
-        select h.tur, h.duzey, h.isaret, o.yeni_surum,
-               case when o.yeni_nesil = v_nesil then o.yeni_siklik else f."KullanimSikligi" end as bas_siklik,
-               case when o.yeni_nesil = v_nesil then o.yeni_id else f.id end as bas_id
-        from unnest(v_tur, v_duzey, v_isaret, v_sayi) as h (tur, duzey, isaret, sayi)
-        left join user_stat_kelime_ozet o
-          on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret
-        cross join lateral (
-          select w.id, w."KullanimSikligi" from "AlmancaKelimelerTablo" w
-          where w."KelimeTuru" = h.tur and w."Duzey" = h.duzey and w."GoetheB1" = h.isaret
-          order by w."KullanimSikligi" desc, w.id
-          limit 1) f
-        where h.sayi > coalesce(o.cevaplanan, 0)) c;
+        select b.tur, b.duzey, b.isaret, b.yeni_surum, (b.bas).siklik as bas_siklik, (b.bas).id as bas_id
+        from (
+          select h.tur, h.duzey, h.isaret, o.yeni_surum,
+                 case when o.yeni_nesil = v_nesil then row(o.yeni_siklik, o.yeni_id)::ic.kelime_yeri
+                      else (select row(w."KullanimSikligi", w.id)::ic.kelime_yeri from "AlmancaKelimelerTablo" w
+                            where w."KelimeTuru" = h.tur and w."Duzey" = h.duzey and w."GoetheB1" = h.isaret
+                            order by w."KullanimSikligi" desc, w.id
+                            limit 1) end as bas
+          from unnest(v_tur, v_duzey, v_isaret, v_sayi) as h (tur, duzey, isaret, sayi)
+          left join user_stat_kelime_ozet o
+            on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret
+          where h.sayi > coalesce(o.cevaplanan, 0)) b) c;
       select array_agg(y.id order by y.siklik desc, y.id), array_agg(y.siklik order by y.siklik desc, y.id),
              array_agg(y.tur order by y.siklik desc, y.id), array_agg(y.duzey order by y.siklik desc, y.id),
              array_agg(y.isaret order by y.siklik desc, y.id)
@@ -421,12 +420,11 @@ begin
                       else c.bas_id end as id
           from unnest(v_y_tur, v_y_duzey, v_y_isaret, v_y_surum, v_y_siklik, v_y_id)
             as c (tur, duzey, isaret, surum, bas_siklik, bas_id)
-          left join lateral (
-            select a.siklik, a.id
+          left join (
+            select distinct on (a.tur, a.duzey, a.isaret) a.tur, a.duzey, a.isaret, a.siklik, a.id
             from unnest(v_ids, v_a_siklik, v_a_tur, v_a_duzey, v_a_isaret) as a (id, siklik, tur, duzey, isaret)
-            where a.tur = c.tur and a.duzey = c.duzey and a.isaret = c.isaret
-            order by a.siklik desc, a.id
-            limit 1) f on true
+            order by a.tur, a.duzey, a.isaret, a.siklik desc, a.id) f
+            on f.tur = c.tur and f.duzey = c.duzey and f.isaret = c.isaret
           where c.surum is not null and (f.id is not null or cardinality(v_ids) = 30)) n
        where o.user_id = v_uid and o.kelime_turu = n.tur and o.duzey = n.duzey and o.goethe_b1 = n.isaret
          and o.yeni_surum = n.surum
