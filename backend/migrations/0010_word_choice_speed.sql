@@ -28,6 +28,7 @@ create table ic.icerik_nesli (
   nesil bigint not null default 0
 );
 insert into ic.icerik_nesli default values;
+analyze ic.icerik_nesli;
 revoke all on ic.icerik_nesli from public, anon, authenticated;
 grant select on ic.icerik_nesli to authenticated;
 
@@ -48,9 +49,15 @@ create type ic.kelime_yeri as (siklik integer, id integer);
 
 -- The learner's totals per cell ---------------------------------------------------
 
+-- What a learner's statistics row may hold: the mean of 0..10 points per answer
+-- (limits what a client may write, and keeps the distribution below exact).
+alter table public.user_stat_kelime
+  add constraint user_stat_kelime_ort_araligi check (soru_ort >= 0 and soru_ort <= 10) not valid;
+
 -- Per learner and cell: the answered words (soru_toplam > 0), the sum of their
--- mean scores (exact decimals of the stored values) and of their answers. Kept
--- by the trigger below; the learner reads it and may move only the hint.
+-- mean scores (exact decimals of the stored values) and of their answers, and
+-- how they are spread over scores and answers. Kept by the trigger below; the
+-- learner reads it and may move only the hint.
 create table public.user_stat_kelime_ozet (
   user_id uuid not null references public.kullanicilar (id) on delete cascade,
   kelime_turu text not null,
@@ -59,6 +66,11 @@ create table public.user_stat_kelime_ozet (
   cevaplanan integer not null default 0,
   ort_toplam numeric not null default 0,
   sorulma_toplam bigint not null default 0,
+  -- dagilim[p][a]: the answered words whose mean score is below p/2 (p = 1..20;
+  -- p = 21: any) and that were answered at most a times (a = 1..31; a = 32: any
+  -- number). The count of a criterion is then a few of these plus the words of
+  -- one half-point score band, read from the index.
+  dagilim integer[],
   -- Hint: every word of the cell before this one in frequency order
   -- ("KullanimSikligi" descending, then id) has been answered, as of content
   -- generation yeni_nesil. yeni_surum counts the resets (a word of the cell no
@@ -84,7 +96,26 @@ create or replace function ic.ort_ondalik(p double precision) returns numeric
 language sql immutable set search_path = pg_catalog as $$
   select p::text::numeric
 $$;
-revoke all on function ic.ort_ondalik(double precision) from public, anon, authenticated;
+
+-- Adds p_fark words of mean score p_ort answered p_toplam times to a
+-- distribution (see user_stat_kelime_ozet.dagilim).
+create or replace function ic.dagilim_ekle(p_dagilim integer[], p_ort double precision, p_toplam integer,
+                                           p_fark integer)
+returns integer[]
+language plpgsql immutable set search_path = pg_catalog as $$
+declare
+  v_d integer[] := coalesce(p_dagilim, array_fill(0, array[21, 32]));
+begin
+  for v_p in least(greatest(floor(p_ort * 2)::integer, 0), 20) + 1..21 loop
+    for v_a in least(greatest(p_toplam, 1), 32)..32 loop
+      v_d[v_p][v_a] := v_d[v_p][v_a] + p_fark;
+    end loop;
+  end loop;
+  return v_d;
+end
+$$;
+revoke all on function ic.ort_ondalik(double precision), ic.dagilim_ekle(integer[], double precision, integer, integer)
+  from public, anon, authenticated;
 
 -- Moves a row's share of the totals when it is written. A deleted row only
 -- subtracts (its learner's totals may be going away in the same cascade).
@@ -101,7 +132,9 @@ begin
     if old.soru_ort is distinct from new.soru_ort or old.soru_toplam <> new.soru_toplam then
       update user_stat_kelime_ozet o
          set ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort) + ic.ort_ondalik(new.soru_ort),
-             sorulma_toplam = o.sorulma_toplam - old.soru_toplam + new.soru_toplam
+             sorulma_toplam = o.sorulma_toplam - old.soru_toplam + new.soru_toplam,
+             dagilim = ic.dagilim_ekle(ic.dagilim_ekle(o.dagilim, old.soru_ort, old.soru_toplam, -1),
+                                       new.soru_ort, new.soru_toplam, 1)
        where o.user_id = new.user_id and o.kelime_turu = new.kelime_turu and o.duzey = new.duzey
          and o.goethe_b1 = new.goethe_b1;
     end if;
@@ -113,18 +146,22 @@ begin
        set cevaplanan = o.cevaplanan - 1,
            ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort),
            sorulma_toplam = o.sorulma_toplam - old.soru_toplam,
+           dagilim = ic.dagilim_ekle(o.dagilim, old.soru_ort, old.soru_toplam, -1),
            yeni_nesil = null,
            yeni_surum = o.yeni_surum + 1
      where o.user_id = old.user_id and o.kelime_turu = old.kelime_turu and o.duzey = old.duzey
        and o.goethe_b1 = old.goethe_b1;
   end if;
   if v_yeni then
-    insert into user_stat_kelime_ozet as o (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam, sorulma_toplam)
-    values (new.user_id, new.kelime_turu, new.duzey, new.goethe_b1, 1, ic.ort_ondalik(new.soru_ort), new.soru_toplam)
+    insert into user_stat_kelime_ozet as o (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam,
+                                            sorulma_toplam, dagilim)
+    values (new.user_id, new.kelime_turu, new.duzey, new.goethe_b1, 1, ic.ort_ondalik(new.soru_ort), new.soru_toplam,
+            ic.dagilim_ekle(null, new.soru_ort, new.soru_toplam, 1))
     on conflict (user_id, kelime_turu, duzey, goethe_b1) do update
       set cevaplanan = o.cevaplanan + 1,
           ort_toplam = o.ort_toplam + excluded.ort_toplam,
-          sorulma_toplam = o.sorulma_toplam + excluded.sorulma_toplam;
+          sorulma_toplam = o.sorulma_toplam + excluded.sorulma_toplam,
+          dagilim = ic.dagilim_ekle(o.dagilim, new.soru_ort, new.soru_toplam, 1);
   end if;
   return null;
 end
@@ -139,16 +176,50 @@ create trigger user_stat_kelime_ozet after insert or update or delete on public.
 create or replace function ic.user_stat_kelime_ozet_yenile(p_user_id uuid default null) returns void
 language sql volatile set search_path = pg_catalog, public as $$
   delete from user_stat_kelime_ozet where p_user_id is null or user_id = p_user_id;
-  insert into user_stat_kelime_ozet (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam, sorulma_toplam)
-  select s.user_id, s.kelime_turu, s.duzey, s.goethe_b1, count(*), sum(ic.ort_ondalik(s.soru_ort)), sum(s.soru_toplam)
-  from user_stat_kelime s
-  where (p_user_id is null or s.user_id = p_user_id) and s.soru_toplam > 0
-    and s.kelime_turu is not null and s.duzey is not null and s.goethe_b1 is not null
-  group by 1, 2, 3, 4;
+  insert into user_stat_kelime_ozet (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam, sorulma_toplam,
+                                     dagilim)
+  with r as (
+    select s.user_id, s.kelime_turu, s.duzey, s.goethe_b1, s.soru_ort, s.soru_toplam,
+           least(greatest(floor(s.soru_ort * 2)::integer, 0), 20) + 1 as p, least(s.soru_toplam, 32) as a
+    from user_stat_kelime s
+    where (p_user_id is null or s.user_id = p_user_id) and s.soru_toplam > 0
+      and s.kelime_turu is not null and s.duzey is not null and s.goethe_b1 is not null),
+  t as (
+    select user_id, kelime_turu, duzey, goethe_b1, count(*) as cevaplanan, sum(ic.ort_ondalik(soru_ort)) as ort_toplam,
+           sum(soru_toplam) as sorulma_toplam
+    from r group by 1, 2, 3, 4),
+  h as (
+    select user_id, kelime_turu, duzey, goethe_b1, p, a, count(*) as n from r group by 1, 2, 3, 4, 5, 6),
+  d1 as (
+    -- Running sums over the answers, then over the score bands.
+    select t.user_id, t.kelime_turu, t.duzey, t.goethe_b1, gp.p, ga.a,
+           sum(coalesce(h.n, 0)) over (partition by t.user_id, t.kelime_turu, t.duzey, t.goethe_b1, gp.p
+                                       order by ga.a) as n
+    from t
+    cross join generate_series(1, 21) as gp (p)
+    cross join generate_series(1, 32) as ga (a)
+    left join h on h.user_id = t.user_id and h.kelime_turu = t.kelime_turu and h.duzey = t.duzey
+               and h.goethe_b1 = t.goethe_b1 and h.p = gp.p and h.a = ga.a),
+  d as (
+    select user_id, kelime_turu, duzey, goethe_b1, p, a,
+           sum(n) over (partition by user_id, kelime_turu, duzey, goethe_b1, a order by p)::integer as n
+    from d1),
+  satir as (
+    select user_id, kelime_turu, duzey, goethe_b1, p, array_agg(n order by a) as satir
+    from d group by 1, 2, 3, 4, 5),
+  dagilim as (
+    select user_id, kelime_turu, duzey, goethe_b1, array_agg(satir order by p) as dagilim
+    from satir group by 1, 2, 3, 4)
+  select t.user_id, t.kelime_turu, t.duzey, t.goethe_b1, t.cevaplanan, t.ort_toplam, t.sorulma_toplam, g.dagilim
+  from t join dagilim g using (user_id, kelime_turu, duzey, goethe_b1);
 $$;
 revoke all on function ic.user_stat_kelime_ozet_yenile(uuid) from public, anon, authenticated;
 
+-- A few kilobytes per row, read element by element: kept in the row, uncompressed.
+alter table public.user_stat_kelime_ozet alter column dagilim set storage plain;
+
 select ic.user_stat_kelime_ozet_yenile();
+analyze public.user_stat_kelime_ozet;
 
 -- Indexes in the order of each criterion ------------------------------------------
 
@@ -223,38 +294,44 @@ declare
   v_kriter text := coalesce(p_kriter, '');
   -- Answered after this: "in the last ten minutes".
   v_yakin timestamptz := now() - interval '10 minutes';
-  -- The pool's cells (type, level, Goethe-B1 mark) and their word counts.
+  -- The pool's cells (type, level, Goethe-B1 mark) with their word counts and
+  -- the learner's totals and "yeni" hint of each.
   v_tur text[];
   v_duzey text[];
   v_isaret smallint[];
   v_sayi integer[];
-  v_p_tur text[];
-  v_p_duzey text[];
-  v_p_isaret smallint[];
+  v_cevap integer[];
+  v_bas_siklik integer[];
+  v_bas_id integer[];
+  v_surum integer[];
+  v_ilk_siklik integer;
+  v_ilk_id integer;
+  v_nesil bigint;
   v_havuz integer;
   v_cevaplanan integer;
-  v_bilme double precision;
-  v_ort_sorulma double precision;
+  v_ort_toplam numeric;
+  v_sorulma_toplam numeric;
+  v_bilme double precision := 0;
+  v_ort_sorulma double precision := 0;
   -- soru_toplam < mean answers  <=>  soru_toplam <= v_az (whole numbers).
   v_az integer;
+  -- The knowledge rate's half-point score band [v_bant, v_bant_ust) (row v_p of
+  -- the distribution), and the words below it, above it, and above it answered
+  -- at most v_az times.
+  v_p integer;
+  v_bant double precision;
+  v_bant_ust double precision;
+  v_dagilim_alti integer;
+  v_dagilim_ustu integer;
+  v_dagilim_az integer;
   v_filtre integer;
+  -- The first 30 of the criterion not answered in the last minutes, and the
+  -- first 30 of those that were (drawn only when the others are too few).
   v_ids integer[];
   v_yakinlar integer[];
   v_pencere integer;
   v_yerler integer[] := '{}';
   v_yer integer;
-  -- "yeni": the content generation, the starts per cell, the words found.
-  v_nesil bigint;
-  v_y_tur text[];
-  v_y_duzey text[];
-  v_y_isaret smallint[];
-  v_y_siklik integer[];
-  v_y_id integer[];
-  v_y_surum integer[];
-  v_a_siklik integer[];
-  v_a_tur text[];
-  v_a_duzey text[];
-  v_a_isaret smallint[];
 begin
   if v_uid is null then
     raise exception 'not_authenticated: no user is signed in' using errcode = '42501';
@@ -264,77 +341,117 @@ begin
       using errcode = '22023';
   end if;
 
-  select array_agg(k."KelimeTuru"), array_agg(k."Duzey"), array_agg(k."GoetheB1"), array_agg(k.kelime_sayisi),
-         coalesce(sum(k.kelime_sayisi), 0)::integer
-    into v_tur, v_duzey, v_isaret, v_sayi, v_havuz
-  from ic.kelime_sayilari k
-  where (v_turler is null or k."KelimeTuru" = any(v_turler))
-    and (v_duzeyler is null or k."Duzey" = any(v_duzeyler))
-    and (v_goethe is null or k."GoetheB1" = any(v_goethe))
-    and k.kelime_sayisi > 0;
+  -- The pool and the learner's totals in it, in one statement. For "yeni",
+  -- where each cell's never-answered words begin: its hint when valid, else
+  -- its first word.
+  select array_agg(c.tur), array_agg(c.duzey), array_agg(c.isaret), array_agg(c.sayi), array_agg(c.cevap),
+         array_agg((c.bas).siklik), array_agg((c.bas).id), array_agg(c.surum),
+         coalesce(sum(c.sayi), 0)::integer, coalesce(sum(c.cevap), 0)::integer, sum(c.ort_toplam), sum(c.sorulma_toplam),
+         max(c.nesil)
+    into v_tur, v_duzey, v_isaret, v_sayi, v_cevap, v_bas_siklik, v_bas_id, v_surum,
+         v_havuz, v_cevaplanan, v_ort_toplam, v_sorulma_toplam, v_nesil
+  from (
+    select k."KelimeTuru" as tur, k."Duzey" as duzey, k."GoetheB1" as isaret, k.kelime_sayisi as sayi,
+           coalesce(o.cevaplanan, 0) as cevap, o.ort_toplam, o.sorulma_toplam, o.yeni_surum as surum, g.nesil,
+           case when v_kriter <> 'yeni' or k.kelime_sayisi <= coalesce(o.cevaplanan, 0) then null
+                when o.yeni_nesil = g.nesil then row(o.yeni_siklik, o.yeni_id)::ic.kelime_yeri
+                else (select row(w."KullanimSikligi", w.id)::ic.kelime_yeri from "AlmancaKelimelerTablo" w
+                      where w."KelimeTuru" = k."KelimeTuru" and w."Duzey" = k."Duzey" and w."GoetheB1" = k."GoetheB1"
+                      order by w."KullanimSikligi" desc, w.id
+                      limit 1) end as bas
+    from ic.kelime_sayilari k
+    cross join ic.icerik_nesli g
+    left join user_stat_kelime_ozet o
+      on o.user_id = v_uid and o.kelime_turu = k."KelimeTuru" and o.duzey = k."Duzey" and o.goethe_b1 = k."GoetheB1"
+    where (v_turler is null or k."KelimeTuru" = any(v_turler))
+      and (v_duzeyler is null or k."Duzey" = any(v_duzeyler))
+      and (v_goethe is null or k."GoetheB1" = any(v_goethe))
+      and k.kelime_sayisi > 0) c;
   if v_havuz = 0 then
     return;
   end if;
-
-  -- The learner's answered words of the pool, from the totals per cell.
-  select coalesce(sum(o.cevaplanan), 0)::integer,
-         coalesce((sum(o.ort_toplam) / nullif(sum(o.cevaplanan), 0))::double precision, 0),
-         coalesce((sum(o.sorulma_toplam)::numeric / nullif(sum(o.cevaplanan), 0))::double precision, 0)
-    into v_cevaplanan, v_bilme, v_ort_sorulma
-  from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
-  join user_stat_kelime_ozet o
-    on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret;
+  if v_cevaplanan > 0 then
+    v_bilme := (v_ort_toplam / v_cevaplanan)::double precision;
+    v_ort_sorulma := (v_sorulma_toplam / v_cevaplanan)::double precision;
+  end if;
   v_az := ceil(v_ort_sorulma)::integer - 1;
-  -- The pool as values per column (their combinations are the cells), for
-  -- counts in one index scan.
-  v_p_tur := array(select distinct t from unnest(v_tur) t);
-  v_p_duzey := array(select distinct d from unnest(v_duzey) d);
-  v_p_isaret := array(select distinct i from unnest(v_isaret) i);
+  -- The criteria's counts from the distribution of the pool's cells: the words
+  -- below the knowledge rate's half-point band (v_bant), above it, and above it
+  -- answered at most v_az times; the band itself is counted from the index.
+  -- Beyond 31 answers on average the distribution cannot split: the index then
+  -- counts everything.
+  v_p := least(greatest(floor(v_bilme * 2)::integer, 0), 20) + 1;
+  v_bant := (v_p - 1) / 2.0;
+  v_bant_ust := v_p / 2.0;
+  if v_cevaplanan > 0 and v_kriter in ('zayif', 'gelisim', 'guclendirme') then
+    if v_az > 31 then
+      v_bant := 0;
+      v_bant_ust := 'Infinity';
+      v_p := 1;
+    end if;
+    select coalesce(sum(o.dagilim[v_p - 1][32]), 0)::integer,
+           coalesce(sum(o.dagilim[21][32] - o.dagilim[v_p][32]), 0)::integer,
+           coalesce(sum(o.dagilim[21][least(v_az, 32)] - o.dagilim[v_p][least(v_az, 32)]), 0)::integer
+      into v_dagilim_alti, v_dagilim_ustu, v_dagilim_az
+    from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
+    join user_stat_kelime_ozet o
+      on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret;
+    if v_az > 31 then
+      v_dagilim_alti := 0;
+      v_dagilim_ustu := 0;
+      v_dagilim_az := 0;
+    end if;
+  end if;
 
-  -- Per criterion: how many words meet it, the first 30 of its order that were
-  -- not answered in the last minutes (v_ids), and when those are fewer than 30,
-  -- the first of the recent ones (v_yakinlar).
+  -- Per criterion, one statement: how many words meet it (the distribution and
+  -- the band's words), the first 30 of its order without the recent words
+  -- and the first 30 of the recent ones (each read in order from its index, the
+  -- cells checked there).
   if v_cevaplanan > 0 and v_kriter = 'zayif' then
-    select count(*)::integer into v_filtre from user_stat_kelime s
-    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
-      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_ort < v_bilme;
-    select array(
-      select s.kelime_id from user_stat_kelime s
-      where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort < v_bilme
-        and (v_turler is null or s.kelime_turu = any(v_turler))
-        and (v_duzeyler is null or s.duzey = any(v_duzeyler))
-        and (v_goethe is null or s.goethe_b1 = any(v_goethe))
-        and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
-      order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
-      limit 30)
-      into v_ids;
-    if cardinality(v_ids) < 30 then
-      select array(
+    select
+      v_dagilim_alti + (
+        select count(*)::integer from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_bant and s.soru_ort < v_bilme
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))),
+      array(
+        select s.kelime_id from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort < v_bilme
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+          and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+        order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
+        limit 30),
+      array(
         select s.kelime_id from user_stat_kelime s
         where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin and s.soru_ort < v_bilme
           and (v_turler is null or s.kelime_turu = any(v_turler))
           and (v_duzeyler is null or s.duzey = any(v_duzeyler))
           and (v_goethe is null or s.goethe_b1 = any(v_goethe))
         order by s.soru_ort, s.son_cevap_tarihi, s.kelime_id
-        limit 30 - cardinality(v_ids))
-        into v_yakinlar;
-    end if;
+        limit 30)
+      into v_filtre, v_ids, v_yakinlar;
   elsif v_cevaplanan > 0 and v_kriter = 'gelisim' then
-    select count(*)::integer into v_filtre from user_stat_kelime s
-    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
-      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme;
-    select array(
-      select s.kelime_id from user_stat_kelime s
-      where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
-        and (v_turler is null or s.kelime_turu = any(v_turler))
-        and (v_duzeyler is null or s.duzey = any(v_duzeyler))
-        and (v_goethe is null or s.goethe_b1 = any(v_goethe))
-        and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
-      order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
-      limit 30)
-      into v_ids;
-    if cardinality(v_ids) < 30 then
-      select array(
+    select
+      v_dagilim_az + (
+        select count(*)::integer from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_bilme and s.soru_ort < v_bant_ust
+          and s.soru_toplam <= v_az
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))),
+      array(
+        select s.kelime_id from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+          and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+        order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
+        limit 30),
+      array(
         select s.kelime_id from user_stat_kelime s
         where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
           and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
@@ -342,21 +459,25 @@ begin
           and (v_duzeyler is null or s.duzey = any(v_duzeyler))
           and (v_goethe is null or s.goethe_b1 = any(v_goethe))
         order by s.soru_toplam, s.son_cevap_tarihi, s.kelime_id
-        limit 30 - cardinality(v_ids))
-        into v_yakinlar;
-    end if;
+        limit 30)
+      into v_filtre, v_ids, v_yakinlar;
   elsif v_cevaplanan > 0 and v_kriter = 'guclendirme' then
-    select count(*)::integer into v_filtre from user_stat_kelime s
-    where s.user_id = v_uid and s.kelime_turu = any(v_p_tur) and s.duzey = any(v_p_duzey)
-      and s.goethe_b1 = any(v_p_isaret) and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme;
     -- Least recently answered first: the recent words come last by themselves.
-    select array_agg(a.kelime_id order by a.son_cevap_tarihi nulls first, a.kelime_id)
-             filter (where a.son_cevap_tarihi is null or a.son_cevap_tarihi <= v_yakin),
-           array_agg(a.kelime_id order by a.son_cevap_tarihi nulls first, a.kelime_id)
-             filter (where a.son_cevap_tarihi > v_yakin)
-      into v_ids, v_yakinlar
+    select
+      v_dagilim_ustu - v_dagilim_az + (
+        select count(*)::integer from user_stat_kelime s
+        where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_bilme and s.soru_ort < v_bant_ust
+          and s.soru_toplam > v_az
+          and (v_turler is null or s.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+          and (v_goethe is null or s.goethe_b1 = any(v_goethe))),
+      array_agg(a.kelime_id order by a.sira) filter (where not a.yakin),
+      array_agg(a.kelime_id order by a.sira) filter (where a.yakin)
+      into v_filtre, v_ids, v_yakinlar
     from (
-      select s.kelime_id, s.son_cevap_tarihi from user_stat_kelime s
+      select s.kelime_id, coalesce(s.son_cevap_tarihi > v_yakin, false) as yakin,
+             row_number() over (order by s.son_cevap_tarihi nulls first, s.kelime_id) as sira
+      from user_stat_kelime s
       where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_toplam > v_az and s.soru_ort >= v_bilme
         and (v_turler is null or s.kelime_turu = any(v_turler))
         and (v_duzeyler is null or s.duzey = any(v_duzeyler))
@@ -366,83 +487,60 @@ begin
   elsif v_kriter = 'yeni' then
     v_filtre := v_havuz - v_cevaplanan;
     if v_filtre > 0 then
-      select g.nesil into v_nesil from ic.icerik_nesli g;
-      -- Where each cell's never-answered words begin: its hint when valid, else
-      -- its first word. The pool is then read in frequency order from the
-      -- earliest of these, each word checked against the learner's rows.
-      select array_agg(c.tur order by c.bas_siklik desc, c.bas_id), array_agg(c.duzey order by c.bas_siklik desc, c.bas_id),
-             array_agg(c.isaret order by c.bas_siklik desc, c.bas_id),
-             array_agg(c.bas_siklik order by c.bas_siklik desc, c.bas_id), array_agg(c.bas_id order by c.bas_siklik desc, c.bas_id),
-             array_agg(c.yeni_surum order by c.bas_siklik desc, c.bas_id)
-        into v_y_tur, v_y_duzey, v_y_isaret, v_y_siklik, v_y_id, v_y_surum
-      from (
-        select b.tur, b.duzey, b.isaret, b.yeni_surum, (b.bas).siklik as bas_siklik, (b.bas).id as bas_id
-        from (
-          select h.tur, h.duzey, h.isaret, o.yeni_surum,
-                 case when o.yeni_nesil = v_nesil then row(o.yeni_siklik, o.yeni_id)::ic.kelime_yeri
-                      else (select row(w."KullanimSikligi", w.id)::ic.kelime_yeri from "AlmancaKelimelerTablo" w
-                            where w."KelimeTuru" = h.tur and w."Duzey" = h.duzey and w."GoetheB1" = h.isaret
-                            order by w."KullanimSikligi" desc, w.id
-                            limit 1) end as bas
-          from unnest(v_tur, v_duzey, v_isaret, v_sayi) as h (tur, duzey, isaret, sayi)
-          left join user_stat_kelime_ozet o
-            on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret
-          where h.sayi > coalesce(o.cevaplanan, 0)) b) c;
-      select array_agg(y.id order by y.siklik desc, y.id), array_agg(y.siklik order by y.siklik desc, y.id),
-             array_agg(y.tur order by y.siklik desc, y.id), array_agg(y.duzey order by y.siklik desc, y.id),
-             array_agg(y.isaret order by y.siklik desc, y.id)
-        into v_ids, v_a_siklik, v_a_tur, v_a_duzey, v_a_isaret
-      from (
+      -- The pool in frequency order from the earliest start of its cells, each
+      -- word checked against the learner's rows (index only); then the hints
+      -- move on: to a cell's first word found, or, when 30 were found and none
+      -- of the cell's, past the last one (every word of the cell up to there was
+      -- answered), never back. Only cells with answered words keep one.
+      select b.bas_siklik, b.bas_id into v_ilk_siklik, v_ilk_id
+      from unnest(v_bas_siklik, v_bas_id) as b (bas_siklik, bas_id)
+      where b.bas_siklik is not null
+      order by b.bas_siklik desc, b.bas_id
+      limit 1;
+      with h as (
+        select *
+        from unnest(v_tur, v_duzey, v_isaret, v_surum, v_bas_siklik, v_bas_id)
+          as h (tur, duzey, isaret, surum, bas_siklik, bas_id)
+        where h.bas_siklik is not null),
+      y as (
         select w.id, w."KullanimSikligi" as siklik, w."KelimeTuru" as tur, w."Duzey" as duzey, w."GoetheB1" as isaret
         from "AlmancaKelimelerTablo" w
-        where w."KullanimSikligi" <= v_y_siklik[1] and (w."KullanimSikligi" < v_y_siklik[1] or w.id >= v_y_id[1])
+        where w."KullanimSikligi" <= v_ilk_siklik and (w."KullanimSikligi" < v_ilk_siklik or w.id >= v_ilk_id)
           and (v_turler is null or w."KelimeTuru" = any(v_turler))
           and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
           and (v_goethe is null or w."GoetheB1" = any(v_goethe))
           and not exists (select 1 from user_stat_kelime s
                           where s.user_id = v_uid and s.kelime_id = w.id and s.soru_toplam > 0)
         order by w."KullanimSikligi" desc, w.id
-        limit 30) y;
-      -- The hints move on: to a cell's first word found, or, when 30 were found
-      -- and none of the cell's, past the last one (every word of the cell up to
-      -- there was answered), never back. Only cells with answered words keep one.
-      update user_stat_kelime_ozet o
-         set yeni_siklik = n.siklik, yeni_id = n.id, yeni_nesil = v_nesil
-        from (
-          select c.tur, c.duzey, c.isaret, c.surum,
-                 case when f.id is not null then f.siklik
-                      when v_a_siklik[30] < c.bas_siklik or (v_a_siklik[30] = c.bas_siklik and v_ids[30] + 1 > c.bas_id)
-                        then v_a_siklik[30]
-                      else c.bas_siklik end as siklik,
-                 case when f.id is not null then f.id
-                      when v_a_siklik[30] < c.bas_siklik or (v_a_siklik[30] = c.bas_siklik and v_ids[30] + 1 > c.bas_id)
-                        then v_ids[30] + 1
-                      else c.bas_id end as id
-          from unnest(v_y_tur, v_y_duzey, v_y_isaret, v_y_surum, v_y_siklik, v_y_id)
-            as c (tur, duzey, isaret, surum, bas_siklik, bas_id)
-          left join (
-            select distinct on (a.tur, a.duzey, a.isaret) a.tur, a.duzey, a.isaret, a.siklik, a.id
-            from unnest(v_ids, v_a_siklik, v_a_tur, v_a_duzey, v_a_isaret) as a (id, siklik, tur, duzey, isaret)
-            order by a.tur, a.duzey, a.isaret, a.siklik desc, a.id) f
-            on f.tur = c.tur and f.duzey = c.duzey and f.isaret = c.isaret
-          where c.surum is not null and (f.id is not null or cardinality(v_ids) = 30)) n
-       where o.user_id = v_uid and o.kelime_turu = n.tur and o.duzey = n.duzey and o.goethe_b1 = n.isaret
-         and o.yeni_surum = n.surum
-         and (o.yeni_nesil, o.yeni_siklik, o.yeni_id) is distinct from (v_nesil, n.siklik, n.id);
+        limit 30),
+      son as (
+        select y.siklik, y.id, count(*) over () as adet from y order by y.siklik, y.id desc limit 1),
+      yeni_yer as (
+        select h.tur, h.duzey, h.isaret, h.surum,
+               case when f.id is not null then row(f.siklik, f.id)::ic.kelime_yeri
+                    when son.siklik < h.bas_siklik or (son.siklik = h.bas_siklik and son.id + 1 > h.bas_id)
+                      then row(son.siklik, son.id + 1)::ic.kelime_yeri
+                    else row(h.bas_siklik, h.bas_id)::ic.kelime_yeri end as yer
+        from h
+        cross join son
+        left join (
+          select distinct on (y.tur, y.duzey, y.isaret) y.tur, y.duzey, y.isaret, y.siklik, y.id
+          from y order by y.tur, y.duzey, y.isaret, y.siklik desc, y.id) f
+          on f.tur = h.tur and f.duzey = h.duzey and f.isaret = h.isaret
+        where h.surum is not null and (f.id is not null or son.adet = 30)),
+      ipucu as (
+        update user_stat_kelime_ozet o
+           set yeni_siklik = (n.yer).siklik, yeni_id = (n.yer).id, yeni_nesil = v_nesil
+          from yeni_yer n
+         where o.user_id = v_uid and o.kelime_turu = n.tur and o.duzey = n.duzey and o.goethe_b1 = n.isaret
+           and o.yeni_surum = n.surum
+           and (o.yeni_nesil, o.yeni_siklik, o.yeni_id) is distinct from (v_nesil, (n.yer).siklik, (n.yer).id)
+        returning 1)
+      select array(select y.id from y order by y.siklik desc, y.id) into v_ids;
     end if;
   end if;
 
-  -- The draw: at random among the first 30, the recent words last.
-  if coalesce(cardinality(v_ids), 0) > 0 or coalesce(cardinality(v_yakinlar), 0) > 0 then
-    select array(
-      select d.kelime_id from (
-        select u.kelime_id, false as yakin from unnest(v_ids) as u (kelime_id)
-        union all
-        select u.kelime_id, true from unnest(v_yakinlar) as u (kelime_id)) d
-      order by d.yakin, random()
-      limit v_adet)
-      into v_ids;
-  else
+  if coalesce(cardinality(v_ids), 0) = 0 and coalesce(cardinality(v_yakinlar), 0) = 0 then
     -- The fallback: distinct random positions of the window, read in frequency
     -- order without sorting the window.
     v_kriter := 'rastgele';
@@ -467,17 +565,27 @@ begin
       join unnest(v_yerler) with ordinality as y (yer, n) on y.yer = p.yer
       order by y.n)
       into v_ids;
+    v_yakinlar := null;
   end if;
 
+  -- The draw, at random among the first 30 (the recent words last), and the
+  -- words with the learner's counters.
   return query
+    with d as (
+      select u.kid, row_number() over (order by u.yakin, random()) as n
+      from (select a.kid, false as yakin from unnest(v_ids) as a (kid)
+            union all
+            select a.kid, true from unnest(v_yakinlar[1:30 - coalesce(cardinality(v_ids), 0)]) as a (kid)) u
+      order by u.yakin, random()
+      limit v_adet)
     select w.id, w."AlmancaKelime", w."KelimeTuru", w."Duzey", w."GoetheB1", w."KullanimSikligi",
            w."KelimeArtikel", w."STALL", w."HalKat_v3_Kompakt", w."HalTum_v3", w.benzeme_anlam, w."FiilAyrim",
            v_kriter, v_filtre, v_havuz, v_bilme, v_cevaplanan, v_bilme,
            coalesce(s.soru_toplam, 0), coalesce(s.soru_dogru, 0), coalesce(s.soru_kismi_dogru, 0),
            coalesce(s.soru_yanlis, 0), coalesce(s.soru_toplam_puan, 0), coalesce(s.soru_ort, 0)
-    from unnest(v_ids) with ordinality as u (kid, n)
-    join "AlmancaKelimelerTablo" w on w.id = u.kid
+    from d
+    join "AlmancaKelimelerTablo" w on w.id = d.kid
     left join user_stat_kelime s on s.user_id = v_uid and s.kelime_id = w.id
-    order by u.n;
+    order by d.n;
 end
 $$;

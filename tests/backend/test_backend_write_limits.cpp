@@ -232,7 +232,7 @@ TEST_F(WriteLimits, ReportsAreLimitedPerHourAndTheirIdsTellNothing)
                      .has_value());
 }
 
-TEST_F(WriteLimits, ActivityKeysAndProfileTextsAreBounded)
+TEST_F(WriteLimits, ActivityKeysScoresAndProfileTextsAreBounded)
 {
     const Member ayse = member(u"uzun"_s);
     const auto activity = [&](int length) {
@@ -244,6 +244,19 @@ TEST_F(WriteLimits, ActivityKeysAndProfileTextsAreBounded)
     const auto longKey = activity(65);
     ASSERT_TRUE(longKey.has_value());
     EXPECT_EQ(longKey->code(), u"23514"_s);
+
+    // A word's mean score is a mean of 0 to 10 points.
+    const QString word = backend_test::adminValue(uR"(select min(id) from "AlmancaKelimelerTablo")"_s);
+    for (const double mean : {10.5, -1.0}) {
+        const auto outOfRange = refusal(ayse.client->from(u"user_stat_kelime"_s)
+                                            .upsert(QJsonObject{{u"user_id"_s, ayse.id}, {u"kelime_id"_s, word.toInt()},
+                                                                {u"soru_toplam"_s, 2}, {u"soru_toplam_puan"_s, 21},
+                                                                {u"soru_ort"_s, mean}},
+                                                    u"user_id, kelime_id"_s)
+                                            .execute());
+        ASSERT_TRUE(outOfRange.has_value()) << mean;
+        EXPECT_EQ(outOfRange->code(), u"23514"_s);
+    }
 
     const auto profile = [&](const QString &column, int length) {
         return refusal(ayse.client->from(u"kullanicilar"_s)

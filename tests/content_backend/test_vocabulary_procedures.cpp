@@ -734,4 +734,10 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
                                 .arg(alice.userId)
                                 .arg(words[1]));
     check("after more answers");
+
+    // Words answered more than 31 times on average (the distribution's last
+    // column gathers those): the counts are taken from the rows themselves.
+    backend_test::adminExec(u"update user_stat_kelime set soru_toplam = soru_toplam + 40 where user_id = '%1' and soru_toplam > 0"_s
+                                .arg(alice.userId));
+    check("after many answers");
 }
