@@ -67,7 +67,7 @@ create table public.user_stat_kelime_ozet (
   ort_toplam numeric not null default 0,
   sorulma_toplam bigint not null default 0,
   -- dagilim[p][a]: the answered words whose mean score is below p/2 (p = 1..20;
-  -- p = 21: any) and that were answered at most a times (a = 1..31; a = 32: any
+  -- p = 21: any) and that were answered at most a times (a = 1..15; a = 16: any
   -- number). The count of a criterion is then a few of these plus the words of
   -- one half-point score band, read from the index.
   dagilim integer[],
@@ -97,24 +97,39 @@ language sql immutable set search_path = pg_catalog as $$
   select p::text::numeric
 $$;
 
--- Adds p_fark words of mean score p_ort answered p_toplam times to a
--- distribution (see user_stat_kelime_ozet.dagilim).
-create or replace function ic.dagilim_ekle(p_dagilim integer[], p_ort double precision, p_toplam integer,
-                                           p_fark integer)
+-- Moves a word in a distribution (see user_stat_kelime_ozet.dagilim) from mean
+-- score p_ort1 answered p_toplam1 times to p_ort2 answered p_toplam2 times; a
+-- null pair is no word (an insert or a delete). Only the elements that change
+-- are touched: an answer usually changes one column below one row.
+create or replace function ic.dagilim_tasi(p_dagilim integer[], p_ort1 double precision, p_toplam1 integer,
+                                           p_ort2 double precision, p_toplam2 integer)
 returns integer[]
 language plpgsql immutable set search_path = pg_catalog as $$
 declare
-  v_d integer[] := coalesce(p_dagilim, array_fill(0, array[21, 32]));
+  v_d integer[] := coalesce(p_dagilim, array_fill(0, array[21, 16]));
+  v_p1 integer := least(greatest(floor(p_ort1 * 2)::integer, 0), 20) + 1;
+  v_a1 integer := least(greatest(p_toplam1, 1), 16);
+  v_p2 integer := least(greatest(floor(p_ort2 * 2)::integer, 0), 20) + 1;
+  v_a2 integer := least(greatest(p_toplam2, 1), 16);
+  v_fark integer;
 begin
-  for v_p in least(greatest(floor(p_ort * 2)::integer, 0), 20) + 1..21 loop
-    for v_a in least(greatest(p_toplam, 1), 32)..32 loop
-      v_d[v_p][v_a] := v_d[v_p][v_a] + p_fark;
+  for v_p in least(coalesce(v_p1, 22), coalesce(v_p2, 22))..21 loop
+    for v_a in least(coalesce(case when v_p >= v_p1 then v_a1 end, 17), coalesce(case when v_p >= v_p2 then v_a2 end, 17))..16 loop
+      v_fark := case when v_p >= v_p2 and v_a >= v_a2 then 1 else 0 end
+              - case when v_p >= v_p1 and v_a >= v_a1 then 1 else 0 end;
+      -- Past both corners the two changes cancel out to the end of the row.
+      exit when v_fark = 0 and v_p >= coalesce(v_p1, 22) and v_p >= coalesce(v_p2, 22)
+                and v_a >= coalesce(v_a1, 17) and v_a >= coalesce(v_a2, 17);
+      if v_fark <> 0 then
+        v_d[v_p][v_a] := v_d[v_p][v_a] + v_fark;
+      end if;
     end loop;
   end loop;
   return v_d;
 end
 $$;
-revoke all on function ic.ort_ondalik(double precision), ic.dagilim_ekle(integer[], double precision, integer, integer)
+revoke all on function ic.ort_ondalik(double precision),
+  ic.dagilim_tasi(integer[], double precision, integer, double precision, integer)
   from public, anon, authenticated;
 
 -- Moves a row's share of the totals when it is written. A deleted row only
@@ -133,8 +148,7 @@ begin
       update user_stat_kelime_ozet o
          set ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort) + ic.ort_ondalik(new.soru_ort),
              sorulma_toplam = o.sorulma_toplam - old.soru_toplam + new.soru_toplam,
-             dagilim = ic.dagilim_ekle(ic.dagilim_ekle(o.dagilim, old.soru_ort, old.soru_toplam, -1),
-                                       new.soru_ort, new.soru_toplam, 1)
+             dagilim = ic.dagilim_tasi(o.dagilim, old.soru_ort, old.soru_toplam, new.soru_ort, new.soru_toplam)
        where o.user_id = new.user_id and o.kelime_turu = new.kelime_turu and o.duzey = new.duzey
          and o.goethe_b1 = new.goethe_b1;
     end if;
@@ -146,7 +160,7 @@ begin
        set cevaplanan = o.cevaplanan - 1,
            ort_toplam = o.ort_toplam - ic.ort_ondalik(old.soru_ort),
            sorulma_toplam = o.sorulma_toplam - old.soru_toplam,
-           dagilim = ic.dagilim_ekle(o.dagilim, old.soru_ort, old.soru_toplam, -1),
+           dagilim = ic.dagilim_tasi(o.dagilim, old.soru_ort, old.soru_toplam, null, null),
            yeni_nesil = null,
            yeni_surum = o.yeni_surum + 1
      where o.user_id = old.user_id and o.kelime_turu = old.kelime_turu and o.duzey = old.duzey
@@ -156,12 +170,12 @@ begin
     insert into user_stat_kelime_ozet as o (user_id, kelime_turu, duzey, goethe_b1, cevaplanan, ort_toplam,
                                             sorulma_toplam, dagilim)
     values (new.user_id, new.kelime_turu, new.duzey, new.goethe_b1, 1, ic.ort_ondalik(new.soru_ort), new.soru_toplam,
-            ic.dagilim_ekle(null, new.soru_ort, new.soru_toplam, 1))
+            ic.dagilim_tasi(null, null, null, new.soru_ort, new.soru_toplam))
     on conflict (user_id, kelime_turu, duzey, goethe_b1) do update
       set cevaplanan = o.cevaplanan + 1,
           ort_toplam = o.ort_toplam + excluded.ort_toplam,
           sorulma_toplam = o.sorulma_toplam + excluded.sorulma_toplam,
-          dagilim = ic.dagilim_ekle(o.dagilim, new.soru_ort, new.soru_toplam, 1);
+          dagilim = ic.dagilim_tasi(o.dagilim, null, null, new.soru_ort, new.soru_toplam);
   end if;
   return null;
 end
@@ -180,7 +194,7 @@ language sql volatile set search_path = pg_catalog, public as $$
                                      dagilim)
   with r as (
     select s.user_id, s.kelime_turu, s.duzey, s.goethe_b1, s.soru_ort, s.soru_toplam,
-           least(greatest(floor(s.soru_ort * 2)::integer, 0), 20) + 1 as p, least(s.soru_toplam, 32) as a
+           least(greatest(floor(s.soru_ort * 2)::integer, 0), 20) + 1 as p, least(s.soru_toplam, 16) as a
     from user_stat_kelime s
     where (p_user_id is null or s.user_id = p_user_id) and s.soru_toplam > 0
       and s.kelime_turu is not null and s.duzey is not null and s.goethe_b1 is not null),
@@ -197,7 +211,7 @@ language sql volatile set search_path = pg_catalog, public as $$
                                        order by ga.a) as n
     from t
     cross join generate_series(1, 21) as gp (p)
-    cross join generate_series(1, 32) as ga (a)
+    cross join generate_series(1, 16) as ga (a)
     left join h on h.user_id = t.user_id and h.kelime_turu = t.kelime_turu and h.duzey = t.duzey
                and h.goethe_b1 = t.goethe_b1 and h.p = gp.p and h.a = ga.a),
   d as (
@@ -227,7 +241,7 @@ analyze public.user_stat_kelime_ozet;
 --   puan:      by cell and score: the counts of the criteria, in one scan over the
 --              pool's cells (and the knowledge figures of 0005, which read the
 --              columns of the index it replaces);
---   zayif:     "zayif" order (weakest first);
+--   zayif:     "zayif" order (weakest first), and the words of one score band;
 --   gelisim:   "gelisim" order (fewest answers first);
 --   zaman:     "guclendirme" order (least recently answered first), and the words
 --              answered in the last minutes at its end;
@@ -239,7 +253,7 @@ create index user_stat_kelime_puan_idx on public.user_stat_kelime
   (user_id, kelime_turu, duzey, goethe_b1, soru_ort) include (soru_toplam, kelime_id) where soru_toplam > 0;
 create index user_stat_kelime_zayif_idx on public.user_stat_kelime
   (user_id, soru_ort, son_cevap_tarihi nulls first, kelime_id)
-  include (kelime_turu, duzey, goethe_b1) where soru_toplam > 0;
+  include (kelime_turu, duzey, goethe_b1, soru_toplam) where soru_toplam > 0;
 create index user_stat_kelime_gelisim_idx on public.user_stat_kelime
   (user_id, soru_toplam, son_cevap_tarihi nulls first, kelime_id)
   include (kelime_turu, duzey, goethe_b1, soru_ort) where soru_toplam > 0;
@@ -378,25 +392,25 @@ begin
   -- The criteria's counts from the distribution of the pool's cells: the words
   -- below the knowledge rate's half-point band (v_bant), above it, and above it
   -- answered at most v_az times; the band itself is counted from the index.
-  -- Beyond 31 answers on average the distribution cannot split: the index then
+  -- From 16 answers on average the distribution cannot split: the index then
   -- counts everything.
   v_p := least(greatest(floor(v_bilme * 2)::integer, 0), 20) + 1;
   v_bant := (v_p - 1) / 2.0;
   v_bant_ust := v_p / 2.0;
   if v_cevaplanan > 0 and v_kriter in ('zayif', 'gelisim', 'guclendirme') then
-    if v_az > 31 then
+    if v_az > 15 then
       v_bant := 0;
       v_bant_ust := 'Infinity';
       v_p := 1;
     end if;
-    select coalesce(sum(o.dagilim[v_p - 1][32]), 0)::integer,
-           coalesce(sum(o.dagilim[21][32] - o.dagilim[v_p][32]), 0)::integer,
-           coalesce(sum(o.dagilim[21][least(v_az, 32)] - o.dagilim[v_p][least(v_az, 32)]), 0)::integer
+    select coalesce(sum(o.dagilim[v_p - 1][16]), 0)::integer,
+           coalesce(sum(o.dagilim[21][16] - o.dagilim[v_p][16]), 0)::integer,
+           coalesce(sum(o.dagilim[21][least(v_az, 16)] - o.dagilim[v_p][least(v_az, 16)]), 0)::integer
       into v_dagilim_alti, v_dagilim_ustu, v_dagilim_az
     from unnest(v_tur, v_duzey, v_isaret) as h (tur, duzey, isaret)
     join user_stat_kelime_ozet o
       on o.user_id = v_uid and o.kelime_turu = h.tur and o.duzey = h.duzey and o.goethe_b1 = h.isaret;
-    if v_az > 31 then
+    if v_az > 15 then
       v_dagilim_alti := 0;
       v_dagilim_ustu := 0;
       v_dagilim_az := 0;
@@ -425,12 +439,18 @@ begin
         order by s.soru_ort, s.son_cevap_tarihi nulls first, s.kelime_id
         limit 30),
       array(
-        select s.kelime_id from user_stat_kelime s
-        where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin and s.soru_ort < v_bilme
-          and (v_turler is null or s.kelime_turu = any(v_turler))
-          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
-          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
-        order by s.soru_ort, s.son_cevap_tarihi, s.kelime_id
+        select r.kelime_id from (
+          -- The few recent words first (through the index on the answer time),
+          -- then the criterion.
+          select s.kelime_id, s.soru_ort, s.son_cevap_tarihi, s.kelime_turu, s.duzey, s.goethe_b1
+          from user_stat_kelime s
+          where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
+          order by s.son_cevap_tarihi) r
+        where r.soru_ort < v_bilme
+          and (v_turler is null or r.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or r.duzey = any(v_duzeyler))
+          and (v_goethe is null or r.goethe_b1 = any(v_goethe))
+        order by r.soru_ort, r.son_cevap_tarihi, r.kelime_id
         limit 30)
       into v_filtre, v_ids, v_yakinlar;
   elsif v_cevaplanan > 0 and v_kriter = 'gelisim' then
@@ -452,13 +472,16 @@ begin
         order by s.soru_toplam, s.son_cevap_tarihi nulls first, s.kelime_id
         limit 30),
       array(
-        select s.kelime_id from user_stat_kelime s
-        where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
-          and s.soru_toplam <= v_az and s.soru_ort >= v_bilme
-          and (v_turler is null or s.kelime_turu = any(v_turler))
-          and (v_duzeyler is null or s.duzey = any(v_duzeyler))
-          and (v_goethe is null or s.goethe_b1 = any(v_goethe))
-        order by s.soru_toplam, s.son_cevap_tarihi, s.kelime_id
+        select r.kelime_id from (
+          select s.kelime_id, s.soru_ort, s.soru_toplam, s.son_cevap_tarihi, s.kelime_turu, s.duzey, s.goethe_b1
+          from user_stat_kelime s
+          where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
+          order by s.son_cevap_tarihi) r
+        where r.soru_toplam <= v_az and r.soru_ort >= v_bilme
+          and (v_turler is null or r.kelime_turu = any(v_turler))
+          and (v_duzeyler is null or r.duzey = any(v_duzeyler))
+          and (v_goethe is null or r.goethe_b1 = any(v_goethe))
+        order by r.soru_toplam, r.son_cevap_tarihi, r.kelime_id
         limit 30)
       into v_filtre, v_ids, v_yakinlar;
   elsif v_cevaplanan > 0 and v_kriter = 'guclendirme' then

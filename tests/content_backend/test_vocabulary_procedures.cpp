@@ -735,7 +735,7 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
                                 .arg(words[1]));
     check("after more answers");
 
-    // Words answered more than 31 times on average (the distribution's last
+    // Words answered 16 times or more on average (the distribution's last
     // column gathers those): the counts are taken from the rows themselves.
     backend_test::adminExec(u"update user_stat_kelime set soru_toplam = soru_toplam + 40 where user_id = '%1' and soru_toplam > 0"_s
                                 .arg(alice.userId));
