@@ -107,10 +107,11 @@ returns integer[]
 language plpgsql immutable set search_path = pg_catalog as $$
 declare
   v_d integer[] := coalesce(p_dagilim, array_fill(0, array[21, 16]));
-  v_p1 integer := least(greatest(floor(p_ort1 * 2)::integer, 0), 20) + 1;
-  v_a1 integer := least(greatest(p_toplam1, 1), 16);
-  v_p2 integer := least(greatest(floor(p_ort2 * 2)::integer, 0), 20) + 1;
-  v_a2 integer := least(greatest(p_toplam2, 1), 16);
+  -- (least and greatest skip nulls: "no word" is checked first)
+  v_p1 integer := case when p_toplam1 is not null then least(greatest(floor(p_ort1 * 2)::integer, 0), 20) + 1 end;
+  v_a1 integer := case when p_toplam1 is not null then least(greatest(p_toplam1, 1), 16) end;
+  v_p2 integer := case when p_toplam2 is not null then least(greatest(floor(p_ort2 * 2)::integer, 0), 20) + 1 end;
+  v_a2 integer := case when p_toplam2 is not null then least(greatest(p_toplam2, 1), 16) end;
   v_fark integer;
 begin
   for v_p in least(coalesce(v_p1, 22), coalesce(v_p2, 22))..21 loop

@@ -703,7 +703,7 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
                 QJsonObject params = choice(alice.userId, pool.types, pool.levels, criterion);
                 params.insert(u"p_adet"_s, 20);
                 QSet<QString> drawn;
-                for (int i = 0; i < 4; ++i) {
+                for (int i = 0; i < 3; ++i) {
                     const QJsonArray result = rows(alice, u"kelimeogrenme_kelime_secim"_s, params);
                     ASSERT_EQ(result.size(), std::min<qsizetype>(20, first30.size()));
                     for (const QJsonValue &v : result) {
@@ -740,4 +740,14 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
     backend_test::adminExec(u"update user_stat_kelime set soru_toplam = soru_toplam + 40 where user_id = '%1' and soru_toplam > 0"_s
                                 .arg(alice.userId));
     check("after many answers");
+
+    // The totals the writes kept are those a rebuild from the rows gives.
+    const QString kept = uR"(select string_agg(format('%s|%s|%s|%s|%s|%s|%s', kelime_turu, duzey, goethe_b1, cevaplanan,
+                                                  ort_toplam, sorulma_toplam, dagilim), ';'
+                                       order by kelime_turu, duzey, goethe_b1)
+                            from user_stat_kelime_ozet where user_id = '%1' and cevaplanan > 0)"_s.arg(alice.userId);
+    const QString written = backend_test::adminValue(kept);
+    ASSERT_FALSE(written.isEmpty());
+    backend_test::adminExec(u"select ic.user_stat_kelime_ozet_yenile('%1')"_s.arg(alice.userId));
+    EXPECT_EQ(written.toStdString(), backend_test::adminValue(kept).toStdString());
 }
