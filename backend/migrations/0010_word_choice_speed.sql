@@ -236,6 +236,43 @@ alter table public.user_stat_kelime_ozet alter column dagilim set storage plain;
 select ic.user_stat_kelime_ozet_yenile();
 analyze public.user_stat_kelime_ozet;
 
+-- The word's frequency on the learner's row ----------------------------------------
+
+-- "yeni" reads the pool in frequency order and needs the learner's answered
+-- words of the same stretch of that order: the frequency of the word is kept on
+-- the row (whatever the client sends), and follows the word when it changes.
+alter table public.user_stat_kelime add column kelime_siklik integer;
+
+create or replace function ic.user_stat_kelime_siklik() returns trigger
+language plpgsql set search_path = pg_catalog, public as $$
+begin
+  select w."KullanimSikligi" into new.kelime_siklik from "AlmancaKelimelerTablo" w where w.id = new.kelime_id;
+  return new;
+end
+$$;
+revoke all on function ic.user_stat_kelime_siklik() from public, anon, authenticated;
+
+create trigger user_stat_kelime_siklik before insert or update on public.user_stat_kelime
+  for each row execute function ic.user_stat_kelime_siklik();
+
+create or replace function ic.kelime_siklik_izle() returns trigger
+language plpgsql security definer set search_path = pg_catalog, public as $$
+begin
+  update user_stat_kelime s set kelime_siklik = n."KullanimSikligi"
+  from yeni_kelimeler n join eski_kelimeler o on o.id = n.id
+  where s.kelime_id = n.id and n."KullanimSikligi" is distinct from o."KullanimSikligi";
+  return null;
+end
+$$;
+revoke all on function ic.kelime_siklik_izle() from public, anon, authenticated;
+
+create trigger kelime_siklik_izle after update on public."AlmancaKelimelerTablo"
+  referencing old table as eski_kelimeler new table as yeni_kelimeler
+  for each statement execute function ic.kelime_siklik_izle();
+
+update public.user_stat_kelime s set kelime_siklik = w."KullanimSikligi"
+from public."AlmancaKelimelerTablo" w where w.id = s.kelime_id;
+
 -- Indexes in the order of each criterion ------------------------------------------
 
 -- Answered words only (soru_toplam > 0), per learner:
@@ -248,7 +285,7 @@ analyze public.user_stat_kelime_ozet;
 --              answered in the last minutes at its end;
 --   the cell columns in "include", so that the first 30 of the pool are read in
 --   order without touching the table;
---   cevaplanan: "has the learner answered this word?" for "yeni", index only.
+--   siklik:    the answered words in frequency order, for "yeni".
 drop index public.user_stat_kelime_havuz_idx;
 create index user_stat_kelime_puan_idx on public.user_stat_kelime
   (user_id, kelime_turu, duzey, goethe_b1, soru_ort) include (soru_toplam, kelime_id) where soru_toplam > 0;
@@ -261,7 +298,8 @@ create index user_stat_kelime_gelisim_idx on public.user_stat_kelime
 create index user_stat_kelime_zaman_idx on public.user_stat_kelime
   (user_id, son_cevap_tarihi nulls first, kelime_id)
   include (kelime_turu, duzey, goethe_b1, soru_ort, soru_toplam) where soru_toplam > 0;
-create index user_stat_kelime_cevaplanan_idx on public.user_stat_kelime (user_id, kelime_id) where soru_toplam > 0;
+create index user_stat_kelime_siklik_idx on public.user_stat_kelime (user_id, kelime_siklik)
+  include (kelime_id) where soru_toplam > 0;
 
 -- The word choice ---------------------------------------------------------------------
 --
@@ -319,8 +357,17 @@ declare
   v_bas_siklik integer[];
   v_bas_id integer[];
   v_surum integer[];
+  v_ipucu boolean[];
   v_ilk_siklik integer;
   v_ilk_id integer;
+  v_bas ic.kelime_yeri;
+  v_son_siklik integer;
+  v_son_id integer;
+  v_parca integer;
+  v_okunan integer;
+  v_parca_ids integer[];
+  v_parca_siklik integer[];
+  v_a_siklik integer[];
   v_nesil bigint;
   v_havuz integer;
   v_cevaplanan integer;
@@ -360,14 +407,15 @@ begin
   -- where each cell's never-answered words begin: its hint when valid, else
   -- its first word.
   select array_agg(c.tur), array_agg(c.duzey), array_agg(c.isaret), array_agg(c.sayi), array_agg(c.cevap),
-         array_agg((c.bas).siklik), array_agg((c.bas).id), array_agg(c.surum),
+         array_agg((c.bas).siklik), array_agg((c.bas).id), array_agg(c.surum), array_agg(c.ipucu),
          coalesce(sum(c.sayi), 0)::integer, coalesce(sum(c.cevap), 0)::integer, sum(c.ort_toplam), sum(c.sorulma_toplam),
          max(c.nesil)
-    into v_tur, v_duzey, v_isaret, v_sayi, v_cevap, v_bas_siklik, v_bas_id, v_surum,
+    into v_tur, v_duzey, v_isaret, v_sayi, v_cevap, v_bas_siklik, v_bas_id, v_surum, v_ipucu,
          v_havuz, v_cevaplanan, v_ort_toplam, v_sorulma_toplam, v_nesil
   from (
     select k."KelimeTuru" as tur, k."Duzey" as duzey, k."GoetheB1" as isaret, k.kelime_sayisi as sayi,
            coalesce(o.cevaplanan, 0) as cevap, o.ort_toplam, o.sorulma_toplam, o.yeni_surum as surum, g.nesil,
+           o.yeni_nesil is not distinct from g.nesil as ipucu,
            case when v_kriter <> 'yeni' or k.kelime_sayisi <= coalesce(o.cevaplanan, 0) then null
                 when o.yeni_nesil = g.nesil then row(o.yeni_siklik, o.yeni_id)::ic.kelime_yeri
                 else (select row(w."KullanimSikligi", w.id)::ic.kelime_yeri from "AlmancaKelimelerTablo" w
@@ -419,7 +467,8 @@ begin
   end if;
 
   -- Per criterion, one statement: how many words meet it (the distribution and
-  -- the band's words), the first 30 of its order without the recent words
+  -- the band's words, read through the score index: "+ 0" keeps the other
+  -- indexes out of it), the first 30 of its order without the recent words
   -- and the first 30 of the recent ones (each read in order from its index, the
   -- cells checked there).
   if v_cevaplanan > 0 and v_kriter = 'zayif' then
@@ -441,12 +490,14 @@ begin
         limit 30),
       array(
         select r.kelime_id from (
-          -- The few recent words first (through the index on the answer time),
-          -- then the criterion.
+          -- The few recent words first (through the index on the answer time;
+          -- "offset 0" keeps the criterion's conditions out of this scan), then
+          -- the criterion.
           select s.kelime_id, s.soru_ort, s.son_cevap_tarihi, s.kelime_turu, s.duzey, s.goethe_b1
           from user_stat_kelime s
           where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
-          order by s.son_cevap_tarihi) r
+          order by s.son_cevap_tarihi
+          offset 0) r
         where r.soru_ort < v_bilme
           and (v_turler is null or r.kelime_turu = any(v_turler))
           and (v_duzeyler is null or r.duzey = any(v_duzeyler))
@@ -459,7 +510,7 @@ begin
       v_dagilim_az + (
         select count(*)::integer from user_stat_kelime s
         where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_bilme and s.soru_ort < v_bant_ust
-          and s.soru_toplam <= v_az
+          and s.soru_toplam + 0 <= v_az
           and (v_turler is null or s.kelime_turu = any(v_turler))
           and (v_duzeyler is null or s.duzey = any(v_duzeyler))
           and (v_goethe is null or s.goethe_b1 = any(v_goethe))),
@@ -477,7 +528,8 @@ begin
           select s.kelime_id, s.soru_ort, s.soru_toplam, s.son_cevap_tarihi, s.kelime_turu, s.duzey, s.goethe_b1
           from user_stat_kelime s
           where s.user_id = v_uid and s.soru_toplam > 0 and s.son_cevap_tarihi > v_yakin
-          order by s.son_cevap_tarihi) r
+          order by s.son_cevap_tarihi
+          offset 0) r
         where r.soru_toplam <= v_az and r.soru_ort >= v_bilme
           and (v_turler is null or r.kelime_turu = any(v_turler))
           and (v_duzeyler is null or r.duzey = any(v_duzeyler))
@@ -491,7 +543,7 @@ begin
       v_dagilim_ustu - v_dagilim_az + (
         select count(*)::integer from user_stat_kelime s
         where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_bilme and s.soru_ort < v_bant_ust
-          and s.soru_toplam > v_az
+          and s.soru_toplam + 0 > v_az
           and (v_turler is null or s.kelime_turu = any(v_turler))
           and (v_duzeyler is null or s.duzey = any(v_duzeyler))
           and (v_goethe is null or s.goethe_b1 = any(v_goethe))),
@@ -511,32 +563,59 @@ begin
   elsif v_kriter = 'yeni' then
     v_filtre := v_havuz - v_cevaplanan;
     if v_filtre > 0 then
-      -- The pool in frequency order from the earliest start of its cells, each
-      -- word checked against the learner's rows (index only); then the hints
-      -- move on: to a cell's first word found, or, when 30 were found and none
-      -- of the cell's, past the last one (every word of the cell up to there was
-      -- answered), never back. Only cells with answered words keep one.
+      -- The pool in frequency order from the earliest start of its cells; then
+      -- the hints move on: to a cell's first word found, or, when 30 were found
+      -- and none of the cell's, past the last one (every word of the cell up to
+      -- there was answered), never back. Only cells with answered words keep one.
       select b.bas_siklik, b.bas_id into v_ilk_siklik, v_ilk_id
       from unnest(v_bas_siklik, v_bas_id) as b (bas_siklik, bas_id)
       where b.bas_siklik is not null
       order by b.bas_siklik desc, b.bas_id
       limit 1;
+      -- The pool is read in stretches of growing length from the earliest
+      -- start; the learner's answered words of each stretch come from the index
+      -- in the same order, and the words of the stretch not among them are the
+      -- never-answered ones, until 30 are found or the pool ends.
+      v_bas := row(v_ilk_siklik, v_ilk_id)::ic.kelime_yeri;
+      v_ids := '{}';
+      v_a_siklik := '{}';
+      v_parca := 128;
+      loop
+        with w as materialized (
+          select w.id, w."KullanimSikligi" as siklik from "AlmancaKelimelerTablo" w
+          where w."KullanimSikligi" <= (v_bas).siklik and (w."KullanimSikligi" < (v_bas).siklik or w.id >= (v_bas).id)
+            and (v_turler is null or w."KelimeTuru" = any(v_turler))
+            and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
+            and (v_goethe is null or w."GoetheB1" = any(v_goethe))
+          order by w."KullanimSikligi" desc, w.id
+          limit v_parca),
+        a as materialized (
+          select s.kelime_id from user_stat_kelime s
+          where s.user_id = v_uid and s.soru_toplam > 0 and s.kelime_siklik <= (v_bas).siklik
+            and s.kelime_siklik >= (select min(w.siklik) from w))
+        select (select count(*) from w),
+               (select w.siklik from w order by w.siklik, w.id desc limit 1),
+               (select w.id from w order by w.siklik, w.id desc limit 1),
+               array(select w.id from w where not exists (select 1 from a where a.kelime_id = w.id)
+                     order by w.siklik desc, w.id),
+               array(select w.siklik from w where not exists (select 1 from a where a.kelime_id = w.id)
+                     order by w.siklik desc, w.id)
+          into v_okunan, v_son_siklik, v_son_id, v_parca_ids, v_parca_siklik;
+        v_ids := v_ids || v_parca_ids[1:30 - cardinality(v_ids)];
+        v_a_siklik := v_a_siklik || v_parca_siklik[1:30 - cardinality(v_a_siklik)];
+        exit when cardinality(v_ids) >= 30 or v_okunan < v_parca;
+        v_bas := row(v_son_siklik, v_son_id + 1)::ic.kelime_yeri;
+        v_parca := v_parca * 2;
+      end loop;
       with h as (
         select *
-        from unnest(v_tur, v_duzey, v_isaret, v_surum, v_bas_siklik, v_bas_id)
-          as h (tur, duzey, isaret, surum, bas_siklik, bas_id)
+        from unnest(v_tur, v_duzey, v_isaret, v_surum, v_bas_siklik, v_bas_id, v_ipucu)
+          as h (tur, duzey, isaret, surum, bas_siklik, bas_id, ipucu)
         where h.bas_siklik is not null),
       y as (
-        select w.id, w."KullanimSikligi" as siklik, w."KelimeTuru" as tur, w."Duzey" as duzey, w."GoetheB1" as isaret
-        from "AlmancaKelimelerTablo" w
-        where w."KullanimSikligi" <= v_ilk_siklik and (w."KullanimSikligi" < v_ilk_siklik or w.id >= v_ilk_id)
-          and (v_turler is null or w."KelimeTuru" = any(v_turler))
-          and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
-          and (v_goethe is null or w."GoetheB1" = any(v_goethe))
-          and not exists (select 1 from user_stat_kelime s
-                          where s.user_id = v_uid and s.kelime_id = w.id and s.soru_toplam > 0)
-        order by w."KullanimSikligi" desc, w.id
-        limit 30),
+        select y.id, y.siklik, w."KelimeTuru" as tur, w."Duzey" as duzey, w."GoetheB1" as isaret
+        from unnest(v_ids, v_a_siklik) as y (id, siklik)
+        join "AlmancaKelimelerTablo" w on w.id = y.id),
       son as (
         select y.siklik, y.id, count(*) over () as adet from y order by y.siklik, y.id desc limit 1),
       yeni_yer as (
@@ -552,15 +631,19 @@ begin
           from y order by y.tur, y.duzey, y.isaret, y.siklik desc, y.id) f
           on f.tur = h.tur and f.duzey = h.duzey and f.isaret = h.isaret
         where h.surum is not null and (f.id is not null or son.adet = 30)),
+      -- Only the hints that move, or that were not valid, are written.
+      degisen as (
+        select n.* from yeni_yer n join h on h.tur = n.tur and h.duzey = n.duzey and h.isaret = n.isaret
+        where not h.ipucu or (n.yer).siklik <> h.bas_siklik or (n.yer).id <> h.bas_id),
       ipucu as (
         update user_stat_kelime_ozet o
            set yeni_siklik = (n.yer).siklik, yeni_id = (n.yer).id, yeni_nesil = v_nesil
-          from yeni_yer n
+          from degisen n
          where o.user_id = v_uid and o.kelime_turu = n.tur and o.duzey = n.duzey and o.goethe_b1 = n.isaret
            and o.yeni_surum = n.surum
            and (o.yeni_nesil, o.yeni_siklik, o.yeni_id) is distinct from (v_nesil, (n.yer).siklik, (n.yer).id)
         returning 1)
-      select array(select y.id from y order by y.siklik desc, y.id) into v_ids;
+      select count(*) into v_okunan from ipucu;
     end if;
   end if;
 
