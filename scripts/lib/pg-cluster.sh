@@ -75,6 +75,7 @@ pgc_is_running() {
 # lock file), so that a new one can start. Call only when pgc_is_running fails.
 pgc_recover_stale() {
   local dir=$1
+  pgc_grant_traverse "$dir" || return 1
   if [ -f "$dir/pgdata/postmaster.pid" ]; then
     echo "local-backend: the server of $dir is gone; removing its stale pid file" >&2
     pgc_as_server rm -f "$dir/pgdata/postmaster.pid"

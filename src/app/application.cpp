@@ -242,6 +242,15 @@ QCoro::Task<void> startUp(Runtime &rt)
 
 int runApplication(int argc, char *argv[])
 {
+    // Qt Quick sizes its texture atlas from the screen (8 MiB on a 1280-wide
+    // one) as soon as the first small image is shown; the icons and flags of
+    // these views fill a fraction of a 512 x 512 one, and larger images get
+    // textures of their own anyway.
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (qEnvironmentVariableIsEmpty(name))
+            qputenv(name, "512");
+    }
+
     // 1. The toolkit.
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillavar"));
