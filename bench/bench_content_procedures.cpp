@@ -10,6 +10,10 @@
 // procedure as it was before its rework), so that both run on the same data in
 // the same run.
 //
+// The answer's write (kelime_stat_kaydet), which keeps the learner's totals
+// that the word choice reads, is measured last, on words the learner has
+// answered (the usual case: an update of the row and of its cell's totals).
+//
 // Run it through scripts/bench-content, which builds the data set first
 // (scripts/content-scale-data) in a throw-away backend.
 
@@ -40,6 +44,7 @@ struct SentenceAsk
     QJsonArray ids;
 };
 std::vector<SentenceAsk> g_asks;
+std::vector<qint64> g_answeredWords;
 
 const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
 // The word choice before its rework (the baseline) and now.
@@ -137,6 +142,28 @@ void BM_SqlCumleGetir(benchmark::State &state)
     timeOne(state, [&] { return execSql(sentenceSql(g_asks[next++ % g_asks.size()])); });
 }
 
+// One answer to one of the learner's words, its score at random.
+void BM_ClientKelimeStatKaydet(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] {
+        const QJsonObject params{{QStringLiteral("p_kelime_id"), g_answeredWords[next++ % g_answeredWords.size()]},
+                                 {QStringLiteral("p_puan"), QRandomGenerator::global()->bounded(11)},
+                                 {QStringLiteral("p_user_id"), g_userId}};
+        QCoro::waitFor(g_client->rpc(QStringLiteral("kelime_stat_kaydet"), params));
+        return true;
+    });
+}
+
+void BM_SqlKelimeStatKaydet(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] {
+        return execSql("select kelime_stat_kaydet(" + QByteArray::number(g_answeredWords[next++ % g_answeredWords.size()])
+                       + ", " + QByteArray::number(QRandomGenerator::global()->bounded(11)) + ")");
+    });
+}
+
 double percentile95(const std::vector<double> &values)
 {
     std::vector<double> sorted = values;
@@ -144,10 +171,18 @@ double percentile95(const std::vector<double> &values)
     return sorted.empty() ? 0.0 : sorted[size_t(std::ceil(0.95 * double(sorted.size()))) - 1];
 }
 
+// QUILLAVAR_BENCH_REPETITIONS: calls per case (default 300), fewer for a quick look.
+int repetitions()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("QUILLAVAR_BENCH_REPETITIONS", &ok);
+    return ok && n > 0 ? n : 300;
+}
+
 void configure(benchmark::internal::Benchmark *b)
 {
     b->Iterations(1)
-        ->Repetitions(300)
+        ->Repetitions(repetitions())
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("p95", percentile95)
         ->UseManualTime()
@@ -168,6 +203,8 @@ BENCHMARK(BM_ClientKelimeSecim)->Apply(choiceArgs);
 BENCHMARK(BM_SqlKelimeSecim)->Apply(choiceArgs);
 BENCHMARK(BM_ClientCumleGetir)->Apply(configure);
 BENCHMARK(BM_SqlCumleGetir)->Apply(configure);
+BENCHMARK(BM_ClientKelimeStatKaydet)->Apply(configure);
+BENCHMARK(BM_SqlKelimeStatKaydet)->Apply(configure);
 
 // Sentence fetches as the exercise makes them: a chosen word and the ids of its index.
 bool prepareAsks()
@@ -192,6 +229,23 @@ bool prepareAsks()
     }
     PQclear(result);
     return !g_asks.empty();
+}
+
+// Words the learner has answered, in random order, for the answer's write.
+bool prepareAnsweredWords(const QString &userId)
+{
+    const QByteArray sql = "select kelime_id from user_stat_kelime where user_id = '" + userId.toUtf8()
+        + "' and soru_toplam > 0 order by random() limit 1000";
+    PGresult *result = PQexec(g_sql, sql.constData());
+    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s", PQresultErrorMessage(result));
+        PQclear(result);
+        return false;
+    }
+    for (int row = 0; row < PQntuples(result); ++row)
+        g_answeredWords.push_back(QByteArray(PQgetvalue(result, row, 0)).toLongLong());
+    PQclear(result);
+    return !g_answeredWords.empty();
 }
 
 } // namespace
@@ -220,7 +274,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
         return 1;
     }
-    if (!prepareAsks())
+    if (!prepareAsks() || !prepareAnsweredWords(g_userId))
         return 1;
     const QByteArray claims = "{\"sub\":\"" + g_userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
     if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))
