@@ -90,6 +90,11 @@ declare
   v_anahtar text;
   v_deger jsonb;
 begin
+  -- Like the user-name rules: the users' requests, not the owner's maintenance
+  -- (which may have to keep or restore what an older client stored).
+  if current_setting('role') not in ('anon', 'authenticated') then
+    return new;
+  end if;
   if jsonb_typeof(new.preferences) is distinct from 'object' then
     raise exception 'preferences: must be a JSON object' using errcode = '23514';
   end if;
