@@ -1,5 +1,5 @@
--- Per-learner statistics of the sentence building, number and grammar
--- exercises. The exercises write them; the statistics dashboard reads them.
+-- Per-learner statistics of the sentence building (per level), number and
+-- grammar exercises. The exercises write them; the statistics dashboard reads them.
 --
 -- As with the vocabulary statistics (0004): every row belongs to an account
 -- (deleting it removes the rows), is visible and writable only for
@@ -20,20 +20,6 @@ create table public.user_stat_cumle (
   soru_ort double precision default 0,
   son_cevap_tarihi timestamptz,
   unique (user_id, seviye)
-);
-
--- Sentence building, guided answers: one row per learner and structure code.
-create table public.user_stat_cumle_struktur (
-  id bigint generated always as identity primary key,
-  user_id uuid not null default auth.uid() references public.kullanicilar (id) on delete cascade,
-  struktur text not null,
-  soru_toplam integer not null default 0,
-  soru_dogru integer not null default 0,
-  soru_yanlis integer not null default 0,
-  soru_toplam_puan integer default 0,
-  soru_ort double precision default 0,
-  son_cevap_tarihi timestamptz,
-  unique (user_id, struktur)
 );
 
 -- Number drill: one row per learner and drill level; kategori is written when
@@ -73,8 +59,7 @@ do $$
 declare
   v_tablo text;
 begin
-  foreach v_tablo in array array['user_stat_cumle', 'user_stat_cumle_struktur',
-                                 'user_stat_sayi', 'user_stat_mini_gramer'] loop
+  foreach v_tablo in array array['user_stat_cumle', 'user_stat_sayi', 'user_stat_mini_gramer'] loop
     execute format('alter table public.%I enable row level security', v_tablo);
     execute format('revoke all on public.%I from public, anon, authenticated', v_tablo);
     execute format($p$create policy kendi_okuma on public.%I for select to authenticated
