@@ -9,6 +9,7 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
+#include "core/utils/answer_evaluator.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "platform/backend/backend_client.h"
@@ -26,6 +27,7 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -412,6 +414,45 @@ TEST_F(IstatistikVeritabani, AnAnswerIsFiledUnderTheLearnersLocalDate)
     } catch (const BackendError &error) {
         EXPECT_EQ(error.code(), u"42501"_s);
     }
+}
+
+/** Puts the process in another time zone while it lives. */
+struct SaatDilimi
+{
+    explicit SaatDilimi(const QByteArray &zone)
+        : eski(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~SaatDilimi()
+    {
+        qputenv("TZ", eski);
+        tzset();
+    }
+    QByteArray eski;
+};
+
+TEST_F(IstatistikVeritabani, AnAnswerCountsForTodayOnTheLearnersCalendar)
+{
+    const Oturum ogrenci = uye(u"takvim"_s);
+    // A zone whose date differs from the UTC date at this moment: fourteen hours east
+    // from 11:00 UTC on, twelve hours west before.
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const SaatDilimi dilim(utc.time().hour() >= 11 ? "Pacific/Kiritimati" : "Etc/GMT+12");
+    const QDate bugun = QDate::currentDate();
+    ASSERT_NE(bugun, utc.date());
+
+    await(AnswerEvaluator(ogrenci.client.get()).updateDailyStats(8, ogrenci.userId, u"NOUN"_s));
+    EXPECT_EQ(sql(s_admin, u"select string_agg(tarih::text, ',') from user_daily_activity where user_id = '%1'"_s
+                               .arg(ogrenci.userId)),
+              IstatistikService::_formatDate(bugun));
+
+    // The statistics read the same day as today's.
+    IstatistikProvider provider(ogrenci.client.get());
+    await(provider.loadDashboard());
+    EXPECT_EQ(provider.bugunAktivite(), (QList<GunlukCalismaKaydi>{{u"NOUN"_s, 1, 0.8}}));
+    EXPECT_EQ(provider.streak(), 1);
 }
 
 TEST_F(IstatistikVeritabani, TheLatestRunOfActiveDaysComesFromTheServer)

@@ -1,7 +1,5 @@
 #include "features/istatistikler/data/services/istatistik_satir.h"
 
-#include "platform/backend/backend_error.h"
-
 #include <QJsonValue>
 #include <cmath>
 #include <stdexcept>
@@ -80,19 +78,6 @@ QList<QJsonObject> nesneler(const QJsonArray &rows)
         out.append(row.toObject());
     }
     return out;
-}
-
-QString hataMetni(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const BackendError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace istatistik_satir

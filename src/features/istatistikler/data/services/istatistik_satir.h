@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <exception>
 
 /**
  * Reading the columns of the statistics rows: a missing (or null) column gives its
@@ -30,7 +29,5 @@ QDate tarih(const QJsonObject &row, const char *column);
 GunlukCalismaKaydi kayit(const QJsonObject &row);
 /** The objects of a JSON array; anything else in it throws. */
 QList<QJsonObject> nesneler(const QJsonArray &rows);
-/** The text of a caught error, for the log. */
-QString hataMetni(const std::exception_ptr &error);
 
 } // namespace istatistik_satir

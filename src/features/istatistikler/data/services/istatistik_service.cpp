@@ -1,5 +1,6 @@
 #include "features/istatistikler/data/services/istatistik_service.h"
 
+#include "core/utils/error_text.h"
 #include "features/istatistikler/data/services/istatistik_satir.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
@@ -30,7 +31,7 @@ void seviyeSatirlariniDenetle(const QList<QJsonObject> &rows)
 
 void logla(const QString &mesaj, const std::exception_ptr &hata)
 {
-    qDebug().noquote() << mesaj + hataMetni(hata);
+    qDebug().noquote() << mesaj + errorText(hata);
 }
 
 } // namespace

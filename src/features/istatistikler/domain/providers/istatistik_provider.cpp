@@ -1,6 +1,6 @@
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 
-#include "features/istatistikler/data/services/istatistik_satir.h"
+#include "core/utils/error_text.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 
@@ -72,7 +72,7 @@ QCoro::Task<void> IstatistikProvider::loadDashboard()
     } catch (...) {
         hata = std::current_exception();
     }
-    qDebug().noquote() << u"[Istatistik] Dashboard yükleme hatası: "_s + istatistik_satir::hataMetni(hata);
+    qDebug().noquote() << u"[Istatistik] Dashboard yükleme hatası: "_s + errorText(hata);
     if (!self)
         co_return;
     m_yukleniyor = false;
@@ -126,7 +126,7 @@ QCoro::Task<void> IstatistikProvider::loadHeatmapData(int months)
     } catch (...) {
         hata = std::current_exception();
     }
-    qDebug().noquote() << u"[Istatistik] Heatmap yükleme hatası: "_s + istatistik_satir::hataMetni(hata);
+    qDebug().noquote() << u"[Istatistik] Heatmap yükleme hatası: "_s + errorText(hata);
     if (!self)
         co_return;
     m_yukleniyor = false;
