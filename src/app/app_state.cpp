@@ -4,7 +4,6 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "core/services/app_services.h"
-#include "features/auth/presentation/auth_sheet.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
@@ -93,13 +92,4 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
     registerHolder<IstatistikProvider>([](AppState &) { return new IstatistikProvider(appServices().backend); });
-
-    // A sign-in in the authentication sheet reloads the statistics, and its login tab
-    // warns a guest with progress before the guest's statistics are left behind.
-    AuthSheet::setReload(AuthSheetReload::Statistics,
-                         [](AppState &app) { return app.istatistikProvider()->loadDashboard(); });
-    AuthSheet::setGuestProgressProbe([](AppState &app) -> std::optional<GuestProgress> {
-        const IstatistikProvider *istatistik = app.istatistikProvider();
-        return GuestProgress{istatistik->yuklendi(), istatistik->toplamSoru(), istatistik->ogrenilenKelime()};
-    });
 }
