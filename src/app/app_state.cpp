@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "core/services/app_services.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
@@ -91,5 +92,10 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
+    registerHolder<GunlukCalismaProvider>([](AppState &) {
+        auto *provider = new GunlukCalismaProvider;
+        provider->yukle();
+        return provider;
+    });
     registerHolder<IstatistikProvider>([](AppState &) { return new IstatistikProvider(appServices().backend); });
 }
