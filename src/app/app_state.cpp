@@ -23,6 +23,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_messenger(new Messenger(this))
     , m_popups(new PopupHost(this))
     , m_catalogue(new Catalogue(this))
+    , m_startup(new StartupProgress(m_catalogue, this))
 {
     s_instance = this;
     registerDefaultHolders();
