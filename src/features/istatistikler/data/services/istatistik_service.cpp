@@ -116,38 +116,36 @@ QCoro::Task<IstatistikService::KelimeToplamlari> IstatistikService::_fetchKelime
     co_return KelimeToplamlari{};
 }
 
-QCoro::Task<QList<QJsonObject>> IstatistikService::_fetchSayiIstatistik(QString userId) const
+QCoro::Task<QList<QJsonObject>> IstatistikService::_fetchSeviyeSatirlari(QString tablo, QString sutunlar,
+                                                                         QString userId, QString hataMesaji) const
 {
     // One row per level (a unique key): far below any row limit.
     std::exception_ptr hata;
     try {
-        QueryBuilder sorgu = _tablo(u"user_stat_sayi"_s);
-        sorgu.select(u"seviye, kategori, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort"_s).eq(u"user_id"_s, userId);
+        QueryBuilder sorgu = _tablo(tablo);
+        sorgu.select(sutunlar).eq(u"user_id"_s, userId);
         const QList<QJsonObject> rows = co_await _satirlar(sorgu);
         seviyeSatirlariniDenetle(rows);
         co_return rows;
     } catch (...) {
         hata = std::current_exception();
     }
-    logla(u"[Istatistik] SayiIstatistik çekme hatası: "_s, hata);
+    logla(hataMesaji, hata);
     co_return QList<QJsonObject>{};
+}
+
+QCoro::Task<QList<QJsonObject>> IstatistikService::_fetchSayiIstatistik(QString userId) const
+{
+    return _fetchSeviyeSatirlari(u"user_stat_sayi"_s,
+                                 u"seviye, kategori, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort"_s,
+                                 std::move(userId), u"[Istatistik] SayiIstatistik çekme hatası: "_s);
 }
 
 QCoro::Task<QList<QJsonObject>> IstatistikService::_fetchCumleIstatistik(QString userId) const
 {
-    // One row per sentence level (a unique key).
-    std::exception_ptr hata;
-    try {
-        QueryBuilder sorgu = _tablo(u"user_stat_cumle"_s);
-        sorgu.select(u"seviye, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort"_s).eq(u"user_id"_s, userId);
-        const QList<QJsonObject> rows = co_await _satirlar(sorgu);
-        seviyeSatirlariniDenetle(rows);
-        co_return rows;
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    logla(u"[Istatistik] CumleIstatistik çekme hatası: "_s, hata);
-    co_return QList<QJsonObject>{};
+    return _fetchSeviyeSatirlari(u"user_stat_cumle"_s,
+                                 u"seviye, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort"_s,
+                                 std::move(userId), u"[Istatistik] CumleIstatistik çekme hatası: "_s);
 }
 
 QCoro::Task<QSet<QDate>> IstatistikService::_fetchSeriGunleri(QDate bugun) const

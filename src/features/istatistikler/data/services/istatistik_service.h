@@ -146,6 +146,9 @@ private:
     /** A read of \a table; throws when the client is gone. */
     QueryBuilder _tablo(const QString &table) const;
     QCoro::Task<KelimeToplamlari> _fetchKelimeToplamlari(QString tablo, QString hataMesaji) const;
+    /** The per-level rows of the sentence or number statistics; an empty list on failure. */
+    QCoro::Task<QList<QJsonObject>> _fetchSeviyeSatirlari(QString tablo, QString sutunlar, QString userId,
+                                                         QString hataMesaji) const;
     QCoro::Task<QList<QJsonObject>> _fetchSayiIstatistik(QString userId) const;
     QCoro::Task<QList<QJsonObject>> _fetchCumleIstatistik(QString userId) const;
     QCoro::Task<QSet<QDate>> _fetchSeriGunleri(QDate bugun) const;
