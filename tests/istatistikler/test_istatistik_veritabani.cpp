@@ -325,6 +325,21 @@ TEST_F(IstatistikVeritabani, AGuestAndANewLearnerSeeOnlyTheirOwnEmptyFigures)
     }
 }
 
+TEST_F(IstatistikVeritabani, WithoutASessionNothingIsReadOrNotified)
+{
+    const std::unique_ptr<BackendClient> client = istemci();
+    await(client->initialize());
+    ASSERT_FALSE(client->auth()->currentUser().has_value());
+    IstatistikProvider provider(client.get(), nullptr, sabitSaat);
+    QSignalSpy spy(&provider, &IstatistikProvider::changed);
+    await(provider.loadDashboard());
+    await(provider.loadHeatmapData(3));
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(provider.yuklendi());
+    EXPECT_FALSE(provider.yukleniyor());
+    EXPECT_TRUE(provider.modulOzetleri().isEmpty());
+}
+
 TEST_F(IstatistikVeritabani, ActivityIsReadPageByPageToTheEnd)
 {
     const Oturum ogrenci = gecmisliUye(u"sayfa"_s);
