@@ -3,7 +3,9 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "core/services/app_services.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
 
@@ -63,6 +65,11 @@ EntitlementProvider *AppState::entitlementProvider()
     return get<EntitlementProvider>();
 }
 
+IstatistikProvider *AppState::istatistikProvider()
+{
+    return get<IstatistikProvider>();
+}
+
 AppState *AppState::instance()
 {
     return s_instance;
@@ -91,4 +98,5 @@ void AppState::registerDefaultHolders()
         provider->yukle();
         return provider;
     });
+    registerHolder<IstatistikProvider>([](AppState &) { return new IstatistikProvider(appServices().backend); });
 }

@@ -7,6 +7,7 @@
 #include "app/startup_progress.h"
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
 #include "shared/providers/locale_provider.h"
@@ -35,6 +36,8 @@ class AppState : public QObject
     /** The theme the views draw with, animated between light and dark. */
     Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
     Q_PROPERTY(EntitlementProvider *entitlement READ entitlementProvider CONSTANT)
+    /** The learner's statistics (dashboard, weak spots, trend, activity calendar). */
+    Q_PROPERTY(IstatistikProvider *istatistik READ istatistikProvider CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     /** The progress view of start-up, while the local backend is made ready. */
     Q_PROPERTY(StartupProgress *startup READ startup CONSTANT)
@@ -57,6 +60,7 @@ public:
     ThemeProvider *themeProvider();
     ThemeController *themeController();
     EntitlementProvider *entitlementProvider();
+    IstatistikProvider *istatistikProvider();
     /** The text catalogue of the interface language; it follows the locale state. */
     Catalogue *catalogue() const { return m_catalogue; }
     QString title() const { return QStringLiteral("Quillavar"); }
