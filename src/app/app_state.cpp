@@ -3,6 +3,7 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
@@ -89,6 +90,11 @@ void AppState::registerDefaultHolders()
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;
         provider->yukle();
+        return provider;
+    });
+    registerHolder<CumleOgesiBelirlemeProvider>([](AppState &) {
+        auto *provider = new CumleOgesiBelirlemeProvider;
+        provider->initPreferences();
         return provider;
     });
 }
