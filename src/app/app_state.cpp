@@ -5,6 +5,7 @@
 #include "app/popup_host.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
 
@@ -94,6 +95,11 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<CumleOgesiBelirlemeProvider>([](AppState &) {
         auto *provider = new CumleOgesiBelirlemeProvider;
+        provider->initPreferences();
+        return provider;
+    });
+    registerHolder<TempusBelirlemeProvider>([](AppState &) {
+        auto *provider = new TempusBelirlemeProvider;
         provider->initPreferences();
         return provider;
     });

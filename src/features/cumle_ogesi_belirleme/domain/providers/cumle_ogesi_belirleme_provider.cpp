@@ -7,6 +7,7 @@
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rpc_row.h"
 
 #include <QDebug>
@@ -99,13 +100,7 @@ void CumleOgesiBelirlemeProvider::setSesCalici(std::function<void(int)> calici)
 
 QString CumleOgesiBelirlemeProvider::kriterSec(int r)
 {
-    if (r < 15)
-        return u"yeni"_s;
-    if (r < 50)
-        return u"zayif"_s;
-    if (r < 80)
-        return u"gelisim"_s;
-    return u"guclendirme"_s;
+    return kriterZariSec(r);
 }
 
 QStringList CumleOgesiBelirlemeProvider::kumulatifSeviyeler(const QString &seviye)
@@ -335,7 +330,7 @@ QJsonObject CumleOgesiBelirlemeProvider::_ozellikHaritasi() const
     QJsonArray tempusDizisi;
     for (int t : tempuslar)
         tempusDizisi.append(t);
-    QJsonObject modC{{u"aktifAsama"_s, m_aktifAsama ? QJsonValue(*m_aktifAsama) : QJsonValue(QJsonValue::Null)}};
+    QJsonObject modC{{u"aktifAsama"_s, m_modC.aktifAsama ? QJsonValue(*m_modC.aktifAsama) : QJsonValue(QJsonValue::Null)}};
     return QJsonObject{
         {u"seviye"_s, seviye},
         {u"seciliPreset"_s, satzgliedPresetAdi(m_seciliPreset)},
@@ -438,7 +433,7 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::syncUserPreferencesFromSupabase(Q
     if (has("modC")) {
         const QJsonValue modC = map.value(u"modC"_s);
         if (modC.isObject() && modC.toObject().value(u"aktifAsama"_s).isDouble())
-            m_aktifAsama = int(std::trunc(modC.toObject().value(u"aktifAsama"_s).toDouble()));
+            m_modC.aktifAsama = int(std::trunc(modC.toObject().value(u"aktifAsama"_s).toDouble()));
     }
     m_sfx->setEnabled(m_sesEfekti);
 
@@ -532,9 +527,7 @@ void CumleOgesiBelirlemeProvider::oturumuBitir()
 
 void CumleOgesiBelirlemeProvider::_soruyuKoy(SatzgliedSorusu soru)
 {
-    m_sonCidler.append(soru.id);
-    while (m_sonCidler.size() > 15)
-        m_sonCidler.removeFirst();
+    sonIdEkle(m_sonCidler, soru.id);
     m_soru = std::move(soru);
     ++m_soruNesli;
 }
@@ -802,9 +795,9 @@ void CumleOgesiBelirlemeProvider::hariciOturumuKapat()
 QCoro::Task<bool> CumleOgesiBelirlemeProvider::modCAsamaYukle()
 {
     QPointer<CumleOgesiBelirlemeProvider> self(this);
-    if (!m_aktifAsama)
-        m_aktifAsama = 1;
-    const int asama = *m_aktifAsama;
+    if (!m_modC.aktifAsama)
+        m_modC.aktifAsama = 1;
+    const int asama = *m_modC.aktifAsama;
     const std::optional<SatzgliedModCAsama> stage = co_await m_service.getSatzgliedModCAsama(asama);
     if (!self)
         co_return false;
@@ -827,48 +820,31 @@ QCoro::Task<bool> CumleOgesiBelirlemeProvider::modCAsamaYukle()
     co_return true;
 }
 
+ModCTakip::Kancalar CumleOgesiBelirlemeProvider::_modCKancalari()
+{
+    return ModCTakip::Kancalar{
+        kTag,
+        [this](int asama) { return m_service.getSatzgliedModCMastery(asama); },
+        [this](int asama, int yuzde) { return m_service.satzgliedModCGecisYaz(asama, yuzde); },
+        [this]() { return modCAsamaYukle(); },
+        [this]() { Q_EMIT changed(); },
+    };
+}
+
 QCoro::Task<std::optional<SatzgliedModCMastery>> CumleOgesiBelirlemeProvider::modCCevapSonrasi()
 {
     // An external session runs the step's stage: the learner's own guided stage is not counted.
-    if (m_calismaModu != u"rehberli"_s || m_hariciOturum)
-        co_return std::nullopt;
-    ++m_modCSayac;
-    Q_EMIT changed();
-    if (m_modCSayac >= kModCKontrolAraligi)
-        co_return co_await modCMasteryKontrol();
-    co_return std::nullopt;
+    const bool sayilir = m_calismaModu == u"rehberli"_s && !m_hariciOturum;
+    return m_modC.cevapSonrasi(sayilir, QPointer<QObject>(this), _modCKancalari());
 }
 
 QCoro::Task<std::optional<SatzgliedModCMastery>> CumleOgesiBelirlemeProvider::modCMasteryKontrol()
 {
-    if (!m_aktifAsama)
-        co_return std::nullopt;
-    QPointer<CumleOgesiBelirlemeProvider> self(this);
-    const int asama = *m_aktifAsama;
-    const std::optional<SatzgliedModCMastery> reply = co_await m_service.getSatzgliedModCMastery(asama);
-    if (!self || !reply)
-        co_return reply;
-    m_ustalasildiYuzde = reply->ustalasildiYuzde;
-    m_gecisYuzdesi = reply->gecisYuzdesi;
-    m_modCSayac = 0;
-    Q_EMIT changed();
-    if (reply->gecisBasari && asama < kAsamaSayisi) {
-        m_aktifAsama = asama + 1;
-        logLine(u"Mod C: aşama %1 → %2 GEÇİLDİ (%%3)"_s.arg(asama).arg(asama + 1).arg(birOndalik(reply->ustalasildiYuzde)));
-        co_await m_service.satzgliedModCGecisYaz(asama, int(std::round(reply->ustalasildiYuzde)));
-        if (!self)
-            co_return reply;
-        co_await modCAsamaYukle();
-        if (!self)
-            co_return reply;
-        m_gecisBildirimi = SatzgliedModCGecisBildirimi{asama, *m_aktifAsama, reply->ustalasildiYuzde};
-        Q_EMIT changed();
-    }
-    co_return reply;
+    return m_modC.masteryKontrol(QPointer<QObject>(this), _modCKancalari());
 }
 
 void CumleOgesiBelirlemeProvider::modCGecisBildirimTemizle()
 {
-    m_gecisBildirimi.reset();
+    m_modC.bildirim.reset();
     Q_EMIT changed();
 }

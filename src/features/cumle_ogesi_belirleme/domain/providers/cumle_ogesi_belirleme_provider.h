@@ -4,6 +4,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/modc_takip.h"
 #include "core/utils/answer_evaluator.h"
 
 #include <QCoro/QCoroTask>
@@ -24,15 +25,8 @@ class PreferenceStore;
 class ProfilTercihleri;
 class SfxService;
 
-/** The stage-up notice of guided mode: the stage passed, the stage now active and the mastery at the pass. */
-struct SatzgliedModCGecisBildirimi
-{
-    qint64 eskiAsama = 0;
-    qint64 yeniAsama = 0;
-    double yuzde = 0;
-
-    bool operator==(const SatzgliedModCGecisBildirimi &) const = default;
-};
+/** The stage-up notice of guided mode. */
+using SatzgliedModCGecisBildirimi = ModCGecisBildirimi;
 
 /**
  * The app-wide state of the sentence-element exercise: settings (kept in the
@@ -120,7 +114,7 @@ public:
     int beklemeSuresiSaniye() const { return m_beklemeSuresiSaniye; }
     int gorunumTuru() const { return m_gorunumTuru; }
     QString calismaModu() const { return m_calismaModu; }
-    std::optional<int> aktifAsama() const { return m_aktifAsama; }
+    std::optional<int> aktifAsama() const { return m_modC.aktifAsama; }
     QString icerikDili() const { return m_icerikDili; }
     void setIcerikDili(const QString &dil);
     QSet<QString> extrasBlacklist() const { return m_extrasBlacklist; }
@@ -188,10 +182,10 @@ public:
 
     // Guided stages ----------------------------------------------------------------------------
     const std::optional<SatzgliedModCAsama> &modCAsama() const { return m_modCAsama; }
-    int modCSayac() const { return m_modCSayac; }
-    double ustalasildiYuzde() const { return m_ustalasildiYuzde; }
-    int gecisYuzdesi() const { return m_gecisYuzdesi; }
-    const std::optional<SatzgliedModCGecisBildirimi> &gecisBildirimi() const { return m_gecisBildirimi; }
+    int modCSayac() const { return m_modC.sayac; }
+    double ustalasildiYuzde() const { return m_modC.ustalasildiYuzde; }
+    int gecisYuzdesi() const { return m_modC.gecisYuzdesi; }
+    const std::optional<SatzgliedModCGecisBildirimi> &gecisBildirimi() const { return m_modC.bildirim; }
 
     QCoro::Task<bool> modCAsamaYukle();
     QCoro::Task<std::optional<SatzgliedModCMastery>> modCCevapSonrasi();
@@ -200,7 +194,6 @@ public:
 
     /** Guided answers between two mastery checks. */
     static constexpr int kModCKontrolAraligi = 25;
-    static constexpr int kAsamaSayisi = 12;
 
 Q_SIGNALS:
     void changed();
@@ -234,6 +227,7 @@ private:
     QCoro::Task<void> _dailyStats(int puan, QString userId);
     void _prefYaz(QString key, QJsonValue value);
     QCoro::Task<void> _prefYazBekle(const QString &key, const QJsonValue &value);
+    ModCTakip::Kancalar _modCKancalari();
     QCoro::Task<void> _bayrakGuncelle(bool CumleOgesiBelirlemeProvider::*alan, QString key, bool value);
 
     BackendClient *m_client;
@@ -259,7 +253,6 @@ private:
     int m_beklemeSuresiSaniye = 2;
     int m_gorunumTuru = 0;
     QString m_calismaModu = QStringLiteral("serbest");
-    std::optional<int> m_aktifAsama;
     QString m_icerikDili = QStringLiteral("tr");
 
     // session
@@ -294,8 +287,5 @@ private:
 
     // guided stages
     std::optional<SatzgliedModCAsama> m_modCAsama;
-    int m_modCSayac = 0;
-    double m_ustalasildiYuzde = 0;
-    int m_gecisYuzdesi = 100;
-    std::optional<SatzgliedModCGecisBildirimi> m_gecisBildirimi;
+    ModCTakip m_modC{kModCKontrolAraligi, 100};
 };
