@@ -6,6 +6,8 @@
 #include "core/services/app_services.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
 
@@ -99,4 +101,14 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<IstatistikProvider>([](AppState &) { return new IstatistikProvider(appServices().backend); });
+    registerHolder<CumleOgesiBelirlemeProvider>([](AppState &) {
+        auto *provider = new CumleOgesiBelirlemeProvider;
+        provider->initPreferences();
+        return provider;
+    });
+    registerHolder<TempusBelirlemeProvider>([](AppState &) {
+        auto *provider = new TempusBelirlemeProvider;
+        provider->initPreferences();
+        return provider;
+    });
 }
