@@ -49,14 +49,12 @@ ApplicationWindow {
             id: stack
             objectName: "routeStack"
             anchors.fill: parent
+            focus: true
         }
 
-        SnackBarView {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-        }
     }
+
+    SnackBarView {}
 
     Component {
         id: popupFrame
@@ -90,6 +88,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        App.keyboard.attach(window)
         App.navigator.attachView()
         // Routes set before the window existed (the initial route) are shown now.
         const current = App.navigator.current

@@ -223,6 +223,9 @@ TEST_F(LegalLinksRowTest, LinksOpenThePagesOfTheInterfaceLanguage)
 
     click(privacy);
     testing_support::await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("de"), {}}));
+    // The texts follow the interface language.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return privacy->property("text").toString() == QStringLiteral("Datenschutzerklärung"); }));
+    EXPECT_EQ(terms->property("text").toString(), QStringLiteral("Nutzungsbedingungen"));
     click(terms);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("https://quillavar.example/tr/datenschutz"),
                                    QStringLiteral("https://quillavar.example/de/agb")}));
@@ -233,9 +236,10 @@ TEST_F(LegalLinksRowTest, RefusedLinkShowsTheErrorSnackBar)
 {
     startWithRecorder();
     accept = false;
+    // The message comes from the catalogue, in the interface language.
+    testing_support::await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("de"), {}}));
     QQuickItem *row = find(QStringLiteral("legalLinksRow"));
     ASSERT_NE(row, nullptr);
-    row->setProperty("errorText", QStringLiteral("Der Link konnte nicht geöffnet werden."));
     click(find(QStringLiteral("legalTermsLink")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(app->messenger()->kind(), Messenger::Error);

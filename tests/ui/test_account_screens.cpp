@@ -297,6 +297,7 @@ TEST(AccountScreens, AnUnconfirmedAddressOpensTheDialogAndTheMailsAreRecorded)
     run.click(run.item(QStringLiteral("forgotPasswordSend")));
     QTest::qWait(300);
     EXPECT_NE(run.item(QStringLiteral("forgotPasswordDialog")), nullptr) << "an empty input keeps the dialog open";
+    EXPECT_EQ(run.item(QStringLiteral("forgotPasswordEmailError"))->property("text").toString(), texts(run).emailRequired());
     EXPECT_EQ(mails("recovery"), QStringLiteral("0"));
     type(run, QStringLiteral("forgotPasswordEmail"), email);
     run.click(run.item(QStringLiteral("forgotPasswordSend")));
@@ -449,7 +450,9 @@ TEST(AccountScreens, SignUpInTheSheetKeepsTheGuestsIdAndRowsAndReloadsInOrder)
     EXPECT_EQ(order, (QStringList{QStringLiteral("role"), QStringLiteral("profile"), QStringLiteral("statistics"),
                                   QStringLiteral("dictionary")}))
         << "every reload ran, in order, before the sheet closed";
-    EXPECT_TRUE(waitForMessage(run, texts(run).signupSuccessConfirm()));
+    // The converted guest is signed in with an address the local backend confirmed at once:
+    // there is nothing left to confirm.
+    EXPECT_TRUE(waitForMessage(run, texts(run).signupSuccessSignedIn()));
     EXPECT_EQ(run.state().messenger()->durationMs(), 5000);
 
     ASSERT_TRUE(sessionUser(run).has_value());
