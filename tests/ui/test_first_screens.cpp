@@ -11,11 +11,13 @@
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/auth/presentation/screens/login_screen.h"
+#include "features/auth/presentation/screens/onboarding_screen.h"
 #include "features/auth/presentation/screens/signup_screen.h"
 #include "features/auth/presentation/screens/welcome_screen.h"
 #include "l10n/app_localizations_lookup.h"
 #include "platform/backend/auth_client.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -530,6 +532,8 @@ TEST(FirstScreens, ThePagerAgreesWithItselfAfterStrayInput)
     ASSERT_TRUE(run.waitForPage(QStringLiteral("onboardingScreen")));
     QQuickItem *pages = run.waitForItem(QStringLiteral("pages"));
     QQuickItem *mainButton = run.item(QStringLiteral("mainButton"));
+    auto *ctrl = run.currentPage()->findChild<OnboardingScreenController *>();
+    ASSERT_NE(ctrl, nullptr);
     ASSERT_TRUE(pages && mainButton);
     auto *view = pages->property("contentItem").value<QQuickItem *>();
     ASSERT_NE(view, nullptr);
@@ -556,7 +560,21 @@ TEST(FirstScreens, ThePagerAgreesWithItselfAfterStrayInput)
         std::function<void()> input;
         int expected;
     } steps[] = {
-        {"a right-click on the page", [&] { QTest::mouseClick(run.window(), Qt::RightButton, Qt::NoModifier, middle); }, 0},
+        {"a right-click on the page",
+         [&] {
+             QTest::mouseMove(run.window(), middle);
+             QTest::mousePress(run.window(), Qt::RightButton, Qt::NoModifier, middle);
+             // The window system follows a right press with a request for a context menu.
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, run.window()->mapToGlobal(middle));
+             QCoreApplication::sendEvent(run.window(), &menu);
+             QTest::qWait(50);
+             QTest::mouseRelease(run.window(), Qt::RightButton, Qt::NoModifier, middle);
+         },
+         0},
+        {"the main button after it", [&] { run.click(mainButton); }, 1},
+        {"the main button again", [&] { run.click(mainButton); }, 2},
+        {"a middle click", [&] { QTest::mouseClick(run.window(), Qt::MiddleButton, Qt::NoModifier, middle); }, 2},
+        {"the state holder going back to the first page", [&] { ctrl->setPageIndex(0); }, 0},
         {"a right-button drag",
          [&] {
              QTest::mousePress(run.window(), Qt::RightButton, Qt::NoModifier, middle);
@@ -573,7 +591,27 @@ TEST(FirstScreens, ThePagerAgreesWithItselfAfterStrayInput)
          },
          0},
         {"the main button", [&] { run.click(mainButton); }, 1},
-        {"a click on the page while it slides",
+        {"a right-click on the page while it slides",
+         [&] {
+             run.click(mainButton);
+             QTest::qWait(80);
+             QTest::mouseClick(run.window(), Qt::RightButton, Qt::NoModifier, middle);
+         },
+         2},
+        {"a wheel turn while it slides back",
+         [&] {
+             // Back to the middle page: the pages are flicked, then the wheel turns mid-way.
+             QTest::mousePress(run.window(), Qt::LeftButton, Qt::NoModifier, middle);
+             for (int dx = 0; dx <= 200; dx += 20)
+                 QTest::mouseMove(run.window(), middle + QPoint(dx, 0), 10);
+             QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, middle + QPoint(200, 0));
+             QTest::qWait(60);
+             QWheelEvent wheel(QPointF(middle), QPointF(run.window()->mapToGlobal(middle)), QPoint(0, 120), QPoint(0, 120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QCoreApplication::sendEvent(run.window(), &wheel);
+         },
+         1},
+        {"a left click on the page while it slides",
          [&] {
              run.click(mainButton);
              QTest::qWait(80);

@@ -52,50 +52,62 @@ RoutePage {
             }
         }
 
-        SwipeView {
-            id: swipe
-            objectName: "pages"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            // The controller holds the page: the dots, the button and the view all follow it.
-            currentIndex: ctrl.pageIndex
-            onCurrentIndexChanged: ctrl.pageIndex = currentIndex
-            Component.onCompleted: contentItem.highlightMoveDuration = 250
-            Repeater {
-                model: page.pages
-                Item {
-                    required property var modelData
-                    ColumnLayout {
-                        anchors.centerIn: parent
-                        width: Math.min(parent.width - 32, 520)
-                        spacing: 18
-                        Text {
-                            Layout.alignment: Qt.AlignHCenter
-                            font.family: App.theme.iconFont
-                            font.pixelSize: 96
-                            color: page.theme.accent
-                            text: modelData.icon
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: modelData.title
-                            font.pixelSize: page.theme.textTheme.displaySmall.size
-                            font.bold: true
-                            color: page.theme.scheme.onSurface
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            text: modelData.body
-                            font.pixelSize: page.theme.textTheme.bodyLarge.size
-                            color: page.theme.scheme.onSurfaceVariant
+
+            SwipeView {
+                id: swipe
+                objectName: "pages"
+                anchors.fill: parent
+                clip: true
+                // The controller holds the page: the dots, the button and the view all follow it.
+                currentIndex: ctrl.pageIndex
+                onCurrentIndexChanged: ctrl.pageIndex = currentIndex
+                Component.onCompleted: contentItem.highlightMoveDuration = 250
+                Repeater {
+                    model: page.pages
+                    Item {
+                        required property var modelData
+                        ColumnLayout {
+                            anchors.centerIn: parent
+                            width: Math.min(parent.width - 32, 520)
+                            spacing: 18
+                            Text {
+                                Layout.alignment: Qt.AlignHCenter
+                                font.family: App.theme.iconFont
+                                font.pixelSize: 96
+                                color: page.theme.accent
+                                text: modelData.icon
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: modelData.title
+                                font.pixelSize: page.theme.textTheme.displaySmall.size
+                                font.bold: true
+                                color: page.theme.scheme.onSurface
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                text: modelData.body
+                                font.pixelSize: page.theme.textTheme.bodyLarge.size
+                                color: page.theme.scheme.onSurfaceVariant
+                            }
                         }
                     }
                 }
+            }
+
+            // Only the left button drags the pages. A press of another button reached the
+            // view and left it waiting for a release it never took, after which it no
+            // longer followed the dots and the button: such presses stop here.
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.RightButton | Qt.MiddleButton
             }
         }
 

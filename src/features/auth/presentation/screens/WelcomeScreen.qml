@@ -62,9 +62,11 @@ RoutePage {
         onFinished: ctrl.startBreathing()
     }
 
-    // Decorative background: two corner glows and the faint German flag bands.
+    // Decorative background: two corner glows and the faint German flag bands. It is drawn
+    // once into a layer and reused while the logo and the tagline move over it.
     Item {
         anchors.fill: parent
+        layer.enabled: true
         Shape {
             anchors.fill: parent
             ShapePath {

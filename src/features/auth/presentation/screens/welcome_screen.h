@@ -72,7 +72,7 @@ public:
      * How often the breath moves on. The logo grows by 2 % over five seconds, a fraction
      * of a pixel per step at this rate, so fewer frames look the same and cost far less.
      */
-    static constexpr int kBreathStepMs = 100;
+    static constexpr int kBreathStepMs = 200;
 
     explicit WelcomeScreenController(QObject *parent = nullptr);
     /** For tests: a controller on \a app instead of the application's state. */

@@ -89,13 +89,15 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: field.label
-                y: field.raisedLabel ? 7 : (parent.height - height) / 2
-                font.pixelSize: field.raisedLabel ? 12 : 16
+                // One animated value drives place and size together: two separate animations
+                // could be left apart when the focus comes and goes quickly (Tab, Tab).
+                property real rise: field.raisedLabel ? 1 : 0
+                Behavior on rise { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+                y: 7 * rise + (1 - rise) * (parent.height - height) / 2
+                font.pixelSize: Math.round(16 - 4 * rise)
                 color: field.hasError ? field.theme.scheme.error
                      : input.activeFocus ? field.theme.accent
                      : field.theme.scheme.onSurfaceVariant
-                Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
-                Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
             }
 
             Loader {
