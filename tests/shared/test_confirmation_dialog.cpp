@@ -55,8 +55,9 @@ TEST_F(ConfirmationDialogTest, CancelGivesFalse)
 {
     startRoot();
     auto pending = ask();
-    EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("OK")) << "the toolkit's own label without confirmText";
-    EXPECT_EQ(textOf("confirmationCancel"), QStringLiteral("Cancel"));
+    // The toolkit's own labels without confirmText, in the interface language (Turkish here).
+    EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("Tamam"));
+    EXPECT_EQ(textOf("confirmationCancel"), QStringLiteral("İptal"));
     click(find(QStringLiteral("confirmationCancel")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
     EXPECT_EQ(pending->value, std::optional<std::optional<bool>>(false));
