@@ -109,34 +109,6 @@ TEST(SingleInstanceGuard, SocketIsUserOnlyAndAStaleOneIsReplaced)
 
 namespace {
 
-/** Sets an environment variable for the scope of a test and puts the old value back. */
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value, bool unset = false)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (unset)
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 mode_t modeOf(const QString &path)
 {
     struct stat info {};
@@ -149,7 +121,8 @@ TEST(SingleInstanceGuard, SocketLivesOnlyInAFolderNobodyElseCanEnter)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const ScopedEnv homeEnv("HOME", QFile::encodeName(home.path()));
+    const QByteArray homePath = QFile::encodeName(home.path());
+    const testing_support::ScopedEnv homeEnv("HOME", homePath.constData());
     // The tests run with the standard paths' test mode: the cache folder is below $HOME.
     const QString ownFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
         + QStringLiteral("/quillavar-run");
@@ -177,7 +150,8 @@ TEST(SingleInstanceGuard, SocketLivesOnlyInAFolderNobodyElseCanEnter)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime), c.runtime.isEmpty());
+        const QByteArray runtime = QFile::encodeName(c.runtime);
+        const testing_support::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", c.runtime.isEmpty() ? nullptr : runtime.constData());
         EXPECT_EQ(SingleInstanceGuard::socketFolder(), c.expected);
         EXPECT_EQ(SingleInstanceGuard::socketPath(QStringLiteral("quillavar")), c.expected + QStringLiteral("/quillavar"));
         EXPECT_EQ(modeOf(c.expected), mode_t(0700));
@@ -185,7 +159,7 @@ TEST(SingleInstanceGuard, SocketLivesOnlyInAFolderNobodyElseCanEnter)
 
     // A folder of ours that was opened up is closed again before a socket goes in.
     ASSERT_EQ(::chmod(QFile::encodeName(ownFolder).constData(), 0755), 0);
-    const ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", QByteArray(), true);
+    const testing_support::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", nullptr);
     EXPECT_EQ(SingleInstanceGuard::socketFolder(), ownFolder);
     EXPECT_EQ(modeOf(ownFolder), mode_t(0700));
 

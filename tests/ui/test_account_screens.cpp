@@ -28,32 +28,13 @@
 
 using testing_support::await;
 using testing_support::waitUntil;
-using ui_test::AppRun;
+using namespace ui_test;
 
 namespace {
-
-const QString kPassword = QStringLiteral("gizli-sifre-123");
 
 QString shotPath(const QString &name)
 {
     return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
-
-/** A confirmed account on the test backend, made by a client of its own. */
-QString makeAccount(const QString &tag)
-{
-    const QString email = backend_test::uniqueEmail(tag);
-    auto client = backend_test::localClient();
-    await(client->initialize());
-    const AuthResponse answer = await(client->auth()->signUp(email, kPassword));
-    EXPECT_TRUE(answer.user.has_value());
-    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where email = '%1'").arg(email));
-    return email;
-}
-
-const AppLocalizations &texts(AppRun &run)
-{
-    return *run.state().catalogue()->current();
 }
 
 /** Clicks the field's input and types \a text, as a user would. */
@@ -85,24 +66,11 @@ QCoro::Task<bool> showGuestLock(PopupHost *host, QString title, QString message)
     co_return true;
 }
 
-QString signInAsGuest(AppRun &run)
-{
-    const AuthResult guest = await(AuthRepository(&run.client()).signInAnonymously());
-    EXPECT_TRUE(guest.isSuccess);
-    return run.client().auth()->currentUser()->id;
-}
-
 QObject *sheetController(AppRun &run)
 {
     QQuickItem *sheet = run.waitForItem(QStringLiteral("authSheet"));
     return sheet ? sheet->findChild<AuthSheetController *>() : nullptr;
 }
-
-/** Lets the remember-me writes of a sign-in end before the run's stores go (declared after the run). */
-struct WritesSettled
-{
-    ~WritesSettled() { waitUntil([] { return !AuthFormController::hasPendingWrites(); }, 10000); }
-};
 
 /** Puts the success-rule reloads back as they were when the test ends. */
 struct ReloadsRestorer

@@ -26,20 +26,13 @@
 
 using testing_support::await;
 using testing_support::waitUntil;
-using ui_test::AppRun;
+using namespace ui_test;
 
 namespace {
-
-const QString kPassword = QStringLiteral("gizli-sifre-123");
 
 QString shotPath(const QString &name)
 {
     return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
-
-const AppLocalizations &texts(AppRun &run)
-{
-    return *run.state().catalogue()->current();
 }
 
 void press(AppRun &run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -88,29 +81,6 @@ QQuickItem *ringOf(QQuickItem *control)
             return item;
     return nullptr;
 }
-
-QString signInAsGuest(AppRun &run)
-{
-    EXPECT_TRUE(await(AuthRepository(&run.client()).signInAnonymously()).isSuccess);
-    return run.client().auth()->currentUser()->id;
-}
-
-/** A confirmed account on the test backend, made by a client of its own. */
-QString makeAccount(const QString &tag)
-{
-    const QString email = backend_test::uniqueEmail(tag);
-    auto client = backend_test::localClient();
-    await(client->initialize());
-    EXPECT_TRUE(await(client->auth()->signUp(email, kPassword)).user.has_value());
-    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where email = '%1'").arg(email));
-    return email;
-}
-
-/** Lets the remember-me writes of a sign-in end before the run's stores go. */
-struct WritesSettled
-{
-    ~WritesSettled() { waitUntil([] { return !AuthFormController::hasPendingWrites(); }, 10000); }
-};
 
 /** Whether an item below \a root (in the visual tree) shows the text \a text. */
 bool showsText(QQuickItem *root, const QString &text)
