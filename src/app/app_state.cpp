@@ -3,6 +3,7 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
 
@@ -85,4 +86,9 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
+    registerHolder<GunlukCalismaProvider>([](AppState &) {
+        auto *provider = new GunlukCalismaProvider;
+        provider->yukle();
+        return provider;
+    });
 }

@@ -111,6 +111,8 @@ QCoro::Task<void> startUp(Runtime &rt)
     services.openUrl = [launcher = rt.urlLauncher.get()](const QUrl &url) { return launcher->openExternal(url); };
     const QString website = websiteSetting(*rt.env, "WEBSITE_BASE_URL", QStringLiteral("https://quillavar.app"));
     services.passwordResetUrl = websiteSetting(*rt.env, "PASSWORD_RESET_URL", website + QStringLiteral("/reset-password"));
+    services.http = rt.http.get();
+    services.speech = SpeechSettings::load(&*rt.env);
 
     // 7-8. Preferences and the first route, from the state restored so far.
     const QString initialRoute = initialRouteFor(*rt.prefs, *rt.backend);

@@ -16,11 +16,12 @@
 class RootViewFixture : public ::testing::Test
 {
 protected:
-    void startRoot()
+    /** Opens the root window on the test page \a pageFile (a QML file; default: the legal links page). */
+    void startRoot(const QString &pageFile = QString())
     {
         prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("prefs.json")));
         app = std::make_unique<AppState>(*prefs);
-        const QString page = QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/LegalPage.qml")).toString();
+        const QString page = QUrl::fromLocalFile(pageFile.isEmpty() ? QStringLiteral(TEST_QML_DIR "/LegalPage.qml") : pageFile).toString();
         app->routes().add(QStringLiteral("/"), {page, {}, {}, {}});
         app->navigator()->setInitialRoute(QStringLiteral("/"));
         engine = std::make_unique<QQmlApplicationEngine>();

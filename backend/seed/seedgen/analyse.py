@@ -16,7 +16,7 @@ import re
 from dataclasses import dataclass, field
 
 from . import lexicon as lx
-from .morph import MODALS
+from .morph import KONJ_OWN_WORD, MODALS
 from .words import Word
 
 FUNCTIONS = {"sb", "oa", "da", "mo", "og", "od", "op", "pd", "xx"}
@@ -24,6 +24,9 @@ FN_CASE = {"sb": {0}, "oa": {3}, "da": {2}, "og": {1}, "pd": {0}, "mo": {3}}
 CASE_LETTER = {"N": 0, "G": 1, "D": 2, "A": 3}
 PUNCT = {".", ",", "!", "?", ";", ":"}
 REFLEXIVE_FORMS = {"sich", "mich", "dich", "uns", "euch", "mir", "dir"}
+# Verbs after which a clause opened by wie is an indirect question (Ich weiß nicht, wie …).
+KNOW_VERBS = {"wissen", "fragen", "sagen", "erklären", "zeigen", "verstehen", "erzählen", "beschreiben", "vergessen",
+              "hören", "sehen", "überlegen", "lernen"}
 
 
 class AnalysisError(Exception):
@@ -75,6 +78,7 @@ class Result:
     aux_count: int
     verb_count: int
     lemmas: set
+    polite_level: str | None = None    # A1/A2 when the Konjunktiv II is an everyday polite phrase
 
 
 # ------------------------------------------------------------------ source syntax
@@ -104,6 +108,8 @@ def tokenize(line: str) -> tuple[list[Group], set[str]]:
                         parsed["number"] = {"S": 0, "P": 1}[part[2:]]
                     elif part.startswith("c="):
                         parsed["case"] = CASE_LETTER[part[2:]]
+                    elif part.startswith("M="):
+                        parsed["mood"] = {"I": 0, "S": 1}[part[2:]]
                     elif len(part) == 1:
                         parsed["pos"] = part
                     else:
@@ -151,7 +157,10 @@ class Lexicon:
                 for s, m in w.forms + w.alt_forms:
                     self._add(s, {"lemma": w.lemma, "pos": "N", "kind": "noun", "map": m, "word": w})
             elif w.type == "VERB":
+                own = KONJ_OWN_WORD.get(w.lemma)
                 for s, m in w.forms:
+                    if own and m.get("M") == 1 and any(o.lemma == own and o.type == "VERB" for o in words):
+                        continue  # möchte belongs to the word möchten, not to mögen
                     if " " not in s:
                         self._add(s, {"lemma": w.lemma, "pos": "V", "kind": "verb", "map": m, "word": w, "split": ""})
                 if w.separable:
@@ -164,7 +173,11 @@ class Lexicon:
             elif w.type == "PROPN":
                 self._add(w.lemma, {"lemma": w.lemma, "pos": "G", "kind": "propn", "word": w})
             elif w.type == "ADV":
-                self._add(w.lemma, {"lemma": w.lemma, "pos": "R", "kind": "adv", "word": w})
+                for s, m in w.forms or [(w.lemma, None)]:
+                    a = {"lemma": w.lemma, "pos": "R", "kind": "adv", "word": w}
+                    if m is not None:
+                        a["map"] = m
+                    self._add(s, a)
             elif w.type in ("ADP", "CCONJ") and not w.parts:
                 pass  # closed classes come from the lexicon module
 
@@ -232,8 +245,11 @@ class Analyser:
                 self.fail(f"unknown word {t.surface!r}{' with ' + str(t.note) if t.note else ''}")
         self.sentence_end = tokens[-1].surface
         clauses = self.clauses(groups)
+        self.all_clauses = clauses
         for ci, clause in enumerate(clauses):
             self.verbs(clause, clauses[ci - 1] if ci else None, ci == 0)
+        for ci, clause in enumerate(clauses):
+            self.narrow(clause, clauses[ci - 1] if ci else None)
         for clause in clauses:
             for g in clause.groups:
                 if g.bracketed:
@@ -410,6 +426,12 @@ class Analyser:
             for a in options:
                 if a["map"] not in maps:
                     maps.append(a["map"])
+            if len(maps) == 2 and {m["M"] for m in maps} == {0, 1} and \
+                    all({k: v for k, v in m.items() if k != "M"} == {k: v for k, v in maps[0].items() if k != "M"}
+                        for m in maps):
+                mood = self._mood(fin, options[0]["lemma"])
+                maps = [m for m in maps if m["M"] == mood]
+                options = [a for a in options if a["map"]["M"] == mood]
             lemmas = {a["lemma"] for a in options}
             if len(maps) != 1 or len(lemmas) != 1:
                 self.fail(f"finite verb {fin.surface!r}: {len(maps)} readings {maps} lemmas {lemmas}")
@@ -469,12 +491,130 @@ class Analyser:
         clause.main_lemma = main.lemma if main is not None else (nonfinite[0].lemma if nonfinite else "")
         clause.particle = particle
 
+    def _mood(self, fin: Tok, lemma: str) -> int:
+        """Präteritum (0) or Konjunktiv II (1) for a form that is both (sollte, wollte).
+        sollte gives advice (Du solltest mehr schlafen) unless the sentence is set in the past;
+        other verbs are in the Präteritum unless the sentence is unreal (wenn … hätte, als ob)."""
+        if "mood" in fin.note:
+            return fin.note["mood"]
+        tokens = [t for c in self.all_clauses for g in c.groups for t in g.tokens]
+        past = any(t.surface.lower() in lx.PAST_MARKERS or
+                   any(a.get("lemma") in lx.PAST_MARKERS for a in t.cands if a.get("kind") == "adj")
+                   for t in tokens) or \
+            any(c.kind == "sub" and c.groups and c.groups[0].tokens[0].surface.lower() == "als"
+                for c in self.all_clauses)
+        if lemma == "sollen":
+            return 0 if past else 1
+        unreal = any(t is not fin and self._only_subjunctive(t) for t in tokens) or \
+            any(t.surface.lower() == "als" and i + 1 < len(tokens) and tokens[i + 1].surface == "ob"
+                for i, t in enumerate(tokens))
+        return 1 if unreal and not past else 0
+
+    @staticmethod
+    def _only_subjunctive(t: Tok) -> bool:
+        verbs = [a for a in t.cands if a.get("kind") == "verb" and "M" in a.get("map", {})]
+        return bool(verbs) and all(a["map"]["M"] == 1 for a in verbs)
+
     @staticmethod
     def _has_participle_only(opts):
         return all(a["map"]["v"] == 1 for a in opts)
 
     def _clause_has_subject(self, clause: Clause) -> bool:
         return any(g.fn == "sb" for g in clause.groups)
+
+
+    # -------------------------------------------------------------- readings by context
+
+    def narrow(self, clause: Clause, previous: Clause | None) -> None:
+        """Keeps, for every word with more than one reading, the reading its context calls for.
+        What stays ambiguous after this makes the analysis fail; no reading wins by list order."""
+        toks = [t for g in clause.groups for t in g.tokens]
+        for g in clause.groups:
+            for gi, t in enumerate(g.tokens):
+                if t.done or t.pos == "." or len({(a["lemma"], a["pos"], a.get("kind")) for a in t.cands}) < 2:
+                    continue
+                i = toks.index(t)
+                keep = self._context_reading(t, clause, previous, g, gi, toks, i)
+                if keep is not None:
+                    narrowed = [a for a in t.cands if keep(a)]
+                    if not narrowed:
+                        self.fail(f"{t.surface!r}: no reading fits its context")
+                    t.cands = narrowed
+
+    def _clause_initial(self, t: Tok, toks: list[Tok]) -> bool:
+        for x in toks:
+            if x is t:
+                return True
+            if x.surface == "," or x.surface.lower() in lx.PURE_COORDINATORS:
+                continue
+            return False
+        return False
+
+    def _comparative_before(self, toks: list[Tok], i: int) -> bool:
+        return any(a.get("map", {}).get("d") == 1 for x in toks[:i] for a in x.cands
+                   if a.get("kind") in ("adj", "adv"))
+
+    def _context_reading(self, t, clause, previous, g, gi, toks, i):
+        """A predicate over the token's analyses, or None to leave them as they are."""
+        kinds = {a.get("kind") for a in t.cands}
+        low = t.surface.lower()
+        rest_of_group = g.tokens[gi + 1:] if g.bracketed else []
+        initial = self._clause_initial(t, toks)
+        if low == "wie" and kinds >= {"conj", "wh"}:
+            # a wie that opens a question, or an indirect question after wissen, fragen …, asks
+            asks = initial and (self.sentence_end == "?" or previous is not None and previous.main_lemma in KNOW_VERBS)
+            return (lambda a: a.get("kind") == "wh") if asks else (lambda a: a.get("kind") == "conj")
+        if low == "als":
+            nxt = toks[i + 1] if i + 1 < len(toks) else None
+            if not g.bracketed and (initial and clause.kind == "sub" or nxt is not None and nxt.surface == "ob"):
+                return lambda a: a.get("kind") == "sub"        # als ich ein Kind war; als ob
+            if self._comparative_before(toks, i) or "lemma" in t.note:
+                return lambda a: a.get("kind") == "conj"       # größer als ich
+            return lambda a: a.get("kind") == "role"           # als Kind, als Lehrer
+        if "sub" in kinds and not g.bracketed:
+            if initial and clause.kind in ("sub", "rel", "inf"):
+                return lambda a: a.get("kind") == "sub"        # bis der Bus kommt; um … zu
+            return lambda a: a.get("kind") != "sub"
+        if low == "zu" and g.bracketed and rest_of_group:
+            if all(self._modifier_only(x) for x in rest_of_group):
+                return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel
+            return lambda a: a.get("kind") == "prep"           # zu Hause, zum Arzt
+        if low == "zu" and not g.bracketed:
+            nxt = toks[i + 1] if i + 1 < len(toks) else None
+            if nxt is not None and self.has(nxt, "verb"):
+                return lambda a: a.get("kind") == "inf"        # zu sehen
+        if kinds >= {"noun", "prep"} and g.bracketed and gi == 0 and rest_of_group:
+            return lambda a: a.get("kind") == "prep"           # Wegen des Wetters
+        if kinds >= {"noun", "adv"} and g.bracketed and len(g.tokens) == 1:
+            return lambda a: a.get("kind") == "adv"            # Morgen fahren wir …
+        if low == "mehr" and kinds == {"adv"} and len({a["lemma"] for a in t.cands}) > 1:
+            negated = any(x.surface.lower() in ("nicht", "nie") or x.surface.lower().startswith("kein")
+                          for x in toks[:i])
+            return (lambda a: a["lemma"] == "mehr") if negated else (lambda a: a["lemma"] != "mehr")
+        if kinds >= {"adj", "adv"}:
+            if rest_of_group and not self._modifier_only(rest_of_group[0]) and \
+                    any(a.get("kind") == "adj" and "P" not in a["map"] for a in t.cands):
+                return lambda a: a.get("kind") == "adj"        # eine lange Reise
+            if any(a.get("kind") == "adj" and a.get("map", {}).get("d") == 1 for a in t.cands):
+                # früher als … is the comparative of früh; früher alone means formerly
+                compared = any(x.surface.lower() == "als" for x in toks[i + 1:])
+                return (lambda a: a.get("kind") == "adj") if compared else (lambda a: a.get("kind") == "adv")
+            if rest_of_group and self._modifier_only(rest_of_group[0]):
+                return lambda a: a.get("kind") == "adv"        # ganz einfach
+            if g.bracketed and len(g.tokens) == 1 and g.fn in ("pd", None):
+                return lambda a: a.get("kind") == "adj"        # Die Tasse ist ganz.
+            return lambda a: a.get("kind") == "adv"
+        if kinds >= {"pron", "adv"}:
+            alone = g.bracketed and len(g.tokens) == 1
+            if alone and g.fn in ("sb", "oa", "da", "op", "og"):
+                return lambda a: a.get("kind") == "pron"       # Ich möchte etwas trinken.
+            return lambda a: a.get("kind") == "adv"            # etwas Deutsch, etwas müde
+        return None
+
+    def _modifier_only(self, t: Tok) -> bool:
+        """An adjective, adverb or degree word that cannot head a noun phrase."""
+        kinds = {a.get("kind") for a in t.cands}
+        return bool(kinds & {"adj", "adv", "degree"}) and not kinds & {"noun", "propn", "pers", "pron", "det", "num"}
 
     # -------------------------------------------------------------- loose tokens
 
@@ -485,22 +625,29 @@ class Analyser:
         if t.surface == "zu" and "inf" in kinds and clause.kind in ("inf",):
             t.lemma, t.pos, t.done = "zu", "T", True
             return
-        order = ["conj", "sub", "neg", "adv", "wh", "inf"]
-        if clause.kind in ("sub", "rel") and "sub" in kinds and clause.groups[0].tokens[0] is t:
-            order = ["sub", "conj"] + order
-        if clause.kind == "main" and "conj" in kinds and t.surface.lower() in ("als", "wie"):
-            order = ["conj"] + order
-        for kind in order:
-            match = [a for a in t.cands if a.get("kind") == kind]
-            if match:
-                a = match[0]
-                t.lemma, t.pos, t.done = a["lemma"], a["pos"], True
-                return
+        readings = [a for a in t.cands if a.get("kind") in ("conj", "sub", "neg", "adv", "wh", "inf", "role")]
+        if readings:
+            self.take(t, readings)
+            return
         adj = [a for a in t.cands if a.get("kind") == "adj" and a["map"].get("P") == 1]
         if adj:
-            t.lemma, t.pos, t.tags, t.done = adj[0]["lemma"], "J", tag_degree(adj[0]["map"]["d"]), True
+            self.take(t, adj)
             return
         self.fail(f"loose word {t.surface!r} needs brackets ({sorted(k for k in kinds if k)})")
+
+    def take(self, t: Tok, readings: list[dict]) -> None:
+        """Gives the token its one remaining reading; more than one is an error, not a choice."""
+        distinct = {(a["lemma"], a["pos"]) for a in readings}
+        if len(distinct) != 1:
+            self.fail(f"{t.surface!r} is ambiguous here: {sorted(distinct)}")
+        a = readings[0]
+        t.lemma, t.pos, t.done = a["lemma"], a["pos"], True
+        m = a.get("map")
+        if m is not None and "d" in m and a.get("kind") in ("adj", "adv"):
+            degrees = {r["map"]["d"] for r in readings}
+            if len(degrees) != 1:
+                self.fail(f"{t.surface!r}: degrees {sorted(degrees)}")
+            t.tags = tag_degree(m["d"])
 
     # -------------------------------------------------------------- groups
 
@@ -588,6 +735,12 @@ class Analyser:
                 det_feats = a["feats"]
                 decl = 1
             i = 1
+        if i == 0 and len(toks) > 1 and self.has(toks[0], "wh") and not self._is_head(toks[0]):
+            self.take(toks[0], [a for a in toks[0].cands if a.get("kind") == "wh"])
+            i = 1                                   # Wie viele Sprachen
+        if i == 0 and len(toks) > 1 and self.has(toks[0], "role"):
+            self.take(toks[0], [a for a in toks[0].cands if a.get("kind") == "role"])
+            i = 1                                   # als Kind: the noun phrase keeps its own case
         if "number" in toks[-1].note:
             number = {toks[-1].note["number"]}
         if "case" in toks[-1].note:
@@ -614,8 +767,7 @@ class Analyser:
             elif "adj" in kinds:
                 adjs.append(t)
             elif kinds & {"adv", "degree"}:
-                a = next(a for a in t.cands if a.get("kind") in ("adv", "degree"))
-                t.lemma, t.pos, t.done = a["lemma"], "R", True
+                self.take(t, [a for a in t.cands if a.get("kind") in ("adv", "degree")])
             else:
                 self.fail(f"{t.surface!r} in front of {head.surface!r} is neither determiner nor adjective")
         hk = {a.get("kind") for a in head.cands}
@@ -698,27 +850,21 @@ class Analyser:
         return {c}
 
     def _superlative_predicative(self, t: Tok) -> bool:
-        return any(a.get("kind") == "adj" and a["map"].get("P") == 1 and a["map"]["d"] == 2 for a in t.cands)
+        """am schnellsten, am liebsten: a predicative superlative or the superlative of an adverb."""
+        return any(a.get("kind") == "adj" and a["map"].get("P") == 1 and a["map"]["d"] == 2
+                   or a.get("kind") == "adv" and a.get("map", {}).get("d") == 2 for a in t.cands)
 
     def headless(self, t: Tok, superlative: bool = False) -> None:
         if t.done:
             return
         kinds = {a.get("kind") for a in t.cands}
-        preds = [a for a in t.cands if a.get("kind") == "adj" and a["map"].get("P") == 1]
+        readings = [a for a in t.cands if a.get("kind") == "adj" and a["map"].get("P") == 1
+                    or a.get("kind") in ("adv", "degree", "wh", "neg", "num", "conj", "role")]
         if superlative:
-            preds = [a for a in preds if a["map"]["d"] == 2]
-        if preds and not kinds & {"adv"}:
-            t.lemma, t.pos, t.tags, t.done = preds[0]["lemma"], "J", tag_degree(preds[0]["map"]["d"]), True
-            return
-        for kind in ("adv", "degree", "wh", "neg", "num", "conj"):
-            m = [a for a in t.cands if a.get("kind") == kind]
-            if m:
-                t.lemma, t.pos, t.done = m[0]["lemma"], m[0]["pos"], True
-                return
-        if preds:
-            t.lemma, t.pos, t.tags, t.done = preds[0]["lemma"], "J", tag_degree(preds[0]["map"]["d"]), True
-            return
-        self.fail(f"{t.surface!r} cannot stand alone in its element ({sorted(k for k in kinds if k)})")
+            readings = [a for a in readings if a.get("map", {}).get("d") == 2]
+        if not readings:
+            self.fail(f"{t.surface!r} cannot stand alone in its element ({sorted(k for k in kinds if k)})")
+        self.take(t, readings)
 
     def pronoun(self, t: Tok, case: set | None, number: set | None, clause: Clause, g: Group) -> None:
         rel = clause.kind == "rel" and t is clause.groups[0].tokens[-1] and t.surface in lx.REL_FEATS
@@ -799,7 +945,10 @@ class Analyser:
         if tempus is None:
             tempus = 0 if m.get("M") == 2 else (0 if main.aux_kind == "konj" or m.get("M") == 1 else m["t"])
         person = (m["p"] - 1) + 3 * m["n"]
-        konj = any(c.finite_map and c.finite_map.get("M") == 1 for c in clauses if c.finite is not None)
+        konj_clauses = [c for c in clauses if c.finite is not None and c.finite_map.get("M") == 1]
+        polite = [self._polite_level(c, clauses) for c in konj_clauses]
+        konj = bool(konj_clauses) and None in polite
+        polite_level = max(polite, key=["A1", "A2"].index) if konj_clauses and not konj else None
         struktur = 0
         first_main_group = main.groups[0].tokens if main.groups else []
         if konj:
@@ -811,7 +960,7 @@ class Analyser:
         elif m.get("M") == 2:
             struktur = 4
         elif tokens[-1].surface == "?":
-            wh = any(t.surface.lower() in lx.WH_WORDS or t.lemma in ("welcher", "wie viel") for t in first_main_group)
+            wh = any(t.lemma in lx.WH_WORDS and t.pos in ("R", "P", "D") for t in first_main_group)
             struktur = 2 if wh else 3
         elif any(t.lemma in lx.NEGATIONS for t in tokens):
             struktur = 1
@@ -822,7 +971,8 @@ class Analyser:
             extras.append("P")
         if any(getattr(c, "particle", None) is not None for c in clauses):
             extras.append("T")
-        if any("EC" in t.tags or "ES" in t.tags for t in tokens):
+        # V is the comparison of adjectives; gern/lieber and viel/mehr are A1 words and set no V
+        if any(t.pos == "J" and ("EC" in t.tags or "ES" in t.tags) for t in tokens):
             extras.append("V")
         if any(c.kind == "inf" or any(t.lemma == "zu" and t.pos == "T" for g in c.groups for t in g.tokens)
                for c in clauses):
@@ -853,14 +1003,52 @@ class Analyser:
                 text += " "
             text += t.surface
         return Result(tokens, text, tempus, struktur, person, "".join(extras), aux_count, verb_count,
-                      {(t.lemma, t.pos) for t in tokens})
+                      {(t.lemma, t.pos) for t in tokens}, polite_level)
+
+    def _polite_level(self, c: Clause, clauses: list[Clause]) -> str | None:
+        """The level of a Konjunktiv II clause that is an everyday polite phrase, or None for a
+        Konjunktiv II of its own (unreal conditions and comparisons, wishes and hypotheses)."""
+        if any(x.kind == "sub" and x.groups and x.groups[0].tokens[0].surface.lower() in ("wenn", "als", "falls")
+               for x in clauses):
+            return None                                   # Wenn ich Zeit hätte, …; als ob …
+        lemma = c.finite.lemma
+        if lemma == "möchten":
+            return "A1"                                   # Ich möchte einen Kaffee.
+        if c.kind != "main":
+            return None
+        p, n = c.finite_map["p"], c.finite_map["n"]
+        toks = [t for g in c.groups for t in g.tokens]
+        addressee = p == 2 or (p, n) == (3, 1) and any(t.lemma == "Sie" for t in toks)
+        if self.sentence_end == "?" and lemma in ("können", "werden", "dürfen", "haben") and \
+                (addressee or p == 1 and lemma in ("können", "dürfen")):
+            return "A2"                                   # Könntest du …? Würden Sie …? Dürfte ich …?
+        if lemma in ("haben", "werden", "sein") and any(t.lemma == "gern" for t in toks):
+            return "A2"                                   # Ich hätte gern …; Ich würde gern …
+        if lemma == "sollen" and self.sentence_end != "?":
+            return "A2"                                   # Du solltest mehr schlafen.
+        if lemma == "können" and (p, n) == (1, 1) and self.sentence_end != "?":
+            return "A2"                                   # Wir könnten ins Kino gehen.
+        return None
 
     def _reflexive(self, clauses: list[Clause]) -> bool:
+        """A reflexive verb: an object pronoun that refers to the clause's own subject
+        (sich; mich, mir with ich; uns with wir …), whatever the verb (sich entscheiden,
+        sich verändern, sich waschen, sich treffen)."""
+        main_subject = next((c.subject_pn for c in clauses if c.kind == "main" and c.subject_pn), set())
         for c in clauses:
-            w = self.lex.word(c.main_lemma, "V") if c.main_lemma else None
-            if w is None or "refl" not in w.flags:
-                continue
+            subject = c.subject_pn or (main_subject if c.kind == "inf" else set())
             for g in c.groups:
-                if g.bracketed and len(g.tokens) == 1 and g.tokens[0].surface in REFLEXIVE_FORMS:
-                    return True
+                if not g.bracketed or g.fn == "sb":
+                    continue
+                for ti, t in enumerate(g.tokens):
+                    if t.pos != "P" or t.surface.lower() not in REFLEXIVE_FORMS:
+                        continue
+                    if any(x.pos == "A" for x in g.tokens[:ti]):
+                        continue          # für mich: a pronoun after a preposition makes no reflexive verb
+                    if t.surface.lower() == "sich":
+                        return True
+                    tags = t.tags.split("|")
+                    pn = next(((int(x[1]), 0 if "NS" in tags else 1) for x in tags if x in ("P1", "P2")), None)
+                    if pn is not None and pn in subject and ("CA" in tags or "CD" in tags):
+                        return True
         return False

@@ -9,7 +9,7 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from . import analyse, words as wordsmod
+from . import analyse, validate, words as wordsmod
 from .morph import MODALS, merge_forms
 from .words import LEVELS, SourceError, Word
 
@@ -52,6 +52,8 @@ def grammar_level(r: analyse.Result) -> str:
     else:
         tense = GRAMMAR_LEVEL_TENSE[r.tempus]
     levels = [tense, GRAMMAR_LEVEL_STRUCTURE[r.struktur]] + [GRAMMAR_LEVEL_EXTRA[x] for x in r.extras]
+    if r.polite_level:
+        levels.append(r.polite_level)   # ich möchte, ich hätte gern, könntest du …?
     return max_level(*levels)
 
 
@@ -60,6 +62,12 @@ def entry_code(s: Sentence) -> str:
     digit = lambda v: "?" if v is None else str(v)
     return (f"{s.id}:{digit(r.tempus)}{digit(r.struktur)}{digit(r.person)}{r.extras}"
             f"|0000{min(r.aux_count, 9)}{min(r.verb_count, 9)}")
+
+
+def cumle_yapi(r: analyse.Result) -> str:
+    """The token list of an analysed sentence as the CumleYapi column holds it."""
+    tokens = [[t.surface, t.element, t.lemma, t.pos, "", t.fn, "", t.tags] for t in r.tokens]
+    return json.dumps(tokens, ensure_ascii=False, separators=(",", ":"))
 
 
 def read_sentences(source: Path) -> list[tuple[str, str, dict[str, str]]]:
@@ -89,7 +97,7 @@ def read_sentences(source: Path) -> list[tuple[str, str, dict[str, str]]]:
 
 
 def paradigm_json(w: Word) -> str:
-    if w.type not in ("NOUN", "VERB", "ADJ"):
+    if w.type not in ("NOUN", "VERB", "ADJ") and not w.forms:
         return ""
     doc: dict = {"f": merge_forms(w.forms)}
     if w.alt_forms:
@@ -188,11 +196,10 @@ def build(source: Path, strict: bool = True) -> dict:
     translation_rows = {lang: [] for lang in CONTENT_LANGUAGES}
     for s in sentences:
         r = s.result
-        tokens = [[t.surface, t.element, t.lemma, t.pos, "", t.fn, "", t.tags] for t in r.tokens]
         sentence_rows.append({
             "id": s.id,
             "AlmancaCumle": r.text,
-            "CumleYapi": json.dumps(tokens, ensure_ascii=False, separators=(",", ":")),
+            "CumleYapi": cumle_yapi(r),
             "Duzey": s.level,
             "tempus": r.tempus,
             "struktur": r.struktur,
@@ -235,6 +242,12 @@ def build(source: Path, strict: bool = True) -> dict:
     content = {"words": word_rows, "sentences": sentence_rows, "translations": translation_rows,
                "stages": stages, "lists": lists, "modal_pool": modal_pool}
     problems = check(content, vocab, sentences)
+    problems += validate.tagging_problems(sentence_rows)
+    try:
+        problems += validate.spelling_problems(validate.forms_of(all_words),
+                                               validate.read_allow_list(source / "spelling_allow.txt"))
+    except RuntimeError as e:
+        problems.append(str(e))
     if problems and strict:
         raise ContentError("content check failed:\n" + "\n".join(problems))
     content_problems[:] = problems

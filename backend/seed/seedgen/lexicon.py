@@ -178,6 +178,11 @@ COORDINATORS = ["und", "oder", "aber", "denn", "sondern", "doch", "jedoch", "sow
 for s in COORDINATORS:
     add(s, lemma=s, pos="c", kind="conj")
     add(s[0].upper() + s[1:], lemma=s, pos="c", kind="conj")
+# Coordinators that join and never ask or compare.
+PURE_COORDINATORS = {"und", "oder", "aber", "denn", "sondern", "doch", "jedoch", "sowie", "beziehungsweise"}
+# als before a noun phrase that names a role (als Kind, als Lehrer): "as", not the comparative "than".
+add("als", lemma="als", pos="A", kind="role")
+add("Als", lemma="als", pos="A", kind="role")
 
 QUESTION_ADVERBS = ["wo", "wann", "wie", "warum", "woher", "wohin", "wieso", "weshalb", "wie viel", "wofür", "worauf",
                     "womit", "worüber"]
@@ -199,3 +204,7 @@ for prefix in SEPARABLE:
     add(prefix, lemma=prefix, pos="V", kind="ptc")
 
 NEGATIONS = {"nicht", "kein", "nie", "niemals", "nichts", "niemand"}
+
+# Words that place a sentence in the past: they decide between the Präteritum and the
+# Konjunktiv II where both have one form (sollte, wollte).
+PAST_MARKERS = {"gestern", "vorgestern", "damals", "früher", "vorher", "neulich", "letzt", "vorig", "nachdem"}

@@ -9,6 +9,7 @@ d degree, P predicative, fm declension (0 strong, 1 weak, 2 mixed).
 
 from __future__ import annotations
 
+import re
 from dataclasses import dataclass, field
 
 GENDERS = {"der": 0, "die": 1, "das": 2}
@@ -43,10 +44,16 @@ class Noun:
             for c, s in ((0, self.lemma), (1, self.genitive), (2, obl), (3, obl)):
                 out.append((s, {"c": c, "g": g, "n": 0}))
         if self.plural:
-            dat = self.plural if self.plural.endswith(("n", "s")) else self.plural + "n"
+            dat = self.plural if takes_no_dative_n(self.plural) else self.plural + "n"
             for c, s in ((0, self.plural), (1, self.plural), (2, dat), (3, self.plural)):
                 out.append((s, {"c": c, "g": g, "n": 1}))
         return out
+
+
+def takes_no_dative_n(plural: str) -> bool:
+    """Plurals in -n and -s keep their form in the dative, and so do foreign plurals in
+    a full vowel (die Visa, den Visa; die Praktika): only -e, -er, -el and the like add -n."""
+    return plural.endswith(("n", "s")) or plural[-1] in "aiouyäöü"
 
 
 def noun_from_spec(lemma: str, article: str, genitive: str, plural: str, flags: set[str]) -> Noun:
@@ -76,7 +83,7 @@ PERSONS = [(1, 0), (2, 0), (3, 0), (1, 1), (2, 1), (3, 1)]
 @dataclass
 class Verb:
     lemma: str
-    present: list[str]                 # ich, du, er, wir, ihr, sie (unseparated)
+    present: list[str] | None          # ich, du, er, wir, ihr, sie (unseparated); None for möchten
     past: list[str] | None             # Präteritum, same order
     participle: str | None
     imperative: list[str] | None       # du, ihr, Sie (unseparated)
@@ -90,7 +97,7 @@ class Verb:
         out: list[tuple[str, dict]] = [(self.lemma, {"v": 0})]
         if self.participle:
             out.append((self.participle, {"v": 1}))
-        for (p, n), s in zip(PERSONS, self.present):
+        for (p, n), s in zip(PERSONS, self.present or []):
             out.append((self.prefix + s, {"M": 0, "n": n, "p": p, "t": 0}))
         if self.past:
             for (p, n), s in zip(PERSONS, self.past):
@@ -132,9 +139,17 @@ class Verb:
 
 
 def _needs_e(stem: str) -> bool:
+    """An -e- before -st/-t: after t and d (arbeitest), and after m or n that follow another
+    consonant (atmest, öffnest, rechnest, ordnest) unless that consonant is l, r, m, n or a
+    lengthening h (lernst, kommst, wohnst)."""
     if stem.endswith(("t", "d")):
         return True
-    if len(stem) >= 2 and stem[-1] in "mn" and stem[-2] not in VOWELS + "lrhmn":
+    if len(stem) >= 2 and stem[-1] in "mn":
+        before = stem[-2]
+        if before in VOWELS or before in "lrmn":
+            return False
+        if before == "h" and len(stem) >= 3 and stem[-3] in VOWELS:
+            return False
         return True
     return False
 
@@ -187,13 +202,59 @@ def strong_past(s: str) -> list[str]:
     return [s, s + "st", s, s + "en", s + "t", s + "en"]
 
 
+def _vowel_groups(text: str) -> int:
+    return len(re.findall(f"[{VOWELS}]+", text))
+
+
+def inseparable_prefix(base: str) -> str | None:
+    """The unstressed prefix of a verb (bezahlen, erklären), or None when the verb only looks
+    prefixed: what follows the prefix must be a verb with a stem vowel of its own, so beten,
+    erben, ernten, bellen and zerren are simple verbs (gebetet, geerbt, geerntet)."""
+    for prefix in sorted(INSEPARABLE, key=len, reverse=True):
+        if not base.startswith(prefix):
+            continue
+        rest = base[len(prefix):]
+        if prefix == "ge" and rest[:1] in VOWELS:
+            continue                      # geigen, geizen
+        try:
+            core = infinitive_stem(rest)
+        except MorphError:
+            continue
+        if rest.endswith(("ern", "eln")):
+            core = core[:-2]              # bessern: "ss" has no vowel of its own
+        if _vowel_groups(core):
+            return prefix
+    return None
+
+
 def regular_participle(prefix: str, base: str) -> str:
     stem = infinitive_stem(base)
     e = "e" if _needs_e(stem) else ""
     ge = "ge"
-    if base.endswith("ieren") or base.startswith(INSEPARABLE):
+    if base.endswith("ieren") or inseparable_prefix(base):
         ge = ""
     return prefix + ge + stem + e + "t"
+
+
+def _last_vowel(stem: str) -> str:
+    groups = re.findall(f"[{VOWELS}]+", stem)
+    return groups[-1] if groups else ""
+
+
+def du_imperative(base: str, du: str | None) -> str:
+    """The du imperative: verbs that change e to i or ie in the du form keep that vowel and
+    take no ending (nimm, lies, gilt, iss, sieh); the others use the infinitive stem (fahr,
+    lauf), with -e where the stem needs it (warte, öffne, rechne, sammle, ändere)."""
+    stem = infinitive_stem(base)
+    if du:
+        du_stem = du[:-1] if _s_stem(stem) else du[:-2]   # liest -> lies, nimmst -> nimm
+        if _last_vowel(stem) == "e" and _last_vowel(du_stem) in ("i", "ie"):
+            return du_stem
+    if base.endswith("eln"):
+        return stem[:-2] + stem[-1] + "e"
+    if base.endswith("ern"):
+        return stem + "e"
+    return stem + ("e" if _needs_e(stem) else "")
 
 
 def build_verb(lemma: str, sep: str | None, aux: str, pattern: dict[str, str]) -> Verb:
@@ -219,14 +280,7 @@ def build_verb(lemma: str, sep: str | None, aux: str, pattern: dict[str, str]) -
     participle = pattern.get("part") or regular_participle(prefix, base)
     if "part" in pattern and prefix and not participle.startswith(prefix):
         participle = prefix + participle
-    if "imp" in pattern:
-        imp_du = pattern["imp"]
-    else:
-        imp_du = stem + ("e" if _needs_e(stem) else "")
-        if base.endswith("eln"):
-            imp_du = stem[:-2] + stem[-1] + "e"
-        elif base.endswith("ern"):
-            imp_du = stem + "e"
+    imp_du = pattern["imp"] if "imp" in pattern else du_imperative(base, pattern.get("du"))
     imperative = [imp_du, present[4], base]
     subj = strong_past(pattern["konj"]) if "konj" in pattern else None
     if subj and pattern["konj"].endswith("e"):
@@ -234,6 +288,10 @@ def build_verb(lemma: str, sep: str | None, aux: str, pattern: dict[str, str]) -
     zu = prefix + "zu" + base if prefix else None
     return Verb(lemma, present, past, participle, imperative, subj, prefix, aux, zu)
 
+
+MOECHTE = ["möchte", "möchtest", "möchte", "möchten", "möchtet", "möchten"]
+# Konjunktiv II forms that the analyser gives to a word of their own: mögen -> möchten.
+KONJ_OWN_WORD = {"mögen": "möchten"}
 
 IRREGULAR = {
     "sein": Verb("sein", ["bin", "bist", "ist", "sind", "seid", "sind"],
@@ -255,14 +313,18 @@ IRREGULAR = {
     "dürfen": Verb("dürfen", ["darf", "darfst", "darf", "dürfen", "dürft", "dürfen"],
                    ["durfte", "durftest", "durfte", "durften", "durftet", "durften"], "gedurft", None,
                    ["dürfte", "dürftest", "dürfte", "dürften", "dürftet", "dürften"]),
+    # The Konjunktiv II of wollen and sollen has the forms of the Präteritum; the analyser
+    # tells them apart by context.
     "wollen": Verb("wollen", ["will", "willst", "will", "wollen", "wollt", "wollen"],
-                   ["wollte", "wolltest", "wollte", "wollten", "wolltet", "wollten"], "gewollt", None, None),
+                   ["wollte", "wolltest", "wollte", "wollten", "wolltet", "wollten"], "gewollt", None,
+                   ["wollte", "wolltest", "wollte", "wollten", "wolltet", "wollten"]),
     "sollen": Verb("sollen", ["soll", "sollst", "soll", "sollen", "sollt", "sollen"],
-                   ["sollte", "solltest", "sollte", "sollten", "solltet", "sollten"], "gesollt", None, None),
-    "möchten": Verb("möchten", ["möchte", "möchtest", "möchte", "möchten", "möchtet", "möchten"],
-                    None, None, None, None),
+                   ["sollte", "solltest", "sollte", "sollten", "solltet", "sollten"], "gesollt", None,
+                   ["sollte", "solltest", "sollte", "sollten", "solltet", "sollten"]),
+    # möchte is the Konjunktiv II of mögen; learners practise it as a modal verb of its own.
+    "möchten": Verb("möchten", None, None, None, None, MOECHTE),
     "mögen": Verb("mögen", ["mag", "magst", "mag", "mögen", "mögt", "mögen"],
-                  ["mochte", "mochtest", "mochte", "mochten", "mochtet", "mochten"], "gemocht", None, None),
+                  ["mochte", "mochtest", "mochte", "mochten", "mochtet", "mochten"], "gemocht", None, MOECHTE),
     "wissen": Verb("wissen", ["weiß", "weißt", "weiß", "wissen", "wisst", "wissen"],
                    ["wusste", "wusstest", "wusste", "wussten", "wusstet", "wussten"], "gewusst",
                    ["wisse", "wisst", "wissen"], ["wüsste", "wüsstest", "wüsste", "wüssten", "wüsstet", "wüssten"]),
@@ -292,9 +354,10 @@ class Adjective:
     comparative: str | None        # größer
     superlative: str | None        # größt (stem of the superlative)
     attributive: bool = True
+    predicative: bool = True       # letzt, nächst: only attributive (der letzte Tag)
 
     def forms(self) -> list[tuple[str, dict]]:
-        out: list[tuple[str, dict]] = [(self.lemma, {"P": 1, "d": 0})]
+        out: list[tuple[str, dict]] = [(self.lemma, {"P": 1, "d": 0})] if self.predicative else []
         if self.comparative:
             out.append((self.comparative, {"P": 1, "d": 1}))
         if self.superlative:
@@ -336,13 +399,46 @@ def build_adjective(lemma: str, pattern: dict[str, str]) -> Adjective:
         if comp is None:
             comp = stem + "er"
         if sup is None:
-            base = lemma[:-1] if lemma.endswith("e") else lemma
-            hard = base.endswith(("d", "t", "s", "ß", "sch", "z", "x")) or base[-1] in VOWELS \
-                or (base.endswith("h") and base[-2] in VOWELS)  # früh -> frühest, but freundlich -> freundlichst
-            if base.endswith("end"):
-                hard = False
-            sup = base + ("est" if hard else "st")
-    return Adjective(lemma, stem, comp, sup, attributive=pattern.get("attr", "1") != "0")
+            sup = superlative_stem(lemma)
+    return Adjective(lemma, stem, comp, sup, attributive=pattern.get("attr", "1") != "0",
+                     predicative=pattern.get("pred", "1") != "0")
+
+
+def superlative_stem(lemma: str) -> str:
+    """-est after d, t, s, ß, sch, x, z and after a vowel (ältest, heißest, frischest,
+    kürzest, frühest); -st otherwise and after the unstressed endings -isch and -end
+    (schönst, praktischst, spannendst)."""
+    base = lemma[:-1] if lemma.endswith("e") else lemma
+    if base.endswith("end") and _vowel_groups(base) > 1:
+        return base + "st"
+    if base.endswith("isch") and _vowel_groups(base) > 1:
+        return base + "st"
+    hard = base.endswith(("d", "t", "s", "ß", "sch", "z", "x")) or base[-1] in VOWELS \
+        or (base.endswith("h") and base[-2] in VOWELS)  # früh -> frühest, but freundlich -> freundlichst
+    return base + ("est" if hard else "st")
+
+
+@dataclass
+class Adverb:
+    """An adverb with comparison (gern, lieber, am liebsten; viel, mehr, am meisten)."""
+    lemma: str
+    comparative: str | None
+    superlative: str | None            # stem: liebst, meist
+
+    def forms(self) -> list[tuple[str, dict]]:
+        out: list[tuple[str, dict]] = [(self.lemma, {"d": 0})]
+        if self.comparative:
+            out.append((self.comparative, {"d": 1}))
+        if self.superlative:
+            out.append((self.superlative + "en", {"d": 2}))
+        return out
+
+
+def build_adverb(lemma: str, pattern: dict[str, str]) -> Adverb | None:
+    """None for an adverb without comparison (pattern without comp=)."""
+    if "comp" not in pattern:
+        return None
+    return Adverb(lemma, pattern["comp"], pattern.get("sup"))
 
 
 def merge_forms(forms: list[tuple[str, dict]]) -> dict[str, list[dict]]:

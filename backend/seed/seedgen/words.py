@@ -123,7 +123,17 @@ def _simple(cols, type_, where, vocab=True) -> Word:
         w.surfaces = [lemma]
     if type_ == "ADP" and len(cols) > 7 and cols[7]:
         w.surfaces += cols[7].split()
+    if type_ == "ADV":
+        _adverb_forms(w, cols[7] if len(cols) > 7 else "")
     return w
+
+
+def _adverb_forms(w: Word, irregular: str) -> None:
+    """An adverb with comparison (comp= sup=) gets a paradigm with its degrees."""
+    adverb = morph.build_adverb(w.lemma, _kv(irregular))
+    if adverb is not None:
+        w.forms = adverb.forms()
+        w.surfaces = []
 
 
 def load(source: Path) -> list[Word]:
@@ -181,6 +191,8 @@ def load_extra(path: Path) -> list[Word]:
                 lemma, level = rest[:2]
                 w = Word(lemma, "ADV" if kind == "R" else "PROPN", _level(level, where), vocab=False)
                 w.surfaces = [lemma]
+                if kind == "R":
+                    _adverb_forms(w, rest[2] if len(rest) > 2 else "")
                 out.append(w)
             else:
                 raise SourceError(f"unknown kind {kind!r}")

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/backend/backend_client.h"
+#include "platform/speech/speech_settings.h"
 
 #include <QPointer>
 #include <QString>
 #include <functional>
 
+class HttpClient;
 class PreferenceStore;
 class SecureStore;
 class QUrl;
@@ -24,6 +26,10 @@ struct AppServices
     std::function<bool(const QUrl &)> openUrl;
     /** Where password recovery mails lead: the product web site's reset page. */
     QString passwordResetUrl;
+    /** The application's HTTP client (the online speech service uses it). */
+    QPointer<HttpClient> http;
+    /** Which speech engine the speech services use. */
+    SpeechSettings speech;
 };
 
 /** The services of this process. */

@@ -161,6 +161,8 @@ bool AudioPlayer::play(const QUrl &source)
     m_duration = 0;
     Q_EMIT durationChanged(0);
     setState(State::Loading);
+    // Until the new sound starts, the end of the one it replaces is not ours to report.
+    m_currentEntry = -1;
     mpv_set_property_string(m_mpv, "pause", "no");
     command({QByteArrayLiteral("loadfile"), target.toUtf8(), QByteArrayLiteral("replace")});
     return true;
@@ -187,6 +189,7 @@ void AudioPlayer::stop()
     if (!m_mpv)
         return;
     command({QByteArrayLiteral("stop")});
+    m_currentEntry = -1;
     m_position = 0;
     Q_EMIT positionChanged(0);
     setState(State::Stopped);

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroNetworkReply>
 #include <QJsonArray>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -70,6 +71,14 @@ QString errorName(HttpNetworkError error)
 }
 
 } // namespace
+
+bool isLoopbackHttpHost(const QString &host)
+{
+    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 HttpBody HttpBody::json(const QJsonValue &value)
 {

@@ -98,6 +98,9 @@ private:
     HttpResponse m_response;
 };
 
+/** Whether \a host is a loopback name or address, the only hosts plain http may reach with a secret. */
+bool isLoopbackHttpHost(const QString &host);
+
 /** Sends HTTP requests through an injected QNetworkAccessManager and reports failures as values. */
 class HttpClient : public QObject
 {
