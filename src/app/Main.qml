@@ -52,6 +52,13 @@ ApplicationWindow {
             focus: true
         }
 
+        // Made only when start-up has to wait for the local backend.
+        Loader {
+            anchors.fill: parent
+            z: 900
+            active: App.startup.visible
+            sourceComponent: Component { StartupProgressView {} }
+        }
     }
 
     SnackBarView {}

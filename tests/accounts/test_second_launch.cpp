@@ -30,7 +30,7 @@ int launchSecond(const QString &instance, const QStringList &arguments)
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(SINGLE_INSTANCE_HELPER), arguments);
     // The running instance must answer while we wait, so keep the loop turning.
-    testing_support::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 10000);
+    testing_support::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000);
     return second.exitCode();
 }
 
@@ -97,10 +97,13 @@ TEST(SecondLaunch, ALaunchDuringASlowStartUpIsHandledOnceStartUpIsDone)
     int raised = 0;
     testing_support::LogCapture log;
 
-    // Start-up goes on for a while (an injected delay) before it finishes.
+    // Start-up goes on (an injected delay) until the test lets it finish, however long the
+    // second process takes on a loaded machine.
     bool startupDone = false;
+    bool release = false;
     auto startup = [&]() -> QCoro::Task<bool> {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(1500));
+        while (!release)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
         launches.startupFinished(client.get(), [&] { ++raised; });
         startupDone = true;
         co_return true;
@@ -110,9 +113,10 @@ TEST(SecondLaunch, ALaunchDuringASlowStartUpIsHandledOnceStartUpIsDone)
     // The browser's callback link arrives through a second launch meanwhile.
     EXPECT_EQ(launchSecond(instance, {QStringLiteral("quillavar://login-callback/?code=early-code")}), 3);
     ASSERT_TRUE(testing_support::waitUntil([&] { return launches.waiting().size() == 1; }));
-    EXPECT_FALSE(startupDone) << "the delay is long enough for the launch to come first";
+    EXPECT_FALSE(startupDone);
     EXPECT_EQ(raised, 0);
     EXPECT_FALSE(log.contains(QStringLiteral("Protokol linki işlenemedi: "))) << "nothing is handled before start-up ends";
+    release = true;
 
     // Once start-up is done the link is exchanged (this forged one fails and says so) and the
     // window comes to the front.
