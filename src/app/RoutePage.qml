@@ -11,15 +11,35 @@ Page {
     /** The control that has the focus when the page first shows; none: the page itself. */
     property Item initialFocus: null
     property bool _focusedOnce: false
+    // A sheet or dialog opened while the page came on top: it keeps the keyboard, and the
+    // page takes it once the last one is closed.
+    property bool _focusWaits: false
 
     background: Rectangle { color: App.theme.current.scaffoldBackground }
 
-    StackView.onActivated: {
+    function _takeFocus() {
+        if (App.popups.openCount > 0) {
+            _focusWaits = true
+            return
+        }
+        _focusWaits = false
         if (!_focusedOnce && initialFocus)
             initialFocus.forceActiveFocus()
         else
             page.forceActiveFocus()
         _focusedOnce = true
+    }
+
+    StackView.onActivated: _takeFocus()
+    StackView.onDeactivated: _focusWaits = false
+
+    Connections {
+        target: App.popups
+        enabled: page._focusWaits
+        function onOpenCountChanged() {
+            if (App.popups.openCount === 0 && page.StackView.status === StackView.Active)
+                page._takeFocus()
+        }
     }
 
     Component.onDestruction: {
