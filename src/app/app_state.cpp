@@ -24,6 +24,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_navigator(new Navigator(*this, m_routes, this))
     , m_messenger(new Messenger(this))
     , m_popups(new PopupHost(this))
+    , m_keyboard(new KeyboardNavigation(m_navigator, m_popups, this))
     , m_catalogue(new Catalogue(this))
     , m_startup(new StartupProgress(m_catalogue, this))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/keyboard_navigation.h"
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
@@ -31,6 +32,8 @@ class AppState : public QObject
     Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
     Q_PROPERTY(Messenger *messenger READ messenger CONSTANT)
     Q_PROPERTY(PopupHost *popups READ popups CONSTANT)
+    /** The keyboard in the root window: Enter on buttons, Back, focus kept in view. */
+    Q_PROPERTY(KeyboardNavigation *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(LocaleProvider *locale READ localeProvider CONSTANT)
     Q_PROPERTY(ThemeProvider *themeProvider READ themeProvider CONSTANT)
     /** The theme the views draw with, animated between light and dark. */
@@ -55,6 +58,7 @@ public:
     Navigator *navigator() const { return m_navigator; }
     Messenger *messenger() const { return m_messenger; }
     PopupHost *popups() const { return m_popups; }
+    KeyboardNavigation *keyboard() const { return m_keyboard; }
     StartupProgress *startup() const { return m_startup; }
     LocaleProvider *localeProvider();
     ThemeProvider *themeProvider();
@@ -102,6 +106,7 @@ private:
     Navigator *m_navigator;
     Messenger *m_messenger;
     PopupHost *m_popups;
+    KeyboardNavigation *m_keyboard;
     Catalogue *m_catalogue;
     StartupProgress *m_startup;
     QHash<std::type_index, std::function<QObject *(AppState &)>> m_factories;
