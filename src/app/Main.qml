@@ -56,6 +56,14 @@ ApplicationWindow {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
         }
+
+        // Made only when start-up has to wait for the local backend.
+        Loader {
+            anchors.fill: parent
+            z: 900
+            active: App.startup.visible
+            sourceComponent: Component { StartupProgressView {} }
+        }
     }
 
     Component {

@@ -3,6 +3,7 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
@@ -21,6 +22,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_messenger(new Messenger(this))
     , m_popups(new PopupHost(this))
     , m_catalogue(new Catalogue(this))
+    , m_startup(new StartupProgress(m_catalogue, this))
 {
     s_instance = this;
     registerDefaultHolders();
@@ -90,5 +92,10 @@ void AppState::registerDefaultHolders()
         // The drills read the shared instance directly: the stored values are read as it is made.
         settings->load();
         return settings;
+    });
+    registerHolder<GunlukCalismaProvider>([](AppState &) {
+        auto *provider = new GunlukCalismaProvider;
+        provider->yukle();
+        return provider;
     });
 }

@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "app/route_table.h"
+#include "app/startup_progress.h"
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "l10n/catalogue.h"
@@ -35,6 +36,8 @@ class AppState : public QObject
     Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
     Q_PROPERTY(EntitlementProvider *entitlement READ entitlementProvider CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    /** The progress view of start-up, while the local backend is made ready. */
+    Q_PROPERTY(StartupProgress *startup READ startup CONSTANT)
 
 public:
     /** The registry of this process; the QML engine is handed this one instance. */
@@ -49,6 +52,7 @@ public:
     Navigator *navigator() const { return m_navigator; }
     Messenger *messenger() const { return m_messenger; }
     PopupHost *popups() const { return m_popups; }
+    StartupProgress *startup() const { return m_startup; }
     LocaleProvider *localeProvider();
     ThemeProvider *themeProvider();
     ThemeController *themeController();
@@ -95,6 +99,7 @@ private:
     Messenger *m_messenger;
     PopupHost *m_popups;
     Catalogue *m_catalogue;
+    StartupProgress *m_startup;
     QHash<std::type_index, std::function<QObject *(AppState &)>> m_factories;
     QHash<std::type_index, QObject *> m_holders;
 };

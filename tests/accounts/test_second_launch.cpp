@@ -27,7 +27,7 @@ int launchSecond(const QString &instance, const QStringList &arguments)
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(SINGLE_INSTANCE_HELPER), arguments);
     // The running instance must answer while we wait, so keep the loop turning.
-    testing_support::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 10000);
+    testing_support::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000);
     return second.exitCode();
 }
 

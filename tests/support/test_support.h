@@ -82,6 +82,20 @@ std::unique_ptr<Pending<T>> start(QCoro::Task<T> &&task)
     return pending;
 }
 
+namespace detail {
+inline QCoro::Task<bool> completed(QCoro::Task<void> task)
+{
+    co_await std::move(task);
+    co_return true;
+}
+} // namespace detail
+
+/** Starts a task that gives nothing; the record's value is true once it has ended. */
+inline std::unique_ptr<Pending<bool>> start(QCoro::Task<void> &&task)
+{
+    return start(detail::completed(std::move(task)));
+}
+
 /** Spins the event loop until \a condition holds or \a timeoutMs passes. */
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 

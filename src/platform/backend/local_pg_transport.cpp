@@ -226,6 +226,18 @@ QString LocalPgTransport::defaultBackendDir()
         + QStringLiteral("/quillavar/backend");
 }
 
+bool LocalPgTransport::namesDefaultBackend(const QString &url)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    if (scheme != u"postgresql" && scheme != u"postgres")
+        return false;
+    try {
+        return hostAndUserOf(url).first.isEmpty();
+    } catch (const BackendError &) {
+        return false;
+    }
+}
+
 QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<QString> accessToken,
                                                                  pgsql::Query query)
 {

@@ -24,6 +24,8 @@ public:
     /** The local backend's folder: $QUILLAVAR_BACKEND_DIR, else quillavar/backend in the
      *  user's data folder (the same place scripts/local-backend uses). */
     static QString defaultBackendDir();
+    /** Whether \a url (postgresql://...) names no host, i.e. the local backend in defaultBackendDir(). */
+    static bool namesDefaultBackend(const QString &url);
 
     QString storageRoot() const { return m_storageRoot; }
 
