@@ -122,9 +122,9 @@ TEST(LayoutThemeHelper, QuizThemeKeepsTheThemesSemanticColoursButNeverItsError)
 TEST(ModSecimScaffold, AccentFamilies)
 {
     const AppTheme t = AppTheme::lightTheme();
-    const ModAccent guided = ModSecimScaffold::accentFor(t, CalismaModu::rehberli);
+    const ModAccent guided = ModSecimModel::accentFor(t, CalismaModu::rehberli);
     EXPECT_EQ(guided, (ModAccent{t.scheme.primary, t.scheme.primaryContainer, t.scheme.onPrimary, t.scheme.onPrimaryContainer}));
-    const ModAccent free = ModSecimScaffold::accentFor(t, QStringLiteral("serbest"));
+    const ModAccent free = ModSecimModel::accentFor(t, QStringLiteral("serbest"));
     EXPECT_EQ(free, (ModAccent{t.scheme.tertiary, t.scheme.tertiaryContainer, t.scheme.onTertiary, t.scheme.onTertiaryContainer}));
 }
 
@@ -145,7 +145,7 @@ TEST(RehberliMasteryKarti, ShownPercentThresholdAndReached)
         {0.0, 0.0, 0, 0, true, 0.0},
     };
     for (const auto &c : cases) {
-        const RehberliMastery m = ModSecimScaffold::mastery(c.mastery, c.threshold);
+        const RehberliMastery m = ModSecimModel::mastery(c.mastery, c.threshold);
         const auto where = ::testing::Message() << c.mastery << " of " << c.threshold;
         EXPECT_EQ(m.percentShown, c.percent) << where;
         EXPECT_EQ(m.thresholdShown, c.thresholdShown) << where;
@@ -219,19 +219,26 @@ TEST(MaterialIconHelper, EveryIconNameInTheViewsResolves)
 {
     // Icon names written in the views (IconGlyph names, icon inputs) and the wizard icons.
     QSet<QString> names;
-    const QRegularExpression literal(QStringLiteral(R"((?:\bname|\bicon|heroIcon)\s*:\s*"([a-z0-9_]+)")"));
+    const QRegularExpression literal(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:\s*"([a-z0-9_]+)")"));
+    const QRegularExpression iconLine(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:)"));
     const QRegularExpression choice(QStringLiteral(R"(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")"));
     QDirIterator it(QStringLiteral(SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(file.readAll());
-        for (const auto &pattern : {literal, choice}) {
-            auto matches = pattern.globalMatch(text);
-            while (matches.hasNext()) {
-                const auto m = matches.next();
-                for (int i = 1; i <= m.lastCapturedIndex(); ++i)
-                    names.insert(m.captured(i));
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            const QString code = line.trimmed();
+            if (code.startsWith(QLatin1String("//")) || code.startsWith(QLatin1Char('*')) || code.startsWith(QLatin1String("/*")))
+                continue;
+            if (!iconLine.match(code).hasMatch())
+                continue;
+            for (const auto &pattern : {literal, choice}) {
+                auto matches = pattern.globalMatch(code);
+                while (matches.hasNext()) {
+                    const auto m = matches.next();
+                    for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+                        names.insert(m.captured(i));
+                }
             }
         }
     }

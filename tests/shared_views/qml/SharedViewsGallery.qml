@@ -233,8 +233,8 @@ RoutePage {
                 heroIcon: "school"
                 title: L10n.t.workModeTitle
                 subtitle: L10n.t.workModeSubtitle
-                guidedCard: ModSecimScaffold.kart("route", L10n.t.workModePath, L10n.t.workModePathDesc, L10n.t.workModeBadgeC)
-                freeCard: ModSecimScaffold.kart("tune", L10n.t.workModeFree, L10n.t.workModeFreeDesc, L10n.t.workModeBadgeA)
+                guidedCard: ModSecimModel.kart("route", L10n.t.workModePath, L10n.t.workModePathDesc, L10n.t.workModeBadgeC)
+                freeCard: ModSecimModel.kart("tune", L10n.t.workModeFree, L10n.t.workModeFreeDesc, L10n.t.workModeBadgeA)
                 continueLabel: L10n.t.modContinue
                 previewDelegate: Rectangle {
                     property string mode
@@ -273,7 +273,7 @@ RoutePage {
                 Layout.rightMargin: 24
                 tokens: gallery.sampleTokens
                 targetIndexes: [1]
-                onSpeak: function() { gallery.speaks += 1 }
+                speakAction: function() { gallery.speaks += 1 }
             }
             QuestionCard {
                 objectName: "cardSpeaking"
@@ -285,7 +285,7 @@ RoutePage {
                 isSpeaking: true
                 grammarColoring: false
                 fontScale: 1.3
-                onSpeak: function() { gallery.speaks += 1 }
+                speakAction: function() { gallery.speaks += 1 }
             }
             Item { Layout.fillHeight: true }
         }
@@ -307,8 +307,8 @@ RoutePage {
                     Layout.fillWidth: true
                     title: L10n.t.cardStatistics
                     subtitle: L10n.t.overallAccuracyDetail
-                    icon: "bar_chart"
-                    onTap: function() { gallery.cardTaps += 1 }
+                    iconName: "bar_chart"
+                    tapAction: function() { gallery.cardTaps += 1 }
                 }
                 NavigableCard { objectName: "navInactive"; Layout.fillWidth: true; title: L10n.t.lastAnswers }
                 MisafirBanner { Layout.fillWidth: true }
@@ -333,7 +333,7 @@ RoutePage {
                             label: modelData.label
                             levelGroup: modelData.group
                             selected: gallery.chosenLevels.indexOf(modelData.label) >= 0
-                            onTap: function() {
+                            tapAction: function() {
                                 const list = gallery.chosenLevels.slice()
                                 const at = list.indexOf(modelData.label)
                                 if (at >= 0) list.splice(at, 1); else list.push(modelData.label)

@@ -23,6 +23,7 @@ Item {
         anchors.bottomMargin: 4
         spacing: 6
         Label {
+            id: label
             objectName: "gameBarLabel"
             Layout.fillWidth: true
             text: L10n.t ? L10n.t.wordProgress(bar.current, bar.total) : bar.current + " / " + bar.total
@@ -36,7 +37,7 @@ Item {
             radius: 6
             color: Qt.rgba(1, 1, 1, 0.20)
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: column.children[0].text
+            Accessible.name: label.text
             Rectangle {
                 objectName: "gameBarFill"
                 x: bar.LayoutMirroring.enabled ? parent.width - width : 0

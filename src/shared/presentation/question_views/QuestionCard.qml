@@ -12,7 +12,7 @@ ElevatedCard {
     property var targetIndexes: []
     property bool isLoading: false
     property bool isSpeaking: false
-    property var onSpeak: null
+    property var speakAction: null
     property real fontScale: 1
     property bool grammarColoring: true
     /** The object name of the speech button, by which a guided tour points at it. */
@@ -169,7 +169,7 @@ ElevatedCard {
                 size: 24
                 color: card.theme.scheme.primary
             }
-            onClicked: if (card.onSpeak) card.onSpeak()
+            onClicked: if (card.speakAction) card.speakAction()
         }
     }
 }

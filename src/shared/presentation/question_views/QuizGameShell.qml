@@ -28,12 +28,14 @@ Item {
     ThemeScope.look: "quizGame"
 
     Rectangle {
+        id: background
+        objectName: "quizGameBackground"
         anchors.fill: parent
         readonly property var stops: LayoutTheme.quizGameBackground(shell.outerTheme.dark)
         gradient: Gradient {
-            GradientStop { position: 0; color: parent.stops[0] }
-            GradientStop { position: 0.5; color: parent.stops[1] }
-            GradientStop { position: 1; color: parent.stops[2] }
+            GradientStop { position: 0; color: background.stops[0] }
+            GradientStop { position: 0.5; color: background.stops[1] }
+            GradientStop { position: 1; color: background.stops[2] }
         }
     }
     ColumnLayout {

@@ -94,8 +94,6 @@ public:
     }
     Q_INVOKABLE void writtenAnswer() const { call(onWrittenAnswer); }
 
-    bool operator==(const QuestionViewCallbacks &) const { return false; }
-
 private:
     static void call(const std::function<void()> &f)
     {

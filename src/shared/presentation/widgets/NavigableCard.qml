@@ -4,18 +4,18 @@ import QtQuick.Layouts
 import Quillavar
 
 // A flat, tappable list card: a leading icon circle, a title with a subtitle (or a body of the
-// caller's) and a trailing chevron. Without `onTap` it looks inactive and ignores taps.
+// caller's) and a trailing chevron. Without `tapAction` it looks inactive and ignores taps.
 AbstractButton {
     id: card
     objectName: "navigableCard"
     property string title
     property string subtitle
     property Component body: null
-    property string icon: ""
+    property string iconName: ""
     property color iconColor: "transparent"
     property Component leading: null
     property Component trailing: null
-    property var onTap: null
+    property var tapAction: null
     property real contentPadding: 16
     property real margin: 0
     /** The outline; transparent width 0 takes the theme's divider colour, 1 wide. */
@@ -24,14 +24,14 @@ AbstractButton {
 
     readonly property var theme: ThemeScope.theme
     readonly property color resolvedIconColor: iconColor.a > 0 ? iconColor : theme.scheme.primary
-    readonly property bool active: typeof onTap === "function"
+    readonly property bool active: typeof tapAction === "function"
 
     padding: margin + contentPadding
     hoverEnabled: active
     focusPolicy: active ? Qt.StrongFocus : Qt.NoFocus
     Accessible.name: title
     Accessible.description: subtitle
-    onClicked: if (active) onTap()
+    onClicked: if (active) tapAction()
 
     background: Item {
         Rectangle {
@@ -77,7 +77,7 @@ AbstractButton {
             color: Qt.rgba(card.resolvedIconColor.r, card.resolvedIconColor.g, card.resolvedIconColor.b, 0.12)
             IconGlyph {
                 anchors.centerIn: parent
-                name: card.icon.length > 0 ? card.icon : "label_rounded"
+                name: card.iconName.length > 0 ? card.iconName : "label_rounded"
                 size: 22
                 color: card.resolvedIconColor
             }

@@ -14,7 +14,7 @@ AbstractButton {
     signal tapped()
 
     readonly property var theme: ThemeScope.theme
-    readonly property var accent: ModSecimScaffold.accentFor(theme, mode)
+    readonly property var accent: ModSecimModel.accentFor(theme, mode)
     readonly property color a: accent.accent
 
     padding: 14

@@ -14,8 +14,8 @@ Flickable {
     property string heroIcon: "school"
     property string title
     property string subtitle
-    property var freeCard: ModSecimScaffold.kart("", "", "", "")
-    property var guidedCard: ModSecimScaffold.kart("", "", "", "")
+    property var freeCard: ModSecimModel.kart("", "", "", "")
+    property var guidedCard: ModSecimModel.kart("", "", "", "")
     /** The exercise's preview at the bottom of each card; its item gets `mode` and `selected` when it declares them. */
     property Component previewDelegate: null
     property string continueLabel
@@ -24,7 +24,7 @@ Flickable {
     signal continueClicked()
 
     readonly property var theme: ThemeScope.theme
-    readonly property var accent: ModSecimScaffold.accentFor(theme, selected)
+    readonly property var accent: ModSecimModel.accentFor(theme, selected)
 
     contentHeight: column.implicitHeight + 8 + 24
     clip: true

@@ -12,7 +12,7 @@ Rectangle {
     property real threshold: 0.8
 
     readonly property var theme: ThemeScope.theme
-    readonly property var m: ModSecimScaffold.mastery(mastery, threshold)
+    readonly property var m: ModSecimModel.mastery(mastery, threshold)
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 40

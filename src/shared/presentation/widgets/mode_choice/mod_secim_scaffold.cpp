@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-ModSecimScaffold::ModSecimScaffold(QObject *parent) : QObject(parent) {}
+ModSecimModel::ModSecimModel(QObject *parent) : QObject(parent) {}
 
-ModAccent ModSecimScaffold::accentFor(const AppTheme &theme, CalismaModu mode)
+ModAccent ModSecimModel::accentFor(const AppTheme &theme, CalismaModu mode)
 {
     const ColorScheme &s = theme.scheme;
     if (mode == CalismaModu::rehberli)
@@ -13,12 +13,12 @@ ModAccent ModSecimScaffold::accentFor(const AppTheme &theme, CalismaModu mode)
     return {s.tertiary, s.tertiaryContainer, s.onTertiary, s.onTertiaryContainer};
 }
 
-ModAccent ModSecimScaffold::accentFor(const AppTheme &theme, const QString &mode)
+ModAccent ModSecimModel::accentFor(const AppTheme &theme, const QString &mode)
 {
     return accentFor(theme, calismaModuOf(mode).value_or(CalismaModu::serbest));
 }
 
-RehberliMastery ModSecimScaffold::mastery(double mastery, double threshold)
+RehberliMastery ModSecimModel::mastery(double mastery, double threshold)
 {
     RehberliMastery m;
     if (!std::isfinite(mastery))
@@ -33,7 +33,7 @@ RehberliMastery ModSecimScaffold::mastery(double mastery, double threshold)
     return m;
 }
 
-ModKartIcerik ModSecimScaffold::kart(const QString &icon, const QString &title, const QString &description,
+ModKartIcerik ModSecimModel::kart(const QString &icon, const QString &title, const QString &description,
                                      const QString &badge)
 {
     return {icon, title, description, badge};

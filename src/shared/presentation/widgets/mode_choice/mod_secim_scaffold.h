@@ -62,13 +62,13 @@ public:
 };
 
 /** The derived values of the mode choice page and of the guided mastery card. */
-class ModSecimScaffold : public QObject
+class ModSecimModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
-    explicit ModSecimScaffold(QObject *parent = nullptr);
+    explicit ModSecimModel(QObject *parent = nullptr);
 
     /** Guided: primary family; free: tertiary family. */
     static ModAccent accentFor(const AppTheme &theme, CalismaModu mode);

@@ -9,15 +9,14 @@ AbstractButton {
     objectName: "wizardLevelChip"
     property string label
     property bool selected: false
-    property var onTap: null
-    /** A number picks a default icon when `icon` is empty. */
+    property var tapAction: null
+    /** A number picks a default icon when `iconName` is empty. */
     property var levelGroup: undefined
-    property string icon
+    property string iconName
     property Component trailing: null
 
     readonly property var theme: ThemeScope.theme
-    readonly property string shownIcon: WizardCardStyles.levelChipIcon(icon, levelGroup)
-    readonly property color p: theme.scheme.primary
+    readonly property string shownIcon: WizardCardStyles.levelChipIcon(iconName, levelGroup)
 
     padding: 12
     text: label
@@ -26,53 +25,18 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.name: label
-    onClicked: if (typeof onTap === "function") onTap()
+    onClicked: if (typeof tapAction === "function") tapAction()
 
     transform: Translate {
         y: chip.selected ? -2 : 0
         Behavior on y { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
     }
 
-    background: Item {
-        Rectangle {
-            // Shadow: primary at 25 %, 4 down.
-            anchors.fill: parent
-            anchors.topMargin: 4
-            anchors.bottomMargin: -4
-            radius: 12
-            color: Qt.rgba(chip.p.r, chip.p.g, chip.p.b, 0.25)
-            opacity: chip.selected ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 12
-            color: chip.theme.scheme.surface
-            border.width: 2
-            border.color: chip.visualFocus ? chip.theme.scheme.primary : chip.theme.scheme.surfaceContainerHighest
-            opacity: chip.selected ? 0 : 1
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
-        }
-        Rectangle {
-            objectName: "wizardChipGradient"
-            anchors.fill: parent
-            radius: 12
-            border.width: 2
-            border.color: chip.visualFocus ? chip.theme.scheme.onPrimary : "transparent"
-            opacity: chip.selected ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: chip.p }
-                GradientStop { position: 1; color: WizardCardStyles.primaryGradientEnd(chip.theme) }
-            }
-        }
-        WizardCheckBadge {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 4
-            selected: chip.selected
-        }
+    background: WizardCardBackground {
+        selected: chip.selected
+        focused: chip.visualFocus
+        radius: 12
+        shadowOpacity: 0.25
     }
 
     contentItem: Item {

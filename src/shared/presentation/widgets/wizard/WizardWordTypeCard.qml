@@ -11,10 +11,9 @@ AbstractButton {
     property string type
     property string label
     property bool selected: false
-    property var onTap: null
+    property var tapAction: null
 
     readonly property var theme: ThemeScope.theme
-    readonly property color p: theme.scheme.primary
 
     leftPadding: 14
     rightPadding: 14
@@ -24,53 +23,20 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.name: label
-    onClicked: if (typeof onTap === "function") onTap()
+    onClicked: if (typeof tapAction === "function") tapAction()
 
     scale: selected ? 1.02 : 1
     Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
 
     background: Item {
         // The outer margin of 4.
-        Item {
+        WizardCardBackground {
             anchors.fill: parent
             anchors.margins: 4
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: 4
-                anchors.bottomMargin: -4
-                radius: 16
-                color: Qt.rgba(card.p.r, card.p.g, card.p.b, 0.20)
-                opacity: card.selected ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 250 } }
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 16
-                color: card.theme.scheme.surface
-                border.width: 2
-                border.color: card.visualFocus ? card.theme.scheme.primary : card.theme.scheme.surfaceContainerHighest
-                opacity: card.selected ? 0 : 1
-                Behavior on opacity { NumberAnimation { duration: 250 } }
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 16
-                border.width: 2
-                border.color: card.visualFocus ? card.theme.scheme.onPrimary : "transparent"
-                opacity: card.selected ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: 250 } }
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: card.p }
-                    GradientStop { position: 1; color: WizardCardStyles.primaryGradientEnd(card.theme) }
-                }
-            }
-            WizardCheckBadge {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: 4
-                selected: card.selected
-            }
+            selected: card.selected
+            focused: card.visualFocus
+            radius: 16
+            shadowOpacity: 0.20
         }
     }
 
