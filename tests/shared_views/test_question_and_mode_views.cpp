@@ -7,6 +7,7 @@
 #include "shared/presentation/widgets/icons/material_icon_helper.h"
 
 #include <QJSEngine>
+#include <QJSValue>
 #include <QQmlEngine>
 
 namespace {
@@ -36,9 +37,7 @@ TEST_F(Views, ModeCardsReportTapsAndTheSelectionMovesItsLook)
     click(free);
     EXPECT_EQ(counter("modeChanges"), 2);
     EXPECT_EQ(page()->property("modeSelected").toString(), QStringLiteral("serbest"));
-    EXPECT_LT(free->mapToScene({0, 0}).y(), 10000);
-    EXPECT_GT(guided->mapToScene({0, 0}).y(), -1) << "order does not follow the selection";
-    EXPECT_LT(guided->mapToScene({0, 0}).y(), free->mapToScene({0, 0}).y());
+    EXPECT_LT(guided->mapToScene({0, 0}).y(), free->mapToScene({0, 0}).y()) << "order does not follow the selection";
     QTest::qWait(260);
     EXPECT_DOUBLE_EQ(findItem(free, QStringLiteral("modCardChecked"))->opacity(), 1.0);
     EXPECT_DOUBLE_EQ(findItem(guided, QStringLiteral("modCardChecked"))->opacity(), 0.0);
@@ -122,7 +121,7 @@ TEST_F(Views, ShellsPaintTheirLookAndTheGameBarFollowsItsInputs)
 {
     open(QStringLiteral("immersion"));
     setLook(QStringLiteral("tr"), true);
-    QTest::qWait(100);
+    QTest::qWait(600); // the theme change is animated
     EXPECT_EQ(find(QStringLiteral("immersionPage"))->property("color").value<QColor>(), QColor(0x1A1612));
     QQuickItem *paper = find(QStringLiteral("immersionPaper"));
     EXPECT_EQ(paper->property("border").value<QObject *>()->property("color").value<QColor>(), QColor(0x3A2F24));
@@ -163,10 +162,15 @@ TEST_F(Views, SmallViewsReactAsTheirInputsSay)
     EXPECT_DOUBLE_EQ(past->width(), past->parentItem()->width());
 
     auto *responsive = find(QStringLiteral("galleryResponsive"));
-    for (const auto &[width, kind] : {std::pair{599.9, "mobile"}, {600.0, "tablet"}, {1024.0, "desktop"}}) {
-        responsive->setWidth(width);
-        EXPECT_EQ(responsive->property("kind").toString(), QLatin1String(kind)) << width;
-        EXPECT_EQ(responsive->property("item").value<QQuickItem *>()->property("text").toString(), QLatin1String(kind));
+    const struct
+    {
+        double width;
+        const char *kind;
+    } widths[] = {{599.9, "mobile"}, {600.0, "tablet"}, {1024.0, "desktop"}};
+    for (const auto &w : widths) {
+        responsive->setWidth(w.width);
+        EXPECT_EQ(responsive->property("kind").toString(), QLatin1String(w.kind)) << w.width;
+        EXPECT_EQ(responsive->property("item").value<QQuickItem *>()->property("text").toString(), QLatin1String(w.kind));
     }
 
     QQuickItem *b2 = find(QStringLiteral("levelChip_B2"));
@@ -191,10 +195,12 @@ TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
     EXPECT_FALSE(CoachMarkHelper::hasContext(hidden));
 
     QJSEngine *js = qmlEngine(card);
-    QJSValue log = js->newArray();
-    js->globalObject().setProperty(QStringLiteral("tourLog"), log);
-    const QJSValue onFinish = js->evaluate(QStringLiteral("(function() { tourLog.push('finish') })"));
-    const QJSValue onSkip = js->evaluate(QStringLiteral("(function() { tourLog.push('skip') })"));
+    const QJSValue calls = js->evaluate(QStringLiteral(
+        "(function() { var log = []; return { log: log, finish: function() { log.push('finish') },"
+        " skip: function() { log.push('skip') } } })()"));
+    const QJSValue log = calls.property(QStringLiteral("log"));
+    const QJSValue onFinish = calls.property(QStringLiteral("finish"));
+    const QJSValue onSkip = calls.property(QStringLiteral("skip"));
     const auto target = [](QQuickItem *item, const char *title) {
         QVariantMap t = CoachMarkHelper::buildContent(QStringLiteral("bottom"), QStringLiteral("body"), QString::fromLatin1(title));
         t.insert(QStringLiteral("target"), QVariant::fromValue(item));
@@ -205,9 +211,9 @@ TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
                           {target(card, "one"), target(hidden, "never"), target(speak, "two")});
     ASSERT_NE(find(QStringLiteral("coachMarkOverlay")), nullptr);
     EXPECT_EQ(find(QStringLiteral("coachMarkTitle"))->property("text").toString(), QStringLiteral("one"));
-    QTest::keyClick(window, Qt::Key_Return);
+    click(find(QStringLiteral("coachMarkOverlay")));
     EXPECT_EQ(find(QStringLiteral("coachMarkTitle"))->property("text").toString(), QStringLiteral("two")) << "hidden targets are left out";
-    QTest::keyClick(window, Qt::Key_Return);
+    click(find(QStringLiteral("coachMarkOverlay")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("coachMarkOverlay")); }));
     EXPECT_EQ(log.property(QStringLiteral("length")).toInt(), 1);
     EXPECT_EQ(log.property(0).toString(), QStringLiteral("finish"));

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class QQuickItem;
+#include <QQuickItem>
 
 /** A running guided tour: the overlay over a window and what it calls when it ends. */
 class CoachMarkTour : public QObject
