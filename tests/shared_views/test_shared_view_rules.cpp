@@ -219,9 +219,9 @@ TEST(MaterialIconHelper, EveryIconNameInTheViewsResolves)
 {
     // Icon names written in the views (IconGlyph names, icon inputs) and the wizard icons.
     QSet<QString> names;
-    const QRegularExpression literal(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:\s*"([a-z0-9_]+)")"));
-    const QRegularExpression iconLine(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:)"));
-    const QRegularExpression choice(QStringLiteral(R"(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")"));
+    const QRegularExpression literal(QStringLiteral(R"re((?:\bname|\bicon|\biconName|heroIcon)\s*:\s*"([a-z0-9_]+)")re"));
+    const QRegularExpression iconLine(QStringLiteral(R"re((?:\bname|\bicon|\biconName|heroIcon)\s*:)re"));
+    const QRegularExpression choice(QStringLiteral(R"re(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")re"));
     QDirIterator it(QStringLiteral(SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());

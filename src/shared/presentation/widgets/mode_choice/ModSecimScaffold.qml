@@ -20,7 +20,7 @@ Flickable {
     property Component previewDelegate: null
     property string continueLabel
 
-    signal changed(string mode)
+    signal modeTapped(string mode)
     signal continueClicked()
 
     readonly property var theme: ThemeScope.theme
@@ -100,7 +100,7 @@ Flickable {
             content: page.guidedCard
             selected: page.selected === "rehberli"
             previewDelegate: page.previewDelegate
-            onTapped: page.changed("rehberli")
+            onTapped: page.modeTapped("rehberli")
         }
         ModSecimKarti {
             objectName: "modCard_serbest"
@@ -110,7 +110,7 @@ Flickable {
             content: page.freeCard
             selected: page.selected === "serbest"
             previewDelegate: page.previewDelegate
-            onTapped: page.changed("serbest")
+            onTapped: page.modeTapped("serbest")
         }
 
         AbstractButton {
