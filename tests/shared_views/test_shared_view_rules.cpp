@@ -312,7 +312,7 @@ TEST(QuestionCardModel, SentenceBlanksTheTargetEscapesAndColoursByRole)
     const QString plain = QuestionCardModel::sentenceHtml(tokens, {1}, false, colors);
     EXPECT_EQ(plain, QStringLiteral("Der _____ &lt;b&gt;."));
     const QString coloured = QuestionCardModel::sentenceHtml(tokens, {1}, true, colors);
-    EXPECT_TRUE(coloured.startsWith(QStringLiteral("<span style=\"color:#112233\">Der</span> ")));
+    EXPECT_TRUE(coloured.startsWith(QStringLiteral("<font color=\"#112233\">Der</font> ")));
     EXPECT_FALSE(coloured.contains(QStringLiteral("Hund")));
     EXPECT_FALSE(coloured.contains(QStringLiteral("<b>")));
 }
