@@ -9,6 +9,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
+#include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QJSEngine>
@@ -96,6 +97,12 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<EntitlementProvider>([](AppState &) { return new EntitlementProvider; });
+    registerHolder<MgAyarlar>([](AppState &app) {
+        auto *settings = new MgAyarlar(&app.prefs());
+        // The drills read the shared instance directly: the stored values are read as it is made.
+        settings->load();
+        return settings;
+    });
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;
         provider->yukle();
