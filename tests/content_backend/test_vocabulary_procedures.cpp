@@ -644,8 +644,10 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
     // Besides the demo words, one large cell of its own (several words to a
     // frequency), so that its list of never-answered words ends before the
     // cell does. The words stay: other tests may hold on to the highest id.
+    // Their level is none of the scale's, so that tests running beside this
+    // one still find no words where the demo content has none (C2).
     backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi")
-        select 100000 + i, 'Wort' || i, 'XGROSS', 'C2', 0, 5000 - i / 3 from generate_series(1, 400) i
+        select 100000 + i, 'Wort' || i, 'XGROSS', 'XX', 0, 5000 - i / 3 from generate_series(1, 400) i
         on conflict (id) do nothing)"_s);
     // Most of the words answered, with scores and answer counts spread out,
     // a few of them minutes ago.
@@ -697,7 +699,7 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
         {"all words", QJsonValue::Null, QJsonValue::Null, u"true"_s},
         {"nouns and verbs of A1 and A2", QJsonArray{u"NOUN"_s, u"VERB"_s}, QJsonArray{u"A1"_s, u"A2"_s},
          uR"(w."KelimeTuru" in ('NOUN', 'VERB') and w."Duzey" in ('A1', 'A2'))"_s},
-        {"the large cell", QJsonArray{u"XGROSS"_s}, QJsonArray{u"C2"_s}, uR"(w."KelimeTuru" = 'XGROSS')"_s},
+        {"the large cell", QJsonArray{u"XGROSS"_s}, QJsonArray{u"XX"_s}, uR"(w."KelimeTuru" = 'XGROSS')"_s},
     };
     const auto check = [&](const char *when) {
         for (const Pool &pool : pools) {
@@ -754,8 +756,8 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
     // large cell and one between its never-answered words (a frequency it
     // shares with others).
     backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi")
-        values (100401, 'Neuwort', 'XGROSS', 'C2', 0, 9000),
-               (100402, 'Mittelwort', 'XGROSS', 'C2', 0, (select "KullanimSikligi" from "AlmancaKelimelerTablo" where id = %1))
+        values (100401, 'Neuwort', 'XGROSS', 'XX', 0, 9000),
+               (100402, 'Mittelwort', 'XGROSS', 'XX', 0, (select "KullanimSikligi" from "AlmancaKelimelerTablo" where id = %1))
         on conflict (id) do nothing)"_s.arg(fresh[60]));
     check("after content was added");
 
