@@ -22,9 +22,7 @@ protected:
 
 } // namespace
 
-// The mode choice page still crashes the QML engine while it is made (in deferred control
-// properties); these run again once that is found.
-TEST_F(Views, DISABLED_ModeCardsReportTapsAndTheSelectionMovesItsLook)
+TEST_F(Views, ModeCardsReportTapsAndTheSelectionMovesItsLook)
 {
     open(QStringLiteral("modes"));
     QQuickItem *guided = find(QStringLiteral("modCard_rehberli"));
@@ -48,7 +46,7 @@ TEST_F(Views, DISABLED_ModeCardsReportTapsAndTheSelectionMovesItsLook)
     EXPECT_EQ(counter("continues"), 1);
 }
 
-TEST_F(Views, DISABLED_MasteryCardsShowTheRoundedValuesAndTheRightHint)
+TEST_F(Views, MasteryCardsShowTheRoundedValuesAndTheRightHint)
 {
     open(QStringLiteral("modes"));
     const auto valueOf = [&](const char *card) {
