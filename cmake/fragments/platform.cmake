@@ -7,10 +7,11 @@ configure_file(${CMAKE_SOURCE_DIR}/src/core/config/build_settings.h.in
   ${CMAKE_BINARY_DIR}/generated/quillavar_build_settings.h @ONLY)
 target_include_directories(quillavar_core PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
-# Secure store: the Secret Service through libsecret (and GIO for the bus probe).
+# Secure store: the Secret Service through libsecret (and GIO for the bus probe);
+# audio player: libmpv. Both are opened at run time on first use (SecretLibrary,
+# MpvLibrary), so only their headers are used here: linking them would load
+# them, and the two hundred libraries behind libmpv, before the first window.
 pkg_check_modules(QUILLAVAR_LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-1 gio-2.0)
-target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_LIBSECRET)
-
-# Audio player: libmpv.
 pkg_check_modules(QUILLAVAR_MPV REQUIRED IMPORTED_TARGET GLOBAL mpv)
-target_link_libraries(quillavar_core PRIVATE PkgConfig::QUILLAVAR_MPV)
+target_include_directories(quillavar_core PRIVATE ${QUILLAVAR_LIBSECRET_INCLUDE_DIRS} ${QUILLAVAR_MPV_INCLUDE_DIRS})
+target_compile_options(quillavar_core PRIVATE ${QUILLAVAR_LIBSECRET_CFLAGS_OTHER} ${QUILLAVAR_MPV_CFLAGS_OTHER})

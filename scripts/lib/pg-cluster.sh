@@ -52,10 +52,55 @@ pgc_admin_url() { echo "postgresql://postgres@/${2:-quillavar}?host=$(pgc_urlenc
 
 pgc_is_initialised() { [ -f "$1/pgdata/PG_VERSION" ]; }
 
+# The number in the cluster's pid file, if that file exists.
+pgc_server_pid() {
+  local line
+  [ -f "$1/pgdata/postmaster.pid" ] || return 1
+  read -r line < "$1/pgdata/postmaster.pid" || return 1
+  [[ "$line" =~ ^[0-9]+$ ]] || return 1
+  echo "$line"
+}
+
+# Whether the cluster's server runs: its pid file names a live process whose
+# working folder is this cluster (the server works inside its data folder), so
+# a number reused by another process after a crash or a reboot does not count.
 pgc_is_running() {
-  local bindir
-  bindir=$(pgc_bindir) || return 1
-  pgc_is_initialised "$1" && pgc_as_server "$bindir/pg_ctl" -D "$1/pgdata" status >/dev/null 2>&1
+  local pid
+  pgc_is_initialised "$1" || return 1
+  pid=$(pgc_server_pid "$1") || return 1
+  [ /proc/"$pid"/cwd -ef "$1/pgdata" ]
+}
+
+# Removes what a server that is gone left behind (its pid file and the socket's
+# lock file), so that a new one can start. Call only when pgc_is_running fails.
+pgc_recover_stale() {
+  local dir=$1
+  pgc_grant_traverse "$dir" || return 1
+  if [ -f "$dir/pgdata/postmaster.pid" ]; then
+    echo "local-backend: the server of $dir is gone; removing its stale pid file" >&2
+    pgc_as_server rm -f "$dir/pgdata/postmaster.pid"
+  fi
+  pgc_as_server find "$dir/run" -maxdepth 1 -name '.s.PGSQL.*.lock' -delete 2>/dev/null || true
+}
+
+# Waits until the server accepts connections (up to $2 seconds, default 60).
+# Reads the pid file's status line rather than polling with a client, so that
+# the wait ends within a few milliseconds of the server being ready; fails at
+# once when the server has gone.
+pgc_wait_ready() {
+  local dir=$1 limit=${2:-60} lines start=$SECONDS
+  while ((SECONDS - start <= limit)); do
+    if [ -f "$dir/pgdata/postmaster.pid" ] && mapfile -t lines < "$dir/pgdata/postmaster.pid" 2>/dev/null; then
+      if [[ "${lines[7]:-}" == ready* ]] && [ -S "$dir/run/.s.PGSQL.${lines[3]:-5432}" ]; then
+        return 0
+      fi
+      [[ "${lines[0]:-}" =~ ^[0-9]+$ ]] && ! [ -d "/proc/${lines[0]}" ] && return 1
+    elif ((SECONDS - start > 10)); then
+      return 1 # no pid file after ten seconds: the server never came up
+    fi
+    sleep 0.02
+  done
+  return 1
 }
 
 # Lets the postgres user pass through every folder above $1 that it cannot
@@ -75,18 +120,21 @@ pgc_grant_traverse() {
   done
 }
 
-# pgc_init <dir> <fast: true|false>: a new cluster in <dir>.
+# pgc_init <dir> <fast: true|false>: a new cluster in <dir>. It is made in
+# pgdata.new and renamed when complete, so that an interrupted creation leaves
+# nothing that looks like a cluster.
 pgc_init() {
   local dir=$1 fast=$2 bindir user
   bindir=$(pgc_bindir)
   user=$(pgc_server_user)
-  mkdir -p "$dir/pgdata" "$dir/run" "$dir/log" "$dir/storage"
-  chmod 700 "$dir" "$dir/pgdata" "$dir/run" "$dir/log" "$dir/storage"
+  rm -rf "$dir/pgdata.new"
+  mkdir -p "$dir/pgdata.new" "$dir/run" "$dir/log" "$dir/storage"
+  chmod 700 "$dir" "$dir/pgdata.new" "$dir/run" "$dir/log" "$dir/storage"
   if [ "$(id -u)" -eq 0 ]; then
-    chown postgres: "$dir/pgdata" "$dir/run" "$dir/log"
+    chown postgres: "$dir/pgdata.new" "$dir/run" "$dir/log"
     pgc_grant_traverse "$dir"
   fi
-  pgc_as_server "$bindir/initdb" -D "$dir/pgdata" -U postgres --auth-local=peer --auth-host=reject \
+  pgc_as_server "$bindir/initdb" -D "$dir/pgdata.new" -U postgres --auth-local=peer --auth-host=reject \
     -E UTF8 --locale=C.UTF-8 >"$dir/log/initdb.log" 2>&1 || {
     cat "$dir/log/initdb.log" >&2
     return 1
@@ -105,23 +153,33 @@ fsync = off
 synchronous_commit = off
 full_page_writes = off"
   fi
-  printf '%s\n' "$conf" | pgc_as_server tee -a "$dir/pgdata/postgresql.conf" >/dev/null
+  printf '%s\n' "$conf" | pgc_as_server tee -a "$dir/pgdata.new/postgresql.conf" >/dev/null
   # Only the owner of the folder (and root, who runs the server as postgres)
   # may connect, as the owner role or as the application's role.
-  printf 'local all all peer map=quillavar\n' | pgc_as_server tee "$dir/pgdata/pg_hba.conf" >/dev/null
+  printf 'local all all peer map=quillavar\n' | pgc_as_server tee "$dir/pgdata.new/pg_hba.conf" >/dev/null
   {
     for os_user in "$user" $([ "$(id -u)" -eq 0 ] && echo root); do
       printf 'quillavar %s postgres\nquillavar %s authenticator\n' "$os_user" "$os_user"
     done
-  } | pgc_as_server tee "$dir/pgdata/pg_ident.conf" >/dev/null
+  } | pgc_as_server tee "$dir/pgdata.new/pg_ident.conf" >/dev/null
+  # What an interrupted creation of an older version left is no cluster.
+  pgc_is_initialised "$dir" || rm -rf "${dir:?}/pgdata"
+  mv "$dir/pgdata.new" "$dir/pgdata"
 }
 
 pgc_start() {
   local dir=$1 bindir
   bindir=$(pgc_bindir)
-  # The server must not inherit the caller's lock (fd 9), or it would hold it
-  # for as long as it runs.
-  pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -w -t 60 start >/dev/null 9>&- || {
+  # A cluster moved or copied into another folder needs the way in again.
+  pgc_grant_traverse "$dir" || return 1
+  # The server must not inherit the caller's locks (fds 8 and 9), or it would
+  # hold them for as long as it runs.
+  # The socket folder is given here too: the one in postgresql.conf is where
+  # the cluster was created, and the folder may have been moved since.
+  pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -o "-k '$dir/run'" -W start \
+    >/dev/null 8>&- 9>&- \
+    && pgc_wait_ready "$dir" 60 || {
+    echo "local-backend: the server did not start; the end of its log:" >&2
     tail -n 20 "$dir/log/server.log" >&2
     return 1
   }
@@ -136,16 +194,65 @@ pgc_stop() {
 }
 
 # Creates the database when missing, then applies backend/local, the
-# migrations and (with "seed") the seed content.
+# migrations and (with "seed") the seed content. A database that already holds
+# data is backed up first whenever something is to be applied.
+# Returns 0, or 4 (the database is newer than these files; left unchanged),
+# 5 (the backup failed; nothing applied), 6 (a migration failed and was rolled
+# back), 1 (anything else).
 pgc_setup() {
-  local dir=$1 with_seed=${2:-} admin
+  local dir=$1 with_seed=${2:-} admin bindir
+  bindir=$(pgc_bindir)
+  export PSQL="$bindir/psql"
   admin=$(pgc_admin_url "$dir")
   local maintenance
   maintenance=$(pgc_admin_url "$dir" postgres)
-  if [ "$(psql -X -At -d "$maintenance" -c "select count(*) from pg_database where datname = 'quillavar'")" = 0 ]; then
-    psql -X -q -d "$maintenance" -c "create database quillavar"
+  if [ "$("$PSQL" -X -At -d "$maintenance" -c "select count(*) from pg_database where datname = 'quillavar'")" = 0 ]; then
+    "$PSQL" -X -q -d "$maintenance" -c "create database quillavar" || return 1
   fi
   local args=(--local)
   [ "$with_seed" = seed ] && args+=(--seed)
-  DATABASE_URL=$admin QUILLAVAR_STORAGE_ROOT="$dir/storage" "$pgc_root/backend/migrate" "${args[@]}"
+  local status code=0
+  status=$(DATABASE_URL=$admin "$pgc_root/backend/migrate" --status "${args[@]}") || code=$?
+  case $code in
+    0) return 0 ;;
+    4)
+      echo "local-backend: this database was upgraded by a newer version of Quillavar; it is left unchanged" >&2
+      grep '^unknown:' <<< "$status" >&2
+      return 4
+      ;;
+    10) ;;
+    *) return 1 ;;
+  esac
+  if ! grep -qx 'state: fresh' <<< "$status"; then
+    pgc_backup "$dir" || return 5
+  fi
+  code=0
+  DATABASE_URL=$admin QUILLAVAR_STORAGE_ROOT="$dir/storage" "$pgc_root/backend/migrate" "${args[@]}" || code=$?
+  case $code in
+    0) return 0 ;;
+    4) return 4 ;;
+    3) return 6 ;;
+    *) return 1 ;;
+  esac
+}
+
+# A copy of the database in backups/ (pg_dump's custom format, restorable with
+# pg_restore); only the newest $QUILLAVAR_BACKUPS_KEPT (default 5) are kept.
+pgc_backup() {
+  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir name old
+  bindir=$(pgc_bindir)
+  [ "${QUILLAVAR_PROGRESS:-}" = 1 ] && echo "@step backup"
+  [ -d "$dir/backups" ] || mkdir -m 700 "$dir/backups"
+  name="quillavar-$(date -u +%Y%m%dT%H%M%S.%3NZ).dump"
+  # The copy holds everything the learner keeps here: readable by the user alone.
+  if ! (umask 077 && "$bindir/pg_dump" -Fc -d "$(pgc_admin_url "$dir")" -f "$dir/backups/$name.partial"); then
+    rm -f "$dir/backups/$name.partial"
+    echo "local-backend: the backup before the update failed; nothing was changed" >&2
+    return 1
+  fi
+  mv "$dir/backups/$name.partial" "$dir/backups/$name"
+  echo "local-backend: backed up to $dir/backups/$name"
+  while read -r old; do
+    rm -f "$old"
+  done < <(find "$dir/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort | head -n "-$keep")
 }

@@ -49,14 +49,19 @@ ApplicationWindow {
             id: stack
             objectName: "routeStack"
             anchors.fill: parent
+            focus: true
         }
 
-        SnackBarView {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+        // Made only when start-up has to wait for the local backend.
+        Loader {
+            anchors.fill: parent
+            z: 900
+            active: App.startup.visible
+            sourceComponent: Component { StartupProgressView {} }
         }
     }
+
+    SnackBarView {}
 
     Component {
         id: popupFrame
@@ -90,6 +95,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        App.keyboard.attach(window)
         App.navigator.attachView()
         // Routes set before the window existed (the initial route) are shown now.
         const current = App.navigator.current

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/app_state.h"
+#include "app/forwarded_launches.h"
 #include "app/navigator.h"
 #include "app/protocol_links.h"
 #include "app/qml_engine_setup.h"
@@ -11,17 +12,21 @@
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"
+#include "platform/backend/local_backend_launcher.h"
+#include "platform/backend/local_pg_transport.h"
 #include "platform/env/env_file.h"
 #include "platform/http/http_client.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/secure_store/secure_store.h"
 #include "platform/single_instance/single_instance_guard.h"
+#include "platform/system/quit_signals.h"
 #include "platform/url_launcher/url_launcher.h"
 #include "platform/window/window_manager.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -33,11 +38,14 @@ namespace quillavar {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcStartup, "quillavar.startup")
+
 /** Everything start-up brings up; it lives until the process ends. */
 struct Runtime
 {
     QStringList arguments;
     SingleInstanceGuard guard;
+    std::unique_ptr<ForwardedLaunches> launches;
     std::optional<EnvFile> env;
     QNetworkAccessManager network;
     std::unique_ptr<HttpClient> http;
@@ -45,18 +53,50 @@ struct Runtime
     std::unique_ptr<SecureStore> secureStore;
     std::unique_ptr<UrlLauncher> urlLauncher;
     std::unique_ptr<Config> config;
+    std::unique_ptr<LocalBackendLauncher> localBackend;
     std::unique_ptr<BackendClient> backend;
     std::unique_ptr<AppState> state;
     WindowManager windowManager;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
-void showStartupError(Runtime &rt, const QString &detail)
+/** Why start-up could not go on, for the text of the error window. */
+enum class StartupFailure { Configuration, NewerDatabase, Database };
+
+void showStartupError(Runtime &rt, StartupFailure failure, const QString &detail)
 {
+    const AppLocalizations *t = rt.state ? rt.state->catalogue()->current() : nullptr;
+    const bool rightToLeft = rt.state && rt.state->localeProvider()->rightToLeft();
+    // The root window (with its progress view) gives way to the error window.
+    rt.engine.reset();
     rt.engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*rt.engine);
-    rt.engine->setInitialProperties({{QStringLiteral("detail"), detail}});
+    QVariantMap properties{{QStringLiteral("detail"), detail}};
+    if (t) {
+        QString message;
+        switch (failure) {
+        case StartupFailure::Configuration:
+            message = t->startupErrorConfiguration();
+            break;
+        case StartupFailure::NewerDatabase:
+            message = t->startupErrorNewerDatabase();
+            break;
+        case StartupFailure::Database:
+            message = t->startupErrorDatabase();
+            break;
+        }
+        properties.insert(QStringLiteral("heading"), t->startupErrorTitle());
+        properties.insert(QStringLiteral("message"), message);
+        properties.insert(QStringLiteral("quitText"), t->startupErrorQuit());
+        properties.insert(QStringLiteral("rightToLeft"), rightToLeft);
+    }
+    rt.engine->setInitialProperties(properties);
     rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/StartupError.qml")));
+    if (!rt.engine->rootObjects().isEmpty())
+        rt.windowManager.setWindow(qobject_cast<QWindow *>(rt.engine->rootObjects().constFirst()));
+    // A later launch brings this window to the front instead of going unanswered.
+    if (rt.launches)
+        rt.launches->startupFailed([&rt]() { rt.windowManager.bringToFront(); });
 }
 
 QString websiteSetting(const EnvFile &env, const char *key, const QString &fallback)
@@ -67,34 +107,118 @@ QString websiteSetting(const EnvFile &env, const char *key, const QString &fallb
     return env.value(QString::fromLatin1(key)).value_or(fallback);
 }
 
-// Steps 4 to 11 of start-up, each awaited before the next.
+/**
+ * The root window with its theme, locale and catalogue and an empty route
+ * stack: it is made while the configuration and the backend are being made
+ * ready, and shows the first route once that is chosen (step 11).
+ */
+bool openRootWindow(Runtime &rt)
+{
+    if (rt.engine)
+        return true;
+    rt.state = std::make_unique<AppState>(*rt.prefs);
+    registerRoutes(rt.state->routes());
+    rt.state->localeProvider();
+    rt.state->themeController();
+    // The drills read the shared settings directly: they are made and loaded with the root.
+    rt.state->get<MgAyarlar>();
+    rt.engine = std::make_unique<QQmlApplicationEngine>();
+    prepareEngine(*rt.engine);
+    rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+    if (rt.engine->rootObjects().isEmpty())
+        return false;
+    // 9. Window operations work from here on.
+    rt.windowManager.setWindow(qobject_cast<QQuickWindow *>(rt.engine->rootObjects().constFirst()));
+    return true;
+}
+
+/**
+ * The application's own local backend, when the configured URL names it and
+ * its scripts lie beside the program: its server is started (and on the first
+ * start created, after an update upgraded) while the window shows progress.
+ */
+std::unique_ptr<LocalBackendLauncher> localBackendFor(const QString &url)
+{
+    if (!LocalPgTransport::namesDefaultBackend(url))
+        return nullptr;
+    const QString tools = LocalBackendLauncher::findTools(QCoreApplication::applicationDirPath());
+    if (tools.isEmpty()) {
+        qCWarning(lcStartup) << "The local backend's scripts are not beside the program; its server is not started";
+        return nullptr;
+    }
+    return std::make_unique<LocalBackendLauncher>(LocalPgTransport::defaultBackendDir(), tools);
+}
+
+// Steps 4 to 11 of start-up, each awaited before the next. The root window is
+// made while they wait, but shows no route before step 11.
 QCoro::Task<void> startUp(Runtime &rt)
 {
     // An old version kept the login in the preferences "email" and "password", the
     // password in the clear: they go before anything else runs.
     co_await removeLegacyCredentials(*rt.prefs);
 
+    QString upgradeProblem;
+    StartupFailure failure = StartupFailure::Configuration;
     try {
         // 4. The packaged environment file.
         rt.env = EnvFile::load();
 
-        // 5. The remote configuration (never fails).
+        // 5. The remote configuration (never fails). Without a fresh cache it
+        // waits for the network: the window comes up meanwhile.
         rt.http = std::make_unique<HttpClient>(&rt.network);
         rt.config = std::make_unique<Config>(rt.prefs.get(), rt.http.get(), &*rt.env, Config::endpointSetting());
-        co_await rt.config->load();
+        QCoro::Task<void> configLoaded = rt.config->load();
+        if (!configLoaded.isReady() && !openRootWindow(rt)) {
+            QCoreApplication::exit(1);
+            co_return;
+        }
+        co_await configLoaded;
 
-        // 6. The backend client, with the session of an earlier run restored.
+        // 6. The backend client, with the session of an earlier run restored;
+        // the local backend's server is made ready first.
         BackendOptions options;
         options.url = rt.config->supabaseUrl();
         options.anonKey = rt.config->supabaseAnonKey();
         options.preferences = rt.prefs.get();
         options.autoRefreshToken = true;
         options.network = &rt.network;
+        rt.localBackend = localBackendFor(options.url);
+        std::optional<QCoro::Task<LocalBackendLauncher::Result>> backendReady;
+        if (rt.localBackend)
+            backendReady.emplace(rt.localBackend->ensureRunning());
+        if (!openRootWindow(rt)) {
+            QCoreApplication::exit(1);
+            co_return;
+        }
+        if (backendReady) {
+            rt.state->startup()->begin(rt.localBackend.get());
+            const LocalBackendLauncher::Result result = co_await *backendReady;
+            rt.state->startup()->end();
+            const AppLocalizations *t = rt.state->catalogue()->current();
+            switch (result.outcome) {
+            case LocalBackendLauncher::Outcome::Ready:
+                break;
+            case LocalBackendLauncher::Outcome::UpgradeFailed:
+                upgradeProblem = t->localBackendUpgradeFailed();
+                qCWarning(lcStartup).noquote() << "The update of the local backend failed:" << result.detail;
+                break;
+            case LocalBackendLauncher::Outcome::BackupFailed:
+                upgradeProblem = t->localBackendBackupFailed();
+                qCWarning(lcStartup).noquote() << "The backup before the update failed:" << result.detail;
+                break;
+            case LocalBackendLauncher::Outcome::NewerDatabase:
+                failure = StartupFailure::NewerDatabase;
+                throw std::runtime_error(result.detail.toStdString());
+            case LocalBackendLauncher::Outcome::Failed:
+                failure = StartupFailure::Database;
+                throw std::runtime_error(result.detail.toStdString());
+            }
+        }
         rt.backend = std::make_unique<BackendClient>(options);
         co_await rt.backend->initialize();
     } catch (const std::exception &e) {
         qDebug().noquote() << "Start-up failed:" << e.what();
-        showStartupError(rt, QString::fromUtf8(e.what()));
+        showStartupError(rt, failure, QString::fromUtf8(e.what()));
         co_return;
     }
 
@@ -114,38 +238,36 @@ QCoro::Task<void> startUp(Runtime &rt)
     // 10. Callback links on the command line (the route is already fixed).
     co_await _handleProtocolArgs(rt.arguments, rt.backend.get());
 
-    // A later launch hands its arguments to this instance.
-    QObject::connect(&rt.guard, &SingleInstanceGuard::argumentsReceived, &rt.guard, [&rt](const QStringList &args) {
-        handleForwardedArguments(args, rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
-    });
-
-    // 11. The root, with the first route alone on its stack.
-    rt.state = std::make_unique<AppState>(*rt.prefs);
-    registerRoutes(rt.state->routes());
-    rt.state->localeProvider();
-    rt.state->themeController();
-    rt.state->get<MgAyarlar>();
+    // 11. The root shows the first route, alone on its stack.
     rt.state->navigator()->setInitialRoute(initialRoute);
-    rt.engine = std::make_unique<QQmlApplicationEngine>();
-    prepareEngine(*rt.engine);
-    rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
-    if (rt.engine->rootObjects().isEmpty()) {
-        QCoreApplication::exit(1);
-        co_return;
-    }
-    // 9. Window operations work from here on.
-    rt.windowManager.setWindow(qobject_cast<QQuickWindow *>(rt.engine->rootObjects().constFirst()));
+    qCDebug(lcStartup).noquote() << "First route" << initialRoute;
+    if (!upgradeProblem.isEmpty())
+        rt.state->messenger()->show(upgradeProblem, Messenger::Error, 15000);
+
+    // Later launches, those that came during start-up first, reach this instance from here on.
+    rt.launches->startupFinished(rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
 }
 
 } // namespace
 
 int runApplication(int argc, char *argv[])
 {
+    // Qt Quick sizes its texture atlas from the screen (8 MiB on a 1280-wide
+    // one) as soon as the first small image is shown; the icons and flags of
+    // these views fill a fraction of a 512 x 512 one, and larger images get
+    // textures of their own anyway.
+    for (const char *name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) {
+        if (qEnvironmentVariableIsEmpty(name))
+            qputenv(name, "512");
+    }
+
     // 1. The toolkit.
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillavar"));
     QCoreApplication::setApplicationName(QStringLiteral("quillavar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLAVAR_VERSION));
+    // The desktop entry this window belongs to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.quillavar.quillavar"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     // 2. The audio back end, before any player exists.
@@ -153,10 +275,13 @@ int runApplication(int argc, char *argv[])
 
     Runtime rt;
     rt.arguments = QCoreApplication::arguments().mid(1);
+    quitOnTerminationSignals(app);
 
     // 3. One instance: a later launch forwards its arguments and ends here.
     if (!rt.guard.ensureSingleInstance(rt.arguments))
         return 0;
+    // Later launches are listened to at once; they wait until start-up is done.
+    rt.launches = std::make_unique<ForwardedLaunches>(&rt.guard);
 
     rt.prefs = std::make_unique<PreferenceStore>(PreferenceStore::defaultPath());
     rt.secureStore = std::make_unique<SecureStore>();
@@ -167,6 +292,8 @@ int runApplication(int argc, char *argv[])
         Q_UNUSED(task);
     });
     const int code = app.exec();
+    if (rt.localBackend)
+        rt.localBackend->stopAtExit();
     rt.engine.reset();
     rt.state.reset();
     appServices() = AppServices{};

@@ -120,7 +120,7 @@ TEST(WordReports, ReportIsStoredWithATrimmedCommentOrNull)
     EXPECT_TRUE(await(service.submitReport(word, u"anlam_yanlis"_s, u"  yanlış anlam  "_s, sentence)));
     const QString rows = backend_test::adminValue(
         uR"(select string_agg(coalesce(aciklama, 'NULL') || '/' || coalesce(cumle_id::text, 'NULL') || '/' || rapor_tipi,
-                              ';' order by id) from kelime_raporlari where user_id = '%1')"_s.arg(userId));
+                              ';' order by olusturma_tarihi) from kelime_raporlari where user_id = '%1')"_s.arg(userId));
     EXPECT_EQ(rows, u"NULL/NULL/anlam_yanlis;yanlış anlam/%1/anlam_yanlis"_s.arg(sentence));
 }
 

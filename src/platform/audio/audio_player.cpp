@@ -1,5 +1,7 @@
 #include "platform/audio/audio_player.h"
 
+#include "platform/audio/mpv_library.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -8,7 +10,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <mpv/client.h>
 
 Q_LOGGING_CATEGORY(lcAudio, "quillavar.audio")
 
@@ -18,6 +19,12 @@ enum PropertyId : uint64_t { TimePos = 1, Duration, Pause, Speed };
 
 bool g_initialized = false;
 QString g_audioOutput;
+
+/** libmpv; only called where a player exists, which means it was loaded. */
+const MpvLibrary &mpv()
+{
+    return *MpvLibrary::get();
+}
 
 } // namespace
 
@@ -29,12 +36,8 @@ bool initialize(const QString &audioOutput)
     // the application object has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     g_audioOutput = audioOutput.isEmpty() ? qEnvironmentVariable("QUILLAVAR_AUDIO_OUTPUT") : audioOutput;
-    const unsigned long version = mpv_client_api_version();
-    if ((version >> 16) != (MPV_CLIENT_API_VERSION >> 16)) {
-        qCWarning(lcAudio) << "libmpv client API" << (version >> 16) << "does not match the build's"
-                           << (MPV_CLIENT_API_VERSION >> 16);
-        return false;
-    }
+    // The library itself is opened by the first player (MpvLibrary), so that
+    // start-up does not load it and its codecs.
     g_initialized = true;
     return true;
 }
@@ -63,7 +66,11 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
         qCWarning(lcAudio) << "AudioPlayer created before the audio back end was initialised";
         audio_backend::initialize();
     }
-    m_mpv = mpv_create();
+    if (!MpvLibrary::get()) {
+        m_state = State::Error;
+        return;
+    }
+    m_mpv = mpv().create();
     if (!m_mpv) {
         qCWarning(lcAudio) << "libmpv could not be created";
         m_state = State::Error;
@@ -80,29 +87,29 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     };
     for (const auto &[name, value] : options) {
         if (!value.isEmpty())
-            mpv_set_option_string(m_mpv, name, value.constData());
+            mpv().set_option_string(m_mpv, name, value.constData());
     }
-    if (mpv_initialize(m_mpv) < 0) {
+    if (mpv().initialize(m_mpv) < 0) {
         qCWarning(lcAudio) << "libmpv could not be initialised";
-        mpv_terminate_destroy(m_mpv);
+        mpv().terminate_destroy(m_mpv);
         m_mpv = nullptr;
         m_state = State::Error;
         return;
     }
-    mpv_request_log_messages(m_mpv, "warn");
-    mpv_observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, Pause, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, Speed, "speed", MPV_FORMAT_DOUBLE);
-    mpv_set_wakeup_callback(m_mpv, &AudioPlayer::wakeup, this);
+    mpv().request_log_messages(m_mpv, "warn");
+    mpv().observe_property(m_mpv, TimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv().observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
+    mpv().observe_property(m_mpv, Pause, "pause", MPV_FORMAT_FLAG);
+    mpv().observe_property(m_mpv, Speed, "speed", MPV_FORMAT_DOUBLE);
+    mpv().set_wakeup_callback(m_mpv, &AudioPlayer::wakeup, this);
 }
 
 AudioPlayer::~AudioPlayer()
 {
     if (m_mpv) {
         // After this returns mpv calls no more wake-ups; queued ones die with this object.
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
+        mpv().set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv().terminate_destroy(m_mpv);
     }
 }
 
@@ -163,7 +170,7 @@ bool AudioPlayer::play(const QUrl &source)
     setState(State::Loading);
     // Until the new sound starts, the end of the one it replaces is not ours to report.
     m_currentEntry = -1;
-    mpv_set_property_string(m_mpv, "pause", "no");
+    mpv().set_property_string(m_mpv, "pause", "no");
     command({QByteArrayLiteral("loadfile"), target.toUtf8(), QByteArrayLiteral("replace")});
     return true;
 }
@@ -173,7 +180,7 @@ void AudioPlayer::pause()
     if (!m_mpv)
         return;
     int flag = 1;
-    mpv_set_property_async(m_mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    mpv().set_property_async(m_mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void AudioPlayer::resume()
@@ -181,7 +188,7 @@ void AudioPlayer::resume()
     if (!m_mpv)
         return;
     int flag = 0;
-    mpv_set_property_async(m_mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
+    mpv().set_property_async(m_mpv, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
 
 void AudioPlayer::stop()
@@ -208,7 +215,7 @@ void AudioPlayer::setSpeed(double speed)
     if (!m_mpv || !std::isfinite(speed))
         return;
     double value = std::clamp(speed, 0.01, 100.0);
-    mpv_set_property_async(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE, &value);
+    mpv().set_property_async(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE, &value);
 }
 
 void AudioPlayer::command(std::initializer_list<QByteArray> arguments)
@@ -218,7 +225,7 @@ void AudioPlayer::command(std::initializer_list<QByteArray> arguments)
         argv.push_back(argument.constData());
     argv.push_back(nullptr);
     // Asynchronous: the window never waits for the player.
-    mpv_command_async(m_mpv, 0, argv.data());
+    mpv().command_async(m_mpv, 0, argv.data());
 }
 
 void AudioPlayer::wakeup(void *context)
@@ -231,7 +238,7 @@ void AudioPlayer::wakeup(void *context)
 void AudioPlayer::drainEvents()
 {
     while (m_mpv) {
-        mpv_event *event = mpv_wait_event(m_mpv, 0);
+        mpv_event *event = mpv().wait_event(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         switch (event->event_id) {
@@ -254,7 +261,7 @@ void AudioPlayer::drainEvents()
                 setState(State::Completed);
                 Q_EMIT completed();
             } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-                fail(QString::fromUtf8(mpv_error_string(end->error)));
+                fail(QString::fromUtf8(mpv().error_string(end->error)));
             }
             break;
         }

@@ -16,7 +16,8 @@ namespace audio_backend {
  * application object exists and before any AudioPlayer. \a audioOutput is
  * mpv's "ao" for every player that names none ("null" plays silently, for
  * tests); when empty the environment variable QUILLAVAR_AUDIO_OUTPUT is used,
- * else mpv's default. Returns false when libmpv cannot be used.
+ * else mpv's default. The library is opened by the first player; a player
+ * made where it cannot be used is in the Error state.
  */
 bool initialize(const QString &audioOutput = QString());
 bool isInitialized();

@@ -24,6 +24,8 @@ public:
     /** The local backend's folder: $QUILLAVAR_BACKEND_DIR, else quillavar/backend in the
      *  user's data folder (the same place scripts/local-backend uses). */
     static QString defaultBackendDir();
+    /** Whether \a url (postgresql://...) names no host, i.e. the local backend in defaultBackendDir(). */
+    static bool namesDefaultBackend(const QString &url);
 
     QString storageRoot() const { return m_storageRoot; }
 
@@ -60,6 +62,7 @@ private:
     QString objectPath(const QString &bucket, const QString &path) const;
 
     PgConnection *m_connection;
+    QByteArray m_clientId; ///< random, per transport: the "client" of the per-client limits
     QString m_storageRoot;
     std::optional<QList<pgsql::ForeignKey>> m_foreignKeys;
     QHash<QString, QStringList> m_primaryKeys;

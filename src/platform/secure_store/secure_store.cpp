@@ -12,8 +12,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <gio/gio.h>
-#include <libsecret/secret.h>
+#include "platform/secure_store/secret_library.h"
 
 Q_LOGGING_CATEGORY(lcSecure, "quillavar.secure_store")
 
@@ -22,6 +21,12 @@ namespace {
 constexpr int kBusTimeoutMs = 2000;
 const char *kSecretsName = "org.freedesktop.secrets";
 constexpr QFileDevice::Permissions kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+/** libsecret; only called once secretServiceAnswers() or the SecretService back end found it loaded. */
+const SecretLibrary &lib()
+{
+    return *SecretLibrary::get();
+}
 
 const SecretSchema *schema()
 {
@@ -41,14 +46,14 @@ QString takeError(GError *error)
 {
     const QString text = error ? QString::fromUtf8(error->message) : QStringLiteral("unknown error");
     if (error)
-        g_error_free(error);
+        lib().g_error_free(error);
     return text;
 }
 
 bool busCall(GDBusConnection *bus, const char *method, GVariant *params, GVariant **result)
 {
     GError *error = nullptr;
-    *result = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+    *result = lib().g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                           method, params, nullptr, G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error);
     if (!*result) {
         qCDebug(lcSecure) << "Session bus call" << method << "failed:" << takeError(error);
@@ -65,32 +70,34 @@ bool secretServiceAnswers()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (address.isEmpty() && (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))))
         return false;
+    if (!SecretLibrary::get())
+        return false;
     GError *error = nullptr;
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    GDBusConnection *bus = lib().g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!bus) {
         qCDebug(lcSecure) << "No session bus:" << takeError(error);
         return false;
     }
     bool found = false;
     GVariant *reply = nullptr;
-    if (busCall(bus, "NameHasOwner", g_variant_new("(s)", kSecretsName), &reply)) {
+    if (busCall(bus, "NameHasOwner", lib().g_variant_new("(s)", kSecretsName), &reply)) {
         gboolean owned = FALSE;
-        g_variant_get(reply, "(b)", &owned);
-        g_variant_unref(reply);
+        lib().g_variant_get(reply, "(b)", &owned);
+        lib().g_variant_unref(reply);
         found = owned;
     }
     if (!found && busCall(bus, "ListActivatableNames", nullptr, &reply)) {
         GVariantIter *names = nullptr;
         const gchar *name = nullptr;
-        g_variant_get(reply, "(as)", &names);
-        while (g_variant_iter_loop(names, "&s", &name)) {
-            if (g_strcmp0(name, kSecretsName) == 0)
+        lib().g_variant_get(reply, "(as)", &names);
+        while (lib().g_variant_iter_loop(names, "&s", &name)) {
+            if (qstrcmp(name, kSecretsName) == 0)
                 found = true;
         }
-        g_variant_iter_free(names);
-        g_variant_unref(reply);
+        lib().g_variant_iter_free(names);
+        lib().g_variant_unref(reply);
     }
-    g_object_unref(bus);
+    lib().g_object_unref(bus);
     return found;
 }
 
@@ -157,7 +164,7 @@ QCoro::Task<SecureStore::Backend> SecureStore::activeBackend()
 {
     QFuture<Backend> future = QtConcurrent::run(m_worker, [this]() {
         if (!m_resolved) {
-            if (m_requested == Backend::SecretService || secretServiceAnswers())
+            if ((m_requested == Backend::SecretService && SecretLibrary::get()) || secretServiceAnswers())
                 m_resolved = Backend::SecretService;
             else
                 m_resolved = Backend::File;
@@ -208,13 +215,13 @@ QCoro::Task<std::optional<QString>> SecureStore::read(QString key)
                 return value.toString();
             }
             GError *error = nullptr;
-            gchar *secret = secret_password_lookup_sync(schema(), nullptr, &error, "key", key.toUtf8().constData(), nullptr);
+            gchar *secret = lib().secret_password_lookup_sync(schema(), nullptr, &error, "key", key.toUtf8().constData(), nullptr);
             if (error)
                 throw SecureStoreError(QStringLiteral("Secret Service lookup failed: %1").arg(takeError(error)).toStdString());
             if (!secret)
                 return std::nullopt;
             const QString text = QString::fromUtf8(secret);
-            secret_password_free(secret);
+            lib().secret_password_free(secret);
             return text;
         });
     });
@@ -242,7 +249,7 @@ QCoro::Task<void> SecureStore::write(QString key, QString value)
             }
             GError *error = nullptr;
             const QByteArray label = QStringLiteral("Quillavar: %1").arg(key).toUtf8();
-            const gboolean stored = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(),
+            const gboolean stored = lib().secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.constData(),
                                                                value.toUtf8().constData(), nullptr, &error, "key",
                                                                key.toUtf8().constData(), nullptr);
             if (!stored || error)
@@ -269,7 +276,7 @@ QCoro::Task<void> SecureStore::remove(QString key)
                 return std::nullopt;
             }
             GError *error = nullptr;
-            secret_password_clear_sync(schema(), nullptr, &error, "key", key.toUtf8().constData(), nullptr);
+            lib().secret_password_clear_sync(schema(), nullptr, &error, "key", key.toUtf8().constData(), nullptr);
             if (error)
                 throw SecureStoreError(QStringLiteral("Secret Service delete failed: %1").arg(takeError(error)).toStdString());
             return std::nullopt;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-std::optional<KelimeSecimNedeni> kriterNedeni(const QString &uygulananKriter)
+std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygulananKriter)
 {
     if (uygulananKriter == u"yeni")
         return KelimeSecimNedeni::yeni;

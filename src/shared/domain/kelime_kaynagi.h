@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kelime_secim_nedeni.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -11,10 +12,8 @@
 #include <functional>
 #include <optional>
 
-#include "shared/domain/kelime_secim_nedeni.h"
-
 /** The reason of a criterion the backend applied; none for "rastgele" or any other value. */
-std::optional<KelimeSecimNedeni> kriterNedeni(const QString &uygulananKriter);
+std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygulananKriter);
 
 /** What the exercise asks a word source for; made for each call. */
 struct KelimeSecimKriteri

@@ -159,7 +159,7 @@ QCoro::Task<ModCMastery> KelimeOgrenmeV2Provider::_modCTirmanisUygula(QString us
             co_return m;
         m_gosterimBazi = 0.0;
         m_sonGosterilenYuzde = ddModCGosterilenYuzde();
-        ModCGecisBildirimi bildirim;
+        modc_gecis::ModCGecisBildirimi bildirim;
         bildirim.gecilenAsamalar = t.gecilenAsamalar;
         bildirim.gecilenYuzdeler = t.gecilenYuzdeler;
         bildirim.yeniAsama = m_aktifAsama.value_or(t.ulasilanAsama);

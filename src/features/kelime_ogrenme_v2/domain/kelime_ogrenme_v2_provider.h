@@ -337,7 +337,7 @@ public:
     std::optional<int> modCHavuzToplam() const { return m_modCHavuzToplam; }
     int modCHavuzToplamValue() const { return m_modCHavuzToplam.value_or(-1); }
     std::optional<int> modCGecisYuzdesi() const { return m_modCGecisYuzdesi; }
-    std::optional<ModCGecisBildirimi> modCGecisBildirimi() const { return m_modCGecisBildirimi; }
+    std::optional<modc_gecis::ModCGecisBildirimi> modCGecisBildirimi() const { return m_modCGecisBildirimi; }
     bool gecisBildirimiVar() const { return m_modCGecisBildirimi.has_value(); }
     std::optional<QString> cevaplamaTercihi() const { return m_cevaplamaTercihi; }
     std::optional<double> gosterimBazi() const { return m_gosterimBazi; }
@@ -422,7 +422,7 @@ private:
     int m_sonKontrolSoruNo = 0;
     std::optional<int> m_modCHavuzToplam;
     std::optional<int> m_modCGecisYuzdesi;
-    std::optional<ModCGecisBildirimi> m_modCGecisBildirimi;
+    std::optional<modc_gecis::ModCGecisBildirimi> m_modCGecisBildirimi;
     std::optional<QString> m_cevaplamaTercihi;
     std::optional<double> m_gosterimBazi;
     int m_sonGosterilenYuzde = 0;

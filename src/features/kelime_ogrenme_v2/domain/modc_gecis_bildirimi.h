@@ -14,11 +14,9 @@ enum class ModCDurakCopTuru {
 };
 Q_ENUM_NS(ModCDurakCopTuru)
 
-} // namespace modc_gecis
-
-using modc_gecis::ModCDurakCopTuru;
-
-/** A pending notice that guided stages were passed; the screen shows it once and clears it. */
+/**
+ * A pending notice that guided vocabulary stages were passed (one or several at once; the sentence
+ * exercises have a one-stage notice of their own); the screen shows it once and clears it. */
 struct ModCGecisBildirimi
 {
     QList<int> gecilenAsamalar;
@@ -38,3 +36,7 @@ struct ModCGecisBildirimi
 
     bool operator==(const ModCGecisBildirimi &) const = default;
 };
+
+} // namespace modc_gecis
+
+using modc_gecis::ModCDurakCopTuru;

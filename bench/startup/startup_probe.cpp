@@ -1,0 +1,204 @@
+// Launches one program on an X display and reports, as one JSON line on
+// standard output, how long it took until its first top-level window was
+// mapped and until that window first showed more than one colour (its first
+// frame with content), and how much memory the process held a while later.
+//
+//   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- program [args...]
+//
+// Times are in milliseconds from just before the program was started; memory
+// is read from /proc (VmRSS and Pss, in KiB) --settle-ms after the window was
+// mapped. The program is then asked to quit (SIGTERM) and killed if it lingers.
+// Only the X core protocol is used: the display is watched for MapNotify on the
+// root window, and the window's pixels are read back every --poll-ms.
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long procValueKiB(pid_t pid, const char *file, const char *key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    std::string line;
+    const size_t keyLength = std::strlen(key);
+    while (std::getline(in, line)) {
+        if (line.compare(0, keyLength, key) == 0)
+            return std::strtol(line.c_str() + keyLength, nullptr, 10);
+    }
+    return -1;
+}
+
+/** Whether the window shows more than one colour; none when it cannot be read (yet). */
+std::optional<bool> hasContent(xcb_connection_t *c, xcb_window_t window)
+{
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!geometry)
+        return std::nullopt;
+    const uint16_t width = geometry->width;
+    const uint16_t height = geometry->height;
+    free(geometry);
+    if (width < 2 || height < 2)
+        return false;
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, 0x00ffffff), nullptr);
+    if (!image)
+        return std::nullopt;
+    const int length = xcb_get_image_data_length(image);
+    const uint8_t *data = xcb_get_image_data(image);
+    bool varied = false;
+    if (length >= 8) {
+        uint32_t first;
+        std::memcpy(&first, data, 4);
+        for (int i = 4; i + 4 <= length; i += 4) {
+            uint32_t pixel;
+            std::memcpy(&pixel, data + i, 4);
+            if ((pixel & 0x00ffffff) != (first & 0x00ffffff)) {
+                varied = true;
+                break;
+            }
+        }
+    }
+    free(image);
+    return varied;
+}
+
+void stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        usleep(10'000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- program [args...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int settleMs = 2000;
+    int timeoutMs = 30000;
+    int pollMs = 5;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (i + 1 >= argc)
+            return usage();
+        if (arg == "--settle-ms")
+            settleMs = std::atoi(argv[++i]);
+        else if (arg == "--timeout-ms")
+            timeoutMs = std::atoi(argv[++i]);
+        else if (arg == "--poll-ms")
+            pollMs = std::max(1, std::atoi(argv[++i]));
+        else
+            return usage();
+    }
+    if (i >= argc)
+        return usage();
+
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "startup_probe: cannot open the display %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+        return 1;
+    }
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_void_cookie_t selected = xcb_change_window_attributes_checked(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+    if (xcb_generic_error_t *error = xcb_request_check(c, selected)) {
+        free(error);
+        std::fprintf(stderr, "startup_probe: cannot watch the root window\n");
+        return 1;
+    }
+
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[i], nullptr, nullptr, argv + i, environ) != 0) {
+        std::fprintf(stderr, "startup_probe: cannot start %s: %s\n", argv[i], std::strerror(errno));
+        return 1;
+    }
+
+    std::optional<double> mapMs;
+    std::optional<double> frameMs;
+    std::vector<xcb_window_t> mapped;
+    const int fd = xcb_get_file_descriptor(c);
+    bool exited = false;
+    int status = 0;
+    while (!frameMs && msSince(start) < timeoutMs) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            exited = true;
+            break;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, mapped.empty() ? 20 : pollMs);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+                auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                if (map->event == screen->root && !map->override_redirect) {
+                    if (!mapMs)
+                        mapMs = msSince(start);
+                    mapped.push_back(map->window);
+                }
+            }
+            free(event);
+        }
+        for (xcb_window_t window : mapped) {
+            if (hasContent(c, window).value_or(false)) {
+                frameMs = msSince(start);
+                break;
+            }
+        }
+    }
+
+    long rss = -1;
+    long pss = -1;
+    if (!exited && mapMs) {
+        const double wait = *mapMs + settleMs - msSince(start);
+        if (wait > 0)
+            usleep(static_cast<useconds_t>(wait * 1000));
+        rss = procValueKiB(pid, "status", "VmRSS:");
+        pss = procValueKiB(pid, "smaps_rollup", "Pss:");
+    }
+    if (!exited)
+        stop(pid);
+
+    auto number = [](const std::optional<double> &v) { return v ? std::to_string(*v) : std::string("null"); };
+    std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"rss_kib\": %ld, \"pss_kib\": %ld, \"exited_early\": %s}\n",
+                number(mapMs).c_str(), number(frameMs).c_str(), rss, pss, exited ? "true" : "false");
+    xcb_disconnect(c);
+    return mapMs && frameMs ? 0 : 3;
+}
