@@ -9,7 +9,7 @@ Item {
     id: preview
     property string mode: "serbest"
     property bool selected: false
-    property color accent: ThemeScope.theme.scheme.primary
+    readonly property color accent: ModSecimModel.accentFor(ThemeScope.theme, mode).accent
 
     readonly property var levels: ["A1", "A2", "B1", "B2", "C1", "C2"]
     readonly property color tone: selected ? accent : ThemeScope.theme.scheme.onSurfaceVariant

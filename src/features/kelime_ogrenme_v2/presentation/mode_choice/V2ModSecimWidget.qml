@@ -22,15 +22,15 @@ Item {
         heroIcon: "tune"
         title: L10n.t ? L10n.t.workModeTitle : "Çalışma Modu Seçin"
         subtitle: L10n.t ? L10n.t.workModeSubtitle : "Bu oturumda nasıl çalışmak istersiniz?"
-        freeCard: ({ icon: "explore", title: L10n.t ? L10n.t.workModeFree : "Serbest Çalışma",
-                     description: L10n.t ? L10n.t.workModeFreeDesc : "Seviyene uygun cümle türleri önerilir, dilediğini değiştirebilirsin.",
-                     badge: L10n.t ? L10n.t.workModeBadgeA : "Serbest" })
-        guidedCard: ({ icon: "school", title: L10n.t ? L10n.t.workModePath : "Öğrenme Yolu",
-                       description: L10n.t ? L10n.t.workModePathDesc : "Sistem rehberlik eder: A1'den başlar, ilerledikçe yeni türler ve zamanlar kademeli açılır. Hiçbir şey seçmezsin.",
-                       badge: L10n.t ? L10n.t.workModeBadgeC : "Rehberli" })
+        freeCard: ModSecimModel.kart("explore", L10n.t ? L10n.t.workModeFree : "Serbest Çalışma",
+                                     L10n.t ? L10n.t.workModeFreeDesc : "Seviyene uygun cümle türleri önerilir, dilediğini değiştirebilirsin.",
+                                     L10n.t ? L10n.t.workModeBadgeA : "Serbest")
+        guidedCard: ModSecimModel.kart("school", L10n.t ? L10n.t.workModePath : "Öğrenme Yolu",
+                                       L10n.t ? L10n.t.workModePathDesc : "Sistem rehberlik eder: A1'den başlar, ilerledikçe yeni türler ve zamanlar kademeli açılır. Hiçbir şey seçmezsin.",
+                                       L10n.t ? L10n.t.workModeBadgeC : "Rehberli")
         continueLabel: L10n.t ? L10n.t.modContinue : "Continue"
         previewDelegate: V2ModOnizleme {}
-        onChanged: (mode) => { if (root.provider) root.provider.setCalismaModuAdi(mode) }
-        onContinued: st.devam()
+        onModeTapped: (mode) => { if (root.provider) root.provider.setCalismaModuAdi(mode) }
+        onContinueClicked: st.devam()
     }
 }

@@ -20,7 +20,7 @@ Item {
     UnifiedQuestionLayout {
         id: layout
         anchors.fill: parent
-        data: st
+        viewState: st
         look: st.look
     }
 

@@ -10,13 +10,13 @@ Item {
     objectName: "unifiedQuestionLayout"
 
     /** The question view's state: its fields are the question record, its commands the callbacks. */
-    property QuestionViewWidgetState data: null
+    property QuestionViewWidgetState viewState: null
     property string look: "klasik"
 
     // Tutorial anchors.
     readonly property alias translationAnchor: translationRow
     readonly property alias questionAnchor: card
-    readonly property Item ttsAnchor: card.speakButton ? card.speakButton : null
+    readonly property Item ttsAnchor: layout.findChild(card, "questionCardSpeak")
     readonly property alias answerAnchor: answerArea
     readonly property alias nextAnchor: nextButton
     readonly property alias answerField: writtenField
@@ -25,6 +25,19 @@ Item {
     readonly property var theme: ThemeScope.theme
     readonly property bool dark: ThemeScope.parentTheme.dark
     readonly property var semantic: theme.semantic
+
+    /** The item named \a name below \a item (the question card's speak button for the tutorial). */
+    function findChild(item, name) {
+        for (let i = 0; item && i < item.children.length; ++i) {
+            const c = item.children[i]
+            if (c.objectName === name)
+                return c
+            const hit = findChild(c, name)
+            if (hit)
+                return hit
+        }
+        return null
+    }
 
     function reasonChip(reason) {
         const s = layout.semantic
@@ -56,8 +69,7 @@ Item {
         SessionStrip {
             objectName: "v2SessionStrip"
             Layout.fillWidth: true
-            stripData: layout.data ? SessionStripModel.fromMap(layout.data.sessionStrip) : null
-            onDark: false
+            stripData: layout.viewState ? SessionStripModel.fromMap(layout.viewState.sessionStrip) : null
         }
 
         ScrollView {
@@ -77,9 +89,9 @@ Item {
                     objectName: "v2MetaLine"
                     Layout.fillWidth: true
                     spacing: 6
-                    visible: layout.data && !layout.data.isLoading
+                    visible: layout.viewState && !layout.viewState.isLoading
                     Repeater {
-                        model: layout.data ? layout.data.metaChips : []
+                        model: layout.viewState ? layout.viewState.metaChips : []
                         Rectangle {
                             required property var modelData
                             radius: 20
@@ -97,8 +109,8 @@ Item {
                         }
                     }
                     Repeater {
-                        model: layout.data ? [layout.reasonChip(layout.data.selectionReason)].concat(
-                                                 layout.data.isGoetheB1 ? [{ text: "Goethe B1", icon: "school", color: layout.semantic.purple }] : [])
+                        model: layout.viewState ? [layout.reasonChip(layout.viewState.selectionReason)].concat(
+                                                 layout.viewState.isGoetheB1 ? [{ text: "Goethe B1", icon: "school", color: layout.semantic.purple }] : [])
                                            : []
                         Rectangle {
                             required property var modelData
@@ -125,13 +137,13 @@ Item {
                     id: card
                     objectName: "v2QuestionCard"
                     Layout.fillWidth: true
-                    tokens: layout.data ? layout.data.tokens : []
-                    targetIndexes: layout.data ? layout.data.targetIndexes : []
-                    isLoading: layout.data ? layout.data.isLoading : false
-                    isSpeaking: layout.data ? layout.data.isSpeaking : false
-                    fontScale: layout.data ? layout.data.fontScale : 1.0
-                    grammarColoring: layout.data ? layout.data.grammarColoring : true
-                    onSpeak: if (layout.data) layout.data.speak()
+                    tokens: layout.viewState ? layout.viewState.tokens : []
+                    targetIndexes: layout.viewState ? layout.viewState.targetIndexes : []
+                    isLoading: layout.viewState ? layout.viewState.isLoading : false
+                    isSpeaking: layout.viewState ? layout.viewState.isSpeaking : false
+                    fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                    grammarColoring: layout.viewState ? layout.viewState.grammarColoring : true
+                    speakAction: () => { if (layout.viewState) layout.viewState.speak() }
                 }
                 Item { implicitHeight: 14 }
                 Rectangle {
@@ -157,7 +169,7 @@ Item {
                             Label {
                                 id: langLabel
                                 anchors.centerIn: parent
-                                text: layout.data ? layout.data.contentLanguage.toUpperCase() : ""
+                                text: layout.viewState ? layout.viewState.contentLanguage.toUpperCase() : ""
                                 font.pixelSize: 11
                                 font.weight: Font.Bold
                                 color: layout.theme.scheme.primary
@@ -168,7 +180,7 @@ Item {
                             objectName: "v2TranslationText"
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
-                            text: layout.data && layout.data.translation !== "" ? layout.data.translation : "..."
+                            text: layout.viewState && layout.viewState.translation !== "" ? layout.viewState.translation : "..."
                             font.pixelSize: 14
                             lineHeight: 1.5
                             color: layout.theme.scheme.onSurface
@@ -176,7 +188,7 @@ Item {
                             ToolTip.visible: translationHover.hovered
                             ToolTip.delay: 100
                             ToolTip.timeout: 5000
-                            ToolTip.text: layout.data && layout.data.otherTranslations !== "" ? layout.data.otherTranslations
+                            ToolTip.text: layout.viewState && layout.viewState.otherTranslations !== "" ? layout.viewState.otherTranslations
                                           : (L10n.t ? L10n.t.noAlternativeTranslation : "No alternative translation")
                         }
                         ToolButton {
@@ -188,7 +200,7 @@ Item {
                             ToolTip.text: L10n.t ? L10n.t.listenTranslation : "Listen translation"
                             Accessible.name: ToolTip.text
                             contentItem: IconGlyph { name: "volume_up"; size: 20; color: layout.theme.scheme.primary }
-                            onClicked: if (layout.data) layout.data.speakTranslation()
+                            onClicked: if (layout.viewState) layout.viewState.speakTranslation()
                         }
                     }
                 }
@@ -199,7 +211,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 8
                     Label {
-                        text: layout.data && !layout.data.isMultipleChoice
+                        text: layout.viewState && !layout.viewState.isMultipleChoice
                               ? (L10n.t ? L10n.t.writtenAnswerHint : "Type the German word")
                               : (L10n.t ? L10n.t.selectTheCorrectOption : "Select the Correct Option")
                         font.pixelSize: 13
@@ -208,28 +220,28 @@ Item {
                     }
                     QuizAnswerTiles {
                         objectName: "v2AnswerTiles"
-                        visible: !layout.data || layout.data.isMultipleChoice
+                        visible: !layout.viewState || layout.viewState.isMultipleChoice
                         Layout.fillWidth: true
-                        options: layout.data ? layout.data.options : []
-                        selectedAnswer: layout.data ? layout.data.selectedAnswer : null
-                        dontKnowText: layout.data ? layout.data.dontKnowText : ""
-                        isLoading: layout.data ? layout.data.isLoading : false
-                        fontScale: layout.data ? layout.data.fontScale : 1.0
+                        options: layout.viewState ? layout.viewState.options : []
+                        selectedAnswer: layout.viewState ? layout.viewState.selectedAnswer : null
+                        dontKnowText: layout.viewState ? layout.viewState.dontKnowText : ""
+                        isLoading: layout.viewState ? layout.viewState.isLoading : false
+                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
                         showSpeakButton: false
-                        onOptionSelected: (option) => { if (layout.data) layout.data.anaCevapSecildi(option) }
+                        onOptionSelected: (option) => { if (layout.viewState) layout.viewState.anaCevapSecildi(option) }
                     }
                     WrittenAnswerInline {
                         id: writtenField
                         objectName: "v2WrittenAnswer"
-                        visible: layout.data && !layout.data.isMultipleChoice
+                        visible: layout.viewState && !layout.viewState.isMultipleChoice
                         Layout.fillWidth: true
-                        expectedAnswer: layout.data ? layout.data.correctAnswer : ""
-                        fontScale: layout.data ? layout.data.fontScale : 1.0
-                        text: layout.data ? layout.data.answerText : ""
-                        onSubmitted: if (layout.data) layout.data.yazarakCevapla()
+                        expectedAnswer: layout.viewState ? layout.viewState.correctAnswer : ""
+                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                        text: layout.viewState ? layout.viewState.answerText : ""
+                        onSubmitted: if (layout.viewState) layout.viewState.yazarakCevapla()
                         Connections {
                             target: writtenField.field
-                            function onTextEdited() { if (layout.data) layout.data.answerText = writtenField.field.text }
+                            function onTextEdited() { if (layout.viewState) layout.viewState.answerText = writtenField.field.text }
                         }
                     }
                 }
@@ -250,20 +262,20 @@ Item {
                 anchors.leftMargin: 18
                 anchors.rightMargin: 18
                 anchors.topMargin: 10
-                enabled: layout.data && !layout.data.isLoading
-                onClicked: layout.data.yeniSoruGetir()
+                enabled: layout.viewState && !layout.viewState.isLoading
+                onClicked: layout.viewState.yeniSoruGetir()
                 contentItem: RowLayout {
                     spacing: 8
                     Item { Layout.fillWidth: true }
-                    BusyIndicator { visible: layout.data && layout.data.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
+                    BusyIndicator { visible: layout.viewState && layout.viewState.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
                     IconGlyph {
-                        visible: !(layout.data && layout.data.isLoading)
-                        name: layout.data && layout.data.hasResult ? "play_arrow" : "skip_next"
+                        visible: !(layout.viewState && layout.viewState.isLoading)
+                        name: layout.viewState && layout.viewState.hasResult ? "play_arrow" : "skip_next"
                         size: 20
                         color: layout.theme.scheme.onPrimary
                     }
                     Label {
-                        text: layout.data && layout.data.hasResult ? V2Metin.t(L10n.t, "lpContinue", "CONTINUE")
+                        text: layout.viewState && layout.viewState.hasResult ? V2Metin.t(L10n.t, "lpContinue", "CONTINUE")
                                                                      : V2Metin.t(L10n.t, "skipQuestion", "Next")
                         font.weight: Font.Bold
                         color: layout.theme.scheme.onPrimary

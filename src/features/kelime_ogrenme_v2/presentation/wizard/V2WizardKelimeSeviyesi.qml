@@ -46,9 +46,9 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         label: modelData
-                        groupIndex: group.index
+                        levelGroup: group.index
                         selected: step.provider ? step.provider.seciliKelimeSeviyeleri.indexOf(modelData) >= 0 : false
-                        onClicked: step.provider.toggleSeviye(modelData)
+                        tapAction: () => step.provider.toggleSeviye(modelData)
                     }
                 }
             }

@@ -25,10 +25,10 @@ ColumnLayout {
                 objectName: "type_" + modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                typeCode: modelData
+                type: modelData
                 label: step.wizard ? step.wizard.turEtiketi(modelData) : modelData
                 selected: step.provider ? step.provider.seciliKelimeTurleri.indexOf(modelData) >= 0 : false
-                onClicked: step.provider.toggleKelimeTuru(modelData)
+                tapAction: () => step.provider.toggleKelimeTuru(modelData)
             }
         }
     }
