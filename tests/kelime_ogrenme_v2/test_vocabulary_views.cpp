@@ -11,6 +11,7 @@
 #include "core/theme/theme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
+#include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
@@ -48,6 +49,9 @@ struct Pencere
 
     explicit Pencere(const QString &language = u"tr"_s, bool dark = false)
     {
+        // Sound effects play, silently.
+        if (!audio_backend::isInitialized())
+            audio_backend::initialize(u"null"_s);
         run = std::make_unique<AppRun>(profile.path());
         await(run->client().auth()->signUp(backend_test::uniqueEmail(u"v2view"_s), u"gorunum-sifre-1"_s));
         userId = run->client().auth()->currentUser()->id;

@@ -60,7 +60,7 @@ class QuestionViewWidgetState : public QObject
 
     // What the question layout shows (the fields of the question view record).
     Q_PROPERTY(QVariantList tokens READ tokenList NOTIFY changed)
-    Q_PROPERTY(QVariantList targetIndexes READ targetIndexList NOTIFY changed)
+    Q_PROPERTY(QList<int> targetIndexes READ targetIndexes NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSpeaking READ isSpeaking NOTIFY changed)
     Q_PROPERTY(QString translation READ translation NOTIFY changed)

@@ -17,7 +17,7 @@ Item {
     Component.onCompleted: Qt.callLater(wz.basla)
 
     readonly property var theme: ThemeScope.theme
-    readonly property string layoutKind: V2WizardState.yerlesim(width)
+    readonly property string layoutKind: wz.yerlesim(width)
     readonly property var stepTitles: [
         L10n.t ? L10n.t.stepLevel : "Level",
         L10n.t ? L10n.t.stepType : "Type",
