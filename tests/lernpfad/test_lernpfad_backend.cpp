@@ -15,7 +15,6 @@
 #include <QUrl>
 #include <QUuid>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -34,22 +33,8 @@ QString urlOf(const QString &url, const QString &database)
 /** Runs SQL as the owner on \a url; the first value of the first row (empty for none). */
 QString sql(const QString &url, const QString &text)
 {
-    PGconn *conn = PQconnectdb(url.toUtf8().constData());
-    QString value;
-    if (PQstatus(conn) != CONNECTION_OK) {
-        ADD_FAILURE() << "cannot reach " << url.toStdString() << ": " << PQerrorMessage(conn);
-    } else {
-        PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
-        PGresult *result = PQexec(conn, text.toUtf8().constData());
-        const ExecStatusType status = PQresultStatus(result);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            ADD_FAILURE() << "fixture SQL failed: " << PQresultErrorMessage(result) << "\n" << text.toStdString();
-        else if (PQntuples(result) > 0 && !PQgetisnull(result, 0, 0))
-            value = QString::fromUtf8(PQgetvalue(result, 0, 0));
-        PQclear(result);
-    }
-    PQfinish(conn);
-    return value;
+    const QList<QStringList> rows = backend_test::adminRows(text, url);
+    return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
 }
 
 struct Oturum
@@ -77,7 +62,7 @@ protected:
             return;
         s_veritabani = u"lernpfad_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
         backend_test::adminExec(u"create database %1"_s.arg(s_veritabani));
-        s_admin = urlOf(backend_test::adminUrl(), s_veritabani);
+        s_admin = backend_test::adminUrlOf(s_veritabani);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DATABASE_URL"_s, s_admin);
         QProcess migrate;

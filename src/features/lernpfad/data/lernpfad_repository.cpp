@@ -177,7 +177,9 @@ QCoro::Task<std::optional<QList<DersKategorisi>>> LernpfadRepository::_kategoril
         co_return *it;
     const QString prosedur = onEk + u"_get_kategoriler"_s;
     try {
-        const QJsonValue sonuc = co_await istemci(m_client)->rpc(prosedur, QJsonObject{{u"p_dil"_s, dil}});
+        QJsonObject parametreler;
+        parametreler.insert(u"p_dil"_s, dil);
+        const QJsonValue sonuc = co_await istemci(m_client)->rpc(prosedur, parametreler);
         QList<DersKategorisi> liste;
         for (const QJsonValue &row : sonuc.toArray())
             liste << DersKategorisi::fromJson(row.toObject());

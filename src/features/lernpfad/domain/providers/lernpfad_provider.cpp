@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +114,7 @@ QCoro::Task<void> LernpfadProvider::_listeYuzdeleriYukle()
     if (!m_userId)
         co_return;
     QPointer<LernpfadProvider> guard(this);
-    QList<std::pair<QString, QCoro::Task<double>>> okumalar;
+    std::vector<std::pair<QString, QCoro::Task<double>>> okumalar;
     for (const LernpfadAdim &adim : std::as_const(m_adimlar)) {
         if (adim.adimTipi != u"liste"_s)
             continue;
@@ -125,9 +126,9 @@ QCoro::Task<void> LernpfadProvider::_listeYuzdeleriYukle()
         }
         if (!listeId)
             continue;
-        okumalar.append({adim.id, m_listeOkuyucu(*listeId, *m_userId, istatistikTablosu(adim))});
+        okumalar.emplace_back(adim.id, m_listeOkuyucu(*listeId, *m_userId, istatistikTablosu(adim)));
     }
-    if (okumalar.isEmpty())
+    if (okumalar.empty())
         co_return;
     QHash<QString, double> yuzdeler;
     for (auto &[adimId, gorev] : okumalar)
