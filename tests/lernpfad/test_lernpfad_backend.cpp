@@ -5,15 +5,19 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
+#include "app/app_state.h"
+#include "app/navigator.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "features/lernpfad/presentation/lernpfad_adim_acici.h"
+#include "platform/prefs/preference_store.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "platform/backend/backend_client.h"
 
 #include <QProcess>
 #include <QSignalSpy>
-#include <QUrl>
-#include <QUuid>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -22,13 +26,6 @@ using testing_support::await;
 namespace {
 
 const QString kPassword = u"lernpfad-sifre-1"_s;
-
-QString urlOf(const QString &url, const QString &database)
-{
-    QUrl parsed(url);
-    parsed.setPath(u'/' + database);
-    return parsed.toString(QUrl::FullyEncoded);
-}
 
 /** Runs SQL as the owner on \a url; the first value of the first row (empty for none). */
 QString sql(const QString &url, const QString &text)
@@ -60,24 +57,18 @@ protected:
     {
         if (backend_test::databaseUrl().isEmpty())
             return;
-        s_veritabani = u"lernpfad_"_s + QUuid::createUuid().toString(QUuid::Id128).left(12);
-        backend_test::adminExec(u"create database %1"_s.arg(s_veritabani));
+        s_veritabani = backend_test::migratedDatabase(u"lernpfad_"_s, &s_hata);
         s_admin = backend_test::adminUrlOf(s_veritabani);
+        s_hazir = s_hata.empty();
+        if (!s_hazir)
+            return;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"DATABASE_URL"_s, s_admin);
-        QProcess migrate;
-        migrate.setProcessEnvironment(environment);
-        migrate.start(testing_support::sourceDir() + u"/backend/migrate"_s, {u"--local"_s});
-        s_hazir = migrate.waitForFinished(180000) && migrate.exitCode() == 0;
-        if (!s_hazir) {
-            s_hata = migrate.readAllStandardError().toStdString();
-            return;
-        }
         sql(s_admin, u"update auth.settings set bcrypt_cost = 4"_s);
         sql(s_admin, QString::fromUtf8(kIcerik));
         QProcess seed;
         seed.setProcessEnvironment(environment);
-        seed.start(QStringLiteral(SEED_DIR "/load_lernpfad"), {});
+        seed.start(testing_support::sourceDir() + u"/backend/seed/load_lernpfad"_s, {});
         s_hazir = seed.waitForFinished(60000) && seed.exitCode() == 0;
         if (!s_hazir)
             s_hata = seed.readAllStandardError().toStdString();
@@ -96,14 +87,7 @@ protected:
         ASSERT_TRUE(s_hazir) << "setting up the database failed: " << s_hata;
     }
 
-    static std::unique_ptr<BackendClient> istemci()
-    {
-        BackendOptions options;
-        options.url = urlOf(backend_test::databaseUrl(), s_veritabani);
-        options.anonKey = u"local"_s;
-        options.localStorageRoot = backend_test::storageRoot();
-        return std::make_unique<BackendClient>(options);
-    }
+    static std::unique_ptr<BackendClient> istemci() { return backend_test::localClientOf(s_veritabani); }
 
     static Oturum uye(const QString &etiket)
     {
@@ -347,6 +331,41 @@ TEST_F(LernpfadBackend, SignedOutLoadReportsItAndRefreshGivesFalse)
     EXPECT_FALSE(provider.yolYok());
     EXPECT_FALSE(await(provider.tazele()));
     EXPECT_FALSE(await(provider.ekranaGiris()));
+}
+
+TEST_F(LernpfadBackend, VocabularyStepOpenedThroughTheRouterCompletesAtItsPassRule)
+{
+    Oturum o = uye(u"lp-router"_s);
+    QTemporaryDir dir;
+    PreferenceStore prefs(dir.filePath(u"p.json"_s));
+    AppState app(prefs);
+    app.routes().add(u"/"_s, {u"A.qml"_s, {}, {}, {}});
+    app.routes().add(u"/cumlede_kelime_calisma"_s, {u"B.qml"_s, {}, {}, {}});
+    app.navigator()->setInitialRoute(u"/"_s);
+    auto *provider = new LernpfadProvider(&app, o.client.get());
+    await(provider->yukle());
+    const LernpfadAdim cumleAdimi = provider->adimlar().at(1);
+    QObject baglam;
+
+    auto acilis = testing_support::start(lernpfadAdimAc(&app, &baglam, cumleAdimi, provider));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return app.navigator()->depth() == 2; }, 10000));
+    const auto args = KelimeListesiSayfaArgs::from(app.navigator()->current()->arguments());
+    ASSERT_TRUE(args);
+    EXPECT_EQ(args->liste.value(u"id"_s).toInt(), 2);
+    EXPECT_TRUE(args->direktBasla);
+    EXPECT_EQ(args->zorunluSeviye, u"A1"_s);
+    EXPECT_FALSE(args->modalFiiller);
+
+    // The learner answers in the exercise until four of the list's five words are known.
+    for (int id = 1; id <= 4; ++id) {
+        sql(s_admin, u"insert into user_stat_kelime (user_id, kelime_id, soru_toplam, soru_dogru, soru_ort) "
+                     "values ('%1', %2, 3, 3, 10)"_s.arg(o.userId).arg(id));
+    }
+    app.navigator()->pop();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return acilis->done; }, 10000));
+    EXPECT_FALSE(acilis->error);
+    EXPECT_EQ(ilerleme(o.userId, cumleAdimi.id), u"tamam 80"_s);
+    EXPECT_TRUE(provider->ilerlemeOf(cumleAdimi).tamam());
 }
 
 TEST_F(LernpfadBackend, VocabularyListStepCompletesAtEightyPercentAndNeverReopens)

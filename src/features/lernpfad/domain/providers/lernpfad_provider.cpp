@@ -56,7 +56,13 @@ QCoro::Task<void> LernpfadProvider::yukle()
     try {
         co_await _yukleGovde();
     } catch (const std::exception &e) {
+        // Nobody awaits the load the application root starts: nothing may escape it.
         qDebug().noquote() << u"[Lernpfad] yükleme hatası: "_s + hataYazisi(e);
+        if (guard) {
+            m_hata = hataYazisi(e);
+            m_yukleniyor = false;
+            Q_EMIT changed();
+        }
     }
     if (guard)
         m_yuklemeSuruyor = false;
@@ -119,14 +125,18 @@ QCoro::Task<void> LernpfadProvider::_listeYuzdeleriYukle()
         if (adim.adimTipi != u"liste"_s)
             continue;
         std::optional<int> listeId;
+        QString tablo;
         try {
             listeId = adim.listeId();
-        } catch (const std::exception &) {
+            tablo = istatistikTablosu(adim);
+        } catch (const std::exception &e) {
+            // A step whose list parameters have the wrong type has no share; the rest still load.
+            qDebug().noquote() << u"[Lernpfad] liste adımı okunamadı: "_s + hataYazisi(e);
             continue;
         }
         if (!listeId)
             continue;
-        okumalar.emplace_back(adim.id, m_listeOkuyucu(*listeId, *m_userId, istatistikTablosu(adim)));
+        okumalar.emplace_back(adim.id, m_listeOkuyucu(*listeId, *m_userId, tablo));
     }
     if (okumalar.empty())
         co_return;
