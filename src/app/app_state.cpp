@@ -8,6 +8,7 @@
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
@@ -125,4 +126,6 @@ void AppState::registerDefaultHolders()
         provider->initPreferences();
         return provider;
     });
+    registerHolder<KelimeOgrenmeV2Provider>(
+        [](AppState &app) { return new KelimeOgrenmeV2Provider(nullptr, nullptr, &app.prefs()); });
 }

@@ -11,6 +11,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/signup"), {QStringLiteral("SignupScreen.qml"), {}, {}, {}});
     // Until the home screen exists, its route shows a page that says so.
     routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
+    // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
+    routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

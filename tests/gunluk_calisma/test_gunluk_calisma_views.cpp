@@ -51,6 +51,7 @@ struct Pencere
         await(run->state().themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
                                                               : ThemeProvider::ThemeMode::Light));
         run->state().routes().add(u"/gc_test"_s, {testPage("GunlukCalismaTestSayfasi.qml"), {}, {}, {}});
+        withoutTourExercises();
         run->openOn(u"/gc_test"_s);
         EXPECT_TRUE(run->waitForPage(u"gcTestSayfasi"_s));
         EXPECT_TRUE(testing_support::waitUntil([&] { return !provider()->yukleniyor(); }));
@@ -82,6 +83,17 @@ struct Pencere
     }
     bool popupOpen(const QString &objectName) { return run->waitForItem(objectName) != nullptr; }
     bool noPopups() { return testing_support::waitUntil([&] { return run->state().popups()->openCount() == 0; }); }
+    /** The window starts without the tour's exercises (the app registers some); the tests add stand-ins. */
+    void withoutTourExercises()
+    {
+        RouteTable &routes = run->state().routes();
+        RouteTable kept;
+        for (const QString &name : routes.names()) {
+            if (!GunlukCalismaProvider::serbestSecimHavuzu().contains(name))
+                kept.add(name, *routes.find(name));
+        }
+        routes = kept;
+    }
     /** Exercises that exist in this window: a stand-in page for each route. */
     void addExercise(const QString &route) { run->state().routes().add(route, {testPage("GcSahteEgzersiz.qml"), {}, {}, {}}); }
 

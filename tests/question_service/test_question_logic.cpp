@@ -2,6 +2,7 @@
 // the criterion roll, the reasons, the stage records, the inflected answer
 // forms and the sentence ids of a sentence index.
 
+#include "core/utils/hal_kat_kompakt.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_kaynagi.h"
 #include "shared/domain/modc_records.h"
@@ -238,6 +239,28 @@ TEST(AnswerForms, AnAdjectiveOffersTheFormsOfTheBlanksDegreeWithoutPredicativeOn
     const QList<SubAnswerOption> one =
         service.createSubAnswerOptions(true, u"großen"_s, asked, option, u"c3d0g0n0"_s, &random);
     EXPECT_EQ(one, (QList<SubAnswerOption>{{u"schönen"_s, 0}}));
+}
+
+TEST(AnswerForms, ThePredicativeAnswerOfTheAskedAdjectiveIsAmongItsForms)
+{
+    // "Das Haus ist schön.": the blank is the predicative form, which the attributive forms pass over.
+    const QuestionService service(nullptr);
+    const QJsonObject asked = wordRow(u"schön"_s, u"ADJ"_s, 2, kSchoen);
+    const std::optional<QString> signature = HalKatKompakt::parse(kSchoen).signatureOf(u"schön"_s, {});
+    ASSERT_TRUE(signature.has_value());
+    for (int seed = 0; seed < 10; ++seed) {
+        QRandomGenerator random(seed);
+        const QList<SubAnswerOption> options =
+            service.createSubAnswerOptions(false, u"schön"_s, asked, asked, *signature, &random);
+        EXPECT_TRUE(options.contains(SubAnswerOption{u"schön"_s, 10})) << surfaces(options).join(u',').toStdString();
+        EXPECT_LE(options.size(), 5);
+    }
+    // Another adjective's forms are still its attributive ones only.
+    QRandomGenerator random(1);
+    const QList<SubAnswerOption> other = service.createSubAnswerOptions(
+        false, u"groß"_s, wordRow(u"groß"_s, u"ADJ"_s, 1), asked, *signature, &random);
+    EXPECT_FALSE(surfaceSet(other).contains(u"groß"_s));
+    EXPECT_FALSE(surfaceSet(other).contains(u"schön"_s));
 }
 
 TEST(AnswerForms, AParadigmListIsCutToFiveWithTheCorrectFormKeptOnce)

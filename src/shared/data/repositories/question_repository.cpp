@@ -633,8 +633,16 @@ QList<SubAnswerOption> QuestionService::createSubAnswerOptions(bool altSiksizMod
         if (type == u"VERB" || type == u"ADJ") {
             const HalKatKompakt paradigm = HalKatKompakt::parse(option.value(u"HalKat_v3_Kompakt").toString());
             if (!altSiksizMod) {
-                const QStringList forms = type == u"ADJ" ? paradigm.surfacesInAdjectiveParadigm(signature)
-                                                         : paradigm.surfacesInParadigm(signature);
+                QStringList forms = type == u"ADJ" ? paradigm.surfacesInAdjectiveParadigm(signature)
+                                                   : paradigm.surfacesInParadigm(signature);
+                // The asked word's own forms always offer the blank's answer: a predicative
+                // adjective (gut, alt) is not among its attributive forms, and without it the
+                // learner who knows the word could not answer it right.
+                const bool answerOffered = std::any_of(forms.cbegin(), forms.cend(), [&](const QString &form) {
+                    return form.toLower() == dogruCevap.toLower();
+                });
+                if (sameWord(word, option) && !dogruCevap.isEmpty() && !answerOffered)
+                    forms.prepend(dogruCevap);
                 return scored(_limitToFive(_filterByFormat(forms, dogruCevap), dogruCevap, rng));
             }
             const QStringList forms = _filterByFormat(paradigm.surfacesWithSignature(signature), dogruCevap);

@@ -1,0 +1,190 @@
+// Answer → next question ready in the vocabulary exercise, on a large content set:
+// the question view's state answers its current question by choice (the asked word)
+// and the clock runs until the next question is built (the answer's writes, the
+// progress figures, the word choice, the sentence, its translation and the options:
+// every backend call and the building of the view data; the result sheet closes at
+// once and nothing is spoken or played). One repetition is one answer; the
+// aggregates report the median and the 95th percentile. The baseline of the same
+// run is the word choice alone (`kelimeogrenme_kelime_secim` through the client,
+// the first call of the next question).
+//
+// Run it through scripts/bench-vocabulary-next-question, which builds the data set
+// (scripts/content-scale-data) in a throw-away backend.
+
+#include "app/app_state.h"
+#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
+#include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/data/services/sfx_service.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+BackendClient *g_client = nullptr;
+KelimeOgrenmeV2Provider *g_provider = nullptr;
+QuestionViewWidgetState *g_view = nullptr;
+
+bool ready(const QuestionViewWidgetState &view)
+{
+    return !view.isLoading() && !view.tokens().isEmpty() && !view.hasResult();
+}
+
+/** Runs the event loop until \a done or \a timeoutMs passed. */
+template<typename Pred>
+bool spinUntil(Pred done, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+QJsonObject askedOption(const QuestionViewWidgetState &view)
+{
+    const qint64 id = view.word().value(QStringLiteral("id")).toInteger();
+    for (const QJsonObject &o : view.options()) {
+        if (o.value(QStringLiteral("id")).toInteger() == id)
+            return o;
+    }
+    return view.options().isEmpty() ? QJsonObject() : view.options().first();
+}
+
+void BM_AnswerToNextQuestion(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!spinUntil([] { return ready(*g_view); })) {
+            state.SkipWithError("no question");
+            return;
+        }
+        bool sawResult = false;
+        const QMetaObject::Connection c = QObject::connect(g_view, &QuestionViewWidgetState::changed, [&] {
+            if (g_view->hasResult())
+                sawResult = true;
+        });
+        const QVariantMap option = askedOption(*g_view).toVariantMap();
+        QElapsedTimer timer;
+        timer.start();
+        g_view->anaCevapSecildi(option);
+        const bool ok = spinUntil([&] { return sawResult && ready(*g_view); });
+        const qint64 ns = timer.nsecsElapsed();
+        QObject::disconnect(c);
+        if (!ok) {
+            state.SkipWithError("the next question did not come");
+            return;
+        }
+        state.SetIterationTime(double(ns) / 1e9);
+    }
+}
+
+void BM_BaselineWordChoice(benchmark::State &state)
+{
+    const QJsonObject params{{QStringLiteral("p_kelime_turleri"), QJsonArray{QStringLiteral("NOUN"), QStringLiteral("VERB")}},
+                             {QStringLiteral("p_duzeyler"), QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")}},
+                             {QStringLiteral("p_goethe_b1_list"), QJsonArray{0, 1}},
+                             {QStringLiteral("p_kriter"), QStringLiteral("zayif")},
+                             {QStringLiteral("p_adet"), 1},
+                             {QStringLiteral("p_stats_tablo"), QStringLiteral("user_stat_kelime")}};
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
+        if (!rows.isArray()) {
+            state.SkipWithError("call failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+double percentile95(const std::vector<double> &v)
+{
+    std::vector<double> s(v);
+    std::sort(s.begin(), s.end());
+    return s.empty() ? 0 : s[std::min(s.size() - 1, size_t(std::ceil(0.95 * double(s.size())) - 1))];
+}
+
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(1)
+        ->Repetitions(200)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("p95", percentile95)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_BaselineWordChoice)->Apply(configure);
+BENCHMARK(BM_AnswerToNextQuestion)->Apply(configure);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QByteArray url = qgetenv("QUILLAVAR_TEST_DB_URL");
+    const QString email = qEnvironmentVariable("QUILLAVAR_BENCH_EMAIL", QStringLiteral("bench@example.com"));
+    const QString password = qEnvironmentVariable("QUILLAVAR_BENCH_PASSWORD", QStringLiteral("bench-password-1"));
+    if (url.isEmpty()) {
+        std::fprintf(stderr, "bench_vocabulary_next_question: no database; run it through "
+                             "scripts/bench-vocabulary-next-question\n");
+        return 0;
+    }
+    QTemporaryDir dir;
+    PreferenceStore prefs(dir.filePath(QStringLiteral("prefs.json")));
+    BackendOptions options;
+    options.url = QString::fromUtf8(url);
+    options.preferences = &prefs;
+    BackendClient client(options);
+    QCoro::waitFor(client.initialize());
+    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    g_client = &client;
+
+    AppState appState(prefs);
+    KelimeOgrenmeV2Provider provider(nullptr, &client, &prefs);
+    // A free run of a typical learner: nouns and verbs of A1 to B1, choosing without sub-options;
+    // quiet (no speech, no sound effects).
+    provider.updateOtomatikSeslendirme(false);
+    provider.updateOtomatikCeviriSeslendirme(false);
+    provider.updateSesEfekti(false);
+    provider.updateSeciliKelimeTurleri({QStringLiteral("NOUN"), QStringLiteral("VERB")});
+    provider.updateSeciliKelimeSeviyeleri({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+    provider.updateAltSiksizMod(true);
+    g_provider = &provider;
+    auto view = std::make_unique<QuestionViewWidgetState>(&appState, &provider, &client, new SfxService,
+                                                          new TtsService, nullptr);
+    view->setSonucSayfasi([](QVariantMap) -> QCoro::Task<void> { co_return; });
+    g_view = view.get();
+    view->start();
+    if (!spinUntil([&] { return ready(*view); }, 60000)) {
+        std::fprintf(stderr, "bench_vocabulary_next_question: the first question was not built\n");
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    view->dispose();
+    g_view = nullptr;
+    g_provider = nullptr;
+    g_client = nullptr;
+    return 0;
+}

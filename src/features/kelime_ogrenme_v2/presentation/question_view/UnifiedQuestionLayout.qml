@@ -1,0 +1,296 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The one question layout of the vocabulary exercise, in the three looks: session strip,
+// meta chips, the sentence card, the translation row, the answer area and the next button.
+Item {
+    id: layout
+    objectName: "unifiedQuestionLayout"
+
+    /** The question view's state: its fields are the question record, its commands the callbacks. */
+    property QuestionViewWidgetState viewState: null
+    property string look: "klasik"
+
+    // Tutorial anchors.
+    readonly property alias translationAnchor: translationRow
+    readonly property alias questionAnchor: card
+    readonly property Item ttsAnchor: layout.findChild(card, "questionCardSpeak")
+    readonly property alias answerAnchor: answerArea
+    readonly property alias nextAnchor: nextButton
+    readonly property alias answerField: writtenField
+
+    ThemeScope.look: look
+    readonly property var theme: ThemeScope.theme
+    readonly property bool dark: ThemeScope.parentTheme.dark
+    readonly property var semantic: theme.semantic
+
+    /** The item named \a name below \a item (the question card's speak button for the tutorial). */
+    function findChild(item, name) {
+        for (let i = 0; item && i < item.children.length; ++i) {
+            const c = item.children[i]
+            if (c.objectName === name)
+                return c
+            const hit = findChild(c, name)
+            if (hit)
+                return hit
+        }
+        return null
+    }
+
+    function reasonChip(reason) {
+        const s = layout.semantic
+        switch (reason) {
+        case "guclendirme": return { text: "Güçlendirme", icon: "fitness_center", color: s.success }
+        case "gelisim": return { text: "Gelişim", icon: "trending_up", color: s.info }
+        case "odaklan": return { text: "Odaklan", icon: "center_focus_strong", color: s.warning }
+        default: return { text: "Yeni", icon: "fiber_new", color: s.info }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: layout.look !== "klasik"
+        color: layout.look === "immersion" ? (layout.dark ? "#1A1612" : "#F5EFE0") : "transparent"
+        gradient: layout.look === "quizGame" ? quizGradient : null
+        Gradient {
+            id: quizGradient
+            GradientStop { position: 0; color: layout.dark ? "#0D0B1E" : "#161232" }
+            GradientStop { position: 0.5; color: layout.dark ? "#161232" : "#1E1B4B" }
+            GradientStop { position: 1; color: layout.dark ? "#1E1B4B" : "#2D2A6B" }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SessionStrip {
+            objectName: "v2SessionStrip"
+            Layout.fillWidth: true
+            stripData: layout.viewState ? SessionStripModel.fromMap(layout.viewState.sessionStrip) : null
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+
+            ColumnLayout {
+                width: scroll.availableWidth - 36
+                x: 18
+                spacing: 0
+
+                Item { implicitHeight: 8 }
+                Flow {
+                    objectName: "v2MetaLine"
+                    Layout.fillWidth: true
+                    spacing: 6
+                    visible: layout.viewState && !layout.viewState.isLoading
+                    Repeater {
+                        model: layout.viewState ? layout.viewState.metaChips : []
+                        Rectangle {
+                            required property var modelData
+                            radius: 20
+                            color: Qt.rgba(layout.theme.scheme.primary.r, layout.theme.scheme.primary.g, layout.theme.scheme.primary.b, 0.10)
+                            border.color: Qt.rgba(layout.theme.scheme.primary.r, layout.theme.scheme.primary.g, layout.theme.scheme.primary.b, 0.30)
+                            implicitWidth: chipRow.implicitWidth + 16
+                            implicitHeight: chipRow.implicitHeight + 6
+                            Row {
+                                id: chipRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                IconGlyph { name: modelData.icon; size: 12; color: layout.theme.scheme.primary; anchors.verticalCenter: parent.verticalCenter }
+                                Label { text: modelData.text; font.pixelSize: layout.theme.textTheme.labelSmall.size; font.weight: Font.DemiBold; color: layout.theme.scheme.primary }
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: layout.viewState ? [layout.reasonChip(layout.viewState.selectionReason)].concat(
+                                                 layout.viewState.isGoetheB1 ? [{ text: "Goethe B1", icon: "school", color: layout.semantic.purple }] : [])
+                                           : []
+                        Rectangle {
+                            required property var modelData
+                            readonly property color c: modelData.color
+                            readonly property color ink: Qt.tint(c, Qt.rgba(layout.theme.scheme.onSurface.r, layout.theme.scheme.onSurface.g, layout.theme.scheme.onSurface.b, 0.2))
+                            objectName: "v2ReasonChip"
+                            radius: height / 2
+                            color: Qt.rgba(c.r, c.g, c.b, 0.2)
+                            border.color: Qt.rgba(c.r, c.g, c.b, 0.5)
+                            implicitWidth: reasonRow.implicitWidth + 16
+                            implicitHeight: reasonRow.implicitHeight + 6
+                            Row {
+                                id: reasonRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                IconGlyph { name: modelData.icon; size: 12; color: parent.parent.ink; anchors.verticalCenter: parent.verticalCenter }
+                                Label { text: modelData.text; font.pixelSize: 11; font.weight: Font.Bold; color: parent.parent.ink }
+                            }
+                        }
+                    }
+                }
+                Item { implicitHeight: 10 }
+                QuestionCard {
+                    id: card
+                    objectName: "v2QuestionCard"
+                    Layout.fillWidth: true
+                    tokens: layout.viewState ? layout.viewState.tokens : []
+                    targetIndexes: layout.viewState ? layout.viewState.targetIndexes : []
+                    isLoading: layout.viewState ? layout.viewState.isLoading : false
+                    isSpeaking: layout.viewState ? layout.viewState.isSpeaking : false
+                    fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                    grammarColoring: layout.viewState ? layout.viewState.grammarColoring : true
+                    speakAction: () => { if (layout.viewState) layout.viewState.speak() }
+                }
+                Item { implicitHeight: 14 }
+                Rectangle {
+                    id: translationRow
+                    objectName: "v2TranslationRow"
+                    Layout.fillWidth: true
+                    radius: 12
+                    color: Qt.rgba(layout.theme.scheme.primary.r, layout.theme.scheme.primary.g, layout.theme.scheme.primary.b, 0.05)
+                    border.width: 1
+                    border.color: layout.theme.scheme.outlineVariant
+                    implicitHeight: translationContent.implicitHeight + 20
+                    RowLayout {
+                        id: translationContent
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        spacing: 8
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            radius: 4
+                            color: Qt.rgba(layout.theme.scheme.primary.r, layout.theme.scheme.primary.g, layout.theme.scheme.primary.b, 0.12)
+                            implicitWidth: langLabel.implicitWidth + 8
+                            implicitHeight: langLabel.implicitHeight + 4
+                            Label {
+                                id: langLabel
+                                anchors.centerIn: parent
+                                text: layout.viewState ? layout.viewState.contentLanguage.toUpperCase() : ""
+                                font.pixelSize: 11
+                                font.weight: Font.Bold
+                                color: layout.theme.scheme.primary
+                            }
+                        }
+                        Label {
+                            id: translationText
+                            objectName: "v2TranslationText"
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            text: layout.viewState && layout.viewState.translation !== "" ? layout.viewState.translation : "..."
+                            font.pixelSize: 14
+                            lineHeight: 1.5
+                            color: layout.theme.scheme.onSurface
+                            HoverHandler { id: translationHover }
+                            ToolTip.visible: translationHover.hovered
+                            ToolTip.delay: 100
+                            ToolTip.timeout: 5000
+                            ToolTip.text: layout.viewState && layout.viewState.otherTranslations !== "" ? layout.viewState.otherTranslations
+                                          : (L10n.t ? L10n.t.noAlternativeTranslation : "No alternative translation")
+                        }
+                        ToolButton {
+                            objectName: "v2SpeakTranslation"
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 32
+                            implicitHeight: 32
+                            ToolTip.visible: hovered
+                            ToolTip.text: L10n.t ? L10n.t.listenTranslation : "Listen translation"
+                            Accessible.name: ToolTip.text
+                            contentItem: IconGlyph { name: "volume_up"; size: 20; color: layout.theme.scheme.primary }
+                            onClicked: if (layout.viewState) layout.viewState.speakTranslation()
+                        }
+                    }
+                }
+                Item { implicitHeight: 18 }
+                ColumnLayout {
+                    id: answerArea
+                    objectName: "v2AnswerArea"
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Label {
+                        text: layout.viewState && !layout.viewState.isMultipleChoice
+                              ? (L10n.t ? L10n.t.writtenAnswerHint : "Type the German word")
+                              : (L10n.t ? L10n.t.selectTheCorrectOption : "Select the Correct Option")
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                        color: layout.theme.scheme.onSurfaceVariant
+                    }
+                    QuizAnswerTiles {
+                        objectName: "v2AnswerTiles"
+                        visible: !layout.viewState || layout.viewState.isMultipleChoice
+                        Layout.fillWidth: true
+                        options: layout.viewState ? layout.viewState.options : []
+                        selectedAnswer: layout.viewState ? layout.viewState.selectedAnswer : null
+                        dontKnowText: layout.viewState ? layout.viewState.dontKnowText : ""
+                        isLoading: layout.viewState ? layout.viewState.isLoading : false
+                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                        showSpeakButton: false
+                        onOptionSelected: (option) => { if (layout.viewState) layout.viewState.anaCevapSecildi(option) }
+                    }
+                    WrittenAnswerInline {
+                        id: writtenField
+                        objectName: "v2WrittenAnswer"
+                        visible: layout.viewState && !layout.viewState.isMultipleChoice
+                        Layout.fillWidth: true
+                        expectedAnswer: layout.viewState ? layout.viewState.correctAnswer : ""
+                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                        text: layout.viewState ? layout.viewState.answerText : ""
+                        onSubmitted: if (layout.viewState) layout.viewState.yazarakCevapla()
+                        Connections {
+                            target: writtenField.field
+                            function onTextEdited() { if (layout.viewState) layout.viewState.answerText = writtenField.field.text }
+                        }
+                    }
+                }
+                Item { implicitHeight: 16 }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            color: "transparent"
+            implicitHeight: nextButton.implicitHeight + 22
+            Button {
+                id: nextButton
+                objectName: "v2NextButton"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 18
+                anchors.rightMargin: 18
+                anchors.topMargin: 10
+                enabled: layout.viewState && !layout.viewState.isLoading
+                onClicked: layout.viewState.yeniSoruGetir()
+                contentItem: RowLayout {
+                    spacing: 8
+                    Item { Layout.fillWidth: true }
+                    BusyIndicator { visible: layout.viewState && layout.viewState.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
+                    IconGlyph {
+                        visible: !(layout.viewState && layout.viewState.isLoading)
+                        name: layout.viewState && layout.viewState.hasResult ? "play_arrow" : "skip_next"
+                        size: 20
+                        color: layout.theme.scheme.onPrimary
+                    }
+                    Label {
+                        text: layout.viewState && layout.viewState.hasResult ? V2Metin.t(L10n.t, "lpContinue", "CONTINUE")
+                                                                     : V2Metin.t(L10n.t, "skipQuestion", "Next")
+                        font.weight: Font.Bold
+                        color: layout.theme.scheme.onPrimary
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+                background: Rectangle {
+                    radius: 12
+                    implicitHeight: 48
+                    color: layout.theme.scheme.primary
+                    opacity: nextButton.enabled ? 1 : 0.5
+                    border.width: nextButton.visualFocus ? 2 : 0
+                    border.color: layout.theme.scheme.onPrimary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The sheet after a vocabulary answer: the result panel, the continue button and the
+// countdown that closes the sheet by itself.
+SheetSurface {
+    id: sheet
+    objectName: "v2ResultSheet"
+
+    property int score: 0
+    property int bonus: 0
+    property string userAnswer: ""
+    property string correctAnswer: ""
+    property real fontScale: 1.0
+    property int previousCount: 0
+    property real previousAverage: 0
+    property int averagedScore: 0
+    property int waitSeconds: 2
+    property string continueLabel: "DEVAM ET"
+    property string look: "klasik"
+
+    ThemeScope.look: look
+    fixedHeightFraction: 0.7
+    maxHeightFraction: 0.9
+
+    function countdownText(seconds) {
+        return L10n.t ? L10n.t.autoContinue(seconds) : seconds + " sn sonra otomatik geçiliyor"
+    }
+
+    ResultSheetCountdown {
+        id: countdown
+        waitSeconds: sheet.waitSeconds
+        onCloseRequested: sheet.close()
+    }
+    Component.onCompleted: countdown.start()
+    Component.onDestruction: countdown.stop()
+
+    SheetGrabber { Layout.alignment: Qt.AlignHCenter }
+    ResultViewHero {
+        Layout.fillWidth: true
+        score: sheet.score
+        bonus: sheet.bonus
+        userAnswer: sheet.userAnswer
+        correctAnswer: sheet.correctAnswer
+        fontScale: sheet.fontScale
+        previousCount: sheet.previousCount
+        previousAverage: sheet.previousAverage
+        averagedScore: sheet.averagedScore
+    }
+    Button {
+        id: continueButton
+        objectName: "v2ResultContinue"
+        Layout.fillWidth: true
+        focus: true
+        text: sheet.continueLabel
+        onClicked: sheet.close()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        contentItem: Label {
+            text: continueButton.text
+            horizontalAlignment: Text.AlignHCenter
+            font.weight: Font.Bold
+            color: sheet.theme.scheme.onPrimary
+        }
+        background: Rectangle { radius: 12; color: sheet.theme.scheme.primary; implicitHeight: 48 }
+    }
+    RowLayout {
+        objectName: "v2ResultCountdown"
+        visible: countdown.countdownActive
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 8
+        BusyIndicator { implicitWidth: 16; implicitHeight: 16; running: parent.visible }
+        Label {
+            text: sheet.countdownText(countdown.remaining)
+            font.pixelSize: sheet.theme.textTheme.bodySmall.size
+            color: sheet.theme.scheme.onSurfaceVariant
+        }
+    }
+}

@@ -1,0 +1,294 @@
+// The vocabulary screen in the real root window on the local backend, clicked through as a new
+// learner would: the mode choice, the set-up wizard, questions answered by choice, by sub-choice
+// and by writing, the result sheet, the settings and answers sheets and the way out; a guided run
+// from the mode choice through the stage introduction. Free of QML warnings, photographed.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "core/theme/theme_provider.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
+#include "platform/audio/audio_player.h"
+#include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+using ui_test::AppRun;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/kelime_ogrenme_v2/") + name + u".png"_s;
+}
+
+int userAnswers(const QString &userId)
+{
+    return backend_test::adminValue(
+               u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime where user_id = '%1'"_s.arg(userId))
+        .toInt();
+}
+
+/** One window with a new member signed in, opened on the vocabulary screen. */
+struct Pencere
+{
+    QTemporaryDir profile;
+    std::unique_ptr<AppRun> run;
+    QString userId;
+
+    explicit Pencere(const QString &language = u"tr"_s, bool dark = false)
+    {
+        // Sound effects play, silently.
+        if (!audio_backend::isInitialized())
+            audio_backend::initialize(u"null"_s);
+        run = std::make_unique<AppRun>(profile.path());
+        await(run->client().auth()->signUp(backend_test::uniqueEmail(u"v2view"_s), u"gorunum-sifre-1"_s));
+        userId = run->client().auth()->currentUser()->id;
+        await(run->state().localeProvider()->setLocale(AppLocale{language, {}}));
+        await(run->state().themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
+                                                              : ThemeProvider::ThemeMode::Light));
+        // No speech in the tests.
+        provider()->updateOtomatikSeslendirme(false);
+        provider()->updateOtomatikCeviriSeslendirme(false);
+        run->openOn(u"/homepage"_s);
+        run->state().navigator()->pushNamed(QString::fromLatin1(KelimeOgrenmeV2Provider::kRota));
+        EXPECT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
+    }
+
+    KelimeOgrenmeV2Provider *provider() { return run->state().get<KelimeOgrenmeV2Provider>(); }
+    QQuickItem *item(const QString &name) { return run->waitForItem(name, 15000); }
+    void click(const QString &name)
+    {
+        QQuickItem *it = item(name);
+        ASSERT_NE(it, nullptr) << name.toStdString();
+        run->click(it);
+    }
+    QuestionViewWidgetState *view()
+    {
+        QQuickItem *it = run->item(u"questionViewWidget"_s);
+        return it ? it->property("viewState").value<QuestionViewWidgetState *>() : nullptr;
+    }
+    bool questionReady()
+    {
+        return waitUntil(
+            [&] {
+                QuestionViewWidgetState *v = view();
+                return v && !v->isLoading() && !v->tokens().isEmpty() && !v->hasResult()
+                    && run->state().popups()->openCount() == 0;
+            },
+            20000);
+    }
+    /** The tile index of the asked word among the options. */
+    int correctTile()
+    {
+        const QList<QJsonObject> options = view()->options();
+        const qint64 id = view()->word().value(u"id"_s).toInteger();
+        for (int i = 0; i < options.size(); ++i) {
+            if (options[i].value(u"id"_s).toInteger() == id)
+                return i;
+        }
+        return -1;
+    }
+    /** The result sheet is up; its continue button brings the next question. */
+    void continueFromResult()
+    {
+        ASSERT_NE(item(u"v2ResultSheet"_s), nullptr);
+        click(u"v2ResultContinue"_s);
+        ASSERT_TRUE(questionReady());
+    }
+    /** Types \a text into the focused field, one key at a time (umlauts included). */
+    void typeText(const QString &text)
+    {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(run->window(), &press);
+            QCoreApplication::sendEvent(run->window(), &release);
+        }
+        QTest::qWait(20);
+    }
+    /** Answers the question right as the learner would: the asked word's tile (and the first form on a
+     *  sub-choice sheet), or the answer typed and sent with Enter. */
+    void answerRight()
+    {
+        if (!view()->isMultipleChoice()) {
+            QQuickItem *field = item(u"writtenAnswerField"_s);
+            ASSERT_NE(field, nullptr);
+            field->forceActiveFocus();
+            typeText(view()->correctAnswer());
+            QTest::keyClick(run->window(), Qt::Key_Return);
+            return;
+        }
+        const int tile = correctTile();
+        ASSERT_GE(tile, 0);
+        click(u"quizTile_"_s + QString::number(tile));
+        if (run->waitForItem(u"v2AltCevapSheet"_s, 1500))
+            click(u"altCevap0"_s);
+    }
+    void skipTutorial()
+    {
+        if (QQuickItem *skip = run->waitForItem(u"v2CoachSkip"_s, 3000))
+            run->click(skip);
+        QTest::qWait(50);
+    }
+    void menu(const QString &value)
+    {
+        click(u"exerciseMore"_s);
+        click(u"exerciseMenu_"_s + value);
+    }
+    void closeSheet()
+    {
+        QTest::keyClick(run->window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }));
+    }
+};
+
+} // namespace
+
+TEST(VocabularyViews, ANewLearnerRunsAFreeSessionFromTheModeChoiceToTheWayOut)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        // The mode choice comes first; free study leads to the wizard.
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        ASSERT_NE(w.item(u"v2WizardWidget"_s), nullptr);
+        w.run->screenshot(shotPath(u"wizard_tr_light"_s));
+        w.click(u"level_A1"_s);
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"type_NOUN"_s);
+        w.click(u"type_VERB"_s);
+        w.click(u"v2WizardPrimary"_s);
+        ASSERT_NE(w.item(u"sentenceType"_s), nullptr);
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"methodChoice"_s);
+        w.click(u"methodWithSub"_s);
+        w.click(u"v2WizardPrimary"_s);
+        EXPECT_EQ(w.provider()->seciliKelimeSeviyeleri(), QStringList{u"A1"_s});
+        EXPECT_EQ(w.provider()->seciliKelimeTurleri(), (QStringList{u"NOUN"_s, u"VERB"_s}));
+        EXPECT_FALSE(w.provider()->altSiksizMod());
+
+        // The first question, with the first-use tutorial over it.
+        ASSERT_TRUE(w.questionReady());
+        w.skipTutorial();
+        EXPECT_TRUE(w.provider()->coachMarkGosterildi());
+
+        // Two answers by choice: the asked word's tile (a verb or an adjective asks for its form on a
+        // sheet) and the "I don't know" tile, the last one.
+        w.answerRight();
+        w.continueFromResult();
+        w.click(u"quizTile_"_s + QString::number(w.view()->options().size() - 1));
+        w.continueFromResult();
+        EXPECT_EQ(w.provider()->oturumSoruSayisi(), 2);
+        EXPECT_EQ(w.provider()->cevapGecmisi().first().score, 0);
+
+        // The settings sheet: the "I don't know" tile goes from the next question on.
+        w.menu(u"settings"_s);
+        ASSERT_NE(w.item(u"v2SettingsSheet"_s), nullptr);
+        w.click(u"v2ShowDontKnow"_s);
+        EXPECT_FALSE(w.provider()->bilmiyorumGoster());
+        w.closeSheet();
+        w.answerRight();
+        w.continueFromResult();
+        EXPECT_NE(w.view()->options().last().value(u"id"_s).toInteger(), -1);
+
+        // Written answers, chosen on the settings sheet: typed and sent with Enter, twice.
+        w.menu(u"settings"_s);
+        w.click(u"cevaplamaY"_s);
+        EXPECT_FALSE(w.provider()->cevaplamaCoktanSecme());
+        w.closeSheet();
+        for (int n = 0; n < 2; ++n) {
+            ASSERT_TRUE(waitUntil([&] { return !w.view()->isMultipleChoice(); }));
+            w.answerRight();
+            ASSERT_TRUE(waitUntil([&] { return w.view()->hasResult(); }));
+            EXPECT_EQ(w.view()->resultScore(), 10) << w.view()->correctAnswer().toStdString();
+            w.continueFromResult();
+        }
+        EXPECT_EQ(w.provider()->oturumSoruSayisi(), 5);
+        EXPECT_TRUE(waitUntil([&] { return userAnswers(w.userId) == 5; }));
+
+        // The answers sheet lists the five answers.
+        w.menu(u"history"_s);
+        ASSERT_NE(w.item(u"v2AnswersSheet"_s), nullptr);
+        EXPECT_NE(w.item(u"v2AnswerCard4"_s), nullptr);
+        w.run->screenshot(shotPath(u"answers_tr_light"_s));
+        w.closeSheet();
+
+        // Back leaves the screen.
+        w.click(u"exerciseBack"_s);
+        EXPECT_TRUE(w.run->waitForPage(u"homePlaceholder"_s) || w.run->state().navigator()->depth() == 1);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(VocabularyViews, AGuidedRunGoesFromTheModeChoiceThroughTheStageIntroduction)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        w.click(u"modCard_rehberli"_s);
+        w.click(u"modContinueButton"_s);
+        EXPECT_EQ(w.provider()->calismaModuDegeri(), CalismaModu::rehberli);
+        ASSERT_NE(w.item(u"v2StageStart"_s), nullptr);
+        ASSERT_TRUE(waitUntil([&] { return w.provider()->asamaYuklu(); }, 15000));
+        EXPECT_EQ(w.provider()->aktifAsama(), std::optional<int>(1));
+        w.run->screenshot(shotPath(u"stage_intro_tr_light"_s));
+        w.click(u"v2StageStart"_s);
+        ASSERT_TRUE(w.questionReady());
+        w.skipTutorial();
+        // A guided question asks a word of the stage's level.
+        EXPECT_EQ(w.view()->word().value(u"Duzey"_s).toString(), w.provider()->modCAsama()->seviye);
+        w.answerRight();
+        w.continueFromResult();
+        EXPECT_EQ(w.provider()->oturumSoruSayisi(), 1);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+/** The question in its three looks, light and dark, Turkish and Arabic. */
+TEST(VocabularyViews, QuestionLooksPhotographed)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    for (const QString &language : {u"tr"_s, u"ar"_s}) {
+        for (const bool dark : {false, true}) {
+            Pencere w(language, dark);
+            w.provider()->markCoachMarkGosterildi();
+            w.click(u"modCard_serbest"_s);
+            w.click(u"modContinueButton"_s);
+            w.run->screenshot(shotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
+            w.click(u"level_A1"_s);
+            w.click(u"v2WizardPrimary"_s);
+            w.click(u"type_NOUN"_s);
+            w.click(u"v2WizardPrimary"_s);
+            w.click(u"v2WizardPrimary"_s);
+            w.click(u"v2WizardPrimary"_s);
+            ASSERT_TRUE(w.questionReady());
+            for (const SoruGorunumTuru look : {SoruGorunumTuru::klasik, SoruGorunumTuru::quizGame, SoruGorunumTuru::immersion}) {
+                w.provider()->updateGorunumTuru(look);
+                QTest::qWait(150);
+                w.run->screenshot(shotPath(u"question_"_s + soruGorunumTuruAdi(look) + u"_"_s + language
+                                           + (dark ? u"_dark"_s : u"_light"_s)));
+            }
+            w.click(u"quizTile_"_s + QString::number(w.correctTile()));
+            ASSERT_NE(w.item(u"v2ResultSheet"_s), nullptr);
+            QTest::qWait(150);
+            w.run->screenshot(shotPath(u"result_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
