@@ -38,6 +38,7 @@ QString metinOlarak(const QJsonValue &value)
     case QJsonValue::Object:
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     }
+    return u"null"_s;
 }
 
 std::optional<int> sayi(const QJsonObject &map, const QString &anahtar)
