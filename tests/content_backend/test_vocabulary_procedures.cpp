@@ -565,11 +565,19 @@ TEST_F(VocabularyProcedures, GuidedStagesClimbOverMasteredStagesAndRecordThePass
                   u"select string_agg(asama_id::text, ',') from user_kelimeogrenme_asama_gecis where user_id = '%1'"_s.arg(alice.userId)),
               u"1"_s);
 
-    // A pass the client records itself; a stage that does not exist is refused.
-    await(alice.client->rpc(u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 2}, {u"p_mastery_yuzde"_s, 74}}));
+    // A pass the client records itself counts only for a mastered stage, with the server's percentage;
+    // a stage that does not exist is refused.
+    const auto early = refusal(alice, u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 2}, {u"p_mastery_yuzde"_s, 74}});
+    ASSERT_TRUE(early.has_value());
+    EXPECT_TRUE(early->message().contains(u"not_mastered"_s)) << early->message().toStdString();
+    await(alice.client->rpc(u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 1}, {u"p_mastery_yuzde"_s, 5}}));
     EXPECT_EQ(backend_test::adminValue(
-                  u"select mastery_yuzde from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 2"_s.arg(alice.userId)),
-              u"74"_s);
+                  u"select mastery_yuzde from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 1"_s.arg(alice.userId)),
+              backend_test::adminValue(
+                  u"select round(ustalasildi_yuzde)::integer from ic.kelimeogrenme_asama_mastery('%1', 1)"_s.arg(alice.userId)));
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select count(*) from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 2"_s.arg(alice.userId)),
+              u"0"_s);
     EXPECT_TRUE(refusal(alice, u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 99}, {u"p_mastery_yuzde"_s, 74}}).has_value());
 }
 

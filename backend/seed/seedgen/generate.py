@@ -9,7 +9,7 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from . import analyse, validate, words as wordsmod
+from . import analyse, exercise_content, validate, words as wordsmod
 from .morph import MODALS, merge_forms
 from .words import LEVELS, SourceError, Word
 
@@ -248,6 +248,8 @@ def build(source: Path, strict: bool = True) -> dict:
                                                validate.read_allow_list(source / "spelling_allow.txt"))
     except RuntimeError as e:
         problems.append(str(e))
+    problems += exercise_content.extend(content, source,
+                                        {row["id"]: json.loads(row["CumleYapi"]) for row in sentence_rows})
     if problems and strict:
         raise ContentError("content check failed:\n" + "\n".join(problems))
     content_problems[:] = problems

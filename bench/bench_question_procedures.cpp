@@ -1,0 +1,244 @@
+// Latency of the word and sentence choices of the word-from-meaning, article,
+// tense and sentence-element exercises on a large content set, beside the
+// vocabulary word choice of the same run as the baseline. Each repetition is
+// one call; the aggregates report the median and the 95th percentile. Two views:
+//   client/...  through BackendClient, as the question service calls it;
+//   sql/...     the statement alone, as the learner's role on one connection.
+//
+// Run it through scripts/bench-question-procedures, which builds the data set
+// (scripts/content-scale-data) in a throw-away backend; the learner's history of
+// these exercises is added here, derived from the vocabulary history.
+
+#include "platform/backend/backend_client.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <vector>
+
+namespace {
+
+BackendClient *g_client = nullptr;
+PGconn *g_sql = nullptr;
+
+const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+
+bool execSql(const QByteArray &sql)
+{
+    PGresult *result = PQexec(g_sql, sql.constData());
+    const bool ok = PQresultStatus(result) == PGRES_TUPLES_OK || PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!ok)
+        std::fprintf(stderr, "%s\n%s\n", PQresultErrorMessage(result), sql.constData());
+    PQclear(result);
+    return ok;
+}
+
+template<typename Call>
+void timeOne(benchmark::State &state, Call &&call)
+{
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!call()) {
+            state.SkipWithError("call failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+QByteArray criterion(const benchmark::State &state)
+{
+    return kCriteria[state.range(0)];
+}
+
+bool filtered(const benchmark::State &state)
+{
+    return state.range(1) != 0;
+}
+
+// The filters of a typical free run (nouns and verbs of A1 to B1), or none.
+QByteArray wordFilters(bool on)
+{
+    return on ? "array['NOUN','VERB'], array['A1','A2','B1']" : "null, null";
+}
+
+void BM_SqlKelimeOgrenme(benchmark::State &state)
+{
+    const QByteArray sql = "select count(*) from kelimeogrenme_kelime_secim(null, " + wordFilters(filtered(state))
+        + ", array[0,1], '" + criterion(state) + "', 1, 'user_stat_kelime')";
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_SqlKelimeBulma(benchmark::State &state)
+{
+    const QByteArray sql = "select count(*) from kelimebulma_kelime_secim(null, " + wordFilters(filtered(state))
+        + ", array[0,1], '" + criterion(state) + "', null, 5, 'tr')";
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_ClientKelimeBulma(benchmark::State &state)
+{
+    QJsonObject params{{QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
+                       {QStringLiteral("p_goethe_b1_list"), QJsonArray{0, 1}},
+                       {QStringLiteral("p_kelime_artikel"), QJsonValue()},
+                       {QStringLiteral("p_yaniltici_sayi"), 5},
+                       {QStringLiteral("p_dil"), QStringLiteral("tr")}};
+    if (filtered(state)) {
+        params.insert(QStringLiteral("p_kelime_turleri"), QJsonArray{QStringLiteral("NOUN"), QStringLiteral("VERB")});
+        params.insert(QStringLiteral("p_duzeyler"),
+                      QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+    }
+    timeOne(state, [&] {
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimebulma_kelime_secim"), params));
+        return rows.toArray().size() == 6;
+    });
+}
+
+void BM_SqlArtikel(benchmark::State &state)
+{
+    const QByteArray levels = filtered(state) ? "array['A1','A2','B1']" : "null";
+    const QByteArray sql = "select count(*) from artikel_kelime_secim(null, " + levels + ", '" + criterion(state)
+        + "', array['Der','Die','Das'])";
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_SqlTempus(benchmark::State &state)
+{
+    const QByteArray tenses = filtered(state) ? "array['Pr','Pe']" : "null";
+    const QByteArray sql = "select count(*) from get_cumle_tempus_kriterli(null, 'B2', '" + criterion(state)
+        + "', array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15], " + tenses + ", array['X'], array['konditionalis'])";
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_SqlSatzglied(benchmark::State &state)
+{
+    const QByteArray roles = filtered(state) ? "array['sb','oa']" : "null";
+    const QByteArray sql = "select count(*) from get_cumle_satzglied_kriterli(null, array['A1','A2','B1','B2'], '"
+        + criterion(state) + "', array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15], " + roles + ", null, null, null)";
+    timeOne(state, [&] { return execSql(sql); });
+}
+
+void BM_SqlTempusMastery(benchmark::State &state)
+{
+    timeOne(state, [&] { return execSql("select count(*) from tempus_modc_mastery_getir(9)"); });
+}
+
+void BM_SqlCumleMastery(benchmark::State &state)
+{
+    timeOne(state, [&] { return execSql("select count(*) from cumle_modc_mastery_getir(10)"); });
+}
+
+double percentile95(const std::vector<double> &values)
+{
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[size_t(std::ceil(0.95 * double(sorted.size()))) - 1];
+}
+
+void configure(benchmark::internal::Benchmark *b)
+{
+    b->Iterations(1)
+        ->Repetitions(200)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("p95", percentile95)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void criterionArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"kriter", "filtreli"});
+    for (int c = 0; c < 4; ++c)
+        for (int f : {1, 0})
+            b->Args({c, f});
+    configure(b);
+}
+
+BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
+BENCHMARK(BM_SqlKelimeBulma)->Apply(criterionArgs);
+BENCHMARK(BM_ClientKelimeBulma)->Apply(criterionArgs);
+BENCHMARK(BM_SqlArtikel)->Apply(criterionArgs);
+BENCHMARK(BM_SqlTempus)->Apply(criterionArgs);
+BENCHMARK(BM_SqlSatzglied)->Apply(criterionArgs);
+BENCHMARK(BM_SqlTempusMastery)->Apply(configure);
+BENCHMARK(BM_SqlCumleMastery)->Apply(configure);
+
+// The learner's history of these exercises, from the vocabulary history: every
+// second answered word in the word-from-meaning statistics, every third noun
+// with article answers, and answers to every tense and role.
+const char *const kHistory = R"(
+begin;
+set local session_replication_role = replica;
+insert into user_stat_kelime_bulma (user_id, kelime_id, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan,
+                                    soru_ort, son_cevap_tarihi, kelime_turu, duzey, goethe_b1)
+  select user_id, kelime_id, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort, son_cevap_tarihi,
+         kelime_turu, duzey, goethe_b1
+  from user_stat_kelime where user_id = $1::uuid and kelime_id % 2 = 0
+  on conflict do nothing;
+update user_stat_kelime set soru_art_toplam = 1 + kelime_id % 9, soru_art_dogru = kelime_id % 9,
+                            soru_art_toplam_puan = 10 * (kelime_id % 9), soru_art_ort = 10.0 * (kelime_id % 9) / (1 + kelime_id % 9)
+  where user_id = $1::uuid and kelime_turu = 'NOUN' and kelime_id % 3 = 0;
+insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
+  values ($1::uuid, 'Pr', 40, 36, 4, 360, 9), ($1::uuid, 'Pe', 12, 6, 6, 60, 5), ($1::uuid, 'Pt', 3, 3, 0, 30, 10)
+  on conflict do nothing;
+insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
+  values ($1::uuid, 'sb', 30, 28, 2, 280, 9.3), ($1::uuid, 'fi', 25, 20, 5, 200, 8), ($1::uuid, 'oa', 5, 2, 3, 20, 4)
+  on conflict do nothing;
+commit;
+)";
+
+bool addHistory(const QString &userId)
+{
+    const QByteArray uid = userId.toUtf8();
+    QByteArray sql = kHistory;
+    sql.replace("$1", "'" + uid + "'");
+    return execSql(sql)
+        && execSql("vacuum (analyze) user_stat_kelime_bulma, user_stat_kelime, user_stat_tempus, user_stat_satzglied");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QByteArray url = qgetenv("QUILLAVAR_TEST_DB_URL");
+    const QByteArray adminUrl = qgetenv("QUILLAVAR_TEST_DB_ADMIN_URL");
+    const QString email = qEnvironmentVariable("QUILLAVAR_BENCH_EMAIL", QStringLiteral("bench@example.com"));
+    const QString password = qEnvironmentVariable("QUILLAVAR_BENCH_PASSWORD", QStringLiteral("bench-password-1"));
+    if (url.isEmpty() || adminUrl.isEmpty()) {
+        std::fprintf(stderr, "bench_question_procedures: no database; run it through scripts/bench-question-procedures\n");
+        return 0;
+    }
+    BackendOptions options;
+    options.url = QString::fromUtf8(url);
+    BackendClient client(options);
+    QCoro::waitFor(client.initialize());
+    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    const QString userId = client.auth()->currentUser()->id;
+    g_client = &client;
+
+    g_sql = PQconnectdb(adminUrl.constData());
+    if (PQstatus(g_sql) != CONNECTION_OK) {
+        std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
+        return 1;
+    }
+    if (!addHistory(userId))
+        return 1;
+    const QByteArray claims = "{\"sub\":\"" + userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
+    if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PQfinish(g_sql);
+    g_client = nullptr;
+    return 0;
+}

@@ -1,0 +1,309 @@
+// The procedures behind the question service on the real local backend: how the
+// word-from-meaning, article and sentence choices follow the learner's
+// statistics, who may write what, and the stages the demo content defines.
+
+#include "question_test_support.h"
+
+#include "platform/backend/backend_error.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace question_test;
+using testing_support::await;
+
+namespace {
+
+class QuestionProcedures : public ::testing::Test
+{
+protected:
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+};
+
+std::optional<BackendError> refusal(const Session &s, const QString &name, const QJsonObject &params)
+{
+    try {
+        await(s.client->rpc(name, params));
+    } catch (const BackendError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+QJsonObject meaningChoice(const QString &criterion, const QString &language = u"tr"_s)
+{
+    return {{u"p_kelime_turleri"_s, QJsonArray{u"CCONJ"_s}}, {u"p_duzeyler"_s, QJsonArray{u"B1"_s}},
+            {u"p_kriter"_s, criterion}, {u"p_yaniltici_sayi"_s, 2}, {u"p_dil"_s, language}};
+}
+
+const QString kSmallPoolSql = uR"(select string_agg(id::text, ',' order by "KullanimSikligi" desc, id)
+  from "AlmancaKelimelerTablo" where "KelimeTuru" = 'CCONJ' and "Duzey" = 'B1')"_s;
+
+} // namespace
+
+TEST_F(QuestionProcedures, TheWordFromMeaningChoiceFollowsItsOwnStatistics)
+{
+    const Session alice = member(u"qp-anlam"_s);
+    const QList<qint64> pool = ids(kSmallPoolSql);
+    ASSERT_GE(pool.size(), 4);
+    const qint64 weak = pool[0], often = pool[1], once = pool[2];
+    // The exercise's statistics procedure writes this table; here the owner stands in for it.
+    backend_test::adminExec(u"insert into user_stat_kelime_bulma (user_id, kelime_id, soru_toplam, soru_toplam_puan, soru_ort) "
+                            "values ('%1', %2, 1, 2, 2), ('%1', %3, 2, 20, 10), ('%1', %4, 1, 10, 10)"_s.arg(alice.userId)
+                                .arg(weak).arg(often).arg(once));
+    // The vocabulary statistics do not count here.
+    await(alice.client->from(u"user_stat_kelime"_s)
+              .upsert(QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, pool[3]}, {u"soru_toplam"_s, 1},
+                                  {u"soru_toplam_puan"_s, 0}, {u"soru_ort"_s, 0.0}},
+                      u"user_id, kelime_id"_s)
+              .execute());
+    for (const auto &[criterion, word] : QList<std::pair<QString, qint64>>{
+             {u"zayif"_s, weak}, {u"gelisim"_s, once}, {u"guclendirme"_s, often}}) {
+        const QJsonArray question = rows(alice, u"kelimebulma_kelime_secim"_s, meaningChoice(criterion));
+        ASSERT_EQ(question.size(), 3) << criterion.toStdString();
+        const QJsonObject asked = question[0].toObject();
+        EXPECT_EQ(asked[u"id"_s].toInteger(), word) << criterion.toStdString();
+        EXPECT_EQ(asked[u"uygulanan_kriter"_s].toString(), criterion);
+        EXPECT_EQ(asked[u"cevaplanan_sayisi"_s].toInt(), 3);
+        EXPECT_EQ(asked[u"havuz_toplam"_s].toInt(), pool.size());
+    }
+    const QJsonObject fresh = rows(alice, u"kelimebulma_kelime_secim"_s, meaningChoice(u"yeni"_s, u"de"_s))[0].toObject();
+    EXPECT_FALSE(QList<qint64>({weak, often, once}).contains(fresh[u"id"_s].toInteger()));
+    EXPECT_EQ(fresh[u"filtre_sayi"_s].toInt(), pool.size() - 3);
+    EXPECT_EQ(fresh[u"ceviri"_s].toString(),
+              backend_test::adminValue(u"select anlam from kelime_anlamlari where dil = 'de' and kelime_id = %1"_s.arg(
+                  fresh[u"id"_s].toInteger())));
+    // The learner's knowledge in this exercise, through the shared accuracy procedure.
+    const QJsonObject stats = rows(alice, u"get_user_knowledge_stats3"_s,
+                                   {{u"kelime_turleri"_s, QJsonArray{u"CCONJ"_s}}, {u"duzeyler"_s, QJsonArray{u"B1"_s}},
+                                    {u"p_stats_tablo"_s, u"user_stat_kelime_bulma"_s}})[0]
+                                  .toObject();
+    EXPECT_EQ(stats[u"cevaplanan_sayisi"_s].toInt(), 3);
+    EXPECT_EQ(stats[u"total_questions"_s].toInt(), 4);
+}
+
+TEST_F(QuestionProcedures, TheArticleChoiceFollowsTheArticleCounters)
+{
+    const Session alice = member(u"qp-artikel"_s);
+    const QList<qint64> nouns = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaKelimelerTablo"
+        where "KelimeTuru" = 'NOUN' and "Duzey" = 'B1')"_s);
+    ASSERT_GE(nouns.size(), 3);
+    const auto art = [&](qint64 id, int asked, int points) {
+        return QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, id}, {u"soru_art_toplam"_s, asked},
+                           {u"soru_art_dogru"_s, points / 10}, {u"soru_art_toplam_puan"_s, points},
+                           {u"soru_art_ort"_s, double(points) / asked}};
+    };
+    QJsonObject vocabularyOnly{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, nouns[2]}, {u"soru_toplam"_s, 3},
+                               {u"soru_toplam_puan"_s, 30}, {u"soru_ort"_s, 10.0}};
+    await(alice.client->from(u"user_stat_kelime"_s)
+              .upsert(QJsonArray{art(nouns[0], 2, 0), art(nouns[1], 2, 20)}, u"user_id, kelime_id"_s)
+              .execute());
+    await(alice.client->from(u"user_stat_kelime"_s).upsert(vocabularyOnly, u"user_id, kelime_id"_s).execute());
+    const QJsonObject params{{u"p_duzeyler"_s, QJsonArray{u"B1"_s}}, {u"p_kelime_artikel"_s, QJsonArray{u"Der"_s, u"Die"_s, u"Das"_s}}};
+    QJsonObject weak = params, fresh = params;
+    weak.insert(u"p_kriter"_s, u"zayif"_s);
+    fresh.insert(u"p_kriter"_s, u"yeni"_s);
+    const QJsonObject chosen = rows(alice, u"artikel_kelime_secim"_s, weak)[0].toObject();
+    EXPECT_EQ(chosen[u"id"_s].toInteger(), nouns[0]);
+    EXPECT_EQ(chosen[u"soru_art_toplam"_s].toInt(), 2);
+    EXPECT_EQ(chosen[u"cevaplanan_sayisi"_s].toInt(), 2);
+    const QJsonObject newNoun = rows(alice, u"artikel_kelime_secim"_s, fresh)[0].toObject();
+    EXPECT_EQ(newNoun[u"filtre_sayi"_s].toInt(), nouns.size() - 2) << "a noun practised only for its meaning is still new";
+    EXPECT_FALSE(QList<qint64>({nouns[0], nouns[1]}).contains(newNoun[u"id"_s].toInteger()));
+
+    // One article alone narrows the pool.
+    QJsonObject feminine = fresh;
+    feminine.insert(u"p_kelime_artikel"_s, QJsonArray{u"Die"_s});
+    const QJsonObject die = rows(alice, u"artikel_kelime_secim"_s, feminine)[0].toObject();
+    EXPECT_EQ(die[u"KelimeArtikel"_s].toString(), u"die"_s);
+    EXPECT_EQ(die[u"havuz_toplam"_s].toInt(),
+              backend_test::adminValue(uR"(select count(*) from "AlmancaKelimelerTablo"
+                  where "KelimeTuru" = 'NOUN' and "Duzey" = 'B1' and "KelimeArtikel" = 'die')"_s).toInt());
+}
+
+TEST_F(QuestionProcedures, TheTenseChoiceFollowsTheWeakTenseAndKeepsToItsFilters)
+{
+    const Session alice = member(u"qp-tempus"_s);
+    for (int i = 0; i < 3; ++i) {
+        await(alice.client->rpc(u"save_tempus_answer"_s, {{u"p_tempus"_s, u"Pr"_s}, {u"p_dogru"_s, true}, {u"p_puan"_s, 10}}));
+        await(alice.client->rpc(u"save_tempus_answer"_s, {{u"p_tempus"_s, u"Pe"_s}, {u"p_dogru"_s, false}, {u"p_puan"_s, 0}}));
+    }
+    const auto ask = [&](const QString &criterion, const QJsonArray &tenses, const QJsonValue &extras = {},
+                         const QJsonValue &constructions = {}) {
+        const QJsonArray result = rows(alice, u"get_cumle_tempus_kriterli"_s,
+                                       {{u"p_seviye"_s, u"B1"_s}, {u"p_kriter"_s, criterion}, {u"p_tempuslar"_s, tenses},
+                                        {u"p_extras_blacklist"_s, extras}, {u"p_yapilar_blacklist"_s, constructions}});
+        EXPECT_EQ(result.size(), 1);
+        return result.isEmpty() ? QJsonObject() : result[0].toObject();
+    };
+    const QJsonArray three{u"Pr"_s, u"Pe"_s, u"Pt"_s};
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject weak = ask(u"zayif"_s, three);
+        EXPECT_EQ(weak[u"tempus"_s].toString(), u"Pe"_s);
+        EXPECT_EQ(weak[u"soru_toplam"_s].toInt(), 3);
+        EXPECT_EQ(weak[u"uygulanan_kriter"_s].toString(), u"zayif"_s);
+        EXPECT_EQ(ask(u"yeni"_s, three)[u"tempus"_s].toString(), u"Pt"_s) << "the tense never answered";
+        EXPECT_EQ(ask(u"guclendirme"_s, three)[u"tempus"_s].toString(), u"Pr"_s);
+    }
+    for (int i = 0; i < 15; ++i) {
+        const QJsonObject filtered = ask(u"rastgele"_s, {}, QJsonArray{u"M"_s, u"T"_s}, QJsonArray{u"nebensatz"_s});
+        EXPECT_FALSE(filtered[u"extras"_s].toString().contains(u'M'));
+        EXPECT_EQ(filtered[u"gramer_trennbargetrennt"_s].toString(), u"0"_s);
+        EXPECT_EQ(filtered[u"gramer_nebensatz"_s].toString(), u"0"_s);
+        EXPECT_EQ(filtered[u"filtre_sayi"_s].toInt(), 0);
+        EXPECT_TRUE(QStringList({u"A1"_s, u"A2"_s, u"B1"_s}).contains(filtered[u"Duzey"_s].toString()));
+    }
+    // The recent sentences are avoided while the pool has others.
+    const QJsonObject future = ask(u"rastgele"_s, QJsonArray{u"F1"_s});
+    const QList<qint64> futures = ids(uR"(select string_agg(id::text, ',') from "AlmancaCumlelerTablo"
+        where tempus = 4 and "Duzey" in ('A1', 'A2', 'B1'))"_s);
+    ASSERT_GE(futures.size(), 2);
+    QJsonArray recent;
+    for (qint64 id : futures.mid(1))
+        recent.append(id);
+    const QJsonArray left = rows(alice, u"get_cumle_tempus_kriterli"_s,
+                                 {{u"p_seviye"_s, u"B1"_s}, {u"p_kriter"_s, u"rastgele"_s}, {u"p_son_cidler"_s, recent},
+                                  {u"p_tempuslar"_s, QJsonArray{u"F1"_s}}});
+    EXPECT_EQ(left[0][u"id"_s].toInteger(), futures[0]);
+    EXPECT_EQ(future[u"havuz_toplam"_s].toInt(), futures.size());
+}
+
+TEST_F(QuestionProcedures, TheSentenceElementChoiceAsksForARoleTheSentenceHas)
+{
+    const Session alice = member(u"qp-satzglied"_s);
+    await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"sb"_s}, {u"p_score"_s, 10}}));
+    await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"oa"_s}, {u"p_score"_s, 0}}));
+    for (int i = 0; i < 10; ++i) {
+        const QJsonObject row = rows(alice, u"get_cumle_satzglied_kriterli"_s,
+                                     {{u"p_seviyeler"_s, QJsonArray{u"A1"_s, u"A2"_s, u"B1"_s}},
+                                      {u"p_kriter"_s, u"zayif"_s},
+                                      {u"p_roller"_s, QJsonArray{u"sb"_s, u"oa"_s, u"da"_s}}})[0]
+                                    .toObject();
+        EXPECT_EQ(row[u"hedef_rol"_s].toString(), u"oa"_s);
+        EXPECT_EQ(row[u"soru_toplam"_s].toInt(), 1);
+        EXPECT_TRUE(row[u"CumleYapi"_s].toString().contains(u"\"oa\""_s));
+        const QJsonObject fresh = rows(alice, u"get_cumle_satzglied_kriterli"_s,
+                                       {{u"p_kriter"_s, u"yeni"_s}, {u"p_roller"_s, QJsonArray{u"sb"_s, u"oa"_s, u"da"_s}},
+                                        {u"p_tempuslar"_s, QJsonArray{u"Pe"_s}}})[0]
+                                      .toObject();
+        EXPECT_EQ(fresh[u"hedef_rol"_s].toString(), u"da"_s);
+        EXPECT_EQ(fresh[u"tempus"_s].toString(), u"Pe"_s);
+    }
+}
+
+TEST_F(QuestionProcedures, PassesAreRecordedOnlyByTheProceduresThatCheckTheMastery)
+{
+    const Session alice = member(u"qp-gecis"_s);
+    // No table of passes takes a row from the client.
+    for (const QString &table : {u"user_tempus_asama_gecis"_s, u"user_satzglied_asama_gecis"_s,
+                                 u"user_cumle_asama_gecis"_s, u"user_kelimeogrenme_asama_gecis"_s}) {
+        const QJsonObject pass{{u"user_id"_s, alice.userId}, {u"asama_id"_s, 1}, {u"mastery_yuzde"_s, 100}};
+        EXPECT_THROW(await(alice.client->from(table).insert(pass).execute()), BackendError) << table.toStdString();
+    }
+    for (const QString &writer : {u"tempus_modc_gecis_yaz"_s, u"satzglied_modc_gecis_yaz"_s, u"cumle_modc_gecis_yaz"_s,
+                                  u"kelimeogrenme_modc_gecis_yaz"_s}) {
+        const auto notMastered = refusal(alice, writer, {{u"p_asama_id"_s, 1}, {u"p_mastery_yuzde"_s, 100}});
+        ASSERT_TRUE(notMastered.has_value()) << writer.toStdString();
+        EXPECT_TRUE(notMastered->message().contains(u"not_mastered"_s)) << notMastered->message().toStdString();
+        const auto missing = refusal(alice, writer, {{u"p_asama_id"_s, 99}, {u"p_mastery_yuzde"_s, 100}});
+        ASSERT_TRUE(missing.has_value()) << writer.toStdString();
+        EXPECT_EQ(missing->code(), u"22023"_s);
+    }
+    EXPECT_EQ(backend_test::adminValue(u"select (select count(*) from user_tempus_asama_gecis where user_id = '%1')"
+                                       " + (select count(*) from user_kelimeogrenme_asama_gecis where user_id = '%1')"_s.arg(alice.userId)),
+              u"0"_s);
+
+    // Mastered: recorded with the server's percentage, whatever the client says.
+    for (int i = 0; i < 10; ++i) {
+        await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"sb"_s}, {u"p_score"_s, 10}}));
+        await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"fi"_s}, {u"p_score"_s, 10}}));
+    }
+    await(alice.client->rpc(u"satzglied_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 1}, {u"p_mastery_yuzde"_s, 5}}));
+    EXPECT_EQ(await(alice.client->from(u"user_satzglied_asama_gecis"_s).select(u"asama_id, mastery_yuzde"_s).execute()),
+              (QJsonArray{QJsonObject{{u"asama_id"_s, 1}, {u"mastery_yuzde"_s, 100}}}));
+}
+
+TEST_F(QuestionProcedures, GuestsKeepTenseAndRoleStatisticsButNoSentenceBuildingOnes)
+{
+    const Session visitor = guest();
+    EXPECT_EQ(await(visitor.client->rpc(u"save_tempus_answer"_s,
+                                        {{u"p_tempus"_s, u"Pr"_s}, {u"p_dogru"_s, true}, {u"p_puan"_s, 10}})),
+              QJsonValue(true));
+    EXPECT_EQ(await(visitor.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"sb"_s}, {u"p_score"_s, 10}})), QJsonValue(0));
+    EXPECT_EQ(rows(visitor, u"get_tempus_genel_ilerleme"_s, {})[0][u"toplam_soru"_s].toInt(), 1);
+    const auto error = refusal(visitor, u"cumle_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 1}, {u"p_mastery_yuzde"_s, 90}});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->message().contains(u"no_access"_s));
+    EXPECT_THROW(await(visitor.client->from(u"user_stat_cumle_struktur"_s)
+                           .insert(QJsonObject{{u"struktur"_s, u"AS"_s}, {u"soru_toplam"_s, 1}})
+                           .execute()),
+                 BackendError);
+
+    // A member's structure statistics are bounded like every text a user writes.
+    const Session alice = member(u"qp-struktur"_s);
+    await(alice.client->from(u"user_stat_cumle_struktur"_s)
+              .insert(QJsonObject{{u"struktur"_s, u"AS"_s}, {u"soru_toplam"_s, 1}, {u"soru_dogru"_s, 1}})
+              .execute());
+    EXPECT_THROW(await(alice.client->from(u"user_stat_cumle_struktur"_s)
+                           .insert(QJsonObject{{u"struktur"_s, QString(17, u'A')}})
+                           .execute()),
+                 BackendError);
+    // Nobody reads another learner's rows.
+    EXPECT_TRUE(await(alice.client->from(u"user_stat_tempus"_s).select().eq(u"user_id"_s, visitor.userId).execute()).isEmpty());
+}
+
+TEST_F(QuestionProcedures, EveryStageOfTheSentenceExercisesHasSentencesToPractise)
+{
+    const Session alice = member(u"qp-havuz"_s);
+    for (const QString &module : {u"tempus"_s, u"satzglied"_s, u"cumle"_s}) {
+        for (int stage = 1; stage <= 12; ++stage) {
+            const QJsonArray mastery = rows(alice, module + u"_modc_mastery_getir"_s, {{u"p_asama_id"_s, stage}});
+            ASSERT_EQ(mastery.size(), 1) << module.toStdString() << " " << stage;
+            EXPECT_GE(mastery[0][u"havuz_toplam"_s].toInt(), 8) << module.toStdString() << " " << stage;
+            EXPECT_DOUBLE_EQ(mastery[0][u"ustalasildi_yuzde"_s].toDouble(), 0.0);
+        }
+        EXPECT_TRUE(rows(alice, module + u"_modc_asama_getir"_s, {{u"p_asama_id"_s, 13}}).isEmpty());
+    }
+}
+
+TEST_F(QuestionProcedures, NamesAndCodesOutsideTheirListsAreRefused)
+{
+    const Session alice = member(u"qp-isim"_s);
+    const QList<std::pair<QString, QJsonObject>> calls = {
+        {u"kelimelistesi_kelime_getir"_s, {{u"p_kelime_idleri"_s, QJsonArray{1}}, {u"p_stats_tablo"_s, u"kullanicilar"_s}}},
+        {u"kelimebulma_kelime_secim"_s, {{u"p_kriter"_s, u"yeni"_s}, {u"p_dil"_s, u"tr; select 1"_s}}},
+        {u"misafir_kelimebulma_siradaki"_s, {{u"p_dil"_s, u"xx"_s}}},
+        {u"get_cumle_tempus_kriterli"_s, {{u"p_seviye"_s, u"A1"_s}, {u"p_tempuslar"_s, QJsonArray{u"XX"_s}}}},
+        {u"get_cumle_satzglied_kriterli"_s, {{u"p_roller"_s, QJsonArray{u"og"_s}}}},
+        {u"save_satzglied_stat"_s, {{u"p_rol"_s, u"og"_s}, {u"p_score"_s, 10}}},
+        {u"save_tempus_answer"_s, {{u"p_tempus"_s, u"Px"_s}, {u"p_dogru"_s, true}, {u"p_puan"_s, 10}}},
+    };
+    for (const auto &[name, params] : calls) {
+        const auto error = refusal(alice, name, params);
+        ASSERT_TRUE(error.has_value()) << name.toStdString();
+        EXPECT_EQ(error->code(), u"22023"_s) << name.toStdString();
+    }
+}
+
+TEST_F(QuestionProcedures, WordRowsByIdKeepTheListsOrderAndTheLearnersCounters)
+{
+    const Session alice = member(u"qp-liste"_s);
+    const QList<qint64> pool = ids(kSmallPoolSql);
+    backend_test::adminExec(u"insert into user_stat_kelime_bulma (user_id, kelime_id, soru_toplam, soru_toplam_puan, soru_ort) "
+                            "values ('%1', %2, 4, 36, 9)"_s.arg(alice.userId).arg(pool[1]));
+    const QJsonArray list = rows(alice, u"kelimelistesi_kelime_getir"_s,
+                                 {{u"p_kelime_idleri"_s, QJsonArray{pool[2], pool[1], 999999}},
+                                  {u"p_user_id"_s, alice.userId},
+                                  {u"p_stats_tablo"_s, u"user_stat_kelime_bulma"_s}});
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0][u"id"_s].toInteger(), pool[2]);
+    EXPECT_EQ(list[1][u"soru_toplam"_s].toInt(), 4);
+    EXPECT_DOUBLE_EQ(list[1][u"soru_ort"_s].toDouble(), 9.0);
+    EXPECT_TRUE(list[0][u"STALL"_s].isString());
+
+    const QJsonArray words = rows(alice, u"get_words_by_ids"_s, {{u"p_ids"_s, QJsonArray{pool[0], 999999}}});
+    ASSERT_EQ(words.size(), 1);
+    EXPECT_EQ(words[0][u"KelimeTuru"_s].toString(), u"CCONJ"_s);
+    EXPECT_EQ(words[0][u"Duzey"_s].toString(), u"B1"_s);
+}
