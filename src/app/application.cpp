@@ -21,6 +21,7 @@
 #include "platform/system/quit_signals.h"
 #include "platform/url_launcher/url_launcher.h"
 #include "platform/window/window_manager.h"
+#include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -112,6 +113,8 @@ bool openRootWindow(Runtime &rt)
     registerRoutes(rt.state->routes());
     rt.state->localeProvider();
     rt.state->themeController();
+    // The drills read the shared settings directly: they are made and loaded with the root.
+    rt.state->get<MgAyarlar>();
     rt.engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*rt.engine);
     rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));

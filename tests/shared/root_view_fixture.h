@@ -16,13 +16,13 @@
 class RootViewFixture : public ::testing::Test
 {
 protected:
-    /** Opens the root window on the test page \a pageFile (a QML file; default: the legal links page). */
-    void startRoot(const QString &pageFile = QString())
+    /** Opens the root window on the test page \a pageFile (a QML file; default: the legal links page) with \a properties. */
+    void startRoot(const QString &pageFile = QString(), const QVariantMap &properties = {})
     {
         prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("prefs.json")));
         app = std::make_unique<AppState>(*prefs);
         const QString page = QUrl::fromLocalFile(pageFile.isEmpty() ? QStringLiteral(TEST_QML_DIR "/LegalPage.qml") : pageFile).toString();
-        app->routes().add(QStringLiteral("/"), {page, {}, {}, {}});
+        app->routes().add(QStringLiteral("/"), {page, {}, properties, {}});
         app->navigator()->setInitialRoute(QStringLiteral("/"));
         engine = std::make_unique<QQmlApplicationEngine>();
         quillavar::prepareEngine(*engine);
@@ -33,12 +33,28 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
+    /** The first item named \a objectName in the visual tree below \a from (loaded and repeated items too). */
+    static QQuickItem *findItem(QQuickItem *from, const QString &objectName)
+    {
+        if (!from)
+            return nullptr;
+        if (from->objectName() == objectName)
+            return from;
+        for (QQuickItem *child : from->childItems()) {
+            if (QQuickItem *found = findItem(child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
     template<typename T = QQuickItem>
     T *find(const QString &objectName, bool mustBeVisible = true)
     {
         T *found = nullptr;
         testing_support::waitUntil([&] {
             found = window->findChild<T *>(objectName);
+            if (!found)
+                found = qobject_cast<T *>(findItem(window->contentItem(), objectName));
             if (auto *item = qobject_cast<QQuickItem *>(found); item && mustBeVisible)
                 return item->isVisible() && item->width() > 0 && item->opacity() > 0;
             return found != nullptr;

@@ -9,10 +9,10 @@ Row {
     id: row
     objectName: "legalLinksRow"
 
-    // Texts from the catalogue; the literals stand in while it gives none.
-    property string privacyText: "Gizlilik Politikası"
-    property string termsText: "Kullanım Koşulları"
-    property string errorText: "Bağlantı açılamadı."
+    // Texts from the catalogue; the literals stand in where a view has none.
+    property string privacyText: L10n.t ? L10n.t.legalPrivacy : "Gizlilik Politikası"
+    property string termsText: L10n.t ? L10n.t.legalTerms : "Kullanım Koşulları"
+    property string errorText: L10n.t ? L10n.t.externalLinkError : "Bağlantı açılamadı."
 
     // The theme's primary colour and small body size; the root binds them once the theme is in place.
     property color linkColor: "#006876"

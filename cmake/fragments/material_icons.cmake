@@ -1,0 +1,17 @@
+# The name table of the Material icon font: every icon name of the Debian font
+# (aliases included) with its glyph code, read from the package's code point list.
+set(MATERIAL_ICON_CODEPOINTS /usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss)
+set(MATERIAL_ICON_TABLE ${CMAKE_BINARY_DIR}/generated/material_icons/material_icon_table.inc)
+set(material_icon_entries "")
+if(EXISTS ${MATERIAL_ICON_CODEPOINTS})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MATERIAL_ICON_CODEPOINTS})
+  file(STRINGS ${MATERIAL_ICON_CODEPOINTS} material_icon_lines REGEX "^[ \t]*\"[a-z0-9_]+\": [0-9a-f]+,?$")
+  foreach(line ${material_icon_lines})
+    string(REGEX REPLACE "^[ \t]*\"([a-z0-9_]+)\": ([0-9a-f]+),?$" "{u\"\\1\"_s, 0x\\2}," entry "${line}")
+    string(APPEND material_icon_entries "${entry}\n")
+  endforeach()
+else()
+  message(WARNING "Material icon code points not found: icon names resolve to the list icon")
+endif()
+file(CONFIGURE OUTPUT ${MATERIAL_ICON_TABLE} CONTENT "${material_icon_entries}")
+target_include_directories(quillavar_core PRIVATE ${CMAKE_BINARY_DIR}/generated/material_icons)

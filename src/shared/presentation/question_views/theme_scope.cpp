@@ -1,0 +1,91 @@
+#include "shared/presentation/question_views/theme_scope.h"
+
+#include "app/app_state.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
+
+#include <QQuickItem>
+#include <QtQml/qqml.h>
+
+namespace {
+
+AppTheme applicationTheme()
+{
+    AppState *app = AppState::instance();
+    return app ? app->themeController()->current() : AppTheme::lightTheme();
+}
+
+ThemeScope *existingScope(QObject *item)
+{
+    return qobject_cast<ThemeScope *>(qmlAttachedPropertiesObject<ThemeScope>(item, false));
+}
+
+/** The theme at \a item: the looks set at and above it, outermost first, over the application's theme. */
+AppTheme themeAt(QQuickItem *item)
+{
+    QList<SoruGorunumTuru> looks;
+    for (QQuickItem *at = item; at; at = at->parentItem()) {
+        ThemeScope *scope = existingScope(at);
+        if (!scope || scope->look().isEmpty())
+            continue;
+        if (const auto look = soruGorunumTuruOf(scope->look()))
+            looks.prepend(*look);
+    }
+    AppTheme theme = applicationTheme();
+    for (const SoruGorunumTuru look : looks)
+        theme = LayoutThemeHelper::buildLayoutTheme(look, theme);
+    return theme;
+}
+
+} // namespace
+
+ThemeScope::ThemeScope(QObject *owner)
+    : QObject(owner)
+    , m_owner(owner)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(owner))
+        connect(item, &QQuickItem::parentChanged, this, [this] {
+            watchParent();
+            Q_EMIT themeChanged();
+        });
+    watchParent();
+}
+
+ThemeScope *ThemeScope::qmlAttachedProperties(QObject *owner)
+{
+    return new ThemeScope(owner);
+}
+
+void ThemeScope::setLook(const QString &look)
+{
+    if (m_look == look)
+        return;
+    m_look = look;
+    Q_EMIT lookChanged();
+    Q_EMIT themeChanged();
+}
+
+AppTheme ThemeScope::theme() const
+{
+    return themeAt(qobject_cast<QQuickItem *>(m_owner.data()));
+}
+
+AppTheme ThemeScope::parentTheme() const
+{
+    auto *item = qobject_cast<QQuickItem *>(m_owner.data());
+    return themeAt(item ? item->parentItem() : nullptr);
+}
+
+void ThemeScope::watchParent()
+{
+    // Changes reach an item through the chain of scopes above it; only the topmost scope
+    // listens to the application's theme, so each change arrives once.
+    QObject::disconnect(m_upstream);
+    auto *item = qobject_cast<QQuickItem *>(m_owner.data());
+    QQuickItem *parent = item ? item->parentItem() : nullptr;
+    if (parent) {
+        auto *above = qobject_cast<ThemeScope *>(qmlAttachedPropertiesObject<ThemeScope>(parent, true));
+        m_upstream = connect(above, &ThemeScope::themeChanged, this, &ThemeScope::themeChanged);
+    } else if (AppState *app = AppState::instance()) {
+        m_upstream = connect(app->themeController(), &ThemeController::currentChanged, this, &ThemeScope::themeChanged);
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quillavar
+
+// A text button of the dialogs and sheets: the label in a colour, a faint tint when pressed.
+Button {
+    id: button
+    property color labelColor: ThemeScope.theme.scheme.primary
+    flat: true
+    leftPadding: 12
+    rightPadding: 12
+    contentItem: Label {
+        text: button.text
+        font.pixelSize: 14
+        font.weight: Font.Medium
+        color: button.labelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        implicitHeight: 40
+        radius: 20
+        color: button.labelColor
+        opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+    }
+}

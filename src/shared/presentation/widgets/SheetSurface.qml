@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
+import Quillavar
+
+// The body of an exercise bottom sheet: top corners rounded (radius 20), at most a share
+// of the window's height, its content scrolling when taller. Children go into one column.
+Item {
+    id: sheet
+
+    /** The popup request, given by the popup host; close() ends the sheet. */
+    property var request: null
+    /** The sheet draws its own surface. */
+    readonly property bool ownBackground: true
+    /** The largest share of the window's height the sheet takes. */
+    property real maxHeightFraction: 0.85
+    /** A share of the window's height the sheet opens at whatever its content; 0: its content's height. */
+    property real fixedHeightFraction: 0
+    property real horizontalPadding: 20
+    property real topPadding: 12
+    property real bottomPadding: 24
+    property real spacing: 12
+    /** Shown above the scrolling content, outside it. */
+    property Component header: null
+    default property alias content: column.data
+    readonly property alias contentWidth: column.width
+    readonly property var theme: ThemeScope.theme
+    readonly property real windowHeight: Window.height > 0 ? Window.height : 800
+
+    implicitWidth: 480
+    implicitHeight: fixedHeightFraction > 0
+                    ? windowHeight * fixedHeightFraction
+                    : Math.min(headerLoader.height + column.implicitHeight + topPadding + bottomPadding,
+                               windowHeight * maxHeightFraction)
+
+    function close() {
+        if (request)
+            request.close()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: sheet.theme.scheme.surfaceContainerLow
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 20
+            color: parent.color
+        }
+    }
+
+    Loader {
+        id: headerLoader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: sheet.topPadding
+        anchors.leftMargin: sheet.horizontalPadding
+        anchors.rightMargin: sheet.horizontalPadding
+        sourceComponent: sheet.header
+        height: item ? item.implicitHeight : 0
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.topMargin: sheet.topPadding + headerLoader.height
+        contentWidth: width
+        contentHeight: column.implicitHeight + sheet.bottomPadding
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        ColumnLayout {
+            id: column
+            x: sheet.horizontalPadding
+            width: flick.width - 2 * sheet.horizontalPadding
+            spacing: sheet.spacing
+        }
+    }
+}

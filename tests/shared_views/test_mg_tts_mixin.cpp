@@ -1,0 +1,171 @@
+// The grammar drills' speech behaviour with the real speech and sound services: the
+// speech engine is a recording stand-in, sounds play through the null audio output.
+
+#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "platform/audio/audio_player.h"
+#include "platform/speech/speech_engine.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/data/services/sfx_service.h"
+#include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+
+namespace {
+
+/** \a seconds of silence as a mono 8 kHz, 8-bit WAV. */
+QByteArray silentWav(double seconds)
+{
+    const quint32 samples = quint32(8000 * seconds);
+    QByteArray wav;
+    auto put32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav.append("RIFF");
+    put32(36 + samples);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    wav.append("data");
+    put32(samples);
+    wav.append(QByteArray(int(samples), char(0x80)));
+    return wav;
+}
+
+/** Records what it is asked to say and answers with silence of a set length. */
+class RecordingEngine : public SpeechEngine
+{
+public:
+    RecordingEngine(QStringList &said, double seconds)
+        : m_said(said)
+        , m_seconds(seconds)
+    {
+    }
+    QString name() const override { return QStringLiteral("recording"); }
+    QCoro::Task<SpeechAudio> synthesize(QString text, QString languageCode) override
+    {
+        m_said << languageCode + QLatin1Char(':') + text;
+        co_return SpeechAudio{silentWav(m_seconds), QStringLiteral("wav")};
+    }
+
+private:
+    QStringList &m_said;
+    double m_seconds;
+};
+
+class MgTtsMixinTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(audio_backend::initialize(QStringLiteral("null"))); }
+
+    void SetUp() override { makeMixin(0.2); }
+
+    void makeMixin(double speechSeconds)
+    {
+        mixin = std::make_unique<MgTtsMixin>(&ayarlar);
+        mixin->setFactories(
+            [this, speechSeconds](QObject *parent) {
+                return new TtsService([this, speechSeconds] { return std::make_unique<RecordingEngine>(said, speechSeconds); },
+                                      parent);
+            },
+            [](QObject *parent) { return new SfxService(parent); });
+        mixin->setDelay([this](std::chrono::milliseconds ms) -> QCoro::Task<void> {
+            delays << int(ms.count());
+            co_return;
+        });
+    }
+
+    MgAyarlar ayarlar{nullptr};
+    QStringList said;
+    QList<int> delays;
+    std::unique_ptr<MgTtsMixin> mixin;
+};
+
+} // namespace
+
+TEST_F(MgTtsMixinTest, SetUpMakesTheServicesOnce)
+{
+    EXPECT_EQ(mixin->tts(), nullptr);
+    await(mixin->mgTtsBaslat());
+    TtsService *tts = mixin->tts();
+    ASSERT_NE(tts, nullptr);
+    ASSERT_NE(mixin->sfx(), nullptr);
+    EXPECT_TRUE(mixin->sfx()->enabled());
+    EXPECT_TRUE(tts->isInitialized());
+    await(mixin->mgTtsBaslat());
+    EXPECT_EQ(mixin->tts(), tts);
+    mixin->mgTtsDispose();
+    EXPECT_EQ(mixin->tts(), nullptr);
+    EXPECT_EQ(mixin->sfx(), nullptr);
+}
+
+TEST_F(MgTtsMixinTest, TheQuestionIsReadOnlyWhenTheSettingAsks)
+{
+    await(mixin->mgSoruOku(QStringLiteral("sein")));
+    EXPECT_TRUE(said.isEmpty()) << "no speech service before the set-up";
+    await(mixin->mgTtsBaslat());
+    await(mixin->mgSoruOku(QStringLiteral("sein")), 10000);
+    EXPECT_EQ(said, QStringList{QStringLiteral("de-DE:sein")});
+    ayarlar.updateSoruSeslendirme(false);
+    await(mixin->mgSoruOku(QStringLiteral("haben")), 10000);
+    EXPECT_EQ(said.size(), 1);
+}
+
+TEST_F(MgTtsMixinTest, AfterAnAnswerTheSoundThenTheCorrectForm)
+{
+    await(mixin->mgTtsBaslat());
+    QSignalSpy sounds(mixin.get(), &MgTtsMixin::sesIstendi);
+
+    await(mixin->mgCevapSonrasi(false, QStringLiteral("bist")), 10000);
+    ASSERT_EQ(sounds.count(), 1);
+    EXPECT_EQ(sounds.at(0).at(0).toInt(), 0) << "the wrong sound";
+    EXPECT_EQ(delays, QList<int>{400});
+    EXPECT_EQ(said, QStringList{QStringLiteral("de-DE:bist")});
+
+    await(mixin->mgCevapSonrasi(true, QStringLiteral("   ")), 10000);
+    EXPECT_EQ(sounds.at(1).at(0).toInt(), 10) << "the correct sound, never the partly correct one";
+    EXPECT_EQ(said.size(), 1) << "a blank text is not read";
+
+    ayarlar.updateCevapSeslendirme(false);
+    await(mixin->mgCevapSonrasi(true, QStringLiteral("bin")), 10000);
+    EXPECT_EQ(said.size(), 1) << "answer speech off";
+    EXPECT_EQ(sounds.count(), 3);
+
+    ayarlar.updateSesEfekti(false);
+    ayarlar.updateCevapSeslendirme(true);
+    await(mixin->mgCevapSonrasi(true, QStringLiteral("bin")), 10000);
+    EXPECT_EQ(sounds.count(), 3) << "sound effects off";
+    EXPECT_EQ(said.last(), QStringLiteral("de-DE:bin"));
+}
+
+TEST_F(MgTtsMixinTest, AnAnswerWhileTheQuestionIsStillReadStopsItInstead)
+{
+    makeMixin(3.0);
+    ayarlar.updateSesEfekti(false);
+    await(mixin->mgTtsBaslat());
+    auto question = testing_support::start([](MgTtsMixin &m) -> QCoro::Task<bool> {
+        co_await m.mgSoruOku(QStringLiteral("werden"));
+        co_return true;
+    }(*mixin));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return mixin->tts()->isSpeaking() && !said.isEmpty(); }));
+    await(mixin->mgCevapSonrasi(true, QStringLiteral("wird")), 10000);
+    EXPECT_EQ(said, QStringList{QStringLiteral("de-DE:werden")}) << "the toggle stopped the question, said nothing";
+    EXPECT_FALSE(mixin->tts()->isSpeaking());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return question->done; }, 3000));
+}

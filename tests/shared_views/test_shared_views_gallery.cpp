@@ -1,0 +1,256 @@
+// The shared exercise views on the real root window: every gallery section opens without a
+// QML warning in light and dark, Turkish and Arabic; the main interactions work.
+// With QUILLAVAR_GALLERY_SHOTS set to a folder, each section is also saved as a PNG there.
+
+#include "app/popup_host.h"
+#include "core/theme/theme_provider.h"
+#include "root_view_fixture.h"
+#include "shared/presentation/widgets/son_cevaplar_sheet.h"
+#include "shared/presentation/widgets/stats/quiz_stats_data.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace {
+
+const QStringList kSections{QStringLiteral("results"), QStringLiteral("stats"), QStringLiteral("tiles"),
+                            QStringLiteral("bars")};
+
+class Gallery : public RootViewFixture
+{
+protected:
+    void open(const QString &section)
+    {
+        startRoot(QStringLiteral(TEST_QML_DIR "/SharedViewsGallery.qml"), {{QStringLiteral("section"), section}});
+        ASSERT_NE(find(QStringLiteral("sharedViewsGallery")), nullptr);
+    }
+    void setLook(const QString &language, bool dark)
+    {
+        testing_support::await(app->localeProvider()->setLocale(AppLocale{language, {}}));
+        testing_support::await(app->themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
+                                                                       : ThemeProvider::ThemeMode::Light));
+    }
+    void showSection(const QString &section)
+    {
+        QQuickItem *page = find(QStringLiteral("sharedViewsGallery"));
+        page->setProperty("section", section);
+        QTest::qWait(50);
+    }
+    /** Lets every animation of the section run out (the result timeline is 1.6 s). */
+    void settle() { QTest::qWait(1900); }
+    void shot(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("QUILLAVAR_GALLERY_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    QString text(const QString &objectName)
+    {
+        QQuickItem *item = find(objectName);
+        EXPECT_NE(item, nullptr) << objectName.toStdString();
+        return item ? item->property("text").toString() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(Gallery, EverySectionAndSheetOpensInLightAndDarkTurkishAndArabic)
+{
+    open(QStringLiteral("results"));
+    const bool shots = !qEnvironmentVariable("QUILLAVAR_GALLERY_SHOTS").isEmpty();
+    QuizStatsData stats;
+    stats.sessionTotal = 48;
+    stats.sessionCorrect = 32;
+    stats.sessionPartial = 7;
+    stats.sessionWrong = 9;
+    stats.sessionAccuracy = 0.67;
+    stats.overallAccuracy = 0.74;
+    stats.criteriaAccuracy = 0.61;
+    stats.averageScore = 7.4;
+    stats.answeredCount = 124;
+    stats.poolSize = 200;
+    stats.currentReason = KelimeSecimNedeni::odaklan;
+    stats.wordTypeLabels = {QStringLiteral("NOUN")};
+    stats.levelLabels = {QStringLiteral("A1"), QStringLiteral("A2")};
+    stats.goetheB1 = true;
+    stats.showCriteriaAccuracy = true;
+    stats.cells = QList<QuizHucreSatiri>{{QStringLiteral("ich"), 2, 5, 50, 6, false, QStringLiteral("gehen")},
+                                         {QStringLiteral("du"), 5, 5, 100, 5, true, QStringLiteral("gehen")},
+                                         {QStringLiteral("ich"), 0, 5, 0, 1, false, QStringLiteral("sein")}};
+    QList<AnswerHistoryItem> answers;
+    answerHistoryEkle(answers, {QStringLiteral("sein · du"), QStringLiteral("bist"), QStringLiteral("bist"), 10,
+                                QDateTime(QDate(2025, 3, 1), QTime(9, 5, 3))});
+    answerHistoryEkle(answers, {QStringLiteral("haben · er"), QStringLiteral("hatte"), QStringLiteral("hat"), 8,
+                                QDateTime(QDate(2025, 3, 1), QTime(9, 5, 40))});
+    answerHistoryEkle(answers, {QStringLiteral("werden · wir"), QStringLiteral("wird"), QStringLiteral("werden"), 0,
+                                QDateTime(QDate(2025, 3, 1), QTime(9, 6, 12))});
+    const auto closeSheet = [&] {
+        app->popups()->openRequests().first()->close();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+        QTest::qWait(250);
+    };
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")}) {
+        for (const bool dark : {false, true}) {
+            setLook(language, dark);
+            const QString suffix = QLatin1Char('-') + language + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
+            for (const QString &section : kSections) {
+                showSection(section);
+                ASSERT_NE(find(QStringLiteral("gallerySection")), nullptr);
+                if (shots) {
+                    settle();
+                    shot(section + suffix);
+                }
+            }
+            QuizStatsSheet::show(*app->popups(), stats);
+            ASSERT_NE(find(QStringLiteral("quizStatsSheet")), nullptr);
+            if (shots) {
+                settle();
+                shot(QStringLiteral("sheet-stats") + suffix);
+            }
+            closeSheet();
+            SonCevaplarSheet::show(*app->popups(), answers);
+            ASSERT_NE(find(QStringLiteral("sonCevaplarSheet")), nullptr);
+            if (shots) {
+                QTest::qWait(400);
+                shot(QStringLiteral("sheet-answers") + suffix);
+            }
+            closeSheet();
+            app->popups()->open(QStringLiteral("MgSettingsSheet.qml"), {{QStringLiteral("sifatYazmaVar"), true}});
+            ASSERT_NE(find(QStringLiteral("mgSettingsSheet")), nullptr);
+            if (shots) {
+                QTest::qWait(400);
+                shot(QStringLiteral("sheet-settings") + suffix);
+            }
+            closeSheet();
+            app->popups()->open(QStringLiteral("MgOturumOzeti.qml"),
+                                {{QStringLiteral("dogru"), 7}, {QStringLiteral("hedef"), 10}, {QStringLiteral("sorulan"), 9},
+                                 {QStringLiteral("dogruluk"), 77}},
+                                PopupRequest::Dialog);
+            ASSERT_NE(find(QStringLiteral("mgOturumOzeti")), nullptr);
+            if (shots) {
+                QTest::qWait(400);
+                shot(QStringLiteral("dialog-summary") + suffix);
+            }
+            closeSheet();
+        }
+    }
+}
+
+TEST_F(Gallery, ResultPanelsEndTheirTimelineOnTheDerivedValues)
+{
+    open(QStringLiteral("results"));
+    settle();
+    // Correct after 4 answers averaging 6.0, with 11 entering the average: (24 + 11) / 5 = 7.0.
+    EXPECT_EQ(text(QStringLiteral("resultRingPercent")), QStringLiteral("70"));
+    QQuickItem *first = find(QStringLiteral("galleryHero_0"));
+    auto *comparison = findItem(first, QStringLiteral("resultComparisonText"));
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_NE(comparison->property("text").toString().indexOf(QStringLiteral("4× · 6.0 → ")), -1);
+    auto *bonus = findItem(first, QStringLiteral("resultBonusText"));
+    EXPECT_EQ(bonus->property("text").toString(), QStringLiteral("🎯 +1 Bonus"));
+    EXPECT_FALSE(findItem(first, QStringLiteral("resultCorrectAnswer"))->isVisible())
+        << "a correct answer hides the correct-answer line";
+
+    QQuickItem *partial = find(QStringLiteral("galleryHero_1"));
+    auto *info = findItem(partial, QStringLiteral("resultCorrectAnswerInfo"));
+    ASSERT_TRUE(info && info->isVisible()) << "two articles: the info button";
+    click(info);
+    ASSERT_NE(find(QStringLiteral("resultArticleText")), nullptr);
+    EXPECT_NE(text(QStringLiteral("resultArticleText")).indexOf(QStringLiteral("der / das")), -1);
+    click(find(QStringLiteral("resultArticleClose")));
+
+    QQuickItem *wrong = find(QStringLiteral("galleryHero_2"));
+    EXPECT_TRUE(findItem(wrong, QStringLiteral("resultFirstTime"))->isVisible());
+    EXPECT_FALSE(findItem(wrong, QStringLiteral("resultComparison"))->isVisible());
+}
+
+TEST_F(Gallery, AppBarMenuRunsTheChosenAction)
+{
+    open(QStringLiteral("bars"));
+    QQuickItem *page = find(QStringLiteral("sharedViewsGallery"));
+    QQuickItem *bar = find(QStringLiteral("galleryAppBar"));
+    ASSERT_NE(bar, nullptr);
+    QMetaObject::invokeMethod(bar, "select", Q_ARG(QVariant, QStringLiteral("nothing")));
+    EXPECT_EQ(page->property("lastAction").toString(), QString()) << "an unknown value does nothing";
+    click(find(QStringLiteral("exerciseNewSelection")));
+    EXPECT_EQ(page->property("lastAction").toString(), QStringLiteral("newSelection"));
+    click(find(QStringLiteral("exerciseMore")));
+    QQuickItem *stats = find(QStringLiteral("exerciseMenu_stats"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NE(find(QStringLiteral("exerciseMenu_admin")), nullptr);
+    click(stats);
+    EXPECT_EQ(page->property("lastAction").toString(), QStringLiteral("stats"));
+}
+
+TEST_F(Gallery, AnswerTilesReportTapsUntilTheAnswerIsSettled)
+{
+    open(QStringLiteral("tiles"));
+    QQuickItem *picked = find(QStringLiteral("tilesPicked"));
+    QQuickItem *settled = find(QStringLiteral("tilesWrong"));
+    ASSERT_TRUE(picked && settled);
+    QSignalSpy pickedSpy(picked, SIGNAL(optionSelected(QVariant)));
+    QSignalSpy settledSpy(settled, SIGNAL(optionSelected(QVariant)));
+    click(findItem(picked, QStringLiteral("quizTile_0")));
+    ASSERT_EQ(pickedSpy.count(), 1);
+    EXPECT_EQ(pickedSpy.first().first().toMap().value(QStringLiteral("AlmancaKelime")).toString(), QStringLiteral("Hund"));
+    click(findItem(settled, QStringLiteral("quizTile_0")));
+    EXPECT_EQ(settledSpy.count(), 0) << "locked tiles ignore taps";
+    EXPECT_FALSE(findItem(settled, QStringLiteral("quizTileSpeak_0"))->isVisible());
+    QQuickItem *forms = find(QStringLiteral("tilesForms"));
+    EXPECT_TRUE(findItem(forms, QStringLiteral("quizTileSpeak_0")) != nullptr);
+}
+
+TEST_F(Gallery, StatisticsSheetShowsItsSections)
+{
+    open(QStringLiteral("stats"));
+    QuizStatsData data;
+    data.sessionTotal = 48;
+    data.sessionCorrect = 32;
+    data.sessionWrong = 16;
+    data.poolSize = 200;
+    data.answeredCount = 124;
+    data.currentReason = KelimeSecimNedeni::gelisim;
+    data.cells = QList<QuizHucreSatiri>{{QStringLiteral("ich"), 2, 5, 50, 6, false, QStringLiteral("gehen")},
+                                        {QStringLiteral("du"), 5, 5, 100, 5, true, QStringLiteral("gehen")}};
+    QuizStatsSheet::show(*app->popups(), data);
+    ASSERT_NE(find(QStringLiteral("quizStatsSheet")), nullptr);
+    EXPECT_FALSE(findItem(window->contentItem(), QStringLiteral("statPartial"))->isVisible());
+    EXPECT_FALSE(findItem(window->contentItem(), QStringLiteral("statsFilterBox"))->isVisible());
+    EXPECT_FALSE(findItem(window->contentItem(), QStringLiteral("criteriaRing"))->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("statsCells"), false)->isVisible());
+    QQuickItem *sheet = find(QStringLiteral("quizStatsSheet"));
+    auto *sentence = findItem(sheet, QStringLiteral("currentReasonLabel"));
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_TRUE(sentence->property("text").toString().startsWith(QStringLiteral("🌱 ")));
+    app->popups()->openRequests().first()->close();
+}
+
+TEST_F(Gallery, LastAnswersSheetCountsAndShowsTheEmptyState)
+{
+    open(QStringLiteral("stats"));
+    SonCevaplarSheet::show(*app->popups(), {});
+    ASSERT_NE(find(QStringLiteral("sonCevaplarSheet")), nullptr);
+    EXPECT_TRUE(find(QStringLiteral("noAnswersYet"))->isVisible());
+    EXPECT_EQ(text(QStringLiteral("answersCountPill")), app->catalogue()->current()->answersCount(0));
+    app->popups()->openRequests().first()->close();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+
+    QList<AnswerHistoryItem> items;
+    answerHistoryEkle(items, {QStringLiteral("sein · du"), QStringLiteral("bist"), QStringLiteral("bist"), 10,
+                              QDateTime(QDate(2025, 3, 1), QTime(9, 5, 3))});
+    answerHistoryEkle(items, {QStringLiteral("haben · er"), QStringLiteral("habt"), QStringLiteral("hat"), 0,
+                              QDateTime(QDate(2025, 3, 1), QTime(9, 6, 0))});
+    SonCevaplarSheet::show(*app->popups(), items);
+    QQuickItem *newest = find(QStringLiteral("answerCard_0"));
+    ASSERT_NE(newest, nullptr);
+    EXPECT_TRUE(findItem(newest, QStringLiteral("answerCorrect"))->isVisible());
+    EXPECT_EQ(findItem(newest, QStringLiteral("answerChip"))->property("text").toString(), QStringLiteral("+0"));
+    QQuickItem *older = find(QStringLiteral("answerCard_1"));
+    EXPECT_FALSE(findItem(older, QStringLiteral("answerCorrect"))->isVisible());
+    EXPECT_EQ(findItem(older, QStringLiteral("answerTime"))->property("text").toString(), QStringLiteral("09:05:03"));
+    app->popups()->openRequests().first()->close();
+}
