@@ -3,6 +3,7 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
@@ -92,6 +93,11 @@ void AppState::registerDefaultHolders()
         // The drills read the shared instance directly: the stored values are read as it is made.
         settings->load();
         return settings;
+    });
+    registerHolder<AnlamdanKelimeProvider>([](AppState &) {
+        auto *provider = new AnlamdanKelimeProvider;
+        provider->yukle();
+        return provider;
     });
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;

@@ -50,12 +50,12 @@ TEST(KelimeKaynagi, TheRollGivesTheCriterionOfItsShare)
 
 TEST(KelimeKaynagi, TheAppliedCriterionGivesTheReasonOnlyForTheFourCriteria)
 {
-    EXPECT_EQ(kelimeSecimNedeniOf(u"yeni"_s), KelimeSecimNedeni::yeni);
-    EXPECT_EQ(kelimeSecimNedeniOf(u"zayif"_s), KelimeSecimNedeni::odaklan);
-    EXPECT_EQ(kelimeSecimNedeniOf(u"gelisim"_s), KelimeSecimNedeni::gelisim);
-    EXPECT_EQ(kelimeSecimNedeniOf(u"guclendirme"_s), KelimeSecimNedeni::guclendirme);
+    EXPECT_EQ(kelimeSecimNedeniOfKriter(u"yeni"_s), KelimeSecimNedeni::yeni);
+    EXPECT_EQ(kelimeSecimNedeniOfKriter(u"zayif"_s), KelimeSecimNedeni::odaklan);
+    EXPECT_EQ(kelimeSecimNedeniOfKriter(u"gelisim"_s), KelimeSecimNedeni::gelisim);
+    EXPECT_EQ(kelimeSecimNedeniOfKriter(u"guclendirme"_s), KelimeSecimNedeni::guclendirme);
     for (const QString &other : {u"rastgele"_s, u""_s, u"Yeni"_s})
-        EXPECT_FALSE(kelimeSecimNedeniOf(other).has_value()) << other.toStdString();
+        EXPECT_FALSE(kelimeSecimNedeniOfKriter(other).has_value()) << other.toStdString();
     EXPECT_EQ(kelimeSecimNedeniAdi(KelimeSecimNedeni::odaklan), u"odaklan"_s);
 }
 

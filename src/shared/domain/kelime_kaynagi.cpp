@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-std::optional<KelimeSecimNedeni> kelimeSecimNedeniOf(const QString &uygulananKriter)
+std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygulananKriter)
 {
     if (uygulananKriter == u"yeni")
         return KelimeSecimNedeni::yeni;
@@ -21,20 +21,6 @@ std::optional<KelimeSecimNedeni> kelimeSecimNedeniOf(const QString &uygulananKri
     return std::nullopt;
 }
 
-QString kelimeSecimNedeniAdi(KelimeSecimNedeni neden)
-{
-    switch (neden) {
-    case KelimeSecimNedeni::guclendirme:
-        return QStringLiteral("guclendirme");
-    case KelimeSecimNedeni::gelisim:
-        return QStringLiteral("gelisim");
-    case KelimeSecimNedeni::odaklan:
-        return QStringLiteral("odaklan");
-    case KelimeSecimNedeni::yeni:
-        break;
-    }
-    return QStringLiteral("yeni");
-}
 
 RastgeleKaynak sistemRastgeleKaynagi()
 {

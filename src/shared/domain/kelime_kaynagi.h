@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kelime_secim_nedeni.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -11,22 +12,10 @@
 #include <functional>
 #include <optional>
 
-/** Why the current word was chosen, as the statistics widgets show it. */
-enum class KelimeSecimNedeni {
-    /** Known well and asked often: strengthening. */
-    guclendirme,
-    /** A good score, asked little: developing. */
-    gelisim,
-    /** A weak score: focus. */
-    odaklan,
-    /** Never asked. */
-    yeni,
-};
+
 
 /** The reason of a criterion the backend applied; none for "rastgele" or any other value. */
-std::optional<KelimeSecimNedeni> kelimeSecimNedeniOf(const QString &uygulananKriter);
-/** The value's name ("guclendirme", ...). */
-QString kelimeSecimNedeniAdi(KelimeSecimNedeni neden);
+std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygulananKriter);
 
 /** What the exercise asks a word source for; made for each call. */
 struct KelimeSecimKriteri
