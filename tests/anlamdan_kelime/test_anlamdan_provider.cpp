@@ -9,6 +9,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
+#include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/data/repositories/profil_tercihleri.h"
 
 #include <QJsonArray>

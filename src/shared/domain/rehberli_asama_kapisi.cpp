@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+RehberliAsamaKapisi::RehberliAsamaKapisi(int sonAsama)
+    : RehberliAsamaKapisi(sonAsama, Esikler{})
+{
+}
+
 RehberliAsamaKapisi::RehberliAsamaKapisi(int sonAsama, Esikler esikler)
     : m_sonAsama(sonAsama)
     , m_esikler(esikler)

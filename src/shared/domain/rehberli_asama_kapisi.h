@@ -16,7 +16,8 @@ public:
         double kapsama = 0.7;
     };
 
-    explicit RehberliAsamaKapisi(int sonAsama, Esikler esikler = {});
+    explicit RehberliAsamaKapisi(int sonAsama);
+    RehberliAsamaKapisi(int sonAsama, Esikler esikler);
 
     int sayac() const { return m_sayac; }
     int sonAsama() const { return m_sonAsama; }

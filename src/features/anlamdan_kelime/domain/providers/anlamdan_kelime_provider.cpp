@@ -1144,8 +1144,10 @@ QCoro::Task<void> AnlamdanKelimeProvider::_saveIstatistik(qint64 kelimeId, int p
         BackendClient *backend = client();
         if (!backend)
             throw std::runtime_error("no backend client");
-        co_await backend->rpc(u"save_kelime_bulma_stat"_s,
-                              QJsonObject{{u"p_kelime_id"_s, kelimeId}, {u"p_score"_s, puan}});
+        QJsonObject params;
+        params.insert(u"p_kelime_id"_s, kelimeId);
+        params.insert(u"p_score"_s, puan);
+        co_await backend->rpc(u"save_kelime_bulma_stat"_s, params);
         qDebug().noquote() << u"[AnlamdanKelime] İstatistik kaydedildi: kelimeId="_s + QString::number(kelimeId)
                                   + u", puan="_s + QString::number(puan) + u", bonus="_s + QString::number(bonus);
     } catch (...) {
@@ -1162,9 +1164,11 @@ QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
         BackendClient *backend = client();
         if (!backend)
             throw std::runtime_error("no backend client");
-        co_await backend->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, puan},
-                                                                   {u"kelime_tur_val"_s, u"kelime_bulma"_s},
-                                                                   {u"user_id_val"_s, *userId}});
+        QJsonObject params;
+        params.insert(u"puan_val"_s, puan);
+        params.insert(u"kelime_tur_val"_s, u"kelime_bulma"_s);
+        params.insert(u"user_id_val"_s, *userId);
+        co_await backend->rpc(u"update_daily_stats"_s, params);
     } catch (...) {
         qDebug().noquote() << u"[AnlamdanKelime] Gunluk istatistik hatasi: "_s + errorText(std::current_exception());
     }
