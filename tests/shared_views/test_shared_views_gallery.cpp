@@ -3,8 +3,7 @@
 // With QUILLAVAR_GALLERY_SHOTS set to a folder, each section is also saved as a PNG there.
 
 #include "app/popup_host.h"
-#include "core/theme/theme_provider.h"
-#include "root_view_fixture.h"
+#include "gallery_fixture.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 #include "shared/providers/locale_provider.h"
@@ -15,46 +14,11 @@
 
 namespace {
 
-const QStringList kSections{QStringLiteral("results"), QStringLiteral("stats"), QStringLiteral("tiles"),
-                            QStringLiteral("bars")};
+const QStringList kSections{QStringLiteral("results"),  QStringLiteral("stats"),    QStringLiteral("tiles"),
+                            QStringLiteral("bars"),     QStringLiteral("modes"),    QStringLiteral("question"),
+                            QStringLiteral("small"),    QStringLiteral("immersion"), QStringLiteral("quizgame")};
 
-class Gallery : public RootViewFixture
-{
-protected:
-    void open(const QString &section)
-    {
-        startRoot(QStringLiteral(TEST_QML_DIR "/SharedViewsGallery.qml"), {{QStringLiteral("section"), section}});
-        ASSERT_NE(find(QStringLiteral("sharedViewsGallery")), nullptr);
-    }
-    void setLook(const QString &language, bool dark)
-    {
-        testing_support::await(app->localeProvider()->setLocale(AppLocale{language, {}}));
-        testing_support::await(app->themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
-                                                                       : ThemeProvider::ThemeMode::Light));
-    }
-    void showSection(const QString &section)
-    {
-        QQuickItem *page = find(QStringLiteral("sharedViewsGallery"));
-        page->setProperty("section", section);
-        QTest::qWait(50);
-    }
-    /** Lets every animation of the section run out (the result timeline is 1.6 s). */
-    void settle() { QTest::qWait(1900); }
-    void shot(const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("QUILLAVAR_GALLERY_SHOTS");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        window->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-    QString text(const QString &objectName)
-    {
-        QQuickItem *item = find(objectName);
-        EXPECT_NE(item, nullptr) << objectName.toStdString();
-        return item ? item->property("text").toString() : QString();
-    }
-};
+using Gallery = GalleryFixture;
 
 } // namespace
 
@@ -134,6 +98,13 @@ TEST_F(Gallery, EverySectionAndSheetOpensInLightAndDarkTurkishAndArabic)
             if (shots) {
                 QTest::qWait(400);
                 shot(QStringLiteral("dialog-summary") + suffix);
+            }
+            closeSheet();
+            app->popups()->open(QStringLiteral("ColorLegendDialog.qml"), {}, PopupRequest::Dialog);
+            ASSERT_NE(find(QStringLiteral("colorLegendDialog")), nullptr);
+            if (shots) {
+                QTest::qWait(400);
+                shot(QStringLiteral("dialog-legend") + suffix);
             }
             closeSheet();
         }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillavar
 
 // A test page that shows the shared exercise views with representative data, one section
-// at a time: results, stats, tiles, bars.
+// at a time: results, stats, tiles, bars, modes, question, small, immersion, quizgame.
 RoutePage {
     id: gallery
     objectName: "sharedViewsGallery"
@@ -27,7 +27,12 @@ RoutePage {
         sourceComponent: gallery.section === "results" ? results
                        : gallery.section === "stats" ? stats
                        : gallery.section === "tiles" ? tiles
-                       : gallery.section === "bars" ? bars : null
+                       : gallery.section === "bars" ? bars
+                       : gallery.section === "modes" ? modes
+                       : gallery.section === "question" ? question
+                       : gallery.section === "small" ? small
+                       : gallery.section === "immersion" ? immersion
+                       : gallery.section === "quizgame" ? quizgame : null
     }
 
     Component {
@@ -204,6 +209,207 @@ RoutePage {
                 }
             }
             Item { Layout.fillHeight: true }
+        }
+    }
+
+    property string modeSelected: "rehberli"
+    property int modeChanges: 0
+    property int continues: 0
+    property int speaks: 0
+    property int cardTaps: 0
+    property var chosenLevels: ["A1"]
+    readonly property var sampleTokens: [["Der", 1, "der", "D", 0, "sb"], ["Hund", 1, "Hund", "N", 0, "sb"], ["spielt", 2, "spielen", "V", 0, "fi"],
+                                   ["mit", 3, "mit", "P", 0, "op"], ["dem", 3, "der", "D", 0, "da"], ["Ball", 3, "Ball", "N", 0, "da"], [".", 4, ".", "$", 0, "--"]]
+
+    Component {
+        id: modes
+        RowLayout {
+            spacing: 24
+            ModSecimScaffold {
+                objectName: "galleryModes"
+                Layout.preferredWidth: 520
+                Layout.fillHeight: true
+                selected: gallery.modeSelected
+                heroIcon: "school"
+                title: L10n.t.workModeTitle
+                subtitle: L10n.t.workModeSubtitle
+                guidedCard: ModSecimModel.kart("route", L10n.t.workModePath, L10n.t.workModePathDesc, L10n.t.workModeBadgeC)
+                freeCard: ModSecimModel.kart("tune", L10n.t.workModeFree, L10n.t.workModeFreeDesc, L10n.t.workModeBadgeA)
+                continueLabel: L10n.t.modContinue
+                previewDelegate: Rectangle {
+                    property string mode
+                    property bool selected
+                    implicitHeight: 28
+                    radius: 6
+                    color: gallery.theme.scheme.surfaceContainerHigh
+                    Label { anchors.centerIn: parent; text: parent.mode + (parent.selected ? " ✓" : ""); color: gallery.theme.scheme.onSurfaceVariant }
+                }
+                onChanged: function(mode) { gallery.modeSelected = mode; gallery.modeChanges += 1 }
+                onContinueClicked: gallery.continues += 1
+            }
+            ColumnLayout {
+                Layout.preferredWidth: 340
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: 24
+                spacing: 12
+                RehberliMasteryKarti { objectName: "masteryBelow"; Layout.fillWidth: true; mastery: 0.795; threshold: 0.8 }
+                RehberliMasteryKarti { objectName: "masteryReached"; Layout.fillWidth: true; mastery: 0.8; threshold: 0.8 }
+                RehberliMasteryKarti { objectName: "masteryOver"; Layout.fillWidth: true; mastery: 1.3; threshold: 1.2 }
+            }
+        }
+    }
+
+    Component {
+        id: question
+        ColumnLayout {
+            spacing: 14
+            Caption { text: "QuestionCard: empty · loading · sentence · speaking without colours"; Layout.leftMargin: 24; Layout.topMargin: 16 }
+            QuestionCard { objectName: "cardEmpty"; Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24 }
+            QuestionCard { objectName: "cardLoading"; Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24; isLoading: true }
+            QuestionCard {
+                objectName: "cardSentence"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                tokens: gallery.sampleTokens
+                targetIndexes: [1]
+                speakAction: function() { gallery.speaks += 1 }
+            }
+            QuestionCard {
+                objectName: "cardSpeaking"
+                Layout.fillWidth: true
+                Layout.leftMargin: 24
+                Layout.rightMargin: 24
+                tokens: gallery.sampleTokens
+                targetIndexes: [2]
+                isSpeaking: true
+                grammarColoring: false
+                fontScale: 1.3
+                speakAction: function() { gallery.speaks += 1 }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    Component {
+        id: small
+        Flickable {
+            contentHeight: smallColumn.implicitHeight + 48
+            ColumnLayout {
+                id: smallColumn
+                x: 24
+                y: 24
+                width: Math.min(parent.width - 48, 760)
+                spacing: 12
+                Caption { text: "NavigableCard · MisafirBanner · LoadingSpinner" }
+                NavigableCard {
+                    objectName: "navActive"
+                    Layout.fillWidth: true
+                    title: L10n.t.cardStatistics
+                    subtitle: L10n.t.overallAccuracyDetail
+                    iconName: "bar_chart"
+                    tapAction: function() { gallery.cardTaps += 1 }
+                }
+                NavigableCard { objectName: "navInactive"; Layout.fillWidth: true; title: L10n.t.lastAnswers }
+                MisafirBanner { Layout.fillWidth: true }
+                RowLayout {
+                    spacing: 24
+                    LoadingSpinner { objectName: "spinnerLarge"; size: 32; message: L10n.t.answersLoading }
+                    LoadingSpinner { objectName: "spinnerSmall"; size: 20 }
+                }
+                Caption { text: "StepProgressBar 0/4 · 2/4 rounded · 7/4" }
+                StepProgressBar { objectName: "stepFirst"; Layout.fillWidth: true; step: 0; total: 4; barHeight: 4 }
+                StepProgressBar { Layout.fillWidth: true; step: 2; total: 4; barHeight: 8; cornerRadius: 4 }
+                StepProgressBar { objectName: "stepPast"; Layout.fillWidth: true; step: 7; total: 4; barHeight: 4 }
+                Caption { text: "WizardLevelChip · WizardWordTypeCard" }
+                RowLayout {
+                    spacing: 8
+                    Repeater {
+                        model: [{ label: "A1", group: 0 }, { label: "A2", group: 1 }, { label: "B1", group: 2 }, { label: "B2", group: 5 }, { label: "Goethe", group: undefined }]
+                        WizardLevelChip {
+                            required property var modelData
+                            objectName: "levelChip_" + modelData.label
+                            Layout.preferredWidth: 110
+                            label: modelData.label
+                            levelGroup: modelData.group
+                            selected: gallery.chosenLevels.indexOf(modelData.label) >= 0
+                            tapAction: function() {
+                                const list = gallery.chosenLevels.slice()
+                                const at = list.indexOf(modelData.label)
+                                if (at >= 0) list.splice(at, 1); else list.push(modelData.label)
+                                gallery.chosenLevels = list
+                            }
+                        }
+                    }
+                }
+                GridLayout {
+                    columns: 3
+                    columnSpacing: 4
+                    rowSpacing: 4
+                    Repeater {
+                        model: [{ type: "NOUN", label: L10n.t.noun }, { type: "VERB", label: L10n.t.verb }, { type: "ADJ", label: L10n.t.adjective },
+                                { type: "ADV", label: L10n.t.adverb }, { type: "ADP", label: L10n.t.preposition }, { type: "CCONJ", label: L10n.t.conjunction }]
+                        WizardWordTypeCard {
+                            required property var modelData
+                            required property int index
+                            Layout.preferredWidth: 180
+                            type: modelData.type
+                            label: modelData.label
+                            selected: index < 2
+                        }
+                    }
+                }
+                Caption { text: "ResponsiveLayoutBuilder" }
+                ResponsiveLayoutBuilder {
+                    objectName: "galleryResponsive"
+                    Layout.fillWidth: true
+                    mobile: Label { text: "mobile" }
+                    tablet: Label { text: "tablet" }
+                    desktop: Label { text: "desktop" }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: immersion
+        ImmersionShell {
+            objectName: "galleryImmersion"
+            paperCard: true
+            header: SessionStrip {
+                stripData: SessionStripModel.fromMap({ mode: "serbest", questionNo: 4, correctCount: 3, wrongCount: 1, poolTotal: 120, poolAnswered: 40, poolAccuracy: 0.7 })
+            }
+            content: ColumnLayout {
+                spacing: 12
+                QuestionCard { Layout.fillWidth: true; tokens: gallery.sampleTokens; targetIndexes: [1] }
+                QuizAnswerTiles {
+                    Layout.fillWidth: true
+                    options: [{ AlmancaKelime: "Hund" }, { AlmancaKelime: "Katze" }, { AlmancaKelime: "Maus" }, { AlmancaKelime: "bilmiyorum" }]
+                    dontKnowText: "bilmiyorum"
+                }
+            }
+            bottom: Rectangle { implicitHeight: 48; color: ThemeScope.theme.scheme.surface; Label { anchors.centerIn: parent; text: L10n.t.next; color: ThemeScope.theme.scheme.onSurface } }
+        }
+    }
+
+    Component {
+        id: quizgame
+        QuizGameShell {
+            objectName: "galleryQuizGame"
+            current: 7
+            total: 20
+            stageCard: true
+            content: ColumnLayout {
+                spacing: 12
+                QuestionCard { Layout.fillWidth: true; tokens: gallery.sampleTokens; targetIndexes: [1] }
+                QuizAnswerTiles {
+                    Layout.fillWidth: true
+                    options: [{ AlmancaKelime: "Hund" }, { AlmancaKelime: "Katze" }, { AlmancaKelime: "Maus" }, { AlmancaKelime: "bilmiyorum" }]
+                    dontKnowText: "bilmiyorum"
+                    selectedAnswer: "Maus"
+                    revealedAnswer: "Hund"
+                }
+            }
         }
     }
 }

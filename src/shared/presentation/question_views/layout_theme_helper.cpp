@@ -164,3 +164,23 @@ AppTheme quizTheme(const AppTheme &base)
 }
 
 } // namespace LayoutThemeHelper
+
+LayoutTheme::LayoutTheme(QObject *parent) : QObject(parent) {}
+
+QColor LayoutTheme::immersionPageBackground(bool dark)
+{
+    return LayoutThemeHelper::immersionPageBackground(dark);
+}
+
+QColor LayoutTheme::immersionPaperOutline(bool dark)
+{
+    return LayoutThemeHelper::immersionPaperOutline(dark);
+}
+
+QVariantList LayoutTheme::quizGameBackground(bool dark)
+{
+    QVariantList colors;
+    for (const QColor &c : LayoutThemeHelper::quizGameBackground(dark))
+        colors.append(c);
+    return colors;
+}

@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 /** The look of a question screen: the app's own, the quiz game, or immersion; stored by name. */
@@ -36,3 +38,18 @@ QColor immersionPaperOutline(bool dark);
 QList<QColor> quizGameBackground(bool dark);
 
 } // namespace LayoutThemeHelper
+
+/** The look colours for the page shells' QML. */
+class LayoutTheme : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit LayoutTheme(QObject *parent = nullptr);
+
+    Q_INVOKABLE static QColor immersionPageBackground(bool dark);
+    Q_INVOKABLE static QColor immersionPaperOutline(bool dark);
+    /** Three colours, top to bottom. */
+    Q_INVOKABLE static QVariantList quizGameBackground(bool dark);
+};

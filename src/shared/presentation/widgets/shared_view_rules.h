@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+/** The derived values of the small shared views, for their QML and their tests. */
+class SharedViewRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit SharedViewRules(QObject *parent = nullptr);
+
+    /** Width from which the tablet and the desktop builders are used. */
+    static constexpr double kTabletWidth = 600;
+    static constexpr double kDesktopWidth = 1024;
+
+    /** Wizard step bar: (step + 1) / total clamped to 0..1; full for a total of 0 or less. */
+    Q_INVOKABLE static double stepProgress(int step, int total);
+    /** Quiz game bar: current / total clamped to 0..1 when total ≥ 1, else 0. */
+    Q_INVOKABLE static double gameBarProgress(int current, int total);
+    /** "desktop" from 1024 wide, "tablet" from 600, "mobile" below. */
+    Q_INVOKABLE static QString layoutKind(double width);
+    /** Stroke of the loading spinner: 3 from size 24 up, 2 below. */
+    Q_INVOKABLE static double spinnerStroke(double size);
+};
