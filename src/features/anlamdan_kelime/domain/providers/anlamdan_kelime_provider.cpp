@@ -573,6 +573,21 @@ QList<QJsonObject> AnlamdanKelimeProvider::yanilticiSatirlari(const QList<QJsonO
     return out;
 }
 
+QCoro::Task<QList<QJsonObject>> AnlamdanKelimeProvider::yanilticilariAl(QList<QJsonObject> rows, QJsonObject dogru,
+                                                                       qint64 id)
+{
+    // A noun in choice mode gets other nouns, fetched again and drawn from at random.
+    if (dogru.value(u"KelimeTuru"_s).toString() != u"NOUN"_s || !m_cevaplamaCoktanSecme)
+        co_return yanilticiSatirlari(rows);
+    QPointer<AnlamdanKelimeProvider> self(this);
+    const QStringList seviyeler = m_seciliSeviyeler;
+    const int sayi = m_sikSayisi;
+    const QList<QJsonObject> adaylar = co_await soruServisi().getYanilticilar(seviyeler, id, sayi);
+    if (!self)
+        co_return QList<QJsonObject>{};
+    co_return _yanilticiEle(adaylar, id, sayi - 1);
+}
+
 void AnlamdanKelimeProvider::sonSorulanEkle(qint64 id)
 {
     m_sonSorulanIdler.enqueue(id);
@@ -683,13 +698,9 @@ QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenD
                                       + QString::number(deneme) + u")"_s;
             continue;
         }
-        QList<QJsonObject> yanilticilar = yanilticiSatirlari(rows);
-        if (dogru.value(u"KelimeTuru"_s).toString() == u"NOUN"_s && m_cevaplamaCoktanSecme) {
-            const QList<QJsonObject> adaylar = co_await servis.getYanilticilar(seviyeler, id, m_sikSayisi);
-            if (!self)
-                co_return std::nullopt;
-            yanilticilar = _yanilticiEle(adaylar, id, m_sikSayisi - 1);
-        }
+        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+        if (!self)
+            co_return std::nullopt;
         sonSorulanEkle(id);
         m_secimNedeni = _secimNedeniBelirle(dogru);
         if (!m_aktifListe && m_cevaplananSayisi == 0) {
@@ -744,14 +755,9 @@ QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenD
                                       + QString::number(deneme) + u")"_s;
             continue;
         }
-        QList<QJsonObject> yanilticilar = yanilticiSatirlari(rows);
-        if (dogru.value(u"KelimeTuru"_s).toString() == u"NOUN"_s && m_cevaplamaCoktanSecme) {
-            const QStringList seviyeler = m_seciliSeviyeler;
-            const QList<QJsonObject> adaylar = co_await servis.getYanilticilar(seviyeler, id, m_sikSayisi);
-            if (!self)
-                co_return std::nullopt;
-            yanilticilar = _yanilticiEle(adaylar, id, m_sikSayisi - 1);
-        }
+        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+        if (!self)
+            co_return std::nullopt;
         sonSorulanEkle(id);
         m_secimNedeni = AnlamdanKelimeService::_parseInt(dogru.value(u"soru_toplam"_s)) != 0
                             ? KelimeSecimNedeni::gelisim

@@ -289,6 +289,7 @@ private:
     void cevapIsle(const QString &verilen, bool dogru);
     void sonSorulanEkle(qint64 id);
     QList<QJsonObject> yanilticiSatirlari(const QList<QJsonObject> &rows) const;
+    QCoro::Task<QList<QJsonObject>> yanilticilariAl(QList<QJsonObject> rows, QJsonObject dogru, qint64 id);
     static QJsonObject dogruSatiri(const QList<QJsonObject> &rows);
     void profilKaydetBaslat();
     void yereleYazBaslat(const QString &profilAdi);
