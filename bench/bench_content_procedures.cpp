@@ -5,6 +5,14 @@
 //   client/...  through BackendClient, as the exercise calls it (token check and
 //               the local transport included);
 //   sql/...     the statement alone, as the learner's role on one connection.
+// The word choice is measured twice, "after:0" being the baseline that
+// scripts/bench-content loads beside it (bench/baseline_word_choice.sql: the
+// procedure as it was before its rework), so that both run on the same data in
+// the same run.
+//
+// The answer's write (kelime_stat_kaydet), which keeps the learner's totals
+// that the word choice reads, is measured last, on words the learner has
+// answered (the usual case: an update of the row and of its cell's totals).
 //
 // Run it through scripts/bench-content, which builds the data set first
 // (scripts/content-scale-data) in a throw-away backend.
@@ -36,8 +44,11 @@ struct SentenceAsk
     QJsonArray ids;
 };
 std::vector<SentenceAsk> g_asks;
+std::vector<qint64> g_answeredWords;
 
 const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+// The word choice before its rework (the baseline) and now.
+const char *const kChoiceProcedures[] = {"bench_onceki_kelime_secim", "kelimeogrenme_kelime_secim"};
 
 // The word filters of a typical free run, and no filter at all.
 QJsonObject choiceParams(int criterion, bool filtered)
@@ -56,11 +67,11 @@ QJsonObject choiceParams(int criterion, bool filtered)
     return p;
 }
 
-QByteArray choiceSql(int criterion, bool filtered)
+QByteArray choiceSql(int procedure, int criterion, bool filtered)
 {
     const QByteArray filters = filtered ? "array['NOUN','VERB'], array['A1','A2','B1']" : "null, null";
-    return "select count(*) from kelimeogrenme_kelime_secim(null, " + filters + ", array[0,1], '"
-        + QByteArray(kCriteria[criterion]) + "', 1, 'user_stat_kelime')";
+    return "select count(*) from " + QByteArray(kChoiceProcedures[procedure]) + "(null, " + filters
+        + ", array[0,1], '" + QByteArray(kCriteria[criterion]) + "', 1, 'user_stat_kelime')";
 }
 
 QByteArray sentenceSql(const SentenceAsk &ask)
@@ -99,15 +110,16 @@ void timeOne(benchmark::State &state, Call &&call)
 void BM_ClientKelimeSecim(benchmark::State &state)
 {
     const QJsonObject params = choiceParams(int(state.range(0)), state.range(1) != 0);
+    const QString procedure = QString::fromLatin1(kChoiceProcedures[state.range(2)]);
     timeOne(state, [&] {
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(procedure, params));
         return rows.toArray().size() == 1;
     });
 }
 
 void BM_SqlKelimeSecim(benchmark::State &state)
 {
-    const QByteArray sql = choiceSql(int(state.range(0)), state.range(1) != 0);
+    const QByteArray sql = choiceSql(int(state.range(2)), int(state.range(0)), state.range(1) != 0);
     timeOne(state, [&] { return execSql(sql); });
 }
 
@@ -130,6 +142,28 @@ void BM_SqlCumleGetir(benchmark::State &state)
     timeOne(state, [&] { return execSql(sentenceSql(g_asks[next++ % g_asks.size()])); });
 }
 
+// One answer to one of the learner's words, its score at random.
+void BM_ClientKelimeStatKaydet(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] {
+        const QJsonObject params{{QStringLiteral("p_kelime_id"), g_answeredWords[next++ % g_answeredWords.size()]},
+                                 {QStringLiteral("p_puan"), QRandomGenerator::global()->bounded(11)},
+                                 {QStringLiteral("p_user_id"), g_userId}};
+        QCoro::waitFor(g_client->rpc(QStringLiteral("kelime_stat_kaydet"), params));
+        return true;
+    });
+}
+
+void BM_SqlKelimeStatKaydet(benchmark::State &state)
+{
+    static size_t next = 0;
+    timeOne(state, [&] {
+        return execSql("select kelime_stat_kaydet(" + QByteArray::number(g_answeredWords[next++ % g_answeredWords.size()])
+                       + ", " + QByteArray::number(QRandomGenerator::global()->bounded(11)) + ")");
+    });
+}
+
 double percentile95(const std::vector<double> &values)
 {
     std::vector<double> sorted = values;
@@ -137,10 +171,18 @@ double percentile95(const std::vector<double> &values)
     return sorted.empty() ? 0.0 : sorted[size_t(std::ceil(0.95 * double(sorted.size()))) - 1];
 }
 
+// QUILLAVAR_BENCH_REPETITIONS: calls per case (default 300), fewer for a quick look.
+int repetitions()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("QUILLAVAR_BENCH_REPETITIONS", &ok);
+    return ok && n > 0 ? n : 300;
+}
+
 void configure(benchmark::internal::Benchmark *b)
 {
     b->Iterations(1)
-        ->Repetitions(300)
+        ->Repetitions(repetitions())
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("p95", percentile95)
         ->UseManualTime()
@@ -149,10 +191,11 @@ void configure(benchmark::internal::Benchmark *b)
 
 void choiceArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"kriter", "filtreli"});
+    b->ArgNames({"kriter", "filtreli", "after"});
     for (int c = 0; c < 4; ++c)
         for (int f : {1, 0})
-            b->Args({c, f});
+            for (int after : {0, 1})
+                b->Args({c, f, after});
     configure(b);
 }
 
@@ -160,6 +203,8 @@ BENCHMARK(BM_ClientKelimeSecim)->Apply(choiceArgs);
 BENCHMARK(BM_SqlKelimeSecim)->Apply(choiceArgs);
 BENCHMARK(BM_ClientCumleGetir)->Apply(configure);
 BENCHMARK(BM_SqlCumleGetir)->Apply(configure);
+BENCHMARK(BM_ClientKelimeStatKaydet)->Apply(configure);
+BENCHMARK(BM_SqlKelimeStatKaydet)->Apply(configure);
 
 // Sentence fetches as the exercise makes them: a chosen word and the ids of its index.
 bool prepareAsks()
@@ -184,6 +229,23 @@ bool prepareAsks()
     }
     PQclear(result);
     return !g_asks.empty();
+}
+
+// Words the learner has answered, in random order, for the answer's write.
+bool prepareAnsweredWords(const QString &userId)
+{
+    const QByteArray sql = "select kelime_id from user_stat_kelime where user_id = '" + userId.toUtf8()
+        + "' and soru_toplam > 0 order by random() limit 1000";
+    PGresult *result = PQexec(g_sql, sql.constData());
+    if (PQresultStatus(result) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s", PQresultErrorMessage(result));
+        PQclear(result);
+        return false;
+    }
+    for (int row = 0; row < PQntuples(result); ++row)
+        g_answeredWords.push_back(QByteArray(PQgetvalue(result, row, 0)).toLongLong());
+    PQclear(result);
+    return !g_answeredWords.empty();
 }
 
 } // namespace
@@ -212,7 +274,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
         return 1;
     }
-    if (!prepareAsks())
+    if (!prepareAsks() || !prepareAnsweredWords(g_userId))
         return 1;
     const QByteArray claims = "{\"sub\":\"" + g_userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
     if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))

@@ -59,8 +59,10 @@ bool prepare(const QByteArray &adminUrl)
     PGconn *conn = PQconnectdb(adminUrl.constData());
     bool ok = PQstatus(conn) == CONNECTION_OK;
     if (ok) {
+        // New functions are closed by default: the request roles need a grant.
         PGresult *result = PQexec(conn, "create or replace function public.bench_ping(p_n integer) returns integer "
-                                         "language sql immutable as $$ select p_n + 1 $$");
+                                         "language sql immutable as $$ select p_n + 1 $$; "
+                                         "grant execute on function public.bench_ping(integer) to anon, authenticated");
         ok = PQresultStatus(result) == PGRES_COMMAND_OK;
         if (!ok)
             std::fprintf(stderr, "%s", PQresultErrorMessage(result));

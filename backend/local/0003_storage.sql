@@ -128,7 +128,11 @@ $$;
 revoke all on all functions in schema storage from public;
 grant execute on function storage.foldername(text), storage.filename(text), storage.extension(text)
   to anon, authenticated, service_role;
-grant execute on function storage._bucket(text) to anon, authenticated, service_role;
+-- The two helpers run in the caller's context, inside the procedures below:
+-- without them a missing bucket or a refused size would end in a permission
+-- error instead of the storage service's own answer.
+grant execute on function storage._bucket(text), storage._error(integer, text, text)
+  to anon, authenticated, service_role;
 grant execute on function storage.upload_object(text, text, jsonb, boolean),
                           storage.sign_object(text, text, integer)
   to anon, authenticated, service_role;

@@ -1,5 +1,6 @@
 #include "backend_test_support.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 #include <libpq-fe.h>
 
@@ -22,37 +23,63 @@ QString storageRoot()
 
 namespace {
 
-QString run(const QString &sql, bool wantValue)
+QList<QStringList> run(const QString &sql, const QString &url)
 {
-    PGconn *conn = PQconnectdb(adminUrl().toUtf8().constData());
+    PGconn *conn = PQconnectdb((url.isEmpty() ? adminUrl() : url).toUtf8().constData());
     if (PQstatus(conn) != CONNECTION_OK) {
         ADD_FAILURE() << "cannot reach the test database: " << PQerrorMessage(conn);
         PQfinish(conn);
         return {};
     }
     PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
-    PGresult *result = PQexec(conn, sql.toUtf8().constData());
-    QString value;
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        ADD_FAILURE() << "fixture SQL failed: " << PQresultErrorMessage(result) << "\n" << sql.toStdString();
-    else if (wantValue && PQntuples(result) > 0 && !PQgetisnull(result, 0, 0))
-        value = QString::fromUtf8(PQgetvalue(result, 0, 0));
-    PQclear(result);
+    // Several statements may come at once: the rows are those of the last one
+    // that answered rows.
+    QList<QStringList> rows;
+    if (!PQsendQuery(conn, sql.toUtf8().constData()))
+        ADD_FAILURE() << "fixture SQL not sent: " << PQerrorMessage(conn);
+    while (PGresult *result = PQgetResult(conn)) {
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_TUPLES_OK) {
+            rows.clear();
+            for (int row = 0; row < PQntuples(result); ++row) {
+                QStringList values;
+                for (int column = 0; column < PQnfields(result); ++column)
+                    values.append(PQgetisnull(result, row, column) ? QString() : QString::fromUtf8(PQgetvalue(result, row, column)));
+                rows.append(values);
+            }
+        } else if (status != PGRES_COMMAND_OK) {
+            ADD_FAILURE() << "fixture SQL failed: " << PQresultErrorMessage(result) << "\n" << sql.toStdString();
+        }
+        PQclear(result);
+    }
     PQfinish(conn);
-    return value;
+    return rows;
 }
 
 } // namespace
 
 void adminExec(const QString &sql)
 {
-    run(sql, false);
+    run(sql, {});
 }
 
 QString adminValue(const QString &sql)
 {
-    return run(sql, true);
+    const QList<QStringList> rows = run(sql, {});
+    return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
+}
+
+QList<QStringList> adminRows(const QString &sql, const QString &url)
+{
+    return run(sql, url);
+}
+
+QString adminUrlOf(const QString &database)
+{
+    // postgresql://user@/<database>?host=...: only the path changes.
+    QString url = adminUrl();
+    static const QRegularExpression path(QStringLiteral("^([a-z]+://[^/]*/)[^?]*"));
+    return url.replace(path, QStringLiteral("\\1") + database);
 }
 
 QString uniqueEmail(const QString &tag)

@@ -3,6 +3,8 @@
 #include "platform/backend/backend_client.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +24,10 @@ QString storageRoot();
 void adminExec(const QString &sql);
 /** The first value of the first row of \a sql, run as the owner (empty for NULL). */
 QString adminValue(const QString &sql);
+/** Every row of \a sql, run as the owner on \a url (the test database when empty). */
+QList<QStringList> adminRows(const QString &sql, const QString &url = {});
+/** The owner's URL of another database of the same cluster. */
+QString adminUrlOf(const QString &database);
 
 /** An address no other test uses. */
 QString uniqueEmail(const QString &tag);

@@ -7,6 +7,7 @@
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
+#include "platform/backend/local_pg_transport.h"
 #include "platform/prefs/preference_store.h"
 
 #include <QCryptographicHash>
@@ -205,6 +206,242 @@ TEST_F(LocalAuth, RepeatedWrongPasswordsAreRateLimited)
     const auto limited = failure(attacker->auth()->signInWithPassword(email, kPassword));
     ASSERT_TRUE(limited.has_value());
     EXPECT_EQ(limited->message(), QStringLiteral("Request rate limit reached"));
+
+    // The limit is the attacker's: the owner's own client still signs in, and the
+    // attacker's other guesses are still checked.
+    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kPassword)));
+    const auto other = failure(attacker->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("other")), kPassword));
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->code(), QStringLiteral("invalid_credentials"));
+
+    // And it ends by itself: five minutes later the owner's password works there too.
+    backend_test::adminExec(QStringLiteral("update auth.failed_sign_ins set created_at = created_at - interval '5 minutes' "
+                                           "where email = '%1'")
+                                .arg(email.toLower()));
+    EXPECT_NO_THROW(await(attacker->auth()->signInWithPassword(email, kPassword)));
+}
+
+TEST_F(LocalAuth, OneClientGuessingManyAddressesIsLimited)
+{
+    LocalPgTransport sprayer(backend_test::databaseUrl(), backend_test::storageRoot());
+    for (int i = 0; i < 100; ++i) {
+        const auto refused = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kPassword));
+        ASSERT_TRUE(refused.has_value());
+        ASSERT_EQ(refused->code(), QStringLiteral("invalid_credentials")) << i;
+    }
+    const auto limited = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kPassword));
+    ASSERT_TRUE(limited.has_value());
+    EXPECT_EQ(limited->status(), 429);
+}
+
+TEST_F(LocalAuth, SignUpsAndGuestSignInsArePerClientLimited)
+{
+    LocalPgTransport busy(backend_test::databaseUrl(), backend_test::storageRoot());
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_NO_THROW(await(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kPassword, {}))) << i;
+        EXPECT_NO_THROW(await(busy.signInAnonymously({}))) << i;
+    }
+    const auto signUp = failure(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kPassword, {}));
+    ASSERT_TRUE(signUp.has_value());
+    EXPECT_EQ(signUp->status(), 429);
+    const auto guest = failure(busy.signInAnonymously({}));
+    ASSERT_TRUE(guest.has_value());
+    EXPECT_EQ(guest->status(), 429);
+    // Another client is not held up.
+    LocalPgTransport other(backend_test::databaseUrl(), backend_test::storageRoot());
+    EXPECT_NO_THROW(await(other.signInAnonymously({})));
+}
+
+TEST_F(LocalAuth, PasswordsLongerThanBcryptReadsAreRefused)
+{
+    struct Case
+    {
+        QString password;
+        bool accepted;
+    };
+    // bcrypt reads 72 bytes; "ü" takes two.
+    const QList<Case> cases{{QString(72, u'a'), true}, {QString(73, u'a'), false},
+                            {QString(36, u'ü'), true}, {QString(36, u'ü') + u'a', false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.password.toStdString());
+        const QString email = backend_test::uniqueEmail(QStringLiteral("long"));
+        const auto error = failure(client()->auth()->signUp(email, c.password));
+        if (c.accepted) {
+            EXPECT_FALSE(error.has_value()) << error->message().toStdString();
+            // The whole password counts: one cut short does not sign in.
+            EXPECT_TRUE(fails(client()->auth()->signInWithPassword(email, c.password.chopped(1))));
+        } else {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->code(), QStringLiteral("weak_password"));
+            EXPECT_TRUE(error->message().startsWith(QStringLiteral("Password should be")));
+        }
+    }
+    auto alice = client();
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("long")), kPassword));
+    UserAttributes change;
+    change.password = QString(73, u'b');
+    const auto refused = failure(alice->auth()->updateUser(change));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->code(), QStringLiteral("weak_password"));
+
+    // User metadata is kept small too.
+    const auto bulky = failure(client()->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("bulky")), kPassword,
+                                                        QJsonObject{{QStringLiteral("full_name"), QString(20000, u'x')}}));
+    ASSERT_TRUE(bulky.has_value());
+    EXPECT_EQ(bulky->code(), QStringLiteral("validation_failed"));
+}
+
+TEST_F(LocalAuth, ANewPasswordEndsTheOtherSessions)
+{
+    const QString email = backend_test::uniqueEmail(QStringLiteral("others"));
+    auto here = client();
+    await(here->auth()->signUp(email, kPassword));
+    auto elsewhere = client();
+    await(elsewhere->auth()->signInWithPassword(email, kPassword));
+    EXPECT_NO_THROW(ownNotes(*elsewhere));
+
+    UserAttributes change;
+    change.password = QStringLiteral("ein-neues-passwort");
+    await(here->auth()->updateUser(change));
+    EXPECT_NO_THROW(ownNotes(*here)) << "the session that made the change goes on";
+    EXPECT_TRUE(fails(elsewhere->auth()->refreshSession()));
+    EXPECT_FALSE(elsewhere->auth()->currentSession().has_value());
+    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, change.password.value())));
+}
+
+TEST_F(LocalAuth, AddressAndPasswordChangesNeedTheCurrentPasswordOrARecentSignIn)
+{
+    auto alice = client();
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("reauth")), kPassword));
+    const QString id = alice->auth()->currentUser()->id;
+    // The sign-in of this session was long ago (a stolen session, say).
+    backend_test::adminExec(QStringLiteral("update auth.sessions set created_at = now() - interval '1 hour' where user_id = '%1'").arg(id));
+
+    struct Case
+    {
+        const char *name;
+        std::optional<QString> email;
+        std::optional<QString> password;
+        std::optional<QString> currentPassword;
+        const char *errorCode; ///< nullptr: accepted
+    };
+    const QString newAddress = backend_test::uniqueEmail(QStringLiteral("reauth-new"));
+    const QList<Case> cases{
+        {"new password alone", std::nullopt, QStringLiteral("anderes-passwort"), std::nullopt, "reauthentication_needed"},
+        {"new address alone", newAddress, std::nullopt, std::nullopt, "reauthentication_needed"},
+        {"wrong current password", std::nullopt, QStringLiteral("anderes-passwort"), QStringLiteral("geraten"), "reauthentication_not_valid"},
+        {"right current password", newAddress, QStringLiteral("anderes-passwort"), kPassword, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UserAttributes change;
+        change.email = c.email;
+        change.password = c.password;
+        change.currentPassword = c.currentPassword;
+        const auto error = failure(alice->auth()->updateUser(change));
+        if (c.errorCode) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->code(), QString::fromLatin1(c.errorCode));
+        } else {
+            EXPECT_FALSE(error.has_value()) << error->message().toStdString();
+        }
+    }
+    EXPECT_EQ(alice->auth()->currentUser()->email, newAddress.toLower());
+    // Metadata needs no proof.
+    UserAttributes metadata;
+    metadata.data = QJsonObject{{QStringLiteral("lang"), QStringLiteral("de")}};
+    EXPECT_NO_THROW(await(alice->auth()->updateUser(metadata)));
+
+    // A guest has no credential to prove and converts however old its session.
+    auto guest = client();
+    await(guest->auth()->signInAnonymously());
+    backend_test::adminExec(QStringLiteral("update auth.sessions set created_at = now() - interval '30 days' where user_id = '%1'")
+                                .arg(guest->auth()->currentUser()->id));
+    UserAttributes conversion;
+    conversion.email = backend_test::uniqueEmail(QStringLiteral("reauth-guest"));
+    conversion.password = kPassword;
+    EXPECT_FALSE(await(guest->auth()->updateUser(conversion)).isAnonymous);
+}
+
+TEST_F(LocalAuth, RefreshTokensExpireWhenIdleAndARetryWithinSecondsIsAnswered)
+{
+    LocalPgTransport transport(backend_test::databaseUrl(), backend_test::storageRoot());
+    TableRequest read;
+    read.table = QStringLiteral("auth_test_notes");
+    const auto works = [&](const QString &accessToken) { return !fails(transport.table(read, accessToken)); };
+
+    auto alice = client();
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("retry")), kPassword));
+    const QString first = alice->auth()->currentSession()->refreshToken;
+    const QJsonObject renewed = await(transport.refreshSession(first));
+    // The answer was lost on the way; the client tries again with the same token.
+    const QJsonObject retried = await(transport.refreshSession(first));
+    EXPECT_NE(retried.value(QStringLiteral("refresh_token")), renewed.value(QStringLiteral("refresh_token")));
+    const QString access = retried.value(QStringLiteral("access_token")).toString();
+    EXPECT_TRUE(works(access));
+    const QJsonObject next = await(transport.refreshSession(retried.value(QStringLiteral("refresh_token")).toString()));
+    EXPECT_TRUE(works(next.value(QStringLiteral("access_token")).toString()));
+
+    // The same token much later is a stolen one: the session ends with all its tokens.
+    backend_test::adminExec(QStringLiteral("update auth.refresh_tokens set revoked_at = now() - interval '1 minute' "
+                                           "where session_id in (select id from auth.sessions where user_id = '%1')")
+                                .arg(alice->auth()->currentUser()->id));
+    const auto reused = failure(transport.refreshSession(first));
+    ASSERT_TRUE(reused.has_value());
+    EXPECT_EQ(reused->code(), QStringLiteral("refresh_token_already_used"));
+    EXPECT_FALSE(works(next.value(QStringLiteral("access_token")).toString()));
+
+    // A refresh token unused for 30 days has expired, and its session with it.
+    auto bob = client();
+    await(bob->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("idle")), kPassword));
+    const AuthSession session = *bob->auth()->currentSession();
+    backend_test::adminExec(QStringLiteral("update auth.refresh_tokens set created_at = now() - interval '30 days 1 minute' "
+                                           "where session_id in (select id from auth.sessions where user_id = '%1')")
+                                .arg(session.user.id));
+    const auto expired = failure(transport.refreshSession(session.refreshToken));
+    ASSERT_TRUE(expired.has_value());
+    EXPECT_EQ(expired->code(), QStringLiteral("session_expired"));
+    EXPECT_FALSE(works(session.accessToken));
+}
+
+TEST_F(LocalAuth, RecoveryResendAndSignUpAnswerAlikeWhetherAnAddressHasAnAccountOrNot)
+{
+    const QString known = backend_test::uniqueEmail(QStringLiteral("known"));
+    await(client()->auth()->signUp(known, kPassword));
+    const QString unknown = backend_test::uniqueEmail(QStringLiteral("unknown"));
+    auto someone = client();
+    // The same answers, the limit included, for both.
+    for (const QString &email : {known, unknown}) {
+        SCOPED_TRACE(email.toStdString());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NO_THROW(await(someone->auth()->resetPasswordForEmail(email)));
+        const auto limited = failure(someone->auth()->resetPasswordForEmail(email));
+        ASSERT_TRUE(limited.has_value());
+        EXPECT_EQ(limited->status(), 429);
+        const auto resent = failure(someone->auth()->resend(QStringLiteral("signup"), email));
+        ASSERT_TRUE(resent.has_value());
+        EXPECT_EQ(resent->status(), 429);
+    }
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from auth.mail_outbox where email = '%1'").arg(known.toLower())),
+              QStringLiteral("4"));
+
+    // With confirmation mails, a sign-up with a taken address looks like a new one.
+    // (Settings are shared by every test: they change only inside this transaction.)
+    const QString taken = backend_test::uniqueEmail(QStringLiteral("taken"));
+    await(client()->auth()->signUp(taken, kPassword));
+    const QString fresh = backend_test::uniqueEmail(QStringLiteral("fresh"));
+    const QStringList answers = backend_test::adminRows(QStringLiteral(R"SQL(
+        begin;
+        update auth.settings set mailer_autoconfirm = false;
+        select (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.sign_up('%1', 'irgendein-passwort')) k),
+               (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.sign_up('%2', 'irgendein-passwort')) k),
+               auth.sign_up('%1', 'irgendein-passwort') ? 'access_token';
+        rollback;)SQL").arg(taken, fresh))
+                                    .value(0);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers[0].toStdString(), answers[1].toStdString());
+    EXPECT_TRUE(answers[0].contains(QStringLiteral("confirmation_sent_at"))) << answers[0].toStdString();
+    EXPECT_EQ(answers[2], QStringLiteral("f"));
 }
 
 TEST_F(LocalAuth, TheSessionSurvivesARestartAndIsRenewedWhenItHasExpired)

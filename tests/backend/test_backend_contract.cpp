@@ -84,13 +84,21 @@ QCoro::Task<QJsonValue> signUp(BackendClient &client, QString email, QString pas
     co_return QJsonValue();
 }
 
-QCoro::Task<QJsonValue> upload(BackendClient &client, QString path, QByteArray data)
+QCoro::Task<QJsonValue> upload(BackendClient &client, QString path, QByteArray data,
+                               QString bucketName = QStringLiteral("contract_files"),
+                               QString contentType = QStringLiteral("text/plain"))
 {
     FileOptions options;
-    options.contentType = QStringLiteral("text/plain");
+    options.contentType = contentType;
     options.upsert = true;
-    const StorageBucket bucket = client.storage().from(QStringLiteral("contract_files"));
+    const StorageBucket bucket = client.storage().from(bucketName);
     co_return QJsonValue(co_await bucket.upload(path, data, options));
+}
+
+QCoro::Task<QJsonValue> signedLink(BackendClient &client, QString bucketName, QString path)
+{
+    const QString link = co_await client.storage().from(bucketName).createSignedUrl(path, 60);
+    co_return QJsonValue(link);
 }
 
 CannedResponse answer(int status, const QByteArray &body)
@@ -287,6 +295,26 @@ QList<ContractCase> contractCases()
          {"POST", "/storage/v1/object/contract_files/private/a.txt", "", nullptr, "geheim", {}},
          answer(400, R"({"statusCode":"403","error":"Unauthorized","message":"new row violates row-level security policy"})"),
          "null", "Unauthorized", "new row violates row-level security policy"},
+        {"upload into a bucket that does not exist",
+         [](BackendClient &c) { return upload(c, QStringLiteral("a.txt"), "x", QStringLiteral("contract_missing")); },
+         {"POST", "/storage/v1/object/contract_missing/a.txt", "", nullptr, "x", {}},
+         answer(400, R"({"statusCode":"404","error":"Bucket not found","message":"Bucket not found"})"),
+         "null", "Bucket not found", "Bucket not found"},
+        {"upload larger than the bucket allows",
+         [](BackendClient &c) { return upload(c, QStringLiteral("big.txt"), "too big", QStringLiteral("contract_small")); },
+         {"POST", "/storage/v1/object/contract_small/big.txt", "", nullptr, "too big", {}},
+         answer(400, R"({"statusCode":"413","error":"Payload too large","message":"The object exceeded the maximum allowed size"})"),
+         "null", "Payload too large", "The object exceeded the maximum allowed size"},
+        {"upload of a type the bucket does not take",
+         [](BackendClient &c) { return upload(c, QStringLiteral("a.png"), "png", QStringLiteral("contract_small"), QStringLiteral("image/png")); },
+         {"POST", "/storage/v1/object/contract_small/a.png", "", nullptr, "png", {{"content-type", "image/png"}}},
+         answer(400, R"({"statusCode":"415","error":"invalid_mime_type","message":"mime type image/png is not supported"})"),
+         "null", "invalid_mime_type", "mime type image/png is not supported"},
+        {"signed link in a bucket that does not exist",
+         [](BackendClient &c) { return signedLink(c, QStringLiteral("contract_missing"), QStringLiteral("a.txt")); },
+         {"POST", "/storage/v1/object/sign/contract_missing/a.txt", "", R"({"expiresIn":60})", {}, {}},
+         answer(400, R"({"statusCode":"404","error":"Bucket not found","message":"Bucket not found"})"),
+         "null", "Bucket not found", "Bucket not found"},
         {"upload outside the bucket is refused before it is sent",
          [](BackendClient &c) { return upload(c, QStringLiteral("shared/../../escape.txt"), "x"); },
          {}, {}, "null", "InvalidKey", "Invalid key: shared/../../escape.txt"},
@@ -391,8 +419,16 @@ protected:
             create or replace function contract_touch(p_n integer) returns void language sql as $$ select $$;
             create or replace function contract_fail() returns integer language plpgsql as
               $$ begin raise exception 'kaputt'; end $$;
+            grant execute on function contract_echo(integer[], text, boolean), contract_rows(text),
+              contract_count(), contract_touch(integer), contract_fail() to authenticated;
             insert into storage.buckets (id, name) values ('contract_files', 'contract_files')
               on conflict do nothing;
+            insert into storage.buckets (id, name, file_size_limit, allowed_mime_types)
+              values ('contract_small', 'contract_small', 4, '{text/plain}')
+              on conflict do nothing;
+            drop policy if exists contract_small_upload on storage.objects;
+            create policy contract_small_upload on storage.objects for all to authenticated
+              using (bucket_id = 'contract_small') with check (bucket_id = 'contract_small');
             drop policy if exists contract_upload on storage.objects;
             create policy contract_upload on storage.objects for all to authenticated
               using (bucket_id = 'contract_files' and (storage.foldername(name))[1] = 'shared')

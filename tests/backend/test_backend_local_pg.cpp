@@ -33,6 +33,8 @@ protected:
               language sql immutable as $$ select p_n $$;
             create or replace function transport_backend_pid() returns integer
               language sql stable as $$ select pg_backend_pid() $$;
+            grant execute on function transport_sleep(double precision), transport_echo(integer),
+              transport_backend_pid() to anon, authenticated;
         )SQL"));
     }
 

@@ -156,6 +156,10 @@ TEST_F(BackendSecurity, AReusedRefreshTokenEndsTheSession)
     auto alice = account(QStringLiteral("reuse"));
     const QString firstRefresh = alice->auth()->currentSession()->refreshToken;
     const AuthSession renewed = await(alice->auth()->refreshSession());
+    // Long enough ago that it is no retry of a lost answer.
+    backend_test::adminExec(QStringLiteral("update auth.refresh_tokens set revoked_at = now() - interval '1 minute' "
+                                           "where revoked and session_id in (select id from auth.sessions where user_id = '%1')")
+                                .arg(renewed.user.id));
 
     LocalPgTransport transport(backend_test::databaseUrl(), backend_test::storageRoot());
     try {
@@ -220,6 +224,39 @@ TEST_F(BackendSecurity, NamesAndValuesNeverBecomeSql)
                  BackendError);
     EXPECT_EQ(backend_test::adminValue(QStringLiteral("select to_regclass('public.security_notes') is not null")),
               QStringLiteral("t"));
+}
+
+TEST_F(BackendSecurity, ACastInASelectListIsATypeOfAFixedList)
+{
+    auto alice = account(QStringLiteral("cast"));
+    insertNote(*alice, QStringLiteral("mine"));
+    // A cast ends up in the statement; none of these may become SQL of its own.
+    const QStringList hostile{
+        // These two were valid statements that answered rows of other tables.
+        QStringLiteral("id::text from security_notes union select rolname from pg_roles union select body"),
+        QStringLiteral("id::int from security_notes union select 42 union select id"),
+        QStringLiteral("id::text; drop table x"),
+        QStringLiteral("id::pg_catalog.text"),
+        QStringLiteral("id::text collate \"C\""),
+        QStringLiteral("id::regclass"),
+    };
+    for (const QString &columns : hostile) {
+        SCOPED_TRACE(columns.toStdString());
+        try {
+            const QJsonArray rows = await(alice->from(QStringLiteral("security_notes")).select(columns).execute());
+            ADD_FAILURE() << "answered " << rows.size() << " rows";
+        } catch (const BackendError &error) {
+            EXPECT_EQ(error.code(), QStringLiteral("PGRST100"));
+        }
+    }
+    // The casts of the list still work, in any letter case.
+    const QJsonArray rows = await(alice->from(QStringLiteral("security_notes"))
+                                      .select(QStringLiteral("n:id::TEXT, b:body::varchar, w:id::int8"))
+                                      .execute());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first()[QStringLiteral("n")].isString());
+    EXPECT_EQ(rows.first()[QStringLiteral("b")].toString(), QStringLiteral("mine"));
+    EXPECT_TRUE(rows.first()[QStringLiteral("w")].isDouble());
 }
 
 TEST_F(BackendSecurity, EveryPublicTableHasRowLevelSecurity)

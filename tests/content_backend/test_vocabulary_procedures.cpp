@@ -565,20 +565,54 @@ TEST_F(VocabularyProcedures, GuidedStagesClimbOverMasteredStagesAndRecordThePass
                   u"select string_agg(asama_id::text, ',') from user_kelimeogrenme_asama_gecis where user_id = '%1'"_s.arg(alice.userId)),
               u"1"_s);
 
-    // A pass the client records itself counts only for a mastered stage, with the server's percentage;
-    // a stage that does not exist is refused.
-    const auto early = refusal(alice, u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 2}, {u"p_mastery_yuzde"_s, 74}});
-    ASSERT_TRUE(early.has_value());
-    EXPECT_TRUE(early->message().contains(u"not_mastered"_s)) << early->message().toStdString();
+    // A pass the client records itself is checked against the mastery: stage 2
+    // is not mastered, and stage 1 is recorded with the server's own figure.
+    const auto notMastered = refusal(alice, u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 2}, {u"p_mastery_yuzde"_s, 74}});
+    ASSERT_TRUE(notMastered.has_value());
+    EXPECT_TRUE(notMastered->message().startsWith(u"not_mastered"_s)) << notMastered->message().toStdString();
     await(alice.client->rpc(u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 1}, {u"p_mastery_yuzde"_s, 5}}));
     EXPECT_EQ(backend_test::adminValue(
-                  u"select mastery_yuzde from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 1"_s.arg(alice.userId)),
-              backend_test::adminValue(
-                  u"select round(ustalasildi_yuzde)::integer from ic.kelimeogrenme_asama_mastery('%1', 1)"_s.arg(alice.userId)));
-    EXPECT_EQ(backend_test::adminValue(
-                  u"select count(*) from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 2"_s.arg(alice.userId)),
-              u"0"_s);
+                  u"select string_agg(asama_id || ':' || mastery_yuzde, ',') from user_kelimeogrenme_asama_gecis where user_id = '%1'"_s.arg(alice.userId)),
+              u"1:%1"_s.arg(qRound(qRound(1000.0 * needed / nouns.size()) / 10.0)));
     EXPECT_TRUE(refusal(alice, u"kelimeogrenme_modc_gecis_yaz"_s, {{u"p_asama_id"_s, 99}, {u"p_mastery_yuzde"_s, 74}}).has_value());
+
+    // Passes are never written directly.
+    const QJsonObject forged{{u"asama_id"_s, 31}, {u"mastery_yuzde"_s, 100}};
+    EXPECT_THROW(await(alice.client->from(u"user_kelimeogrenme_asama_gecis"_s).insert(forged).execute()), BackendError);
+    EXPECT_THROW(await(alice.client->from(u"user_kelimeogrenme_asama_gecis"_s)
+                           .update(QJsonObject{{u"asama_id"_s, 31}})
+                           .eq(u"asama_id"_s, 1)
+                           .execute()),
+                 BackendError);
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select string_agg(asama_id::text, ',') from user_kelimeogrenme_asama_gecis where user_id = '%1'"_s.arg(alice.userId)),
+              u"1"_s);
+}
+
+TEST_F(VocabularyProcedures, SignedLinksNeverLeaveTheProtectedFolder)
+{
+    const Session alice = member(u"cdnyol"_s);
+    // The content network decodes escapes before it looks a file up, so none of
+    // these may be signed.
+    const QStringList hostile{
+        u"/premium/%2e%2e/secret.json"_s,  u"/premium/%2E%2E%2Fsecret.json"_s, u"/premium/..%2fsecret.json"_s,
+        u"/premium/a%00.json"_s,           u"/premium/a%2f..%2f..%2fb"_s,      u"/premium/a\\..\\b.json"_s,
+        u"/premium/a/../../secret.json"_s, u"/premium/./a.json"_s,             u"/premium//a.json"_s,
+        u"/premium/a.json\n"_s,            u"/premium/a.json?x=1"_s,           u"/premium/a.json#f"_s,
+        u"/premium/a;b/../c"_s,            u"/premium/ａ.json"_s,                u"/Premium/a.json"_s,
+        u"/premium/"_s,
+    };
+    for (const QString &path : hostile) {
+        SCOPED_TRACE(path.toStdString());
+        const auto error = refusal(alice, u"get_cdn_signed_url"_s, {{u"p_path"_s, path}, {u"p_ttl"_s, 1800}});
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->message().startsWith(u"invalid_path"_s)) << error->message().toStdString();
+    }
+    for (const QString &path : {u"/premium/sozluk/de-tr_v2.json.gz"_s, u"/premium/a~b+c/d.e"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        const QString url = await(alice.client->rpc(u"get_cdn_signed_url"_s, {{u"p_path"_s, path}, {u"p_ttl"_s, 1800}})).toString();
+        EXPECT_TRUE(url.contains(path + u"?expires="_s)) << url.toStdString();
+    }
 }
 
 TEST_F(VocabularyProcedures, DailyActivityAddsUpPerKey)
@@ -602,4 +636,118 @@ TEST_F(VocabularyProcedures, DailyActivityAddsUpPerKey)
     EXPECT_EQ(days[1][u"calisma_sayi"_s].toInt(), 1);
     EXPECT_DOUBLE_EQ(days[1][u"calisma_oran"_s].toDouble(), 0.0);
     EXPECT_EQ(days[0][u"tarih"_s].toString().size(), 10) << "a date, year-month-day";
+}
+
+TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
+{
+    const Session alice = member(u"tanim"_s);
+    // Most of the demo words answered, with scores and answer counts spread out,
+    // a few of them minutes ago.
+    const QList<qint64> words = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaKelimelerTablo")"_s);
+    QJsonArray history;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i % 4 == 3)
+            continue;
+        QList<int> scores;
+        for (qsizetype k = 0; k <= (i * 7) % 5; ++k)
+            scores << int((i * 13 + k * 5) % 11);
+        history.append(statRow(alice.userId, words[i], scores));
+    }
+    upsertStats(alice, history);
+    backend_test::adminExec(u"update user_stat_kelime set son_cevap_tarihi = now() - (kelime_id % 50) * interval '1 day' "
+                            "where user_id = '%1' and kelime_id % 9 <> 0"_s.arg(alice.userId));
+
+    // The definition, as plain SQL over the learner's rows.
+    const auto reference = [&](const QString &criterion, const QString &pool) {
+        const QString sql = uR"(
+            with p as (select w.id, w."KullanimSikligi" from "AlmancaKelimelerTablo" w where %3),
+            s as (select s.*, coalesce(s.son_cevap_tarihi > now() - interval '10 minutes', false) as yakin
+                  from user_stat_kelime s join p on p.id = s.kelime_id where s.user_id = '%1' and s.soru_toplam > 0),
+            b as (select avg(soru_ort) as bilme, avg(soru_toplam) as ort from s),
+            k as (
+              select s.kelime_id as id, row_number() over (order by s.yakin,
+                       case '%2' when 'zayif' then s.soru_ort when 'gelisim' then s.soru_toplam end,
+                       s.son_cevap_tarihi nulls first, s.kelime_id) as sira
+              from s, b
+              where ('%2' = 'zayif' and s.soru_ort < b.bilme)
+                 or ('%2' = 'gelisim' and s.soru_ort >= b.bilme and s.soru_toplam < b.ort)
+                 or ('%2' = 'guclendirme' and s.soru_ort >= b.bilme and s.soru_toplam >= b.ort)
+              union all
+              select p.id, row_number() over (order by p."KullanimSikligi" desc, p.id) from p
+              where '%2' = 'yeni' and not exists (select 1 from s where s.kelime_id = p.id))
+            select (select count(*) from k), (select string_agg(id::text, ',') from k where sira <= 30),
+                   (select count(*) from s), (select bilme from b))"_s.arg(alice.userId, criterion, pool);
+        return backend_test::adminRows(sql).value(0);
+    };
+
+    struct Pool
+    {
+        const char *name;
+        QJsonValue types;
+        QJsonValue levels;
+        QString sql;
+    };
+    const QList<Pool> pools{
+        {"all words", QJsonValue::Null, QJsonValue::Null, u"true"_s},
+        {"nouns and verbs of A1 and A2", QJsonArray{u"NOUN"_s, u"VERB"_s}, QJsonArray{u"A1"_s, u"A2"_s},
+         uR"(w."KelimeTuru" in ('NOUN', 'VERB') and w."Duzey" in ('A1', 'A2'))"_s},
+    };
+    const auto check = [&](const char *when) {
+        for (const Pool &pool : pools) {
+            for (const QString &criterion : {u"yeni"_s, u"zayif"_s, u"gelisim"_s, u"guclendirme"_s}) {
+                SCOPED_TRACE(std::string(when) + ", " + pool.name + ", " + criterion.toStdString());
+                const QStringList expected = reference(criterion, pool.sql);
+                ASSERT_EQ(expected.size(), 4);
+                ASSERT_GT(expected[0].toInt(), 0) << "the fixture leaves every criterion some words";
+                const QStringList first30 = expected[1].split(u',');
+                QJsonObject params = choice(alice.userId, pool.types, pool.levels, criterion);
+                params.insert(u"p_adet"_s, 20);
+                QSet<QString> drawn;
+                for (int i = 0; i < 3; ++i) {
+                    const QJsonArray result = rows(alice, u"kelimeogrenme_kelime_secim"_s, params);
+                    ASSERT_EQ(result.size(), std::min<qsizetype>(20, first30.size()));
+                    for (const QJsonValue &v : result) {
+                        const QJsonObject word = v.toObject();
+                        drawn.insert(QString::number(word[u"id"_s].toInteger()));
+                        EXPECT_EQ(word[u"uygulanan_kriter"_s].toString(), criterion);
+                        EXPECT_EQ(word[u"filtre_sayi"_s].toInt(), expected[0].toInt());
+                        EXPECT_EQ(word[u"cevaplanan_sayisi"_s].toInt(), expected[2].toInt());
+                        EXPECT_NEAR(word[u"bilme_orani"_s].toDouble(), expected[3].toDouble(), 1e-9);
+                    }
+                }
+                for (const QString &id : drawn)
+                    EXPECT_TRUE(first30.contains(id)) << "word " << id.toStdString() << " is not among the first 30";
+            }
+        }
+    };
+    check("as loaded");
+
+    // The learner goes on: new words get answered, one word is answered afresh,
+    // and one answered word's counters are taken back to zero (its cell's totals
+    // and where its never-answered words begin must follow).
+    QJsonArray more;
+    for (qsizetype i = 3; i < words.size(); i += 8)
+        more.append(statRow(alice.userId, words[i], {10, 9}));
+    more.append(statRow(alice.userId, words[0], {0, 0, 0}));
+    upsertStats(alice, more);
+    backend_test::adminExec(u"update user_stat_kelime set soru_toplam = 0, soru_ort = 0 where user_id = '%1' and kelime_id = %2"_s
+                                .arg(alice.userId)
+                                .arg(words[1]));
+    check("after more answers");
+
+    // Words answered 16 times or more on average (the distribution's last
+    // column gathers those): the counts are taken from the rows themselves.
+    backend_test::adminExec(u"update user_stat_kelime set soru_toplam = soru_toplam + 40 where user_id = '%1' and soru_toplam > 0"_s
+                                .arg(alice.userId));
+    check("after many answers");
+
+    // The totals the writes kept are those a rebuild from the rows gives.
+    const QString kept = uR"(select string_agg(format('%s|%s|%s|%s|%s|%s|%s', kelime_turu, duzey, goethe_b1, cevaplanan,
+                                                  ort_toplam, sorulma_toplam, dagilim), ';'
+                                       order by kelime_turu, duzey, goethe_b1)
+                            from user_stat_kelime_ozet where user_id = '%1' and cevaplanan > 0)"_s.arg(alice.userId);
+    const QString written = backend_test::adminValue(kept);
+    ASSERT_FALSE(written.isEmpty());
+    backend_test::adminExec(u"select ic.user_stat_kelime_ozet_yenile('%1')"_s.arg(alice.userId));
+    EXPECT_EQ(written.toStdString(), backend_test::adminValue(kept).toStdString());
 }

@@ -74,6 +74,9 @@ struct UserAttributes
     std::optional<QString> email;
     std::optional<QString> password;
     std::optional<QJsonObject> data; ///< merged into the user metadata
+    /// proves the owner when a member changes the address or the password
+    /// (not needed shortly after a sign-in)
+    std::optional<QString> currentPassword;
 };
 
 /** Which sessions a sign-out ends. */

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QRandomGenerator>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #include <libpq-fe.h>
@@ -21,8 +22,9 @@
 namespace {
 
 // Verifies the access token, takes over its claims and answers the role the
-// request then runs as; see auth.begin_request in backend/local.
-const QByteArray kBeginRequest = "SELECT set_config('role', auth.begin_request($1), true)";
+// request then runs as; see auth.begin_request in backend/local. The second
+// parameter names this client for the per-client limits of the endpoints.
+const QByteArray kBeginRequest = "SELECT set_config('role', auth.begin_request($1, $2), true)";
 
 const QByteArray kForeignKeysSql = R"SQL(
         SELECT coalesce(json_agg(json_build_object(
@@ -210,6 +212,7 @@ LocalPgTransport::LocalPgTransport(const QString &url, const QString &storageRoo
     params.append(qMakePair(QByteArray("application_name"), QByteArray("quillavar")));
     params.append(qMakePair(QByteArray("connect_timeout"), QByteArray("10")));
     m_connection = new PgConnection(params, this);
+    m_clientId = QUuid::createUuid().toString(QUuid::Id128).toLatin1();
     m_storageRoot = !storageRoot.isEmpty()
         ? storageRoot
         : QFileInfo(host).absoluteDir().absoluteFilePath(QStringLiteral("storage"));
@@ -242,7 +245,7 @@ QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<Q
                                                                  pgsql::Query query)
 {
     QList<PgConnection::Statement> statements{
-        {kBeginRequest, {optionalText(accessToken)}},
+        {kBeginRequest, {optionalText(accessToken), m_clientId}},
         {query.sql, query.params},
     };
     const PgConnection::Values values = co_await m_connection->run(std::move(statements));
@@ -288,10 +291,11 @@ QCoro::Task<QJsonObject> LocalPgTransport::getUser(QString accessToken)
 QCoro::Task<QJsonObject> LocalPgTransport::updateUser(QString accessToken, UserAttributes attributes)
 {
     return authCall(accessToken,
-                    pgsql::Query("SELECT auth.update_user($1, $2, $3::jsonb)::text",
+                    pgsql::Query("SELECT auth.update_user($1, $2, $3::jsonb, $4)::text",
                                  {optionalText(attributes.email), optionalText(attributes.password),
                                   attributes.data ? std::optional<QByteArray>(json(*attributes.data))
-                                                  : std::nullopt}));
+                                                  : std::nullopt,
+                                  optionalText(attributes.currentPassword)}));
 }
 
 QCoro::Task<void> LocalPgTransport::signOut(QString accessToken, SignOutScope scope)

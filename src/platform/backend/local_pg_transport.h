@@ -62,6 +62,7 @@ private:
     QString objectPath(const QString &bucket, const QString &path) const;
 
     PgConnection *m_connection;
+    QByteArray m_clientId; ///< random, per transport: the "client" of the per-client limits
     QString m_storageRoot;
     std::optional<QList<pgsql::ForeignKey>> m_foreignKeys;
     QHash<QString, QStringList> m_primaryKeys;

@@ -5,7 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <cmath>
 
@@ -24,12 +24,47 @@ QByteArray tableName(const QString &table)
     return "\"public\"." + quoteIdentifier(table);
 }
 
-// Casts in a select list are written into the statement, so only plain type
-// names are accepted.
-bool isPlainTypeName(const QString &type)
+// A cast in a select list ends up in the statement, so it is never the
+// request's own text: a name of this fixed list (an array of one too, with
+// "[]") gives the type the statement names. Anything else is refused.
+std::optional<QByteArray> castType(const QString &requested)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_ ]*(\\[\\])?$"));
-    return pattern.match(type).hasMatch();
+    static const QHash<QString, QByteArray> types{
+        {QStringLiteral("text"), "text"},
+        {QStringLiteral("varchar"), "varchar"},
+        {QStringLiteral("char"), "char"},
+        {QStringLiteral("int"), "integer"},
+        {QStringLiteral("integer"), "integer"},
+        {QStringLiteral("int2"), "smallint"},
+        {QStringLiteral("smallint"), "smallint"},
+        {QStringLiteral("int4"), "integer"},
+        {QStringLiteral("int8"), "bigint"},
+        {QStringLiteral("bigint"), "bigint"},
+        {QStringLiteral("numeric"), "numeric"},
+        {QStringLiteral("decimal"), "numeric"},
+        {QStringLiteral("real"), "real"},
+        {QStringLiteral("float4"), "real"},
+        {QStringLiteral("float8"), "double precision"},
+        {QStringLiteral("double precision"), "double precision"},
+        {QStringLiteral("bool"), "boolean"},
+        {QStringLiteral("boolean"), "boolean"},
+        {QStringLiteral("json"), "json"},
+        {QStringLiteral("jsonb"), "jsonb"},
+        {QStringLiteral("uuid"), "uuid"},
+        {QStringLiteral("date"), "date"},
+        {QStringLiteral("time"), "time"},
+        {QStringLiteral("timestamp"), "timestamp"},
+        {QStringLiteral("timestamptz"), "timestamptz"},
+        {QStringLiteral("interval"), "interval"},
+    };
+    QString name = requested.simplified().toLower();
+    const bool array = name.endsWith(QStringLiteral("[]"));
+    if (array)
+        name.chop(2);
+    const auto found = types.constFind(name.trimmed());
+    if (found == types.constEnd())
+        return std::nullopt;
+    return array ? *found + "[]" : *found;
 }
 
 class SelectParser
@@ -112,7 +147,7 @@ private:
             while (m_pos < m_text.size() && m_text[m_pos] != u',' && m_text[m_pos] != u')')
                 ++m_pos;
             item.cast = m_text.mid(start, m_pos - start).trimmed();
-            if (!isPlainTypeName(item.cast))
+            if (!castType(item.cast))
                 fail();
         }
         return item;
@@ -194,7 +229,7 @@ public:
             case SelectItem::Kind::Column: {
                 QByteArray expr = alias + "." + quoteIdentifier(item.name);
                 if (!item.cast.isEmpty())
-                    expr = "(" + expr + ")::" + item.cast.toUtf8();
+                    expr = "(" + expr + ")::" + castType(item.cast).value();
                 parts.append(expr + " AS " + quoteIdentifier(item.outputName()));
                 break;
             }

@@ -259,6 +259,8 @@ QCoro::Task<QJsonObject> SupabaseHttpTransport::updateUser(QString accessToken, 
         body.insert(QStringLiteral("password"), *attributes.password);
     if (attributes.data)
         body.insert(QStringLiteral("data"), *attributes.data);
+    if (attributes.currentPassword)
+        body.insert(QStringLiteral("current_password"), *attributes.currentPassword);
     return authRequest(QByteArrayLiteral("PUT"), QStringLiteral("/user"), {}, body, accessToken);
 }
 
