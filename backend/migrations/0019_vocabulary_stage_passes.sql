@@ -5,8 +5,8 @@
 -- Both writers become security definer (the table has no client write
 -- privilege any more); the user is still auth.uid() and guests stay refused.
 
-drop policy kendi_ekleme on public.user_kelimeogrenme_asama_gecis;
-drop policy kendi_guncelleme on public.user_kelimeogrenme_asama_gecis;
+drop policy if exists kendi_ekleme on public.user_kelimeogrenme_asama_gecis;
+drop policy if exists kendi_guncelleme on public.user_kelimeogrenme_asama_gecis;
 revoke insert, update, delete on public.user_kelimeogrenme_asama_gecis from anon, authenticated;
 
 -- Records a pass of a mastered stage with the server's mastery percentage
