@@ -333,7 +333,7 @@ begin
                  ' on conflict (user_id, asama_id) do update'
                  ' set mastery_yuzde = excluded.mastery_yuzde, gecis_tarihi = now()',
                  'user_' || p_modul || '_asama_gecis')
-    using p_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde)::integer, 0), 100);
+    using p_uid, p_asama_id, least(greatest(round(v_m.ustalasildi_yuzde::numeric)::integer, 0), 100);
 end
 $$;
 

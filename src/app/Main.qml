@@ -49,12 +49,7 @@ ApplicationWindow {
             id: stack
             objectName: "routeStack"
             anchors.fill: parent
-        }
-
-        SnackBarView {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            focus: true
         }
 
         // Made only when start-up has to wait for the local backend.
@@ -65,6 +60,8 @@ ApplicationWindow {
             sourceComponent: Component { StartupProgressView {} }
         }
     }
+
+    SnackBarView {}
 
     Component {
         id: popupFrame
@@ -98,6 +95,7 @@ ApplicationWindow {
     }
 
     Component.onCompleted: {
+        App.keyboard.attach(window)
         App.navigator.attachView()
         // Routes set before the window existed (the initial route) are shown now.
         const current = App.navigator.current

@@ -30,6 +30,7 @@ Popup {
     contentItem: Loader {
         id: contentLoader
         clip: true
+        focus: true
         LayoutMirroring.enabled: App.locale.rightToLeft
         LayoutMirroring.childrenInherit: true
     }
@@ -37,6 +38,12 @@ Popup {
     Component.onCompleted: {
         contentLoader.setSource(request.url, Object.assign({ request: request }, request.properties))
         open()
+    }
+
+    // The content names the control that takes the keyboard focus when it opens.
+    onOpened: {
+        if (contentLoader.item && contentLoader.item.initialFocus)
+            contentLoader.item.initialFocus.forceActiveFocus()
     }
 
     onClosed: {

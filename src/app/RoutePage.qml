@@ -2,12 +2,45 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quillavar
 
-// The base of every screen opened by a route; it carries the route's entry.
+// The base of every screen opened by a route; it carries the route's entry. When it comes
+// on top it takes the keyboard focus: the first time on initialFocus, later on the control
+// that had the focus when the page was covered.
 Page {
     id: page
     property RouteEntry routeEntry: null
+    /** The control that has the focus when the page first shows; none: the page itself. */
+    property Item initialFocus: null
+    property bool _focusedOnce: false
+    // A sheet or dialog opened while the page came on top: it keeps the keyboard, and the
+    // page takes it once the last one is closed.
+    property bool _focusWaits: false
 
     background: Rectangle { color: App.theme.current.scaffoldBackground }
+
+    function _takeFocus() {
+        if (App.popups.openCount > 0) {
+            _focusWaits = true
+            return
+        }
+        _focusWaits = false
+        if (!_focusedOnce && initialFocus)
+            initialFocus.forceActiveFocus()
+        else
+            page.forceActiveFocus()
+        _focusedOnce = true
+    }
+
+    StackView.onActivated: _takeFocus()
+    StackView.onDeactivated: _focusWaits = false
+
+    Connections {
+        target: App.popups
+        enabled: page._focusWaits
+        function onOpenCountChanged() {
+            if (App.popups.openCount === 0 && page.StackView.status === StackView.Active)
+                page._takeFocus()
+        }
+    }
 
     Component.onDestruction: {
         if (routeEntry)

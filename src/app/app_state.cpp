@@ -3,8 +3,12 @@
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
+#include "core/services/app_services.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/locale_provider.h"
@@ -22,6 +26,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_navigator(new Navigator(*this, m_routes, this))
     , m_messenger(new Messenger(this))
     , m_popups(new PopupHost(this))
+    , m_keyboard(new KeyboardNavigation(m_navigator, m_popups, this))
     , m_catalogue(new Catalogue(this))
     , m_startup(new StartupProgress(m_catalogue, this))
 {
@@ -65,6 +70,11 @@ EntitlementProvider *AppState::entitlementProvider()
     return get<EntitlementProvider>();
 }
 
+IstatistikProvider *AppState::istatistikProvider()
+{
+    return get<IstatistikProvider>();
+}
+
 AppState *AppState::instance()
 {
     return s_instance;
@@ -102,6 +112,17 @@ void AppState::registerDefaultHolders()
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;
         provider->yukle();
+        return provider;
+    });
+    registerHolder<IstatistikProvider>([](AppState &) { return new IstatistikProvider(appServices().backend); });
+    registerHolder<CumleOgesiBelirlemeProvider>([](AppState &) {
+        auto *provider = new CumleOgesiBelirlemeProvider;
+        provider->initPreferences();
+        return provider;
+    });
+    registerHolder<TempusBelirlemeProvider>([](AppState &) {
+        auto *provider = new TempusBelirlemeProvider;
+        provider->initPreferences();
         return provider;
     });
 }

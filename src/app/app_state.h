@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/keyboard_navigation.h"
 #include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
@@ -7,6 +8,7 @@
 #include "app/startup_progress.h"
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
 #include "shared/providers/locale_provider.h"
@@ -30,11 +32,15 @@ class AppState : public QObject
     Q_PROPERTY(Navigator *navigator READ navigator CONSTANT)
     Q_PROPERTY(Messenger *messenger READ messenger CONSTANT)
     Q_PROPERTY(PopupHost *popups READ popups CONSTANT)
+    /** The keyboard in the root window: Enter on buttons, Back, focus kept in view. */
+    Q_PROPERTY(KeyboardNavigation *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(LocaleProvider *locale READ localeProvider CONSTANT)
     Q_PROPERTY(ThemeProvider *themeProvider READ themeProvider CONSTANT)
     /** The theme the views draw with, animated between light and dark. */
     Q_PROPERTY(ThemeController *theme READ themeController CONSTANT)
     Q_PROPERTY(EntitlementProvider *entitlement READ entitlementProvider CONSTANT)
+    /** The learner's statistics (dashboard, weak spots, trend, activity calendar). */
+    Q_PROPERTY(IstatistikProvider *istatistik READ istatistikProvider CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     /** The progress view of start-up, while the local backend is made ready. */
     Q_PROPERTY(StartupProgress *startup READ startup CONSTANT)
@@ -52,11 +58,13 @@ public:
     Navigator *navigator() const { return m_navigator; }
     Messenger *messenger() const { return m_messenger; }
     PopupHost *popups() const { return m_popups; }
+    KeyboardNavigation *keyboard() const { return m_keyboard; }
     StartupProgress *startup() const { return m_startup; }
     LocaleProvider *localeProvider();
     ThemeProvider *themeProvider();
     ThemeController *themeController();
     EntitlementProvider *entitlementProvider();
+    IstatistikProvider *istatistikProvider();
     /** The text catalogue of the interface language; it follows the locale state. */
     Catalogue *catalogue() const { return m_catalogue; }
     QString title() const { return QStringLiteral("Quillavar"); }
@@ -98,6 +106,7 @@ private:
     Navigator *m_navigator;
     Messenger *m_messenger;
     PopupHost *m_popups;
+    KeyboardNavigation *m_keyboard;
     Catalogue *m_catalogue;
     StartupProgress *m_startup;
     QHash<std::type_index, std::function<QObject *(AppState &)>> m_factories;

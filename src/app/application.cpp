@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/app_state.h"
+#include "app/forwarded_launches.h"
 #include "app/navigator.h"
 #include "app/protocol_links.h"
 #include "app/qml_engine_setup.h"
@@ -44,6 +45,7 @@ struct Runtime
 {
     QStringList arguments;
     SingleInstanceGuard guard;
+    std::unique_ptr<ForwardedLaunches> launches;
     std::optional<EnvFile> env;
     QNetworkAccessManager network;
     std::unique_ptr<HttpClient> http;
@@ -90,6 +92,11 @@ void showStartupError(Runtime &rt, StartupFailure failure, const QString &detail
     }
     rt.engine->setInitialProperties(properties);
     rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/StartupError.qml")));
+    if (!rt.engine->rootObjects().isEmpty())
+        rt.windowManager.setWindow(qobject_cast<QWindow *>(rt.engine->rootObjects().constFirst()));
+    // A later launch brings this window to the front instead of going unanswered.
+    if (rt.launches)
+        rt.launches->startupFailed([&rt]() { rt.windowManager.bringToFront(); });
 }
 
 QString websiteSetting(const EnvFile &env, const char *key, const QString &fallback)
@@ -231,16 +238,14 @@ QCoro::Task<void> startUp(Runtime &rt)
     // 10. Callback links on the command line (the route is already fixed).
     co_await _handleProtocolArgs(rt.arguments, rt.backend.get());
 
-    // A later launch hands its arguments to this instance.
-    QObject::connect(&rt.guard, &SingleInstanceGuard::argumentsReceived, &rt.guard, [&rt](const QStringList &args) {
-        handleForwardedArguments(args, rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
-    });
-
     // 11. The root shows the first route, alone on its stack.
     rt.state->navigator()->setInitialRoute(initialRoute);
     qCDebug(lcStartup).noquote() << "First route" << initialRoute;
     if (!upgradeProblem.isEmpty())
         rt.state->messenger()->show(upgradeProblem, Messenger::Error, 15000);
+
+    // Later launches, those that came during start-up first, reach this instance from here on.
+    rt.launches->startupFinished(rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
 }
 
 } // namespace
@@ -261,6 +266,8 @@ int runApplication(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Quillavar"));
     QCoreApplication::setApplicationName(QStringLiteral("quillavar"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLAVAR_VERSION));
+    // The desktop entry this window belongs to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.quillavar.quillavar"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
     // 2. The audio back end, before any player exists.
@@ -273,6 +280,8 @@ int runApplication(int argc, char *argv[])
     // 3. One instance: a later launch forwards its arguments and ends here.
     if (!rt.guard.ensureSingleInstance(rt.arguments))
         return 0;
+    // Later launches are listened to at once; they wait until start-up is done.
+    rt.launches = std::make_unique<ForwardedLaunches>(&rt.guard);
 
     rt.prefs = std::make_unique<PreferenceStore>(PreferenceStore::defaultPath());
     rt.secureStore = std::make_unique<SecureStore>();

@@ -17,6 +17,7 @@ Catalogue::Catalogue(QObject *parent)
     : QObject(parent)
     , m_language(int(l10n::supportedLocales().indexOf(QStringLiteral("tr"))))
 {
+    m_qtTranslations.use(languageCode());
 }
 
 Catalogue::Catalogue(WithoutTexts, QObject *parent)
@@ -39,6 +40,8 @@ bool Catalogue::setLocale(QStringView localeTag)
     if (language == m_language)
         return true;
     m_language = language;
+    // Before the views are told: they read Qt's texts again at the same time as ours.
+    m_qtTranslations.use(languageCode());
     Q_EMIT languageChanged();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/qml_app_localizations.h"
+#include "l10n/qt_translations.h"
 
 #include <QLocale>
 #include <QObject>
@@ -67,6 +68,8 @@ private:
     // that a view still holding an earlier language's catalogue keeps working.
     mutable std::array<QmlAppLocalizations *, 8> m_byLanguage{};
     int m_language = -1;
+    // The toolkit's own texts follow the interface language with the catalogue.
+    QtTranslations m_qtTranslations;
 };
 
 /** Gives views the application's catalogue as the singleton L10n. */

@@ -57,8 +57,23 @@ TEST(StartupError, ApplicationWithAnUnusableBackendKeepsRunningWithItsErrorWindo
         return output.contains(QStringLiteral("Start-up failed"));
     }, 15000);
     const bool stillRunning = app.state() == QProcess::Running;
+
+    // A second launch (the browser's callback link, say) is taken by the instance that
+    // shows the error, which brings its window to the front, and ends at once.
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(QUILLAVAR_BINARY), {QStringLiteral("quillavar://login-callback/?code=x")});
+    ASSERT_TRUE(second.waitForStarted());
+    const bool secondEnded = testing_support::waitUntil([&] { return second.state() == QProcess::NotRunning; }, 15000);
+    if (!secondEnded)
+        second.kill();
+
     app.kill();
     app.waitForFinished();
     EXPECT_TRUE(reported) << output.toStdString();
     EXPECT_TRUE(stillRunning) << "the error window keeps the process alive";
+    EXPECT_TRUE(secondEnded) << "the second launch found the running instance";
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(QString::fromUtf8(second.readAll()).contains(QStringLiteral("Start-up failed")))
+        << "the second launch did not start up on its own";
 }

@@ -641,7 +641,15 @@ TEST_F(VocabularyProcedures, DailyActivityAddsUpPerKey)
 TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
 {
     const Session alice = member(u"tanim"_s);
-    // Most of the demo words answered, with scores and answer counts spread out,
+    // Besides the demo words, one large cell of its own (several words to a
+    // frequency), so that its list of never-answered words ends before the
+    // cell does. The words stay: other tests may hold on to the highest id.
+    // Their level is none of the scale's, so that tests running beside this
+    // one still find no words where the demo content has none (C2).
+    backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi")
+        select 100000 + i, 'Wort' || i, 'XGROSS', 'XX', 0, 5000 - i / 3 from generate_series(1, 400) i
+        on conflict (id) do nothing)"_s);
+    // Most of the words answered, with scores and answer counts spread out,
     // a few of them minutes ago.
     const QList<qint64> words = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaKelimelerTablo")"_s);
     QJsonArray history;
@@ -691,6 +699,7 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
         {"all words", QJsonValue::Null, QJsonValue::Null, u"true"_s},
         {"nouns and verbs of A1 and A2", QJsonArray{u"NOUN"_s, u"VERB"_s}, QJsonArray{u"A1"_s, u"A2"_s},
          uR"(w."KelimeTuru" in ('NOUN', 'VERB') and w."Duzey" in ('A1', 'A2'))"_s},
+        {"the large cell", QJsonArray{u"XGROSS"_s}, QJsonArray{u"XX"_s}, uR"(w."KelimeTuru" = 'XGROSS')"_s},
     };
     const auto check = [&](const char *when) {
         for (const Pool &pool : pools) {
@@ -721,6 +730,36 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
         }
     };
     check("as loaded");
+    ASSERT_EQ(backend_test::adminValue(uR"(select yeni_son from user_stat_kelime_ozet
+                                           where user_id = '%1' and kelime_turu = 'XGROSS')"_s.arg(alice.userId)),
+              u"f"_s)
+        << "the large cell's list of never-answered words must end before the cell does";
+
+    // New words answered as the exercise does: the first 40 of the large cell
+    // in order (its list runs short and is read on from where it ended), then
+    // one further down and the last one, out of order.
+    const QList<qint64> fresh = ids(uR"(select string_agg(w.id::text, ',' order by w."KullanimSikligi" desc, w.id)
+        from "AlmancaKelimelerTablo" w where w."KelimeTuru" = 'XGROSS' and not exists (
+          select 1 from user_stat_kelime s where s.user_id = '%1' and s.kelime_id = w.id and s.soru_toplam > 0))"_s
+                                        .arg(alice.userId));
+    ASSERT_GT(fresh.size(), 80);
+    const auto answer = [&](qint64 word) {
+        await(alice.client->rpc(u"kelime_stat_kaydet"_s, {{u"p_kelime_id"_s, word}, {u"p_puan"_s, 8}}));
+    };
+    for (qsizetype i = 0; i < 40; ++i)
+        answer(fresh[i]);
+    answer(fresh[70]);
+    answer(fresh.last());
+    check("after new words were answered in order and out of it");
+
+    // Content added after the lists were made: a word before all others of the
+    // large cell and one between its never-answered words (a frequency it
+    // shares with others).
+    backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi")
+        values (100401, 'Neuwort', 'XGROSS', 'XX', 0, 9000),
+               (100402, 'Mittelwort', 'XGROSS', 'XX', 0, (select "KullanimSikligi" from "AlmancaKelimelerTablo" where id = %1))
+        on conflict (id) do nothing)"_s.arg(fresh[60]));
+    check("after content was added");
 
     // The learner goes on: new words get answered, one word is answered afresh,
     // and one answered word's counters are taken back to zero (its cell's totals

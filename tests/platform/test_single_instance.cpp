@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -103,6 +105,71 @@ TEST(SingleInstanceGuard, SocketIsUserOnlyAndAStaleOneIsReplaced)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 077, 0u);
+}
 
-    EXPECT_TRUE(SingleInstanceGuard::socketPath(QStringLiteral("quillavar")).endsWith(QStringLiteral("/quillavar")));
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+TEST(SingleInstanceGuard, SocketLivesOnlyInAFolderNobodyElseCanEnter)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    const testing_support::ScopedEnv homeEnv("HOME", homePath.constData());
+    // The tests run with the standard paths' test mode: the cache folder is below $HOME.
+    const QString ownFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("/quillavar-run");
+    ASSERT_TRUE(ownFolder.startsWith(home.path()));
+
+    const QString privateRuntime = home.filePath(QStringLiteral("runtime-private"));
+    const QString openRuntime = home.filePath(QStringLiteral("runtime-open"));
+    const QString linkedRuntime = home.filePath(QStringLiteral("runtime-link"));
+    ASSERT_TRUE(QDir().mkpath(privateRuntime) && QDir().mkpath(openRuntime));
+    ASSERT_EQ(::chmod(QFile::encodeName(privateRuntime).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(openRuntime).constData(), 0755), 0);
+    ASSERT_TRUE(QFile::link(privateRuntime, linkedRuntime));
+
+    const struct
+    {
+        const char *name;
+        QString runtime; // empty: unset
+        QString expected;
+    } cases[] = {
+        {"the session's private runtime folder", privateRuntime, privateRuntime},
+        {"a runtime folder others may enter", openRuntime, ownFolder},
+        {"a runtime folder that is a link", linkedRuntime, ownFolder},
+        {"a runtime folder that does not exist", home.filePath(QStringLiteral("missing")), ownFolder},
+        {"no runtime folder", QString(), ownFolder},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray runtime = QFile::encodeName(c.runtime);
+        const testing_support::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", c.runtime.isEmpty() ? nullptr : runtime.constData());
+        EXPECT_EQ(SingleInstanceGuard::socketFolder(), c.expected);
+        EXPECT_EQ(SingleInstanceGuard::socketPath(QStringLiteral("quillavar")), c.expected + QStringLiteral("/quillavar"));
+        EXPECT_EQ(modeOf(c.expected), mode_t(0700));
+    }
+
+    // A folder of ours that was opened up is closed again before a socket goes in.
+    ASSERT_EQ(::chmod(QFile::encodeName(ownFolder).constData(), 0755), 0);
+    const testing_support::ScopedEnv runtimeEnv("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(SingleInstanceGuard::socketFolder(), ownFolder);
+    EXPECT_EQ(modeOf(ownFolder), mode_t(0700));
+
+    // A plain file in its place is no folder: the guard stands aside rather than use it.
+    ASSERT_TRUE(QDir(ownFolder).removeRecursively());
+    QFile planted(ownFolder);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    EXPECT_TRUE(SingleInstanceGuard::socketFolder().isEmpty());
+    SingleInstanceGuard guard(QStringLiteral("quillavar"));
+    EXPECT_TRUE(guard.ensureSingleInstance({})) << "without a private folder the app still runs";
+    EXPECT_FALSE(guard.isListening());
 }

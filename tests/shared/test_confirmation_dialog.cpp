@@ -1,4 +1,5 @@
 #include "root_view_fixture.h"
+#include "core/theme/app_theme.h"
 #include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
 
 #include <QTimer>
@@ -23,6 +24,15 @@ protected:
     }
 
     QQuickItem *confirmLabel() { return find(QStringLiteral("confirmationConfirm"))->property("contentItem").value<QQuickItem *>(); }
+
+    /** The text colour of a label, or of a button's label when \a button. */
+    QColor textColourOf(const char *objectName, bool button = false)
+    {
+        QQuickItem *item = find(QString::fromLatin1(objectName), false);
+        if (item && button)
+            item = item->property("contentItem").value<QQuickItem *>();
+        return item ? item->property("color").value<QColor>() : QColor();
+    }
 };
 
 } // namespace
@@ -45,8 +55,9 @@ TEST_F(ConfirmationDialogTest, CancelGivesFalse)
 {
     startRoot();
     auto pending = ask();
-    EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("OK")) << "the toolkit's own label without confirmText";
-    EXPECT_EQ(textOf("confirmationCancel"), QStringLiteral("Cancel"));
+    // The toolkit's own labels without confirmText, in the interface language (Turkish here).
+    EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("Tamam"));
+    EXPECT_EQ(textOf("confirmationCancel"), QStringLiteral("İptal"));
     click(find(QStringLiteral("confirmationCancel")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
     EXPECT_EQ(pending->value, std::optional<std::optional<bool>>(false));
@@ -73,28 +84,68 @@ TEST_F(ConfirmationDialogTest, DismissingGivesNothing)
     }
 }
 
-TEST_F(ConfirmationDialogTest, DestructiveConfirmIsDrawnInTheErrorColour)
+TEST_F(ConfirmationDialogTest, ColoursComeFromTheThemeInLightAndDark)
 {
     startRoot();
-    auto plain = ask({QStringLiteral("Kaydet"), false, {}});
-    QQuickItem *dialog = find(QStringLiteral("confirmationDialog"));
-    ASSERT_NE(dialog, nullptr);
-    const QColor errorColor = dialog->property("errorColor").value<QColor>();
-    const QColor onPrimary = dialog->property("primaryLabelColor").value<QColor>();
-    EXPECT_EQ(confirmLabel()->property("color").value<QColor>(), onPrimary);
-    click(find(QStringLiteral("confirmationConfirm")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return plain->done && app->popups()->openCount() == 0; }));
-    testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("confirmationConfirm")); });
+    for (const auto mode : {ThemeProvider::ThemeMode::Light, ThemeProvider::ThemeMode::Dark}) {
+        const bool dark = mode == ThemeProvider::ThemeMode::Dark;
+        SCOPED_TRACE(dark ? "dark" : "light");
+        testing_support::await(app->themeProvider()->setThemeMode(mode));
+        const AppTheme theme = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
+        // The theme's switch animates; wait until the view draws with the new theme.
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->themeController()->current() == theme; }));
 
-    auto destructive = ask({QStringLiteral("Hesabı sil"), true, QStringLiteral("delete_forever")});
-    EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("Hesabı sil"));
-    EXPECT_EQ(confirmLabel()->property("color").value<QColor>(), errorColor);
-    EXPECT_TRUE(find(QStringLiteral("confirmationConfirm"))->property("flat").toBool()) << "a text button";
-    EXPECT_EQ(textOf("confirmationIcon"), QStringLiteral("delete_forever"));
-    EXPECT_TRUE(find(QStringLiteral("confirmationIcon"))->isVisible());
-    click(find(QStringLiteral("confirmationConfirm")));
-    ASSERT_TRUE(testing_support::waitUntil([&] { return destructive->done; }));
-    EXPECT_EQ(destructive->value, std::optional<std::optional<bool>>(true));
+        auto plain = ask({QStringLiteral("Kaydet"), false, {}});
+        QQuickItem *confirm = find(QStringLiteral("confirmationConfirm"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(confirmLabel()->property("color").value<QColor>(), theme.scheme.onPrimary);
+        EXPECT_EQ(textColourOf("confirmationTitle"), theme.scheme.onSurface);
+        EXPECT_EQ(textColourOf("confirmationCancel", true), theme.accent);
+        click(confirm);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return plain->done && app->popups()->openCount() == 0; }));
+        testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("confirmationConfirm")); });
+
+        auto destructive = ask({QStringLiteral("Hesabı sil"), true, QStringLiteral("delete_forever")});
+        EXPECT_EQ(textOf("confirmationConfirm"), QStringLiteral("Hesabı sil"));
+        EXPECT_EQ(confirmLabel()->property("color").value<QColor>(), theme.semantic.error);
+        EXPECT_TRUE(find(QStringLiteral("confirmationConfirm"))->property("flat").toBool()) << "a text button";
+        EXPECT_EQ(textOf("confirmationIcon"), QStringLiteral("delete_forever"));
+        EXPECT_EQ(textColourOf("confirmationIcon"), theme.semantic.error);
+        click(find(QStringLiteral("confirmationConfirm")));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return destructive->done; }));
+        EXPECT_EQ(destructive->value, std::optional<std::optional<bool>>(true));
+        testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("confirmationConfirm")); });
+    }
+}
+
+TEST_F(ConfirmationDialogTest, ButtonsSpeakTheInterfaceLanguage)
+{
+    startRoot();
+    // The toolkit's own labels, in the language of the interface; Romanian, for which the
+    // system has no toolkit translation, from our own table.
+    const struct
+    {
+        const char *language;
+        const char *cancel;
+        const char *ok;
+    } cases[] = {
+        {"tr", "İptal", "Tamam"},
+        {"de", "Abbrechen", "OK"},
+        {"ro", "Anulează", "OK"},
+        {"ru", "Отмена", "OK"},
+        {"en", "Cancel", "OK"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        testing_support::await(app->localeProvider()->setLocale(AppLocale{QString::fromLatin1(c.language), {}}));
+        auto pending = ask();
+        ASSERT_NE(find(QStringLiteral("confirmationCancel")), nullptr);
+        EXPECT_EQ(textOf("confirmationCancel"), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(textOf("confirmationConfirm"), QString::fromUtf8(c.ok));
+        click(find(QStringLiteral("confirmationCancel")));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done && app->popups()->openCount() == 0; }));
+        testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("confirmationConfirm")); });
+    }
 }
 
 TEST(ConfirmationDialogAnswer, OnlyABooleanResultIsAnAnswer)

@@ -6,34 +6,6 @@
 
 namespace {
 
-/** Sets (or, without a value, removes) an environment variable for one scope. */
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const char *value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (value)
-            qputenv(name, QByteArray(value));
-        else
-            qunsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 /** A LegalLinks whose opener records the addresses and answers as told. */
 struct RecordingLinks
 {
@@ -181,7 +153,7 @@ TEST(LegalLinks, BaseAddressComesFromTheSetting)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(unset)");
-        ScopedEnv env(LegalLinks::baseUrlSetting, c.value);
+        testing_support::ScopedEnv env(LegalLinks::baseUrlSetting, c.value);
         EXPECT_EQ(LegalLinks::configuredBaseUrl().toString().toStdString(), c.expected);
         EXPECT_EQ(LegalLinks().baseUrl(), LegalLinks::configuredBaseUrl());
     }
@@ -223,6 +195,9 @@ TEST_F(LegalLinksRowTest, LinksOpenThePagesOfTheInterfaceLanguage)
 
     click(privacy);
     testing_support::await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("de"), {}}));
+    // The texts follow the interface language.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return privacy->property("text").toString() == QStringLiteral("Datenschutzerklärung"); }));
+    EXPECT_EQ(terms->property("text").toString(), QStringLiteral("Nutzungsbedingungen"));
     click(terms);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("https://quillavar.example/tr/datenschutz"),
                                    QStringLiteral("https://quillavar.example/de/agb")}));
@@ -233,9 +208,10 @@ TEST_F(LegalLinksRowTest, RefusedLinkShowsTheErrorSnackBar)
 {
     startWithRecorder();
     accept = false;
+    // The message comes from the catalogue, in the interface language.
+    testing_support::await(app->localeProvider()->setLocale(AppLocale{QStringLiteral("de"), {}}));
     QQuickItem *row = find(QStringLiteral("legalLinksRow"));
     ASSERT_NE(row, nullptr);
-    row->setProperty("errorText", QStringLiteral("Der Link konnte nicht geöffnet werden."));
     click(find(QStringLiteral("legalTermsLink")));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(app->messenger()->kind(), Messenger::Error);

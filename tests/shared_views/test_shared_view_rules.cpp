@@ -219,9 +219,9 @@ TEST(MaterialIconHelper, EveryIconNameInTheViewsResolves)
 {
     // Icon names written in the views (IconGlyph names, icon inputs) and the wizard icons.
     QSet<QString> names;
-    const QRegularExpression literal(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:\s*"([a-z0-9_]+)")"));
-    const QRegularExpression iconLine(QStringLiteral(R"((?:\bname|\bicon|\biconName|heroIcon)\s*:)"));
-    const QRegularExpression choice(QStringLiteral(R"(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")"));
+    const QRegularExpression literal(QStringLiteral(R"re((?:\bname|\bicon|\biconName|heroIcon)\s*:\s*"([a-z0-9_]+)")re"));
+    const QRegularExpression iconLine(QStringLiteral(R"re((?:\bname|\bicon|\biconName|heroIcon)\s*:)re"));
+    const QRegularExpression choice(QStringLiteral(R"re(\?\s*"([a-z0-9_]+)"\s*:\s*"([a-z0-9_]+)")re"));
     QDirIterator it(QStringLiteral(SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
@@ -312,7 +312,7 @@ TEST(QuestionCardModel, SentenceBlanksTheTargetEscapesAndColoursByRole)
     const QString plain = QuestionCardModel::sentenceHtml(tokens, {1}, false, colors);
     EXPECT_EQ(plain, QStringLiteral("Der _____ &lt;b&gt;."));
     const QString coloured = QuestionCardModel::sentenceHtml(tokens, {1}, true, colors);
-    EXPECT_TRUE(coloured.startsWith(QStringLiteral("<span style=\"color:#112233\">Der</span> ")));
+    EXPECT_TRUE(coloured.startsWith(QStringLiteral("<font color=\"#112233\">Der</font> ")));
     EXPECT_FALSE(coloured.contains(QStringLiteral("Hund")));
     EXPECT_FALSE(coloured.contains(QStringLiteral("<b>")));
 }

@@ -15,7 +15,7 @@
 namespace {
 
 const QStringList kSections{QStringLiteral("results"),  QStringLiteral("stats"),    QStringLiteral("tiles"),
-                            QStringLiteral("bars"),     QStringLiteral("modes"),    QStringLiteral("question"),
+                            QStringLiteral("bars"),     QStringLiteral("modes"),     QStringLiteral("question"),
                             QStringLiteral("small"),    QStringLiteral("immersion"), QStringLiteral("quizgame")};
 
 using Gallery = GalleryFixture;

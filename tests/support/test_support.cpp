@@ -91,4 +91,23 @@ QString sourceDir()
     return env.isEmpty() ? QStringLiteral(QUILLAVAR_SOURCE_DIR) : QString::fromLocal8Bit(env);
 }
 
+ScopedEnv::ScopedEnv(const char *name, const char *value)
+    : m_name(name)
+    , m_had(qEnvironmentVariableIsSet(name))
+    , m_old(qgetenv(name))
+{
+    if (value)
+        qputenv(name, QByteArray(value));
+    else
+        qunsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_had)
+        qputenv(m_name, m_old);
+    else
+        qunsetenv(m_name);
+}
+
 } // namespace testing_support

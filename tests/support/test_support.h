@@ -118,4 +118,19 @@ private:
 /** The source tree, for fixtures and packaged files. */
 QString sourceDir();
 
+/** Sets (or, without a value, removes) an environment variable for one scope. */
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const char *value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 } // namespace testing_support

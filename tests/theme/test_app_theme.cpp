@@ -77,9 +77,10 @@ TEST(AppTheme, TextRolesOutsideTheTableTakeTheOverriddenOnSurface)
     }
     EXPECT_EQ(hex(AppTheme::lightTheme().textTheme.bodySmall.color), hex(0xFF616161));
     EXPECT_EQ(hex(AppTheme::darkTheme().textTheme.bodySmall.color), hex(0xFFBDBDBD));
-    // Dark buttons write in black on the brand colour; light ones in white.
+    // Buttons write in a dark colour on the brand cyan in both themes: white on it would
+    // read at 1.8:1 only.
     EXPECT_EQ(hex(AppTheme::darkTheme().elevatedButton.labelStyle.color), hex(0xFF000000));
-    EXPECT_EQ(hex(AppTheme::lightTheme().elevatedButton.foreground), hex(0xFFFFFFFF));
+    EXPECT_EQ(hex(AppTheme::lightTheme().elevatedButton.foreground), hex(0xFF05202A));
 }
 
 TEST(AppTheme, GrammarRoleCodesMapOntoTheFiveMembers)

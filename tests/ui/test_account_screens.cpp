@@ -28,32 +28,13 @@
 
 using testing_support::await;
 using testing_support::waitUntil;
-using ui_test::AppRun;
+using namespace ui_test;
 
 namespace {
-
-const QString kPassword = QStringLiteral("gizli-sifre-123");
 
 QString shotPath(const QString &name)
 {
     return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
-
-/** A confirmed account on the test backend, made by a client of its own. */
-QString makeAccount(const QString &tag)
-{
-    const QString email = backend_test::uniqueEmail(tag);
-    auto client = backend_test::localClient();
-    await(client->initialize());
-    const AuthResponse answer = await(client->auth()->signUp(email, kPassword));
-    EXPECT_TRUE(answer.user.has_value());
-    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where email = '%1'").arg(email));
-    return email;
-}
-
-const AppLocalizations &texts(AppRun &run)
-{
-    return *run.state().catalogue()->current();
 }
 
 /** Clicks the field's input and types \a text, as a user would. */
@@ -85,24 +66,11 @@ QCoro::Task<bool> showGuestLock(PopupHost *host, QString title, QString message)
     co_return true;
 }
 
-QString signInAsGuest(AppRun &run)
-{
-    const AuthResult guest = await(AuthRepository(&run.client()).signInAnonymously());
-    EXPECT_TRUE(guest.isSuccess);
-    return run.client().auth()->currentUser()->id;
-}
-
 QObject *sheetController(AppRun &run)
 {
     QQuickItem *sheet = run.waitForItem(QStringLiteral("authSheet"));
     return sheet ? sheet->findChild<AuthSheetController *>() : nullptr;
 }
-
-/** Lets the remember-me writes of a sign-in end before the run's stores go (declared after the run). */
-struct WritesSettled
-{
-    ~WritesSettled() { waitUntil([] { return !AuthFormController::hasPendingWrites(); }, 10000); }
-};
 
 /** Puts the success-rule reloads back as they were when the test ends. */
 struct ReloadsRestorer
@@ -297,6 +265,7 @@ TEST(AccountScreens, AnUnconfirmedAddressOpensTheDialogAndTheMailsAreRecorded)
     run.click(run.item(QStringLiteral("forgotPasswordSend")));
     QTest::qWait(300);
     EXPECT_NE(run.item(QStringLiteral("forgotPasswordDialog")), nullptr) << "an empty input keeps the dialog open";
+    EXPECT_EQ(run.item(QStringLiteral("forgotPasswordEmailError"))->property("text").toString(), texts(run).emailRequired());
     EXPECT_EQ(mails("recovery"), QStringLiteral("0"));
     type(run, QStringLiteral("forgotPasswordEmail"), email);
     run.click(run.item(QStringLiteral("forgotPasswordSend")));
@@ -449,7 +418,9 @@ TEST(AccountScreens, SignUpInTheSheetKeepsTheGuestsIdAndRowsAndReloadsInOrder)
     EXPECT_EQ(order, (QStringList{QStringLiteral("role"), QStringLiteral("profile"), QStringLiteral("statistics"),
                                   QStringLiteral("dictionary")}))
         << "every reload ran, in order, before the sheet closed";
-    EXPECT_TRUE(waitForMessage(run, texts(run).signupSuccessConfirm()));
+    // The converted guest is signed in with an address the local backend confirmed at once:
+    // there is nothing left to confirm.
+    EXPECT_TRUE(waitForMessage(run, texts(run).signupSuccessSignedIn()));
     EXPECT_EQ(run.state().messenger()->durationMs(), 5000);
 
     ASSERT_TRUE(sessionUser(run).has_value());

@@ -5,7 +5,12 @@
 #include "app/routes.h"
 #include "backend_test_support.h"
 #include "core/services/app_services.h"
+#include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/domain/initial_route.h"
+#include "features/auth/presentation/auth_form_controller.h"
+#include "platform/backend/auth_client.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
@@ -140,5 +145,33 @@ bool AppRun::screenshot(const QString &path) const
     return m_window->grabWindow().save(path);
 }
 
+
+QString makeAccount(const QString &tag)
+{
+    const QString email = backend_test::uniqueEmail(tag);
+    auto client = backend_test::localClient();
+    testing_support::await(client->initialize());
+    const AuthResponse answer = testing_support::await(client->auth()->signUp(email, kPassword));
+    EXPECT_TRUE(answer.user.has_value());
+    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where email = '%1'").arg(email));
+    return email;
+}
+
+QString signInAsGuest(AppRun &run)
+{
+    const AuthResult guest = testing_support::await(AuthRepository(&run.client()).signInAnonymously());
+    EXPECT_TRUE(guest.isSuccess);
+    return run.client().auth()->currentUser()->id;
+}
+
+const AppLocalizations &texts(AppRun &run)
+{
+    return *run.state().catalogue()->current();
+}
+
+WritesSettled::~WritesSettled()
+{
+    testing_support::waitUntil([] { return !AuthFormController::hasPendingWrites(); }, 10000);
+}
 
 } // namespace ui_test

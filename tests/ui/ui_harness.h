@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "l10n/app_localizations.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/secure_store/secure_store.h"
@@ -54,5 +55,21 @@ private:
     QString m_initialRoute;
 };
 
+
+/** The password of the accounts the view tests make. */
+inline const QString kPassword = QStringLiteral("gizli-sifre-123");
+
+/** A confirmed account on the test backend, made by a client of its own; its address. */
+QString makeAccount(const QString &tag);
+/** Signs the run's client in as a new guest; the guest's id. */
+QString signInAsGuest(AppRun &run);
+/** The catalogue of the run's interface language. */
+const AppLocalizations &texts(AppRun &run);
+
+/** Lets the remember-me writes of a sign-in end before the run's stores go (declare it after the run). */
+struct WritesSettled
+{
+    ~WritesSettled();
+};
 
 } // namespace ui_test

@@ -49,7 +49,7 @@ struct Palette
 {
     bool dark;
     QRgb onPrimary, secondary, onSecondary, error, onError, onSurface;
-    QRgb scaffold, appBar, buttonForeground, card, fieldFill, fieldBorder, icon, divider;
+    QRgb scaffold, accent, appBar, buttonForeground, card, fieldFill, fieldBorder, icon, divider;
     QRgb heading, body, bodySmall;
 };
 
@@ -70,6 +70,7 @@ AppTheme build(const Palette &p)
 
     const QColor white = argb(0xFFFFFFFF);
     theme.scaffoldBackground = argb(p.scaffold);
+    theme.accent = argb(p.accent);
     theme.appBar.background = argb(p.appBar);
     theme.appBar.foreground = white;
     theme.appBar.titleStyle = style(20, kBold, white);
@@ -128,8 +129,10 @@ AppTheme AppTheme::lightTheme()
                   .onError = 0xFFFFFFFF,
                   .onSurface = 0xFF212121,
                   .scaffold = 0xFFFAFAFA,
+                  .accent = 0xFF00687A,
                   .appBar = 0xFF22D3EE,
-                  .buttonForeground = 0xFFFFFFFF,
+                  // Dark writing on the brand cyan: white on it reads at 1.8:1 only.
+                  .buttonForeground = 0xFF05202A,
                   .card = 0xFFFFFFFF,
                   .fieldFill = 0xFFFFFFFF,
                   .fieldBorder = 0xFFBDBDBD,
@@ -150,6 +153,7 @@ AppTheme AppTheme::darkTheme()
                   .onError = 0xFF000000,
                   .onSurface = 0xFFFFFFFF,
                   .scaffold = 0xFF121212,
+                  .accent = 0xFF22D3EE,
                   .appBar = 0xFF1E1E1E,
                   .buttonForeground = 0xFF000000,
                   .card = 0xFF1E1E1E,
@@ -167,6 +171,7 @@ AppTheme AppTheme::lerp(const AppTheme &o, double t) const
     AppTheme r = t < 0.5 ? *this : o;
     r.scheme = scheme.lerp(o.scheme, t);
     r.scaffoldBackground = lerpColor(scaffoldBackground, o.scaffoldBackground, t);
+    r.accent = lerpColor(accent, o.accent, t);
     r.appBar.background = lerpColor(appBar.background, o.appBar.background, t);
     r.appBar.foreground = lerpColor(appBar.foreground, o.appBar.foreground, t);
     r.appBar.titleStyle = appBar.titleStyle.lerp(o.appBar.titleStyle, t);

@@ -173,6 +173,12 @@ class AppTheme
     Q_PROPERTY(bool dark MEMBER dark)
     Q_PROPERTY(ColorScheme scheme MEMBER scheme)
     Q_PROPERTY(QColor scaffoldBackground MEMBER scaffoldBackground)
+    /**
+     * The brand colour where it stands as text, a link or a mark on the screen's surfaces
+     * (links, selected tabs, page dots, ticked boxes, focus rings): the brand cyan on dark
+     * surfaces, a deep cyan on light ones, where the brand cyan is too pale to read.
+     */
+    Q_PROPERTY(QColor accent MEMBER accent)
     Q_PROPERTY(AppBarStyle appBar MEMBER appBar)
     Q_PROPERTY(ButtonStyle elevatedButton MEMBER elevatedButton)
     Q_PROPERTY(CardStyle card MEMBER card)
@@ -191,6 +197,7 @@ public:
     bool dark = false;
     ColorScheme scheme;
     QColor scaffoldBackground;
+    QColor accent;
     AppBarStyle appBar;
     ButtonStyle elevatedButton;
     CardStyle card;

@@ -1,5 +1,7 @@
 #include "core/theme/theme_controller.h"
 
+#include "core/theme/color_contrast.h"
+
 #include <QVariantAnimation>
 
 ThemeController::ThemeController(ThemeProvider *provider, QObject *parent)
@@ -36,4 +38,9 @@ void ThemeController::follow()
     m_to = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
     Q_EMIT darkChanged();
     m_animation->start();
+}
+
+QColor ThemeController::readableOn(const QColor &background) const
+{
+    return color_contrast::readableOn(background);
 }

@@ -34,6 +34,9 @@ public:
     QString iconFont() const { return QStringLiteral("Material Icons"); }
     ThemeProvider *provider() const { return m_provider; }
 
+    /** White or near-black, whichever reads better on \a background (text on a coloured fill). */
+    Q_INVOKABLE QColor readableOn(const QColor &background) const;
+
 Q_SIGNALS:
     void currentChanged();
     void darkChanged();

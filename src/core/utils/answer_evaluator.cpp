@@ -4,6 +4,7 @@
 #include "core/utils/jaro_winkler.h"
 #include "platform/backend/backend_client.h"
 
+#include <QDate>
 #include <QDebug>
 #include <QJsonValue>
 #include <cmath>
@@ -75,9 +76,11 @@ QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString userId, 
     try {
         if (!m_client)
             throw std::runtime_error("no backend client");
+        // The day is the learner's calendar day, the one the statistics read as "today".
         const QJsonObject params{{QStringLiteral("puan_val"), points},
                                  {QStringLiteral("kelime_tur_val"), category},
-                                 {QStringLiteral("user_id_val"), userId}};
+                                 {QStringLiteral("user_id_val"), userId},
+                                 {QStringLiteral("p_yerel_tarih"), QDate::currentDate().toString(Qt::ISODate)}};
         co_await m_client->rpc(QStringLiteral("update_daily_stats"), params);
     } catch (...) {
         failure = std::current_exception();

@@ -42,7 +42,8 @@ public:
 
     /**
      * Adds \a points under \a category to today's activity of the signed-in
-     * learner. Never throws: a failure is logged as "updateDailyStats hatası: " + error.
+     * learner; today is the device's local date (sent as p_yerel_tarih).
+     * Never throws: a failure is logged as "updateDailyStats hatası: " + error.
      */
     QCoro::Task<void> updateDailyStats(int points, QString userId, QString category) const;
 

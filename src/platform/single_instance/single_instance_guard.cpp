@@ -1,6 +1,7 @@
 #include "platform/single_instance/single_instance_guard.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,10 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "quillavar.single_instance")
 
@@ -52,13 +57,42 @@ SingleInstanceGuard::SingleInstanceGuard(QString name, QObject *parent)
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
+bool SingleInstanceGuard::isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+QString SingleInstanceGuard::socketFolder()
+{
+    // The runtime folder is the user's alone (mode 0700) where the session provides one,
+    // so nobody else can reach the socket or plant one in its place.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return runtime;
+    // Otherwise a folder of ours below the user's cache folder, never a shared /tmp name.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString folder = cache + QStringLiteral("/quillavar-run");
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return {};
+    if ((info.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0)
+        return {};
+    return folder;
+}
+
 QString SingleInstanceGuard::socketPath(const QString &name)
 {
-    // The runtime folder belongs to the user alone (mode 0700), so nobody
-    // else can reach the socket or plant one in its place.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = socketFolder();
     if (folder.isEmpty())
-        folder = QDir::tempPath();
+        return {};
     return folder + QLatin1Char('/') + name;
 }
 
@@ -69,6 +103,10 @@ bool SingleInstanceGuard::isListening() const
 
 bool SingleInstanceGuard::ensureSingleInstance(const QStringList &arguments)
 {
+    if (m_path.isEmpty()) {
+        qCWarning(lcInstance) << "No private folder for the single-instance socket; running without the guard";
+        return true;
+    }
     if (forward(arguments))
         return false;
     if (listen())

@@ -25,8 +25,19 @@ public:
     explicit SingleInstanceGuard(QString name = QStringLiteral("quillavar"), QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
 
-    /** The socket path used for \a name: "<per-user runtime folder>/<name>". */
+    /**
+     * The socket path used for \a name: "<folder>/<name>" in socketFolder(); empty when
+     * there is no such folder (the guard then stands aside).
+     */
     static QString socketPath(const QString &name);
+    /**
+     * A folder only this user can enter: $XDG_RUNTIME_DIR when it is ours with mode 0700,
+     * otherwise "quillavar-run" below the user's cache folder, made (or set back to) 0700.
+     * Empty when neither is to be had.
+     */
+    static QString socketFolder();
+    /** Whether \a path is a real folder (not a link) of this user that nobody else may enter. */
+    static bool isPrivateFolder(const QString &path);
     QString socketPath() const { return m_path; }
 
     /**

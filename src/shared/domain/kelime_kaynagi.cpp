@@ -21,7 +21,6 @@ std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygula
     return std::nullopt;
 }
 
-
 RastgeleKaynak sistemRastgeleKaynagi()
 {
     auto generator = std::make_shared<QRandomGenerator>(QRandomGenerator::securelySeeded());

@@ -12,8 +12,6 @@
 #include <functional>
 #include <optional>
 
-
-
 /** The reason of a criterion the backend applied; none for "rastgele" or any other value. */
 std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygulananKriter);
 

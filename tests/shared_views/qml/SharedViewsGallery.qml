@@ -244,7 +244,7 @@ RoutePage {
                     color: gallery.theme.scheme.surfaceContainerHigh
                     Label { anchors.centerIn: parent; text: parent.mode + (parent.selected ? " ✓" : ""); color: gallery.theme.scheme.onSurfaceVariant }
                 }
-                onChanged: function(mode) { gallery.modeSelected = mode; gallery.modeChanges += 1 }
+                onModeTapped: function(mode) { gallery.modeSelected = mode; gallery.modeChanges += 1 }
                 onContinueClicked: gallery.continues += 1
             }
             ColumnLayout {
@@ -388,7 +388,7 @@ RoutePage {
                     dontKnowText: "bilmiyorum"
                 }
             }
-            bottom: Rectangle { implicitHeight: 48; color: ThemeScope.theme.scheme.surface; Label { anchors.centerIn: parent; text: L10n.t.next; color: ThemeScope.theme.scheme.onSurface } }
+            bottomView: Rectangle { implicitHeight: 48; color: ThemeScope.theme.scheme.surface; Label { anchors.centerIn: parent; text: L10n.t.next; color: ThemeScope.theme.scheme.onSurface } }
         }
     }
 

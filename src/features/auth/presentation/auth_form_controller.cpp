@@ -8,6 +8,7 @@
 #include "platform/backend/backend_error.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
+#include "shared/validators/validators.h"
 
 #include <QDebug>
 
@@ -65,6 +66,49 @@ AuthFormController::AuthFormController(AppState *app, QObject *parent)
     , m_app(app)
     , m_repository(AuthRepository::instance())
 {
+    // The messages under the fields are read again in the new language.
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &AuthFormController::changed);
+}
+
+AuthFormController::FieldMessage AuthFormController::checkEmail(const QString &value)
+{
+    static const QString missing = QStringLiteral("missing"), invalid = QStringLiteral("invalid");
+    const std::optional<QString> problem = Validators::email(value, missing, invalid);
+    if (!problem)
+        return FieldMessage::None;
+    return *problem == missing ? FieldMessage::EmailRequired : FieldMessage::EmailInvalid;
+}
+
+AuthFormController::FieldMessage AuthFormController::checkPassword(const QString &value)
+{
+    static const QString missing = QStringLiteral("missing"), tooShort = QStringLiteral("too short");
+    const std::optional<QString> problem = Validators::password(value, missing, tooShort);
+    if (!problem)
+        return FieldMessage::None;
+    return *problem == missing ? FieldMessage::PasswordRequired : FieldMessage::PasswordMinLength;
+}
+
+QString AuthFormController::messageText(const AppLocalizations &t, FieldMessage message)
+{
+    switch (message) {
+    case FieldMessage::None:
+        break;
+    case FieldMessage::EmailRequired:
+        return t.emailRequired();
+    case FieldMessage::EmailInvalid:
+        return t.emailInvalid();
+    case FieldMessage::PasswordRequired:
+        return t.passwordRequired();
+    case FieldMessage::PasswordMinLength:
+        // The too-short text is a template: a "{min}" in it becomes the shortest length.
+        return QString(t.passwordMinLength()).replace(QStringLiteral("{min}"), QString::number(Validators::minPasswordLength));
+    case FieldMessage::PasswordNotMatch:
+        return t.passwordNotMatch();
+    case FieldMessage::ConsentRequired:
+        return t.consentRequired();
+    }
+    return {};
 }
 
 AuthFormController::~AuthFormController() = default;
@@ -239,6 +283,10 @@ QCoro::Task<void> AuthFormController::_startOAuth(QString provider)
 
 void AuthFormController::showForgotPasswordDialog()
 {
+    if (m_forgotPasswordError != FieldMessage::None) {
+        m_forgotPasswordError = FieldMessage::None;
+        Q_EMIT changed();
+    }
     if (m_app)
         m_app->popups()->open(kForgotPasswordDialog, {{QStringLiteral("controller"), QVariant::fromValue(this)}},
                               PopupRequest::Dialog);
@@ -246,9 +294,12 @@ void AuthFormController::showForgotPasswordDialog()
 
 bool AuthFormController::submitForgotPassword(const QString &email)
 {
-    if (email.isEmpty())
+    // The address is checked as on the forms before anything is sent.
+    m_forgotPasswordError = checkEmail(email);
+    Q_EMIT changed();
+    if (m_forgotPasswordError != FieldMessage::None)
         return false;
-    auto task = _forgotPassword(email);
+    auto task = _forgotPassword(email.trimmed());
     Q_UNUSED(task);
     return true;
 }

@@ -27,6 +27,8 @@ class AuthFormController : public QObject
     Q_PROPERTY(RouteEntry *routeEntry READ routeEntry WRITE setRouteEntry NOTIFY changed)
     /** The authentication sheet that holds the form as one of its tabs; null on a screen. */
     Q_PROPERTY(AuthSheetController *sheet READ sheet WRITE setSheet NOTIFY changed)
+    /** The message under the forgot-password dialog's address; empty while none is shown. */
+    Q_PROPERTY(QString forgotPasswordError READ forgotPasswordError NOTIFY changed)
 
 public:
     /** The preference that keeps the remember-me choice. */
@@ -50,9 +52,11 @@ public:
     Q_INVOKABLE void startOAuth(const QString &provider);
     /** Opens the forgot-password dialog. */
     Q_INVOKABLE void showForgotPasswordDialog();
-    /** The dialog's send button: false (and nothing sent) while \a email is empty; otherwise
-     *  the request runs on by itself and the dialog may close. */
+    /** The dialog's send button: false (nothing sent, the message under the address set)
+     *  while \a email is not a valid address; otherwise the request runs on by itself and
+     *  the dialog may close. */
     Q_INVOKABLE bool submitForgotPassword(const QString &email);
+    QString forgotPasswordError() const { return messageText(m_forgotPasswordError); }
 
     QCoro::Task<void> _startOAuth(QString provider);
     QCoro::Task<void> _forgotPassword(QString email);
@@ -66,6 +70,16 @@ public:
      *  that the form itself still exists). */
     bool isShown() const;
 
+    /** A message under a field, kept as what it says so that it follows a change of language. */
+    enum class FieldMessage { None, EmailRequired, EmailInvalid, PasswordRequired, PasswordMinLength, PasswordNotMatch,
+                              ConsentRequired };
+    /** The message \a value of the e-mail field calls for. */
+    static FieldMessage checkEmail(const QString &value);
+    /** The message \a value of a password field calls for. */
+    static FieldMessage checkPassword(const QString &value);
+    /** The text of \a message in the catalogue \a t; empty for none. */
+    static QString messageText(const AppLocalizations &t, FieldMessage message);
+
 Q_SIGNALS:
     void changed();
 
@@ -73,6 +87,8 @@ protected:
     void setLoading(bool loading);
     /** The catalogue of the interface language (always there in the running application). */
     const AppLocalizations &texts() const;
+    /** The text of \a message in the interface language. */
+    QString messageText(FieldMessage message) const { return messageText(texts(), message); }
     void showError(const QString &message, std::optional<int> durationMs = std::nullopt) const;
     void showSuccess(const QString &message, std::optional<int> durationMs = std::nullopt) const;
     /** Leaves for the home screen on a sign-in that happens while the form is open. */
@@ -90,4 +106,5 @@ private:
     QPointer<RouteEntry> m_routeEntry;
     QPointer<AuthSheetController> m_sheet;
     bool m_inSheet = false;
+    FieldMessage m_forgotPasswordError = FieldMessage::None;
 };

@@ -20,6 +20,14 @@ SheetHooks &hooks()
     static SheetHooks instance = [] {
         SheetHooks made;
         made.reloads[size_t(AuthSheetReload::Role)] = [](AppState &app) { return app.entitlementProvider()->load(); };
+        made.reloads[size_t(AuthSheetReload::Statistics)] = [](AppState &app) {
+            return app.istatistikProvider()->loadDashboard();
+        };
+        // A guest's progress is what the statistics loaded for the guest.
+        made.progress = [](AppState &app) -> std::optional<GuestProgress> {
+            const IstatistikProvider *istatistik = app.istatistikProvider();
+            return GuestProgress{istatistik->yuklendi(), istatistik->toplamSoru(), istatistik->ogrenilenKelime()};
+        };
         return made;
     }();
     return instance;

@@ -11,7 +11,7 @@ Item {
     property Component content: null
     property bool paperCard: false
     property Component header: null
-    property Component bottom: null
+    property Component bottomView: null
     /** Insets of the scrolling area: { left, top, right, bottom }. */
     property var contentInsets: ({ left: 16, top: 16, right: 16, bottom: 16 })
     /** The desktop window has no unsafe area; kept for the callers. */
@@ -68,9 +68,9 @@ Item {
         }
         Loader {
             Layout.fillWidth: true
-            active: shell.bottom !== null
+            active: shell.bottomView !== null
             visible: active
-            sourceComponent: shell.bottom
+            sourceComponent: shell.bottomView
         }
     }
 }

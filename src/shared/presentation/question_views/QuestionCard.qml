@@ -63,6 +63,7 @@ ElevatedCard {
             implicitWidth: 32
             implicitHeight: 32
             padding: 0
+            background: Rectangle { radius: 16; color: parent.down ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent" }
             Accessible.name: ToolTip.text
             ToolTip.visible: hovered
             ToolTip.text: L10n.t ? L10n.t.colorLegendTitle : "Color Meanings"
@@ -160,6 +161,7 @@ ElevatedCard {
             implicitWidth: 36
             implicitHeight: 36
             padding: 0
+            background: Rectangle { radius: 18; color: parent.down ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent" }
             Accessible.name: ToolTip.text
             ToolTip.visible: hovered
             ToolTip.text: L10n.t ? L10n.t.listenSentence : "Listen to sentence"

@@ -13,7 +13,7 @@ Item {
     property var current: undefined
     property var total: undefined
     property Component header: null
-    property Component bottom: null
+    property Component bottomView: null
     property bool stageCard: false
     property bool scrollable: true
     property var stageCardInsets: ({ left: 20, top: 20, right: 20, bottom: 20 })
@@ -94,9 +94,9 @@ Item {
         }
         Loader {
             Layout.fillWidth: true
-            active: shell.bottom !== null
+            active: shell.bottomView !== null
             visible: active
-            sourceComponent: shell.bottom
+            sourceComponent: shell.bottomView
         }
     }
 }

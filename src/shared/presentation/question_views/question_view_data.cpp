@@ -36,7 +36,7 @@ QString QuestionCardModel::sentenceHtml(const QVariantList &tokens, const QList<
         const QString shown = target ? QStringLiteral("_____") : token->surface.toHtmlEscaped();
         if (grammarColoring && token->hasFunction() && !punctuation.contains(token->surface)) {
             const QColor color = colors.colorForCode(token->function);
-            html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), shown);
+            html += QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(), shown);
         } else {
             html += shown;
         }

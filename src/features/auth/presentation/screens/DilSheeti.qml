@@ -15,6 +15,10 @@ Item {
     property AppLocalizations t: null
     readonly property bool ownBackground: true
     Component.onCompleted: t = L10n.t
+    // The labels are capitalised by the rules of the language they are written in.
+    readonly property string textLocale: t ? t.localeName : "tr"
+    // The keyboard starts on the language in use.
+    property Item initialFocus: null
 
     // At most 78 % of the window's height.
     implicitHeight: Math.min(content.implicitHeight + 40, (Window.window ? Window.window.height : 800) * 0.78)
@@ -57,7 +61,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                text: sheet.controller.upper(sheet.t ? sheet.t.welcomeScreenLanguageLabel : "Arayüz dili")
+                text: sheet.controller.upper(sheet.t ? sheet.t.welcomeScreenLanguageLabel : "Arayüz dili", sheet.textLocale)
                 color: sheet.pal.mutedText
                 font.pixelSize: 12; font.bold: true; font.letterSpacing: 1.2
             }
@@ -74,6 +78,7 @@ Item {
                     selected: sheet.controller.selectedInterfaceCode === modelData.code
                     appear: sheet.cardIn(index)
                     onTapped: sheet.controller.chooseInterfaceLanguage(modelData.code)
+                    Component.onCompleted: if (selected) sheet.initialFocus = this
                 }
             }
 
@@ -84,7 +89,7 @@ Item {
                 visible: sheet.controller.showsContentLanguages
                 Label {
                     Layout.fillWidth: true
-                    text: sheet.controller.upper(sheet.t ? sheet.t.contentLanguageLabel : "İçerik dili")
+                    text: sheet.controller.upper(sheet.t ? sheet.t.contentLanguageLabel : "İçerik dili", sheet.textLocale)
                     color: sheet.pal.mutedText
                     font.pixelSize: 12; font.bold: true; font.letterSpacing: 1.2
                 }

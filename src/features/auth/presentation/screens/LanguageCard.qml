@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillavar
 
 // One language in the language sheet: flag, native name and a check mark when selected.
-Rectangle {
+AbstractButton {
     id: card
     property var palette_
     property string name
@@ -14,19 +14,28 @@ Rectangle {
     signal tapped()
 
     implicitHeight: 56
-    radius: 14
-    color: selected ? palette_.selectedSurface : palette_.surface
-    border.color: selected ? palette_.selectedBorder : palette_.border
-    border.width: selected ? 2 : 1
-    Behavior on color { ColorAnimation { duration: 180 } }
-    Behavior on border.color { ColorAnimation { duration: 180 } }
+    leftPadding: 16
+    rightPadding: 16
+    hoverEnabled: true
     opacity: appear
     transform: Translate { y: 0.25 * card.height * (1 - card.appear) }
+    Accessible.name: name
+    Accessible.checkable: true
+    Accessible.checked: selected
+    onClicked: card.tapped()
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+    background: Rectangle {
+        radius: 14
+        color: card.selected ? card.palette_.selectedSurface : card.palette_.surface
+        border.color: card.selected ? card.palette_.selectedBorder
+                    : card.hovered ? card.palette_.mutedText : card.palette_.border
+        border.width: card.selected ? 2 : 1
+        Behavior on color { ColorAnimation { duration: 180 } }
+        Behavior on border.color { ColorAnimation { duration: 180 } }
+        FocusRing { control: card; ringColor: card.palette_.text; controlRadius: 14 }
+    }
+
+    contentItem: RowLayout {
         spacing: 12
         Image {
             source: card.flag
@@ -37,6 +46,9 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             text: card.name
+            // Set explicitly, so that the name stays beside its flag: the layout's direction,
+            // not the script of the name, decides the side.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             color: card.selected ? card.palette_.accent : card.palette_.text
             font.pixelSize: 16
@@ -50,5 +62,4 @@ Rectangle {
             text: "check_circle"
         }
     }
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.tapped() }
 }

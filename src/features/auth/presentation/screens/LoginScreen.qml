@@ -15,6 +15,7 @@ RoutePage {
     Component.onCompleted: ctrl.start()
 
     readonly property var theme: App.theme.current
+    initialFocus: loginForm.firstField
 
     Flickable {
         id: flick
@@ -40,6 +41,7 @@ RoutePage {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
                 LoginForm {
+                    id: loginForm
                     width: parent.width
                     controller: ctrl
                     showsSubtitle: true

@@ -15,6 +15,7 @@ RoutePage {
     Component.onCompleted: ctrl.start()
 
     readonly property var theme: App.theme.current
+    initialFocus: signupForm.firstField
 
     Flickable {
         id: flick
@@ -40,6 +41,7 @@ RoutePage {
                 Layout.fillWidth: true
                 Layout.topMargin: 14
                 SignupForm {
+                    id: signupForm
                     width: parent.width
                     controller: ctrl
                 }

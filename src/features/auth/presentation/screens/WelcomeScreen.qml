@@ -9,10 +9,22 @@ RoutePage {
     id: page
     objectName: "welcomeScreen"
 
-    WelcomeScreenController { id: ctrl }
+    WelcomeScreenController {
+        id: ctrl
+        active: page.seen
+    }
     readonly property var pal: ctrl.palette
     // Every text falls back to a literal where no catalogue is installed.
     property AppLocalizations t: L10n.t
+    readonly property string textLocale: t ? t.localeName : "tr"
+
+    initialFocus: continueButton
+
+    // Animations run only while the screen is seen: not while another route, a sheet or a
+    // dialog covers it, and not while the window is hidden or minimised.
+    readonly property bool seen: StackView.status === StackView.Active && App.popups.openCount === 0
+                                 && Window.window !== null && Window.window.visible
+                                 && Window.window.visibility !== Window.Minimized
 
     background: Rectangle { color: page.pal.background }
 
@@ -22,12 +34,13 @@ RoutePage {
     property real langIn: 0
     property real buttonIn: 0
     property real bandsIn: 0
-    property real breath: 0
+    readonly property real breath: ctrl.breath
     property real flagsRun: 0
 
     ParallelAnimation {
         id: intro
         running: true
+        paused: running && !page.seen
         NumberAnimation { target: page; property: "logoIn"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
         SequentialAnimation {
             PauseAnimation { duration: 240 }
@@ -46,19 +59,14 @@ RoutePage {
             NumberAnimation { target: page; property: "bandsIn"; from: 0; to: 1; duration: 600; easing.type: Easing.OutCubic }
         }
         NumberAnimation { target: page; property: "flagsRun"; from: 0; to: 1; duration: 1200 }
-        onFinished: breathing.start()
+        onFinished: ctrl.startBreathing()
     }
 
-    SequentialAnimation {
-        id: breathing
-        loops: Animation.Infinite
-        NumberAnimation { target: page; property: "breath"; from: 0; to: 1; duration: 5000; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: page; property: "breath"; from: 1; to: 0; duration: 5000; easing.type: Easing.InOutQuad }
-    }
-
-    // Decorative background: two corner glows and the faint German flag bands.
+    // Decorative background: two corner glows and the faint German flag bands. It is drawn
+    // once into a layer and reused while the logo and the tagline move over it.
     Item {
         anchors.fill: parent
+        layer.enabled: true
         Shape {
             anchors.fill: parent
             ShapePath {
@@ -115,25 +123,6 @@ RoutePage {
                 }
             }
         }
-    }
-
-    // Theme toggle: sun while dark, moon while light.
-    Rectangle {
-        objectName: "themeToggle"
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 16
-        width: 42; height: 42; radius: 12
-        color: page.pal.surface
-        border.color: page.pal.border
-        Text {
-            anchors.centerIn: parent
-            font.family: App.theme.iconFont
-            font.pixelSize: 22
-            color: page.pal.text
-            text: ctrl.dark ? "light_mode" : "dark_mode"
-        }
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.toggleTheme() }
     }
 
     Flickable {
@@ -252,17 +241,26 @@ RoutePage {
                 transform: Translate { y: 0.2 * 110 * (1 - page.langIn) }
                 Label {
                     Layout.fillWidth: true
-                    text: ctrl.upper((page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili"))
+                    text: ctrl.upper(page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili", page.textLocale)
                     color: page.pal.mutedText
                     font.pixelSize: 12; font.letterSpacing: 1.2; font.bold: true
                 }
-                Rectangle {
+                AbstractButton {
+                    id: languageButton
                     objectName: "languageButton"
                     Layout.fillWidth: true
                     implicitHeight: langCol.implicitHeight + 28
-                    radius: 16
-                    color: page.pal.surface
-                    border.color: page.pal.border
+                    hoverEnabled: true
+                    Accessible.name: (page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili") + ": "
+                                     + ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
+                    onClicked: ctrl.openLanguageSheet()
+                    background: Rectangle {
+                        radius: 16
+                        color: page.pal.surface
+                        border.color: languageButton.hovered ? page.pal.mutedText : page.pal.border
+                        FocusRing { control: languageButton; ringColor: page.pal.text; controlRadius: 16 }
+                    }
+                    contentItem: Item {}
                     ColumnLayout {
                         id: langCol
                         anchors.centerIn: parent
@@ -310,63 +308,97 @@ RoutePage {
                             }
                         }
                     }
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openLanguageSheet() }
                 }
             }
 
             // Continue.
-            Rectangle {
+            AbstractButton {
                 id: continueButton
                 objectName: "continueButton"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 implicitHeight: 54
-                radius: 16
                 opacity: page.buttonIn
                 transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
-                color: page.pal.buttonFill
-                border.color: page.pal.buttonBorder
-                property bool hovered: mouse.containsMouse
-                Rectangle {
-                    anchors.fill: parent
-                    anchors.topMargin: 6
-                    z: -1
-                    radius: parent.radius
-                    color: page.pal.buttonHoverShadow
-                    opacity: continueButton.hovered ? 1 : 0
-                    Behavior on opacity { NumberAnimation { duration: 180 } }
-                }
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 28; height: 28
-                    running: ctrl.busy
-                    visible: ctrl.busy
-                    palette.dark: page.pal.buttonText
-                }
-                Row {
-                    anchors.centerIn: parent
-                    spacing: 8
-                    visible: !ctrl.busy
-                    Label {
-                        text: (page.t ? page.t.startButton : "Devam et")
-                        color: page.pal.buttonText
-                        font.pixelSize: 17; font.bold: true
+                hoverEnabled: true
+                text: page.t ? page.t.startButton : "Devam et"
+                onClicked: ctrl.tapContinue()
+                background: Rectangle {
+                    radius: 16
+                    color: page.pal.buttonFill
+                    border.color: page.pal.buttonBorder
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.topMargin: 6
+                        z: -1
+                        radius: parent.radius
+                        color: page.pal.buttonHoverShadow
+                        opacity: continueButton.hovered ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 180 } }
                     }
-                    Label {
-                        text: "→"
-                        color: page.pal.buttonText
-                        font.pixelSize: 17; font.bold: true
-                        transform: Translate { x: continueButton.hovered ? 4 : 0 }
-                    }
+                    FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
                 }
-                MouseArea {
-                    id: mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: ctrl.tapContinue()
+                contentItem: Item {
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        width: 28; height: 28
+                        running: ctrl.busy
+                        visible: ctrl.busy
+                        palette.dark: page.pal.buttonText
+                    }
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        visible: !ctrl.busy
+                        Label {
+                            text: continueButton.text
+                            color: page.pal.buttonText
+                            font.pixelSize: 17; font.bold: true
+                        }
+                        Label {
+                            id: arrow
+                            text: "→"
+                            color: page.pal.buttonText
+                            font.pixelSize: 17; font.bold: true
+                            // The arrow points the way the interface reads.
+                            transform: [
+                                Scale { xScale: page.LayoutMirroring.enabled ? -1 : 1; origin.x: arrow.width / 2 },
+                                Translate { x: (continueButton.hovered ? 4 : 0) * (page.LayoutMirroring.enabled ? -1 : 1) }
+                            ]
+                        }
+                    }
                 }
             }
+        }
+    }
+
+    // Theme toggle: sun while dark, moon while light. It lies above the scroll area, which
+    // would otherwise take its clicks.
+    AbstractButton {
+        id: themeToggle
+        objectName: "themeToggle"
+        z: 2
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
+        width: 42; height: 42
+        hoverEnabled: true
+        Accessible.name: ctrl.dark ? (page.t ? page.t.switchToLightTheme : "Açık temaya geç")
+                                   : (page.t ? page.t.switchToDarkTheme : "Koyu temaya geç")
+        onClicked: ctrl.toggleTheme()
+        background: Rectangle {
+            radius: 12
+            color: page.pal.surface
+            border.color: themeToggle.hovered ? page.pal.mutedText : page.pal.border
+            FocusRing { control: themeToggle; ringColor: page.pal.text; controlRadius: 12 }
+        }
+        contentItem: Text {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: App.theme.iconFont
+            font.pixelSize: 22
+            color: page.pal.text
+            text: ctrl.dark ? "light_mode" : "dark_mode"
         }
     }
 }

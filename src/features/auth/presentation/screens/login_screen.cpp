@@ -4,7 +4,6 @@
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/prefs/preference_store.h"
-#include "shared/validators/validators.h"
 
 LoginScreenController::LoginScreenController(QObject *parent)
     : LoginScreenController(AppState::instance(), parent)
@@ -93,11 +92,10 @@ QCoro::Task<void> LoginScreenController::_loadRememberMePreference()
 
 bool LoginScreenController::validate()
 {
-    const AppLocalizations &t = texts();
-    m_emailError = Validators::email(email(), t.emailRequired(), t.emailInvalid()).value_or(QString());
-    m_passwordError = Validators::password(m_password, t.passwordRequired(), t.passwordMinLength()).value_or(QString());
+    m_emailError = checkEmail(email());
+    m_passwordError = checkPassword(m_password);
     Q_EMIT changed();
-    return m_emailError.isEmpty() && m_passwordError.isEmpty();
+    return m_emailError == FieldMessage::None && m_passwordError == FieldMessage::None;
 }
 
 void LoginScreenController::login()

@@ -29,8 +29,8 @@ public:
     void setPassword(const QString &password);
     bool rememberMe() const { return m_rememberMe; }
     void setRememberMe(bool rememberMe);
-    QString emailError() const { return m_emailError; }
-    QString passwordError() const { return m_passwordError; }
+    QString emailError() const { return messageText(m_emailError); }
+    QString passwordError() const { return messageText(m_passwordError); }
 
     /** Called once the view is complete: the remembered address, and on the screen the
      *  departure for the home screen on a sign-in. */
@@ -51,6 +51,6 @@ private:
     QString m_email;
     QString m_password;
     bool m_rememberMe = false;
-    QString m_emailError;
-    QString m_passwordError;
+    FieldMessage m_emailError = FieldMessage::None;
+    FieldMessage m_passwordError = FieldMessage::None;
 };

@@ -27,6 +27,14 @@ void OnboardingScreenController::setPageIndex(int index)
     Q_EMIT changed();
 }
 
+void OnboardingScreenController::next()
+{
+    if (lastPage())
+        finish();
+    else
+        setPageIndex(m_pageIndex + 1);
+}
+
 void OnboardingScreenController::finish()
 {
     auto task = _bitir();

@@ -27,6 +27,8 @@ public:
     bool busy() const { return m_busy; }
     bool lastPage() const { return m_pageIndex == pageCount() - 1; }
 
+    /** The main button: the next page, or on the last page the finish action. */
+    Q_INVOKABLE void next();
     /** Skip and the last page's button: make sure of a session, remember onboarding, go home. */
     Q_INVOKABLE void finish();
     QCoro::Task<void> _bitir();

@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "features/auth/presentation/auth_sheet.h"
-#include "shared/validators/validators.h"
 
 SignupScreenController::SignupScreenController(QObject *parent)
     : SignupScreenController(AppState::instance(), parent)
@@ -52,13 +51,21 @@ void SignupScreenController::setConsent(bool value)
         return;
     m_consent = value;
     if (m_consent)
-        m_consentError.clear();
+        m_consentError = FieldMessage::None;
     Q_EMIT changed();
 }
 
 void SignupScreenController::toggleConsent()
 {
     setConsent(!m_consent);
+}
+
+QString SignupScreenController::successText(const std::optional<AuthUser> &user, const QString &email) const
+{
+    // An account that is signed in with its confirmed address has nothing left to confirm.
+    const bool signedIn = user && !user->isAnonymous && user->emailConfirmedAt
+        && user->email.compare(email.trimmed(), Qt::CaseInsensitive) == 0;
+    return signedIn ? texts().signupSuccessSignedIn() : texts().signupSuccessConfirm();
 }
 
 void SignupScreenController::start()
@@ -82,18 +89,18 @@ void SignupScreenController::closeScreen()
 
 bool SignupScreenController::validate()
 {
-    const AppLocalizations &t = texts();
-    m_emailError = Validators::email(m_email, t.emailRequired(), t.emailInvalid()).value_or(QString());
-    m_passwordError = Validators::password(m_password, t.passwordRequired(), t.passwordMinLength()).value_or(QString());
+    m_emailError = checkEmail(m_email);
+    m_passwordError = checkPassword(m_password);
     if (m_confirmation.isEmpty())
-        m_confirmationError = t.passwordRequired();
+        m_confirmationError = FieldMessage::PasswordRequired;
     else if (m_confirmation != m_password)
-        m_confirmationError = t.passwordNotMatch();
+        m_confirmationError = FieldMessage::PasswordNotMatch;
     else
-        m_confirmationError.clear();
+        m_confirmationError = FieldMessage::None;
     Q_EMIT changed();
     // The full name is optional: every value is valid.
-    return m_emailError.isEmpty() && m_passwordError.isEmpty() && m_confirmationError.isEmpty();
+    return m_emailError == FieldMessage::None && m_passwordError == FieldMessage::None
+        && m_confirmationError == FieldMessage::None;
 }
 
 void SignupScreenController::signup()
@@ -107,12 +114,12 @@ QCoro::Task<void> SignupScreenController::_signup()
     if (loading() || !validate())
         co_return;
     if (!m_consent) {
-        m_consentError = texts().consentRequired();
+        m_consentError = FieldMessage::ConsentRequired;
         Q_EMIT changed();
         co_return;
     }
-    if (!m_consentError.isEmpty()) {
-        m_consentError.clear();
+    if (m_consentError != FieldMessage::None) {
+        m_consentError = FieldMessage::None;
         Q_EMIT changed();
     }
     if (sheet())
@@ -142,7 +149,7 @@ QCoro::Task<void> SignupScreenController::signUpOnScreen()
         if (user && !user->isAnonymous && user->email.compare(email.trimmed(), Qt::CaseInsensitive) == 0)
             rememberNewAccount();
         if (self) {
-            showSuccess(texts().signupSuccessConfirm(), kSuccessMessageMs);
+            showSuccess(successText(user, email), kSuccessMessageMs);
             closeScreen();
         }
     } catch (const std::exception &) {
@@ -180,7 +187,7 @@ QCoro::Task<void> SignupScreenController::convertInSheet()
                 sheet()->_steerToLogin(email.trimmed());
             co_return;
         }
-        showSuccess(texts().signupSuccessConfirm(), kSuccessMessageMs);
+        showSuccess(successText(repository.currentUser(), email), kSuccessMessageMs);
         sheet()->closeAfterSignup();
     } catch (const std::exception &) {
         if (self && isShown()) {

@@ -42,10 +42,10 @@ public:
     bool consent() const { return m_consent; }
     /** Ticking the consent removes its message. */
     void setConsent(bool value);
-    QString consentError() const { return m_consentError; }
-    QString emailError() const { return m_emailError; }
-    QString passwordError() const { return m_passwordError; }
-    QString confirmationError() const { return m_confirmationError; }
+    QString consentError() const { return messageText(m_consentError); }
+    QString emailError() const { return messageText(m_emailError); }
+    QString passwordError() const { return messageText(m_passwordError); }
+    QString confirmationError() const { return messageText(m_confirmationError); }
 
     /** Called once the view is complete; the screen then leaves for home on a sign-in. */
     Q_INVOKABLE void start();
@@ -58,6 +58,8 @@ public:
     QCoro::Task<void> _signup();
     /** Checks the four fields and sets their messages; true when all are valid. */
     bool validate();
+    /** The success message of a sign-up of \a email that left \a user as the session's user. */
+    QString successText(const std::optional<AuthUser> &user, const QString &email) const;
 
 private:
     QCoro::Task<void> signUpOnScreen();
@@ -69,8 +71,8 @@ private:
     QString m_password;
     QString m_confirmation;
     bool m_consent = false;
-    QString m_consentError;
-    QString m_emailError;
-    QString m_passwordError;
-    QString m_confirmationError;
+    FieldMessage m_consentError = FieldMessage::None;
+    FieldMessage m_emailError = FieldMessage::None;
+    FieldMessage m_passwordError = FieldMessage::None;
+    FieldMessage m_confirmationError = FieldMessage::None;
 };

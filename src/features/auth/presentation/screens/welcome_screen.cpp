@@ -6,6 +6,8 @@
 #include "platform/prefs/preference_store.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
+#include <QLocale>
+
 namespace {
 
 struct Language
@@ -43,7 +45,7 @@ WelcomePalette WelcomePalette::_LightPalette()
     p.selectedBorder = QColor::fromRgba(0xFFC9A227);
     p.text = QColor::fromRgba(0xFF14213D);
     p.mutedText = QColor::fromRgba(0xFF5B6478);
-    p.accent = QColor::fromRgba(0xFFB07D0B);
+    p.accent = QColor::fromRgba(0xFF8A6100); // deep enough to read on the sand at 4.5:1
     p.logoBorder = QColor::fromRgba(0xFFE3D6BD);
     p.logoGlow = QColor::fromRgba(0x55C9A227);
     p.buttonFill = QColor::fromRgba(0xFF14213D);
@@ -97,6 +99,42 @@ WelcomeScreenController::WelcomeScreenController(AppState *app, QObject *parent)
         Q_EMIT taglineChanged();
     });
     m_taglineTimer.start();
+    m_breathTimer.setInterval(kBreathStepMs);
+    connect(&m_breathTimer, &QTimer::timeout, this, [this]() {
+        m_breathElapsedMs += kBreathStepMs;
+        Q_EMIT breathChanged();
+    });
+}
+
+qreal WelcomeScreenController::breathAt(qint64 elapsedMs)
+{
+    const qint64 cycle = elapsedMs % (2 * kBreathHalfMs);
+    const qreal t = cycle < kBreathHalfMs ? qreal(cycle) / kBreathHalfMs : 1.0 - qreal(cycle - kBreathHalfMs) / kBreathHalfMs;
+    // Ease in and out (quadratic).
+    return t < 0.5 ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
+}
+
+qreal WelcomeScreenController::breath() const
+{
+    return breathAt(m_breathElapsedMs);
+}
+
+void WelcomeScreenController::startBreathing()
+{
+    m_breathStarted = true;
+    updateTimers();
+}
+
+void WelcomeScreenController::updateTimers()
+{
+    if (m_active)
+        m_taglineTimer.start();
+    else
+        m_taglineTimer.stop();
+    if (m_active && m_breathStarted)
+        m_breathTimer.start();
+    else
+        m_breathTimer.stop();
 }
 
 bool WelcomeScreenController::dark() const
@@ -143,6 +181,14 @@ int WelcomeScreenController::currentLanguageIndex() const
     return 0; // Turkish
 }
 
+QString WelcomeScreenController::nativeLanguageName(const QString &code)
+{
+    for (const Language &l : kInterfaceLanguages)
+        if (code == QLatin1String(l.code))
+            return QString::fromUtf8(l.name);
+    return {};
+}
+
 QString WelcomeScreenController::selectedContentCode() const
 {
     const QString choice = m_app ? m_app->localeProvider()->contentChoice() : QString();
@@ -162,10 +208,22 @@ QStringList WelcomeScreenController::taglines() const
             QStringLiteral("Вивчай німецьку"),      QStringLiteral("Învață germana")};
 }
 
-QString WelcomeScreenController::upper(const QString &text)
+QString WelcomeScreenController::upper(const QString &text, const QString &localeName) const
 {
-    // QString's mapping is the language-independent one: "i" → "I", "İ" stays.
-    return text.toUpper();
+    // The language's own rules: in Turkish the dotted i has the dotted capital İ.
+    const QString language = !localeName.isEmpty() ? localeName
+        : m_app                                    ? m_app->localeProvider()->languageCode()
+                                                   : QStringLiteral("tr");
+    return QLocale(language).toUpper(text);
+}
+
+void WelcomeScreenController::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    updateTimers();
+    Q_EMIT activeChanged();
 }
 
 void WelcomeScreenController::toggleTheme()

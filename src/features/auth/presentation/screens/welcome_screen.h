@@ -59,9 +59,20 @@ class WelcomeScreenController : public QObject
     Q_PROPERTY(bool showsContentLanguages READ showsContentLanguages NOTIFY changed)
     Q_PROPERTY(QStringList taglines READ taglines CONSTANT)
     Q_PROPERTY(int taglineIndex READ taglineIndex NOTIFY taglineChanged)
+    /** Whether the screen is seen: the tagline turns and the logo breathes only then. */
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    /** The logo's breath, 0 to 1 and back over 2 × 5 s (ease in and out), once the entrance is over. */
+    Q_PROPERTY(qreal breath READ breath NOTIFY breathChanged)
 
 public:
     static constexpr int kTaglineIntervalMs = 2400;
+    /** One way of the logo's breath. */
+    static constexpr int kBreathHalfMs = 5000;
+    /**
+     * How often the breath moves on. The logo grows by 2 % over five seconds, a fraction
+     * of a pixel per step at this rate, so fewer frames look the same and cost far less.
+     */
+    static constexpr int kBreathStepMs = 200;
 
     explicit WelcomeScreenController(QObject *parent = nullptr);
     /** For tests: a controller on \a app instead of the application's state. */
@@ -78,9 +89,26 @@ public:
     bool showsContentLanguages() const;
     QStringList taglines() const;
     int taglineIndex() const { return m_taglineIndex; }
+    bool active() const { return m_active; }
+    void setActive(bool active);
+    /** Whether the tagline's timer runs. */
+    bool taglineTurning() const { return m_taglineTimer.isActive(); }
+    qreal breath() const;
+    /** Whether the breath's timer runs. */
+    bool breathing() const { return m_breathTimer.isActive(); }
+    /** The entrance is over: the logo starts breathing (while the screen is seen). */
+    Q_INVOKABLE void startBreathing();
+    /** The breath after \a elapsedMs of breathing. */
+    static qreal breathAt(qint64 elapsedMs);
 
-    /** Upper case by the language-independent Unicode mapping ("İçerik dili" → "İÇERIK DILI"). */
-    Q_INVOKABLE static QString upper(const QString &text);
+    /**
+     * Upper case by the rules of the language \a localeName the text is written in
+     * (Turkish "Arayüz dili" → "ARAYÜZ DİLİ"); the interface language when none is given.
+     */
+    Q_INVOKABLE QString upper(const QString &text, const QString &localeName = QString()) const;
+
+    /** The native name of the interface language \a code ("Türkçe" for "tr"); empty for none. */
+    static QString nativeLanguageName(const QString &code);
 
     Q_INVOKABLE void toggleTheme();
     Q_INVOKABLE void chooseInterfaceLanguage(const QString &code);
@@ -93,10 +121,18 @@ public:
 Q_SIGNALS:
     void changed();
     void taglineChanged();
+    void activeChanged();
+    void breathChanged();
 
 private:
+    void updateTimers();
+
     QPointer<AppState> m_app;
     bool m_busy = false;
     int m_taglineIndex = 0;
+    bool m_active = true;
+    bool m_breathStarted = false;
+    qint64 m_breathElapsedMs = 0;
+    QTimer m_breathTimer;
     QTimer m_taglineTimer;
 };

@@ -11,10 +11,17 @@ Item {
     property var request: null
 
     readonly property var theme: App.theme.current
+    // The keyboard starts in the login tab's first field and follows the tab that is shown.
+    property Item initialFocus: sheetCtrl.signedInMember ? null : sheetLoginForm.firstField
     // Nearly the whole height of the window (the popup frame caps a sheet at 90 %).
     implicitHeight: (Window.window ? Window.window.height : 800) * 0.94
     LayoutMirroring.enabled: App.locale.rightToLeft
     LayoutMirroring.childrenInherit: true
+
+    function focusCurrentTab() {
+        if (!sheetCtrl.signedInMember && sheet.Window.window && sheet.Window.window.activeFocusItem !== tabs.currentItem)
+            (pages.currentIndex === 0 ? sheetLoginForm : sheetSignupForm).firstField.forceActiveFocus()
+    }
 
     AuthSheetController {
         id: sheetCtrl
@@ -86,7 +93,7 @@ Item {
                     text: tab.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    color: tab.checked ? sheet.theme.scheme.primary : sheet.theme.scheme.onSurfaceVariant
+                    color: tab.checked ? sheet.theme.accent : sheet.theme.scheme.onSurfaceVariant
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -99,9 +106,10 @@ Item {
                         width: parent.width * 0.6
                         height: 3
                         radius: 1.5
-                        color: sheet.theme.scheme.primary
+                        color: sheet.theme.accent
                         visible: tab.checked
                     }
+                    FocusRing { control: tab; controlRadius: 8; gap: -2 }
                 }
             }
             SheetTab { objectName: "loginTab"; text: L10n.t.loginButton }
@@ -115,11 +123,16 @@ Item {
             Layout.fillHeight: true
             clip: true
             currentIndex: sheetCtrl.currentTab
-            onCurrentIndexChanged: sheetCtrl.currentTab = currentIndex
+            // The keyboard follows the tab that is shown; the other one leaves the Tab chain.
+            onCurrentIndexChanged: {
+                sheetCtrl.currentTab = currentIndex
+                Qt.callLater(sheet.focusCurrentTab)
+            }
 
             component TabPage: Flickable {
                 id: tabPage
                 default property alias form: holder.data
+                enabled: SwipeView.isCurrentItem
                 contentHeight: holder.childrenRect.height + 40
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -139,6 +152,7 @@ Item {
                     Component.onCompleted: start()
                 }
                 LoginForm {
+                    id: sheetLoginForm
                     objectName: "sheetLoginForm"
                     width: parent.width
                     controller: loginCtrl
@@ -151,6 +165,7 @@ Item {
                     Component.onCompleted: start()
                 }
                 SignupForm {
+                    id: sheetSignupForm
                     objectName: "sheetSignupForm"
                     width: parent.width
                     controller: signupCtrl

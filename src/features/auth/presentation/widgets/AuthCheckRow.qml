@@ -26,15 +26,15 @@ AbstractButton {
             implicitWidth: 20
             implicitHeight: 20
             radius: 4
-            color: row.ticked ? row.theme.scheme.primary : "transparent"
+            color: row.ticked ? row.theme.accent : "transparent"
             border.width: 2
-            border.color: row.ticked ? row.theme.scheme.primary : row.theme.scheme.onSurfaceVariant
+            border.color: row.ticked ? row.theme.accent : row.theme.scheme.onSurfaceVariant
             Text {
                 anchors.centerIn: parent
                 visible: row.ticked
                 font.family: App.theme.iconFont
                 font.pixelSize: 16
-                color: row.theme.scheme.onPrimary
+                color: App.theme.readableOn(row.theme.accent)
                 text: "check"
             }
         }
@@ -47,9 +47,13 @@ AbstractButton {
             font.pixelSize: 14
         }
     }
-    background: Rectangle {
-        radius: 8
-        color: row.theme.scheme.primary
-        opacity: row.down ? 0.10 : row.hovered ? 0.05 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: row.theme.accent
+            opacity: row.down ? 0.10 : row.hovered ? 0.05 : 0
+        }
+        FocusRing { control: row; controlRadius: 8 }
     }
 }

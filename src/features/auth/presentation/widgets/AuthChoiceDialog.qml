@@ -14,6 +14,7 @@ Item {
     property string confirmText
 
     readonly property var theme: App.theme.current
+    property Item initialFocus: confirmButton
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 48
@@ -53,6 +54,7 @@ Item {
             layoutDirection: Qt.RightToLeft
             spacing: 8
             AuthTextButton {
+                id: confirmButton
                 objectName: "authDialogConfirm"
                 text: dialog.confirmText
                 onClicked: dialog.finish(true)

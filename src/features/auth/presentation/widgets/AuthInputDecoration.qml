@@ -30,7 +30,6 @@ FocusScope {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
-    activeFocusOnTab: true
 
     ColumnLayout {
         id: column
@@ -45,8 +44,8 @@ FocusScope {
             focus: true
             enabled: field.enabled
             color: field.theme.scheme.onSurface
-            selectionColor: field.theme.scheme.primary
-            selectedTextColor: field.theme.scheme.onPrimary
+            selectionColor: field.theme.accent
+            selectedTextColor: App.theme.readableOn(field.theme.accent)
             font.pixelSize: 16
             verticalAlignment: TextInput.AlignBottom
             topPadding: 24
@@ -63,7 +62,7 @@ FocusScope {
                 color: field.theme.scheme.surface
                 border.width: input.activeFocus ? 2 : 1
                 border.color: field.hasError ? field.theme.scheme.error
-                            : input.activeFocus ? field.theme.scheme.primary
+                            : input.activeFocus ? field.theme.accent
                             : field.theme.scheme.outline
             }
 
@@ -75,7 +74,7 @@ FocusScope {
                 font.family: App.theme.iconFont
                 font.pixelSize: 22
                 color: field.hasError ? field.theme.scheme.error
-                     : input.activeFocus ? field.theme.scheme.primary
+                     : input.activeFocus ? field.theme.accent
                      : field.theme.scheme.onSurfaceVariant
                 text: field.icon
             }
@@ -90,13 +89,15 @@ FocusScope {
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 text: field.label
-                y: field.raisedLabel ? 7 : (parent.height - height) / 2
-                font.pixelSize: field.raisedLabel ? 12 : 16
+                // One animated value drives place and size together: two separate animations
+                // could be left apart when the focus comes and goes quickly (Tab, Tab).
+                property real rise: field.raisedLabel ? 1 : 0
+                Behavior on rise { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+                y: 7 * rise + (1 - rise) * (parent.height - height) / 2
+                font.pixelSize: Math.round(16 - 4 * rise)
                 color: field.hasError ? field.theme.scheme.error
-                     : input.activeFocus ? field.theme.scheme.primary
+                     : input.activeFocus ? field.theme.accent
                      : field.theme.scheme.onSurfaceVariant
-                Behavior on y { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
-                Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
             }
 
             Loader {

@@ -43,5 +43,6 @@ AbstractButton {
             color: button.theme.scheme.onPrimary
             opacity: button.down ? 0.14 : button.hovered ? 0.08 : 0
         }
+        FocusRing { control: button; controlRadius: 14 }
     }
 }

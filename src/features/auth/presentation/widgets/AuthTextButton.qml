@@ -6,7 +6,7 @@ import Quillavar
 AbstractButton {
     id: button
     readonly property var theme: App.theme.current
-    property color textColor: theme.scheme.primary
+    property color textColor: theme.accent
 
     implicitWidth: Math.max(48, label.implicitWidth + 24)
     implicitHeight: 40
@@ -23,9 +23,13 @@ AbstractButton {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
     }
-    background: Rectangle {
-        radius: 20
-        color: button.textColor
-        opacity: button.down ? 0.14 : button.hovered ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: button.textColor
+            opacity: button.down ? 0.14 : button.hovered ? 0.08 : 0
+        }
+        FocusRing { control: button; controlRadius: 20 }
     }
 }

@@ -12,6 +12,7 @@ Item {
     property AuthFormController controller: null
 
     readonly property var theme: App.theme.current
+    property Item initialFocus: emailInput
 
     implicitWidth: 380
     implicitHeight: column.implicitHeight + 48
@@ -53,6 +54,7 @@ Item {
             Layout.fillWidth: true
             label: L10n.t.email
             focus: true
+            errorText: dialog.controller ? dialog.controller.forgotPasswordError : ""
             onSubmitted: dialog.send()
         }
         Flow {

@@ -12,7 +12,18 @@ ColumnLayout {
 
     readonly property var theme: App.theme.current
     readonly property bool busy: controller.loading
+    /** The field the keyboard starts in: the address, or the password once an address is there. */
+    readonly property Item firstField: emailField.text === "" ? emailField : passwordField
     spacing: 14
+
+    /** Starts the login; when a field is invalid the keyboard goes to the first such field. */
+    function submit() {
+        form.controller.login()
+        if (form.controller.emailError !== "")
+            emailField.forceActiveFocus()
+        else if (form.controller.passwordError !== "")
+            passwordField.forceActiveFocus()
+    }
 
     Label {
         Layout.fillWidth: true
@@ -52,7 +63,7 @@ ColumnLayout {
         enabled: !form.busy
         errorText: form.controller.passwordError
         onTextChanged: form.controller.password = text
-        onSubmitted: form.controller.login()
+        onSubmitted: form.submit()
     }
 
     RowLayout {
@@ -80,7 +91,7 @@ ColumnLayout {
         text: L10n.t.loginButton
         loading: form.busy
         enabled: !form.busy
-        onClicked: form.controller.login()
+        onClicked: form.submit()
     }
 
     AuthOrDivider {

@@ -12,7 +12,22 @@ ColumnLayout {
 
     readonly property var theme: App.theme.current
     readonly property bool busy: controller.loading
+    readonly property Item firstField: nameField
     spacing: 14
+
+    /** Starts the sign-up; the keyboard goes to the first field (or the consent) that needs the user. */
+    function submit() {
+        form.controller.signup()
+        const c = form.controller
+        if (c.emailError !== "")
+            emailField.forceActiveFocus()
+        else if (c.passwordError !== "")
+            passwordField.forceActiveFocus()
+        else if (c.confirmationError !== "")
+            confirmField.forceActiveFocus()
+        else if (c.consentError !== "")
+            consentRow.forceActiveFocus()
+    }
 
     component Note: Label {
         Layout.fillWidth: true
@@ -23,8 +38,6 @@ ColumnLayout {
     }
     component Links: LegalLinksRow {
         Layout.alignment: Qt.AlignHCenter
-        linkColor: form.theme.scheme.primary
-        separatorColor: form.theme.scheme.onSurfaceVariant
     }
 
     Label {
@@ -80,7 +93,8 @@ ColumnLayout {
         enabled: !form.busy
         errorText: form.controller.confirmationError
         onTextChanged: form.controller.confirmation = text
-        onSubmitted: consentRow.forceActiveFocus()
+        // The last field: Enter sends the form.
+        onSubmitted: form.submit()
     }
 
     AuthCheckRow {
@@ -111,7 +125,7 @@ ColumnLayout {
         text: L10n.t.signupButton
         loading: form.busy
         enabled: !form.busy
-        onClicked: form.controller.signup()
+        onClicked: form.submit()
     }
 
     AuthOrDivider {

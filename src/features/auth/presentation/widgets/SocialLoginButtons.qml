@@ -35,6 +35,7 @@ Row {
             ToolTip.visible: hovered
             ToolTip.delay: 500
             ToolTip.text: row.tooltips[modelData]
+            Accessible.name: row.tooltips[modelData]
             onClicked: row.selected(modelData)
 
             background: Rectangle {
@@ -43,7 +44,8 @@ Row {
                      : button.hovered ? row.theme.scheme.surfaceContainer
                      : row.theme.scheme.surface
                 border.width: 1
-                border.color: row.theme.scheme.outlineVariant
+                border.color: row.theme.scheme.outline
+                FocusRing { control: button; controlRadius: 28 }
             }
             contentItem: Item {
                 Image {

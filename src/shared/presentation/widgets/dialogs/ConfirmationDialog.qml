@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quillavar
 
 // Content of a yes-or-no dialog opened through the popup host: the confirm
 // button closes it with true, Cancel with false; dismissing it gives null.
@@ -18,14 +19,19 @@ Item {
     /** A Material icon name shown above the title; empty: none. */
     property string icon: ""
 
-    // Colours of the theme; the root binds them once the theme is in place.
-    property color primaryColor: "#006876"
-    property color primaryLabelColor: "#FFFFFF"
-    property color errorColor: "#BA1A1A"
-    property color textColor: palette.windowText
+    // The colours of the current theme: the brand colour as a fill with a readable label, as
+    // a text colour the one that reads on the surfaces, and the semantic error colour.
+    readonly property var theme: App.theme.current
+    readonly property color primaryColor: theme.scheme.primary
+    readonly property color primaryLabelColor: theme.scheme.onPrimary
+    readonly property color accentColor: theme.accent
+    readonly property color errorColor: theme.semantic.error
+    readonly property color textColor: theme.scheme.onSurface
 
+    // The toolkit's own labels, in the interface language (its translations follow the catalogue).
     readonly property string cancelLabel: qsTranslate("QPlatformTheme", "Cancel")
     readonly property string okLabel: qsTranslate("QPlatformTheme", "OK")
+    property Item initialFocus: confirmButton
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
@@ -48,7 +54,7 @@ Item {
             text: dialog.icon
             font.family: "Material Icons"
             font.pixelSize: 24
-            color: dialog.destructive ? dialog.errorColor : dialog.primaryColor
+            color: dialog.destructive ? dialog.errorColor : dialog.accentColor
         }
 
         Label {
@@ -87,15 +93,19 @@ Item {
                     text: cancelButton.text
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: dialog.primaryColor
+                    color: dialog.accentColor
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle {
+                background: Item {
                     implicitHeight: 40
-                    radius: 20
-                    color: dialog.primaryColor
-                    opacity: cancelButton.down ? 0.12 : cancelButton.hovered ? 0.08 : 0
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 20
+                        color: dialog.accentColor
+                        opacity: cancelButton.down ? 0.12 : cancelButton.hovered ? 0.08 : 0
+                    }
+                    FocusRing { control: cancelButton; controlRadius: 20 }
                 }
             }
 
@@ -115,12 +125,16 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                background: Rectangle {
+                background: Item {
                     implicitHeight: 40
-                    radius: 20
-                    color: dialog.destructive ? dialog.errorColor : dialog.primaryColor
-                    opacity: dialog.destructive ? (confirmButton.down ? 0.12 : confirmButton.hovered ? 0.08 : 0)
-                                                : (confirmButton.down ? 0.85 : 1)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 20
+                        color: dialog.destructive ? dialog.errorColor : dialog.primaryColor
+                        opacity: dialog.destructive ? (confirmButton.down ? 0.12 : confirmButton.hovered ? 0.08 : 0)
+                                                    : (confirmButton.down ? 0.85 : 1)
+                    }
+                    FocusRing { control: confirmButton; controlRadius: 20 }
                 }
             }
         }

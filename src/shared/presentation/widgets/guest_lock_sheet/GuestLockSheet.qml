@@ -12,6 +12,7 @@ Item {
     property string message
 
     readonly property var theme: App.theme.current
+    property Item initialFocus: loginButton
     implicitHeight: column.implicitHeight + 56
     LayoutMirroring.enabled: App.locale.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -42,12 +43,12 @@ Item {
             implicitWidth: 64
             implicitHeight: 64
             radius: 20
-            color: Qt.rgba(sheet.theme.scheme.primary.r, sheet.theme.scheme.primary.g, sheet.theme.scheme.primary.b, 0.12)
+            color: Qt.rgba(sheet.theme.accent.r, sheet.theme.accent.g, sheet.theme.accent.b, 0.12)
             Text {
                 anchors.centerIn: parent
                 font.family: App.theme.iconFont
                 font.pixelSize: 32
-                color: sheet.theme.scheme.primary
+                color: sheet.theme.accent
                 text: "lock"
             }
         }
@@ -90,6 +91,7 @@ Item {
                 radius: 14
                 color: sheet.theme.scheme.primary
                 opacity: loginButton.down ? 0.85 : 1
+                FocusRing { control: loginButton; controlRadius: 14 }
             }
         }
         Button {
@@ -101,16 +103,20 @@ Item {
             onClicked: ctrl.cancel()
             contentItem: Text {
                 text: cancelButton.text
-                color: sheet.theme.scheme.primary
+                color: sheet.theme.accent
                 font.pixelSize: 14
                 font.weight: Font.Medium
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            background: Rectangle {
-                radius: 20
-                color: sheet.theme.scheme.primary
-                opacity: cancelButton.down ? 0.14 : cancelButton.hovered ? 0.08 : 0
+            background: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 20
+                    color: sheet.theme.accent
+                    opacity: cancelButton.down ? 0.14 : cancelButton.hovered ? 0.08 : 0
+                }
+                FocusRing { control: cancelButton; controlRadius: 20 }
             }
         }
     }

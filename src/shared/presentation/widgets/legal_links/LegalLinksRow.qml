@@ -14,10 +14,10 @@ Row {
     property string termsText: L10n.t ? L10n.t.legalTerms : "Kullanım Koşulları"
     property string errorText: L10n.t ? L10n.t.externalLinkError : "Bağlantı açılamadı."
 
-    // The theme's primary colour and small body size; the root binds them once the theme is in place.
-    property color linkColor: "#006876"
-    property color separatorColor: palette.windowText
-    property int fontPixelSize: 12
+    // The theme's brand colour as it reads on the surfaces, and its small body size.
+    property color linkColor: App.theme.current.accent
+    property color separatorColor: App.theme.current.scheme.onSurfaceVariant
+    property int fontPixelSize: App.theme.current.textTheme.bodySmall.size
 
     component LegalLink: AbstractButton {
         id: link
@@ -34,10 +34,17 @@ Row {
             font.underline: true
             color: row.linkColor
         }
-        background: Rectangle {
-            radius: 4
-            color: row.linkColor
-            opacity: link.down ? 0.16 : link.hovered ? 0.08 : 0
+        hoverEnabled: true
+        Accessible.role: Accessible.Link
+        Accessible.name: link.text
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: 4
+                color: row.linkColor
+                opacity: link.down ? 0.16 : link.hovered ? 0.08 : 0
+            }
+            FocusRing { control: link; ringColor: row.linkColor; controlRadius: 4; gap: 1 }
         }
     }
 

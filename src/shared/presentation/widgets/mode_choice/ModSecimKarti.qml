@@ -58,15 +58,18 @@ AbstractButton {
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: 11
-                color: card.selected ? "transparent" : card.theme.scheme.surfaceContainerHighest
-                gradient: card.selected ? selectedGradient : null
-                Gradient {
-                    id: selectedGradient
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: card.a }
-                    GradientStop { position: 1; color: Qt.rgba(card.a.r, card.a.g, card.a.b, 0.72) }
+                color: card.theme.scheme.surfaceContainerHighest
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 11
+                    opacity: card.selected ? 1 : 0
+                    Behavior on opacity { NumberAnimation { duration: 220 } }
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: card.a }
+                        GradientStop { position: 1; color: Qt.rgba(card.a.r, card.a.g, card.a.b, 0.72) }
+                    }
                 }
-                Behavior on color { ColorAnimation { duration: 220 } }
                 IconGlyph {
                     anchors.centerIn: parent
                     name: card.content ? card.content.icon : ""
@@ -143,17 +146,17 @@ AbstractButton {
             active: card.previewDelegate !== null
             visible: active
             sourceComponent: card.previewDelegate
-            Binding {
-                target: preview.item
-                property: "mode"
-                value: card.mode
-                when: preview.item !== null && preview.item.mode !== undefined
+            onLoaded: feed()
+            function feed() {
+                if (!item)
+                    return
+                if (item.mode !== undefined) item.mode = card.mode
+                if (item.selected !== undefined) item.selected = card.selected
             }
-            Binding {
-                target: preview.item
-                property: "selected"
-                value: card.selected
-                when: preview.item !== null && preview.item.selected !== undefined
+            Connections {
+                target: card
+                function onSelectedChanged() { preview.feed() }
+                function onModeChanged() { preview.feed() }
             }
         }
     }

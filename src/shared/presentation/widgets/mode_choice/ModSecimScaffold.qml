@@ -20,7 +20,7 @@ Flickable {
     property Component previewDelegate: null
     property string continueLabel
 
-    signal changed(string mode)
+    signal modeTapped(string mode)
     signal continueClicked()
 
     readonly property var theme: ThemeScope.theme
@@ -100,7 +100,7 @@ Flickable {
             content: page.guidedCard
             selected: page.selected === "rehberli"
             previewDelegate: page.previewDelegate
-            onTapped: page.changed("rehberli")
+            onTapped: page.modeTapped("rehberli")
         }
         ModSecimKarti {
             objectName: "modCard_serbest"
@@ -110,7 +110,7 @@ Flickable {
             content: page.freeCard
             selected: page.selected === "serbest"
             previewDelegate: page.previewDelegate
-            onTapped: page.changed("serbest")
+            onTapped: page.modeTapped("serbest")
         }
 
         AbstractButton {
@@ -122,9 +122,11 @@ Flickable {
             topPadding: 13
             bottomPadding: 13
             property color accentColor: page.accent.accent
-            property color onAccentColor: page.accent.onAccent
+            // No property name may start with "on" and a capital: QML reads it as a signal handler,
+            // and a Behavior on such a property brings the engine down while the page is created.
+            property color labelColor: page.accent.onAccent
             Behavior on accentColor { ColorAnimation { duration: 220 } }
-            Behavior on onAccentColor { ColorAnimation { duration: 220 } }
+            Behavior on labelColor { ColorAnimation { duration: 220 } }
             Accessible.name: page.continueLabel
             onClicked: page.continueClicked()
             background: Item {
@@ -146,7 +148,7 @@ Flickable {
                         GradientStop { position: 1; color: Qt.rgba(continueButton.accentColor.r, continueButton.accentColor.g, continueButton.accentColor.b, 0.78) }
                     }
                     border.width: continueButton.visualFocus ? 2 : 0
-                    border.color: continueButton.onAccentColor
+                    border.color: continueButton.labelColor
                 }
             }
             contentItem: Item {
@@ -159,12 +161,12 @@ Flickable {
                         text: page.continueLabel
                         font.pixelSize: 14
                         font.weight: Font.Bold
-                        color: continueButton.onAccentColor
+                        color: continueButton.labelColor
                     }
                     IconGlyph {
                         name: continueButton.mirrored ? "arrow_back_rounded" : "arrow_forward_rounded"
                         size: 18
-                        color: continueButton.onAccentColor
+                        color: continueButton.labelColor
                     }
                 }
             }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+class Navigator;
+class PopupHost;
+
+/**
+ * The keyboard and the extra mouse buttons in the root window: Enter activates the focused
+ * button, a control that takes the focus is scrolled into view, and Back (Escape, Alt+Left,
+ * the Back key or the mouse's back button) closes the top route while no sheet or dialog is
+ * open. It also tells the views whether the keyboard is in use, so that they mark the
+ * focused control then and not after every click.
+ */
+class KeyboardNavigation : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application state")
+    /** True after a key press, false again after a mouse press or touch. */
+    Q_PROPERTY(bool keyboardInUse READ keyboardInUse NOTIFY keyboardInUseChanged)
+
+public:
+    /** Room kept between a control scrolled into view and the edge of its scroll area. */
+    static constexpr qreal kScrollMargin = 16;
+
+    KeyboardNavigation(Navigator *navigator, PopupHost *popups, QObject *parent = nullptr);
+
+    /** Starts watching \a window (the root window); called by the root view. */
+    Q_INVOKABLE void attach(QQuickWindow *window);
+
+    bool keyboardInUse() const { return m_keyboardInUse; }
+
+    /** Closes the top route if one can be closed and nothing is open over it. */
+    bool back();
+    /** Scrolls every scroll area around \a item so that it is in view. */
+    static void ensureVisible(QQuickItem *item);
+
+Q_SIGNALS:
+    void keyboardInUseChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setKeyboardInUse(bool inUse);
+    void onFocusChanged();
+
+    QPointer<Navigator> m_navigator;
+    QPointer<PopupHost> m_popups;
+    QPointer<QQuickWindow> m_window;
+    bool m_keyboardInUse = false;
+};

@@ -1,0 +1,221 @@
+// The tense state holder on the local test backend (points and bonus, history, overall progress,
+// guided stages, external sessions) and on a loopback stand-in for the last-resort request.
+
+#include "question_test_support.h"
+
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
+#include "platform/backend/auth_client.h"
+#include "platform/prefs/preference_store.h"
+
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+int adminInt(const QString &sql)
+{
+    return backend_test::adminValue(sql).toInt();
+}
+
+QJsonObject storedFeature(const QString &userId)
+{
+    const QString text = backend_test::adminValue(
+        u"select coalesce(preferences -> 'tempus_belirleme', '{}'::jsonb)::text from kullanici_profilleri where id = '%1'"_s
+            .arg(userId));
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+class TempusProvider : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        store = std::make_unique<PreferenceStore>(dir.filePath(u"prefs.json"_s));
+    }
+
+    std::unique_ptr<TempusBelirlemeProvider> provider(BackendClient *client)
+    {
+        auto p = std::make_unique<TempusBelirlemeProvider>(nullptr, client, store.get());
+        await(p->initPreferences());
+        return p;
+    }
+
+    static void start(TempusBelirlemeProvider &p)
+    {
+        p.oturumuBaslat();
+        ASSERT_TRUE(waitUntil([&] { return !p.yukleniyor() && p.soru().has_value(); }, 20000));
+    }
+
+    static void answer(TempusBelirlemeProvider &p, bool right)
+    {
+        ASSERT_TRUE(p.soru().has_value());
+        const int index = right ? p.soru()->dogruIndex : (p.soru()->dogruIndex + 1) % p.soru()->secenekler.size();
+        await(p.cevapKontrol(index));
+        ASSERT_EQ(p.sonDogru(), right);
+        await(p.sonrakiSoru());
+        ASSERT_TRUE(p.soru().has_value());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<PreferenceStore> store;
+};
+
+TEST_F(TempusProvider, PointsBonusHistoryAndProgress)
+{
+    const question_test::Session alice = question_test::member(u"tp-points"_s);
+    // Präsens answered before with a mean below 10: a right answer earns the bonus point.
+    backend_test::adminExec(
+        u"insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_toplam_puan, soru_ort) values ('%1', 'Pr', 4, 3, 38, 9.5)"_s
+            .arg(alice.userId));
+    auto p = provider(alice.client.get());
+    p->updateSeciliTempuslar({0});
+    start(*p);
+    EXPECT_EQ(p->toplamSoru(), 4) << "the overall progress is loaded before the first fetch";
+    EXPECT_EQ(p->soru()->tempus, u"Pr"_s);
+    EXPECT_EQ(p->soru()->secenekler.size(), 2) << "one selected tense still offers a choice";
+
+    const QString first = p->soru()->almancaCumle;
+    await(p->cevapKontrol(p->soru()->dogruIndex));
+    EXPECT_EQ(p->sonPuan(), 10);
+    EXPECT_EQ(p->sonBonus(), 1);
+    EXPECT_EQ(p->oturumPuani(), 11);
+    // the statistics write is waited for: the row already counts the answer
+    EXPECT_EQ(adminInt(u"select soru_toplam from user_stat_tempus where user_id = '%1' and tempus = 'Pr'"_s.arg(alice.userId)), 5);
+    EXPECT_EQ(adminInt(u"select soru_toplam_puan from user_stat_tempus where user_id = '%1' and tempus = 'Pr'"_s.arg(alice.userId)),
+              49);
+    await(p->cevapKontrol(0));
+    EXPECT_EQ(p->cevaplanan(), 1) << "a second check of the same question does nothing";
+
+    await(p->sonrakiSoru());
+    await(p->cevapKontrol((p->soru()->dogruIndex + 1) % 2));
+    EXPECT_EQ(p->sonPuan(), 0);
+    EXPECT_EQ(p->sonBonus(), 0);
+    ASSERT_EQ(p->cevapGecmisi().size(), 2);
+    EXPECT_FALSE(p->cevapGecmisi().first().dogru);
+    EXPECT_EQ(p->cevapGecmisi().first().dogruCevap, u"Präsens"_s);
+    EXPECT_EQ(p->cevapGecmisi().first().secilenCevap, u"Präteritum"_s);
+    EXPECT_EQ(p->cevapGecmisi().last(), (TempusCevapGecmisi{first, u"Präsens"_s, u"Präsens"_s, true, 11}));
+    EXPECT_EQ(p->toplamSoru(), 6);
+    EXPECT_EQ(p->toplamPuan(), 49);
+    EXPECT_TRUE(waitUntil([&] {
+        return adminInt(u"select coalesce(sum(toplam_puan), 0) from user_daily_activity where user_id = '%1' and kelime_tur = 'TEMPUS'"_s
+                            .arg(alice.userId))
+            == 11;
+    }));
+}
+
+TEST_F(TempusProvider, GuidedStageAdvancesOnceAtTheMasteryCheck)
+{
+    const question_test::Session alice = question_test::member(u"tp-guided"_s);
+    backend_test::adminExec(
+        u"insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_toplam_puan, soru_ort) values ('%1', 'Pr', 10, 10, 100, 10)"_s
+            .arg(alice.userId));
+    auto p = provider(alice.client.get());
+    p->updateSeciliMod(u"rehberli"_s);
+    ASSERT_TRUE(await(p->modCAsamaYukle()));
+    EXPECT_EQ(p->seciliTempuslar(), QList<int>{0});
+    start(*p);
+    for (int i = 0; i < 24; ++i)
+        answer(*p, true);
+    EXPECT_EQ(p->modCSayac(), 24);
+    EXPECT_EQ(p->aktifAsama(), 1);
+    answer(*p, true);
+    EXPECT_EQ(p->aktifAsama(), 2);
+    EXPECT_EQ(p->modCSayac(), 0);
+    ASSERT_TRUE(p->gecisBildirimi().has_value());
+    EXPECT_EQ(p->gecisBildirimi()->eskiAsama, 1);
+    EXPECT_EQ(p->gecisBildirimi()->yeniAsama, 2);
+    EXPECT_EQ(p->seciliTempuslar(), (QList<int>{0, 1}));
+    EXPECT_EQ(adminInt(u"select count(*) from user_tempus_asama_gecis where user_id = '%1'"_s.arg(alice.userId)), 1);
+}
+
+TEST_F(TempusProvider, ExternalSessionKeepsTheLearnersSettings)
+{
+    const question_test::Session alice = question_test::member(u"tp-external"_s);
+    auto p = provider(alice.client.get());
+    p->updatePreset(TempusPreset::serbest);
+    p->updateSeciliTempuslar({1, 3});
+    await(p->updateSeviye(u"B1"_s));
+    p->updateSeciliMod(u"rehberli"_s);
+
+    EXPECT_FALSE(await(p->hariciOturumKur(42, 5)));
+    EXPECT_EQ(p->seciliTempuslar(), (QList<int>{1, 3}));
+    ASSERT_TRUE(await(p->hariciOturumKur(3, 5)));
+    EXPECT_EQ(p->seviye(), u"A2"_s);
+    EXPECT_EQ(p->seciliTempuslar(), (QList<int>{0, 2}));
+    EXPECT_EQ(p->extrasBlacklist(), (QSet<QString>{u"P"_s, u"Z"_s, u"G"_s, u"X"_s}));
+    start(*p);
+    for (int i = 0; i < 3; ++i)
+        answer(*p, true);
+    EXPECT_EQ(p->modCSayac(), 0);
+    await(p->updateOtomatikIlerleme(false));
+    const QJsonObject during = storedFeature(alice.userId);
+    EXPECT_EQ(during.value(u"seviye"_s), QJsonValue(u"B1"_s));
+    EXPECT_EQ(during.value(u"seciliTempuslar"_s), (QJsonArray{1, 3}));
+    EXPECT_EQ(during.value(u"otomatikIlerleme"_s), QJsonValue(false));
+    EXPECT_EQ(during.keys().size(), 11);
+
+    p->hariciOturumuKapat();
+    EXPECT_EQ(p->seviye(), u"B1"_s);
+    EXPECT_EQ(p->seciliTempuslar(), (QList<int>{1, 3}));
+    EXPECT_TRUE(p->extrasBlacklist().isEmpty());
+    EXPECT_EQ(p->calismaModu(), u"rehberli"_s);
+    EXPECT_EQ(p->aktifAsama(), std::nullopt);
+    EXPECT_EQ(adminInt(u"select count(*) from user_tempus_asama_gecis where user_id = '%1'"_s.arg(alice.userId)), 0);
+}
+
+TEST(TempusProviderLoopback, TheLastResortKeepsTheBlacklists)
+{
+    testing_support::LoopbackHttpServer server;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        using testing_support::CannedResponse;
+        if (request.path.startsWith(u"/auth/"_s))
+            return CannedResponse::json(200, R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":"5d1b1c1e-0000-4000-8000-000000000008",
+                "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        const QString name = request.path.section(u'/', -1);
+        if (name == u"tempus_modc_asama_getir"_s)
+            return CannedResponse::json(200, R"([{"asama_id":2,"blok":"A1","blok_sirasi":2,"seviye":"A1",
+                "tempuslar":[0,1],"extras_blacklist":["P","T"],"yapilar_blacklist":["nebensatz"]}])");
+        if (name == u"get_tempus_genel_ilerleme"_s)
+            return CannedResponse::json(200, R"([{"toplam_soru":1}])");
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    await(client.initialize());
+    await(client.auth()->signInAnonymously());
+    QTemporaryDir dir;
+    PreferenceStore store(dir.filePath(u"prefs.json"_s));
+    TempusBelirlemeProvider p(nullptr, &client, &store);
+    ASSERT_TRUE(await(p.hariciOturumKur(2, 10)));
+    server.clearRequests();
+    await(p.yeniSoruUret());
+    QList<QJsonObject> fetches;
+    for (const auto &request : server.requests()) {
+        if (request.path.endsWith(u"get_cumle_tempus_kriterli"_s))
+            fetches << QJsonDocument::fromJson(request.body).object();
+    }
+    ASSERT_EQ(fetches.size(), 4) << "three criteria, then the last resort";
+    EXPECT_EQ(fetches.last().value(u"p_kriter"_s), QJsonValue(u"rastgele"_s));
+    for (const QJsonObject &params : fetches) {
+        EXPECT_EQ(params.value(u"p_extras_blacklist"_s), (QJsonArray{u"P"_s, u"T"_s}));
+        EXPECT_EQ(params.value(u"p_yapilar_blacklist"_s), QJsonArray{u"nebensatz"_s});
+        EXPECT_EQ(params.value(u"p_tempuslar"_s), (QJsonArray{u"Pr"_s, u"Pt"_s}));
+    }
+    EXPECT_FALSE(p.soru().has_value());
+    EXPECT_FALSE(p.yukleniyor());
+}
+
+} // namespace
