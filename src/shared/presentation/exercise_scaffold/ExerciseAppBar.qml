@@ -19,6 +19,8 @@ ToolBar {
     property var adminAction: null
     /** Shows a back button before the title that pops the route. */
     property bool showBack: true
+    /** What the back button does instead of popping the route (a function; null: pop). */
+    property var backAction: null
 
     readonly property var theme: ThemeScope.theme
     readonly property var entries: ExerciseAppBarModel.menu(L10n.t, settingsAction !== null, tutorialAction !== null,
@@ -69,7 +71,7 @@ ToolBar {
             visible: bar.showBack && App.navigator.canPop
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
             ToolTip.text: qsTranslate("QPlatformTheme", "Back")
-            onClicked: App.navigator.pop()
+            onClicked: bar.backAction ? bar.backAction() : App.navigator.pop()
         }
         Label {
             horizontalAlignment: Text.AlignLeft

@@ -626,6 +626,8 @@ QCoro::Task<void> AnlamdanKelimeProvider::_yeniSoruUret()
     try {
         const std::optional<QString> userId = kullaniciId();
         if (!userId) {
+            // No next word: the answered card must not stay as if it were a new question.
+            m_mevcutSoru.reset();
             m_yukleniyor = false;
             Q_EMIT changed();
             co_return;
@@ -659,6 +661,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::_yeniSoruUret()
         if (!self)
             co_return;
         qDebug().noquote() << u"[AnlamdanKelime] Soru üretme hatası: "_s + errorText(std::current_exception());
+        m_mevcutSoru.reset();
         m_yukleniyor = false;
         Q_EMIT changed();
     }

@@ -35,6 +35,9 @@ AnlamdanMasteryDurumu anlamdanMasteryDurumu(double mastery, double kapsama, doub
 AnlamdanModController::AnlamdanModController(QObject *parent)
     : QObject(parent)
 {
+    // The texts are read again when the interface language changes.
+    if (AppState *app = AppState::instance())
+        connect(app->catalogue(), &Catalogue::languageChanged, this, &AnlamdanModController::changed);
 }
 
 void AnlamdanModController::setProvider(AnlamdanKelimeProvider *provider)
@@ -61,6 +64,11 @@ const AppLocalizations *AnlamdanModController::katalog() const
 QString AnlamdanModController::metin(const QString &key, const QString &fallback) const
 {
     return anlamdanMetin(katalog(), key, fallback);
+}
+
+QString AnlamdanModController::turEtiketi(const QString &kod) const
+{
+    return anlamdanTurEtiketi(katalog(), kod);
 }
 
 bool AnlamdanModController::rehberli() const

@@ -43,6 +43,7 @@ class AnlamdanModController : public QObject
     Q_PROPERTY(bool masteryTamam READ masteryTamam NOTIFY changed)
     Q_PROPERTY(bool kapsamaTamam READ kapsamaTamam NOTIFY changed)
     Q_PROPERTY(QString durumMetni READ durumMetni NOTIFY changed)
+    Q_PROPERTY(double masteryEsigi READ masteryEsigi CONSTANT)
 
 public:
     /** The mastery threshold that the stage intro passes to its card. */
@@ -54,6 +55,7 @@ public:
     void setProvider(AnlamdanKelimeProvider *provider);
     void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
+    double masteryEsigi() const { return kMasteryEsigi; }
     bool rehberli() const;
     QString asamaSayaci() const;
     QString asamaAdi() const;
@@ -75,6 +77,8 @@ public:
     /** The preview label of stage \a indeks (0..7). */
     Q_INVOKABLE QString asamaEtiketi(int indeks) const;
     Q_INVOKABLE QString metin(const QString &key, const QString &fallback) const;
+    /** The label of a word-type code in the free card's preview. */
+    Q_INVOKABLE QString turEtiketi(const QString &kod) const;
 
 Q_SIGNALS:
     void changed();

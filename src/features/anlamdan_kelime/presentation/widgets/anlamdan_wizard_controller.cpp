@@ -18,6 +18,9 @@ QString anlamdanMetin(const AppLocalizations *katalog, const QString &key, const
 AnlamdanWizardController::AnlamdanWizardController(QObject *parent)
     : QObject(parent)
 {
+    // The texts are read again when the interface language changes.
+    if (AppState *app = AppState::instance())
+        connect(app->catalogue(), &Catalogue::languageChanged, this, &AnlamdanWizardController::changed);
 }
 
 void AnlamdanWizardController::setProvider(AnlamdanKelimeProvider *provider)
@@ -47,7 +50,7 @@ QString AnlamdanWizardController::metin(const QString &key, const QString &fallb
     return anlamdanMetin(katalog(), key, fallback);
 }
 
-QString AnlamdanWizardController::turEtiketi(const QString &kod) const
+QString anlamdanTurEtiketi(const AppLocalizations *katalog, const QString &kod)
 {
     static const QList<std::tuple<QString, QString, QString>> etiketler{
         {u"NOUN"_s, u"noun"_s, u"Noun"_s},          {u"VERB"_s, u"verb"_s, u"Verb"_s},
@@ -56,9 +59,14 @@ QString AnlamdanWizardController::turEtiketi(const QString &kod) const
     };
     for (const auto &[k, key, fallback] : etiketler) {
         if (k == kod)
-            return metin(key, fallback);
+            return anlamdanMetin(katalog, key, fallback);
     }
     return kod;
+}
+
+QString AnlamdanWizardController::turEtiketi(const QString &kod) const
+{
+    return anlamdanTurEtiketi(katalog(), kod);
 }
 
 bool AnlamdanWizardController::listeModu() const
