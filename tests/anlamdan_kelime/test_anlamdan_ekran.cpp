@@ -8,6 +8,7 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
@@ -136,6 +137,119 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         await(p->yazmalarinBitmesi());
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** Starts a free session on A1 nouns from the wizard and waits for the first question. */
+void serbestOturum(AppRun &run, AnlamdanKelimeProvider *p)
+{
+    run.click(gorunur(run, u"modCard_serbest"_s));
+    run.click(gorunur(run, u"modContinueButton"_s));
+    gorunur(run, u"anlamdanWizard"_s);
+    if (!p->seciliTurler().contains(u"NOUN"_s))
+        p->turDegistir(u"NOUN"_s);
+    if (!p->seciliSeviyeler().contains(u"A1"_s))
+        p->seviyeDegistir(u"A1"_s);
+    ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->oturumAktif() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+}
+
+/** Answers the question on screen by tapping an option (the right one or a wrong one) and closes the result. */
+void secerekCevapla(AppRun &run, AnlamdanKelimeProvider *p, bool dogru)
+{
+    const int sayi = p->oturumSoruSayisi();
+    const AnlamdanKelimeSorusu soru = *p->mevcutSoru();
+    const QString sik = soru.secenekler.at(dogru ? soru.dogruIndex : (soru.dogruIndex + 1) % soru.secenekler.size());
+    run.click(gorunur(run, u"sik_"_s + sik));
+    ASSERT_TRUE(waitUntil([&] { return p->oturumSoruSayisi() == sayi + 1; }));
+    EXPECT_EQ(p->sonPuan(), dogru ? 10 : 0);
+    run.click(gorunur(run, u"sonucDevam"_s));
+    ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
+}
+
+} // namespace
+
+TEST(AnlamdanEkran, FiveAnswersByChoiceAndTypingThenAStageChange)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-bes"_s);
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        serbestOturum(run, p);
+
+        secerekCevapla(run, p, true);
+        ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+        secerekCevapla(run, p, false);
+        ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+        secerekCevapla(run, p, true);
+
+        // Typing: the next questions are answered in the written view.
+        p->updateCevaplamaCoktanSecme(false);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor() && !p->cevaplandi(); }, 10000));
+            QQuickItem *alan = gorunur(run, u"yaziliCevap"_s);
+            alan->setProperty("text", p->mevcutSoru()->dogruCevap);
+            run.click(gorunur(run, u"cevabiGonder"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->oturumSoruSayisi() == 4 + i; }));
+            EXPECT_EQ(p->sonPuan(), 10);
+            run.click(gorunur(run, u"sonucDevam"_s));
+            ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
+        }
+        EXPECT_EQ(p->oturumDogruSayisi(), 4);
+        EXPECT_EQ(p->oturumYanlisSayisi(), 1);
+
+        // A passed stage: the dialog opens once and its button clears the notice.
+        p->updateCalismaModu(CalismaModu::rehberli);
+        p->setIlerlemeForTest(100, 80, 0.9);
+        p->updateAsamaMastery();
+        p->_maybeAsamaIlerle();
+        ASSERT_TRUE(p->gecisBildirimi().has_value());
+        ASSERT_NE(gorunur(run, u"anlamdanGecisDialog"_s), nullptr);
+        EXPECT_TRUE(metni(gorunur(run, u"gecisYeniAsama"_s)).endsWith(u"Başlangıç 2"_s));
+        run.click(gorunur(run, u"gecisDevam"_s));
+        ASSERT_TRUE(waitUntil([&] { return !p->gecisBildirimi().has_value(); }));
+        EXPECT_TRUE(gizli(run, u"anlamdanGecisDialog"_s));
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(AnlamdanEkran, ADailyTourVisitClosesAfterItsTwoQuestions)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    uyeOl(run, u"anlam-tur"_s);
+    run.openOn(u"/homepage"_s);
+    AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+    p->turDegistir(u"NOUN"_s);
+    p->seviyeDegistir(u"A1"_s);
+    run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(GunlukCalismaArgs{30, 28}));
+    ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->hariciOturum() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+    EXPECT_EQ(p->hariciHedef(), 2);
+    EXPECT_TRUE(gizli(run, u"anlamdanModSecim"_s));
+    secerekCevapla(run, p, true);
+    ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+    secerekCevapla(run, p, true);
+    // The target is reached: the tour step is done and the screen is gone.
+    ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+    ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
+    for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar())
+        if (adim.rota == kRoute)
+            EXPECT_TRUE(adim.tamam);
+    await(p->yazmalarinBitmesi());
 }
 
 TEST(AnlamdanEkran, AGuestGoesStraightToASession)

@@ -12,6 +12,7 @@
 #include "shared/domain/kelime_kaynagi.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDate>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -1177,6 +1178,8 @@ QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
         params.insert(u"puan_val"_s, puan);
         params.insert(u"kelime_tur_val"_s, u"kelime_bulma"_s);
         params.insert(u"user_id_val"_s, *userId);
+        // The day is the learner's calendar day, the one the statistics read as "today".
+        params.insert(u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate));
         co_await backend->rpc(u"update_daily_stats"_s, params);
     } catch (...) {
         qDebug().noquote() << u"[AnlamdanKelime] Gunluk istatistik hatasi: "_s + errorText(std::current_exception());
