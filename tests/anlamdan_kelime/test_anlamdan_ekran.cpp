@@ -309,6 +309,23 @@ TEST(AnlamdanEkran, Screenshots)
             QMetaObject::invokeMethod(run.currentPage(), "showSettings");
             gorunur(run, u"anlamdanAyarlarSheet"_s);
             shot(u"ayarlar"_s);
+            run.state().popups()->openRequests().constFirst()->close();
+            run.window()->resize(900, 760);
+            p->updateCevaplamaCoktanSecme(true);
+            run.click(gorunur(run, u"wizardIleri"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+            for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
+                p->updateGorunumTuruAdi(QLatin1String(gorunum));
+                shot(u"soru_"_s + QLatin1String(gorunum));
+            }
+            run.click(gorunur(run, u"sik_"_s + p->mevcutSoru()->secenekler.at((p->mevcutSoru()->dogruIndex + 1) % p->mevcutSoru()->secenekler.size())));
+            gorunur(run, u"anlamdanSonucSheet"_s);
+            QTest::qWait(1500);
+            shot(u"sonuc"_s);
+            run.click(gorunur(run, u"sonucDevam"_s));
+            p->updateCevaplamaCoktanSecme(false);
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+            shot(u"soru_yazili"_s);
             await(p->yazmalarinBitmesi());
         }
     }
