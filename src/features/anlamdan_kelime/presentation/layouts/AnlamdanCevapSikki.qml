@@ -9,19 +9,19 @@ RowLayout {
     id: option
     property string text
     /** "idle", "dogru" or "yanlis". */
-    property string state: "idle"
+    property string durum: "idle"
     property real fontScale: 1.0
     property bool speakerOn: true
     signal selected()
     signal speak(string text)
 
     readonly property var theme: ThemeScope.theme
-    readonly property color mark: state === "dogru" ? theme.semantic.success : theme.semantic.error
+    readonly property color mark: durum === "dogru" ? theme.semantic.success : theme.semantic.error
     spacing: 8
 
     ToolButton {
         objectName: "sikHoparlor"
-        visible: option.speakerOn && option.state === "idle"
+        visible: option.speakerOn && option.durum === "idle"
         implicitWidth: 40
         implicitHeight: 40
         Accessible.name: option.text
@@ -38,16 +38,16 @@ RowLayout {
         objectName: "sik_" + option.text
         Layout.fillWidth: true
         padding: 14
-        enabled: option.state === "idle"
+        enabled: option.durum === "idle"
         Accessible.role: Accessible.Button
         Accessible.name: option.text
         onClicked: option.selected()
         background: Rectangle {
             radius: 14
-            color: option.state === "idle" ? option.theme.scheme.surfaceContainerLow
+            color: option.durum === "idle" ? option.theme.scheme.surfaceContainerLow
                                             : Qt.rgba(option.mark.r, option.mark.g, option.mark.b, 0.14)
-            border.width: option.state === "idle" ? (tile.visualFocus ? 2 : 1) : 2.5
-            border.color: option.state === "idle" ? (tile.visualFocus ? option.theme.scheme.primary : option.theme.scheme.outlineVariant)
+            border.width: option.durum === "idle" ? (tile.visualFocus ? 2 : 1) : 2.5
+            border.color: option.durum === "idle" ? (tile.visualFocus ? option.theme.scheme.primary : option.theme.scheme.outlineVariant)
                                                   : option.mark
             Behavior on border.width { NumberAnimation { duration: 250 } }
             Rectangle {
@@ -60,8 +60,8 @@ RowLayout {
         contentItem: RowLayout {
             spacing: 10
             IconGlyph {
-                visible: option.state !== "idle"
-                name: option.state === "dogru" ? "check_circle" : "cancel"
+                visible: option.durum !== "idle"
+                name: option.durum === "dogru" ? "check_circle" : "cancel"
                 size: 20 * option.fontScale
                 color: option.mark
             }
@@ -70,8 +70,8 @@ RowLayout {
                 text: option.text
                 wrapMode: Text.Wrap
                 font.pixelSize: 16 * option.fontScale
-                font.weight: option.state === "idle" ? Font.DemiBold : Font.Bold
-                color: option.state === "idle" ? option.theme.scheme.onSurface : option.mark
+                font.weight: option.durum === "idle" ? Font.DemiBold : Font.Bold
+                color: option.durum === "idle" ? option.theme.scheme.onSurface : option.mark
             }
         }
     }

@@ -44,7 +44,7 @@ ColumnLayout {
                     required property int index
                     Layout.fillWidth: true
                     text: modelData
-                    state: AnlamdanKurallari.sikDurumu(index, look.controller.cevaplandi,
+                    durum: AnlamdanKurallari.sikDurumu(index, look.controller.cevaplandi,
                                                              look.controller.secilenIndex, look.controller.dogruIndex)
                     fontScale: look.provider.yaziBoyutu
                     speakerOn: look.provider.sikSeslendirme

@@ -21,7 +21,7 @@ SheetSurface {
     /** The look of the question ("klasik", "quizGame", "immersion"). */
     property string look: "klasik"
 
-    ThemeScope.look: look
+    ThemeScope.look: sheet.look
     fixedHeightFraction: 0.7
     spacing: 12
 

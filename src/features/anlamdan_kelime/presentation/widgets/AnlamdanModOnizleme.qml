@@ -17,8 +17,8 @@ Item {
     readonly property color mutedColor: theme.scheme.onSurfaceVariant
     readonly property color textColor: selected ? baseColor : mutedColor
 
-    implicitWidth: mode === "rehberli" ? stages.implicitWidth : chips.implicitWidth
-    implicitHeight: mode === "rehberli" ? stages.implicitHeight : chips.implicitHeight
+    implicitWidth: 240
+    implicitHeight: mode === "rehberli" ? stages.height : chips.height
 
     component Chip: Rectangle {
         property alias text: chipLabel.text
@@ -58,15 +58,14 @@ Item {
         id: stages
         visible: strip.mode === "rehberli"
         width: strip.width
-        implicitWidth: stageRow.implicitWidth + 20
-        implicitHeight: stageRow.implicitHeight + 12
+        height: stageRow.implicitHeight + 12
         radius: 8
         color: Qt.rgba(strip.baseColor.r, strip.baseColor.g, strip.baseColor.b, strip.selected ? 0.12 : 0.06)
         Flow {
             id: stageRow
-            anchors.fill: parent
-            anchors.margins: 6
-            anchors.leftMargin: 10
+            x: 10
+            y: 6
+            width: parent.width - 20
             spacing: 2
             Repeater {
                 model: 8
