@@ -271,6 +271,14 @@ void AnlamdanKelimeScreenController::gecisDialogKapandi()
 
 void AnlamdanKelimeScreenController::rotaArgumani(const QVariant &arguments)
 {
+    // A word list comes as {listeSatiri: {id, liste_adi}, autoStart}.
+    if (arguments.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap map = arguments.toMap();
+        if (map.contains(u"listeSatiri"_s)) {
+            listeAc(map.value(u"listeSatiri"_s).toMap(), map.value(u"autoStart"_s).toBool());
+            return;
+        }
+    }
     guvenli(_gcArgsIsle(arguments), "_gcArgsIsle");
 }
 

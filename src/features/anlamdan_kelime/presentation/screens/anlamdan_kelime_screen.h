@@ -105,7 +105,10 @@ public:
     /** The screen's own speech and sound services; made on first use when none is set. */
     void setServisler(TtsService *tts, SfxService *sfx);
 
-    /** The route argument, read after the first frame; only a GunlukCalismaArgs counts. */
+    /**
+     * The route argument, read after the first frame: a GunlukCalismaArgs for the daily tour, or a
+     * word list as {listeSatiri: {id, liste_adi}, autoStart}; anything else is ignored.
+     */
     Q_INVOKABLE void rotaArgumani(const QVariant &arguments);
     QCoro::Task<void> _gcArgsIsle(QVariant arguments);
     /** A word list to practise (its row {id, liste_adi}); with \a autoStart the session starts once it is loaded. */
