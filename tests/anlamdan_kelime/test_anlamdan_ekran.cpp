@@ -8,6 +8,7 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
@@ -246,9 +247,10 @@ TEST(AnlamdanEkran, ADailyTourVisitClosesAfterItsTwoQuestions)
     // The target is reached: the tour step is done and the screen is gone.
     ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
-    for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar())
+    for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar()) {
         if (adim.rota == kRoute)
             EXPECT_TRUE(adim.tamam);
+    }
     await(p->yazmalarinBitmesi());
 }
 

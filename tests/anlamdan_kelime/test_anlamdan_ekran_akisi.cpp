@@ -81,8 +81,8 @@ TEST_F(AnlamdanAkisTest, ThePageFollowsTheChoiceTheModeAndTheSession)
     provider->updateCalismaModu(CalismaModu::serbest);
     EXPECT_EQ(ekran->sayfa(), u"wizard"_s); // no second mode choice
 
-    provider->seviyeDegistir(u"A1"_s);
-    provider->turDegistir(u"NOUN"_s);
+    // The guided stage left its filters (A1 nouns) in the wizard.
+    EXPECT_EQ(provider->seciliTurler(), QStringList{u"NOUN"_s});
     await(provider->oturumuBaslat(u"tr"_s, false));
     EXPECT_EQ(ekran->sayfa(), u"soru_modu"_s);
     EXPECT_TRUE(ekran->yeniSecimVar());

@@ -537,7 +537,7 @@ TEST_F(AnlamdanBackendTest, GuestsAreAskedA1NounsAndWriteNothing)
         cevapla(*p, true);
         await(p->sonrakiSoru());
     }
-    EXPECT_EQ(p->misafirGorulenIdler().size(), 4);
+    EXPECT_EQ(p->misafirGorulenIdler().size(), 5); // the first question and the four after the answers
 
     // The server keeps to A1 nouns whatever a guest sends.
     const QJsonArray rows =

@@ -95,7 +95,8 @@ QList<QPair<QString, QJsonValue>> EgzersizAyarlari::yereldenOku(const Preference
         if (!store.contains(ayar.yerelAnahtar))
             continue;
         const QJsonValue stored = store.value(ayar.yerelAnahtar);
-        QJsonValue value;
+        // Undefined until a rule takes the stored value; a value of another type is passed over.
+        QJsonValue value(QJsonValue::Undefined);
         switch (ayar.tur) {
         case EgzersizAyari::Tur::Bool:
             if (stored.isBool())

@@ -221,7 +221,6 @@ Item {
                 columns: 3
                 columnSpacing: 4
                 rowSpacing: 4
-                uniformCellHeights: true
                 Repeater {
                     model: ["NOUN", "VERB", "ADJ", "ADV", "ADP"]
                     WizardWordTypeCard {
