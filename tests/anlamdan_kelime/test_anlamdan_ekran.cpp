@@ -35,6 +35,8 @@ QString shotPath(const QString &name)
 void uyeOl(AppRun &run, const QString &tag)
 {
     await(run.client().auth()->signUp(backend_test::uniqueEmail(tag), kPassword));
+    // No sound device here: the answers play no sound effect.
+    run.state().get<AnlamdanKelimeProvider>()->updateSesEfekti(false);
 }
 
 QQuickItem *gorunur(AppRun &run, const QString &name)

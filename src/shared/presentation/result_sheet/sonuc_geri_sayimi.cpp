@@ -4,6 +4,8 @@ SonucGeriSayimi::SonucGeriSayimi(QObject *parent)
     : QObject(parent)
 {
     m_zamanlayici.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the sheet must not close before its time.
+    m_zamanlayici.setTimerType(Qt::PreciseTimer);
     connect(&m_zamanlayici, &QTimer::timeout, this, &SonucGeriSayimi::zamanDoldu);
 }
 
