@@ -35,8 +35,9 @@ QString shotPath(const QString &name)
 void uyeOl(AppRun &run, const QString &tag)
 {
     await(run.client().auth()->signUp(backend_test::uniqueEmail(tag), kPassword));
-    // No sound device here: the answers play no sound effect.
+    // No sound device here: the answers play no sound and speak nothing.
     run.state().get<AnlamdanKelimeProvider>()->updateSesEfekti(false);
+    run.state().get<AnlamdanKelimeProvider>()->updateCevapSonrasiSeslendirme(false);
 }
 
 QQuickItem *gorunur(AppRun &run, const QString &name)
@@ -316,6 +317,7 @@ TEST(AnlamdanEkran, Screenshots)
             run.state().popups()->openRequests().constFirst()->close();
             run.window()->resize(900, 760);
             p->updateCevaplamaCoktanSecme(true);
+            QTest::qWait(400); // the wizard takes its wider layout
             run.click(gorunur(run, u"wizardIleri"_s));
             ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
             for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
