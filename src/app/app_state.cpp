@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "core/services/app_services.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
@@ -104,6 +105,11 @@ void AppState::registerDefaultHolders()
         // The drills read the shared instance directly: the stored values are read as it is made.
         settings->load();
         return settings;
+    });
+    registerHolder<AnlamdanKelimeProvider>([](AppState &) {
+        auto *provider = new AnlamdanKelimeProvider;
+        provider->yukle();
+        return provider;
     });
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// A single-choice segmented control. `model` holds {value, label} entries in order;
+// A single-choice segmented control. `model` holds {value, label} entries in order (an entry may
+// name an `icon`, shown until the segment is selected, when the check mark takes its place);
 // `activated(value)` reports a choice.
 Item {
     id: control
@@ -70,6 +71,12 @@ Item {
                 contentItem: RowLayout {
                     spacing: 4
                     Item { Layout.fillWidth: true }
+                    IconGlyph {
+                        visible: !segment.selected && !!segment.modelData.icon
+                        name: segment.modelData.icon || ""
+                        size: 16
+                        color: control.theme.scheme.onSurface
+                    }
                     Text {
                         visible: segment.selected
                         text: "check"

@@ -1,0 +1,1201 @@
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+
+#include "core/services/app_services.h"
+#include "core/utils/answer_evaluator.h"
+#include "core/utils/error_text.h"
+#include "features/anlamdan_kelime/data/services/anlamdan_kelime_service.h"
+#include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/data/repositories/egzersiz_ayarlari.h"
+#include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/domain/enum_names.h"
+#include "shared/domain/kelime_kaynagi.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDate>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto kGorunumAdlari = {"klasik", "quizGame", "immersion"};
+
+QStringList adlar(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *name : list)
+        out << QString::fromLatin1(name);
+    return out;
+}
+
+QString birlesik(const QList<int> &values)
+{
+    QStringList parts;
+    for (int v : values)
+        parts << QString::number(v);
+    return parts.join(u',');
+}
+
+QString metinOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return {};
+}
+
+} // namespace
+
+std::optional<AnlamdanSecimSonucu> misafirKelimebulmaBol(const QList<QJsonObject> &rows)
+{
+    if (rows.isEmpty())
+        return std::nullopt;
+    AnlamdanSecimSonucu sonuc;
+    sonuc.dogru = rows.first();
+    for (const QJsonObject &row : rows) {
+        if (row.value(u"rol"_s).toString() == u"dogru"_s) {
+            sonuc.dogru = row;
+            break;
+        }
+    }
+    for (const QJsonObject &row : rows) {
+        if (row.value(u"rol"_s).toString() == u"yaniltici"_s)
+            sonuc.yanilticilar.append(QJsonObject(row));
+    }
+    return sonuc;
+}
+
+const EgzersizAyarlari &AnlamdanKelimeProvider::ayarTablosu()
+{
+    static const EgzersizAyarlari tablo({
+        EgzersizAyari::enum_(QString::fromLatin1(kGorunumTuru), u"gorunumTuru"_s, adlar(kGorunumAdlari), u"klasik"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kCevaplamaCoktanSecme), u"cevaplamaCoktanSecme"_s),
+        EgzersizAyari::int_(QString::fromLatin1(kSikSayisi), u"sikSayisi"_s, 4, 6),
+        EgzersizAyari::bool_(QString::fromLatin1(kOtomatikIlerleme), u"otomatikIlerleme"_s),
+        EgzersizAyari::double_(QString::fromLatin1(kYaziBoyutu), u"yaziBoyutu"_s),
+        EgzersizAyari::int_(QString::fromLatin1(kBeklemeSuresi), u"beklemeSuresiSaniye"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kCevapSonrasiSeslendirme), u"cevapSonrasiSeslendirme"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kSikSeslendirme), u"sikSeslendirme"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kSesEfekti), u"sesEfekti"_s),
+        EgzersizAyari::enum_(QString::fromLatin1(kCalismaModu), u"calismaModu"_s, {u"serbest"_s, u"rehberli"_s},
+                             u"serbest"_s),
+        EgzersizAyari::int_(QString::fromLatin1(kAktifAsama), u"aktifAsama"_s, 0, kAnlamdanSonAsama),
+        EgzersizAyari::bool_(QString::fromLatin1(kRehberliBaslatildi), u"rehberliBaslatildi"_s, true),
+    });
+    return tablo;
+}
+
+const QList<QPair<QString, QString>> &AnlamdanKelimeProvider::eskiAnahtarlar()
+{
+    static const QList<QPair<QString, QString>> ciftler = [] {
+        QList<QPair<QString, QString>> out;
+        for (const char *son : {"gorunum_turu", "cevaplama_coktan_secme", "sik_sayisi", "otomatik_ilerleme",
+                                "yazi_boyutu", "bekleme_suresi", "cevap_sonrasi_seslendirme", "sik_seslendirme",
+                                "ses_efekti"})
+            out.append({u"kelime_bulma_"_s + QLatin1String(son), u"anlamdan_kelime_"_s + QLatin1String(son)});
+        return out;
+    }();
+    return ciftler;
+}
+
+AnlamdanKelimeProvider::AnlamdanKelimeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
+    : QObject(parent)
+    , m_clientOverride(client)
+    , m_yerelOverride(yerel)
+    , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kAnlamdanKelime), this, client, yerel))
+    , m_rastgele(QRandomGenerator::securelySeeded())
+    , m_asamaKapisi(kAnlamdanSonAsama)
+{
+}
+
+AnlamdanKelimeProvider::~AnlamdanKelimeProvider() = default;
+
+BackendClient *AnlamdanKelimeProvider::client() const
+{
+    return m_clientOverride ? m_clientOverride.data() : appServices().backend.data();
+}
+
+PreferenceStore *AnlamdanKelimeProvider::yerel() const
+{
+    return m_yerelOverride ? m_yerelOverride.data() : appServices().preferences;
+}
+
+std::optional<QString> AnlamdanKelimeProvider::kullaniciId() const
+{
+    BackendClient *backend = client();
+    if (!backend)
+        return std::nullopt;
+    const std::optional<AuthUser> user = backend->auth()->currentUser();
+    if (!user || user->id.isEmpty())
+        return std::nullopt;
+    return user->id;
+}
+
+bool AnlamdanKelimeProvider::kullaniciMisafir() const
+{
+    BackendClient *backend = client();
+    if (!backend)
+        return false;
+    const std::optional<AuthUser> user = backend->auth()->currentUser();
+    return user && user->isAnonymous;
+}
+
+QuestionService AnlamdanKelimeProvider::soruServisi() const
+{
+    return QuestionService(client());
+}
+
+// Settings --------------------------------------------------------------------------------------
+
+QString AnlamdanKelimeProvider::gorunumTuruAdi() const
+{
+    return soruGorunumTuruAdi(m_gorunumTuru);
+}
+
+QString AnlamdanKelimeProvider::calismaModuAdi() const
+{
+    return ::calismaModuAdi(m_calismaModu);
+}
+
+QString AnlamdanKelimeProvider::secimNedeniAdi() const
+{
+    return kelimeSecimNedeniAdi(m_secimNedeni);
+}
+
+QJsonObject AnlamdanKelimeProvider::ayarlarJson() const
+{
+    return QJsonObject{
+        {u"gorunumTuru"_s, gorunumTuruAdi()},
+        {u"cevaplamaCoktanSecme"_s, m_cevaplamaCoktanSecme},
+        {u"sikSayisi"_s, m_sikSayisi},
+        {u"otomatikIlerleme"_s, m_otomatikIlerleme},
+        {u"yaziBoyutu"_s, m_yaziBoyutu},
+        {u"beklemeSuresiSaniye"_s, m_beklemeSuresiSaniye},
+        {u"cevapSonrasiSeslendirme"_s, m_cevapSonrasiSeslendirme},
+        {u"sikSeslendirme"_s, m_sikSeslendirme},
+        {u"sesEfekti"_s, m_sesEfekti},
+        {u"calismaModu"_s, calismaModuAdi()},
+        {u"aktifAsama"_s, m_aktifAsama},
+        {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
+    };
+}
+
+void AnlamdanKelimeProvider::ayarUygula(const QString &ad, const QJsonValue &deger)
+{
+    if (ad == u"gorunumTuru")
+        m_gorunumTuru = soruGorunumTuruOf(deger.toString()).value_or(SoruGorunumTuru::klasik);
+    else if (ad == u"cevaplamaCoktanSecme")
+        m_cevaplamaCoktanSecme = deger.toBool();
+    else if (ad == u"sikSayisi")
+        m_sikSayisi = deger.toInt();
+    else if (ad == u"otomatikIlerleme")
+        m_otomatikIlerleme = deger.toBool();
+    else if (ad == u"yaziBoyutu")
+        m_yaziBoyutu = deger.toDouble();
+    else if (ad == u"beklemeSuresiSaniye")
+        m_beklemeSuresiSaniye = deger.toInt();
+    else if (ad == u"cevapSonrasiSeslendirme")
+        m_cevapSonrasiSeslendirme = deger.toBool();
+    else if (ad == u"sikSeslendirme")
+        m_sikSeslendirme = deger.toBool();
+    else if (ad == u"sesEfekti")
+        m_sesEfekti = deger.toBool();
+    else if (ad == u"calismaModu")
+        m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
+    else if (ad == u"aktifAsama")
+        m_aktifAsama = deger.toInt();
+    else if (ad == u"rehberliBaslatildi")
+        m_rehberliBaslatildi = deger.toBool();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::izle(QCoro::Task<void> task)
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    ++m_bekleyenYazma;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanPreferences] Yerel kayıt hatası: "_s + errorText(std::current_exception());
+    }
+    if (self)
+        --m_bekleyenYazma;
+}
+
+void AnlamdanKelimeProvider::yereleYazBaslat(const QString &profilAdi)
+{
+    const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
+    if (!ayar || !yerel())
+        return;
+    m_degisenAyarlar.insert(profilAdi);
+    izle(EgzersizAyarlari::yereleYaz(yerel(), *ayar, ayarlarJson().value(profilAdi)));
+}
+
+void AnlamdanKelimeProvider::profilKaydetBaslat()
+{
+    izle(saveUserPreferencesToSupabase());
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::yazmalarinBitmesi()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    while (self && m_bekleyenYazma > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+}
+
+void AnlamdanKelimeProvider::updateGorunumTuru(SoruGorunumTuru value)
+{
+    if (value == m_gorunumTuru)
+        return;
+    m_gorunumTuru = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"gorunumTuru"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateGorunumTuruAdi(const QString &name)
+{
+    if (const std::optional<SoruGorunumTuru> value = soruGorunumTuruOf(name))
+        updateGorunumTuru(*value);
+}
+
+void AnlamdanKelimeProvider::updateCevaplamaCoktanSecme(bool value)
+{
+    if (m_misafir || value == m_cevaplamaCoktanSecme)
+        return;
+    m_cevaplamaCoktanSecme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"cevaplamaCoktanSecme"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateSikSayisi(int value)
+{
+    if (m_misafir)
+        return;
+    const int clamped = std::clamp(value, 4, 6);
+    if (clamped == m_sikSayisi)
+        return;
+    m_sikSayisi = clamped;
+    Q_EMIT changed();
+    // The option count reaches the profile with the next save made for another reason.
+    yereleYazBaslat(u"sikSayisi"_s);
+}
+
+void AnlamdanKelimeProvider::updateOtomatikIlerleme(bool value)
+{
+    if (value == m_otomatikIlerleme)
+        return;
+    m_otomatikIlerleme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"otomatikIlerleme"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateYaziBoyutu(double value)
+{
+    // Also for an unchanged value: the slider writes on every movement.
+    m_yaziBoyutu = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"yaziBoyutu"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateBeklemeSuresiSaniye(int value)
+{
+    if (value == m_beklemeSuresiSaniye)
+        return;
+    m_beklemeSuresiSaniye = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"beklemeSuresiSaniye"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateCevapSonrasiSeslendirme(bool value)
+{
+    if (value == m_cevapSonrasiSeslendirme)
+        return;
+    m_cevapSonrasiSeslendirme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"cevapSonrasiSeslendirme"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateSikSeslendirme(bool value)
+{
+    if (value == m_sikSeslendirme)
+        return;
+    m_sikSeslendirme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"sikSeslendirme"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateSesEfekti(bool value)
+{
+    if (value == m_sesEfekti)
+        return;
+    m_sesEfekti = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"sesEfekti"_s);
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateCalismaModu(CalismaModu value)
+{
+    if (value == m_calismaModu)
+        return;
+    m_calismaModu = value;
+    if (value == CalismaModu::rehberli)
+        _asamaFiltreUygula();
+    yereleYazBaslat(u"calismaModu"_s);
+    Q_EMIT changed();
+    profilKaydetBaslat();
+}
+
+void AnlamdanKelimeProvider::updateCalismaModuAdi(const QString &name)
+{
+    if (const std::optional<CalismaModu> value = calismaModuOf(name))
+        updateCalismaModu(*value);
+}
+
+// Filters and word counts -------------------------------------------------------------------------
+
+void AnlamdanKelimeProvider::turDegistir(const QString &tur)
+{
+    QStringList turler = m_seciliTurler;
+    if (turler.contains(tur))
+        turler.removeAll(tur);
+    else
+        turler.append(tur);
+    m_seciliTurler = turler;
+    m_havuzToplam = getSeciliKelimeSayisi();
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::seviyeDegistir(const QString &seviye)
+{
+    QStringList seviyeler = m_seciliSeviyeler;
+    if (seviyeler.contains(seviye))
+        seviyeler.removeAll(seviye);
+    else
+        seviyeler.append(seviye);
+    m_seciliSeviyeler = seviyeler;
+    m_havuzToplam = getSeciliKelimeSayisi();
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::goetheDegistir(const QList<int> &filtre)
+{
+    m_goetheFiltresi = filtre;
+    m_havuzToplam = getSeciliKelimeSayisi();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::loadKelimeSayilari()
+{
+    if (m_kelimeSayilariYuklendi)
+        co_return;
+    QPointer<AnlamdanKelimeProvider> self(this);
+    try {
+        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
+        if (!self)
+            co_return;
+        // The service answers a failed call with what it read so far, usually nothing: an empty
+        // result is not kept as loaded, so that the wizard asks again instead of showing 0 all run.
+        if (sayilar.isEmpty()) {
+            qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: boş sonuç"_s;
+            co_return;
+        }
+        m_kelimeSayilari = sayilar;
+        m_kelimeSayilariYuklendi = true;
+        m_havuzToplam = getSeciliKelimeSayisi();
+        Q_EMIT changed();
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
+    }
+}
+
+void AnlamdanKelimeProvider::loadKelimeSayilariIste()
+{
+    loadKelimeSayilari();
+}
+
+int AnlamdanKelimeProvider::kelimeSayisiHesapla(const QMap<QString, int> &sayilar, const QStringList &turler,
+                                                 const QStringList &seviyeler, const QList<int> &goethe)
+{
+    if (sayilar.isEmpty())
+        return 0;
+    const bool sadeceGoethe = goethe.size() == 1 && goethe.first() == 1;
+    int toplam = 0;
+    for (auto it = sayilar.cbegin(); it != sayilar.cend(); ++it) {
+        const QStringList parts = it.key().split(u'|');
+        if (parts.size() < 3)
+            continue;
+        if (!turler.contains(parts.at(0)) || !seviyeler.contains(parts.at(1)))
+            continue;
+        if (sadeceGoethe && parts.at(2) != u"1")
+            continue;
+        toplam += it.value();
+    }
+    return toplam;
+}
+
+int AnlamdanKelimeProvider::getKelimeSayisi(const QStringList &turler, const QStringList &seviyeler,
+                                            const QList<int> &goethe) const
+{
+    return kelimeSayisiHesapla(m_kelimeSayilari, turler, seviyeler, goethe);
+}
+
+int AnlamdanKelimeProvider::getSeciliKelimeSayisi() const
+{
+    return getKelimeSayisi(m_seciliTurler, m_seciliSeviyeler, m_goetheFiltresi);
+}
+
+// Persistence ------------------------------------------------------------------------------------
+
+QCoro::Task<void> AnlamdanKelimeProvider::_loadAyarlar()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    PreferenceStore *store = yerel();
+    if (!store || m_aktifListe)
+        co_return;
+    co_await _migrateLegacyKeys();
+    if (!self || !yerel())
+        co_return;
+    for (const auto &[ad, deger] : ayarTablosu().yereldenOku(*yerel()))
+        ayarUygula(ad, deger);
+    m_ayarlarYuklendi = true;
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::yukle()
+{
+    gorevGuvenli(_loadAyarlar(), "_loadAyarlar");
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::_migrateLegacyKeys()
+{
+    co_await EgzersizAyarlari::eskiAnahtarlariTasi(yerel(), eskiAnahtarlar());
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::syncUserPreferencesFromSupabase()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    if (!kullaniciId())
+        co_return;
+    try {
+        const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
+        if (!self || !stored || !stored->isObject())
+            co_return;
+        const QJsonObject entry = stored->toObject();
+        for (const EgzersizAyari &ayar : ayarTablosu().ayarlar()) {
+            if (entry.contains(ayar.profilAnahtari))
+                ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
+        }
+        m_profilOkundu = true;
+        co_await _cachePrefsToShared();
+        if (!self)
+            co_return;
+        qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
+                                  + QString::number(m_aktifAsama);
+        Q_EMIT changed();
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
+    }
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::_cachePrefsToShared()
+{
+    co_await ayarTablosu().yereleYaz(yerel(), ayarlarJson());
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::saveUserPreferencesToSupabase()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    if (!kullaniciId())
+        co_return;
+    try {
+        QJsonObject entry = ayarlarJson();
+        if (!m_ayarlarYuklendi && !m_profilOkundu) {
+            // Neither copy was read in this run (list mode began before the settings load): the
+            // initial values must not replace what the profile holds, so only the settings
+            // changed in this run are put over the stored entry.
+            const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
+            if (!self)
+                co_return;
+            QJsonObject merged = stored && stored->isObject() ? stored->toObject() : QJsonObject();
+            for (const QString &ad : std::as_const(m_degisenAyarlar))
+                merged.insert(ad, entry.value(ad));
+            entry = merged;
+        }
+        co_await m_tercihler->yaz(entry);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanPreferences] Supabase kaydetme hatası: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+
+// Selection --------------------------------------------------------------------------------------
+
+QVariantMap AnlamdanKelimeProvider::aktifListeMap() const
+{
+    return m_aktifListe ? m_aktifListe->toVariantMap() : QVariantMap();
+}
+
+int AnlamdanKelimeProvider::istenenYaniltici() const
+{
+    return m_cevaplamaCoktanSecme ? m_sikSayisi - 1 : 0;
+}
+
+QJsonObject AnlamdanKelimeProvider::dogruSatiri(const QList<QJsonObject> &rows)
+{
+    for (const QJsonObject &row : rows) {
+        if (row.value(u"rol"_s).toString() == u"dogru"_s)
+            return row;
+    }
+    return rows.first();
+}
+
+QList<QJsonObject> AnlamdanKelimeProvider::yanilticiSatirlari(const QList<QJsonObject> &rows) const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject &row : rows) {
+        if (row.value(u"rol"_s).toString() == u"yaniltici"_s)
+            out.append(QJsonObject(row));
+    }
+    return out;
+}
+
+QCoro::Task<QList<QJsonObject>> AnlamdanKelimeProvider::yanilticilariAl(QList<QJsonObject> rows, QJsonObject dogru,
+                                                                       qint64 id)
+{
+    // A noun in choice mode gets other nouns, fetched again and drawn from at random.
+    if (dogru.value(u"KelimeTuru"_s).toString() != u"NOUN"_s || !m_cevaplamaCoktanSecme)
+        co_return yanilticiSatirlari(rows);
+    QPointer<AnlamdanKelimeProvider> self(this);
+    const QStringList seviyeler = m_seciliSeviyeler;
+    const int sayi = m_sikSayisi;
+    const QList<QJsonObject> adaylar = co_await soruServisi().getYanilticilar(seviyeler, id, sayi);
+    if (!self)
+        co_return QList<QJsonObject>{};
+    co_return _yanilticiEle(adaylar, id, sayi - 1);
+}
+
+void AnlamdanKelimeProvider::sonSorulanEkle(qint64 id)
+{
+    m_sonSorulanIdler.enqueue(id);
+    while (m_sonSorulanIdler.size() > kSonSorulanSiniri)
+        m_sonSorulanIdler.dequeue();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::sonrakiSoru()
+{
+    co_await _yeniSoruUret();
+}
+
+void AnlamdanKelimeProvider::sonrakiSoruIste()
+{
+    gorevGuvenli(sonrakiSoru(), "sonrakiSoru");
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::gorevGuvenli(QCoro::Task<void> task, const char *ad)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanKelime] "_s + QLatin1String(ad) + u" hatası: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::_yeniSoruUret()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    m_yukleniyor = true;
+    m_cevaplandi = false;
+    m_sonPuan = 0;
+    m_bonus = 0;
+    Q_EMIT changed();
+    try {
+        const std::optional<QString> userId = kullaniciId();
+        if (!userId) {
+            // No next word: the answered card must not stay as if it were a new question.
+            m_mevcutSoru.reset();
+            m_yukleniyor = false;
+            Q_EMIT changed();
+            co_return;
+        }
+        QElapsedTimer secimSuresi;
+        secimSuresi.start();
+        std::optional<AnlamdanSecimSonucu> sonuc;
+        if (m_aktifListe)
+            sonuc = co_await yenidenDoldurVeSecListe();
+        else
+            sonuc = co_await yenidenDoldurVeSec(*userId);
+        if (!self)
+            co_return;
+        qDebug().noquote() << u"[AnlamdanTiming] _yeniSoruUret RPC seçim: "_s + QString::number(secimSuresi.elapsed())
+                                  + u"ms"_s;
+        if (!sonuc) {
+            qDebug().noquote() << u"[AnlamdanKelime] Soru oluşturulamadı (havuz boş)"_s;
+            m_mevcutSoru.reset();
+            m_yukleniyor = false;
+            Q_EMIT changed();
+            co_return;
+        }
+        QElapsedTimer kurmaSuresi;
+        kurmaSuresi.start();
+        m_mevcutSoru = AnlamdanKelimeService::buildSoruFromRpc(sonuc->dogru, sonuc->yanilticilar, &m_rastgele);
+        qDebug().noquote() << u"[AnlamdanTiming] _yeniSoruUret buildSoruFromRpc: "_s
+                                  + QString::number(kurmaSuresi.elapsed()) + u"ms"_s;
+        m_yukleniyor = false;
+        Q_EMIT changed();
+    } catch (...) {
+        if (!self)
+            co_return;
+        qDebug().noquote() << u"[AnlamdanKelime] Soru üretme hatası: "_s + errorText(std::current_exception());
+        m_mevcutSoru.reset();
+        m_yukleniyor = false;
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenDoldurVeSec(QString userId)
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    if (!m_senkronizeEdildi) {
+        m_senkronizeEdildi = true;
+        co_await syncUserPreferencesFromSupabase();
+        if (!self)
+            co_return std::nullopt;
+    }
+    if (m_misafir)
+        co_return co_await _misafirSoruSec();
+
+    const QuestionService servis = soruServisi();
+    for (int deneme = 1; deneme <= kDenemeSayisi; ++deneme) {
+        const QString kriter = kriterSec(int(m_rastgele.bounded(100)));
+        const int sayi = istenenYaniltici();
+        const QList<int> goethe = m_goetheFiltresi;
+        const QStringList seviyeler = m_seciliSeviyeler;
+        const QStringList turler = m_seciliTurler;
+        const QList<QJsonObject> rows =
+            co_await servis.getAnlamdanKelimeKriterli(m_lang, goethe, kriter, seviyeler, userId, turler, sayi);
+        if (!self)
+            co_return std::nullopt;
+        if (rows.isEmpty()) {
+            qDebug().noquote() << u"[AnlamdanKelime] RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
+            co_return std::nullopt;
+        }
+        const QJsonObject dogru = dogruSatiri(rows);
+        const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
+        if (m_sonSorulanIdler.contains(id) && deneme < kDenemeSayisi) {
+            qDebug().noquote() << u"[AnlamdanKelime] Tekrar denk geldi, yeniden deneniyor (deneme "_s
+                                      + QString::number(deneme) + u")"_s;
+            continue;
+        }
+        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+        if (!self)
+            co_return std::nullopt;
+        sonSorulanEkle(id);
+        m_secimNedeni = _secimNedeniBelirle(dogru);
+        if (!m_aktifListe && m_cevaplananSayisi == 0) {
+            const qint64 havuz = AnlamdanKelimeService::_parseInt(dogru.value(u"havuz_toplam"_s));
+            const qint64 cevaplanan = AnlamdanKelimeService::_parseInt(dogru.value(u"cevaplanan_sayisi"_s));
+            const double ortalama = AnlamdanKelimeService::_parseDouble(dogru.value(u"ortalama_dogruluk"_s));
+            if (havuz > 0) {
+                m_havuzToplam = int(havuz);
+                m_cevaplananSayisi = int(cevaplanan);
+                m_ortalamaDogruluk = std::clamp(ortalama / 10.0, 0.0, 1.0);
+                m_genelIlerleme = std::clamp(ortalama * double(cevaplanan) / (double(havuz) * 10.0), 0.0, 1.0);
+                qDebug().noquote() << u"[AnlamdanKelime] RPC verisi set: toplam="_s + QString::number(havuz)
+                                          + u", cevaplanan="_s + QString::number(cevaplanan) + u", oran="_s
+                                          + QString::number(m_ortalamaDogruluk);
+            }
+        }
+        qDebug().noquote() << u"[AnlamdanKelime] Seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
+                                  + u", kriter="_s + kriter + u"→"_s + metinOf(dogru.value(u"uygulanan_kriter"_s))
+                                  + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
+                                  + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
+                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
+                                  + QString::number(kSonSorulanSiniri) + u", soru_ort="_s
+                                  + metinOf(dogru.value(u"soru_ort"_s)) + u", neden="_s + secimNedeniAdi();
+        co_return AnlamdanSecimSonucu{dogru, yanilticilar};
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenDoldurVeSecListe()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    if (m_listeKelimeIdleri.isEmpty()) {
+        qDebug().noquote() << u"[AnlamdanKelime] Liste modu: kelime ID listesi boş"_s;
+        co_return std::nullopt;
+    }
+    const QuestionService servis = soruServisi();
+    for (int deneme = 1; deneme <= kDenemeSayisi; ++deneme) {
+        const QList<qint64> ids = m_listeKelimeIdleri;
+        const QList<QJsonObject> rows = co_await servis.getAnlamdanKelimeListeSorusu(m_lang, ids, istenenYaniltici());
+        if (!self)
+            co_return std::nullopt;
+        if (rows.isEmpty()) {
+            qDebug().noquote() << u"[AnlamdanKelime] Liste RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
+            co_return std::nullopt;
+        }
+        const QJsonObject dogru = dogruSatiri(rows);
+        const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
+        const bool kabul = !m_sonSorulanIdler.contains(id) || deneme == kDenemeSayisi
+                           || m_listeKelimeIdleri.size() <= kSonSorulanSiniri;
+        if (!kabul) {
+            qDebug().noquote() << u"[AnlamdanKelime] Liste modu: tekrar denk geldi, yeniden deneniyor (deneme "_s
+                                      + QString::number(deneme) + u")"_s;
+            continue;
+        }
+        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+        if (!self)
+            co_return std::nullopt;
+        sonSorulanEkle(id);
+        m_secimNedeni = AnlamdanKelimeService::_parseInt(dogru.value(u"soru_toplam"_s)) != 0
+                            ? KelimeSecimNedeni::gelisim
+                            : KelimeSecimNedeni::yeni;
+        qDebug().noquote() << u"[AnlamdanKelime] Liste modu seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
+                                  + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
+                                  + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
+                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
+                                  + QString::number(kSonSorulanSiniri);
+        co_return AnlamdanSecimSonucu{dogru, yanilticilar};
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::_misafirSoruSec()
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    const QList<qint64> gorulen = m_misafirGorulenIdler;
+    const QList<QJsonObject> rows =
+        co_await soruServisi().getMisafirKelimebulmaSiradaki(m_lang, gorulen, m_sikSayisi - 1);
+    if (!self)
+        co_return std::nullopt;
+    std::optional<AnlamdanSecimSonucu> sonuc = misafirKelimebulmaBol(rows);
+    if (!sonuc) {
+        qDebug().noquote() << u"[AnlamdanKelime] Misafir RPC boş döndü"_s;
+        co_return std::nullopt;
+    }
+    const qint64 id = AnlamdanKelimeService::_parseInt(sonuc->dogru.value(u"id"_s));
+    if (!m_misafirGorulenIdler.contains(id))
+        m_misafirGorulenIdler.append(id);
+    m_secimNedeni = KelimeSecimNedeni::yeni;
+    qDebug().noquote() << u"[AnlamdanKelime] Misafir seçilen: "_s + sonuc->dogru.value(u"AlmancaKelime"_s).toString()
+                              + u" | gorulen="_s + QString::number(m_misafirGorulenIdler.size());
+    co_return sonuc;
+}
+
+QList<QJsonObject> AnlamdanKelimeProvider::_yanilticiEle(const QList<QJsonObject> &rows, qint64 dogruId, int sayi)
+{
+    QList<QJsonObject> kalan;
+    for (const QJsonObject &row : rows) {
+        if (AnlamdanKelimeService::_parseInt(row.value(u"id"_s)) != dogruId)
+            kalan.append(QJsonObject(row));
+    }
+    if (sayi >= kalan.size())
+        return kalan;
+    for (qsizetype i = kalan.size() - 1; i > 0; --i)
+        kalan.swapItemsAt(i, qsizetype(m_rastgele.bounded(quint32(i + 1))));
+    return kalan.mid(0, std::max(0, sayi));
+}
+
+KelimeSecimNedeni AnlamdanKelimeProvider::_secimNedeniBelirle(const QJsonObject &row)
+{
+    const QString kriter = metinOf(row.value(u"uygulanan_kriter"_s));
+    if (const std::optional<KelimeSecimNedeni> neden = kelimeSecimNedeniOfKriter(kriter))
+        return *neden;
+    return AnlamdanKelimeService::_parseInt(row.value(u"soru_toplam"_s)) != 0 ? KelimeSecimNedeni::gelisim
+                                                                             : KelimeSecimNedeni::yeni;
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::listeModunaGir(QJsonObject liste)
+{
+    QPointer<AnlamdanKelimeProvider> self(this);
+    m_aktifListe = liste;
+    m_listeKelimeIdleri.clear();
+    oturumuBitir();
+    m_mevcutSoru.reset();
+    m_cevaplandi = false;
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    m_cevapGecmisi.clear();
+    try {
+        const qint64 listeId = qint64(std::trunc(liste.value(u"id"_s).toDouble()));
+        // The client is looked up now: without one given, the process's client of this moment.
+        const KelimeListesiService servis(client());
+        const QList<qint64> ids = co_await servis.getListeKelimeIds(listeId);
+        if (!self)
+            co_return;
+        m_listeKelimeIdleri = ids;
+        m_havuzToplam = int(ids.size());
+        qDebug().noquote() << u"[AnlamdanKelime] Liste modu: "_s + metinOf(liste.value(u"liste_adi"_s)) + u", "_s
+                                  + QString::number(ids.size()) + u" kelime"_s;
+        Q_EMIT changed();
+    } catch (...) {
+        if (!self)
+            co_return;
+        qDebug().noquote() << u"[AnlamdanKelime] Liste moduna girilemedi: "_s + errorText(std::current_exception());
+        m_aktifListe.reset();
+        m_listeKelimeIdleri.clear();
+        Q_EMIT changed();
+    }
+}
+
+void AnlamdanKelimeProvider::listeModundanCik()
+{
+    if (!m_aktifListe)
+        return;
+    oturumuBitir();
+    m_aktifListe.reset();
+    m_listeKelimeIdleri.clear();
+    m_havuzToplam = 0;
+    Q_EMIT changed();
+}
+
+// Sessions and answers ----------------------------------------------------------------------------
+
+QVariant AnlamdanKelimeProvider::mevcutSoruDegeri() const
+{
+    return m_mevcutSoru ? QVariant::fromValue(*m_mevcutSoru) : QVariant();
+}
+
+double AnlamdanKelimeProvider::ddAsamaKapsama() const
+{
+    if (m_havuzToplam < 1)
+        return 0;
+    return std::clamp(double(m_cevaplananSayisi) / double(m_havuzToplam), 0.0, 1.0);
+}
+
+QVariant AnlamdanKelimeProvider::aktifAsamaBilgisi() const
+{
+    return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(m_aktifAsama, 0, kAnlamdanSonAsama)));
+}
+
+QVariant AnlamdanKelimeProvider::gecisBildirimiDegeri() const
+{
+    return m_gecisBildirimi ? QVariant::fromValue(*m_gecisBildirimi) : QVariant();
+}
+
+QVariant AnlamdanKelimeProvider::hariciHedefDegeri() const
+{
+    return m_hariciHedef ? QVariant(*m_hariciHedef) : QVariant();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misafir)
+{
+    if (!m_aktifListe && (m_seciliTurler.isEmpty() || m_seciliSeviyeler.isEmpty()))
+        co_return;
+    m_misafir = misafir;
+    if (misafir)
+        m_misafirGorulenIdler.clear();
+    m_lang = lang;
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    m_cevaplandi = false;
+    m_sonPuan = 0;
+    m_sonSorulanIdler.clear();
+    m_cevapGecmisi.clear();
+    if (!m_aktifListe && m_havuzToplam == 0)
+        m_havuzToplam = getSeciliKelimeSayisi();
+    Q_EMIT changed();
+    co_await _yeniSoruUret();
+}
+
+void AnlamdanKelimeProvider::oturumuBaslatIste(const QString &lang, bool misafir)
+{
+    gorevGuvenli(oturumuBaslat(lang, misafir), "oturumuBaslat");
+}
+
+void AnlamdanKelimeProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_mevcutSoru.reset();
+    m_cevaplandi = false;
+    m_sonPuan = 0;
+    m_bonus = 0;
+    m_yukleniyor = false;
+    m_cevapGecmisi.clear();
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::misafirOturumuBaslat()
+{
+    m_misafir = true;
+    m_calismaModu = CalismaModu::serbest;
+    m_seciliTurler = {u"NOUN"_s};
+    m_seciliSeviyeler = {u"A1"_s};
+    m_goetheFiltresi = {0, 1};
+    m_cevaplamaCoktanSecme = true;
+    m_sikSayisi = 4;
+    m_aktifListe.reset();
+    m_listeKelimeIdleri.clear();
+    m_misafirGorulenIdler.clear();
+    m_sonSorulanIdler.clear();
+    m_cevapGecmisi.clear();
+    m_mevcutSoru.reset();
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    m_sonPuan = 0;
+    m_bonus = 0;
+    m_havuzToplam = 0;
+    m_cevaplananSayisi = 0;
+    m_ortalamaDogruluk = 0;
+    m_genelIlerleme = 0;
+    m_asamaMastery = 0;
+    m_asamaKapisi.sifirla();
+    m_cevaplandi = false;
+    m_gecisBildirimi.reset();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::rehberliModuBaslat(QString lang)
+{
+    m_rehberliBaslatildi = true;
+    yereleYazBaslat(u"rehberliBaslatildi"_s);
+    m_asamaMastery = 0;
+    m_asamaKapisi.sifirla();
+    _asamaFiltreUygula();
+    profilKaydetBaslat();
+    co_await oturumuBaslat(lang, false);
+}
+
+void AnlamdanKelimeProvider::rehberliModuBaslatIste(const QString &lang)
+{
+    gorevGuvenli(rehberliModuBaslat(lang), "rehberliModuBaslat");
+}
+
+bool AnlamdanKelimeProvider::hariciOturumKur(int hedef)
+{
+    m_hariciHedef = hedef;
+    m_hariciOturum = true;
+    qDebug().noquote() << u"[AnlamdanKelime] Harici oturum kuruldu: hedef="_s + QString::number(hedef);
+    Q_EMIT changed();
+    return true;
+}
+
+void AnlamdanKelimeProvider::hariciOturumuKapat()
+{
+    if (!m_hariciOturum)
+        return;
+    m_hariciOturum = false;
+    m_hariciHedef.reset();
+    qDebug().noquote() << u"[AnlamdanKelime] Harici oturum kapatıldı"_s;
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::gecisBildirimTemizle()
+{
+    m_gecisBildirimi.reset();
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::_asamaFiltreUygula()
+{
+    const AnlamdanAsama &asama = anlamdanAsamalari().at(std::clamp(m_aktifAsama, 0, kAnlamdanSonAsama));
+    m_seciliTurler = QStringList(asama.kelimeTurleri);
+    m_seciliSeviyeler = QStringList(asama.seviyeler);
+    m_goetheFiltresi = {0, 1};
+    m_havuzToplam = getSeciliKelimeSayisi();
+    m_cevaplananSayisi = 0;
+    m_ortalamaDogruluk = 0;
+    m_genelIlerleme = 0;
+    qDebug().noquote() << u"[AnlamdanKelime] Rehberli aşama "_s + QString::number(m_aktifAsama) + u" uygulandı: "_s
+                              + asama.ad + u" ("_s + asama.seviyeler.join(u',') + u" · "_s
+                              + asama.kelimeTurleri.join(u',') + u") — havuz "_s + QString::number(m_havuzToplam)
+                              + u" kelime"_s;
+}
+
+void AnlamdanKelimeProvider::cevapIsle(const QString &verilen, bool dogru)
+{
+    const AnlamdanKelimeSorusu soru = *m_mevcutSoru;
+    m_sonPuan = dogru ? 10 : 0;
+    m_cevaplandi = true;
+    ++m_oturumSoruSayisi;
+    if (dogru)
+        ++m_oturumDogruSayisi;
+    else
+        ++m_oturumYanlisSayisi;
+    answerHistoryEkle(m_cevapGecmisi,
+                      AnswerHistoryItem{soru.ceviri, verilen, soru.dogruCevap, m_sonPuan, QDateTime::currentDateTime()});
+}
+
+void AnlamdanKelimeProvider::cevapKontrol(int index)
+{
+    if (m_cevaplandi || !m_mevcutSoru)
+        return;
+    QElapsedTimer toplam;
+    toplam.start();
+    const AnlamdanKelimeSorusu soru = *m_mevcutSoru;
+    const QString verilen = index >= 0 && index < soru.secenekler.size() ? soru.secenekler.at(index) : QString();
+    cevapIsle(verilen, index == soru.dogruIndex);
+    QElapsedTimer bildirim;
+    bildirim.start();
+    Q_EMIT changed();
+    const qint64 bildirimMs = bildirim.elapsed();
+    m_bonus = (m_sonPuan == 10 && soru.soruToplam >= 1 && soru.soruOrt < 10) ? 1 : 0;
+    QElapsedTimer stat;
+    stat.start();
+    izle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
+    const qint64 statMs = stat.elapsed();
+    QElapsedTimer daily;
+    daily.start();
+    izle(_updateDailyStats(m_sonPuan + m_bonus));
+    const qint64 dailyMs = daily.elapsed();
+    cevapSonrasiOrtalamaGuncelle(m_sonPuan + m_bonus, soru.soruToplam == 0);
+    updateAsamaMastery();
+    qDebug().noquote() << u"[AnlamdanTiming] cevapKontrol: notify="_s + QString::number(bildirimMs) + u"ms stat="_s
+                              + QString::number(statMs) + u"ms daily="_s + QString::number(dailyMs)
+                              + u"ms toplam="_s + QString::number(toplam.elapsed()) + u"ms"_s;
+}
+
+void AnlamdanKelimeProvider::cevapYaziliKontrol(const QString &text)
+{
+    if (m_cevaplandi || !m_mevcutSoru)
+        return;
+    const AnlamdanKelimeSorusu soru = *m_mevcutSoru;
+    const int puan = AnswerEvaluator::evaluateWrittenAnswer(_artikelSoy(text), soru.govde);
+    cevapIsle(text, puan > 9);
+    Q_EMIT changed();
+    m_bonus = (m_sonPuan == 10 && soru.soruToplam >= 1 && soru.soruOrt < 10) ? 1 : 0;
+    izle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
+    izle(_updateDailyStats(m_sonPuan + m_bonus));
+    cevapSonrasiOrtalamaGuncelle(m_sonPuan + m_bonus, soru.soruToplam == 0);
+    updateAsamaMastery();
+}
+
+QString AnlamdanKelimeProvider::_artikelSoy(const QString &text)
+{
+    const QString t = text.toLower().trimmed();
+    if (t.isEmpty())
+        return t;
+    for (const char *artikel : {"der", "die", "das", "des", "dem", "den", "ein", "eine", "einen", "einem", "einer",
+                                "eines"}) {
+        const QLatin1String a(artikel);
+        if (t == a)
+            return t;
+        if (t.startsWith(a + u' '))
+            return t.mid(a.size() + 1).trimmed();
+    }
+    return t;
+}
+
+void AnlamdanKelimeProvider::cevapSonrasiOrtalamaGuncelle(int puan, bool yeniKelime)
+{
+    if (m_misafir)
+        return;
+    if (yeniKelime && m_cevaplananSayisi < m_havuzToplam)
+        ++m_cevaplananSayisi;
+    const int n = m_cevaplananSayisi;
+    if (n > 0) {
+        const double s = std::clamp(puan / 10.0, 0.0, 1.0);
+        if (yeniKelime) {
+            m_ortalamaDogruluk = std::clamp((m_ortalamaDogruluk * (n - 1) + s) / n, 0.0, 1.0);
+        } else {
+            const double o = m_mevcutSoru ? std::clamp(m_mevcutSoru->soruOrt / 10.0, 0.0, 1.0) : 0.0;
+            m_ortalamaDogruluk = std::clamp(m_ortalamaDogruluk + (s - o) / n, 0.0, 1.0);
+        }
+        if (m_havuzToplam > 0)
+            m_genelIlerleme = std::clamp(m_ortalamaDogruluk * n / m_havuzToplam, 0.0, 1.0);
+    }
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::updateAsamaMastery()
+{
+    if (m_calismaModu != CalismaModu::rehberli)
+        return;
+    const bool kontrol = m_asamaKapisi.cevapSay();
+    m_asamaMastery = m_ortalamaDogruluk;
+    if (kontrol) {
+        m_sonKontrolMastery = m_ortalamaDogruluk;
+        _maybeAsamaIlerle();
+        m_asamaKapisi.sifirla();
+    }
+}
+
+void AnlamdanKelimeProvider::_maybeAsamaIlerle()
+{
+    if (m_calismaModu != CalismaModu::rehberli)
+        return;
+    const double kapsama = ddAsamaKapsama();
+    if (!m_asamaKapisi.gecer(m_aktifAsama, m_asamaMastery, kapsama))
+        return;
+    const int eski = m_aktifAsama;
+    ++m_aktifAsama;
+    m_asamaMastery = 0;
+    m_asamaKapisi.sifirla();
+    _asamaFiltreUygula();
+    yereleYazBaslat(u"aktifAsama"_s);
+    profilKaydetBaslat();
+    m_gecisBildirimi = RehberliGecisBildirimi{eski, m_aktifAsama, m_sonKontrolMastery};
+    qDebug().noquote() << u"[AnlamdanKelime] Aşama "_s + QString::number(eski) + u" → "_s
+                              + QString::number(m_aktifAsama) + u" GEÇİLDİ (mastery %"_s
+                              + QString::number(std::lround(m_sonKontrolMastery * 100)) + u", kapsama %"_s
+                              + QString::number(std::lround(kapsama * 100)) + u")"_s;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::_saveIstatistik(qint64 kelimeId, int puan, int bonus)
+{
+    // A guest keeps nothing on the server, also when a guest runs a daily-tour session.
+    if (m_misafir || kullaniciMisafir())
+        co_return;
+    try {
+        BackendClient *backend = client();
+        if (!backend)
+            throw std::runtime_error("no backend client");
+        QJsonObject params;
+        params.insert(u"p_kelime_id"_s, kelimeId);
+        params.insert(u"p_score"_s, puan);
+        co_await backend->rpc(u"save_kelime_bulma_stat"_s, params);
+        qDebug().noquote() << u"[AnlamdanKelime] İstatistik kaydedildi: kelimeId="_s + QString::number(kelimeId)
+                                  + u", puan="_s + QString::number(puan) + u", bonus="_s + QString::number(bonus);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanKelime] İstatistik kayıt hatası: "_s + errorText(std::current_exception());
+    }
+}
+
+QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
+{
+    const std::optional<QString> userId = kullaniciId();
+    if (m_misafir || kullaniciMisafir() || !userId)
+        co_return;
+    try {
+        BackendClient *backend = client();
+        if (!backend)
+            throw std::runtime_error("no backend client");
+        QJsonObject params;
+        params.insert(u"puan_val"_s, puan);
+        params.insert(u"kelime_tur_val"_s, u"kelime_bulma"_s);
+        params.insert(u"user_id_val"_s, *userId);
+        // The day is the learner's calendar day, the one the statistics read as "today".
+        params.insert(u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate));
+        co_await backend->rpc(u"update_daily_stats"_s, params);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanKelime] Gunluk istatistik hatasi: "_s + errorText(std::current_exception());
+    }
+}
+
+void AnlamdanKelimeProvider::setIlerlemeForTest(int havuz, int cevaplanan, double ortalama)
+{
+    m_havuzToplam = havuz;
+    m_cevaplananSayisi = cevaplanan;
+    m_ortalamaDogruluk = ortalama;
+}
+
+void AnlamdanKelimeProvider::setMevcutSoruForTest(const AnlamdanKelimeSorusu &soru)
+{
+    m_mevcutSoru = soru;
+    m_cevaplandi = false;
+}

@@ -1,0 +1,547 @@
+#include "features/anlamdan_kelime/presentation/screens/anlamdan_kelime_screen.h"
+
+#include "app/app_state.h"
+#include "app_localizations.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/anlamdan_kelime/presentation/widgets/anlamdan_wizard_controller.h"
+#include "core/utils/error_text.h"
+#include "features/anlamdan_kelime/domain/entities/anlamdan_asama.h"
+#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/data/services/sfx_service.h"
+#include "shared/presentation/widgets/son_cevaplar_sheet.h"
+#include "shared/presentation/widgets/session_strip.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kRota = u"/anlamdan_kelimeye_calisma"_s;
+
+GunlukCalismaProvider *gunlukTur()
+{
+    AppState *app = AppState::instance();
+    return app ? app->get<GunlukCalismaProvider>() : nullptr;
+}
+
+/** Runs a task started from a tap or a timer; a failure is logged, never raised. */
+QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        qDebug().noquote() << u"[AnlamdanKelime] "_s + QLatin1String(ad) + u" hatası: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+
+/** The type summary of a stage on the session strip. */
+QString turOzet(const QStringList &turler)
+{
+    if (turler.size() >= 5)
+        return u"Tüm türler"_s;
+    static const QHash<QString, QString> adlar{
+        {u"NOUN"_s, u"İsim"_s}, {u"VERB"_s, u"Fiil"_s}, {u"ADJ"_s, u"Sıfat"_s},
+        {u"ADV"_s, u"Belirteç"_s}, {u"ADP"_s, u"Edat"_s},
+    };
+    QStringList parcalar;
+    for (const QString &tur : turler)
+        parcalar << adlar.value(tur, tur);
+    return parcalar.join(u'+');
+}
+} // namespace
+
+AnlamdanKelimeScreenController::AnlamdanKelimeScreenController(QObject *parent)
+    : QObject(parent)
+{
+    if (AppState *app = AppState::instance()) {
+        setProvider(app->get<AnlamdanKelimeProvider>());
+        connect(app->catalogue(), &Catalogue::languageChanged, this, &AnlamdanKelimeScreenController::changed);
+    }
+}
+
+void AnlamdanKelimeScreenController::setProvider(AnlamdanKelimeProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    if (m_provider)
+        disconnect(m_provider, nullptr, this, nullptr);
+    m_provider = provider;
+    if (m_provider) {
+        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanKelimeScreenController::changed);
+        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanKelimeScreenController::onProviderDegisti);
+    }
+    Q_EMIT changed();
+}
+
+QString AnlamdanKelimeScreenController::sayfa() const
+{
+    if (!m_provider)
+        return u"mod_secim"_s;
+    if (m_provider->oturumAktif())
+        return u"soru_modu"_s;
+    const bool liste = m_provider->listeModu();
+    if (!m_modSecildi && !liste)
+        return u"mod_secim"_s;
+    if (m_provider->calismaModu() == CalismaModu::rehberli && !liste)
+        return u"rehberli_stage"_s;
+    return u"wizard"_s;
+}
+
+QString AnlamdanKelimeScreenController::baslik() const
+{
+    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+    const bool liste = m_provider && m_provider->listeModu();
+    if (liste) {
+        const QString ad = m_provider->aktifListe()->value(u"liste_adi"_s).toString();
+        if (!ad.isEmpty())
+            return ad;
+        return anlamdanMetin(katalog, u"modKelimeBulma"_s, u"Meaning to Word"_s);
+    }
+    return anlamdanMetin(katalog, u"modKelimeBulma"_s, u"Meaning to Word Practice"_s);
+}
+
+bool AnlamdanKelimeScreenController::yeniSecimVar() const
+{
+    return m_provider && m_provider->oturumAktif() && !m_gcArgs;
+}
+
+bool AnlamdanKelimeScreenController::istatistikVar() const
+{
+    return m_provider && m_provider->oturumAktif() && !m_misafirOturumu;
+}
+
+QString AnlamdanKelimeScreenController::icerikDili() const
+{
+    if (!m_icerikDili.isEmpty())
+        return m_icerikDili;
+    if (AppState *app = AppState::instance())
+        return app->localeProvider()->contentLanguage();
+    return u"tr"_s;
+}
+
+bool AnlamdanKelimeScreenController::misafirMi() const
+{
+    return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
+}
+
+void AnlamdanKelimeScreenController::modSecimiBitti()
+{
+    if (m_modSecildi)
+        return;
+    m_modSecildi = true;
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeScreenController::_oturumuBaslat()
+{
+    if (m_provider)
+        m_provider->oturumuBaslatIste(icerikDili(), m_misafirOturumu);
+}
+
+void AnlamdanKelimeScreenController::_rehberliOturumuBaslat()
+{
+    if (m_provider)
+        m_provider->rehberliModuBaslatIste(icerikDili());
+}
+
+void AnlamdanKelimeScreenController::misafirBaslangici()
+{
+    if (!m_provider || m_gcArgs || m_listeyiBuEkranActi || m_provider->listeModu() || !misafirMi())
+        return;
+    m_misafirOturumu = true;
+    m_provider->misafirOturumuBaslat();
+    m_modSecildi = true;
+    Q_EMIT changed();
+    _oturumuBaslat();
+}
+
+void AnlamdanKelimeScreenController::yeniSecim()
+{
+    if (!m_provider)
+        return;
+    if (m_misafirOturumu) {
+        m_provider->misafirOturumuBaslat();
+        _oturumuBaslat();
+        return;
+    }
+    m_provider->oturumuBitir();
+    if (!m_provider->listeModu() && m_modSecildi) {
+        m_modSecildi = false;
+        Q_EMIT changed();
+    }
+}
+
+void AnlamdanKelimeScreenController::setServisler(TtsService *tts, SfxService *sfx)
+{
+    m_tts = tts;
+    m_sfx = sfx;
+}
+
+TtsService *AnlamdanKelimeScreenController::tts()
+{
+    if (!m_tts) {
+        m_tts = new TtsService(this);
+        guvenli(m_tts->init(), "tts");
+    }
+    return m_tts;
+}
+
+SfxService *AnlamdanKelimeScreenController::sfx()
+{
+    if (!m_sfx)
+        m_sfx = new SfxService(this);
+    if (m_provider)
+        m_sfx->setEnabled(m_provider->sesEfekti());
+    return m_sfx;
+}
+
+int AnlamdanKelimeScreenController::gcCozulen() const
+{
+    if (!m_gcArgs)
+        return 0;
+    return m_gcArgs->cozulen + (m_provider ? m_provider->oturumSoruSayisi() : 0);
+}
+
+bool AnlamdanKelimeScreenController::geriTutuluyor() const
+{
+    return m_misafirOturumu && m_provider && m_provider->oturumAktif() && !m_gcArgs;
+}
+
+bool AnlamdanKelimeScreenController::ileriVar() const
+{
+    // Without automatic progress an answered question stays: the learner needs a way on,
+    // also in the written view, which has no skip button of its own.
+    return m_provider && m_provider->oturumAktif() && m_provider->mevcutSoru() && m_provider->cevaplandi()
+           && !m_provider->otomatikIlerleme() && !m_cevaplandi && !m_provider->yukleniyor();
+}
+
+QVariant AnlamdanKelimeScreenController::seritVerisi() const
+{
+    SessionStripData d;
+    if (!m_provider)
+        return QVariant::fromValue(d);
+    const AnlamdanKelimeProvider &p = *m_provider;
+    const bool liste = p.listeModu();
+    d.mode = p.calismaModu();
+    const int n = p.oturumSoruSayisi();
+    d.questionNo = p.misafir() ? (n >= 1 ? ((n - 1) % 30) + 1 : 0) : n;
+    d.correctCount = p.oturumDogruSayisi();
+    d.wrongCount = p.oturumYanlisSayisi();
+    if (!liste && p.havuzToplam() >= 1)
+        d.poolTotal = p.havuzToplam();
+    if (!liste && p.cevaplananSayisi() >= 1)
+        d.poolAnswered = p.cevaplananSayisi();
+    if (!liste && p.ortalamaDogruluk() > 0)
+        d.poolAccuracy = p.ortalamaDogruluk();
+    if (p.calismaModu() == CalismaModu::rehberli && !liste) {
+        const AnlamdanAsama &asama = anlamdanAsamalari().at(std::clamp(p.aktifAsama(), 0, kAnlamdanSonAsama));
+        d.stageBlock = asama.seviyeler.join(u'-') + u" · "_s + turOzet(asama.kelimeTurleri);
+        d.stageNo = p.aktifAsama() + 1;
+    }
+    d.stageCount = 8;
+    d.mastery = p.asamaMastery() * 100.0;
+    d.threshold = 70;
+    d.numberOnly = p.misafir();
+    return QVariant::fromValue(d);
+}
+
+void AnlamdanKelimeScreenController::onProviderDegisti()
+{
+    if (m_provider && m_sfx)
+        m_sfx->setEnabled(m_provider->sesEfekti());
+    if (!m_provider || !m_provider->gecisBildirimi() || m_gecisDialogAcik)
+        return;
+    m_gecisDialogAcik = true;
+    Q_EMIT gecisDialogIste();
+}
+
+void AnlamdanKelimeScreenController::gecisDialogKapandi()
+{
+    if (m_provider && m_provider->gecisBildirimi())
+        m_provider->gecisBildirimTemizle();
+    m_gecisDialogAcik = false;
+}
+
+void AnlamdanKelimeScreenController::rotaArgumani(const QVariant &arguments)
+{
+    // A word list comes as {listeSatiri: {id, liste_adi}, autoStart}.
+    if (arguments.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap map = arguments.toMap();
+        if (map.contains(u"listeSatiri"_s)) {
+            listeAc(map.value(u"listeSatiri"_s).toMap(), map.value(u"autoStart"_s).toBool());
+            return;
+        }
+    }
+    guvenli(_gcArgsIsle(arguments), "_gcArgsIsle");
+}
+
+QCoro::Task<void> AnlamdanKelimeScreenController::_gcArgsIsle(QVariant arguments)
+{
+    const std::optional<GunlukCalismaArgs> args = GunlukCalismaArgs::from(arguments);
+    if (!args || !m_provider)
+        co_return;
+    // Kept before any wait, so that the guest start already sees it.
+    m_gcArgs = args;
+    m_provider->hariciOturumKur(_gcKalanHedef());
+    m_modSecildi = true;
+    Q_EMIT changed();
+    if (m_provider->calismaModu() == CalismaModu::rehberli && !m_provider->listeModu())
+        _rehberliOturumuBaslat();
+    else
+        _oturumuBaslat();
+}
+
+void AnlamdanKelimeScreenController::listeAc(const QVariantMap &listeSatiri, bool autoStart)
+{
+    guvenli(_listeKur(listeSatiri, autoStart), "listeModunaGir");
+}
+
+QCoro::Task<void> AnlamdanKelimeScreenController::_listeKur(QVariantMap listeSatiri, bool autoStart)
+{
+    QPointer<AnlamdanKelimeScreenController> self(this);
+    if (!m_provider || listeSatiri.isEmpty())
+        co_return;
+    m_listeyiBuEkranActi = true;
+    QPointer<AnlamdanKelimeProvider> provider(m_provider);
+    co_await provider->listeModunaGir(QJsonObject::fromVariantMap(listeSatiri));
+    if (!self || !provider)
+        co_return;
+    m_modSecildi = true;
+    Q_EMIT changed();
+    if (autoStart)
+        _oturumuBaslat();
+}
+
+void AnlamdanKelimeScreenController::_cevapla(int index)
+{
+    guvenli(cevaplaGorevi(index), "_cevapla");
+}
+
+QCoro::Task<void> AnlamdanKelimeScreenController::cevaplaGorevi(int index)
+{
+    QPointer<AnlamdanKelimeScreenController> self(this);
+    if (!m_provider || !m_provider->mevcutSoru() || m_cevaplandi || m_provider->cevaplandi())
+        co_return;
+    const AnlamdanKelimeSorusu soru = *m_provider->mevcutSoru();
+    if (index < 0 || index >= soru.secenekler.size())
+        co_return;
+    QElapsedTimer toplam;
+    toplam.start();
+    const QString verilen = soru.secenekler.at(index);
+    m_secilenIndex = index;
+    m_dogruIndex = soru.dogruIndex;
+    m_cevaplandi = true;
+    Q_EMIT changed();
+    qDebug().noquote() << u"[AnlamdanTiming] _cevapla visual feedback: "_s + QString::number(toplam.elapsed()) + u"ms"_s;
+    QElapsedTimer kontrol;
+    kontrol.start();
+    m_provider->cevapKontrol(index);
+    qDebug().noquote() << u"[AnlamdanTiming] _cevapla cevapKontrol (RPC stat): "_s + QString::number(kontrol.elapsed())
+                              + u"ms"_s;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(m_sonucGecikmeMs));
+    if (!self)
+        co_return;
+    qDebug().noquote() << u"[AnlamdanTiming] _cevapla TOPLAM: "_s + QString::number(toplam.elapsed())
+                              + u"ms (içerideki bekleme dahil)"_s;
+    _cevapSonrasi(soru.dogruCevap, verilen);
+}
+
+bool AnlamdanKelimeScreenController::_yaziliCevapla(const QString &text)
+{
+    if (!m_provider || m_provider->cevaplandi() || !m_provider->mevcutSoru())
+        return false;
+    const QString yazilan = text.trimmed();
+    if (yazilan.isEmpty())
+        return false;
+    const QString dogruCevap = m_provider->mevcutSoru()->dogruCevap;
+    m_provider->cevapYaziliKontrol(yazilan);
+    _cevapSonrasi(dogruCevap, yazilan);
+    return true;
+}
+
+void AnlamdanKelimeScreenController::_cevapSonrasi(const QString &dogruCevap, const QString &verilen)
+{
+    if (!m_provider)
+        return;
+    const int puan = m_provider->sonPuan();
+    const int bonus = m_provider->bonus();
+    if (m_gcArgs && m_provider->hariciOturum()) {
+        if (GunlukCalismaProvider *tur = gunlukTur())
+            tur->cevapYaz(kRota, gcCozulen());
+    }
+    sfx()->playScore(puan);
+    if (m_provider->cevapSonrasiSeslendirme()) {
+        const std::optional<AnlamdanKelimeSorusu> &soru = m_provider->mevcutSoru();
+        // A noun with two articles is spoken bare, one with a single article with it.
+        const QString metin = soru && soru->cokArtikelli() && !soru->govde.isEmpty() ? soru->govde : dogruCevap;
+        if (!metin.isEmpty()) {
+            QPointer<AnlamdanKelimeScreenController> self(this);
+            QTimer::singleShot(m_konusmaGecikmeMs, this, [self, metin]() {
+                if (self)
+                    guvenli(self->tts()->speakGerman(metin), "speakGerman");
+            });
+        }
+    }
+    Q_EMIT sonucGoster(puan + bonus, dogruCevap, verilen);
+}
+
+void AnlamdanKelimeScreenController::isaretleriTemizle()
+{
+    m_secilenIndex = -1;
+    m_dogruIndex = -1;
+    m_cevaplandi = false;
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeScreenController::sonucKapandi()
+{
+    if (m_tts)
+        m_tts->stopSpeaking();
+    isaretleriTemizle();
+    if (!m_provider)
+        return;
+    if (m_gcArgs && m_provider->hariciOturum() && m_provider->hariciHedef()
+        && m_provider->oturumSoruSayisi() >= *m_provider->hariciHedef()) {
+        _gcHedefiTamamla();
+        return;
+    }
+    if (m_provider->otomatikIlerleme())
+        m_provider->sonrakiSoruIste();
+}
+
+void AnlamdanKelimeScreenController::_gcHedefiTamamla()
+{
+    if (GunlukCalismaProvider *tur = gunlukTur()) {
+        tur->cevapYaz(kRota, gcCozulen());
+        tur->adimTamamlandi(kRota);
+    }
+    m_provider->hariciOturumuKapat();
+    Q_EMIT kapat();
+}
+
+void AnlamdanKelimeScreenController::_skip()
+{
+    if (!m_provider)
+        return;
+    if (m_tts)
+        m_tts->stopSpeaking();
+    isaretleriTemizle();
+    m_provider->sonrakiSoruIste();
+}
+
+void AnlamdanKelimeScreenController::_seslendir(const QString &text)
+{
+    tts()->toggleGerman(text);
+}
+
+bool AnlamdanKelimeScreenController::misafirGeriIstegi()
+{
+    if (m_misafirUyarisiGosterildi || !m_provider || m_provider->oturumSoruSayisi() < 10)
+        return false;
+    m_misafirUyarisiGosterildi = true;
+    return true;
+}
+
+void AnlamdanKelimeScreenController::ayrilirken()
+{
+    if (m_tts)
+        m_tts->stopSpeaking();
+    if (!m_provider)
+        return;
+    if (m_gcArgs) {
+        if (m_provider->hariciOturum()) {
+            if (GunlukCalismaProvider *tur = gunlukTur()) {
+                tur->cevapYaz(kRota, gcCozulen());
+                guvenli(tur->kaydet(), "kaydet");
+            }
+        }
+        m_provider->hariciOturumuKapat();
+    }
+    if (m_listeyiBuEkranActi) {
+        m_listeyiBuEkranActi = false;
+        m_provider->listeModundanCik();
+    }
+}
+
+void AnlamdanKelimeScreenController::_gecmisiGoster()
+{
+    if (AppState *app = AppState::instance(); app && m_provider)
+        SonCevaplarSheet::show(*app->popups(), m_provider->cevapGecmisi());
+}
+
+QuizStatsData AnlamdanKelimeScreenController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+    d.title = anlamdanMetin(katalog, u"modKelimeBulma"_s, u"Word Finding"_s);
+    if (!m_provider)
+        return d;
+    const AnlamdanKelimeProvider &p = *m_provider;
+    d.sessionTotal = p.oturumSoruSayisi();
+    d.sessionCorrect = p.oturumDogruSayisi();
+    d.sessionWrong = p.oturumYanlisSayisi();
+    d.sessionAccuracy = d.sessionTotal > 0 ? double(d.sessionCorrect) / d.sessionTotal : 0.0;
+    d.overallAccuracy = p.ortalamaDogruluk();
+    d.criteriaAccuracy = p.genelIlerleme();
+    d.averageScore = 10.0 * p.ortalamaDogruluk();
+    d.answeredCount = p.cevaplananSayisi();
+    d.poolSize = p.havuzToplam();
+    d.currentReason = p.secimNedeni();
+    for (const QString &tur : p.seciliTurler())
+        d.wordTypeLabels << anlamdanTurEtiketi(katalog, tur);
+    d.levelLabels = p.seciliSeviyeler();
+    d.goetheB1 = p.goetheFiltresi().size() == 1 && p.goetheFiltresi().first() == 1;
+    d.showCriteriaAccuracy = true;
+    return d;
+}
+
+void AnlamdanKelimeScreenController::_showStats()
+{
+    if (AppState *app = AppState::instance())
+        QuizStatsSheet::show(*app->popups(), istatistikVerisi());
+}
+
+QVariantMap AnlamdanKelimeScreenController::sonucDegerleri(int toplam, const QString &dogruCevap,
+                                                             const QString &verilen) const
+{
+    QVariantMap v;
+    if (!m_provider)
+        return v;
+    const AnlamdanKelimeProvider &p = *m_provider;
+    v[u"score"_s] = p.sonPuan();
+    v[u"bonus"_s] = p.bonus();
+    v[u"userAnswer"_s] = verilen;
+    v[u"correctAnswer"_s] = dogruCevap;
+    v[u"artikeller"_s] = p.mevcutSoru() ? p.mevcutSoru()->artikeller : QStringList();
+    v[u"fontScale"_s] = p.yaziBoyutu();
+    v[u"previousCount"_s] = p.mevcutSoru() ? p.mevcutSoru()->soruToplam : 0;
+    v[u"previousAverage"_s] = p.mevcutSoru() ? p.mevcutSoru()->soruOrt : 0.0;
+    v[u"total"_s] = toplam;
+    v[u"waitSeconds"_s] = p.beklemeSuresiSaniye();
+    v[u"look"_s] = p.gorunumTuruAdi();
+    return v;
+}
+
+QVariantMap AnlamdanKelimeScreenController::gecisDegerleri() const
+{
+    QVariantMap v;
+    if (!m_provider || !m_provider->gecisBildirimi())
+        return v;
+    const RehberliGecisBildirimi &b = *m_provider->gecisBildirimi();
+    v[u"oncekiAsama"_s] = b.oncekiAsama;
+    v[u"yeniAsama"_s] = b.yeniAsama;
+    v[u"mastery"_s] = b.mastery;
+    if (b.yeniAsama >= 0 && b.yeniAsama <= kAnlamdanSonAsama) {
+        const AnlamdanAsama &asama = anlamdanAsamalari().at(b.yeniAsama);
+        v[u"asamaAdi"_s] = asama.ad;
+        v[u"asamaAciklama"_s] = asama.aciklama;
+    }
+    return v;
+}

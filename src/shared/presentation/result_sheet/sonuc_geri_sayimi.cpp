@@ -1,0 +1,70 @@
+#include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
+
+SonucGeriSayimi::SonucGeriSayimi(QObject *parent)
+    : QObject(parent)
+{
+    m_zamanlayici.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: the sheet must not close before its time.
+    m_zamanlayici.setTimerType(Qt::PreciseTimer);
+    connect(&m_zamanlayici, &QTimer::timeout, this, &SonucGeriSayimi::zamanDoldu);
+}
+
+void SonucGeriSayimi::setBekleme(int seconds)
+{
+    if (m_bekleme == seconds)
+        return;
+    m_bekleme = seconds;
+    Q_EMIT beklemeChanged();
+}
+
+void SonucGeriSayimi::setGecikmeMs(int ms)
+{
+    if (m_gecikmeMs == ms)
+        return;
+    m_gecikmeMs = ms;
+    Q_EMIT zamanlamaChanged();
+}
+
+void SonucGeriSayimi::setTikMs(int ms)
+{
+    if (m_tikMs == ms)
+        return;
+    m_tikMs = ms;
+    Q_EMIT zamanlamaChanged();
+}
+
+void SonucGeriSayimi::baslat()
+{
+    m_kalan = m_bekleme;
+    m_gosteriliyor = false;
+    m_zamanlayici.setSingleShot(true);
+    m_zamanlayici.start(qMax(0, m_gecikmeMs));
+    Q_EMIT durumChanged();
+}
+
+void SonucGeriSayimi::durdur()
+{
+    if (!m_zamanlayici.isActive())
+        return;
+    m_zamanlayici.stop();
+    Q_EMIT durumChanged();
+}
+
+void SonucGeriSayimi::zamanDoldu()
+{
+    if (!m_gosteriliyor) {
+        // The one-shot delay is over: show the line and start ticking.
+        m_gosteriliyor = true;
+        m_kalan = m_bekleme;
+        m_zamanlayici.setSingleShot(false);
+        m_zamanlayici.start(qMax(1, m_tikMs));
+        Q_EMIT durumChanged();
+        return;
+    }
+    --m_kalan;
+    if (m_kalan < 1)
+        m_zamanlayici.stop();
+    Q_EMIT durumChanged();
+    if (m_kalan < 1)
+        Q_EMIT kapat();
+}

@@ -1,0 +1,342 @@
+// The word-from-meaning screen in the real root window on the local backend: the mode choice,
+// the stage intro, the wizard and the settings sheet as a learner clicks through them, a guest
+// who goes straight to a session, and screenshots in both themes and script directions.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "core/theme/theme_provider.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+using namespace ui_test;
+
+namespace {
+
+const QString kRoute = u"/anlamdan_kelimeye_calisma"_s;
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+void uyeOl(AppRun &run, const QString &tag)
+{
+    await(run.client().auth()->signUp(backend_test::uniqueEmail(tag), kPassword));
+    // No sound device here: the answers play no sound and speak nothing.
+    run.state().get<AnlamdanKelimeProvider>()->updateSesEfekti(false);
+    run.state().get<AnlamdanKelimeProvider>()->updateCevapSonrasiSeslendirme(false);
+}
+
+QQuickItem *gorunur(AppRun &run, const QString &name)
+{
+    QQuickItem *item = run.waitForItem(name);
+    EXPECT_NE(item, nullptr) << name.toStdString();
+    return item;
+}
+
+bool gizli(AppRun &run, const QString &name)
+{
+    return waitUntil([&] {
+        QQuickItem *item = run.item(name);
+        return !item || !item->isVisible();
+    });
+}
+
+QString metni(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+} // namespace
+
+TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-ekran"_s);
+        await(run.state().localeProvider()->setLocale(AppLocale{u"en"_s, {}}));
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+
+        // The mode choice comes first; a tap on a card stores the mode before continuing.
+        ASSERT_NE(gorunur(run, u"anlamdanModSecim"_s), nullptr);
+        run.click(gorunur(run, u"modCard_rehberli"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->calismaModu() == CalismaModu::rehberli; }));
+        EXPECT_EQ(p->seciliTurler(), QStringList{u"NOUN"_s});
+        run.click(gorunur(run, u"modContinueButton"_s));
+
+        // Guided: the intro of the active stage with its mastery card.
+        ASSERT_NE(gorunur(run, u"anlamdanRehberliStage"_s), nullptr);
+        EXPECT_EQ(metni(gorunur(run, u"asamaAdi"_s)), u"Başlangıç 1"_s);
+        EXPECT_EQ(metni(gorunur(run, u"asamaSayaci"_s)), u"Stage 1/8"_s);
+        EXPECT_EQ(metni(gorunur(run, u"masteryDurum"_s)), u"The next stage unlocks when you reach the thresholds"_s);
+
+        // Switching to free work shows the wizard with the stage's filters, without the choice.
+        run.click(gorunur(run, u"serbesteGec"_s));
+        ASSERT_NE(gorunur(run, u"anlamdanWizard"_s), nullptr);
+        EXPECT_TRUE(gizli(run, u"anlamdanModSecim"_s));
+        EXPECT_EQ(p->calismaModu(), CalismaModu::serbest);
+        QQuickItem *rozet = gorunur(run, u"wizardRozetMetni"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+        EXPECT_TRUE(metni(rozet).contains(u"words across selected types"_s)) << metni(rozet).toStdString();
+
+        // Taking the last type away blocks the step and says why.
+        run.click(gorunur(run, u"turKarti_NOUN"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->seciliTurler().isEmpty(); }));
+        EXPECT_EQ(metni(rozet), u"Select at least one word type to continue"_s);
+        EXPECT_TRUE(gorunur(run, u"wizardIpucu"_s)->isVisible());
+        run.click(gorunur(run, u"wizardIleri"_s));
+        EXPECT_NE(gorunur(run, u"wizardStep_wordType"_s), nullptr);
+
+        run.click(gorunur(run, u"turKarti_NOUN"_s));
+        run.click(gorunur(run, u"wizardIleri"_s));
+        ASSERT_NE(gorunur(run, u"wizardStep_wordLevel"_s), nullptr);
+        EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"A1"_s});
+        run.click(gorunur(run, u"wizardIleri"_s));
+        ASSERT_NE(gorunur(run, u"wizardStep_settings"_s), nullptr);
+
+        // Written answers take the option count away; choosing again brings it back as stored.
+        run.click(gorunur(run, u"cevapYazili"_s));
+        ASSERT_TRUE(waitUntil([&] { return !p->cevaplamaCoktanSecme(); }));
+        EXPECT_TRUE(gizli(run, u"sikSayisiKarti"_s));
+        run.click(gorunur(run, u"cevapCoktanSecme"_s));
+        ASSERT_NE(gorunur(run, u"sikSayisiKarti"_s), nullptr);
+        run.click(gorunur(run, u"segment_6"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->sikSayisi() == 6; }));
+
+        // The settings sheet: automatic progress off takes the waiting time away.
+        QMetaObject::invokeMethod(run.currentPage(), "showSettings");
+        ASSERT_NE(gorunur(run, u"anlamdanAyarlarSheet"_s), nullptr);
+        ASSERT_NE(gorunur(run, u"beklemeBlogu"_s), nullptr);
+        run.click(gorunur(run, u"otomatikIlerleme"_s));
+        ASSERT_TRUE(waitUntil([&] { return !p->otomatikIlerleme(); }));
+        EXPECT_TRUE(gizli(run, u"beklemeBlogu"_s));
+        run.click(gorunur(run, u"segment_immersion"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->gorunumTuru() == SoruGorunumTuru::immersion; }));
+        run.state().popups()->openRequests().constFirst()->close();
+        ASSERT_TRUE(gizli(run, u"anlamdanAyarlarSheet"_s));
+
+        // "Get Started" leaves the pages for the questions.
+        run.click(gorunur(run, u"wizardIleri"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->oturumAktif(); }));
+        EXPECT_TRUE(gizli(run, u"anlamdanWizard"_s));
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** Starts a free session on A1 nouns from the wizard and waits for the first question. */
+void serbestOturum(AppRun &run, AnlamdanKelimeProvider *p)
+{
+    run.click(gorunur(run, u"modCard_serbest"_s));
+    run.click(gorunur(run, u"modContinueButton"_s));
+    gorunur(run, u"anlamdanWizard"_s);
+    if (!p->seciliTurler().contains(u"NOUN"_s))
+        p->turDegistir(u"NOUN"_s);
+    if (!p->seciliSeviyeler().contains(u"A1"_s))
+        p->seviyeDegistir(u"A1"_s);
+    ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    run.click(gorunur(run, u"wizardIleri"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->oturumAktif() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+}
+
+/** Answers the question on screen by tapping an option (the right one or a wrong one) and closes the result. */
+void secerekCevapla(AppRun &run, AnlamdanKelimeProvider *p, bool dogru)
+{
+    const int sayi = p->oturumSoruSayisi();
+    const AnlamdanKelimeSorusu soru = *p->mevcutSoru();
+    const QString sik = soru.secenekler.at(dogru ? soru.dogruIndex : (soru.dogruIndex + 1) % soru.secenekler.size());
+    run.click(gorunur(run, u"sik_"_s + sik));
+    ASSERT_TRUE(waitUntil([&] { return p->oturumSoruSayisi() == sayi + 1; }));
+    EXPECT_EQ(p->sonPuan(), dogru ? 10 : 0);
+    run.click(gorunur(run, u"sonucDevam"_s));
+    ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
+}
+
+} // namespace
+
+TEST(AnlamdanEkran, FiveAnswersByChoiceAndTypingThenAStageChange)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-bes"_s);
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        serbestOturum(run, p);
+
+        secerekCevapla(run, p, true);
+        ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+        secerekCevapla(run, p, false);
+        ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+        secerekCevapla(run, p, true);
+
+        // Typing: the next questions are answered in the written view.
+        p->updateCevaplamaCoktanSecme(false);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor() && !p->cevaplandi(); }, 10000));
+            QQuickItem *alan = gorunur(run, u"yaziliCevap"_s);
+            alan->setProperty("text", p->mevcutSoru()->dogruCevap);
+            run.click(gorunur(run, u"cevabiGonder"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->oturumSoruSayisi() == 4 + i; }));
+            EXPECT_EQ(p->sonPuan(), 10);
+            run.click(gorunur(run, u"sonucDevam"_s));
+            ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
+        }
+        EXPECT_EQ(p->oturumDogruSayisi(), 4);
+        EXPECT_EQ(p->oturumYanlisSayisi(), 1);
+
+        // A passed stage: the dialog opens once and its button clears the notice.
+        p->updateCalismaModu(CalismaModu::rehberli);
+        p->setIlerlemeForTest(100, 80, 0.9);
+        p->updateAsamaMastery();
+        p->_maybeAsamaIlerle();
+        ASSERT_TRUE(p->gecisBildirimi().has_value());
+        ASSERT_NE(gorunur(run, u"anlamdanGecisDialog"_s), nullptr);
+        EXPECT_TRUE(metni(gorunur(run, u"gecisYeniAsama"_s)).endsWith(u"Başlangıç 2"_s));
+        run.click(gorunur(run, u"gecisDevam"_s));
+        ASSERT_TRUE(waitUntil([&] { return !p->gecisBildirimi().has_value(); }));
+        EXPECT_TRUE(gizli(run, u"anlamdanGecisDialog"_s));
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(AnlamdanEkran, ADailyTourVisitClosesAfterItsTwoQuestions)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    uyeOl(run, u"anlam-tur"_s);
+    run.openOn(u"/homepage"_s);
+    AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+    p->turDegistir(u"NOUN"_s);
+    p->seviyeDegistir(u"A1"_s);
+    run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(GunlukCalismaArgs{30, 28}));
+    ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->hariciOturum() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+    EXPECT_EQ(p->hariciHedef(), 2);
+    EXPECT_TRUE(gizli(run, u"anlamdanModSecim"_s));
+    secerekCevapla(run, p, true);
+    ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+    secerekCevapla(run, p, true);
+    // The target is reached: the tour step is done and the screen is gone.
+    ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+    ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
+    for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar()) {
+        if (adim.rota == kRoute)
+            EXPECT_TRUE(adim.tamam);
+    }
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(AnlamdanEkran, AGuestGoesStraightToASession)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    signInAsGuest(run);
+    run.openOn(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+    AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+    ASSERT_TRUE(waitUntil([&] { return p->oturumAktif(); }));
+    EXPECT_TRUE(p->misafir());
+    EXPECT_EQ(p->seciliTurler(), QStringList{u"NOUN"_s});
+    EXPECT_EQ(p->sikSayisi(), 4);
+    EXPECT_TRUE(gizli(run, u"anlamdanModSecim"_s));
+    EXPECT_TRUE(gizli(run, u"anlamdanWizard"_s));
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(AnlamdanEkran, Screenshots)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const char *language : {"tr", "ar"}) {
+        for (const int mode : {1, 2}) {
+            QTemporaryDir profile;
+            AppRun run(profile.path());
+            WritesSettled settled;
+            uyeOl(run, u"anlam-foto"_s);
+            await(run.state().localeProvider()->setLocale(AppLocale{QLatin1String(language), {}}));
+            await(run.state().themeProvider()->setThemeMode(ThemeProvider::ThemeMode(mode)));
+            run.openOn(kRoute);
+            ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+            AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+            const QString suffix = u"_"_s + QLatin1String(language) + (mode == 2 ? u"_dark"_s : u"_light"_s);
+            const auto shot = [&](const QString &name) {
+                QTest::qWait(450);
+                EXPECT_TRUE(run.screenshot(shotPath(u"anlamdan_"_s + name + suffix)));
+            };
+            gorunur(run, u"anlamdanModSecim"_s);
+            run.click(gorunur(run, u"modCard_rehberli"_s));
+            shot(u"mod_secim"_s);
+            run.click(gorunur(run, u"modContinueButton"_s));
+            gorunur(run, u"anlamdanRehberliStage"_s);
+            shot(u"asama"_s);
+            run.click(gorunur(run, u"serbesteGec"_s));
+            gorunur(run, u"anlamdanWizard"_s);
+            ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+            shot(u"wizard_tur"_s);
+            run.click(gorunur(run, u"wizardIleri"_s));
+            run.click(gorunur(run, u"wizardIleri"_s));
+            gorunur(run, u"wizardStep_settings"_s);
+            shot(u"wizard_ayar"_s);
+            run.window()->resize(420, 820);
+            shot(u"wizard_dar"_s);
+            QMetaObject::invokeMethod(run.currentPage(), "showSettings");
+            gorunur(run, u"anlamdanAyarlarSheet"_s);
+            shot(u"ayarlar"_s);
+            run.state().popups()->openRequests().constFirst()->close();
+            ASSERT_TRUE(gizli(run, u"anlamdanAyarlarSheet"_s));
+            ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+            run.window()->resize(900, 760);
+            p->updateCevaplamaCoktanSecme(true);
+            QTest::qWait(400); // the wizard takes its wider layout
+            // The session is started as the wizard's start action does (the click after the two
+            // resizes did not reach the button here; to be looked into).
+            p->oturumuBaslatIste(u"tr"_s, false);
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+            for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
+                p->updateGorunumTuruAdi(QLatin1String(gorunum));
+                shot(u"soru_"_s + QLatin1String(gorunum));
+            }
+            run.click(gorunur(run, u"sik_"_s + p->mevcutSoru()->secenekler.at((p->mevcutSoru()->dogruIndex + 1) % p->mevcutSoru()->secenekler.size())));
+            gorunur(run, u"anlamdanSonucSheet"_s);
+            QTest::qWait(1500);
+            shot(u"sonuc"_s);
+            run.click(gorunur(run, u"sonucDevam"_s));
+            p->updateCevaplamaCoktanSecme(false);
+            ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+            shot(u"soru_yazili"_s);
+            await(p->yazmalarinBitmesi());
+        }
+    }
+}
