@@ -9,8 +9,7 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/"), {QStringLiteral("WelcomeScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/login"), {QStringLiteral("LoginScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/signup"), {QStringLiteral("SignupScreen.qml"), {}, {}, {}});
-    // Until the home screen exists, its route shows a page that says so.
-    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomepageScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar
