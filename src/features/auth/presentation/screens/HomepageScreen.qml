@@ -11,7 +11,7 @@ RoutePage {
     readonly property var theme: App.theme.current
     initialFocus: grid.ilkKart
 
-    HomepageController { id: ctrl }
+    HomepageController { id: home }
 
     // The entrance, 900 ms once, started after the first frame.
     property real enter: 0
@@ -20,7 +20,7 @@ RoutePage {
 
     Component.onCompleted: Qt.callLater(function() {
         enterAnim.start()
-        ctrl.baslat()
+        home.baslat()
     })
 
     header: ToolBar {
@@ -58,7 +58,7 @@ RoutePage {
                 }
                 onClicked: {
                     // The entries follow the role held at the moment the menu opens.
-                    menu.entries = ctrl.menuGirdileri()
+                    menu.entries = home.menuGirdileri()
                     menu.open()
                 }
                 Menu {
@@ -76,7 +76,7 @@ RoutePage {
                             implicitHeight: 48
                             enabled: modelData.enabled
                             text: modelData.text
-                            onTriggered: ctrl.menuSec(modelData.value, page.Window.window)
+                            onTriggered: home.menuSec(modelData.value, page.Window.window)
                             contentItem: RowLayout {
                                 spacing: 12
                                 opacity: item.enabled ? 1 : 0.5
@@ -106,13 +106,13 @@ RoutePage {
 
         HomepageHero {
             Layout.fillWidth: true
-            ctrl: ctrl
+            ctrl: home
             anim: page.heroAnim
         }
         MisafirBanner {
             objectName: "homepageGuestBanner"
             Layout.fillWidth: true
-            visible: ctrl.misafir
+            visible: home.misafir
         }
         HomepageBugunKarti {
             Layout.fillWidth: true
@@ -130,9 +130,9 @@ RoutePage {
             HomepageBentoGrid {
                 id: grid
                 width: scroll.width
-                kategoriler: ctrl.kategoriler
+                kategoriler: home.kategoriler
                 enter: page.enter
-                onKategoriSecildi: function(id) { ctrl.kategoriTap(id) }
+                onKategoriSecildi: function(id) { home.kategoriTap(id) }
             }
         }
     }

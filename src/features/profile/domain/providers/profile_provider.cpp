@@ -16,7 +16,7 @@ ProfileProvider::ProfileProvider(BackendClient *client, QObject *parent)
 
 BackendClient *ProfileProvider::client() const
 {
-    return m_clientGiven ? m_client.data() : appServices().backend;
+    return m_clientGiven ? m_client.data() : static_cast<BackendClient *>(appServices().backend);
 }
 
 QCoro::Task<void> ProfileProvider::loadProfile()
