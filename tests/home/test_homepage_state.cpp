@@ -109,10 +109,13 @@ TEST(HomepageState, AGuestGetsTheGuestHeroOnlyLogoutAndUnbuiltTargetsShownUnavai
 
     // Reading and Listening have no screens in this build yet: shown unavailable, and a tap
     // pushes nothing; Word practice opens its page.
-    EXPECT_TRUE(kategori(home, "lesen").value("kullanilamaz").toBool());
+    const bool readingBuilt = run.state().routes().contains(QStringLiteral("/lesen_calisma"));
+    EXPECT_EQ(kategori(home, "lesen").value("kullanilamaz").toBool(), !readingBuilt);
     EXPECT_FALSE(kategori(home, "kelime").value("kullanilamaz").toBool());
-    home.kategoriTap(QStringLiteral("lesen"));
-    EXPECT_EQ(run.state().navigator()->depth(), 1);
+    if (!readingBuilt) {
+        home.kategoriTap(QStringLiteral("lesen"));
+        EXPECT_EQ(run.state().navigator()->depth(), 1);
+    }
     home.kategoriTap(QStringLiteral("kelime"));
     ASSERT_EQ(run.state().navigator()->depth(), 2);
     EXPECT_TRUE(run.state().navigator()->current()->url().toString().endsWith("KategoriSayfasi.qml"));
@@ -229,11 +232,15 @@ TEST(HomepageState, AnAdministratorGetsTheToolsMenuAndTheGamesPage)
     EXPECT_EQ(menu.at(0).toMap().value("text").toString(), texts(run).adminGalleryMenu());
     EXPECT_EQ(menu.at(1).toMap().value("text").toString(), texts(run).homeMenuAdminUsers());
     // The administration screens are not in this build: their entries cannot be chosen.
-    EXPECT_FALSE(menu.at(0).toMap().value("enabled").toBool());
-    EXPECT_FALSE(menu.at(1).toMap().value("enabled").toBool());
+    const bool usersBuilt = run.state().routes().contains(QStringLiteral("/admin_users"));
+    EXPECT_EQ(menu.at(0).toMap().value("enabled").toBool(),
+              run.state().routes().contains(QStringLiteral("/admin_ui_gallery")));
+    EXPECT_EQ(menu.at(1).toMap().value("enabled").toBool(), usersBuilt);
     EXPECT_TRUE(menu.at(2).toMap().value("enabled").toBool());
     home.menuSec(QStringLiteral("user_management"));
-    EXPECT_EQ(run.state().navigator()->depth(), 1);
+    EXPECT_EQ(run.state().navigator()->depth(), usersBuilt ? 2 : 1);
+    if (usersBuilt)
+        run.state().navigator()->pop();
 
     // The Games page of an administrator: the game, an empty heading, the writing game.
     home.kategoriTap(QStringLiteral("oyun"));

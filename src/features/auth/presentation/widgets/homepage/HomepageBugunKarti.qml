@@ -55,8 +55,6 @@ Rectangle {
             }
             contentItem: RowLayout {
                 spacing: 10
-                anchors.leftMargin: 14
-                anchors.rightMargin: 14
                 Item { implicitWidth: 4 }
                 IconGlyph {
                     objectName: "bugunKartiIkon"
@@ -91,9 +89,11 @@ Rectangle {
         Item {
             id: govde
             Layout.fillWidth: true
-            Layout.preferredHeight: durum.acik ? band.implicitHeight + 16 : 0
+            // Unfolds and folds over 200 ms from the top, clipped.
+            property real acikYukseklik: durum.acik ? band.implicitHeight + 16 : 0
+            Behavior on acikYukseklik { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+            Layout.preferredHeight: acikYukseklik
             clip: true
-            Behavior on Layout.preferredHeight { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
             Loader {
                 id: band
                 active: durum.acik || govde.height > 0

@@ -34,8 +34,8 @@ AbstractButton {
         HomeGradientBox {
             anchors.fill: parent
             radius: 20
-            from: card.theme.dark ? card.kategori.dark1 : card.kategori.light1
-            to: card.theme.dark ? card.kategori.dark2 : card.kategori.light2
+            from: (card.theme.dark ? card.kategori.dark1 : card.kategori.light1) || "transparent"
+            to: (card.theme.dark ? card.kategori.dark2 : card.kategori.light2) || "transparent"
         }
         Item {
             anchors.fill: parent
