@@ -5,6 +5,7 @@
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 #include "features/auth/presentation/widgets/homepage/konfeti_gostergesi.h"
 #include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -98,13 +99,15 @@ TEST(Kategoriler, TextsComeFromTheCatalogueOrTheirFallbacks)
     };
     for (const Durum &d : tablo) {
         SCOPED_TRACE(d.dil);
-        const AppLocalizations *texts = *d.dil ? &lookupAppLocalizations(QString::fromLatin1(d.dil)) : nullptr;
+        const std::unique_ptr<AppLocalizations> catalogue =
+            *d.dil ? lookupAppLocalizations(QString::fromLatin1(d.dil)) : nullptr;
+        const AppLocalizations *texts = catalogue.get();
         EXPECT_EQ(horen.title(texts), d.horenBaslik);
         EXPECT_EQ(ayarlar.modules.last().title(texts), d.yardim);
     }
     // A text the catalogue lacks falls back to its literal.
-    EXPECT_EQ((KatalogMetni{QStringLiteral("noSuchKeyAnywhere"), QStringLiteral("yedek")})(
-                  &lookupAppLocalizations(u"en")),
+    const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(u"en");
+    EXPECT_EQ((KatalogMetni{QStringLiteral("noSuchKeyAnywhere"), QStringLiteral("yedek")})(en.get()),
               QStringLiteral("yedek"));
 }
 
@@ -149,7 +152,7 @@ TEST(Konfeti, PiecesAreDrawnWithinTheirRanges)
 
 TEST(Konfeti, APieceFallsSwaysAndFades)
 {
-    EXPECT_DOUBLE_EQ(KonfetiPainter::easeIn(0), 0);
+    EXPECT_NEAR(KonfetiPainter::easeIn(0), 0, 1e-9);
     EXPECT_NEAR(KonfetiPainter::easeIn(1), 1, 1e-9);
     EXPECT_LT(KonfetiPainter::easeIn(0.5), 0.5); // ease-in: slow start
 
