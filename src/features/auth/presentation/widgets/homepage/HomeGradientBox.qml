@@ -9,7 +9,6 @@ Shape {
     property real radius: 20
     readonly property real r: Math.min(radius, width / 2, height / 2)
 
-    preferredRendererType: Shape.CurveRenderer
     ShapePath {
         strokeWidth: -1
         fillGradient: LinearGradient {

@@ -134,7 +134,7 @@ RoutePage {
                     objectName: "modulKarti_" + (entry.modelData.route || "")
                     visible: entry.modelData.tur === "modul"
                     anchors.fill: parent
-                    icon: entry.modelData.icon || ""
+                    iconName: entry.modelData.icon || ""
                     title: entry.modelData.title || ""
                     subtitle: entry.modelData.subtitle || ""
                     accent: ctrl.light1

@@ -7,7 +7,7 @@ import Quillavar
 // not available yet is dimmed, carries the coming-soon badge and does not react.
 AbstractButton {
     id: card
-    property string icon
+    property string iconName
     property string title
     property string subtitle
     property color accent
@@ -68,7 +68,7 @@ AbstractButton {
             Layout.preferredHeight: 44
             radius: 12
             color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
-            IconGlyph { anchors.centerIn: parent; name: card.icon; size: 24; color: card.accent }
+            IconGlyph { anchors.centerIn: parent; name: card.iconName; size: 24; color: card.accent }
         }
         ColumnLayout {
             Layout.fillWidth: true
