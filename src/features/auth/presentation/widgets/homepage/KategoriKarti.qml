@@ -44,8 +44,9 @@ AbstractButton {
                 name: card.kategori.icon || ""
                 size: 110
                 color: Qt.rgba(1, 1, 1, 0.14)
-                x: card.mirrored ? -22 : parent.width - 88
-                y: parent.height - 80
+                // Cut by the bottom edge only: the card's rounded corners stay clean.
+                x: card.mirrored ? 20 : parent.width - width - 20
+                y: parent.height - 84
             }
         }
         Rectangle {
