@@ -46,7 +46,7 @@ RoutePage {
                 objectName: "homepageMore"
                 implicitWidth: 48
                 implicitHeight: 48
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered && !menu.visible
                 ToolTip.delay: 500
                 ToolTip.text: L10n.t ? L10n.t.moreOptions : "More options"
                 Accessible.name: ToolTip.text
