@@ -8,6 +8,7 @@
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
+#include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
@@ -116,6 +117,7 @@ void AppState::registerDefaultHolders()
         provider->yukle();
         return provider;
     });
+    registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();

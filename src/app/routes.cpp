@@ -9,9 +9,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/"), {QStringLiteral("WelcomeScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/login"), {QStringLiteral("LoginScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/signup"), {QStringLiteral("SignupScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomepageScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
-    // Until the home screen exists, its route shows a page that says so.
-    routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomePlaceholderScreen.qml"), {}, {}, {}});
     // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
 }

@@ -205,7 +205,7 @@ TEST(AccountScreens, AGuestStaysOnTheFormsAndAWrongPasswordSaysSo)
     const WritesSettled settled;
     const QString guestId = signInAsGuest(run);
     run.openOn(QStringLiteral("/homepage"));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
 
     // The guest's own sign-in is the latest event; opening the forms must not count it.
     run.state().navigator()->pushNamed(QStringLiteral("/login"));
@@ -296,7 +296,7 @@ TEST(AccountScreens, RememberMeSurvivesARestartAndUntickingForgetsTheAddress)
         type(run, QStringLiteral("loginPassword"), kPassword);
         run.click(run.waitForItem(QStringLiteral("rememberMe")));
         run.click(run.waitForItem(QStringLiteral("loginButton")));
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
         EXPECT_FALSE(run.state().navigator()->canPop());
         ASSERT_TRUE(waitUntil([&] { return run.prefs().getBool(QStringLiteral("rememberMe")) == true; }));
         EXPECT_TRUE(waitUntil([&] { return await(AuthRepository::instance().loadSavedEmail()) == std::optional<QString>(email); }));
@@ -321,7 +321,7 @@ TEST(AccountScreens, RememberMeSurvivesARestartAndUntickingForgetsTheAddress)
         EXPECT_FALSE(remember->property("ticked").toBool());
         type(run, QStringLiteral("loginPassword"), kPassword);
         run.click(run.waitForItem(QStringLiteral("loginButton")));
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
         ASSERT_TRUE(waitUntil([&] { return run.prefs().getBool(QStringLiteral("rememberMe")) == false; }));
         EXPECT_TRUE(waitUntil([&] { return !await(AuthRepository::instance().loadSavedEmail()).has_value(); }));
     }
@@ -354,7 +354,7 @@ TEST(AccountScreens, ANewAccountFromTheSignUpScreenIsKeptAtTheNextStart)
     run.click(run.waitForItem(QStringLiteral("signupButton")));
 
     // The local backend asks for no confirmation: the new account is signed in at once.
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
     EXPECT_FALSE(run.state().navigator()->canPop());
     ASSERT_TRUE(sessionUser(run).has_value());
     EXPECT_EQ(sessionUser(run)->email, email);
@@ -388,7 +388,7 @@ TEST(AccountScreens, SignUpInTheSheetKeepsTheGuestsIdAndRowsAndReloadsInOrder)
     const QString guestId = signInAsGuest(run);
     await(run.client().from(QStringLiteral("authscreens_test_notes")).insert(QJsonObject{{QStringLiteral("body"), QStringLiteral("Hallo")}}).execute());
     run.openOn(QStringLiteral("/homepage"));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
 
     run.state().popups()->open(AuthSheet::component());
     QObject *sheet = sheetController(run);
@@ -505,7 +505,7 @@ TEST(AccountScreens, AGuestWithProgressIsWarnedBeforeLoggingInToAnotherAccount)
     EXPECT_EQ(order.size(), 4);
     EXPECT_EQ(sessionUser(run)->email, email);
     EXPECT_NE(sessionUser(run)->id, guestId);
-    EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("homePlaceholder")) << "the sheet keeps the place";
+    EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("homepage")) << "the sheet keeps the place";
 }
 
 TEST(AccountScreens, ClosingTheSheetDuringTheReloadsStopsTheRest)
@@ -630,7 +630,7 @@ TEST(AccountScreens, ProviderSignInOpensThePkceAddressAndOnlyItsOwnCallbackSigns
     await(quillavar::_handleProtocolArgs({scheme + QStringLiteral("://login-callback/?code=the-code")}, hosted.get()));
     ASSERT_TRUE(hosted->auth()->currentSession().has_value());
     EXPECT_EQ(hosted->auth()->currentUser()->email, QStringLiteral("ada@example.com"));
-    EXPECT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
+    EXPECT_TRUE(run.waitForPage(QStringLiteral("homepage")));
     EXPECT_EQ(server.requests().size(), 1);
 
     // The flow is used up: the same link does nothing a second time.

@@ -61,7 +61,7 @@ TEST(FirstRun, WelcomeLanguageOnboardingHomeAndRestart)
         // The last page finishes; a second quick press starts nothing more.
         run.click(mainButton);
         run.click(mainButton);
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
         EXPECT_FALSE(run.state().navigator()->canPop()) << "home is the only route";
         ASSERT_TRUE(run.client().auth()->currentUser().has_value());
         EXPECT_TRUE(run.client().auth()->currentUser()->isAnonymous);
@@ -72,7 +72,7 @@ TEST(FirstRun, WelcomeLanguageOnboardingHomeAndRestart)
         AppRun restarted(profile.path());
         restarted.open();
         EXPECT_EQ(restarted.initialRoute(), QStringLiteral("/homepage"));
-        EXPECT_TRUE(restarted.waitForPage(QStringLiteral("homePlaceholder")));
+        EXPECT_TRUE(restarted.waitForPage(QStringLiteral("homepage")));
         EXPECT_EQ(restarted.state().localeProvider()->languageCode(), QStringLiteral("de"));
     }
     EXPECT_TRUE(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive).isEmpty())

@@ -195,7 +195,7 @@ TEST(FirstScreens, KeysThatEditTextNeverGoBack)
     QTemporaryDir profile;
     AppRun run(profile.path(), /*offline=*/true);
     run.openOn(QStringLiteral("/homepage"));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
     run.state().navigator()->pushNamed(QStringLiteral("/login"));
     ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
     ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginEmail")); }));
@@ -239,7 +239,7 @@ TEST(FirstScreens, LoginFormFilledAndSentWithTabAndEnter)
     EXPECT_TRUE(run.item(QStringLiteral("rememberMe"))->property("ticked").toBool());
     ASSERT_TRUE(tabTo(run, QStringLiteral("loginPassword"), /*backwards=*/true));
     press(run, Qt::Key_Return);
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder"), 15000));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
     ASSERT_TRUE(AuthRepository(&run.client()).currentUser().has_value());
     EXPECT_EQ(AuthRepository(&run.client()).currentUser()->email, email);
     EXPECT_TRUE(waitUntil([&] { return run.prefs().getBool(QStringLiteral("rememberMe")) == true; }));
@@ -283,7 +283,7 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     const WritesSettled settled;
     signInAsGuest(run);
     run.openOn(QStringLiteral("/homepage"));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
     run.state().popups()->open(AuthSheet::component());
     ASSERT_NE(run.waitForItem(QStringLiteral("authSheet")), nullptr);
     QTest::qWait(400);
@@ -597,48 +597,6 @@ TEST(FirstScreens, ThePagerAgreesWithItselfAfterStrayInput)
 }
 
 // ---------------------------------------------------------------------------
-// The placeholder home page.
-
-TEST(FirstScreens, TheHomePlaceholderSpeaksTheInterfaceLanguageAndLeadsOn)
-{
-    REQUIRE_TEST_DATABASE();
-    QTemporaryDir profile;
-    AppRun run(profile.path());
-    await(run.prefs().setBool(QStringLiteral("onboarding_goruldu"), true));
-    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("de"), {}}));
-    signInAsGuest(run);
-    run.open();
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
-    EXPECT_EQ(texts(run).localeName(), QStringLiteral("de"));
-    EXPECT_TRUE(showsText(run.currentPage(), texts(run).homeComingSoonTitle()));
-    EXPECT_TRUE(showsText(run.currentPage(), texts(run).homeComingSoonBody()));
-
-    // Login and sign-up are offered to a guest.
-    run.click(run.waitForItem(QStringLiteral("homeLoginButton")));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
-    press(run, Qt::Key_Escape);
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
-    run.click(run.waitForItem(QStringLiteral("homeSignupButton")));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("signupScreen")));
-    press(run, Qt::Key_Escape);
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
-
-    // The interface language can be changed again on the welcome screen; Continue comes back.
-    run.click(run.waitForItem(QStringLiteral("homeLanguageButton")));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
-    run.click(run.waitForItem(QStringLiteral("languageButton")));
-    QTest::qWait(1400);
-    run.click(run.waitForItem(QStringLiteral("interfaceCard_pl")));
-    ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->languageCode() == QLatin1String("pl"); }));
-    run.state().popups()->openRequests().constFirst()->close();
-    ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
-    run.click(run.waitForItem(QStringLiteral("continueButton")));
-    ASSERT_TRUE(run.waitForPage(QStringLiteral("homePlaceholder")));
-    EXPECT_FALSE(run.state().navigator()->canPop());
-    EXPECT_TRUE(AuthRepository(&run.client()).currentUser()->isAnonymous) << "still the same guest";
-}
-
-// ---------------------------------------------------------------------------
 // Texts that follow the language and match what happened.
 
 TEST(FirstScreens, ValidationMessagesFollowALanguageChange)
@@ -759,7 +717,7 @@ TEST(FirstScreens, Screenshots)
     };
     auto home = [](AppRun &run) {
         run.openOn(QStringLiteral("/homepage"));
-        run.waitForPage(QStringLiteral("homePlaceholder"));
+        run.waitForPage(QStringLiteral("homepage"));
     };
     auto signupKeyboard = [](AppRun &run) {
         run.openOn(QStringLiteral("/signup"));

@@ -29,10 +29,17 @@ std::unique_ptr<BackendClient> offlineClient(PreferenceStore *prefs)
 }
 } // namespace
 
-AppRun::AppRun(const QString &profile, bool offline)
+AppRun::AppRun(const QString &profile, bool offline, bool welcomeSheet)
     : m_prefs(std::make_unique<PreferenceStore>(profile + QStringLiteral("/preferences.json")))
     , m_secure(std::make_unique<SecureStore>(profile + QStringLiteral("/secure.json"), SecureStore::Backend::File))
 {
+    if (!welcomeSheet && !m_prefs->contains(QStringLiteral("homepageWelcomeShown"))) {
+        try {
+            testing_support::await(m_prefs->setBool(QStringLiteral("homepageWelcomeShown"), true));
+        } catch (const std::exception &) {
+            // A profile that cannot be written (a test of failing writes): the value still holds in memory.
+        }
+    }
     m_client = offline ? offlineClient(m_prefs.get()) : backend_test::localClient(m_prefs.get());
     testing_support::await(m_client->initialize());
     AppServices &services = appServices();

@@ -19,8 +19,10 @@ namespace ui_test {
 class AppRun
 {
 public:
-    /** \a profile keeps preferences across runs; \a offline gives a backend that cannot be reached. */
-    explicit AppRun(const QString &profile, bool offline = false);
+    /** \a profile keeps preferences across runs; \a offline gives a backend that cannot be reached.
+     *  Unless \a welcomeSheet, the home screen's first-run sheet counts as dismissed for good, so
+     *  that it does not cover the screens a test clicks through. */
+    explicit AppRun(const QString &profile, bool offline = false, bool welcomeSheet = false);
     ~AppRun();
 
     /** Opens the root window on the first route the restored state asks for. */

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/auth_sheet.h"
 
+#include "features/profile/domain/providers/profile_provider.h"
+
 #include "app/app_state.h"
 #include "app/popup_host.h"
 #include "platform/backend/auth_client.h"
@@ -20,6 +22,9 @@ SheetHooks &hooks()
     static SheetHooks instance = [] {
         SheetHooks made;
         made.reloads[size_t(AuthSheetReload::Role)] = [](AppState &app) { return app.entitlementProvider()->load(); };
+        made.reloads[size_t(AuthSheetReload::Profile)] = [](AppState &app) {
+            return app.get<ProfileProvider>()->loadProfile();
+        };
         made.reloads[size_t(AuthSheetReload::Statistics)] = [](AppState &app) {
             return app.istatistikProvider()->loadDashboard();
         };

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The home screen: hero, guest banner, today card and the grid of the seven categories.
+// Its menu logs out to a guest session and, for administrators, opens the admin tools.
+RoutePage {
+    id: page
+    objectName: "homepage"
+    readonly property var theme: App.theme.current
+    initialFocus: grid.ilkKart
+
+    HomepageController { id: home }
+
+    // The entrance, 900 ms once, started after the first frame.
+    property real enter: 0
+    NumberAnimation on enter { id: enterAnim; from: 0; to: 1; duration: 900; running: false }
+    readonly property real heroAnim: 1 - Math.pow(1 - Math.min(1, enter / 0.3), 3)
+
+    Component.onCompleted: Qt.callLater(function() {
+        enterAnim.start()
+        home.baslat()
+    })
+
+    header: ToolBar {
+        id: bar
+        implicitHeight: 56
+        background: Rectangle { color: page.theme.appBar.background }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 4
+            Label {
+                objectName: "homepageTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: L10n.t ? L10n.t.appTitle : "Quillavar"
+                elide: Text.ElideRight
+                font.pixelSize: page.theme.appBar.titleStyle.size
+                font.weight: page.theme.appBar.titleStyle.weight
+                color: page.theme.appBar.foreground
+            }
+            ToolButton {
+                id: moreButton
+                objectName: "homepageMore"
+                implicitWidth: 48
+                implicitHeight: 48
+                ToolTip.visible: hovered && !menu.visible
+                ToolTip.delay: 500
+                ToolTip.text: L10n.t ? L10n.t.moreOptions : "More options"
+                Accessible.name: ToolTip.text
+                contentItem: IconGlyph { name: "more_vert"; size: 24; color: page.theme.appBar.foreground }
+                background: Rectangle {
+                    radius: 24
+                    color: page.theme.appBar.foreground
+                    opacity: moreButton.down ? 0.12 : (moreButton.hovered || moreButton.visualFocus) ? 0.08 : 0
+                }
+                onClicked: {
+                    // The entries follow the role held at the moment the menu opens.
+                    menu.entries = home.menuGirdileri()
+                    menu.open()
+                }
+                Menu {
+                    id: menu
+                    objectName: "homepageMenu"
+                    property var entries: []
+                    y: moreButton.height
+                    x: moreButton.mirrored ? 0 : moreButton.width - width
+                    Repeater {
+                        model: menu.entries
+                        MenuItem {
+                            id: item
+                            required property var modelData
+                            objectName: "homepageMenu_" + modelData.value
+                            implicitHeight: 48
+                            enabled: modelData.enabled
+                            text: modelData.text
+                            onTriggered: home.menuSec(modelData.value, page.Window.window)
+                            contentItem: RowLayout {
+                                spacing: 12
+                                opacity: item.enabled ? 1 : 0.5
+                                IconGlyph { name: item.modelData.icon; size: 20; color: page.theme.scheme.onSurface }
+                                Label {
+                                    Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: item.text
+                                    color: page.theme.scheme.onSurface
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: content
+        width: Math.min(page.width - 24, 1200)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 8
+        spacing: 8
+
+        HomepageHero {
+            Layout.fillWidth: true
+            ctrl: home
+            anim: page.heroAnim
+        }
+        MisafirBanner {
+            objectName: "homepageGuestBanner"
+            Layout.fillWidth: true
+            visible: home.misafir
+        }
+        HomepageBugunKarti {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 4
+        }
+        Flickable {
+            id: scroll
+            objectName: "homepageScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: grid.height + 12
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            HomepageBentoGrid {
+                id: grid
+                width: scroll.width
+                kategoriler: home.kategoriler
+                enter: page.enter
+                onKategoriSecildi: function(id) { home.kategoriTap(id) }
+            }
+        }
+    }
+}

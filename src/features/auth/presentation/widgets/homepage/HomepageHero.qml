@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The top of the home screen: avatar, name, level and the learner's three figures.
+Item {
+    id: hero
+    objectName: "homepageHero"
+    required property HomepageController ctrl
+    /** Entrance 0..1 (already eased). */
+    property real anim: 1
+    readonly property var theme: App.theme.current
+
+    implicitHeight: content.implicitHeight + 36
+    opacity: anim
+    transform: Translate { y: (1 - hero.anim) * hero.height * 0.15 }
+
+    HomeGradientBox {
+        anchors.fill: parent
+        radius: 24
+        from: hero.theme.scheme.primary
+        to: Qt.darker(hero.theme.scheme.primary, hero.theme.dark ? 1.5 : 1.35)
+    }
+
+    component Pill: Rectangle {
+        property alias text: pillLabel.text
+        radius: 10
+        color: Qt.rgba(1, 1, 1, 0.2)
+        implicitWidth: pillLabel.implicitWidth + 16
+        implicitHeight: pillLabel.implicitHeight + 6
+        Label {
+            id: pillLabel
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+        }
+    }
+    component StatChip: Row {
+        property string icon
+        property string value
+        spacing: 4
+        IconGlyph { name: parent.icon; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            text: parent.value
+            color: "white"
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 18
+        anchors.rightMargin: 18
+        spacing: 14
+
+        Rectangle {
+            id: avatar
+            objectName: "heroAvatar"
+            Layout.preferredWidth: 56
+            Layout.preferredHeight: 56
+            radius: 28
+            color: Qt.rgba(1, 1, 1, 0.25)
+            Label {
+                objectName: "heroInitial"
+                anchors.centerIn: parent
+                visible: picture.status !== Image.Ready
+                text: hero.ctrl.heroBasHarf
+                color: "white"
+                font.pixelSize: 24
+                font.weight: Font.Bold
+            }
+            Item {
+                anchors.fill: parent
+                clip: true
+                Image {
+                    id: picture
+                    objectName: "heroPicture"
+                    anchors.fill: parent
+                    source: hero.ctrl.avatarUrl
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
+                    visible: status === Image.Ready
+                }
+                // A ring in the card's colour rounds the picture's corners off.
+                Rectangle {
+                    visible: picture.visible
+                    anchors.centerIn: parent
+                    width: parent.width + 24
+                    height: parent.height + 24
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 12
+                    border.color: hero.theme.scheme.primary
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                objectName: "heroName"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: hero.ctrl.heroAd
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: "white"
+                font.pixelSize: 22
+                font.weight: Font.Bold
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 10
+                Pill {
+                    objectName: "heroLevel"
+                    visible: hero.ctrl.seviye !== ""
+                    text: hero.ctrl.seviye
+                }
+                Pill {
+                    objectName: "heroGuestPill"
+                    visible: hero.ctrl.misafir
+                    text: L10n.t ? L10n.t.heroGuest : "Guest"
+                }
+                StatChip {
+                    objectName: "heroStreak"
+                    visible: !hero.ctrl.misafir
+                    icon: "local_fire_department"
+                    value: hero.ctrl.figurlerBekliyor ? "–" : String(hero.ctrl.streak)
+                }
+                StatChip {
+                    objectName: "heroToday"
+                    visible: !hero.ctrl.misafir
+                    icon: "bar_chart"
+                    value: hero.ctrl.figurlerBekliyor ? "–" : String(hero.ctrl.bugunSoru)
+                }
+                StatChip {
+                    objectName: "heroWords"
+                    visible: !hero.ctrl.misafir
+                    icon: "menu_book"
+                    value: hero.ctrl.figurlerBekliyor ? "–" : String(hero.ctrl.ogrenilenKelime)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// One category of the home screen: a gradient card with its icon, title and subtitle.
+// A category whose route the application does not have yet is dimmed and marked as coming.
+AbstractButton {
+    id: card
+    /** The category record of the home screen's state. */
+    property var kategori: ({})
+    /** The wide card of word practice: a little more room above its content. */
+    property bool tamGenislik: false
+    /** Entrance 0..1; none: shown at once. */
+    property real anim: 1
+    readonly property bool kullanilamaz: kategori.kullanilamaz === true
+    readonly property var theme: App.theme.current
+
+    objectName: "kategoriKarti_" + (kategori.id || "")
+    focusPolicy: kullanilamaz ? Qt.NoFocus : Qt.StrongFocus
+    enabled: !kullanilamaz
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: (kategori.title || "") + ". " + (kategori.subtitle || "")
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    opacity: anim * (kullanilamaz ? 0.6 : 1)
+    transform: Translate { y: (1 - card.anim) * card.height * 0.1 }
+    scale: pressed ? 0.97 : 1
+    Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+
+    background: Item {
+        HomeGradientBox {
+            anchors.fill: parent
+            radius: 20
+            from: (card.theme.dark ? card.kategori.dark1 : card.kategori.light1) || "transparent"
+            to: (card.theme.dark ? card.kategori.dark2 : card.kategori.light2) || "transparent"
+        }
+        Item {
+            anchors.fill: parent
+            clip: true
+            IconGlyph {
+                name: card.kategori.icon || ""
+                size: 110
+                color: Qt.rgba(1, 1, 1, 0.14)
+                // Cut by the bottom edge only: the card's rounded corners stay clean.
+                x: card.mirrored ? 20 : parent.width - width - 20
+                y: parent.height - 84
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: "white"
+            opacity: card.visualFocus ? 0.16 : card.hovered ? 0.08 : 0
+            border.width: card.visualFocus ? 2 : 0
+            border.color: "white"
+        }
+        Rectangle {
+            objectName: "kategoriYakinda_" + (card.kategori.id || "")
+            visible: card.kullanilamaz
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 10
+            radius: 8
+            color: Qt.rgba(0, 0, 0, 0.25)
+            implicitWidth: soonLabel.implicitWidth + 14
+            implicitHeight: soonLabel.implicitHeight + 6
+            Label {
+                id: soonLabel
+                anchors.centerIn: parent
+                text: L10n.t ? L10n.t.comingSoon : "SOON"
+                color: "white"
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    contentItem: Item {
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: card.tamGenislik ? 2 : 0
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                IconGlyph {
+                    name: card.kategori.icon || ""
+                    size: 26
+                    color: "white"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    text: card.kategori.title || ""
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    color: "white"
+                    font.pixelSize: 19
+                    font.weight: Font.Bold
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: card.kategori.subtitle || ""
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: Qt.rgba(1, 1, 1, 0.9)
+                font.pixelSize: 13
+            }
+        }
+    }
+}

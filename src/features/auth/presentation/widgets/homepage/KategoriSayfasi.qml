@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// A category's page: its coloured header and one card per module; administrators see a
+// second, headed section of administrator modules.
+RoutePage {
+    id: page
+    objectName: "kategoriSayfasi"
+    readonly property var theme: App.theme.current
+    initialFocus: list.count > 0 ? null : backButton
+
+    KategoriSayfasiController {
+        id: ctrl
+        arguments: page.routeEntry ? page.routeEntry.arguments : undefined
+    }
+
+    // The 700 ms stagger of the cards, started when the page is made.
+    property real stagger: 0
+    NumberAnimation on stagger { from: 0; to: 1; duration: 700; running: true }
+    function modulAnim(index) {
+        const range = ctrl.modulAnim(index)
+        const x = Math.min(1, Math.max(0, (stagger - range[0]) / (range[1] - range[0])))
+        return 1 - Math.pow(1 - x, 3)
+    }
+
+    header: Item {
+        objectName: "kategoriBaslik"
+        implicitHeight: 120
+        HomeGradientBox {
+            anchors.fill: parent
+            anchors.margins: 12
+            radius: 24
+            from: page.theme.dark ? ctrl.dark1 : ctrl.light1
+            to: page.theme.dark ? ctrl.dark2 : ctrl.light2
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 12
+            anchors.leftMargin: 16
+            anchors.rightMargin: 20
+            spacing: 8
+            ToolButton {
+                id: backButton
+                objectName: "kategoriGeri"
+                implicitWidth: 48
+                implicitHeight: 48
+                ToolTip.visible: hovered
+                ToolTip.delay: 500
+                ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+                Accessible.name: ToolTip.text
+                onClicked: ctrl.geri()
+                contentItem: IconGlyph { name: backButton.mirrored ? "arrow_forward" : "arrow_back"; size: 24; color: "white" }
+                background: Rectangle {
+                    radius: 24
+                    color: "white"
+                    opacity: backButton.down ? 0.2 : (backButton.hovered || backButton.visualFocus) ? 0.12 : 0
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label {
+                    objectName: "kategoriSayfaBaslik"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    text: ctrl.title
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                    color: "white"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft
+                    text: ctrl.subtitle
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    font.pixelSize: 14
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                }
+            }
+            IconGlyph { name: ctrl.icon; size: 36; color: Qt.rgba(1, 1, 1, 0.6) }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        MisafirBanner {
+            visible: ctrl.misafir
+            Layout.fillWidth: true
+            Layout.maximumWidth: 720
+            Layout.alignment: Qt.AlignHCenter
+            margin: 12
+        }
+        ListView {
+            id: list
+            objectName: "kategoriModulleri"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            topMargin: 8
+            bottomMargin: 16
+            spacing: 10
+            model: ctrl.girdiler
+            delegate: Item {
+                id: entry
+                required property var modelData
+                required property int index
+                width: Math.min(list.width - 24, 720)
+                x: (list.width - width) / 2
+                height: modelData.tur === "baslik" ? heading.implicitHeight + 12 : card.implicitHeight
+                Label {
+                    id: heading
+                    objectName: "kategoriAdminBaslik"
+                    visible: entry.modelData.tur === "baslik"
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    horizontalAlignment: Text.AlignLeft
+                    text: entry.modelData.title || ""
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                    color: page.theme.scheme.onSurfaceVariant
+                }
+                ModulKarti {
+                    id: card
+                    objectName: "modulKarti_" + (entry.modelData.route || "")
+                    visible: entry.modelData.tur === "modul"
+                    anchors.fill: parent
+                    iconName: entry.modelData.icon || ""
+                    title: entry.modelData.title || ""
+                    subtitle: entry.modelData.subtitle || ""
+                    accent: ctrl.light1
+                    kullanilamaz: entry.modelData.kullanilamaz === true
+                    bugun: entry.modelData.bugun === true
+                    anim: page.modulAnim(entry.index)
+                    focus: entry.ListView.isCurrentItem
+                    onClicked: ctrl.modulAc(entry.modelData.route)
+                }
+            }
+        }
+    }
+}

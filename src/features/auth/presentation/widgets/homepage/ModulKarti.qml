@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// One module on a category page: icon tile, title, subtitle and a chevron; a module that is
+// not available yet is dimmed, carries the coming-soon badge and does not react.
+AbstractButton {
+    id: card
+    property string iconName
+    property string title
+    property string subtitle
+    property color accent
+    property bool kullanilamaz: false
+    property bool bugun: false
+    /** Entrance 0..1 (already eased). */
+    property real anim: 1
+    readonly property var theme: App.theme.current
+
+    enabled: !kullanilamaz
+    focusPolicy: kullanilamaz ? Qt.NoFocus : Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: title + ". " + subtitle
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    implicitHeight: 76
+    opacity: anim * (kullanilamaz ? 0.6 : 1)
+    scale: 0.96 + 0.04 * anim
+
+    background: Rectangle {
+        radius: 16
+        color: card.theme.scheme.surface
+        border.width: card.visualFocus ? 2 : 1
+        border.color: card.visualFocus ? card.accent : card.theme.scheme.outlineVariant
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: card.accent
+            opacity: card.down ? 0.12 : card.hovered ? 0.05 : 0
+        }
+        Rectangle {
+            objectName: "modulYakinda"
+            visible: card.kullanilamaz
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            radius: 8
+            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.15)
+            implicitWidth: soon.implicitWidth + 12
+            implicitHeight: soon.implicitHeight + 4
+            Label {
+                id: soon
+                anchors.centerIn: parent
+                text: L10n.t ? L10n.t.comingSoon : "SOON"
+                color: card.accent
+                font.pixelSize: 10
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 14
+        Item { implicitWidth: 2 }
+        Rectangle {
+            Layout.preferredWidth: 44
+            Layout.preferredHeight: 44
+            radius: 12
+            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.14)
+            IconGlyph { anchors.centerIn: parent; name: card.iconName; size: 24; color: card.accent }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: card.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: card.theme.scheme.onSurface
+            }
+            Row {
+                objectName: "modulBugun"
+                visible: card.bugun
+                spacing: 6
+                Rectangle { width: 6; height: 6; radius: 3; color: card.accent; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    text: L10n.t ? L10n.t.bugunKartiDevamEt : "Devam et"
+                    color: card.accent
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: card.subtitle
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.pixelSize: 13
+                color: card.theme.scheme.onSurfaceVariant
+            }
+        }
+        IconGlyph {
+            visible: !card.kullanilamaz
+            name: card.mirrored ? "chevron_left" : "chevron_right"
+            size: 22
+            color: card.theme.scheme.onSurfaceVariant
+        }
+        Item { implicitWidth: 2 }
+    }
+}

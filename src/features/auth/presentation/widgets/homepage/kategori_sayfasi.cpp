@@ -1,0 +1,139 @@
+#include "features/auth/presentation/widgets/homepage/kategori_sayfasi.h"
+
+#include "app/app_state.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+
+#include <algorithm>
+
+KategoriSayfasiController::KategoriSayfasiController(QObject *parent)
+    : KategoriSayfasiController(AppState::instance(), parent)
+{
+}
+
+KategoriSayfasiController::KategoriSayfasiController(AppState *app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &KategoriSayfasiController::changed);
+}
+
+void KategoriSayfasiController::setArguments(const QVariant &arguments)
+{
+    m_arguments = arguments;
+    const QVariantMap map = arguments.toMap();
+    m_id = map.value(QStringLiteral("kategori")).toString();
+    m_admin = map.value(QStringLiteral("admin")).toBool();
+    m_bugunRotalar = map.value(QStringLiteral("bugunRotalar")).toStringList();
+    Q_EMIT changed();
+}
+
+namespace {
+const AppLocalizations *textsOf(const AppState *app)
+{
+    return app ? app->catalogue()->current() : nullptr;
+}
+} // namespace
+
+QString KategoriSayfasiController::title() const
+{
+    return Kategoriler::bul(m_id).title(textsOf(m_app));
+}
+
+QString KategoriSayfasiController::subtitle() const
+{
+    return Kategoriler::bul(m_id).subtitle(textsOf(m_app));
+}
+
+QString KategoriSayfasiController::icon() const
+{
+    return Kategoriler::bul(m_id).icon;
+}
+
+QColor KategoriSayfasiController::light1() const
+{
+    return Kategoriler::bul(m_id).lightGradient.first;
+}
+
+QColor KategoriSayfasiController::light2() const
+{
+    return Kategoriler::bul(m_id).lightGradient.second;
+}
+
+QColor KategoriSayfasiController::dark1() const
+{
+    return Kategoriler::bul(m_id).darkGradient.first;
+}
+
+QColor KategoriSayfasiController::dark2() const
+{
+    return Kategoriler::bul(m_id).darkGradient.second;
+}
+
+bool KategoriSayfasiController::misafir() const
+{
+    return AuthRepository::misafirMi();
+}
+
+bool KategoriSayfasiController::kullanilamaz(const QString &route, bool comingSoon) const
+{
+    return comingSoon || !m_app || !m_app->routes().contains(route);
+}
+
+QVariantList KategoriSayfasiController::girdiler() const
+{
+    const KategoriTanimi kategori = Kategoriler::bul(m_id);
+    const AppLocalizations *texts = textsOf(m_app);
+    QVariantList list;
+    auto ekle = [&](const ModulTanimi &modul) {
+        list.append(QVariantMap{
+            {QStringLiteral("tur"), QStringLiteral("modul")},
+            {QStringLiteral("index"), int(list.size())},
+            {QStringLiteral("icon"), modul.icon},
+            {QStringLiteral("title"), modul.title(texts)},
+            {QStringLiteral("subtitle"), modul.subtitle(texts)},
+            {QStringLiteral("route"), modul.route},
+            {QStringLiteral("comingSoon"), modul.comingSoon},
+            {QStringLiteral("kullanilamaz"), kullanilamaz(modul.route, modul.comingSoon)},
+            {QStringLiteral("bugun"), m_bugunRotalar.contains(modul.route)},
+        });
+    };
+    for (const ModulTanimi &modul : kategori.modules)
+        ekle(modul);
+    if (m_admin && !kategori.adminModules.isEmpty()) {
+        list.append(QVariantMap{{QStringLiteral("tur"), QStringLiteral("baslik")},
+                                {QStringLiteral("index"), int(list.size())},
+                                {QStringLiteral("title"), kategori.adminTitle(texts)}});
+        for (const ModulTanimi &modul : kategori.adminModules)
+            ekle(modul);
+    }
+    return list;
+}
+
+void KategoriSayfasiController::modulAc(const QString &route)
+{
+    const KategoriTanimi kategori = Kategoriler::bul(m_id);
+    // Only the page's own modules open, and only those the application has.
+    auto bul = [&](const QList<ModulTanimi> &list) {
+        return std::any_of(list.begin(), list.end(), [&](const ModulTanimi &m) {
+            return m.route == route && !kullanilamaz(m.route, m.comingSoon);
+        });
+    };
+    if (!m_app || !(bul(kategori.modules) || (m_admin && bul(kategori.adminModules))))
+        return;
+    m_app->navigator()->pushNamed(route);
+}
+
+void KategoriSayfasiController::geri()
+{
+    if (m_app)
+        m_app->navigator()->pop();
+}
+
+QVariantList KategoriSayfasiController::modulAnim(int index)
+{
+    const double start = std::clamp(0.06 * index, 0.0, 0.55);
+    const double end = std::clamp(0.06 * index + 0.45, 0.0, 1.0);
+    return {start, end};
+}

@@ -1,0 +1,207 @@
+#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "l10n/app_localizations.h"
+
+QString KatalogMetni::operator()(const AppLocalizations *texts) const
+{
+    if (texts && !anahtar.isEmpty()) {
+        const std::optional<QString> value = texts->text(anahtar);
+        if (value && !value->isEmpty())
+            return *value;
+    }
+    return yedek;
+}
+
+namespace {
+
+KatalogMetni m(const char *key, const QString &fallback)
+{
+    return {QString::fromLatin1(key), fallback};
+}
+
+std::pair<QColor, QColor> g(const char *a, const char *b)
+{
+    return {QColor(QLatin1String(a)), QColor(QLatin1String(b))};
+}
+
+ModulTanimi modul(const char *icon, KatalogMetni title, KatalogMetni subtitle, const char *route, bool comingSoon = false)
+{
+    return {QString::fromLatin1(icon), std::move(title), std::move(subtitle), QString::fromLatin1(route), comingSoon};
+}
+
+} // namespace
+
+QList<KategoriTanimi> Kategoriler::liste()
+{
+    QList<KategoriTanimi> list;
+
+    KategoriTanimi kelime;
+    kelime.id = QStringLiteral("kelime");
+    kelime.icon = QStringLiteral("auto_awesome");
+    kelime.title = m("katKelime", QStringLiteral("Word Practice"));
+    kelime.subtitle = m("katKelimeDesc", QStringLiteral("Reinforce German words"));
+    kelime.lightGradient = g("#22D3EE", "#0891B2");
+    kelime.darkGradient = g("#0E7490", "#155E75");
+    kelime.modules = {
+        modul("auto_awesome", m("modKelimeOgrenme", QStringLiteral("Word Learning")),
+              m("cardWordLearningDesc", QStringLiteral("Learn German words")), "/cumlede_kelime_calisma"),
+        modul("search", m("modKelimeBulma", QStringLiteral("Meaning to Word Practice")),
+              m("cardWordFindingDesc", QStringLiteral("Find the word from meaning")), "/anlamdan_kelimeye_calisma"),
+        modul("article", m("cardArticle", QStringLiteral("Article Practice")),
+              m("cardArticleDesc", QStringLiteral("Learn Der, Die, Das")), "/artikel_calisma"),
+        modul("text_fields", m("cardSentences", QStringLiteral("Sentence Building")),
+              m("cardSentencesDesc", QStringLiteral("Arrange words correctly")), "/cumle_siralama_calisma"),
+        modul("calculate", m("cardNumbers", QStringLiteral("Numbers")),
+              m("cardNumbersDesc", QStringLiteral("Numbers, time, prices")), "/sayilarla_pratik"),
+        modul("list_alt", m("cardWordLists", QStringLiteral("Word Lists")),
+              m("cardWordListsDesc", QStringLiteral("Thematic word practice")), "/kelime_listeleriyle_calisma"),
+    };
+    list.append(kelime);
+
+    KategoriTanimi lesen;
+    lesen.id = QStringLiteral("lesen");
+    lesen.icon = QStringLiteral("menu_book_rounded");
+    lesen.title = m("katLesen", QStringLiteral("Lesen"));
+    lesen.subtitle = m("katLesenDesc", QStringLiteral("Reading library"));
+    lesen.lightGradient = g("#F59E0B", "#D97706");
+    lesen.darkGradient = g("#B45309", "#92400E");
+    lesen.route = QStringLiteral("/lesen_calisma");
+    list.append(lesen);
+
+    KategoriTanimi horen;
+    horen.id = QStringLiteral("horen");
+    horen.icon = QStringLiteral("headphones_rounded");
+    horen.title = m("katHoren", QStringLiteral("Hören"));
+    horen.subtitle = m("katHorenDesc", QStringLiteral("Listening library"));
+    horen.lightGradient = g("#6366F1", "#4F46E5");
+    horen.darkGradient = g("#4338CA", "#3730A3");
+    horen.route = QStringLiteral("/hoeren_calisma");
+    list.append(horen);
+
+    KategoriTanimi ogren;
+    ogren.id = QStringLiteral("ogren");
+    ogren.icon = QStringLiteral("school_outlined");
+    ogren.title = m("katOgren", QStringLiteral("Learn"));
+    ogren.subtitle = m("katOgrenDesc", QStringLiteral("Lessons, dictionary, grammar"));
+    ogren.lightGradient = g("#8B5CF6", "#7C3AED");
+    ogren.darkGradient = g("#6D28D9", "#5B21B6");
+    ogren.modules = {
+        modul("menu_book_outlined", m("dersTipiGramer", QStringLiteral("Grammar")),
+              m("dersTipiGramerAciklama", QStringLiteral("Grammar rules")), "/gramer_dersleri"),
+        modul("record_voice_over_outlined", m("dersTipiDiyalog", QStringLiteral("Dialogues")),
+              m("dersTipiDiyalogAciklama", QStringLiteral("Everyday dialogues")), "/diyalog_dersleri"),
+        modul("spellcheck_outlined", m("dersTipiKelime", QStringLiteral("Vocabulary")),
+              m("dersTipiKelimeAciklama", QStringLiteral("Word lists by topic")), "/kelime_dersleri"),
+        modul("school_outlined", m("dersTipiSinav", QStringLiteral("Exam Prep")),
+              m("dersTipiSinavAciklama", QStringLiteral("Goethe, Telc, TestDaF")), "/sinav_dersleri"),
+        modul("menu_book", m("cardDictionary", QStringLiteral("Dictionary")),
+              m("cardDictionaryDesc", QStringLiteral("Search German words offline")), "/sozluk"),
+        modul("translate", m("cardLetters", QStringLiteral("Learn Letters")),
+              m("cardLettersDesc", QStringLiteral("German alphabet & pronunciation")), "/almanca_harflerle_pratik"),
+    };
+    ogren.adminModules = {
+        modul("schedule_rounded", m("cardTempus", QStringLiteral("Tempus (Tense) Practice")),
+              m("cardTempusDesc", QStringLiteral("Identify the tense of a sentence")), "/tempus_belirleme_calisma"),
+        modul("account_tree_outlined", m("cardCumleOgesi", QStringLiteral("Cümle Ögesi Belirleme")),
+              m("cardCumleOgesiDesc", QStringLiteral("Cümledeki özne, yüklem, nesne öğelerini tespit et")),
+              "/cumle_ogesi_belirleme_calisma"),
+        modul("spellcheck_rounded", m("calismaTitle", QStringLiteral("Conjugation Trainer")),
+              m("cardKonjugationDesc", QStringLiteral("Verb conjugation and plural forms")), "/konjugasyon_calisma"),
+        modul("spellcheck_rounded", m("cardMgHub", QStringLiteral("Mini Gramer")),
+              m("cardMgHubDesc", QStringLiteral("Tüm mini gramer modülleri tek yerde")), "/mini_gramer_hub"),
+    };
+    ogren.adminTitle = m("sectionGramerCalisma", QStringLiteral("Gramer"));
+    list.append(ogren);
+
+    KategoriTanimi entegrasyon;
+    entegrasyon.id = QStringLiteral("entegrasyon");
+    entegrasyon.icon = QStringLiteral("public_outlined");
+    entegrasyon.title = m("sectionEntegrasyon", QStringLiteral("Integration"));
+    entegrasyon.subtitle = m("katEntegrasyonDesc", QStringLiteral("Germany & daily life guide"));
+    entegrasyon.lightGradient = g("#10B981", "#059669");
+    entegrasyon.darkGradient = g("#047857", "#065F46");
+    const KatalogMetni rehberAciklama = m("dersTipiEntegrasyonAciklama", QStringLiteral("Integration and daily life"));
+    entegrasyon.modules = {
+        modul("public_outlined", m("dersTipiEntegrasyon", QStringLiteral("Germany Guide")), rehberAciklama,
+              "/almanya_rehberi"),
+        modul("public_outlined", m("rehberAvusturya", QStringLiteral("Austria Guide")), rehberAciklama,
+              "/avusturya_rehberi", true),
+        modul("public_outlined", m("rehberIsvicre", QStringLiteral("Switzerland Guide")), rehberAciklama,
+              "/isvicre_rehberi", true),
+    };
+    list.append(entegrasyon);
+
+    KategoriTanimi oyun;
+    oyun.id = QStringLiteral("oyun");
+    oyun.icon = QStringLiteral("extension");
+    oyun.title = m("katOyun", QStringLiteral("Games"));
+    oyun.subtitle = m("katOyunDesc", QStringLiteral("Practice while having fun"));
+    oyun.lightGradient = g("#EC4899", "#DB2777");
+    oyun.darkGradient = g("#BE185D", "#9D174D");
+    oyun.route = QStringLiteral("/kelime_eslestirme_oyunu");
+    oyun.adminOpensPage = true;
+    oyun.modules = {
+        modul("extension", m("cardWordMatching", QStringLiteral("Word Matching")),
+              m("cardWordMatchingDesc", QStringLiteral("Match German–Turkish pairs")), "/kelime_eslestirme_oyunu"),
+    };
+    oyun.adminModules = {
+        modul("edit", m("cardWordWriting", QStringLiteral("Word Writing")),
+              m("cardWordWritingDesc", QStringLiteral("Listen and write the word")), "/kelime_yazma_oyunu"),
+    };
+    list.append(oyun);
+
+    KategoriTanimi ayarlar;
+    ayarlar.id = QStringLiteral("ayarlar");
+    ayarlar.icon = QStringLiteral("settings");
+    ayarlar.title = m("settings", QStringLiteral("Settings"));
+    ayarlar.subtitle = m("katAyarlarDesc", QStringLiteral("Profile, statistics, preferences"));
+    ayarlar.lightGradient = g("#64748B", "#475569");
+    ayarlar.darkGradient = g("#475569", "#334155");
+    ayarlar.modules = {
+        modul("settings", m("settings", QStringLiteral("Settings")), m("settingsDesc", QStringLiteral("Theme and language")),
+              "/ayarlar"),
+        modul("person", m("profile", QStringLiteral("Profile")), m("profileDesc", QStringLiteral("Account info and progress")),
+              "/profil"),
+        modul("bar_chart", m("cardStatistics", QStringLiteral("Statistics")),
+              m("cardStatisticsDesc", QStringLiteral("Progress & activity tracking")), "/istatistikler"),
+        modul("help_outline", m("helpTitle", QStringLiteral("Yardım")), m("helpDesc", QStringLiteral("Kılavuzlar ve bakım")),
+              "/yardim"),
+    };
+    list.append(ayarlar);
+
+    return list;
+}
+
+KategoriTanimi Kategoriler::bul(const QString &id)
+{
+    for (const KategoriTanimi &kategori : liste())
+        if (kategori.id == id)
+            return kategori;
+    return {};
+}
+
+QString Kategoriler::modulRotasi(const QString &modulAnahtari)
+{
+    static const QHash<QString, QString> rotalar = {
+        {QStringLiteral("kelime_ogrenme"), QStringLiteral("/cumlede_kelime_calisma")},
+        {QStringLiteral("kelime_bulma"), QStringLiteral("/anlamdan_kelimeye_calisma")},
+        {QStringLiteral("sayi_ogrenme"), QStringLiteral("/sayilarla_pratik")},
+        {QStringLiteral("cumle_olusturma"), QStringLiteral("/cumle_siralama_calisma")},
+        {QStringLiteral("artikel_calisma"), QStringLiteral("/artikel_calisma")},
+    };
+    return rotalar.value(modulAnahtari);
+}
+
+QSet<QString> Kategoriler::bugunCalisilanRotalar(const IstatistikProvider &statistics)
+{
+    QSet<QString> rotalar;
+    if (!statistics.yuklendi())
+        return rotalar;
+    for (const auto &[anahtar, ozet] : statistics.modulOzetleri()) {
+        const QString rota = modulRotasi(anahtar);
+        if (ozet.bugunSoru >= 1 && !rota.isEmpty())
+            rotalar.insert(rota);
+    }
+    return rotalar;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+#include <utility>
+
+class AppLocalizations;
+class IstatistikProvider;
+
+/** A text of the catalogue by key, with the literal used when the catalogue or the key is missing. */
+struct KatalogMetni
+{
+    QString anahtar;
+    QString yedek;
+
+    /** The catalogue's text of the key, or the fallback literal. An empty key gives an empty text. */
+    QString operator()(const AppLocalizations *texts) const;
+    bool bos() const { return anahtar.isEmpty() && yedek.isEmpty(); }
+};
+
+/** One module of a category: the card on the category page and the route it opens. */
+struct ModulTanimi
+{
+    QString icon;
+    KatalogMetni title;
+    KatalogMetni subtitle;
+    QString route;
+    /** Announced but not yet available: dimmed and without action. */
+    bool comingSoon = false;
+};
+
+/** One category of the home screen: its card, its colours and its modules or direct route. */
+struct KategoriTanimi
+{
+    QString id;
+    QString icon;
+    KatalogMetni title;
+    KatalogMetni subtitle;
+    std::pair<QColor, QColor> lightGradient;
+    std::pair<QColor, QColor> darkGradient;
+    /** The direct route, or empty. */
+    QString route;
+    /** An administrator gets the category page instead of the direct route. */
+    bool adminOpensPage = false;
+    QList<ModulTanimi> modules;
+    /** Shown below the modules to administrators only. */
+    QList<ModulTanimi> adminModules;
+    /** The heading above the administrator modules; empty gives an empty heading. */
+    KatalogMetni adminTitle;
+};
+
+/** The built-in table of what the home screen offers: seven categories and their modules. */
+class Kategoriler
+{
+public:
+    Kategoriler() = delete;
+
+    /** The seven categories in the order of the home screen; new objects on every call. */
+    static QList<KategoriTanimi> liste();
+    /** The category of \a id; an empty record when there is none. */
+    static KategoriTanimi bul(const QString &id);
+
+    /** The module routes practised today, from the loaded dashboard's per-module summary;
+     *  empty while the dashboard is not loaded. */
+    static QSet<QString> bugunCalisilanRotalar(const IstatistikProvider &statistics);
+    /** The route of a module key of the dashboard summary; empty for keys without a card. */
+    static QString modulRotasi(const QString &modulAnahtari);
+};

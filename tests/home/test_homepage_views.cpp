@@ -1,0 +1,196 @@
+// The home screen's views in a window: the welcome sheet over a first visit, a category
+// page opened by mouse and by keyboard and closed by Back, the way of a guest to login and
+// sign-up, and screenshots in light and dark, Turkish and Arabic. No QML warning anywhere.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui_test;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+void press(AppRun &run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(run.window(), key, modifiers);
+    QTest::qWait(30);
+}
+
+bool focusIsOn(AppRun &run, const QString &objectName)
+{
+    for (QQuickItem *item = run.window()->activeFocusItem(); item; item = item->parentItem())
+        if (item->objectName() == objectName)
+            return true;
+    return false;
+}
+
+bool tabTo(AppRun &run, const QString &objectName, int limit = 30)
+{
+    for (int i = 0; i < limit; ++i) {
+        if (focusIsOn(run, objectName))
+            return true;
+        press(run, Qt::Key_Tab);
+    }
+    return focusIsOn(run, objectName);
+}
+
+QString qmlWarnings(const testing_support::LogCapture &log)
+{
+    return log.warnings().join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST(HomepageViews, AGuestsFirstVisitTheWelcomeSheetThenACategoryPageAndBack)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path(), false, /*welcomeSheet=*/true);
+        signInAsGuest(run);
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+
+        // The sheet opens after the first frame; ticking its row and confirming stores true.
+        ASSERT_NE(run.waitForItem(QStringLiteral("welcomeDialogSheet")), nullptr);
+        QTest::qWait(400);
+        run.screenshot(shotPath(QStringLiteral("home-welcome-tr-light")));
+        run.click(run.waitForItem(QStringLiteral("welcomeDialogDontShowRow")));
+        run.click(run.waitForItem(QStringLiteral("welcomeDialogGotIt")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+        EXPECT_EQ(run.prefs().getBool(QStringLiteral("homepageWelcomeShown")), std::optional<bool>(true));
+
+        // A guest sees the banner and the guest pill, no figures.
+        EXPECT_NE(run.waitForItem(QStringLiteral("homepageGuestBanner")), nullptr);
+        EXPECT_NE(run.waitForItem(QStringLiteral("heroGuestPill")), nullptr);
+        EXPECT_FALSE(run.item(QStringLiteral("heroStreak"))->isVisible());
+
+        // Back on the home screen does nothing.
+        press(run, Qt::Key_Escape);
+        EXPECT_EQ(run.state().navigator()->depth(), 1);
+
+        // The mouse opens Word practice; its cards list the six modules; Back closes it.
+        run.click(run.waitForItem(QStringLiteral("kategoriKarti_kelime")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        EXPECT_NE(run.waitForItem(QStringLiteral("modulKarti_/cumlede_kelime_calisma")), nullptr);
+        press(run, Qt::Key_Escape);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+
+        // Integration by keyboard: Tab to its card, Enter; the announced guides are dimmed and dead.
+        ASSERT_TRUE(tabTo(run, QStringLiteral("kategoriKarti_entegrasyon")));
+        press(run, Qt::Key_Return);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        QQuickItem *austria = run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"));
+        ASSERT_NE(austria, nullptr);
+        EXPECT_LT(austria->opacity(), 0.7);
+        const int depth = run.state().navigator()->depth();
+        run.click(austria);
+        QTest::qWait(100);
+        EXPECT_EQ(run.state().navigator()->depth(), depth);
+        run.click(run.waitForItem(QStringLiteral("kategoriGeri")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+
+        // A second visit does not show the sheet again.
+        run.state().navigator()->pushNamedAndRemoveUntil(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QTest::qWait(300);
+        EXPECT_EQ(run.state().popups()->openCount(), 0);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+TEST(HomepageViews, TheGuestBannerLeadsToLoginAndSignUpAndTheMenuLogsOut)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    const QString email = makeAccount(QStringLiteral("home-banner"));
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString guestId = signInAsGuest(run);
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+
+        run.click(run.waitForItem(QStringLiteral("misafirBannerLogin")));
+        ASSERT_NE(run.waitForItem(QStringLiteral("authSheet")), nullptr);
+        EXPECT_NE(run.waitForItem(QStringLiteral("loginTab")), nullptr);
+        EXPECT_NE(run.waitForItem(QStringLiteral("signupTab")), nullptr);
+        run.state().popups()->openRequests().constFirst()->close();
+        ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+
+        // A member signed in elsewhere: the menu's logout gives a new guest session and says so.
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        ASSERT_FALSE(run.client().auth()->currentUser()->isAnonymous);
+        run.click(run.waitForItem(QStringLiteral("homepageMore")));
+        QQuickItem *logout = run.waitForItem(QStringLiteral("homepageMenu_logout"));
+        ASSERT_NE(logout, nullptr);
+        EXPECT_EQ(run.item(QStringLiteral("homepageMenu_ui_gallery")), nullptr);
+        run.click(logout);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto user = run.client().auth()->currentUser();
+            return user && user->isAnonymous && user->id != guestId
+                && run.state().messenger()->text() == texts(run).guestLogoutDone();
+        }, 15000));
+        EXPECT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        EXPECT_NE(run.waitForItem(QStringLiteral("homepageGuestBanner")), nullptr);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+TEST(HomepageViews, ScreenshotsInLightAndDarkTurkishAndArabic)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    for (const char *language : {"tr", "ar"}) {
+        for (const bool dark : {false, true}) {
+            QTemporaryDir profile;
+            AppRun run(profile.path());
+            await(run.state().localeProvider()->setLocale(AppLocale{QString::fromLatin1(language), {}}));
+            await(run.state().themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark : ThemeProvider::ThemeMode::Light));
+            const QString email = makeAccount(QStringLiteral("home-shot"));
+            backend_test::adminExec(QStringLiteral("update kullanicilar set full_name = 'Zeynep Kaya', current_level = 'A2', "
+                                                   "app_role = 'admin' where email = '%1'").arg(email));
+            await(AuthRepository(&run.client()).signIn(email, kPassword));
+            const QString id = run.client().auth()->currentUser()->id;
+            backend_test::adminExec(QStringLiteral("insert into user_daily_activity (user_id, kelime_tur, calisma_sayi, "
+                                                   "toplam_puan, calisma_oran) values ('%1', 'NOUN', 6, 50, 0.83)").arg(id));
+            run.openOn(QStringLiteral("/homepage"));
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+            ASSERT_TRUE(waitUntil([&] { return run.state().istatistikProvider()->yuklendi(); }, 15000));
+            QTest::qWait(1100);
+            const QString suffix = QString::fromLatin1(language) + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
+            run.screenshot(shotPath(QStringLiteral("home-") + suffix));
+            run.click(run.waitForItem(QStringLiteral("bugunKartiBaslik")));
+            QTest::qWait(400);
+            run.screenshot(shotPath(QStringLiteral("home-open-") + suffix));
+            run.click(run.waitForItem(QStringLiteral("kategoriKarti_ogren")));
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+            QTest::qWait(800);
+            run.screenshot(shotPath(QStringLiteral("home-ogren-") + suffix));
+            run.window()->resize(800, 900);
+            press(run, Qt::Key_Escape);
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+            QTest::qWait(300);
+            run.screenshot(shotPath(QStringLiteral("home-narrow-") + suffix));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
