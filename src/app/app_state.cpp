@@ -7,6 +7,7 @@
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
@@ -116,6 +117,11 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<TempusBelirlemeProvider>([](AppState &) {
         auto *provider = new TempusBelirlemeProvider;
+        provider->initPreferences();
+        return provider;
+    });
+    registerHolder<CumleOlusturmaProvider>([](AppState &) {
+        auto *provider = new CumleOlusturmaProvider;
         provider->initPreferences();
         return provider;
     });
