@@ -107,8 +107,10 @@ QCoro::Task<std::optional<CumleSorusu>> CumleService::getYeniSoru(QStringList se
             QJsonArray haric;
             for (qint64 id : haricIdler)
                 haric.append(id);
+            QJsonObject params;
+            params.insert(u"p_exclude_ids"_s, haric);
             try {
-                result = co_await backend->rpc(u"misafir_cumle_siradaki"_s, QJsonObject{{u"p_exclude_ids"_s, haric}});
+                result = co_await backend->rpc(u"misafir_cumle_siradaki"_s, params);
             } catch (const BackendError &e) {
                 if (misafirLimitiMi(e))
                     throw MisafirLimitHatasi();
@@ -170,8 +172,10 @@ QCoro::Task<QList<CumleCevirisi>> CumleService::getCeviriler(qint64 id, QString 
         if (!backend)
             throw std::runtime_error("no backend client");
         // The server looks the language up in its fixed list of translation tables.
-        const QJsonValue result = co_await backend->rpc(u"kelimeogrenme_ceviri_getir"_s,
-                                                        QJsonObject{{u"p_sid"_s, id}, {u"p_dil"_s, dil}});
+        QJsonObject params;
+        params.insert(u"p_sid"_s, id);
+        params.insert(u"p_dil"_s, dil);
+        const QJsonValue result = co_await backend->rpc(u"kelimeogrenme_ceviri_getir"_s, params);
         for (const QJsonValue &row : result.toArray()) {
             const CumleCevirisi ceviri = CumleCevirisi::fromMap(row.toObject());
             if (!ceviri.translate.isEmpty())
@@ -224,7 +228,8 @@ QCoro::Task<QMap<QString, int>> CumleService::getAllCumleCounts()
         BackendClient *backend = client();
         if (!backend)
             throw std::runtime_error("no backend client");
-        const QJsonValue result = co_await backend->rpc(u"cumle_seviye_sayilari"_s, QJsonObject{});
+        const QJsonObject params;
+        const QJsonValue result = co_await backend->rpc(u"cumle_seviye_sayilari"_s, params);
         for (const QJsonValue &item : result.toArray()) {
             const QJsonObject row = item.toObject();
             const QString seviye = rpc_row::text(row.value(u"seviye"_s));

@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -382,10 +383,10 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
     Q_EMIT changed();
     try {
         std::optional<CumleSorusu> soru;
-        if (m_misafir)
-            soru = co_await m_cumle.getYeniSoru({u"A1"_s}, m_icerikDili, m_misafirGorulenIdler, true);
-        else
-            soru = co_await m_cumle.getYeniSoru(m_seciliSeviyeler, m_icerikDili, m_sonCidler, false, _filtre());
+        const QStringList seviyeler = m_misafir ? QStringList{u"A1"_s} : m_seciliSeviyeler;
+        const QList<qint64> haric = m_misafir ? m_misafirGorulenIdler : m_sonCidler;
+        const CumleFiltresi filtre = m_misafir ? CumleFiltresi{} : _filtre();
+        soru = co_await m_cumle.getYeniSoru(seviyeler, m_icerikDili, haric, m_misafir, filtre);
         if (!self)
             co_return;
         if (!soru) {
@@ -528,8 +529,10 @@ QCoro::Task<void> CumleOlusturmaProvider::_saveIstatistik(QString userId, QStrin
         BackendClient *backend = m_baglam.client();
         if (!backend)
             throw std::runtime_error("no backend client");
-        const QJsonValue bonus = co_await backend->rpc(u"cumle_stat_yaz"_s,
-                                                       QJsonObject{{u"p_seviye"_s, seviye}, {u"p_puan"_s, puan}});
+        QJsonObject params;
+        params.insert(u"p_seviye"_s, seviye);
+        params.insert(u"p_puan"_s, puan);
+        const QJsonValue bonus = co_await backend->rpc(u"cumle_stat_yaz"_s, params);
         if (!self)
             co_return;
         m_sonBonus = std::max(0, int(rpc_row::looseInt(bonus)));
@@ -559,7 +562,10 @@ QCoro::Task<void> CumleOlusturmaProvider::_modCStatYaz(QString struktur, int pua
         BackendClient *backend = m_baglam.client();
         if (!backend)
             throw std::runtime_error("no backend client");
-        co_await backend->rpc(u"cumle_struktur_stat_yaz"_s, QJsonObject{{u"p_struktur"_s, struktur}, {u"p_puan"_s, puan}});
+        QJsonObject params;
+        params.insert(u"p_struktur"_s, struktur);
+        params.insert(u"p_puan"_s, puan);
+        co_await backend->rpc(u"cumle_struktur_stat_yaz"_s, params);
     } catch (...) {
         logLine(u"_modCStatYaz hata: "_s + errorText(std::current_exception()));
     }
