@@ -268,12 +268,24 @@ TEST_F(CumleProvider, ExternalSessionUsesTheStageAndRestores)
     ASSERT_EQ(rapor.size(), 2);
     EXPECT_EQ(rapor.at(0), (QVariantList{1, false}));
     EXPECT_EQ(rapor.at(1), (QVariantList{2, true}));
+    // A setting changed meanwhile is stored with the learner's own mode, not the step's.
+    p->updateGorunumTuru(u"quizGame"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        return backend_test::adminValue(
+                   u"select preferences -> 'cumle_olusturma' ->> 'gorunumTuru' from kullanici_profilleri where id = '%1'"_s
+                       .arg(alice.userId))
+            == u"quizGame"_s;
+    }));
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select preferences -> 'cumle_olusturma' ->> 'calismaModu' from kullanici_profilleri where id = '%1'"_s.arg(
+                      alice.userId)),
+              u"serbest"_s);
     p->hariciOturumuKapat();
     EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"B1"_s});
     EXPECT_EQ(p->zorluk(), u"zor"_s);
     EXPECT_EQ(p->calismaModu(), u"serbest"_s);
     EXPECT_EQ(p->aktifAsama(), std::nullopt);
-    EXPECT_FALSE(store->getString(u"cumle_olusturma_calisma_modu"_s).has_value()) << "nothing stored";
+    EXPECT_EQ(store->getString(u"cumle_olusturma_calisma_modu"_s), std::nullopt) << "the mode is not stored";
 }
 
 TEST_F(CumleProvider, LevelCountsComeFromTheServer)
