@@ -37,13 +37,13 @@ TEST(CumleTokenlari, PositionsPunctuationAndText)
         QList<bool> noktalama;
         QString cumle;
     } durumlar[] = {
-        {"an empty array keeps its index", R"([["Ich",1],["lese",2],[],["gern",3],[".",0]])", {0, 1, 3, 4},
+        {"an empty array keeps its index", R"j([["Ich",1],["lese",2],[],["gern",3],[".",0]])j", {0, 1, 3, 4},
          {false, false, false, true}, u"Ich lese gern."_s},
-        {"a full stop with a leading blank is still punctuation, written untrimmed", R"([["Ja",1],["gut",2],[" .",0]])",
+        {"a full stop with a leading blank is still punctuation, written untrimmed", R"j([["Ja",1],["gut",2],[" .",0]])j",
          {0, 1, 2}, {false, false, true}, u"Ja gut ."_s},
-        {"parentheses attach to the word before them", R"([["Er",1],["(",0],["Tom",2],[")",0],["kommt",3],["!",0]])",
+        {"parentheses attach to the word before them", R"j([["Er",1],["(",0],["Tom",2],[")",0],["kommt",3],["!",0]])j",
          {0, 1, 2, 3, 4, 5}, {false, true, false, true, false, true}, u"Er( Tom) kommt!"_s},
-        {"a comma and a question mark", R"([["Ja",1],[",",0],["bitte",2],["?",0]])", {0, 1, 2, 3},
+        {"a comma and a question mark", R"j([["Ja",1],[",",0],["bitte",2],["?",0]])j", {0, 1, 2, 3},
          {false, true, false, true}, u"Ja, bitte?"_s},
     };
     for (const auto &d : durumlar) {
@@ -62,12 +62,12 @@ TEST(CumleTokenlari, PositionsPunctuationAndText)
         EXPECT_EQ(CumleSorusu::_birlestir(t), d.cumle);
         EXPECT_EQ(soru.correctSentence(), d.cumle);
     }
-    EXPECT_THROW(tokenlar(R"([["Ich",1],[7,2]])"), rpc_row::RowError) << "a surface that is no text";
+    EXPECT_THROW(tokenlar(R"j([["Ich",1],[7,2]])j"), rpc_row::RowError) << "a surface that is no text";
 }
 
 TEST(CumleTokenlari, TokensOfTheSameTextAreDistinct)
 {
-    const QList<KelimeToken> t = tokenlar(R"([["die",1],["Frau",2],["sieht",3],["die",4],["Katze",5]])");
+    const QList<KelimeToken> t = tokenlar(R"j([["die",1],["Frau",2],["sieht",3],["die",4],["Katze",5]])j");
     EXPECT_FALSE(t.at(0).ayni(t.at(3)));
     const KelimeToken kopya = t.at(3);
     EXPECT_TRUE(kopya.ayni(t.at(3)));
@@ -93,9 +93,9 @@ TEST(CumleKaristir, NeverTheSolvedOrderWhenAnotherExists)
         const char *ad;
         const char *yapi;
     } durumlar[] = {
-        {"two words", R"([["Komm",1],["her",2],["!",0]])"},
-        {"a repeated word", R"([["die",1],["Frau",2],["sieht",3],["die",4],["Katze",5],[".",0]])"},
-        {"three words", R"([["Ich",1],["lese",2],["gern",3],[".",0]])"},
+        {"two words", R"j([["Komm",1],["her",2],["!",0]])j"},
+        {"a repeated word", R"j([["die",1],["Frau",2],["sieht",3],["die",4],["Katze",5],[".",0]])j"},
+        {"three words", R"j([["Ich",1],["lese",2],["gern",3],[".",0]])j"},
     };
     CumleService service(nullptr, 7);
     for (const auto &d : durumlar) {
@@ -119,7 +119,7 @@ TEST(CumleKaristir, NeverTheSolvedOrderWhenAnotherExists)
         if (cozum.size() > 2)
             EXPECT_GT(gorulen.size(), 1) << "the other orders are drawn";
     }
-    const QList<KelimeToken> ayni = tokenlar(R"([["ja",1],["ja",2],["!",0]])");
+    const QList<KelimeToken> ayni = tokenlar(R"j([["ja",1],["ja",2],["!",0]])j");
     EXPECT_EQ(metinler(service.karistir(ayni)), (QStringList{u"ja"_s, u"ja"_s}));
 }
 
