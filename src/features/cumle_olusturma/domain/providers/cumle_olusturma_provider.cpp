@@ -490,10 +490,10 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
     QList<KelimeToken> tumu = soru.tokenlar;
     std::stable_sort(tumu.begin(), tumu.end(), [](const KelimeToken &a, const KelimeToken &b) { return a.sira < b.sira; });
     const QString ceviri = ddCeviri();
+    const QString dogruMetin = metinler(tumu).join(u' ');
     gecmiseEkle(m_sonCevaplar,
-                AnswerHistoryItem{ceviri.isEmpty() ? soru.correctSentence() : ceviri,
-                                  metinler(m_kullaniciKelimeleri).join(u' '), metinler(tumu).join(u' '), puan,
-                                  QDateTime::currentDateTime()},
+                AnswerHistoryItem{ceviri.isEmpty() ? dogruMetin : ceviri, metinler(m_kullaniciKelimeleri).join(u' '),
+                                  dogruMetin, puan, QDateTime::currentDateTime()},
                 kGecmisSiniri);
     Q_EMIT changed();
     if (m_harici.aktif()) {
