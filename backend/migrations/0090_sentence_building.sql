@@ -53,10 +53,17 @@ begin
 end
 $$;
 
+-- What the member pool filters on, so that a selective filter finds its few
+-- sentences without reading the table.
+create index almanca_cumleler_havuz_idx on public."AlmancaCumlelerTablo"
+  ("Duzey", struktur, tempus, kelime_sayisi);
+
 -- Up to p_adet ids of sentences that pass the filters (null: no restriction),
--- read along the primary key from a random id on and wrapped around, so that
--- a draw reads only as many rows as it needs to find p_adet that pass. Ids in
--- p_son come only when nothing else passes.
+-- in id order from a random id on, wrapped around: a broad filter reads only
+-- the rows it needs along the primary key, a narrow one its rows through the
+-- index above. The statement holds only the filters given (fixed text, values
+-- bound as parameters), so that each call is planned for its own filters. Ids
+-- in p_son come only when nothing else passes.
 create or replace function ic.cumle_havuzdan(
   p_seviyeler text[], p_kelime_min integer, p_kelime_max integer, p_strukturler smallint[],
   p_tempuslar smallint[], p_harfler text, p_yapilar text[], p_son integer[], p_adet integer)
@@ -64,39 +71,37 @@ returns setof integer
 language plpgsql volatile set search_path = pg_catalog, public as $$
 declare
   v_bas integer := floor(random() * (coalesce((select max(c.id) from "AlmancaCumlelerTablo" c), 0) + 1))::integer;
-  v_n integer := 0;
-  v_id integer;
+  v_kosul text := 'translate(c.extras, $6, '''') = c.extras and not (c.yapilar && $7)';
+  v_n integer;
 begin
+  if p_seviyeler is not null then
+    v_kosul := v_kosul || ' and c."Duzey" = any($1)';
+  end if;
+  if p_kelime_min is not null then
+    v_kosul := v_kosul || ' and c.kelime_sayisi >= $2';
+  end if;
+  if p_kelime_max is not null then
+    v_kosul := v_kosul || ' and c.kelime_sayisi <= $3';
+  end if;
+  if p_strukturler is not null then
+    v_kosul := v_kosul || ' and c.struktur = any($4)';
+  end if;
+  if p_tempuslar is not null then
+    v_kosul := v_kosul || ' and c.tempus = any($5)';
+  end if;
   for i in 1..2 loop
-    for v_id in
-      (select c.id from "AlmancaCumlelerTablo" c
-       where c.id >= v_bas
-         and (p_seviyeler is null or c."Duzey" = any(p_seviyeler))
-         and (p_kelime_min is null or c.kelime_sayisi >= p_kelime_min)
-         and (p_kelime_max is null or c.kelime_sayisi <= p_kelime_max)
-         and (p_strukturler is null or c.struktur = any(p_strukturler))
-         and (p_tempuslar is null or c.tempus = any(p_tempuslar))
-         and translate(c.extras, p_harfler, '') = c.extras
-         and not (c.yapilar && p_yapilar)
-         and (i = 2 or not (c.id = any(p_son)))
-       order by c.id limit p_adet)
-      union all
-      (select c.id from "AlmancaCumlelerTablo" c
-       where c.id < v_bas
-         and (p_seviyeler is null or c."Duzey" = any(p_seviyeler))
-         and (p_kelime_min is null or c.kelime_sayisi >= p_kelime_min)
-         and (p_kelime_max is null or c.kelime_sayisi <= p_kelime_max)
-         and (p_strukturler is null or c.struktur = any(p_strukturler))
-         and (p_tempuslar is null or c.tempus = any(p_tempuslar))
-         and translate(c.extras, p_harfler, '') = c.extras
-         and not (c.yapilar && p_yapilar)
-         and (i = 2 or not (c.id = any(p_son)))
-       order by c.id limit p_adet)
-    loop
-      exit when v_n >= p_adet;
-      v_n := v_n + 1;
-      return next v_id;
-    end loop;
+    return query execute
+      'select x.id from ('
+      || '(select c.id from "AlmancaCumlelerTablo" c where c.id >= $9 and ' || v_kosul
+      || case when i = 1 then ' and not (c.id = any($8))' else '' end
+      || ' order by c.id limit $10)'
+      || ' union all '
+      || '(select c.id from "AlmancaCumlelerTablo" c where c.id < $9 and ' || v_kosul
+      || case when i = 1 then ' and not (c.id = any($8))' else '' end
+      || ' order by c.id limit $10)) x limit $10'
+      using p_seviyeler, p_kelime_min, p_kelime_max, p_strukturler, p_tempuslar, p_harfler, p_yapilar, p_son,
+            v_bas, p_adet;
+    get diagnostics v_n = row_count;
     -- every sentence that passes was shown recently: those serve again
     exit when v_n > 0;
   end loop;
