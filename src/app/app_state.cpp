@@ -6,6 +6,7 @@
 #include "core/services/app_services.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
@@ -106,6 +107,11 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<GunlukCalismaProvider>([](AppState &) {
         auto *provider = new GunlukCalismaProvider;
+        provider->yukle();
+        return provider;
+    });
+    registerHolder<LernpfadProvider>([](AppState &) {
+        auto *provider = new LernpfadProvider;
         provider->yukle();
         return provider;
     });

@@ -1,6 +1,10 @@
 #include "backend_test_support.h"
 
+#include "support/test_support.h"
+
+#include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUuid>
 #include <libpq-fe.h>
 
@@ -93,6 +97,33 @@ std::unique_ptr<BackendClient> localClient(PreferenceStore *preferences)
     options.url = databaseUrl();
     options.anonKey = QStringLiteral("local");
     options.preferences = preferences;
+    options.localStorageRoot = storageRoot();
+    return std::make_unique<BackendClient>(options);
+}
+
+QString migratedDatabase(const QString &prefix, std::string *error)
+{
+    const QString name = prefix + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    adminExec(QStringLiteral("create database %1").arg(name));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DATABASE_URL"), adminUrlOf(name));
+    QProcess migrate;
+    migrate.setProcessEnvironment(environment);
+    migrate.start(testing_support::sourceDir() + QStringLiteral("/backend/migrate"), {QStringLiteral("--local")});
+    if (!migrate.waitForFinished(180000) || migrate.exitCode() != 0) {
+        if (error)
+            *error = "backend/migrate --local failed: " + migrate.readAllStandardError().toStdString();
+    }
+    return name;
+}
+
+std::unique_ptr<BackendClient> localClientOf(const QString &database)
+{
+    QUrl url(databaseUrl());
+    url.setPath(QLatin1Char('/') + database);
+    BackendOptions options;
+    options.url = url.toString(QUrl::FullyEncoded);
+    options.anonKey = QStringLiteral("local");
     options.localStorageRoot = storageRoot();
     return std::make_unique<BackendClient>(options);
 }

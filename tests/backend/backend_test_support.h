@@ -29,6 +29,15 @@ QList<QStringList> adminRows(const QString &sql, const QString &url = {});
 /** The owner's URL of another database of the same cluster. */
 QString adminUrlOf(const QString &database);
 
+/**
+ * Makes a database of the test cluster named \a prefix plus a random suffix and runs the
+ * backend's migrations (with the local platform) on it. Returns its name; on failure the name is
+ * still returned (so that it can be dropped) and \a error holds the runner's message.
+ */
+QString migratedDatabase(const QString &prefix, std::string *error);
+/** A client of the local test backend on \a database of the test cluster. */
+std::unique_ptr<BackendClient> localClientOf(const QString &database);
+
 /** An address no other test uses. */
 QString uniqueEmail(const QString &tag);
 

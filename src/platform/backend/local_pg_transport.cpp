@@ -3,6 +3,8 @@
 #include "platform/backend/auth_wire.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/pg_connection.h"
+#include "platform/backend/pg_url.h"
+#include "platform/backend/pq_library.h"
 #include "platform/backend/storage_key.h"
 
 #include <QCoro/QCoroFuture>
@@ -17,7 +19,6 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
-#include <libpq-fe.h>
 
 namespace {
 
@@ -161,11 +162,19 @@ BackendError gone()
 /** The host and user a connection URL names (empty when it names none). */
 QPair<QString, QString> hostAndUserOf(const QString &url)
 {
+    // A plain postgresql:// URL is read here, so that libpq is not opened
+    // before the first connection; anything else is left to libpq's parser.
+    if (const std::optional<QPair<QString, QString>> simple = simplePgUrlHostAndUser(url))
+        return *simple;
+    const PqLibrary *pq = PqLibrary::get();
+    if (!pq)
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                           QStringLiteral("libpq cannot be loaded"));
     char *error = nullptr;
-    PQconninfoOption *options = PQconninfoParse(url.toUtf8().constData(), &error);
+    PQconninfoOption *options = pq->conninfoParse(url.toUtf8().constData(), &error);
     if (!options) {
         const QString message = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("invalid URL");
-        PQfreemem(error);
+        pq->freemem(error);
         throw BackendError(BackendError::Kind::Network, QStringLiteral("invalid_url"),
                            QStringLiteral("invalid backend URL: ") + message);
     }
@@ -177,7 +186,7 @@ QPair<QString, QString> hostAndUserOf(const QString &url)
         if (qstrcmp(option->keyword, "user") == 0 && option->val)
             user = QString::fromUtf8(option->val);
     }
-    PQconninfoFree(options);
+    pq->conninfoFree(options);
     return {host, user};
 }
 

@@ -1,6 +1,9 @@
 #include "platform/backend/pg_connection.h"
 
+#include "platform/backend/pq_library.h"
+
 #include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -76,10 +79,23 @@ QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
 
 QCoro::Task<void> PgConnection::ensureConnected()
 {
-    if (m_state == State::Ready && m_conn && PQstatus(m_conn) == CONNECTION_OK)
+    if (m_state == State::Ready && m_conn && m_pq->status(m_conn) == CONNECTION_OK)
         co_return;
     if (m_state == State::Ready)
         dropConnection(QStringLiteral("connection to the backend was lost"));
+    if (!m_pq) {
+        // libpq and what it brings are opened off the event loop, once per process.
+        QPointer<PgConnection> self(this);
+        QFuture<const PqLibrary *> loading = QtConcurrent::run(&PqLibrary::get);
+        const PqLibrary *pq = co_await loading;
+        if (!self)
+            throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                               QStringLiteral("the backend connection was closed"));
+        if (!pq)
+            throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
+                               QStringLiteral("connection to the backend failed: libpq cannot be loaded"));
+        m_pq = pq;
+    }
     if (m_state == State::Disconnected)
         startConnecting();
     QFuture<void> connected = m_connected;
@@ -100,14 +116,14 @@ void PgConnection::startConnecting()
     }
     keywords.append(nullptr);
     values.append(nullptr);
-    m_conn = PQconnectStartParams(keywords.constData(), values.constData(), 1);
-    if (!m_conn || PQstatus(m_conn) == CONNECTION_BAD) {
-        const QString reason = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()
+    m_conn = m_pq->connectStartParams(keywords.constData(), values.constData(), 1);
+    if (!m_conn || m_pq->status(m_conn) == CONNECTION_BAD) {
+        const QString reason = m_conn ? QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed()
                                        : QStringLiteral("out of memory");
         dropConnection(QStringLiteral("connection to the backend failed: ") + reason);
         return;
     }
-    PQsetNoticeProcessor(m_conn, noticeToLog, nullptr);
+    m_pq->setNoticeProcessor(m_conn, noticeToLog, nullptr);
     m_state = State::Connecting;
     // libpq asks for a writable socket before the first poll.
     watchSocket(false, true);
@@ -115,7 +131,7 @@ void PgConnection::startConnecting()
 
 void PgConnection::pollConnect()
 {
-    switch (PQconnectPoll(m_conn)) {
+    switch (m_pq->connectPoll(m_conn)) {
     case PGRES_POLLING_READING:
         watchSocket(true, false);
         return;
@@ -123,9 +139,9 @@ void PgConnection::pollConnect()
         watchSocket(false, true);
         return;
     case PGRES_POLLING_OK:
-        if (PQsetnonblocking(m_conn, 1) != 0 || PQenterPipelineMode(m_conn) != 1) {
+        if (m_pq->setnonblocking(m_conn, 1) != 0 || m_pq->enterPipelineMode(m_conn) != 1) {
             dropConnection(QStringLiteral("connection to the backend failed: ")
-                           + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                           + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
             return;
         }
         m_state = State::Ready;
@@ -136,14 +152,14 @@ void PgConnection::pollConnect()
     case PGRES_POLLING_FAILED:
     default:
         dropConnection(QStringLiteral("connection to the backend failed: ")
-                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                       + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
         return;
     }
 }
 
 void PgConnection::watchSocket(bool read, bool write)
 {
-    const int socket = PQsocket(m_conn);
+    const int socket = m_pq->socket(m_conn);
     if (socket != m_socket) {
         delete m_readNotifier;
         delete m_writeNotifier;
@@ -171,9 +187,9 @@ void PgConnection::onReadable()
     }
     if (m_state != State::Ready)
         return;
-    if (PQconsumeInput(m_conn) == 0) {
+    if (m_pq->consumeInput(m_conn) == 0) {
         dropConnection(QStringLiteral("connection to the backend was lost: ")
-                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                       + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
         return;
     }
     processResults();
@@ -191,10 +207,10 @@ void PgConnection::onWritable()
 
 void PgConnection::flush()
 {
-    const int result = PQflush(m_conn);
+    const int result = m_pq->flush(m_conn);
     if (result < 0) {
         dropConnection(QStringLiteral("connection to the backend was lost: ")
-                       + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                       + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
         return;
     }
     watchSocket(true, result == 1);
@@ -208,21 +224,21 @@ void PgConnection::send(const std::shared_ptr<Batch> &batch)
         for (const auto &param : statement.params)
             values.append(param ? param->constData() : nullptr);
         // Text parameters: the server infers each one's type from where it is used.
-        if (PQsendQueryParams(m_conn, statement.sql.constData(), int(values.size()), nullptr,
+        if (m_pq->sendQueryParams(m_conn, statement.sql.constData(), int(values.size()), nullptr,
                               values.constData(), nullptr, nullptr, 0)
             != 1) {
             batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
                                         QStringLiteral("connection to the backend was lost: ")
-                                            + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                                            + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
             finishBatch(batch);
             dropConnection(batch->error->message());
             return;
         }
     }
-    if (PQpipelineSync(m_conn) != 1) {
+    if (m_pq->pipelineSync(m_conn) != 1) {
         batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
                                     QStringLiteral("connection to the backend was lost: ")
-                                        + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+                                        + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
         finishBatch(batch);
         dropConnection(batch->error->message());
         return;
@@ -234,9 +250,9 @@ void PgConnection::send(const std::shared_ptr<Batch> &batch)
 void PgConnection::processResults()
 {
     while (m_conn && !m_inFlight.isEmpty()) {
-        if (PQisBusy(m_conn))
+        if (m_pq->isBusy(m_conn))
             return;
-        PGresult *result = PQgetResult(m_conn);
+        PGresult *result = m_pq->getResult(m_conn);
         const std::shared_ptr<Batch> batch = m_inFlight.head();
         if (!result) {
             // The end of one statement's results; a NULL before any result
@@ -247,15 +263,15 @@ void PgConnection::processResults()
             batch->gotResult = false;
             continue;
         }
-        switch (PQresultStatus(result)) {
+        switch (m_pq->resultStatus(result)) {
         case PGRES_PIPELINE_SYNC:
             m_inFlight.dequeue();
             finishBatch(batch);
             break;
         case PGRES_TUPLES_OK:
-            if (batch->index < batch->values.size() && PQntuples(result) > 0 && PQnfields(result) > 0
-                && !PQgetisnull(result, 0, 0)) {
-                batch->values[batch->index] = QByteArray(PQgetvalue(result, 0, 0), PQgetlength(result, 0, 0));
+            if (batch->index < batch->values.size() && m_pq->ntuples(result) > 0 && m_pq->nfields(result) > 0
+                && !m_pq->getisnull(result, 0, 0)) {
+                batch->values[batch->index] = QByteArray(m_pq->getvalue(result, 0, 0), m_pq->getlength(result, 0, 0));
             }
             batch->gotResult = true;
             break;
@@ -267,15 +283,15 @@ void PgConnection::processResults()
         default:
             if (!batch->error) {
                 batch->error = backendErrorFromPg(
-                    PQresultErrorField(result, PG_DIAG_SQLSTATE),
-                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
-                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_DETAIL)),
-                    QString::fromUtf8(PQresultErrorField(result, PG_DIAG_MESSAGE_HINT)));
+                    m_pq->resultErrorField(result, PG_DIAG_SQLSTATE),
+                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
+                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_DETAIL)),
+                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_HINT)));
             }
             batch->gotResult = true;
             break;
         }
-        PQclear(result);
+        m_pq->clear(result);
     }
 }
 
@@ -296,7 +312,7 @@ void PgConnection::dropConnection(const QString &reason)
     m_writeNotifier = nullptr;
     m_socket = -1;
     if (m_conn) {
-        PQfinish(m_conn);
+        m_pq->finish(m_conn);
         m_conn = nullptr;
     }
     m_state = State::Disconnected;

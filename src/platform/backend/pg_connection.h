@@ -13,6 +13,7 @@
 #include <optional>
 
 struct pg_conn;
+struct PqLibrary;
 class QSocketNotifier;
 
 /** One libpq connection on the Qt event loop: never blocks, pipelines requests, and
@@ -64,6 +65,8 @@ private:
     void dropConnection(const QString &reason);
 
     QList<QPair<QByteArray, QByteArray>> m_params;
+    /** The loaded libpq; set before the first connection is started. */
+    const PqLibrary *m_pq = nullptr;
     pg_conn *m_conn = nullptr;
     State m_state = State::Disconnected;
     int m_socket = -1;

@@ -159,6 +159,8 @@ RoutePage {
                         anchors.fill: parent
                         anchors.margins: 14
                         source: "qrc:/assets/logo/logo_v2.png"
+                        // Decoded at twice the 96 px it is drawn at, not at the file's 512 px.
+                        sourceSize: Qt.size(192, 192)
                         fillMode: Image.PreserveAspectFit
                         smooth: true; mipmap: true
                     }
