@@ -11,6 +11,7 @@
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
@@ -136,4 +137,9 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<KelimeOgrenmeV2Provider>(
         [](AppState &app) { return new KelimeOgrenmeV2Provider(nullptr, nullptr, &app.prefs()); });
+    registerHolder<CumleOlusturmaProvider>([](AppState &) {
+        auto *provider = new CumleOlusturmaProvider;
+        provider->initPreferences();
+        return provider;
+    });
 }

@@ -120,6 +120,22 @@ class SentenceCodes(AnalysisCase):
                 r = self.analyse(line)
                 self.assertEqual((r.struktur, generate.grammar_level(r), r.tempus), (struktur, level, tempus))
 
+    def test_tense_level_mark(self):
+        # line: grammar level, tense; a marked sentence's tense raises it no higher than the mark
+        table = [
+            ("[Ich]sb werde [morgen]mo [Brot]oa kaufen .", "B1", 4),
+            ("[Ich]sb werde [morgen]mo [Brot]oa kaufen . @A1", "A1", 4),
+            ("[Tom]sb war [nach Hamburg]mo gefahren .", "B1", 3),
+            ("[Tom]sb war [nach Hamburg]mo gefahren . @A2", "A2", 3),
+            ("[Ich]sb habe [gut]mo geschlafen . @A1", "A1", 2),
+            # the mark lowers only the tense: a relative clause stays B1
+            ("[Das Buch]sb , [das]oa [ich]sb gelesen habe , war [gut]pd . @A1", "B1", 1),
+        ]
+        for line, level, tempus in table:
+            with self.subTest(line=line):
+                r = self.analyse(line)
+                self.assertEqual((generate.grammar_level(r), r.tempus), (level, tempus))
+
     def test_reflexive(self):
         table = [
             ("[Ich]sb entschied [mich]oa [für das rote Auto]op .", True),

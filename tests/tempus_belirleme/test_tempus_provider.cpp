@@ -170,6 +170,96 @@ TEST_F(TempusProvider, ExternalSessionKeepsTheLearnersSettings)
     EXPECT_EQ(adminInt(u"select count(*) from user_tempus_asama_gecis where user_id = '%1'"_s.arg(alice.userId)), 0);
 }
 
+// The presets ask every tense from A1 on: each level's own pool holds sentences of all five.
+TEST_F(TempusProvider, EveryTenseAtTheFirstLevels)
+{
+    const question_test::Session alice = question_test::member(u"tp-levels"_s);
+    for (const QString seviye : {u"A1"_s, u"A2"_s}) {
+        for (const QString kod : {u"Pr"_s, u"Pt"_s, u"Pe"_s, u"Pq"_s, u"F1"_s}) {
+            SCOPED_TRACE((seviye + u' ' + kod).toStdString());
+            const QJsonArray result = question_test::rows(
+                alice, u"get_cumle_tempus_kriterli"_s,
+                {{u"p_seviye"_s, seviye}, {u"p_kriter"_s, u"rastgele"_s}, {u"p_tempuslar"_s, QJsonArray{kod}}});
+            ASSERT_EQ(result.size(), 1);
+            EXPECT_EQ(result[0][u"tempus"_s].toString(), kod);
+        }
+        EXPECT_EQ(adminInt(u"select count(distinct tempus) from \"AlmancaCumlelerTablo\" where \"Duzey\" = '%1'"_s.arg(seviye)),
+                  5);
+    }
+}
+
+// The profile reader: a key that is present sets its field (null gives the default), numbers are
+// truncated, only the view index is clamped, unknown names fall back, and the profile's values
+// overwrite the five device keys, even where the device held something else.
+TEST_F(TempusProvider, ProfileReaderRules)
+{
+    struct Beklenen
+    {
+        QString seviye = u"A1"_s;
+        bool bayraklar = true;
+        int bekleme = 2;
+        double yazi = 1.0;
+        int gorunum = 0;
+        TempusPreset preset = TempusPreset::baslangic;
+        QList<int> tempuslar;
+        QString mod = u"serbest"_s;
+        std::optional<int> asama;
+    };
+    struct Durum
+    {
+        const char *ad;
+        const char *altHarita;
+        Beklenen beklenen;
+    };
+    const QList<Durum> durumlar{
+        {"level and an out-of-range view", R"({"seviye":"B1","gorunumTuru":7})",
+         {.seviye = u"B1"_s, .gorunum = 2}},
+        {"every key null",
+         R"({"seviye":null,"sesEfekti":null,"otomatikSeslendirme":null,"otomatikIlerleme":null,
+             "beklemeSuresiSaniye":null,"yaziBoyutu":null,"gorunumTuru":null,"seciliPreset":null,
+             "seciliTempuslar":null,"calismaModu":null,"modC":null})",
+         {}},
+        {"numbers truncated, scale and wait not clamped",
+         R"({"yaziBoyutu":2.5,"beklemeSuresiSaniye":30.9,"gorunumTuru":-3,"seciliTempuslar":[3.7,1],
+             "modC":{"aktifAsama":5.0}})",
+         {.bekleme = 30, .yazi = 2.5, .gorunum = 0, .tempuslar = {3, 1}, .asama = 5}},
+        {"a scale inside the range", R"({"yaziBoyutu":1.35,"sesEfekti":false,"otomatikSeslendirme":false,
+             "otomatikIlerleme":false})",
+         {.bayraklar = false, .yazi = 1.35}},
+        {"names", R"({"seciliPreset":"ileri","calismaModu":"rehberli","modC":{"aktifAsama":null}})",
+         {.preset = TempusPreset::ileri, .mod = u"rehberli"_s}},
+        {"unknown names", R"({"seciliPreset":"kolay","calismaModu":"guided","modC":{}})", {}},
+    };
+    const question_test::Session alice = question_test::member(u"tp-reader"_s);
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        backend_test::adminExec(
+            u"update kullanici_profilleri set preferences = jsonb_build_object('tempus_belirleme', '%1'::jsonb) where id = '%2'"_s
+                .arg(QString::fromUtf8(d.altHarita).replace(u'\'', u"''"_s), alice.userId));
+        // the device holds other values: the profile wins and overwrites them
+        await(store->setValue(u"tempus_seviye"_s, u"C2"_s));
+        await(store->setValue(u"tempus_ses_efekti"_s, !d.beklenen.bayraklar));
+        await(store->setValue(u"tempus_gorunum_turu"_s, 1 + d.beklenen.gorunum % 2));
+        auto p = provider(alice.client.get());
+        const Beklenen &b = d.beklenen;
+        EXPECT_EQ(p->seviye(), b.seviye);
+        EXPECT_EQ(p->sesEfekti(), b.bayraklar);
+        EXPECT_EQ(p->otomatikSeslendirme(), b.bayraklar);
+        EXPECT_EQ(p->otomatikIlerleme(), b.bayraklar);
+        EXPECT_EQ(p->beklemeSuresiSaniye(), b.bekleme);
+        EXPECT_DOUBLE_EQ(p->yaziBoyutu(), b.yazi);
+        EXPECT_EQ(p->gorunumTuru(), b.gorunum);
+        EXPECT_EQ(p->seciliPreset(), b.preset);
+        EXPECT_EQ(p->seciliTempuslar(), b.tempuslar);
+        EXPECT_EQ(p->calismaModu(), b.mod);
+        EXPECT_EQ(p->aktifAsama(), b.asama);
+        EXPECT_EQ(store->getString(u"tempus_seviye"_s), b.seviye);
+        EXPECT_EQ(store->getBool(u"tempus_ses_efekti"_s), b.bayraklar);
+        EXPECT_EQ(store->getBool(u"tempus_otomatik_ilerleme"_s), b.bayraklar);
+        EXPECT_EQ(store->getInt(u"tempus_gorunum_turu"_s), b.gorunum);
+    }
+}
+
 TEST(TempusProviderLoopback, TheLastResortKeepsTheBlacklists)
 {
     testing_support::LoopbackHttpServer server;

@@ -79,6 +79,7 @@ class Result:
     verb_count: int
     lemmas: set
     polite_level: str | None = None    # A1/A2 when the Konjunktiv II is an everyday polite phrase
+    tense_level: str | None = None     # A1/A2: a sentence of that level's tense drills (@A1, @A2)
 
 
 # ------------------------------------------------------------------ source syntax
@@ -1002,8 +1003,9 @@ class Analyser:
             if i and t.surface not in PUNCT:
                 text += " "
             text += t.surface
+        tense_level = next((lv for lv in ("A1", "A2") if lv in flags), None)
         return Result(tokens, text, tempus, struktur, person, "".join(extras), aux_count, verb_count,
-                      {(t.lemma, t.pos) for t in tokens}, polite_level)
+                      {(t.lemma, t.pos) for t in tokens}, polite_level, tense_level)
 
     def _polite_level(self, c: Clause, clauses: list[Clause]) -> str | None:
         """The level of a Konjunktiv II clause that is an everyday polite phrase, or None for a

@@ -19,6 +19,8 @@ WIZARD_TYPES = ["NOUN", "VERB", "ADJ", "ADV", "ADP", "CCONJ"]
 
 GRAMMAR_LEVEL_TENSE = {0: "A1", 2: "A2", 3: "B1", 4: "B1"}
 GRAMMAR_LEVEL_STRUCTURE = {0: "A1", 1: "A1", 2: "A1", 3: "A1", 4: "A1", 5: "A2", 6: "B1", 7: "B2"}
+TENSE_DRILL_LEVELS = ["A1", "A2", "B1"]
+MIN_SENTENCES_PER_TENSE = 5
 GRAMMAR_LEVEL_EXTRA = {"M": "A1", "T": "A1", "R": "A2", "V": "A2", "P": "B1", "Z": "B1", "G": "B1", "X": "B2"}
 
 
@@ -42,7 +44,10 @@ def max_level(*levels: str) -> str:
 
 
 def grammar_level(r: analyse.Result) -> str:
-    if r.tempus == 1:
+    if r.tense_level and r.tempus is not None:
+        # written for the tense drills of that level, which ask every tense (its words still count)
+        tense = r.tense_level
+    elif r.tempus == 1:
         if r.aux_count >= 1 and r.verb_count == 0:
             tense = "A1"
         elif r.verb_count == 0 and "M" in r.extras:
@@ -152,6 +157,8 @@ def build(source: Path, strict: bool = True) -> dict:
     for s in sentences:
         levels = [grammar_level(s.result)]
         for lemma, pos in s.result.lemmas:
+            if pos == "X" and s.result.tense_level:
+                continue  # the auxiliary of a marked sentence's tense is part of its grammar (werden in Futur I)
             w = by_key.get((lemma, "V" if pos == "X" else pos))
             if w is not None:
                 levels.append(w.level)
@@ -292,6 +299,12 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
     structures = {s.result.struktur for s in sentences}
     if tenses != {0, 1, 2, 3, 4}:
         problems.append(f"tenses covered: {sorted(tenses)}")
+    # The tense presets ask every tense from A1 on, and a level's pool holds the levels up to it.
+    for lv in TENSE_DRILL_LEVELS:
+        for t in range(5):
+            n = sum(1 for s in sentences if s.level == lv and s.result.tempus == t)
+            if n < MIN_SENTENCES_PER_TENSE:
+                problems.append(f"{lv}: {n} sentences in tense {t} (at least {MIN_SENTENCES_PER_TENSE})")
     if structures != set(range(8)):
         problems.append(f"structures covered: {sorted(structures)}")
     extras = set("".join(s.result.extras for s in sentences))

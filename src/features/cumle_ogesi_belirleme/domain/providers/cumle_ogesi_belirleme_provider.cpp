@@ -73,8 +73,7 @@ QStringList sirali(const QSet<QString> &set)
 
 CumleOgesiBelirlemeProvider::CumleOgesiBelirlemeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
-    , m_client(client)
-    , m_yerel(yerel)
+    , m_baglam(client, yerel)
     , m_service(client ? client : appServices().backend.data())
     , m_evaluator(client ? client : appServices().backend.data())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kCumleOgesiBelirleme), this, client,
@@ -113,23 +112,17 @@ QStringList CumleOgesiBelirlemeProvider::kumulatifSeviyeler(const QString &seviy
 
 BackendClient *CumleOgesiBelirlemeProvider::client() const
 {
-    return m_client ? m_client : appServices().backend.data();
+    return m_baglam.client();
 }
 
 PreferenceStore *CumleOgesiBelirlemeProvider::yerel() const
 {
-    return m_yerel ? m_yerel : appServices().preferences;
+    return m_baglam.yerel();
 }
 
 std::optional<QString> CumleOgesiBelirlemeProvider::_currentUserId() const
 {
-    BackendClient *backend = client();
-    if (!backend || !backend->auth())
-        return std::nullopt;
-    const std::optional<AuthUser> user = backend->auth()->currentUser();
-    if (!user)
-        return std::nullopt;
-    return user->id;
+    return m_baglam.kullaniciId();
 }
 
 QVariantList CumleOgesiBelirlemeProvider::seciliTempuslarListesi() const
@@ -323,10 +316,11 @@ QJsonObject CumleOgesiBelirlemeProvider::_ozellikHaritasi() const
 {
     // During an external session the level, roles, tenses and mode in force are the step's: the
     // learner's own ones (the backup) are what the profile keeps.
-    const QString seviye = m_yedek ? m_yedek->seviye : m_seviye;
-    const QStringList roller = m_yedek ? m_yedek->roller : m_seciliRoller;
-    const QList<int> tempuslar = m_yedek ? m_yedek->tempuslar : m_seciliTempuslar;
-    const QString mod = m_yedek ? m_yedek->calismaModu : m_calismaModu;
+    const std::optional<Yedek> &yedek = m_harici.yedek();
+    const QString seviye = yedek ? yedek->seviye : m_seviye;
+    const QStringList roller = yedek ? yedek->roller : m_seciliRoller;
+    const QList<int> tempuslar = yedek ? yedek->tempuslar : m_seciliTempuslar;
+    const QString mod = yedek ? yedek->calismaModu : m_calismaModu;
     QJsonArray tempusDizisi;
     for (int t : tempuslar)
         tempusDizisi.append(t);
@@ -648,10 +642,8 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::cevapKontrol()
         ++m_dogruSayisi;
     else
         ++m_yanlisSayisi;
-    m_cevapGecmisi.prepend(
+    gecmiseEkle(m_cevapGecmisi,
         SatzgliedCevapGecmisi{soru.almancaCumle, soru.hedefRol, soru.gruplarinMetni(m_seciliGruplar), m_sonDogru, m_sonPuan});
-    while (m_cevapGecmisi.size() > 50)
-        m_cevapGecmisi.removeLast();
     Q_EMIT changed();
 
     // The answer's sound and its read-aloud follow the learner's switches.
@@ -753,17 +745,14 @@ QCoro::Task<bool> CumleOgesiBelirlemeProvider::hariciOturumKur(int asama, int he
         co_return false;
     }
     // A second set-up before the close keeps the first backup: it holds the learner's own values.
-    if (!m_yedek)
-        m_yedek = Yedek{m_seviye, m_seciliRoller, m_seciliTempuslar, m_extrasBlacklist, m_yapilarBlacklist,
-                        m_calismaModu};
+    m_harici.kur(hedef, Yedek{m_seviye, m_seciliRoller, m_seciliTempuslar, m_extrasBlacklist, m_yapilarBlacklist,
+                              m_calismaModu});
     m_seviye = stage->seviye;
     m_seciliRoller = stage->roller;
     m_seciliTempuslar = stage->tempuslar;
     m_extrasBlacklist = QSet<QString>(stage->extrasBlacklist.cbegin(), stage->extrasBlacklist.cend());
     m_yapilarBlacklist = stage->yapilarBlacklist;
     m_calismaModu = u"rehberli"_s;
-    m_hedefSoruSayisi = hedef;
-    m_hariciOturum = true;
     Q_EMIT changed();
     logLine(u"hariciOturumKur: aşama %1 (%2.%3) hedef %4 soru"_s.arg(asama)
                 .arg(stage->blok)
@@ -774,19 +763,16 @@ QCoro::Task<bool> CumleOgesiBelirlemeProvider::hariciOturumKur(int asama, int he
 
 void CumleOgesiBelirlemeProvider::hariciOturumuKapat()
 {
-    if (!m_hariciOturum)
+    if (!m_harici.aktif())
         return;
-    m_hariciOturum = false;
-    m_hedefSoruSayisi.reset();
-    if (m_yedek) {
-        m_seviye = m_yedek->seviye;
-        m_seciliRoller = m_yedek->roller;
-        m_seciliTempuslar = m_yedek->tempuslar;
-        m_extrasBlacklist = m_yedek->extrasBlacklist;
-        m_yapilarBlacklist = m_yedek->yapilarBlacklist;
-        m_calismaModu = m_yedek->calismaModu;
+    if (const std::optional<Yedek> yedek = m_harici.kapat()) {
+        m_seviye = yedek->seviye;
+        m_seciliRoller = yedek->roller;
+        m_seciliTempuslar = yedek->tempuslar;
+        m_extrasBlacklist = yedek->extrasBlacklist;
+        m_yapilarBlacklist = yedek->yapilarBlacklist;
+        m_calismaModu = yedek->calismaModu;
     }
-    m_yedek.reset();
     Q_EMIT changed();
 }
 
@@ -834,7 +820,7 @@ ModCTakip::Kancalar CumleOgesiBelirlemeProvider::_modCKancalari()
 QCoro::Task<std::optional<SatzgliedModCMastery>> CumleOgesiBelirlemeProvider::modCCevapSonrasi()
 {
     // An external session runs the step's stage: the learner's own guided stage is not counted.
-    const bool sayilir = m_calismaModu == u"rehberli"_s && !m_hariciOturum;
+    const bool sayilir = m_calismaModu == u"rehberli"_s && !m_harici.aktif();
     return m_modC.cevapSonrasi(sayilir, QPointer<QObject>(this), _modCKancalari());
 }
 

@@ -5,6 +5,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/modc_takip.h"
+#include "shared/domain/oturum_iskeleti.h"
 #include "core/utils/answer_evaluator.h"
 
 #include <QCoro/QCoroTask>
@@ -167,8 +168,8 @@ public:
     QList<qint64> sonCidler() const { return m_sonCidler; }
     QList<SatzgliedCevapGecmisi> cevapGecmisi() const { return m_cevapGecmisi; }
     QList<AciklamaTipi> ddAciklamaTipleri() const;
-    bool hariciOturum() const { return m_hariciOturum; }
-    std::optional<int> hedefSoruSayisi() const { return m_hedefSoruSayisi; }
+    bool hariciOturum() const { return m_harici.aktif(); }
+    std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
 
     Q_INVOKABLE void oturumuBaslat();
     Q_INVOKABLE void oturumuBitir();
@@ -230,8 +231,7 @@ private:
     ModCTakip::Kancalar _modCKancalari();
     QCoro::Task<void> _bayrakGuncelle(bool CumleOgesiBelirlemeProvider::*alan, QString key, bool value);
 
-    BackendClient *m_client;
-    PreferenceStore *m_yerel;
+    OturumBaglami m_baglam;
     QuestionService m_service;
     AnswerEvaluator m_evaluator;
     SatzgliedService m_satzglied;
@@ -281,9 +281,7 @@ private:
     QList<SatzgliedCevapGecmisi> m_cevapGecmisi;
     QSet<QString> m_extrasBlacklist;
     QStringList m_yapilarBlacklist;
-    bool m_hariciOturum = false;
-    std::optional<int> m_hedefSoruSayisi;
-    std::optional<Yedek> m_yedek;
+    HariciOturum<Yedek> m_harici;
 
     // guided stages
     std::optional<SatzgliedModCAsama> m_modCAsama;

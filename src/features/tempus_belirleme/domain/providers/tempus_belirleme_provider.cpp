@@ -54,8 +54,7 @@ int kesik(const QJsonValue &value, int varsayilan)
 
 TempusBelirlemeProvider::TempusBelirlemeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
-    , m_client(client)
-    , m_yerel(yerel)
+    , m_baglam(client, yerel)
     , m_service(client ? client : appServices().backend.data())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kTempusBelirleme), this, client, yerel))
     , m_zar([] { return int(QRandomGenerator::global()->bounded(100)); })
@@ -71,23 +70,17 @@ void TempusBelirlemeProvider::setZar(Zar zar)
 
 BackendClient *TempusBelirlemeProvider::client() const
 {
-    return m_client ? m_client : appServices().backend.data();
+    return m_baglam.client();
 }
 
 PreferenceStore *TempusBelirlemeProvider::yerel() const
 {
-    return m_yerel ? m_yerel : appServices().preferences;
+    return m_baglam.yerel();
 }
 
 std::optional<QString> TempusBelirlemeProvider::_currentUserId() const
 {
-    BackendClient *backend = client();
-    if (!backend || !backend->auth())
-        return std::nullopt;
-    const std::optional<AuthUser> user = backend->auth()->currentUser();
-    if (!user)
-        return std::nullopt;
-    return user->id;
+    return m_baglam.kullaniciId();
 }
 
 QString TempusBelirlemeProvider::ddAciklama() const
@@ -223,9 +216,10 @@ void TempusBelirlemeProvider::updateSeciliMod(const QString &mod)
 QJsonObject TempusBelirlemeProvider::_ozellikHaritasi() const
 {
     // During an external session the learner's own level, tenses and mode (the backup) are what is kept.
-    const QString seviye = m_yedek ? m_yedek->seviye : m_seviye;
-    const QList<int> tempuslar = m_yedek ? m_yedek->tempuslar : m_seciliTempuslar;
-    const QString mod = m_yedek ? m_yedek->calismaModu : m_calismaModu;
+    const std::optional<Yedek> &yedek = m_harici.yedek();
+    const QString seviye = yedek ? yedek->seviye : m_seviye;
+    const QList<int> tempuslar = yedek ? yedek->tempuslar : m_seciliTempuslar;
+    const QString mod = yedek ? yedek->calismaModu : m_calismaModu;
     QJsonArray tempusDizisi;
     for (int t : tempuslar)
         tempusDizisi.append(t);
@@ -467,10 +461,8 @@ QCoro::Task<void> TempusBelirlemeProvider::cevapKontrol(int index)
         ++m_yanlisSayisi;
     m_oturumPuani += puan;
     const QString secilen = index >= 0 && index < soru.secenekler.size() ? soru.secenekler.at(index) : QString();
-    m_cevapGecmisi.prepend(
+    gecmiseEkle(m_cevapGecmisi,
         TempusCevapGecmisi{soru.almancaCumle, TempusService::tempusAdi(soru.tempus), secilen, m_sonDogru, puan});
-    while (m_cevapGecmisi.size() > 50)
-        m_cevapGecmisi.removeLast();
     Q_EMIT changed();
 
     const std::optional<QString> user = _currentUserId();
@@ -536,15 +528,12 @@ QCoro::Task<bool> TempusBelirlemeProvider::hariciOturumKur(int asamaId, int hede
         logLine(u"hariciOturumKur: aşama %1 bulunamadı"_s.arg(asamaId));
         co_return false;
     }
-    if (!m_yedek)
-        m_yedek = Yedek{m_seviye, m_seciliTempuslar, m_extrasBlacklist, m_yapilarBlacklist, m_calismaModu};
+    m_harici.kur(hedefSoru, Yedek{m_seviye, m_seciliTempuslar, m_extrasBlacklist, m_yapilarBlacklist, m_calismaModu});
     m_seviye = stage->seviye;
     m_seciliTempuslar = stage->tempuslar;
     m_extrasBlacklist = QSet<QString>(stage->extrasBlacklist.cbegin(), stage->extrasBlacklist.cend());
     m_yapilarBlacklist = QSet<QString>(stage->yapilarBlacklist.cbegin(), stage->yapilarBlacklist.cend());
     m_calismaModu = u"rehberli"_s;
-    m_hedefSoruSayisi = hedefSoru;
-    m_hariciOturum = true;
     Q_EMIT changed();
     logLine(u"hariciOturumKur: aşama %1 (%2.%3) hedef %4 soru"_s.arg(asamaId).arg(stage->blok).arg(stage->blokSirasi).arg(
         hedefSoru));
@@ -553,18 +542,15 @@ QCoro::Task<bool> TempusBelirlemeProvider::hariciOturumKur(int asamaId, int hede
 
 void TempusBelirlemeProvider::hariciOturumuKapat()
 {
-    if (!m_hariciOturum)
+    if (!m_harici.aktif())
         return;
-    m_hariciOturum = false;
-    m_hedefSoruSayisi.reset();
-    if (m_yedek) {
-        m_seviye = m_yedek->seviye;
-        m_seciliTempuslar = m_yedek->tempuslar;
-        m_extrasBlacklist = m_yedek->extrasBlacklist;
-        m_yapilarBlacklist = m_yedek->yapilarBlacklist;
-        m_calismaModu = m_yedek->calismaModu;
+    if (const std::optional<Yedek> yedek = m_harici.kapat()) {
+        m_seviye = yedek->seviye;
+        m_seciliTempuslar = yedek->tempuslar;
+        m_extrasBlacklist = yedek->extrasBlacklist;
+        m_yapilarBlacklist = yedek->yapilarBlacklist;
+        m_calismaModu = yedek->calismaModu;
     }
-    m_yedek.reset();
     Q_EMIT changed();
 }
 
@@ -611,7 +597,7 @@ ModCTakip::Kancalar TempusBelirlemeProvider::_modCKancalari()
 QCoro::Task<std::optional<TempusModCMastery>> TempusBelirlemeProvider::modCCevapSonrasi()
 {
     // Answers of an external session run the step's stage: the learner's own stage does not count them.
-    const bool sayilir = m_calismaModu == u"rehberli"_s && !m_hariciOturum;
+    const bool sayilir = m_calismaModu == u"rehberli"_s && !m_harici.aktif();
     return m_modC.cevapSonrasi(sayilir, QPointer<QObject>(this), _modCKancalari());
 }
 

@@ -5,6 +5,7 @@
 #include "features/tempus_belirleme/domain/entities/tempus_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/modc_takip.h"
+#include "shared/domain/oturum_iskeleti.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -127,8 +128,8 @@ public:
     qint64 toplamSoru() const { return m_toplamSoru; }
     qint64 toplamPuan() const { return m_toplamPuan; }
     bool genelYukleniyor() const { return m_genelYukleniyor; }
-    bool hariciOturum() const { return m_hariciOturum; }
-    std::optional<int> hedefSoruSayisi() const { return m_hedefSoruSayisi; }
+    bool hariciOturum() const { return m_harici.aktif(); }
+    std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
     QString ddAciklama() const;
     /** The selected tense indexes as codes, in order. */
     QStringList _seciliTempusKodlari() const;
@@ -180,8 +181,7 @@ private:
     bool _soruyuDene(const std::optional<QJsonObject> &row, bool pencereyeBak);
     ModCTakip::Kancalar _modCKancalari();
 
-    BackendClient *m_client;
-    PreferenceStore *m_yerel;
+    OturumBaglami m_baglam;
     QuestionService m_service;
     TempusService m_tempus;
     ProfilTercihleri *m_tercihler;
@@ -220,9 +220,7 @@ private:
     qint64 m_toplamSoru = 0;
     qint64 m_toplamPuan = 0;
     bool m_genelYukleniyor = false;
-    bool m_hariciOturum = false;
-    std::optional<int> m_hedefSoruSayisi;
-    std::optional<Yedek> m_yedek;
+    HariciOturum<Yedek> m_harici;
 
     std::optional<TempusModCAsama> m_modCAsama;
     ModCTakip m_modC{kModCKontrolAraligi, 80};
