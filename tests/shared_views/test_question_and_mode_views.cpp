@@ -179,9 +179,9 @@ TEST_F(Views, SmallViewsReactAsTheirInputsSay)
     QQuickItem *badge = findItem(b2, QStringLiteral("wizardCheckBadge"));
     EXPECT_EQ(badge->scale(), 0.0);
     click(b2);
-    QTest::qWait(300);
     EXPECT_TRUE(b2->property("selected").toBool());
-    EXPECT_DOUBLE_EQ(badge->scale(), 1.0);
+    // The badge pops in with an animation: wait for its end, however slow the machine.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return badge->scale() == 1.0; })) << badge->scale();
 }
 
 TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
