@@ -610,7 +610,10 @@ TEST_F(AnlamdanBackendTest, EverySeedWordHasAMeaningInEveryContentLanguage)
 {
     for (const QString &dil : {u"tr"_s, u"en"_s, u"ar"_s, u"de"_s, u"pl"_s, u"ro"_s, u"ru"_s, u"uk"_s}) {
         EXPECT_EQ(backend_test::adminValue(
-                      uR"(select count(*) from "AlmancaKelimelerTablo" w where not exists
+                      // Other test programs add words of their own at the made-up level 'XX' to the
+                      // shared test database; the seed's words are at the real levels.
+                      uR"(select count(*) from "AlmancaKelimelerTablo" w
+                          where w."Duzey" in ('A1', 'A2', 'B1', 'B2', 'C1', 'C2') and not exists
                           (select 1 from kelime_anlamlari a where a.kelime_id = w.id and a.dil = '%1'
                            and btrim(a.anlam) <> ''))"_s.arg(dil)),
                   u"0"_s)
