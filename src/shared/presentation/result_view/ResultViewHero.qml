@@ -96,12 +96,16 @@ Item {
         readonly property real v: filled ? ResultTimeline.interval(hero.master, begin, begin + 0.1)
                                          : ResultTimeline.easeIn(ResultTimeline.interval(hero.master, begin, begin + 0.1))
         readonly property real starSize: 24 * hero.fontScale
+        // A filled star pops in from nothing; a glyph of under two pixels, scaled and
+        // turned, gets an empty image from the software rasteriser's glyph cache, so it is
+        // drawn only from that size on (it could not be seen before anyway).
+        readonly property bool grown: ResultTimeline.easeOutBack(v) * starSize >= 2
         implicitWidth: starSize
         implicitHeight: starSize
         Text {
             // A soft amber halo behind a filled star.
             anchors.centerIn: parent
-            visible: star.filled && star.v > 0
+            visible: star.filled && star.v > 0 && star.grown
             text: "star"
             font.family: App.theme.iconFont
             font.pixelSize: star.starSize * 1.25
@@ -111,7 +115,7 @@ Item {
         }
         Text {
             anchors.centerIn: parent
-            visible: star.v > 0
+            visible: star.v > 0 && (!star.filled || star.grown)
             text: "star"
             font.family: App.theme.iconFont
             font.pixelSize: star.starSize
