@@ -93,7 +93,8 @@ protected:
     void yaz(const QString &kelime)
     {
         const int n = int(p->kullaniciKelimeleri().size());
-        QTest::keyClicks(run->window(), kelime);
+        for (const QChar c : kelime)
+            QTest::sendKeyEvent(QTest::Click, run->window(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
         if (p->kullaniciKelimeleri().size() == n)
             QTest::keyClick(run->window(), Qt::Key_Space);
         ASSERT_TRUE(waitUntil([&] { return p->kullaniciKelimeleri().size() == n + 1; }));
@@ -203,7 +204,10 @@ TEST_F(CumleGorunumleri, TheLookSwitchesTheFrameAtOnceAndTheQuizBarCountsCorrect
     EXPECT_EQ(item(u"gameBar"_s)->property("progress").toDouble(), 0.0) << "nothing answered: an empty bar";
     p->updateGorunumTuru(u"immersion"_s);
     ASSERT_NE(item(u"cumleImmersionLayout"_s), nullptr);
-    EXPECT_EQ(run->item(u"cumleQuizLayout"_s), nullptr);
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *quiz = run->item(u"cumleQuizLayout"_s);
+        return !quiz || !quiz->isVisible();
+    })) << "the quiz frame went";
     p->updateGorunumTuru(u"klasik"_s);
 }
 

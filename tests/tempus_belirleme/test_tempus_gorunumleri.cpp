@@ -90,8 +90,9 @@ TEST_F(TempusGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHistory)
     for (int i = 0; i < ilk.secenekler.size(); ++i)
         EXPECT_EQ(durum(i), i == ilk.dogruIndex ? u"dogru"_s : u"pasif"_s) << i;
     EXPECT_EQ(run->item(u"tempusAciklama"_s)->isVisible(), !p->ddAciklama().isEmpty());
-    if (!p->ddAciklama().isEmpty())
+    if (!p->ddAciklama().isEmpty()) {
         EXPECT_EQ(text(u"tempusAciklamaMetni"_s), p->ddAciklama());
+    }
     run->click(item(u"tempusDevam"_s));
     ASSERT_TRUE(waitUntil([&] { return page()->property("sonucKapanislari").toInt() == 1; }));
 

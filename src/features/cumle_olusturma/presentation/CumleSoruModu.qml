@@ -103,8 +103,8 @@ Item {
             id: fade
             // The keyboard goes to whichever of the two is shown.
             readonly property Item odak: view.cevaplandi ? sonuc : soruAlani
-            onOdakChanged: Qt.callLater(function() { if (fade.odak) fade.odak.forceActiveFocus() })
-            Component.onCompleted: Qt.callLater(function() { if (fade.odak) fade.odak.forceActiveFocus() })
+            onOdakChanged: Qt.callLater(function() { if (fade && fade.odak) fade.odak.forceActiveFocus() })
+            Component.onCompleted: Qt.callLater(function() { if (fade && fade.odak) fade.odak.forceActiveFocus() })
             implicitHeight: view.cevaplandi ? sonuc.implicitHeight : soruAlani.implicitHeight
             CumleSoruAlani {
                 id: soruAlani

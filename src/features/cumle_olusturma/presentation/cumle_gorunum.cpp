@@ -225,11 +225,6 @@ bool CumleGorunum::tus(int key, const QString &text)
             kelimeCikar(int(m_provider->kullaniciKelimeleri().size()) - 1);
         }
         return true;
-    case Qt::Key_Escape:
-        if (m_yazilan.isEmpty())
-            return false;
-        yaziTemizle();
-        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -78,8 +78,8 @@ public:
      * A key of the question area: 1 to 9 place that bank word; letters point at the bank word
      * they spell or begin (a word typed in full that begins no other is placed at once, else Space
      * or Enter places it); Backspace drops a typed letter or else takes the last placed word back;
-     * Escape forgets the letters; Enter checks a complete sentence, and after the check goes on to
-     * the next question. True when the key was used.
+     * Enter checks a complete sentence, and after the check goes on to the next question. True
+     * when the key was used.
      */
     Q_INVOKABLE bool tus(int key, const QString &text);
 

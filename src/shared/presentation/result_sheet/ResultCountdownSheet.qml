@@ -67,7 +67,6 @@ SheetSurface {
         id: extra
         Layout.fillWidth: true
         spacing: 12
-        visible: visibleChildren.length > 0
     }
     FilledIconButton {
         objectName: sheet.adOneki + "Devam"
