@@ -11,6 +11,7 @@
 #include "core/theme/theme_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
+#include "features/gunluk_calisma/domain/entities/gc_adim.h"
 #include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "platform/backend/auth_client.h"
@@ -189,6 +190,9 @@ TEST(ArtikelEkran, ADailyTargetOfSevenClosesTheScreenAndMarksTheStep)
     WritesSettled settled;
     ArtikelProvider *p = uyeOl(run, u"artikel-tur"_s);
     run.openOn(u"/homepage"_s);
+    GunlukCalismaProvider *tur = run.state().get<GunlukCalismaProvider>();
+    await(tur->presetSec(GcPreset::serbest, QList<GcAdim>{GcAdim{kRoute, 10, 0, false}}));
+    tur->cevapYaz(kRoute, 3);
     p->updateSeciliSeviyeler({u"A1"_s});
     // An earlier session left answers in the counters: the visit counts from zero.
     p->setMevcutKelimeForTest(QJsonObject{{u"id"_s, 1}});
@@ -200,17 +204,27 @@ TEST(ArtikelEkran, ADailyTargetOfSevenClosesTheScreenAndMarksTheStep)
     EXPECT_EQ(p->hariciHedef(), 7);
     EXPECT_EQ(p->oturumSoruSayisi(), 0);
     EXPECT_NE(gorunur(run, u"gcTurGostergesi"_s), nullptr);
+    const auto cozulen = [&] {
+        for (const GcAdim &adim : tur->adimlar()) {
+            if (adim.rota == kRoute)
+                return adim.cozulen;
+        }
+        return -1;
+    };
     for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(soruHazir(p, i)) << i;
         cevapla(run, p, i % 2 == 0);
+        if (i == 3)
+            EXPECT_EQ(cozulen(), 7);
     }
     ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
     bool bulundu = false;
-    for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar()) {
+    for (const GcAdim &adim : tur->adimlar()) {
         if (adim.rota == kRoute) {
             bulundu = true;
             EXPECT_TRUE(adim.tamam);
+            EXPECT_EQ(adim.cozulen, 10);
         }
     }
     EXPECT_TRUE(bulundu);

@@ -205,6 +205,7 @@ TEST_F(ArtikelProviderTest, TheStageIsCheckedEveryTenthGuidedAnswer)
             ASSERT_TRUE(p->gecisBildirimi().has_value());
             EXPECT_EQ(*p->gecisBildirimi(), (ArtikelGecisBildirimi{2, 3, 0.7}));
             EXPECT_EQ(p->seciliSeviyeler(), (QStringList{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s}));
+            await(p->yazmalarinBitmesi());
             EXPECT_EQ(store->getInt(QString::fromLatin1(ArtikelProvider::kAktifAsama)), 3);
         } else {
             EXPECT_FALSE(p->gecisBildirimi().has_value());

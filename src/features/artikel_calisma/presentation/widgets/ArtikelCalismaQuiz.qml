@@ -176,8 +176,8 @@ Item {
         id: classicLook
         ColumnLayout {
             objectName: "artikelKlasik"
-            readonly property alias kelimeItem: klasikIcerik.kelimeItem
-            readonly property alias butonlarItem: klasikIcerik.butonlarItem
+            readonly property Item kelimeItem: klasikIcerik.kelimeItem
+            readonly property Item butonlarItem: klasikIcerik.butonlarItem
             spacing: 0
             ArtikelCalismaSessionStrip { Layout.fillWidth: true; provider: quiz.provider; onDark: false }
             Flickable {
