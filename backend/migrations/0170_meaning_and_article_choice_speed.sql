@@ -190,6 +190,11 @@ create index user_stat_kelime_artikel_zaman_idx on public.user_stat_kelime
   (user_id, son_cevap_tarihi nulls first, kelime_id)
   include (kelime_turu, duzey, goethe_b1, soru_art_ort, soru_art_toplam) where soru_art_toplam > 0;
 
+-- The words of one type in frequency order (the article practice's nouns), for
+-- the fallback's draw of a position.
+create index almanca_kelimeler_tur_sirasi_idx on public."AlmancaKelimelerTablo"
+  ("KelimeTuru", "KullanimSikligi" desc, id) include ("Duzey", "GoetheB1");
+
 -- The choice -----------------------------------------------------------------------
 
 -- The choice as it was, for a pool narrowed by articles.
@@ -381,14 +386,15 @@ begin
   elsif v_kriter = 'yeni' then
     v_filtre := v_havuz - v_cevaplanan;
     if v_filtre > 0 then
-      -- The pool in frequency order, past the words already answered (each
-      -- checked by its key).
+      -- The pool in frequency order, past the words already answered, each
+      -- looked up by its key (a subquery per word: as a join, the learner's
+      -- rows would be read whole first).
       select array(
         select w.id from "AlmancaKelimelerTablo" w
         where (v_turler is null or w."KelimeTuru" = any(v_turler))
           and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
           and (v_goethe is null or w."GoetheB1" = any(v_goethe))
-          and not exists (select 1 from %1$I s where s.user_id = v_uid and s.kelime_id = w.id and s.%3$I > 0)
+          and coalesce((select s.%3$I from %1$I s where s.user_id = v_uid and s.kelime_id = w.id), 0) <= 0
         order by w."KullanimSikligi" desc, w.id
         limit 30)
         into v_ids;
@@ -407,6 +413,19 @@ begin
         v_yerler := v_yerler || v_yer;
       end if;
     end loop;
+    if v_adet = 1 then
+      -- One word (as the exercises ask): the one at that position, skipped to
+      -- in the index without numbering the words before it.
+      select array(
+        select w.id from "AlmancaKelimelerTablo" w
+        where (v_turler is null or w."KelimeTuru" = any(v_turler))
+          and (v_duzeyler is null or w."Duzey" = any(v_duzeyler))
+          and (v_goethe is null or w."GoetheB1" = any(v_goethe))
+        order by w."KullanimSikligi" desc, w.id
+        offset v_yerler[1] - 1
+        limit 1)
+        into v_ids;
+    else
     select array(
       select p.id from (
         select w.id, row_number() over (order by w."KullanimSikligi" desc, w.id) as yer
@@ -419,6 +438,7 @@ begin
       join unnest(v_yerler) with ordinality as y (yer, n) on y.yer = p.yer
       order by y.n)
       into v_ids;
+    end if;
     v_yakinlar := null;
   end if;
 
