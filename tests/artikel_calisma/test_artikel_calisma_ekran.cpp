@@ -191,7 +191,9 @@ TEST(ArtikelEkran, ADailyTargetOfSevenClosesTheScreenAndMarksTheStep)
     ArtikelProvider *p = uyeOl(run, u"artikel-tur"_s);
     run.openOn(u"/homepage"_s);
     GunlukCalismaProvider *tur = run.state().get<GunlukCalismaProvider>();
+    ASSERT_TRUE(waitUntil([&] { return !tur->yukleniyor(); }));
     await(tur->presetSec(GcPreset::serbest, QList<GcAdim>{GcAdim{kRoute, 10, 0, false}}));
+    await(tur->turuSifirla());
     tur->cevapYaz(kRoute, 3);
     p->updateSeciliSeviyeler({u"A1"_s});
     // An earlier session left answers in the counters: the visit counts from zero.
@@ -303,7 +305,9 @@ TEST(ArtikelEkran, Screenshots)
             run.click(gorunur(run, u"serbesteGec"_s));
             gorunur(run, u"artikelWizard"_s);
             ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
-            run.click(gorunur(run, u"artikelSeviye_A1"_s));
+            if (!p->seciliSeviyeler().contains(u"A1"_s))
+                run.click(gorunur(run, u"artikelSeviye_A1"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler().contains(u"A1"_s); }));
             shot(u"wizard"_s);
             run.click(gorunur(run, u"artikelWizardIleri"_s));
             run.click(gorunur(run, u"artikelWizardIleri"_s));
