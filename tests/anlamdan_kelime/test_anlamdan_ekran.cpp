@@ -303,8 +303,11 @@ TEST(AnlamdanEkran, GetStartedStartsTheSessionAfterTheWindowWasNarrowedAndWidene
         gorunur(run, u"wizardStep_settings"_s);
 
         // Portrait, then landscape and desktop again: the start button of the layout on screen starts.
+        QQuickItem *wizard = gorunur(run, u"anlamdanWizard"_s);
         run.window()->resize(420, 820);
-        ASSERT_TRUE(waitUntil([&] { return run.item(u"wizardSidebar"_s) == nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"mobile"_s; }))
+            << wizard->property("layoutKind").toString().toStdString() << " " << wizard->width();
+        ASSERT_TRUE(gizli(run, u"wizardSidebar"_s));
         run.window()->resize(1280, 800);
         ASSERT_TRUE(waitUntil([&] { QQuickItem *bar = run.item(u"wizardSidebar"_s); return bar && bar->isVisible(); }));
         run.click(gorunur(run, u"wizardIleri"_s));
