@@ -12,6 +12,7 @@ RoutePage {
     initialFocus: chip12
 
     IstatistikHeatmapController { id: ctrl }
+    readonly property IstatistikHeatmapController controller: ctrl
     Timer { interval: 0; running: true; onTriggered: ctrl.ilkKare() }
 
     header: IstatistikAppBar {
@@ -21,7 +22,7 @@ RoutePage {
     component PeriodChip: Button {
         id: chip
         property int months
-        readonly property bool selected: ctrl.ay === months
+        readonly property bool selected: page.controller.ay === months
         objectName: "donem_" + months
         checkable: false
         focusPolicy: Qt.StrongFocus
@@ -32,7 +33,7 @@ RoutePage {
         Accessible.checked: selected
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        onClicked: ctrl.donemSec(months)
+        onClicked: page.controller.donemSec(months)
         background: Rectangle {
             radius: 8
             color: chip.selected ? page.theme.scheme.secondaryContainer

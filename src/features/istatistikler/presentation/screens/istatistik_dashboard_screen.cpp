@@ -198,7 +198,13 @@ QVariantList IstatistikDashboardController::trendCubuklari() const
 QVariantList IstatistikDashboardController::aktiviteKartlari() const
 {
     const IstatistikProvider *p = provider();
-    const AppLocalizations *t = texts();
+    return p ? aktiviteKartlariOf(texts(), p->ogrenilenKelime(), p->toplamSoru(), p->genelDogruluk(), p->streak())
+             : aktiviteKartlariOf(texts(), 0, 0, 0, 0);
+}
+
+QVariantList IstatistikDashboardController::aktiviteKartlariOf(const AppLocalizations *t, int ogrenilenKelime,
+                                                               int toplamSoru, double genelDogruluk, int streak)
+{
     auto kart = [](const QString &ikon, int deger, const QString &etiket, const char *renk) {
         return QVariantMap{{u"tur"_s, u"stat"_s},
                            {u"ikon"_s, ikon},
@@ -206,10 +212,10 @@ QVariantList IstatistikDashboardController::aktiviteKartlari() const
                            {u"etiket"_s, etiket},
                            {u"renk"_s, QColor(QLatin1String(renk))}};
     };
-    const double dogruluk = p ? std::clamp(p->genelDogruluk(), 0.0, 1.0) : 0.0;
-    return {kart(u"school"_s, p ? p->ogrenilenKelime() : 0, metin(t, u"learnedWordsCount"_s, u"Learned Words"_s),
+    const double dogruluk = std::clamp(genelDogruluk, 0.0, 1.0);
+    return {kart(u"school"_s, ogrenilenKelime, metin(t, u"learnedWordsCount"_s, u"Learned Words"_s),
                  "#2196F3"),
-            kart(u"quiz"_s, p ? p->toplamSoru() : 0, metin(t, u"totalQuestions"_s, u"Total Questions"_s), "#FF9800"),
+            kart(u"quiz"_s, toplamSoru, metin(t, u"totalQuestions"_s, u"Total Questions"_s), "#FF9800"),
             QVariantMap{{u"tur"_s, u"dogruluk"_s},
                         {u"oran"_s, dogruluk},
                         {u"deger"_s, QString::number(std::lround(dogruluk * 100)) + u'%'},
@@ -218,7 +224,7 @@ QVariantList IstatistikDashboardController::aktiviteKartlari() const
                         {u"renk"_s, QColor::fromRgbF(float(0.957 + (0.298 - 0.957) * dogruluk),
                                                      float(0.263 + (0.686 - 0.263) * dogruluk),
                                                      float(0.212 + (0.314 - 0.212) * dogruluk))}},
-            kart(u"local_fire_department"_s, p ? p->streak() : 0,
+            kart(u"local_fire_department"_s, streak,
                  metin(t, u"activeStreak"_s, u"Active Streak (days)"_s), "#F44336")};
 }
 

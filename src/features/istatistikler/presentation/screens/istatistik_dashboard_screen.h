@@ -67,6 +67,8 @@ public:
     static QVariantMap cefrSatiri(const AppLocalizations *t, const CefrKonum &k);
     static QVariantMap zayifSatiri(const AppLocalizations *t, const ZayifNokta &z);
     static QVariantList trendCubuklariOf(const AppLocalizations *t, const QList<TrendNoktasi> &trend);
+    static QVariantList aktiviteKartlariOf(const AppLocalizations *t, int ogrenilenKelime, int toplamSoru,
+                                           double genelDogruluk, int streak);
     static QVariantList modulKartlariOf(const AppLocalizations *t, const QList<ModulIstatistik> &moduller);
 
 Q_SIGNALS:
