@@ -127,13 +127,13 @@ bool Navigator::pushNamed(const QString &name, const QVariant &arguments)
     return true;
 }
 
-bool Navigator::pushPage(const QString &component, const QVariant &arguments, const QVariantMap &properties)
+bool Navigator::pushPage(const QString &component, const QVariant &arguments)
 {
     if (component.isEmpty())
         return false;
     const QUrl url = component.contains(QLatin1Char(':')) ? QUrl(component)
                                                            : QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/") + component);
-    auto *entry = new RouteEntry(QString(), arguments, url, properties, {}, this);
+    auto *entry = new RouteEntry(QString(), arguments, url, {}, {}, this);
     m_stack.append(entry);
     Q_EMIT entryPushed(entry);
     Q_EMIT stackChanged();

@@ -82,10 +82,8 @@ public:
     QCoro::Task<QVariant> push(QString name, QVariant arguments = {});
     /** Opens \a name on top without waiting for its result. */
     Q_INVOKABLE bool pushNamed(const QString &name, const QVariant &arguments = {});
-    /** Opens the QML page \a component on top as an unnamed page that is not in the route table,
-     *  its properties set from \a properties. */
-    Q_INVOKABLE bool pushPage(const QString &component, const QVariant &arguments = {},
-                              const QVariantMap &properties = {});
+    /** Opens the QML page \a component on top as an unnamed page that is not in the route table. */
+    Q_INVOKABLE bool pushPage(const QString &component, const QVariant &arguments = {});
     /** Replaces the top route by \a name. */
     Q_INVOKABLE bool pushReplacementNamed(const QString &name, const QVariant &arguments = {});
     /** Opens \a name and removes every route below it down to \a untilName (all when empty). */

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kModalEkrani = u"KelimeOgrenmeV2Screen.qml"_s;
+const QString kModalEkrani = u"KelimeOgrenmeModalScreen.qml"_s;
 
 MiniGramerHizliArgs hizli(const char *zaman, const char *form = nullptr, const char *grup = nullptr,
                           const char *fiil = nullptr)
@@ -119,7 +119,7 @@ void MiniGramerHubController::kartAc(int index)
     const MiniGramerKarti &kart = kartlar.at(index);
     if (kart.rota.isEmpty()) {
         // The vocabulary exercise as a page, in its modal-verb mode and nothing else.
-        m_app->navigator()->pushPage(kModalEkrani, {}, {{u"modal"_s, true}});
+        m_app->navigator()->pushPage(kModalEkrani);
         return;
     }
     m_app->navigator()->pushNamed(kart.rota, kart.args ? QVariant::fromValue(*kart.args) : QVariant());
