@@ -9,7 +9,7 @@ import Quillavar
 ColumnLayout {
     id: heatmap
     property var veri: ({})
-    property var baslangic
+    property var baslangic: new Date(NaN)
     property var secili
     /** Called with the tapped day. */
     property var tapped: null

@@ -7,7 +7,7 @@ import Quillavar
 RowLayout {
     id: row
     /** etiket, deger (0..1), metin. */
-    property var metric
+    property var metric: ({ etiket: "", deger: 0, metin: "" })
     property color barColor
     readonly property var theme: App.theme.current
     spacing: 8

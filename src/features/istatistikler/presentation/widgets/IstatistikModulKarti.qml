@@ -8,7 +8,7 @@ import Quillavar
 Rectangle {
     id: card
     /** modul, baslik, renk, ikon, metrikler, seviyeler. */
-    property var modul
+    property var modul: ({ modul: "", baslik: "", renk: "#2196F3", ikon: "", metrikler: [], seviyeler: [] })
     /** Called with a level code when its row is tapped. */
     property var toggle: null
     property string emptyText
