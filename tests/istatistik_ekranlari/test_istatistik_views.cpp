@@ -66,7 +66,9 @@ QString signInLearner(AppRun &run, const QString &tag, bool admin = false)
                                 ('%1', current_date - 1, 'NOUN', 6, 50, 0.83), ('%1', current_date - 1, 'mg_fiil', 4, 30, 0.75),
                                 ('%1', current_date - 3, 'artikel', 2, 20, 1.0), ('%1', current_date - 40, 'VERB', 9, 72, 0.8);
                               insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis,
-                                soru_toplam_puan, soru_ort) values ('%1', 'Pe', 4, 1, 3, 12, 3.0))"_s.arg(id));
+                                soru_toplam_puan, soru_ort) values ('%1', 'Pe', 4, 1, 3, 12, 3.0);
+                              insert into user_stat_cumle (user_id, seviye, mod, soru_toplam, soru_dogru, soru_yanlis,
+                                soru_toplam_puan, soru_ort) values ('%1', 'A1', 'tam', 21, 15, 6, 150, 7.14))"_s.arg(id));
     return id;
 }
 
@@ -125,6 +127,7 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         for (const char *level : {"A1", "A2", "B1", "B2", "C1", "C2"})
             EXPECT_NE(run.waitForItem(u"cefrSatiri_"_s + QLatin1String(level)), nullptr) << level;
         EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_1Deger"_s)), u"21"_s);
+        EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_2Deger"_s)), u"71%"_s);
         QQuickItem *weak = run.waitForItem(u"zayifSatiri_0"_s);
         ASSERT_NE(weak, nullptr);
         EXPECT_FALSE(run.item(u"zayifYok"_s)->isVisible());
@@ -147,9 +150,10 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         ASSERT_NE(a1, nullptr);
         run.click(a1);
         ASSERT_TRUE(waitUntil([&] { return run.state().istatistikProvider()->acikSeviyeler().contains(u"A1"_s); }));
-        ASSERT_TRUE(waitUntil([&] { return run.item(u"seviyeDetay_A1"_s)->height() > 40; }));
+        const auto detay = [&] { return run.item(u"seviyeDetay_A1"_s)->implicitHeight(); };
+        ASSERT_TRUE(waitUntil([&] { return detay() > 40; }));
         run.click(a1);
-        ASSERT_TRUE(waitUntil([&] { return run.item(u"seviyeDetay_A1"_s)->height() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return detay() == 0; }));
         EXPECT_TRUE(run.state().istatistikProvider()->acikSeviyeler().isEmpty());
 
         // The keyboard reaches the calendar button; Enter opens the calendar.
