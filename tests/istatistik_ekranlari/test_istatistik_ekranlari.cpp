@@ -9,16 +9,27 @@
 #include "features/istatistikler/presentation/screens/istatistik_heatmap_screen.h"
 #include "features/istatistikler/presentation/widgets/activity_heatmap.h"
 #include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace Qt::StringLiterals;
 namespace H = HeatmapHesap;
 
 namespace {
 
-const AppLocalizations *tr() { return lookupAppLocalizations(u"tr"); }
+const AppLocalizations *katalog(const char *dil)
+{
+    static std::map<std::string, std::unique_ptr<AppLocalizations>> kataloglar;
+    std::unique_ptr<AppLocalizations> &k = kataloglar[dil];
+    if (!k)
+        k = lookupAppLocalizations(QString::fromLatin1(dil));
+    return k.get();
+}
+
+const AppLocalizations *tr() { return katalog("tr"); }
 
 } // namespace
 
@@ -179,11 +190,16 @@ TEST(IstatistikTakvim, LevelsByQuarterOfTheBusiestDay)
 
 TEST(IstatistikTakvim, CellSizeGapAndLabelsFollowTheWidth)
 {
-    // 53 weeks: (w − 40) / 54.
+    // 53 weeks: (w − 40) / 54 less the gap.
     EXPECT_DOUBLE_EQ(H::hucreBoyu(2000, 53), 20);
-    EXPECT_DOUBLE_EQ(H::hucreBoyu(850, 53), 15);
+    EXPECT_DOUBLE_EQ(H::hucreBoyu(958, 53), 15);
+    EXPECT_DOUBLE_EQ(H::hucreBoyu(742, 53), 11);
     EXPECT_DOUBLE_EQ(H::hucreBoyu(300, 53), 8);
-    EXPECT_DOUBLE_EQ(H::hucreBoyu(688, 53), 12);
+    // The 54 columns and their gaps fit beside the day labels.
+    for (const double w : {600.0, 742.0, 958.0, 1200.0}) {
+        const double c = H::hucreBoyu(w, 53);
+        EXPECT_LE(54 * (c + H::bosluk(c)) + H::kGunEtiketiGenisligi, w) << w;
+    }
     EXPECT_EQ(H::bosluk(12), 1);
     EXPECT_EQ(H::kose(12), 2);
     EXPECT_EQ(H::etiketBoyu(12), 8);
@@ -332,8 +348,8 @@ TEST(MiniGramerHub, TheCardsOpenTheirDrillsWithTheQuickStartArguments)
     EXPECT_EQ(kartlar[20].baslik, u"Modalverben im Satz"_s);
 
     // With a catalogue the verb titles come from its formatting of verb and tense.
-    const QList<MiniGramerKarti> ar = MiniGramerHubController::kartListesi(lookupAppLocalizations(u"ar"));
-    EXPECT_EQ(ar[3].baslik, lookupAppLocalizations(u"ar")->cardMg1Verb(u"sein"_s, u"Präteritum"_s));
+    const QList<MiniGramerKarti> ar = MiniGramerHubController::kartListesi(katalog("ar"));
+    EXPECT_EQ(ar[3].baslik, katalog("ar")->cardMg1Verb(u"sein"_s, u"Präteritum"_s));
     EXPECT_EQ(ar[20].baslik, u"Modalverben im Satz"_s);
 }
 

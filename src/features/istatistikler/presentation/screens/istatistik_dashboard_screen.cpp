@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/navigator.h"
+#include "app/route_table.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
@@ -285,7 +286,8 @@ void IstatistikDashboardController::seviyeToggle(const QString &seviye)
 
 void IstatistikDashboardController::zayifAc(const QString &rota)
 {
-    if (m_app && !rota.isEmpty())
+    // An exercise this build does not have yet is not pushed, as on the home screen.
+    if (m_app && m_app->routes().contains(rota))
         m_app->navigator()->pushNamed(rota);
 }
 

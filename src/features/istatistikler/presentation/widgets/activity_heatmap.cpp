@@ -16,7 +16,10 @@ int haftaSayisi(const QDate &baslangic, const QDateTime &simdi)
 
 double hucreBoyu(double w, int hafta)
 {
-    return std::clamp((w - 40) / (hafta + 1), 8.0, 20.0);
+    // The share of a column less its gap, so that the columns and their gaps fit the width
+    // (a cell of the full share pushes the latest weeks, today among them, out of view).
+    const double pay = (w - 40) / (hafta + 1);
+    return std::clamp(pay - bosluk(pay), 8.0, 20.0);
 }
 
 QDate baslangicPazartesi(const QDate &baslangic)

@@ -21,9 +21,10 @@ constexpr double kGunEtiketiGenisligi = 28;
 
 /** ceil((whole days from \a baslangic to \a simdi + 1) / 7). */
 int haftaSayisi(const QDate &baslangic, const QDateTime &simdi);
-/** The cell side for the whole width \a w and \a hafta weeks: clamp((w − 40) / (hafta + 1), 8, 20). */
-double hucreBoyu(double w, int hafta);
 inline double bosluk(double hucre) { return hucre > 12 ? 2 : 1; }
+/** The cell side for the whole width \a w and \a hafta weeks: p = (w − 40) / (hafta + 1) less its
+ *  gap, clamped to 8..20, so that hafta + 1 columns with their gaps fit beside the day labels. */
+double hucreBoyu(double w, int hafta);
 inline double kose(double hucre) { return hucre > 12 ? 3 : 2; }
 inline int etiketBoyu(double hucre) { return hucre > 12 ? 10 : 8; }
 /** The Monday of the start's week: column 0, row 0. */
