@@ -12,6 +12,9 @@
 #include "core/utils/answer_evaluator.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "features/istatistikler/presentation/screens/istatistik_dashboard_screen.h"
+#include "features/istatistikler/presentation/screens/istatistik_heatmap_screen.h"
+#include "features/istatistikler/presentation/widgets/activity_heatmap.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 
@@ -297,6 +300,87 @@ TEST_F(IstatistikVeritabani, ALearnersKnownHistoryGivesTheGoldenState)
                       << fail.toStdString() << "):\n"
                       << diff.readAllStandardOutput().toStdString();
     }
+}
+
+/** One text field of each row. */
+QStringList alan(const QVariantList &rows, const QString &key)
+{
+    QStringList out;
+    for (const QVariant &row : rows)
+        out << row.toMap().value(key).toString();
+    return out;
+}
+
+// The dashboard and the calendar show the golden state's figures: the learner of the golden
+// file, read through the rows the screens draw.
+TEST_F(IstatistikVeritabani, TheDashboardAndCalendarShowTheGoldenFigures)
+{
+    const Oturum ogrenci = gecmisliUye(u"ekran"_s);
+    IstatistikProvider provider(ogrenci.client.get(), nullptr, sabitSaat);
+    await(provider.loadDashboard());
+    ASSERT_TRUE(provider.yuklendi());
+    using C = IstatistikDashboardController;
+
+    QVariantList cefr;
+    for (const CefrKonum &k : provider.cefrKonumlari())
+        cefr << C::cefrSatiri(nullptr, k);
+    EXPECT_EQ(alan(cefr, u"satir"_s),
+              (QStringList{u"5 / 17 (Solved 13)"_s, u"1 / 6 (Solved 2)"_s, u"1 / 4 (Solved 1)"_s,
+                           u"0 / 0 (No activity yet today)"_s, u"0 / 1 (No activity yet today)"_s,
+                           u"0 / 0 (No activity yet today)"_s}));
+    EXPECT_EQ(alan(cefr, u"yuzde"_s), (QStringList{u"%29"_s, u"%17"_s, u"%25"_s, u"%0"_s, u"%0"_s, u"%0"_s}));
+
+    const QVariantList kartlar = C::aktiviteKartlariOf(nullptr, provider.ogrenilenKelime(), provider.toplamSoru(),
+                                                       provider.genelDogruluk(), provider.streak());
+    EXPECT_EQ(alan(kartlar, u"deger"_s), (QStringList{u"10"_s, u"98"_s, u"56%"_s, u"6"_s}));
+
+    QVariantList zayif;
+    for (const ZayifNokta &z : provider.zayifNoktalar())
+        zayif << C::zayifSatiri(nullptr, z);
+    EXPECT_EQ(alan(zayif, u"baslik"_s), (QStringList{u"Dativ-Objekt"_s, u"Präteritum"_s, u"Subjekt"_s, u"Verb"_s,
+                                                     u"Futur I"_s, u"Noun"_s}));
+    EXPECT_EQ(alan(zayif, u"rozet"_s), (QStringList{u"6.0"_s, u"5.5"_s, u"5.0"_s, u"6.2"_s, u"8.0"_s, u"6.7"_s}));
+    EXPECT_EQ(alan(zayif, u"kritik"_s), QStringList(6, u"false"_s));
+
+    const QVariantList trend = C::trendCubuklariOf(nullptr, provider.trend());
+    EXPECT_EQ(alan(trend, u"etiket"_s), (QStringList{u"6/2"_s, u"13/2"_s, u"20/2"_s, u"27/2"_s, u"6/3"_s, u"13/3"_s,
+                                                     u"20/3"_s, u"27/3"_s}));
+    // Against the busiest week's 30 questions: questions on 100, new words on 40.
+    EXPECT_EQ(alan(trend, u"mavi"_s), (QStringList{u"0"_s, u"0"_s, u"27"_s, u"0"_s, u"23"_s, u"0"_s, u"7"_s, u"100"_s}));
+    EXPECT_EQ(alan(trend, u"yesil"_s), (QStringList{u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"3"_s}));
+
+    const QVariantList moduller = C::modulKartlariOf(nullptr, provider.modulIstatistikleri());
+    EXPECT_EQ(alan(moduller, u"baslik"_s),
+              (QStringList{u"Word Learning"_s, u"Meaning to Word Practice"_s, u"Article Practice"_s,
+                           u"Sentence Building"_s, u"Number Learning"_s, u"Mini Gramer"_s}));
+    const QVariantList kelime = moduller[0].toMap()[u"metrikler"_s].toList();
+    EXPECT_EQ(alan(kelime, u"etiket"_s), (QStringList{u"Coverage"_s, u"Success"_s, u"Overall"_s}));
+    EXPECT_EQ(alan(kelime, u"metin"_s), (QStringList{u"17 / 29"_s, u"%66"_s, u"%39"_s}));
+    EXPECT_EQ(alan(moduller[0].toMap()[u"seviyeler"_s].toList(), u"sayim"_s),
+              (QStringList{u"5 / 17"_s, u"1 / 6"_s, u"1 / 4"_s, u"0 / 0"_s, u"0 / 1"_s, u"0 / 0"_s}));
+
+    // The calendar of three months: the busiest day is level 4, and a tap on 1 April
+    // lists that day's two rows.
+    await(provider.loadHeatmapData(3));
+    ActivityHeatmapModel takvim;
+    takvim.setSaat(sabitSaat);
+    takvim.setBaslangic(IstatistikProvider::_donemBaslangici(sabitSaat().date(), 3));
+    takvim.setGenislik(900);
+    takvim.setVeri(provider.heatmapDataVariant());
+    const QPointF yer = takvim.konum(QDateTime(QDate(2025, 4, 1), QTime(0, 0)));
+    const QDateTime gun = takvim.dokunus(yer.x() + 1, yer.y() + 1);
+    EXPECT_EQ(gun.date(), QDate(2025, 4, 1));
+    provider.gunSec(gun);
+    QVariantList satirlar;
+    for (const GunlukCalismaKaydi &k : provider.seciliGunDetay())
+        satirlar << IstatistikHeatmapController::detaySatiri(nullptr, k);
+    EXPECT_EQ(alan(satirlar, u"etiket"_s), (QStringList{u"Verb"_s, u"Meaning to Word Practice"_s}));
+    EXPECT_EQ(alan(satirlar, u"soru"_s), (QStringList{u"4 questions"_s, u"6 questions"_s}));
+    EXPECT_EQ(alan(satirlar, u"ortalama"_s), (QStringList{u"Avg: 7.0"_s, u"Avg: 8.0"_s}));
+    int dorduncu = 0;
+    for (const QVariant &h : takvim.hucreler())
+        dorduncu += h.toMap()[u"renk"_s].value<QColor>() == QColor(u"#216E39"_s);
+    EXPECT_EQ(dorduncu, 4); // 5 January (9), 20 February (8), 1 April (10) and 2 April (9)
 }
 
 TEST_F(IstatistikVeritabani, AGuestAndANewLearnerSeeOnlyTheirOwnEmptyFigures)

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// A feature card of a section grid: an icon in a tinted circle, a title of up to three lines
+// and a subtitle of up to two, the whole card tappable. Without `available` it is dimmed and
+// does not react.
+AbstractButton {
+    id: card
+    property string iconName
+    property string title
+    property string subtitle
+    property color accent: "#06B6D4"
+    property bool available: true
+    readonly property var theme: App.theme.current
+
+    enabled: available
+    opacity: available ? 1 : 0.55
+    focusPolicy: available ? Qt.StrongFocus : Qt.NoFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: subtitle
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: ElevatedCard {
+        radius: 16
+        elevation: 2
+        borderWidth: card.visualFocus ? 2 : 0
+        borderColor: card.accent
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: card.accent
+            opacity: card.down ? 0.12 : card.hovered ? 0.05 : 0
+        }
+    }
+
+    contentItem: Item {
+        clip: true
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: parent.width - 16
+            spacing: 0
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 42
+                implicitHeight: 42
+                radius: 21
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.28) }
+                    GradientStop { position: 1; color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.10) }
+                }
+                rotation: 45
+                IconGlyph { anchors.centerIn: parent; rotation: -45; name: card.iconName; size: 22; color: card.accent }
+            }
+            Label {
+                objectName: "featureCardTitle"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                horizontalAlignment: Text.AlignHCenter
+                text: card.title
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                font.pixelSize: 14
+                font.weight: Font.Bold
+                color: card.theme.scheme.onSurface
+            }
+            Label {
+                objectName: "featureCardSubtitle"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                horizontalAlignment: Text.AlignHCenter
+                text: card.subtitle
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: card.theme.textTheme.bodySmall.size
+                color: card.theme.scheme.onSurfaceVariant
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/** One auxiliary verb of the verb drill's built-in table, with its Präsens and Präteritum forms. */
+struct MiniGramerFiil
+{
+    QString mastar;
+    /** ich, du, er/sie/es, wir, ihr, sie/Sie. */
+    QStringList prasent;
+    QStringList prateritum;
+
+    /** The six forms of \a zaman: Präteritum for "prateritum", Präsens for anything else. */
+    const QStringList &cekimlerFor(const QString &zaman) const
+    {
+        return zaman == QLatin1String("prateritum") ? prateritum : prasent;
+    }
+};
+
+/** The table entry of the infinitive \a mastar (sein, haben, werden), matched exactly. */
+std::optional<MiniGramerFiil> fiilBul(const QString &mastar);
