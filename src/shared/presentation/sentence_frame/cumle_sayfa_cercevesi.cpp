@@ -156,7 +156,7 @@ void CumleSayfaDenetcisi::devam()
 
 QCoro::Task<void> CumleSayfaDenetcisi::devamEt()
 {
-    if (!_holder() || m_devamEdiyor)
+    if (!_holder())
         co_return;
     if (_mod() == CalismaModu::serbest) {
         _serbestHazirla();
@@ -164,17 +164,13 @@ QCoro::Task<void> CumleSayfaDenetcisi::devamEt()
         co_return;
     }
     QPointer<CumleSayfaDenetcisi> self(this);
-    m_devamEdiyor = true;
     std::optional<bool> sonuc;
     try {
         sonuc = co_await _rehberliHazirla();
     } catch (...) {
         sonuc = false;
     }
-    if (!self)
-        co_return;
-    m_devamEdiyor = false;
-    if (!sonuc)
+    if (!self || !sonuc)
         co_return;
     if (*sonuc) {
         Q_EMIT secildi(true);

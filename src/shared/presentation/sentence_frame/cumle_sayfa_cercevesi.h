@@ -116,7 +116,7 @@ public:
     Q_INVOKABLE void serbesteGec();
     Q_INVOKABLE QString metin(const QString &key, const QString &fallback) const;
 
-    /** The continue handler, awaitable; a second tap while one runs does nothing. */
+    /** The continue handler, awaitable. */
     QCoro::Task<void> devamEt();
 
     void classBegin() override {}
@@ -160,7 +160,6 @@ private:
     const AppLocalizations *m_katalog = nullptr;
     QPointer<Messenger> m_messenger;
     OturumBaglami m_baglam{nullptr, nullptr};
-    bool m_devamEdiyor = false;
 };
 
 /**

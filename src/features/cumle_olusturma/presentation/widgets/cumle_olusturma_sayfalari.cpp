@@ -53,7 +53,13 @@ QCoro::Task<std::optional<bool>> CumleOlusturmaSayfalari::_rehberliHazirla()
     QPointer<CumleOlusturmaProvider> provider = m_provider;
     QPointer<CumleOlusturmaSayfalari> self(this);
     const bool yuklendi = co_await provider->modCAsamaYukle();
-    if (!self || !provider)
+    if (!self) {
+        // The page is gone: no snack bar, but free work is still selected.
+        if (provider && !yuklendi)
+            provider->updateSeciliMod(u"serbest"_s);
+        co_return std::nullopt;
+    }
+    if (!provider)
         co_return std::nullopt;
     co_return yuklendi;
 }

@@ -54,7 +54,13 @@ QCoro::Task<std::optional<bool>> TempusSayfalari::_rehberliHazirla()
     QPointer<TempusBelirlemeProvider> provider = m_provider;
     QPointer<TempusSayfalari> self(this);
     const bool yuklendi = co_await provider->modCAsamaYukle();
-    if (!self || !provider)
+    if (!self) {
+        // The page is gone: no snack bar, but free work is still selected.
+        if (provider && !yuklendi)
+            provider->updateSeciliMod(u"serbest"_s);
+        co_return std::nullopt;
+    }
+    if (!provider)
         co_return std::nullopt;
     if (!yuklendi)
         co_return false;
