@@ -370,16 +370,14 @@ TEST_F(CumleSayfalari, SettingsOutliveTheirStateHolder)
         }, 10000));
     }
     {
+        // Sentence building keeps only its look: the font scale and speech switch last for the run.
         CumleOlusturmaProvider eski(nullptr, client, store.get());
         await(eski.initPreferences());
         eski.updateGorunumTuru(u"immersion"_s);
-        eski.updateYaziBoyutu(1.5);
-        eski.updateOtomatikSeslendirme(false);
         EXPECT_TRUE(waitUntil([&] {
             CumleOlusturmaProvider yeni(nullptr, client, store.get());
             await(yeni.initPreferences());
-            return yeni.gorunumTuru() == u"immersion"_s && qFuzzyCompare(yeni.yaziBoyutu(), 1.5)
-                   && !yeni.otomatikSeslendirme();
+            return yeni.gorunumTuru() == u"immersion"_s;
         }, 10000));
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Quillavar
 
 // A test page that hosts one of the sentence exercises' pre-session pages on a given state holder.
-Item {
+RoutePage {
     id: page
     objectName: "sentenceFrameHarness"
     /** "satzglied", "tempus" or "cumle". */

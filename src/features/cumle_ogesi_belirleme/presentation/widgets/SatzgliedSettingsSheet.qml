@@ -8,10 +8,11 @@ import Quillavar
 SheetSurface {
     id: sheet
     objectName: "satzgliedSettingsSheet"
-    property alias provider: ctl.provider
-    readonly property var p: ctl.provider
+    property CumleOgesiBelirlemeProvider provider: null
+    // Held by a property: an object among the sheet's rows would not be reachable by its id.
+    readonly property SatzgliedSayfalari ctl: SatzgliedSayfalari { provider: sheet.provider }
+    readonly property var p: sheet.ctl.provider
 
-    SatzgliedSayfalari { id: ctl }
     function t(key, fallback) { return L10n.t && L10n.t[key] ? L10n.t[key] : fallback }
 
     SheetGrabber { color: sheet.theme.scheme.outlineVariant; opacity: 1; Layout.bottomMargin: 8 }
@@ -49,8 +50,8 @@ SheetSurface {
     }
     MenuSeparator { Layout.fillWidth: true }
     SentenceLookChooser {
-        current: ctl.gorunum
-        onChosen: (look) => ctl.setGorunum(look)
+        current: sheet.ctl.gorunum
+        onChosen: (look) => sheet.ctl.setGorunum(look)
     }
     MenuSeparator { Layout.fillWidth: true }
     SwitchListRow {
@@ -58,35 +59,35 @@ SheetSurface {
         title: sheet.t("satzgliedShowTranslation", "Show sentence translation")
         subtitle: sheet.t("satzgliedShowTranslationDesc", "After answering, show the translation.")
         checked: sheet.p ? sheet.p.ceviriGoster : false
-        onSwitched: (value) => ctl.setCeviriGoster(value)
+        onSwitched: (value) => sheet.ctl.setCeviriGoster(value)
     }
     SwitchListRow {
         objectName: "settingAnswerPronunciation"
         title: sheet.t("answerPronunciation", "Pronounce Answer")
         subtitle: sheet.t("answerPronunciationDesc", "The correct answer is pronounced after answering.")
         checked: sheet.p ? sheet.p.cevapSonrasiSeslendirme : false
-        onSwitched: (value) => ctl.setCevapSonrasiSeslendirme(value)
+        onSwitched: (value) => sheet.ctl.setCevapSonrasiSeslendirme(value)
     }
     SwitchListRow {
         objectName: "settingSoundEffects"
         title: sheet.t("soundEffects", "Sound Effects")
         subtitle: sheet.t("soundEffectsDesc", "Play sound effects for correct and incorrect answers.")
         checked: sheet.p ? sheet.p.sesEfekti : false
-        onSwitched: (value) => ctl.setSesEfekti(value)
+        onSwitched: (value) => sheet.ctl.setSesEfekti(value)
     }
     SwitchListRow {
         objectName: "settingAutoAdvance"
         title: sheet.t("autoAdvance", "Auto-advance")
         subtitle: sheet.t("autoAdvanceDesc", "Automatically load the next question after answering.")
         checked: sheet.p ? sheet.p.otomatikIlerleme : false
-        onSwitched: (value) => ctl.setOtomatikIlerleme(value)
+        onSwitched: (value) => sheet.ctl.setOtomatikIlerleme(value)
     }
     SwitchListRow {
         objectName: "settingAutoPronunciation"
         title: sheet.t("autoPronunciation", "Auto Pronunciation")
         subtitle: sheet.t("autoPronunciationDesc", "German sentence is automatically pronounced when a new question loads.")
         checked: sheet.p ? sheet.p.otomatikSeslendirme : false
-        onSwitched: (value) => ctl.setOtomatikSeslendirme(value)
+        onSwitched: (value) => sheet.ctl.setOtomatikSeslendirme(value)
     }
     SentenceSliderRow {
         objectName: "settingDelay"
@@ -99,6 +100,6 @@ SheetSurface {
         divisions: 9
         value: sheet.p ? sheet.p.beklemeSuresiSaniye : 1
         valueText: value + " " + sheet.t("secondsSuffix", "s")
-        onMoved: (v) => ctl.setBeklemeSuresi(Math.round(v))
+        onMoved: (v) => sheet.ctl.setBeklemeSuresi(Math.round(v))
     }
 }

@@ -8,9 +8,10 @@ import Quillavar
 SheetSurface {
     id: sheet
     objectName: "tempusSettingsSheet"
-    property alias provider: ctl.provider
+    property TempusBelirlemeProvider provider: null
+    // Held by a property: an object among the sheet's rows would not be reachable by its id.
+    readonly property TempusSayfalari ctl: TempusSayfalari { provider: sheet.provider }
 
-    TempusSayfalari { id: ctl }
     function t(key, fallback) { return L10n.t && L10n.t[key] ? L10n.t[key] : fallback }
 
     SheetGrabber { color: sheet.theme.scheme.outlineVariant; opacity: 1; Layout.bottomMargin: 8 }
@@ -33,19 +34,19 @@ SheetSurface {
             spacing: 4
             Label {
                 Layout.fillWidth: true
-                text: sheet.t("level", "Seviye") + ": " + ctl.seviye
+                text: sheet.t("level", "Seviye") + ": " + sheet.ctl.seviye
                 color: sheet.theme.scheme.onSurface
             }
             Label {
                 Layout.fillWidth: true
-                text: sheet.t("difficulty", "Zorluk") + ": " + ctl.presetEtiketi
+                text: sheet.t("difficulty", "Zorluk") + ": " + sheet.ctl.presetEtiketi
                 color: sheet.theme.scheme.onSurface
             }
             Label {
                 objectName: "settingsStageLine"
-                visible: ctl.ozetAsamaSatiri !== ""
+                visible: sheet.ctl.ozetAsamaSatiri !== ""
                 Layout.fillWidth: true
-                text: ctl.ozetAsamaSatiri
+                text: sheet.ctl.ozetAsamaSatiri
                 font.weight: Font.DemiBold
                 color: sheet.theme.scheme.primary
             }
@@ -53,30 +54,30 @@ SheetSurface {
     }
     MenuSeparator { Layout.fillWidth: true }
     SentenceLookChooser {
-        current: ctl.gorunum
-        onChosen: (look) => ctl.setGorunum(look)
+        current: sheet.ctl.gorunum
+        onChosen: (look) => sheet.ctl.setGorunum(look)
     }
     MenuSeparator { Layout.fillWidth: true }
     SwitchListRow {
         objectName: "settingAutoAdvance"
         title: sheet.t("tempusAutoAdvance", "Otomatik İlerleme")
         subtitle: sheet.t("tempusAutoAdvanceDesc", "Cevap verdikten sonra otomatik yeni soru yüklenir.")
-        checked: ctl.otomatikIlerleme
-        onSwitched: (value) => ctl.setOtomatikIlerleme(value)
+        checked: sheet.ctl.otomatikIlerleme
+        onSwitched: (value) => sheet.ctl.setOtomatikIlerleme(value)
     }
     SwitchListRow {
         objectName: "settingAutoPronunciation"
         title: sheet.t("autoPronunciation", "Cümleyi Otomatik Oku")
         subtitle: sheet.t("autoPronunciationDesc", "Yeni soru yüklenince Almanca cümle otomatik seslendirilir.")
-        checked: ctl.otomatikSeslendirme
-        onSwitched: (value) => ctl.setOtomatikSeslendirme(value)
+        checked: sheet.ctl.otomatikSeslendirme
+        onSwitched: (value) => sheet.ctl.setOtomatikSeslendirme(value)
     }
     SwitchListRow {
         objectName: "settingSoundEffects"
         title: sheet.t("soundEffects", "Ses Efektleri")
         subtitle: sheet.t("soundEffectsDesc", "Doğru ve yanlış cevaplar için ses efekti çalar.")
-        checked: ctl.sesEfekti
-        onSwitched: (value) => ctl.setSesEfekti(value)
+        checked: sheet.ctl.sesEfekti
+        onSwitched: (value) => sheet.ctl.setSesEfekti(value)
     }
     SentenceSliderRow {
         objectName: "settingFontSize"
@@ -87,9 +88,9 @@ SheetSurface {
         from: 0.8
         to: 1.6
         divisions: 8
-        value: ctl.yaziBoyutu
+        value: sheet.ctl.yaziBoyutu
         valueText: "%" + Math.round(value * 100)
-        onMoved: (v) => ctl.setYaziBoyutu(v)
+        onMoved: (v) => sheet.ctl.setYaziBoyutu(v)
     }
     SentenceSliderRow {
         objectName: "settingDelay"
@@ -100,8 +101,8 @@ SheetSurface {
         from: 1
         to: 10
         divisions: 9
-        value: ctl.beklemeSuresi
+        value: sheet.ctl.beklemeSuresi
         valueText: value + " " + sheet.t("secondsSuffix", "sn")
-        onMoved: (v) => ctl.setBeklemeSuresi(Math.round(v))
+        onMoved: (v) => sheet.ctl.setBeklemeSuresi(Math.round(v))
     }
 }

@@ -11,7 +11,7 @@ ColumnLayout {
     function tx(key, fallback) { return L10n.t && L10n.t[key] ? L10n.t[key] : fallback }
     spacing: 12
 
-    TempusSayfalari { id: ayarlar; provider: step.wizard ? step.wizard.provider : null }
+    readonly property TempusSayfalari ayarlar: TempusSayfalari { provider: step.wizard ? step.wizard.provider : null }
 
     WizardStepHeader {
         iconName: "tune_rounded"
@@ -32,8 +32,8 @@ ColumnLayout {
             iconName: "volume_up_rounded"
             title: step.tx("autoPronunciation", "Cümleyi Otomatik Oku")
             subtitle: step.tx("autoPronunciationDesc", "Yeni soru yüklenince Almanca cümle otomatik seslendirilir.")
-            checked: ayarlar.otomatikSeslendirme
-            onSwitched: (value) => ayarlar.setOtomatikSeslendirme(value)
+            checked: step.ayarlar.otomatikSeslendirme
+            onSwitched: (value) => step.ayarlar.setOtomatikSeslendirme(value)
         }
         MenuSeparator { Layout.fillWidth: true }
         WizardToggleRow {
@@ -41,8 +41,8 @@ ColumnLayout {
             iconName: "skip_next_rounded"
             title: step.tx("tempusAutoAdvance", "Otomatik İlerleme")
             subtitle: step.tx("tempusAutoAdvanceDesc", "Cevap sonrası otomatik yeni soru yüklenir.")
-            checked: ayarlar.otomatikIlerleme
-            onSwitched: (value) => ayarlar.setOtomatikIlerleme(value)
+            checked: step.ayarlar.otomatikIlerleme
+            onSwitched: (value) => step.ayarlar.setOtomatikIlerleme(value)
         }
         MenuSeparator { Layout.fillWidth: true }
         WizardToggleRow {
@@ -50,8 +50,8 @@ ColumnLayout {
             iconName: "equalizer_rounded"
             title: step.tx("soundEffects", "Ses Efektleri")
             subtitle: step.tx("soundEffectsDesc", "Doğru/yanlış cevapta ses efekti.")
-            checked: ayarlar.sesEfekti
-            onSwitched: (value) => ayarlar.setSesEfekti(value)
+            checked: step.ayarlar.sesEfekti
+            onSwitched: (value) => step.ayarlar.setSesEfekti(value)
         }
     }
 }
