@@ -190,6 +190,9 @@ CumleWizardDurumu::CumleWizardDurumu(int adimSayisi, QObject *parent)
     : QObject(parent)
     , m_adimSayisi(adimSayisi)
 {
+    // The step texts are read again when the interface language changes.
+    if (AppState *app = AppState::instance())
+        connect(app->catalogue(), &Catalogue::languageChanged, this, &CumleWizardDurumu::changed);
 }
 
 void CumleWizardDurumu::holderBagla(QObject *onceki, QObject *holder)

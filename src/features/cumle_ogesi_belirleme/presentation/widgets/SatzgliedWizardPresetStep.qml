@@ -38,9 +38,9 @@ ColumnLayout {
                 SentencePresetCard {
                     required property string modelData
                     objectName: "preset_" + modelData
-                    name: step.wizard ? step.wizard.presetAdi(modelData) : ""
+                    name: L10n.t && step.wizard ? step.wizard.presetAdi(modelData) : ""
                     levelTag: step.wizard ? step.wizard.presetSeviyesi(modelData) : ""
-                    description: step.wizard ? step.wizard.presetAciklamasi(modelData) : ""
+                    description: L10n.t && step.wizard ? step.wizard.presetAciklamasi(modelData) : ""
                     selected: step.provider !== null && step.provider.seciliPreset === modelData
                     recommended: step.wizard !== null && step.wizard.onerilenPreset === modelData
                     onClicked: if (step.wizard) step.wizard.presetSec(modelData)
@@ -88,7 +88,7 @@ ColumnLayout {
                 SentenceChoiceTile {
                     required property string modelData
                     objectName: "role_" + modelData
-                    label: step.wizard.rolAdi(modelData)
+                    label: L10n.t ? step.wizard.rolAdi(modelData) : step.wizard.rolAdi(modelData)
                     selected: step.roller.indexOf(modelData) >= 0
                     checkBadge: true
                     onClicked: if (step.provider) step.provider.toggleRol(modelData)

@@ -37,9 +37,9 @@ ColumnLayout {
                 SentencePresetCard {
                     required property string modelData
                     objectName: "preset_" + modelData
-                    name: step.wizard ? step.wizard.presetAdi(modelData) : ""
+                    name: L10n.t && step.wizard ? step.wizard.presetAdi(modelData) : ""
                     levelTag: step.wizard ? step.wizard.presetSeviyesi(modelData) : ""
-                    description: step.wizard ? step.wizard.presetAciklamasi(modelData) : ""
+                    description: L10n.t && step.wizard ? step.wizard.presetAciklamasi(modelData) : ""
                     selected: step.wizard !== null && step.wizard.preset === modelData
                     recommended: step.wizard !== null && step.wizard.onerilenPreset === modelData
                     onClicked: if (step.wizard) step.wizard.presetSec(modelData)

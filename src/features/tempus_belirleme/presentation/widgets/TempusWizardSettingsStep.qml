@@ -22,7 +22,7 @@ ColumnLayout {
         badgeText: (step.wizard ? step.wizard.seciliTempuslar.length : 0) + " tempus"
         rows: step.wizard ? [
             { label: step.tx("level", "Seviye"), value: step.wizard.seviye },
-            { label: step.tx("tempusSelectDifficulty", "Zorluk Profili"), value: step.wizard.presetAdi(step.wizard.preset) }
+            { label: step.tx("tempusSelectDifficulty", "Zorluk Profili"), value: L10n.t ? step.wizard.presetAdi(step.wizard.preset) : step.wizard.presetAdi(step.wizard.preset) }
         ] : []
     }
     WizardSettingsCard {
