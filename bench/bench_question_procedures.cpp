@@ -76,14 +76,27 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
     timeOne(state, [&] { return execSql(sql); });
 }
 
-void BM_SqlKelimeBulma(benchmark::State &state)
+// The procedure as it is (after:1) or as it was before its rework (after:0, the
+// baseline of bench/baseline_question_choice.sql).
+bool after(const benchmark::State &state)
 {
-    const QByteArray sql = "select count(*) from kelimebulma_kelime_secim(null, " + wordFilters(filtered(state))
+    return state.range(2) != 0;
+}
+
+QByteArray procedure(const benchmark::State &state, const QByteArray &name)
+{
+    return after(state) ? name : "bench_onceki_" + name;
+}
+
+void BM_SqlBulmaKelimeSecim(benchmark::State &state)
+{
+    const QByteArray sql = "select count(*) from " + procedure(state, "kelimebulma_kelime_secim") + "(null, "
+        + wordFilters(filtered(state))
         + ", array[0,1], '" + criterion(state) + "', null, 5, 'tr')";
     timeOne(state, [&] { return execSql(sql); });
 }
 
-void BM_ClientKelimeBulma(benchmark::State &state)
+void BM_ClientBulmaKelimeSecim(benchmark::State &state)
 {
     QJsonObject params{{QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
                        {QStringLiteral("p_goethe_b1_list"), QJsonArray{0, 1}},
@@ -96,15 +109,15 @@ void BM_ClientKelimeBulma(benchmark::State &state)
                       QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
     }
     timeOne(state, [&] {
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimebulma_kelime_secim"), params));
+        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QString::fromLatin1(procedure(state, "kelimebulma_kelime_secim")), params));
         return rows.toArray().size() == 6;
     });
 }
 
-void BM_SqlArtikel(benchmark::State &state)
+void BM_SqlArtikelKelimeSecim(benchmark::State &state)
 {
     const QByteArray levels = filtered(state) ? "array['A1','A2','B1']" : "null";
-    const QByteArray sql = "select count(*) from artikel_kelime_secim(null, " + levels + ", '" + criterion(state)
+    const QByteArray sql = "select count(*) from " + procedure(state, "artikel_kelime_secim") + "(null, " + levels + ", '" + criterion(state)
         + "', array['Der','Die','Das'])";
     timeOne(state, [&] { return execSql(sql); });
 }
@@ -142,10 +155,18 @@ double percentile95(const std::vector<double> &values)
     return sorted.empty() ? 0.0 : sorted[size_t(std::ceil(0.95 * double(sorted.size()))) - 1];
 }
 
+// QUILLAVAR_BENCH_REPETITIONS: calls per case (default 200), fewer for a quick look.
+int repetitions()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("QUILLAVAR_BENCH_REPETITIONS", &ok);
+    return ok && n > 0 ? n : 200;
+}
+
 void configure(benchmark::internal::Benchmark *b)
 {
     b->Iterations(1)
-        ->Repetitions(200)
+        ->Repetitions(repetitions())
         ->ReportAggregatesOnly(true)
         ->ComputeStatistics("p95", percentile95)
         ->UseManualTime()
@@ -161,10 +182,20 @@ void criterionArgs(benchmark::internal::Benchmark *b)
     configure(b);
 }
 
+void beforeAfterArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"kriter", "filtreli", "after"});
+    for (int c = 0; c < 4; ++c)
+        for (int f : {1, 0})
+            for (int a : {0, 1})
+                b->Args({c, f, a});
+    configure(b);
+}
+
 BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
-BENCHMARK(BM_SqlKelimeBulma)->Apply(criterionArgs);
-BENCHMARK(BM_ClientKelimeBulma)->Apply(criterionArgs);
-BENCHMARK(BM_SqlArtikel)->Apply(criterionArgs);
+BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlTempus)->Apply(criterionArgs);
 BENCHMARK(BM_SqlSatzglied)->Apply(criterionArgs);
 BENCHMARK(BM_SqlTempusMastery)->Apply(configure);
@@ -191,6 +222,9 @@ insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yan
 insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
   values ($1::uuid, 'sb', 30, 28, 2, 280, 9.3), ($1::uuid, 'fi', 25, 20, 5, 200, 8), ($1::uuid, 'oa', 5, 2, 3, 20, 4)
   on conflict do nothing;
+-- the learner's totals of the word-from-meaning and article counters, which the
+-- triggers switched off above did not keep
+select ic.secim_ozet_yenile($1::uuid);
 commit;
 )";
 

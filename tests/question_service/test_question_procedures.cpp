@@ -307,3 +307,153 @@ TEST_F(QuestionProcedures, WordRowsByIdKeepTheListsOrderAndTheLearnersCounters)
     EXPECT_EQ(words[0][u"KelimeTuru"_s].toString(), u"CCONJ"_s);
     EXPECT_EQ(words[0][u"Duzey"_s].toString(), u"B1"_s);
 }
+
+TEST_F(QuestionProcedures, TheMeaningAndArticleChoicesFollowTheirDefinitionOnALongHistory)
+{
+    const Session alice = member(u"qp-tanim"_s);
+    const QString uid = alice.userId;
+    // Most words answered in the word-from-meaning exercise and most nouns in
+    // the article practice, with scores (not on half points) and answer counts
+    // spread out, a few of them minutes ago; some nouns only in the vocabulary
+    // exercise, which counts for neither.
+    backend_test::adminExec(uR"(
+        insert into user_stat_kelime_bulma (user_id, kelime_id, soru_toplam, soru_toplam_puan, soru_ort)
+        select '%1', w.id, x.t, round(x.o * x.t), x.o
+        from (select id, row_number() over (order by id) as i from "AlmancaKelimelerTablo") w,
+             lateral (select 1 + (w.i * 7) % 5 as t, ((w.i * 37) % 101) / 10.1 as o) x
+        where w.i % 4 <> 3;
+        insert into user_stat_kelime (user_id, kelime_id, soru_art_toplam, soru_art_toplam_puan, soru_art_ort,
+                                      soru_toplam, soru_toplam_puan, soru_ort)
+        select '%1', w.id, case when w.i % 3 <> 2 then x.t else 0 end,
+               case when w.i % 3 <> 2 then round(x.o * x.t) else 0 end, case when w.i % 3 <> 2 then x.o else 0 end,
+               case when w.i % 5 = 0 then 2 else 0 end, 0, 0
+        from (select id, row_number() over (order by id) as i from "AlmancaKelimelerTablo" where "KelimeTuru" = 'NOUN') w,
+             lateral (select 1 + (w.i * 3) % 7 as t, ((w.i * 53) % 103) / 10.3 as o) x
+        where w.i % 3 <> 2 or w.i % 5 = 0;
+        update user_stat_kelime_bulma set son_cevap_tarihi = now() - (kelime_id % 50) * interval '1 day'
+        where user_id = '%1' and kelime_id % 9 <> 0;
+        update user_stat_kelime set son_cevap_tarihi = now() - (kelime_id % 40) * interval '1 day'
+        where user_id = '%1' and kelime_id % 7 <> 0)"_s.arg(uid));
+
+    struct Exercise
+    {
+        const char *name;
+        QString table, prefix;
+    };
+    struct Pool
+    {
+        const char *name;
+        QString types, levels, sql;
+    };
+    const QList<Exercise> exercises{{"word from meaning", u"user_stat_kelime_bulma"_s, u"soru_"_s},
+                                    {"article", u"user_stat_kelime"_s, u"soru_art_"_s}};
+    const QList<Pool> pools{
+        {"all nouns", u"array['NOUN']"_s, u"null"_s, uR"(w."KelimeTuru" = 'NOUN')"_s},
+        {"nouns and verbs of A1 and A2", u"array['NOUN','VERB']"_s, u"array['A1','A2']"_s,
+         uR"(w."KelimeTuru" in ('NOUN', 'VERB') and w."Duzey" in ('A1', 'A2'))"_s},
+        {"all words", u"null"_s, u"null"_s, u"true"_s},
+    };
+    // The definition, as plain SQL over the learner's rows: the count of the
+    // criterion, its first 30, the answered words of the pool, the knowledge rate.
+    const auto reference = [&](const Exercise &e, const QString &criterion, const Pool &pool) {
+        const QString sql = uR"(
+            with p as (select w.id, w."KullanimSikligi" from "AlmancaKelimelerTablo" w where %3),
+            s as (select s.kelime_id, s.%5ort as ort, s.%5toplam as toplam, s.son_cevap_tarihi,
+                         coalesce(s.son_cevap_tarihi > now() - interval '10 minutes', false) as yakin
+                  from %4 s join p on p.id = s.kelime_id where s.user_id = '%1' and s.%5toplam > 0),
+            b as (select avg(ort) as bilme, avg(toplam) as ort from s),
+            k as (
+              select s.kelime_id as id, row_number() over (order by s.yakin,
+                       case '%2' when 'zayif' then s.ort when 'gelisim' then s.toplam end,
+                       s.son_cevap_tarihi nulls first, s.kelime_id) as sira
+              from s, b
+              where ('%2' = 'zayif' and s.ort < b.bilme)
+                 or ('%2' = 'gelisim' and s.ort >= b.bilme and s.toplam < b.ort)
+                 or ('%2' = 'guclendirme' and s.ort >= b.bilme and s.toplam >= b.ort)
+              union all
+              select p.id, row_number() over (order by p."KullanimSikligi" desc, p.id) from p
+              where '%2' = 'yeni' and not exists (select 1 from s where s.kelime_id = p.id))
+            select (select count(*) from k), (select string_agg(id::text, ',') from k where sira <= 30),
+                   (select count(*) from s), (select bilme from b), (select count(*) from p))"_s
+                                .arg(uid, criterion, pool.sql, e.table, e.prefix);
+        return backend_test::adminRows(sql).value(0);
+    };
+    // The choice now and as it was (0016's, kept for pools narrowed by
+    // articles), 20 words each.
+    const auto choose = [&](const QString &function, const Exercise &e, const QString &criterion, const Pool &pool) {
+        return backend_test::adminRows(u"select kelime_id, uygulanan_kriter, filtre_sayi, havuz_toplam, bilme_orani, "
+                                       "cevaplanan_sayisi from ic.%1('%2', '%3', '%4', %5, %6, null, null, '%7', 20)"_s
+                                           .arg(function, uid, e.table, e.prefix, pool.types, pool.levels, criterion));
+    };
+    const auto check = [&](const char *when) {
+        for (const Exercise &e : exercises) {
+            for (const Pool &pool : pools) {
+                for (const QString &criterion : {u"yeni"_s, u"zayif"_s, u"gelisim"_s, u"guclendirme"_s}) {
+                    SCOPED_TRACE(std::string(when) + ", " + e.name + ", " + pool.name + ", " + criterion.toStdString());
+                    const QStringList expected = reference(e, criterion, pool);
+                    ASSERT_EQ(expected.size(), 5);
+                    ASSERT_GT(expected[0].toInt(), 0) << "the fixture leaves every criterion some words";
+                    const QStringList first30 = expected[1].split(u',');
+                    for (const QString &function : {u"kelime_secim_kriterli"_s, u"kelime_secim_kriterli_artikelli"_s}) {
+                        SCOPED_TRACE(function.toStdString());
+                        const QList<QStringList> result = choose(function, e, criterion, pool);
+                        ASSERT_EQ(result.size(), std::min<qsizetype>(20, first30.size()));
+                        for (const QStringList &row : result) {
+                            ASSERT_EQ(row.size(), 6);
+                            EXPECT_TRUE(first30.contains(row[0])) << "word " << row[0].toStdString() << " is not among the first 30";
+                            EXPECT_EQ(row[1], criterion);
+                            EXPECT_EQ(row[2].toInt(), expected[0].toInt());
+                            EXPECT_EQ(row[3].toInt(), expected[4].toInt());
+                            EXPECT_NEAR(row[4].toDouble(), expected[3].toDouble(), 1e-9);
+                            EXPECT_EQ(row[5].toInt(), expected[2].toInt());
+                        }
+                    }
+                }
+            }
+        }
+    };
+    check("as loaded");
+
+    // Answers as the exercises write them (new words and answered ones), a
+    // word no longer answered, article counters reset, a row deleted.
+    const QList<qint64> fresh = ids(uR"(select string_agg(w.id::text, ',' order by w."KullanimSikligi" desc, w.id)
+        from "AlmancaKelimelerTablo" w where not exists (
+          select 1 from user_stat_kelime_bulma s where s.user_id = '%1' and s.kelime_id = w.id))"_s.arg(uid));
+    const QList<qint64> answered = ids(uR"(select string_agg(kelime_id::text, ',' order by kelime_id)
+        from user_stat_kelime_bulma where user_id = '%1')"_s.arg(uid));
+    ASSERT_GT(fresh.size(), 10);
+    ASSERT_GT(answered.size(), 10);
+    for (qsizetype i = 0; i < 6; ++i) {
+        await(alice.client->rpc(u"save_kelime_bulma_stat"_s, {{u"p_kelime_id"_s, fresh[i]}, {u"p_score"_s, 3 * int(i)}}));
+        await(alice.client->rpc(u"save_kelime_bulma_stat"_s, {{u"p_kelime_id"_s, answered[i]}, {u"p_score"_s, 10}}));
+    }
+    backend_test::adminExec(uR"(
+        update user_stat_kelime_bulma set soru_toplam = 0 where user_id = '%1' and kelime_id = %2;
+        delete from user_stat_kelime_bulma where user_id = '%1' and kelime_id = %3;
+        update user_stat_kelime set soru_art_toplam = 0, soru_art_ort = 0
+        where user_id = '%1' and kelime_id = (select min(kelime_id) from user_stat_kelime
+                                               where user_id = '%1' and soru_art_toplam > 0);
+        update user_stat_kelime set soru_art_toplam = soru_art_toplam + 1, soru_art_ort = 9.5
+        where user_id = '%1' and kelime_id = (select max(kelime_id) from user_stat_kelime
+                                               where user_id = '%1' and soru_art_toplam > 0);
+        delete from user_stat_kelime where user_id = '%1' and kelime_id = (
+          select max(kelime_id) from user_stat_kelime where user_id = '%1' and soru_art_toplam > 0))"_s
+                                .arg(uid).arg(answered[8]).arg(answered[9]));
+    check("after answers, resets and deletions");
+
+    // The totals kept row by row are those built afresh from the rows.
+    const QString totals = uR"(select string_agg(concat_ws(' ', alistirma, kelime_turu, duzey, goethe_b1, cevaplanan,
+                                                           ort_toplam, sorulma_toplam, dagilim::text), ';'
+                                                 order by alistirma, kelime_turu, duzey, goethe_b1)
+                               from user_stat_secim_ozet where user_id = '%1' and cevaplanan > 0)"_s.arg(uid);
+    const QString kept = backend_test::adminValue(totals);
+    backend_test::adminExec(u"select ic.secim_ozet_yenile('%1')"_s.arg(uid));
+    EXPECT_EQ(kept, backend_test::adminValue(totals));
+
+    // Through the procedures, as the learner.
+    const QJsonObject question = rows(alice, u"kelimebulma_kelime_secim"_s,
+                                      {{u"p_kriter"_s, u"zayif"_s}, {u"p_yaniltici_sayi"_s, 2}})[0].toObject();
+    EXPECT_EQ(question[u"uygulanan_kriter"_s].toString(), u"zayif"_s);
+    const QJsonObject noun = rows(alice, u"artikel_kelime_secim"_s, {{u"p_kriter"_s, u"gelisim"_s}})[0].toObject();
+    EXPECT_EQ(noun[u"uygulanan_kriter"_s].toString(), u"gelisim"_s);
+}

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Quillavar
 
 // The screen of the route "/": greeting, language choice, theme toggle and Continue.
@@ -62,41 +61,30 @@ RoutePage {
         onFinished: ctrl.startBreathing()
     }
 
-    // Decorative background: two corner glows and the faint German flag bands. It is drawn
-    // once into a layer and reused while the logo and the tagline move over it.
+    // Decorative background: two corner glows and the faint German flag bands. The glows are
+    // small images painted once (a quarter of a radial gradient each, scaled up), so the
+    // background costs neither an offscreen layer nor a gradient shader.
     Item {
         anchors.fill: parent
-        layer.enabled: true
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: -1
-                fillGradient: RadialGradient {
-                    centerX: 0; centerY: 0; focalX: 0; focalY: 0
-                    centerRadius: Math.max(page.width, page.height) * 0.55; focalRadius: 0
-                    GradientStop { position: 0; color: page.pal.glowTopLeft }
-                    GradientStop { position: 1; color: "transparent" }
-                }
-                startX: 0; startY: 0
-                PathLine { x: page.width; y: 0 }
-                PathLine { x: page.width; y: page.height }
-                PathLine { x: 0; y: page.height }
-                PathLine { x: 0; y: 0 }
-            }
-            ShapePath {
-                strokeWidth: -1
-                fillGradient: RadialGradient {
-                    centerX: page.width; centerY: page.height; focalX: page.width; focalY: page.height
-                    centerRadius: Math.max(page.width, page.height) * 0.55; focalRadius: 0
-                    GradientStop { position: 0; color: page.pal.glowBottomRight }
-                    GradientStop { position: 1; color: "transparent" }
-                }
-                startX: 0; startY: 0
-                PathLine { x: page.width; y: 0 }
-                PathLine { x: page.width; y: page.height }
-                PathLine { x: 0; y: page.height }
-                PathLine { x: 0; y: 0 }
-            }
+        readonly property real glowSide: Math.max(page.width, page.height) * 0.55
+
+        Image {
+            x: 0
+            y: 0
+            width: parent.glowSide
+            height: parent.glowSide
+            source: "image://glow/" + String(page.pal.glowTopLeft).slice(1)
+            sourceSize: Qt.size(256, 256)
+        }
+        Image {
+            // the same quarter turned to the bottom-right corner
+            x: page.width - width
+            y: page.height - height
+            width: parent.glowSide
+            height: parent.glowSide
+            rotation: 180
+            source: "image://glow/" + String(page.pal.glowBottomRight).slice(1)
+            sourceSize: Qt.size(256, 256)
         }
         Column {
             id: bands
