@@ -42,6 +42,15 @@ bool ready(const QuestionViewWidgetState &view)
     return !view.isLoading() && !view.tokens().isEmpty() && !view.hasResult();
 }
 
+/** The view gave up on the next question (it shows an error and keeps the answered one). */
+bool gaveUp(const QuestionViewWidgetState &view)
+{
+    return !view.isLoading() && view.hasResult();
+}
+
+/** Set once a question could not be built: every later repetition stops at once. */
+bool g_failed = false;
+
 /** Runs the event loop until \a done or \a timeoutMs passed. */
 template<typename Pred>
 bool spinUntil(Pred done, int timeoutMs = 30000)
@@ -69,7 +78,8 @@ QJsonObject askedOption(const QuestionViewWidgetState &view)
 void BM_AnswerToNextQuestion(benchmark::State &state)
 {
     for (auto _ : state) {
-        if (!spinUntil([] { return ready(*g_view); })) {
+        if (g_failed || !spinUntil([] { return ready(*g_view); })) {
+            g_failed = true;
             state.SkipWithError("no question");
             return;
         }
@@ -82,10 +92,19 @@ void BM_AnswerToNextQuestion(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         g_view->anaCevapSecildi(option);
-        const bool ok = spinUntil([&] { return sawResult && ready(*g_view); });
+        // Once the result was shown the view either builds the next question or gives up on it
+        // (a word without a usable sentence): the latter ends the run instead of waiting.
+        bool loadingSeen = false;
+        const bool ok = spinUntil([&] {
+            loadingSeen = loadingSeen || g_view->isLoading();
+            return sawResult && (ready(*g_view) || (loadingSeen && gaveUp(*g_view)));
+        });
         const qint64 ns = timer.nsecsElapsed();
         QObject::disconnect(c);
-        if (!ok) {
+        if (!ok || !ready(*g_view)) {
+            g_failed = true;
+            std::fprintf(stderr, "bench_vocabulary_next_question: no next question after \"%s\"\n",
+                         qPrintable(g_view->word().value(QStringLiteral("AlmancaKelime")).toString()));
             state.SkipWithError("the next question did not come");
             return;
         }

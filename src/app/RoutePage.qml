@@ -14,6 +14,21 @@ Page {
     // A sheet or dialog opened while the page came on top: it keeps the keyboard, and the
     // page takes it once the last one is closed.
     property bool _focusWaits: false
+    /** While true, Back (the app bar's arrow, Escape, the Back key, the mouse's back button)
+     *  does not close the route: backRequested() is emitted and the page decides. */
+    property bool interceptsBack: false
+    signal backRequested()
+
+    Binding {
+        target: page.routeEntry
+        when: page.routeEntry !== null
+        property: "interceptsBack"
+        value: page.interceptsBack
+    }
+    Connections {
+        target: page.routeEntry
+        function onBackRequested() { page.backRequested() }
+    }
 
     background: Rectangle { color: App.theme.current.scaffoldBackground }
 

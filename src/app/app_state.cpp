@@ -5,6 +5,7 @@
 #include "app/popup_host.h"
 #include "core/services/app_services.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
@@ -110,6 +111,11 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<AnlamdanKelimeProvider>([](AppState &) {
         auto *provider = new AnlamdanKelimeProvider;
+        provider->yukle();
+        return provider;
+    });
+    registerHolder<artikel_calisma::ArtikelProvider>([](AppState &) {
+        auto *provider = new artikel_calisma::ArtikelProvider;
         provider->yukle();
         return provider;
     });

@@ -62,7 +62,7 @@ bool KeyboardNavigation::back()
 {
     if (!m_navigator || !m_navigator->canPop() || (m_popups && m_popups->openCount() > 0))
         return false;
-    return m_navigator->pop();
+    return m_navigator->back();
 }
 
 void KeyboardNavigation::onFocusChanged()

@@ -13,8 +13,8 @@ class PopupHost;
 /**
  * The keyboard and the extra mouse buttons in the root window: Enter activates the focused
  * button, a control that takes the focus is scrolled into view, and Back (Escape, Alt+Left,
- * the Back key or the mouse's back button) closes the top route while no sheet or dialog is
- * open. It also tells the views whether the keyboard is in use, so that they mark the
+ * the Back key or the mouse's back button) goes back from the top route while no sheet or
+ * dialog is open: it closes the route, or asks its page when the page intercepts Back. It also tells the views whether the keyboard is in use, so that they mark the
  * focused control then and not after every click.
  */
 class KeyboardNavigation : public QObject
@@ -36,7 +36,7 @@ public:
 
     bool keyboardInUse() const { return m_keyboardInUse; }
 
-    /** Closes the top route if one can be closed and nothing is open over it. */
+    /** Goes back from the top route (Navigator::back) if one can be closed and nothing is open over it. */
     bool back();
     /** Scrolls every scroll area around \a item so that it is in view. */
     static void ensureVisible(QQuickItem *item);

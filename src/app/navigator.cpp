@@ -35,6 +35,14 @@ QObject *RouteEntry::holder()
     return m_holder;
 }
 
+void RouteEntry::setInterceptsBack(bool intercepts)
+{
+    if (m_interceptsBack == intercepts)
+        return;
+    m_interceptsBack = intercepts;
+    Q_EMIT interceptsBackChanged();
+}
+
 void RouteEntry::finish(const QVariant &result)
 {
     if (m_finished)
@@ -181,6 +189,18 @@ bool Navigator::pop(const QVariant &result)
     removeTop(1, false, result);
     Q_EMIT stackChanged();
     return true;
+}
+
+bool Navigator::back()
+{
+    if (!canPop())
+        return false;
+    RouteEntry *top = current();
+    if (top->interceptsBack()) {
+        Q_EMIT top->backRequested();
+        return true;
+    }
+    return pop();
 }
 
 void Navigator::popUntil(const QString &name)

@@ -25,6 +25,11 @@ class RouteEntry : public QObject
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
     /** The route-level state holder, made on first read and destroyed with the route. */
     Q_PROPERTY(QObject *holder READ holder CONSTANT)
+    /**
+     * While set, Back (the app bar's arrow through Navigator::back, Escape, the Back key, the
+     * mouse's back button) does not close the route: backRequested() asks its page instead.
+     */
+    Q_PROPERTY(bool interceptsBack READ interceptsBack WRITE setInterceptsBack NOTIFY interceptsBackChanged)
 
 public:
     RouteEntry(const QString &name, const QVariant &arguments, const QUrl &url, const QVariantMap &properties,
@@ -42,8 +47,14 @@ public:
     void finish(const QVariant &result);
     bool isFinished() const { return m_finished; }
 
+    bool interceptsBack() const { return m_interceptsBack; }
+    void setInterceptsBack(bool intercepts);
+
 Q_SIGNALS:
     void finished(const QVariant &result);
+    void interceptsBackChanged();
+    /** Back was asked for while the route intercepts it; the page decides what follows. */
+    void backRequested();
 
 private:
     QString m_name;
@@ -53,6 +64,7 @@ private:
     std::function<QObject *()> m_makeHolder;
     QObject *m_holder = nullptr;
     bool m_finished = false;
+    bool m_interceptsBack = false;
 };
 
 /** The navigation stack: named routes with typed arguments and awaitable results. */
@@ -91,6 +103,11 @@ public:
                                              const QVariant &arguments = {});
     /** Closes the top route, handing \a result to whoever pushed it. The first route stays. */
     Q_INVOKABLE bool pop(const QVariant &result = {});
+    /**
+     * The user's Back: a top route that intercepts Back is asked (RouteEntry::backRequested),
+     * any other is closed as pop() does. False when nothing could go back.
+     */
+    Q_INVOKABLE bool back();
     /** Closes routes until \a name is on top. */
     Q_INVOKABLE void popUntil(const QString &name);
 

@@ -10,6 +10,8 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "app/popup_host.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
@@ -276,6 +278,162 @@ TEST(AnlamdanEkran, AGuestGoesStraightToASession)
     await(p->yazmalarinBitmesi());
 }
 
+TEST(AnlamdanEkran, GetStartedStartsTheSessionAfterTheWindowWasNarrowedAndWidenedAgain)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-genislik"_s);
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        run.click(gorunur(run, u"modCard_serbest"_s));
+        run.click(gorunur(run, u"modContinueButton"_s));
+        gorunur(run, u"anlamdanWizard"_s);
+        if (!p->seciliTurler().contains(u"NOUN"_s))
+            p->turDegistir(u"NOUN"_s);
+        if (!p->seciliSeviyeler().contains(u"A1"_s))
+            p->seviyeDegistir(u"A1"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardIleri"_s));
+        gorunur(run, u"wizardStep_settings"_s);
+
+        // Portrait, then landscape and desktop again: the start button of the layout on screen starts.
+        QQuickItem *wizard = gorunur(run, u"anlamdanWizard"_s);
+        run.window()->resize(420, 820);
+        ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"mobile"_s; }))
+            << wizard->property("layoutKind").toString().toStdString() << " " << wizard->width();
+        ASSERT_TRUE(gizli(run, u"wizardSidebar"_s));
+        run.window()->resize(1280, 800);
+        ASSERT_TRUE(waitUntil([&] { QQuickItem *bar = run.item(u"wizardSidebar"_s); return bar && bar->isVisible(); }));
+        run.click(gorunur(run, u"wizardIleri"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->oturumAktif(); }));
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(AnlamdanEkran, AWordListOpensTheScreenOnTheListAndStartsWhenAskedTo)
+{
+    REQUIRE_TEST_DATABASE();
+    const qint64 listeId = backend_test::adminValue(u"select id from kelime_listeleri where liste_adi = 'Modalverben'"_s).toLongLong();
+    ASSERT_GT(listeId, 0);
+    for (const bool direktBasla : {true, false}) {
+        SCOPED_TRACE(direktBasla ? "started at once" : "the wizard first");
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-liste-ekran"_s);
+        run.openOn(u"/homepage"_s);
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        KelimeListesiSayfaArgs args;
+        args.liste = QVariantMap{{u"id"_s, listeId}, {u"liste_adi"_s, u"Modalverben"_s}};
+        args.direktBasla = direktBasla;
+        run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(args));
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->listeModu(); }));
+        EXPECT_EQ(metni(gorunur(run, u"exerciseTitle"_s)), u"Modalverben"_s);
+        EXPECT_TRUE(gizli(run, u"anlamdanModSecim"_s));
+        if (direktBasla) {
+            ASSERT_TRUE(waitUntil([&] { return p->oturumAktif() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+            EXPECT_TRUE(p->listeKelimeIdleri().contains(p->mevcutSoru()->kelimeId));
+        } else {
+            ASSERT_NE(gorunur(run, u"anlamdanWizard"_s), nullptr);
+            EXPECT_FALSE(p->oturumAktif());
+        }
+        // Leaving the screen leaves the list mode it opened.
+        run.state().navigator()->pop();
+        ASSERT_TRUE(waitUntil([&] { return !p->listeModu(); }));
+        await(p->yazmalarinBitmesi());
+    }
+}
+
+TEST(AnlamdanEkran, TheResultSheetIsPulledUpToNinetyPercentAndSnapsBack)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    uyeOl(run, u"anlam-cekme"_s);
+    run.openOn(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+    AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+    p->updateBeklemeSuresiSaniye(30); // the sheet stays while it is pulled
+    serbestOturum(run, p);
+    const AnlamdanKelimeSorusu soru = *p->mevcutSoru();
+    run.click(gorunur(run, u"sik_"_s + soru.secenekler.at(soru.dogruIndex)));
+    QQuickItem *sheet = gorunur(run, u"anlamdanSonucSheet"_s);
+    ASSERT_NE(sheet, nullptr);
+    const qreal h = run.window()->height();
+    ASSERT_TRUE(waitUntil([&] { return qAbs(sheet->height() - 0.7 * h) < 2; }));
+    QQuickItem *zone = gorunur(run, u"sheetPullZone"_s);
+    ASSERT_NE(zone, nullptr);
+
+    const auto pull = [&](int dy) {
+        const QPoint from = zone->mapToScene(QPointF(zone->width() / 2, zone->height() / 2)).toPoint();
+        QTest::mousePress(run.window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(run.window(), from - QPoint(0, dy * i / 10));
+        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, dy));
+        QTest::qWait(50);
+    };
+    // Pulled far up it stops at 90 % of the window and stays there.
+    pull(int(0.4 * h));
+    EXPECT_NEAR(sheet->height(), 0.9 * h, 2);
+    // Pulled down a little it snaps back to 70 %.
+    zone = gorunur(run, u"sheetPullZone"_s);
+    pull(-int(0.12 * h));
+    EXPECT_NEAR(sheet->height(), 0.7 * h, 2);
+    // A short pull up snaps back too.
+    zone = gorunur(run, u"sheetPullZone"_s);
+    pull(int(0.05 * h));
+    EXPECT_NEAR(sheet->height(), 0.7 * h, 2);
+    EXPECT_EQ(run.state().popups()->openCount(), 1);
+    // Pulled well down it closes, and the closing steps bring the next question.
+    zone = gorunur(run, u"sheetPullZone"_s);
+    pull(-int(0.3 * h));
+    ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->cevaplandi() && !p->yukleniyor(); }, 10000));
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(AnlamdanEkran, AGuestIsAskedOnceOnEscapeOrTheBackKeyAfterTenAnswers)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "the Back key");
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        WritesSettled settled;
+        signInAsGuest(run);
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        p->updateSesEfekti(false);
+        p->updateCevapSonrasiSeslendirme(false);
+        ASSERT_TRUE(waitUntil([&] { return p->oturumAktif() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+        // Ten answers of the guest session (scored by the state holder; no sheet in between).
+        for (int i = 0; i < 10; ++i) {
+            p->setMevcutSoruForTest(*p->mevcutSoru());
+            p->cevapKontrol(p->mevcutSoru()->dogruIndex);
+        }
+        ASSERT_EQ(p->oturumSoruSayisi(), 10);
+
+        QTest::keyClick(run.window(), key);
+        ASSERT_NE(gorunur(run, u"guestLockSheet"_s), nullptr);
+        EXPECT_EQ(run.state().navigator()->depth(), 2) << "the screen waits for the prompt";
+        // Closing the prompt, however, closes the screen.
+        QTest::keyClick(run.window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
+        await(p->yazmalarinBitmesi());
+    }
+}
+
 TEST(AnlamdanEkran, Screenshots)
 {
     REQUIRE_TEST_DATABASE();
@@ -320,9 +478,7 @@ TEST(AnlamdanEkran, Screenshots)
             run.window()->resize(900, 760);
             p->updateCevaplamaCoktanSecme(true);
             QTest::qWait(400); // the wizard takes its wider layout
-            // The session is started as the wizard's start action does (the click after the two
-            // resizes did not reach the button here; to be looked into).
-            p->oturumuBaslatIste(u"tr"_s, false);
+            run.click(gorunur(run, u"wizardIleri"_s));
             ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
             for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
                 p->updateGorunumTuruAdi(QLatin1String(gorunum));

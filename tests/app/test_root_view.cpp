@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -32,6 +33,7 @@ protected:
         app = std::make_unique<AppState>(*prefs);
         app->routes().add(QStringLiteral("/"), {testPage("PageA.qml"), {}, {}, {}});
         app->routes().add(QStringLiteral("/b"), {testPage("PageB.qml"), {}, {{QStringLiteral("mode"), QStringLiteral("fixed")}}, {}});
+        app->routes().add(QStringLiteral("/held"), {testPage("PageHeld.qml"), {}, {}, {}});
         app->navigator()->setInitialRoute(initialRoute);
         engine = std::make_unique<QQmlApplicationEngine>();
         quillavar::prepareEngine(*engine);
@@ -83,6 +85,44 @@ TEST_F(RootViewTest, ViewFollowsTheNavigator)
     app->navigator()->pushNamedAndRemoveUntil(QStringLiteral("/"));
     ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 1 && !stack()->property("busy").toBool(); }));
     EXPECT_EQ(currentPage()->objectName(), QStringLiteral("pageA"));
+    EXPECT_EQ(app->navigator()->depth(), 1);
+}
+
+TEST_F(RootViewTest, APageThatHoldsBackIsAskedWhereverBackComesFrom)
+{
+    start(QStringLiteral("/"));
+    app->navigator()->pushNamed(QStringLiteral("/held"));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 2 && !stack()->property("busy").toBool(); }));
+    QQuickItem *page = currentPage();
+    ASSERT_EQ(page->objectName(), QStringLiteral("pageHeld"));
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(window, k, m); };
+    const std::pair<const char *, std::function<void()>> ways[] = {
+        {"Escape", [&] { key(Qt::Key_Escape); }},
+        {"the Back key", [&] { key(Qt::Key_Back); }},
+        {"Alt+Left", [&] { key(Qt::Key_Left, Qt::AltModifier); }},
+        {"the mouse's back button",
+         [&] { QTest::mouseClick(window, Qt::BackButton, Qt::NoModifier, QPoint(window->width() / 2, 40)); }},
+        {"the navigator's back", [&] { EXPECT_TRUE(app->navigator()->back()); }},
+    };
+    int asked = 0;
+    for (const auto &[name, back] : ways) {
+        SCOPED_TRACE(name);
+        back();
+        EXPECT_EQ(page->property("backRequests").toInt(), ++asked);
+        EXPECT_EQ(app->navigator()->depth(), 2) << "the route stays";
+    }
+
+    // A sheet over the page takes Escape for itself: the page is not asked.
+    auto sheet = testing_support::start(app->popups()->showSheet(testPage("TestSheet.qml"), {}));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return window->findChild<QObject *>(QStringLiteral("sheetChoice")); }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return sheet->done; }));
+    EXPECT_EQ(page->property("backRequests").toInt(), asked);
+
+    // Once the page lets go, Back closes the route again.
+    page->setProperty("holding", false);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return depth() == 1 && !stack()->property("busy").toBool(); }));
     EXPECT_EQ(app->navigator()->depth(), 1);
 }
 

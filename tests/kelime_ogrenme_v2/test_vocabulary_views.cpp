@@ -292,3 +292,94 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+/** The sentence-level step beyond "Next": presets, the recommended badge, fine-tuning into the free preset. */
+TEST(VocabularyViews, TheSentenceTypeStepSetsPresetsAndFineTuning)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        KelimeOgrenmeV2Provider *p = w.provider();
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.click(u"level_A1"_s);
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"type_NOUN"_s);
+        w.click(u"v2WizardPrimary"_s);
+        ASSERT_NE(w.item(u"sentenceType"_s), nullptr);
+        EXPECT_EQ(p->onerilenPresetAdi(), u"baslangic"_s);
+
+        // Another preset: chosen, stored; the recommended one keeps its badge, the fine-tuning stays shut.
+        w.click(u"preset_orta"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliCumlePresetAdi() == u"orta"_s; }));
+        EXPECT_TRUE(w.item(u"preset_orta"_s)->property("selected").toBool());
+        EXPECT_TRUE(w.item(u"preset_baslangic"_s)->property("recommended").toBool());
+        EXPECT_EQ(w.run->item(u"pt_tumu"_s) ? w.run->item(u"pt_tumu"_s)->isVisible() : false, false);
+        const QList<int> ortaTempus = p->seciliTempuslar();
+
+        // Fine-tuning: a chip turns the preset into the free one, which keeps what the preset had plus the change.
+        w.click(u"v2FineTuningHeader"_s);
+        const bool had6 = p->seciliStrukturler().contains(6);
+        w.click(u"struktur_6"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliCumlePresetAdi() == u"serbest"_s; }));
+        EXPECT_NE(p->seciliStrukturler().contains(6), had6);
+        EXPECT_EQ(p->seciliTempuslar(), ortaTempus);
+        EXPECT_TRUE(w.item(u"preset_serbest"_s)->property("selected").toBool());
+        EXPECT_FALSE(w.item(u"struktur_0"_s)->property("marked").toBool()) << "no recommendation marks in the free preset";
+        const bool hadFutur = p->seciliTempuslar().contains(4);
+        w.click(u"tempus_4"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliTempuslar().contains(4) != hadFutur; }));
+        const bool hadAlle = p->seciliPrateritumTurleriListesi().contains(u"tumu"_s);
+        w.click(u"pt_tumu"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliPrateritumTurleriListesi().contains(u"tumu"_s) != hadAlle; }));
+
+        // Back and forth: the page comes back open (free preset) with the same choices.
+        w.click(u"v2WizardPrevious"_s);
+        ASSERT_NE(w.item(u"type_NOUN"_s), nullptr);
+        w.click(u"v2WizardPrimary"_s);
+        ASSERT_NE(w.item(u"struktur_6"_s), nullptr);
+        EXPECT_NE(w.item(u"struktur_6"_s)->property("selected").toBool(), had6);
+        w.run->screenshot(shotPath(u"sentence_type_tr_light"_s));
+
+        // A preset again replaces the hand-made choice.
+        w.click(u"preset_baslangic"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliCumlePresetAdi() == u"baslangic"_s; }));
+        EXPECT_EQ(p->seciliCumlePresetAdi(), u"baslangic"_s);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+/** The set-up wizard in its three widths; "Get Started" of the layout on screen starts the run. */
+TEST(VocabularyViews, TheWizardInItsThreeWidths)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        w.provider()->markCoachMarkGosterildi();
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        QQuickItem *wizard = w.item(u"v2WizardWidget"_s);
+        ASSERT_NE(wizard, nullptr);
+        w.click(u"level_A1"_s);
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"type_NOUN"_s);
+        const struct { int width; int height; const char *kind; } sizes[] = {
+            {1280, 800, "desktop"}, {800, 700, "landscape"}, {420, 820, "portrait"}};
+        for (const auto &size : sizes) {
+            w.run->window()->resize(size.width, size.height);
+            ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == QLatin1String(size.kind); }));
+            QTest::qWait(200);
+            w.run->screenshot(shotPath(u"wizard_"_s + QLatin1String(size.kind) + u"_tr_light"_s));
+        }
+        // Back to wide, on to the last step, and started from there.
+        w.run->window()->resize(1280, 800);
+        ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"desktop"_s; }));
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"v2WizardPrimary"_s);
+        w.click(u"v2WizardPrimary"_s);
+        ASSERT_TRUE(w.questionReady());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}

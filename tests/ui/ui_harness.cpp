@@ -83,9 +83,16 @@ QQuickItem *AppRun::item(const QString &objectName) const
     if (!m_window)
         return nullptr;
     // Walk the visual tree from the window's root: it holds the pages and the overlay of popups.
+    // A view that keeps a layout per width (or a Loader's old item not yet deleted) can hold
+    // several items of one name: the one shown wins, else the first one found.
+    QQuickItem *first = nullptr;
     std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *node) -> QQuickItem * {
-        if (node->objectName() == objectName)
-            return node;
+        if (node->objectName() == objectName) {
+            if (node->isVisible())
+                return node;
+            if (!first)
+                first = node;
+        }
         for (QQuickItem *child : node->childItems())
             if (QQuickItem *hit = find(child))
                 return hit;
@@ -93,6 +100,8 @@ QQuickItem *AppRun::item(const QString &objectName) const
     };
     if (QQuickItem *hit = find(m_window->contentItem()))
         return hit;
+    if (first)
+        return first;
     return m_window->findChild<QQuickItem *>(objectName);
 }
 

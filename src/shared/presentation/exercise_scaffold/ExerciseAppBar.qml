@@ -71,7 +71,7 @@ ToolBar {
             visible: bar.showBack && App.navigator.canPop
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
             ToolTip.text: qsTranslate("QPlatformTheme", "Back")
-            onClicked: bar.backAction ? bar.backAction() : App.navigator.pop()
+            onClicked: bar.backAction ? bar.backAction() : App.navigator.back()
         }
         Label {
             horizontalAlignment: Text.AlignLeft

@@ -17,6 +17,12 @@ Item {
     property real maxHeightFraction: 0.85
     /** A share of the window's height the sheet opens at whatever its content; 0: its content's height. */
     property real fixedHeightFraction: 0
+    /** With fixedHeightFraction: the share up to which the sheet can be pulled by its top (it then
+     *  snaps to the nearer of the two heights; pulled well below its opening height it closes);
+     *  0: the sheet is not dragged. */
+    property real pullUpFraction: 0
+    /** The height the sheet was pulled to; 0 while it stands at its opening height. */
+    property real pulledHeight: 0
     property real horizontalPadding: 20
     property real topPadding: 12
     property real bottomPadding: 24
@@ -30,7 +36,7 @@ Item {
 
     implicitWidth: 480
     implicitHeight: fixedHeightFraction > 0
-                    ? windowHeight * fixedHeightFraction
+                    ? (pulledHeight > 0 ? pulledHeight : windowHeight * fixedHeightFraction)
                     : Math.min(headerLoader.height + column.implicitHeight + topPadding + bottomPadding,
                                windowHeight * maxHeightFraction)
 
@@ -50,6 +56,42 @@ Item {
             height: 20
             color: parent.color
         }
+    }
+
+    // The pull zone along the top edge (where the grab handle sits): dragging it resizes the sheet.
+    MouseArea {
+        id: pullZone
+        objectName: "sheetPullZone"
+        enabled: sheet.fixedHeightFraction > 0 && sheet.pullUpFraction > sheet.fixedHeightFraction
+        z: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 28
+        cursorShape: enabled ? Qt.SizeVerCursor : Qt.ArrowCursor
+        preventStealing: true
+        property real startY: 0
+        property real startHeight: 0
+        readonly property real openHeight: sheet.windowHeight * sheet.fixedHeightFraction
+        readonly property real topHeight: sheet.windowHeight * sheet.pullUpFraction
+        onPressed: (mouse) => {
+            startY = mapToGlobal(mouse.x, mouse.y).y
+            startHeight = sheet.height
+        }
+        onPositionChanged: (mouse) => {
+            const moved = startY - mapToGlobal(mouse.x, mouse.y).y
+            sheet.pulledHeight = Math.max(openHeight * 0.5, Math.min(topHeight, startHeight + moved))
+        }
+        onReleased: {
+            const h = sheet.pulledHeight > 0 ? sheet.pulledHeight : openHeight
+            if (h < openHeight - 80) {
+                sheet.pulledHeight = 0
+                sheet.close()
+                return
+            }
+            sheet.pulledHeight = h - openHeight > (topHeight - openHeight) / 2 ? topHeight : 0
+        }
+        onCanceled: sheet.pulledHeight = 0
     }
 
     Loader {

@@ -15,6 +15,10 @@ RoutePage {
     /** With a word list: start as soon as it is loaded. */
     property bool autoStart: false
 
+    // A guest's running session holds Back wherever it comes from (app bar, Escape, the Back key).
+    interceptsBack: ctl.geriTutuluyor
+    onBackRequested: page.geri()
+
     readonly property var theme: ThemeScope.theme
     readonly property AnlamdanKelimeProvider provider: ctl.provider
 

@@ -9,6 +9,7 @@
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/session_strip.h"
@@ -271,7 +272,12 @@ void AnlamdanKelimeScreenController::gecisDialogKapandi()
 
 void AnlamdanKelimeScreenController::rotaArgumani(const QVariant &arguments)
 {
-    // A word list comes as {listeSatiri: {id, liste_adi}, autoStart}.
+    // A word list comes as the word-list page's record (a learning-path step starts it at once)
+    // or as {listeSatiri: {id, liste_adi}, autoStart}.
+    if (const std::optional<KelimeListesiSayfaArgs> liste = KelimeListesiSayfaArgs::from(arguments)) {
+        listeAc(liste->liste, liste->direktBasla);
+        return;
+    }
     if (arguments.metaType() == QMetaType::fromType<QVariantMap>()) {
         const QVariantMap map = arguments.toMap();
         if (map.contains(u"listeSatiri"_s)) {

@@ -107,7 +107,8 @@ public:
 
     /**
      * The route argument, read after the first frame: a GunlukCalismaArgs for the daily tour, or a
-     * word list as {listeSatiri: {id, liste_adi}, autoStart}; anything else is ignored.
+     * word list (a KelimeListesiSayfaArgs, whose direktBasla is the automatic start, or
+     * {listeSatiri: {id, liste_adi}, autoStart}); anything else is ignored.
      */
     Q_INVOKABLE void rotaArgumani(const QVariant &arguments);
     QCoro::Task<void> _gcArgsIsle(QVariant arguments);

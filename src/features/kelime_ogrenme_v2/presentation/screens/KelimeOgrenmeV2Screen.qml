@@ -28,12 +28,10 @@ RoutePage {
     Component.onCompleted: st.baslat()
     Component.onDestruction: st.dispose()
 
-    // Back goes through the screen: a guest may be asked first, the daily tour records its progress.
-    Shortcut {
-        sequences: [StandardKey.Back, "Esc"]
-        enabled: App.popups.openCount === 0
-        onActivated: st.geriDon()
-    }
+    // Back goes through the screen, wherever it comes from (app bar, Escape, the Back key): a guest
+    // may be asked first, the daily tour records its progress.
+    interceptsBack: true
+    onBackRequested: st.geriDon()
 
     header: ExerciseAppBar {
         title: st.baslik

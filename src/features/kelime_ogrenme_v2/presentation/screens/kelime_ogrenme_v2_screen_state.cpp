@@ -1,5 +1,7 @@
 #include "features/kelime_ogrenme_v2/presentation/screens/kelime_ogrenme_v2_screen_state.h"
 
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "app/popup_host.h"
@@ -55,8 +57,11 @@ KelimeOgrenmeV2ScreenState::KelimeOgrenmeV2ScreenState(AppState *app, KelimeOgre
 {
     if (m_provider)
         connect(m_provider, &KelimeOgrenmeV2Provider::changed, this, &KelimeOgrenmeV2ScreenState::changed);
-    if (m_app)
+    if (m_app) {
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &KelimeOgrenmeV2ScreenState::changed);
+        // The role arrives after sign-in; the administrator entry follows it.
+        connect(m_app->entitlementProvider(), &EntitlementProvider::changed, this, &KelimeOgrenmeV2ScreenState::changed);
+    }
 }
 
 KelimeOgrenmeV2ScreenState::~KelimeOgrenmeV2ScreenState()
@@ -164,6 +169,16 @@ void KelimeOgrenmeV2ScreenState::baslat()
     if (m_baslatildi)
         return;
     m_baslatildi = true;
+    // A word list opened through the route (a learning-path step) comes as its page's record.
+    if (!m_liste && m_routeEntry) {
+        if (const std::optional<KelimeListesiSayfaArgs> a = KelimeListesiSayfaArgs::from(m_routeEntry->arguments());
+            a && !a->liste.isEmpty()) {
+            m_liste = QJsonObject::fromVariantMap(a->liste);
+            m_hemenBasla = a->direktBasla;
+            m_seviyeZorla = a->zorunluSeviye;
+            m_modal = a->modalFiiller;
+        }
+    }
     QPointer<KelimeOgrenmeV2ScreenState> self(this);
     QTimer::singleShot(0, this, [self] {
         if (self)

@@ -23,7 +23,7 @@ SheetSurface {
 
     ThemeScope.look: look
     fixedHeightFraction: 0.7
-    maxHeightFraction: 0.9
+    pullUpFraction: 0.9
 
     function countdownText(seconds) {
         return L10n.t ? L10n.t.autoContinue(seconds) : seconds + " sn sonra otomatik geçiliyor"

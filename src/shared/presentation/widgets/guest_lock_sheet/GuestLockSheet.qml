@@ -17,9 +17,13 @@ Item {
     LayoutMirroring.enabled: App.locale.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    /** Cancel on a panel shown in a page (without a popup request). */
+    signal cancelled()
+
     GuestLockSheetController {
         id: ctrl
         request: sheet.request
+        onCancelled: sheet.cancelled()
     }
 
     Rectangle {

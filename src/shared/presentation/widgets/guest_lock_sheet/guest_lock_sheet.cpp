@@ -64,9 +64,12 @@ void GuestLockSheetController::setRequest(PopupRequest *request)
 
 void GuestLockSheetController::login()
 {
-    if (!m_request || m_request->isClosed())
-        return;
-    m_request->close(GuestLockSheet::loginResult());
+    // Shown as a sheet it closes first; shown as a panel in a page it stays.
+    if (m_request) {
+        if (m_request->isClosed())
+            return;
+        m_request->close(GuestLockSheet::loginResult());
+    }
     // Opened from here, so that however the lock sheet was opened the choice leads on.
     if (m_app)
         m_app->popups()->open(kAuthSheet);
@@ -76,4 +79,6 @@ void GuestLockSheetController::cancel()
 {
     if (m_request)
         m_request->close();
+    else
+        Q_EMIT cancelled();
 }

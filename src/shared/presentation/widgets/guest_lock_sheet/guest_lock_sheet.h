@@ -52,6 +52,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /** Cancel was chosen on a panel shown without a popup request (in a page). */
+    void cancelled();
 
 private:
     QPointer<AppState> m_app;

@@ -1,0 +1,807 @@
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+
+#include "core/services/app_services.h"
+#include "core/utils/error_text.h"
+#include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
+#include "shared/data/repositories/egzersiz_ayarlari.h"
+#include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kriter_zari.h"
+
+#include <QCoro/QCoroTimer>
+#include <QDateTime>
+#include <QDebug>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace artikel_calisma {
+
+namespace {
+
+QString metinOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return {};
+}
+
+int intOf(const QJsonValue &value)
+{
+    return value.isDouble() ? int(value.toDouble()) : 0;
+}
+
+} // namespace
+
+QString artikelMetniOf(const QJsonObject &row)
+{
+    QStringList out;
+    for (const QString &a : metinOf(row.value(u"KelimeArtikel"_s)).split(u' ', Qt::SkipEmptyParts)) {
+        const QString kucuk = a.toLower();
+        out << kucuk.left(1).toUpper() + kucuk.mid(1);
+    }
+    return out.join(u' ');
+}
+
+const EgzersizAyarlari &ArtikelProvider::ayarTablosu()
+{
+    static const EgzersizAyarlari tablo({
+        EgzersizAyari::enum_(QString::fromLatin1(kGorunumTuru), u"gorunumTuru"_s,
+                             {u"klasik"_s, u"quizGame"_s, u"immersion"_s}, u"klasik"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kOtomatikSeslendirme), u"otomatikSeslendirme"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kSonEkIpucu), u"sonEkIpucu"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kSesEfekti), u"sesEfekti"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kCevapSonrasiSeslendirme), u"cevapSonrasiSeslendirme"_s),
+        EgzersizAyari::double_(QString::fromLatin1(kYaziBoyutu), u"yaziBoyutu"_s),
+        EgzersizAyari::bool_(QString::fromLatin1(kCoachMarkGosterildi), u"coachMarkGosterildi"_s),
+        EgzersizAyari::enum_(QString::fromLatin1(kCalismaModu), u"calismaModu"_s, {u"serbest"_s, u"rehberli"_s},
+                             u"serbest"_s),
+        EgzersizAyari::int_(QString::fromLatin1(kAktifAsama), u"aktifAsama"_s, 0, kArtikelSonAsama),
+        EgzersizAyari::bool_(QString::fromLatin1(kRehberliBaslatildi), u"rehberliBaslatildi"_s),
+    });
+    return tablo;
+}
+
+ArtikelProvider::ArtikelProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
+    : QObject(parent)
+    , m_clientOverride(client)
+    , m_yerelOverride(yerel)
+    , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kArtikelCalisma), this, client, yerel))
+    , m_rastgele(QRandomGenerator::securelySeeded())
+{
+}
+
+ArtikelProvider::~ArtikelProvider() = default;
+
+BackendClient *ArtikelProvider::client() const
+{
+    return m_clientOverride ? m_clientOverride.data() : appServices().backend.data();
+}
+
+PreferenceStore *ArtikelProvider::yerel() const
+{
+    return m_yerelOverride ? m_yerelOverride.data() : appServices().preferences;
+}
+
+QuestionService ArtikelProvider::soruServisi() const
+{
+    return QuestionService(client());
+}
+
+std::optional<QString> ArtikelProvider::_currentUserId() const
+{
+    try {
+        BackendClient *backend = client();
+        if (!backend)
+            return std::nullopt;
+        const std::optional<AuthUser> user = backend->auth()->currentUser();
+        if (!user || user->id.isEmpty())
+            return std::nullopt;
+        return user->id;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Settings --------------------------------------------------------------------------------------
+
+QString ArtikelProvider::gorunumTuruAdi() const
+{
+    return soruGorunumTuruAdi(m_gorunumTuru);
+}
+
+QString ArtikelProvider::calismaModuAdi() const
+{
+    return ::calismaModuAdi(m_calismaModu);
+}
+
+QString ArtikelProvider::secimNedeniAdi() const
+{
+    return kelimeSecimNedeniAdi(m_secimNedeni);
+}
+
+QJsonObject ArtikelProvider::ayarlarJson() const
+{
+    return QJsonObject{
+        {u"gorunumTuru"_s, gorunumTuruAdi()},
+        {u"otomatikSeslendirme"_s, m_otomatikSeslendirme},
+        {u"sonEkIpucu"_s, m_sonEkIpucu},
+        {u"sesEfekti"_s, m_sesEfekti},
+        {u"cevapSonrasiSeslendirme"_s, m_cevapSonrasiSeslendirme},
+        {u"yaziBoyutu"_s, m_yaziBoyutu},
+        {u"coachMarkGosterildi"_s, m_coachMarkGosterildi},
+        {u"calismaModu"_s, calismaModuAdi()},
+        {u"aktifAsama"_s, m_aktifAsama},
+        {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
+    };
+}
+
+void ArtikelProvider::ayarUygula(const QString &ad, const QJsonValue &deger)
+{
+    if (ad == u"gorunumTuru")
+        m_gorunumTuru = soruGorunumTuruOf(deger.toString()).value_or(SoruGorunumTuru::klasik);
+    else if (ad == u"otomatikSeslendirme")
+        m_otomatikSeslendirme = deger.toBool();
+    else if (ad == u"sonEkIpucu")
+        m_sonEkIpucu = deger.toBool();
+    else if (ad == u"sesEfekti")
+        m_sesEfekti = deger.toBool();
+    else if (ad == u"cevapSonrasiSeslendirme")
+        m_cevapSonrasiSeslendirme = deger.toBool();
+    else if (ad == u"yaziBoyutu")
+        m_yaziBoyutu = std::clamp(deger.toDouble(), 0.8, 1.6);
+    else if (ad == u"coachMarkGosterildi")
+        m_coachMarkGosterildi = deger.toBool();
+    else if (ad == u"calismaModu")
+        m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
+    else if (ad == u"aktifAsama")
+        m_aktifAsama = std::clamp(deger.toInt(), 0, kArtikelSonAsama);
+    else if (ad == u"rehberliBaslatildi")
+        m_rehberliBaslatildi = deger.toBool();
+}
+
+QCoro::Task<void> ArtikelProvider::izle(QCoro::Task<void> task, QString hataOneki)
+{
+    QPointer<ArtikelProvider> self(this);
+    ++m_bekleyenYazma;
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        qDebug().noquote() << hataOneki + errorText(std::current_exception());
+    }
+    if (self)
+        --m_bekleyenYazma;
+}
+
+void ArtikelProvider::yereleYazBaslat(const QString &profilAdi)
+{
+    const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
+    if (!ayar || !yerel())
+        return;
+    // The persister's name in the failure line: _persistSesEfekti, _persistString, ...
+    QString ad = profilAdi;
+    ad[0] = ad[0].toUpper();
+    izle(EgzersizAyarlari::yereleYaz(yerel(), *ayar, ayarlarJson().value(profilAdi)),
+         u"[ArtikelProvider] _persist"_s + ad + u" hata: "_s);
+}
+
+void ArtikelProvider::profilKaydetBaslat()
+{
+    izle(saveUserPreferencesToSupabase(), u"[ArtikelPreferences] Supabase kaydetme hatası: "_s);
+}
+
+QCoro::Task<void> ArtikelProvider::yazmalarinBitmesi()
+{
+    QPointer<ArtikelProvider> self(this);
+    while (self && m_bekleyenYazma > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+}
+
+void ArtikelProvider::updateGorunumTuru(SoruGorunumTuru value)
+{
+    if (value == m_gorunumTuru)
+        return;
+    m_gorunumTuru = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"gorunumTuru"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateGorunumTuruAdi(const QString &name)
+{
+    if (const std::optional<SoruGorunumTuru> value = soruGorunumTuruOf(name))
+        updateGorunumTuru(*value);
+}
+
+void ArtikelProvider::updateOtomatikSeslendirme(bool value)
+{
+    m_otomatikSeslendirme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"otomatikSeslendirme"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateSonEkIpucu(bool value)
+{
+    m_sonEkIpucu = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"sonEkIpucu"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateSesEfekti(bool value)
+{
+    m_sesEfekti = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"sesEfekti"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateCevapSonrasiSeslendirme(bool value)
+{
+    m_cevapSonrasiSeslendirme = value;
+    Q_EMIT changed();
+    yereleYazBaslat(u"cevapSonrasiSeslendirme"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateYaziBoyutu(double value)
+{
+    m_yaziBoyutu = std::clamp(value, 0.8, 1.6);
+    Q_EMIT changed();
+    yereleYazBaslat(u"yaziBoyutu"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateBeklemeSuresiSaniye(int value)
+{
+    m_beklemeSuresiSaniye = value;
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::updateCalismaModu(CalismaModu value)
+{
+    if (value == m_calismaModu)
+        return;
+    m_calismaModu = value;
+    if (value == CalismaModu::rehberli)
+        _asamaFiltreUygula();
+    yereleYazBaslat(u"calismaModu"_s);
+    Q_EMIT changed();
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::updateCalismaModuAdi(const QString &name)
+{
+    if (const std::optional<CalismaModu> value = calismaModuOf(name))
+        updateCalismaModu(*value);
+}
+
+void ArtikelProvider::markCoachMarkGosterildi()
+{
+    if (m_coachMarkGosterildi)
+        return;
+    m_coachMarkGosterildi = true;
+    Q_EMIT changed();
+    yereleYazBaslat(u"coachMarkGosterildi"_s);
+    profilKaydetBaslat();
+}
+
+void ArtikelProvider::_asamaFiltreUygula()
+{
+    const ArtikelAsama &asama = artikelAsamalari().at(std::clamp(m_aktifAsama, 0, kArtikelSonAsama));
+    m_seciliSeviyeler = QStringList(asama.seviyeler);
+    qDebug().noquote() << u"[ArtikelProvider] Rehberli aşama "_s + QString::number(m_aktifAsama) + u" uygulandı: "_s
+                              + asama.ad + u" ("_s + asama.seviyeler.join(u',') + u")"_s;
+}
+
+// Persistence ------------------------------------------------------------------------------------
+
+void ArtikelProvider::yukle()
+{
+    izle(_initPreferences(), u"[ArtikelProvider] _initPreferences hata: "_s);
+}
+
+QCoro::Task<void> ArtikelProvider::_initPreferences()
+{
+    QPointer<ArtikelProvider> self(this);
+    if (_currentUserId()) {
+        co_await syncUserPreferencesFromSupabase();
+        if (!self)
+            co_return;
+    }
+    if (!m_senkronizeEdildi)
+        co_await _yereldenYukle();
+}
+
+QCoro::Task<void> ArtikelProvider::_yereldenYukle()
+{
+    PreferenceStore *store = yerel();
+    if (!store)
+        co_return;
+    bool degisti = false;
+    for (const auto &[ad, deger] : ayarTablosu().yereldenOku(*store)) {
+        ayarUygula(ad, deger);
+        degisti = true;
+    }
+    if (m_calismaModu == CalismaModu::rehberli)
+        _asamaFiltreUygula();
+    if (degisti)
+        Q_EMIT changed();
+}
+
+QCoro::Task<void> ArtikelProvider::syncUserPreferencesFromSupabase()
+{
+    QPointer<ArtikelProvider> self(this);
+    if (!_currentUserId())
+        co_return;
+    try {
+        const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
+        if (!self || !stored || !stored->isObject())
+            co_return;
+        const QJsonObject entry = stored->toObject();
+        for (const EgzersizAyari &ayar : ayarTablosu().ayarlar()) {
+            if (entry.contains(ayar.profilAnahtari))
+                ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
+        }
+        m_senkronizeEdildi = true;
+        if (m_calismaModu == CalismaModu::rehberli)
+            _asamaFiltreUygula();
+        co_await _cacheToSharedPrefs();
+        if (!self)
+            co_return;
+        qDebug().noquote() << u"[ArtikelPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
+                                  + QString::number(m_aktifAsama);
+        Q_EMIT changed();
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
+    }
+}
+
+QCoro::Task<void> ArtikelProvider::_cacheToSharedPrefs()
+{
+    if (PreferenceStore *store = yerel())
+        co_await ayarTablosu().yereleYaz(store, ayarlarJson());
+}
+
+QCoro::Task<void> ArtikelProvider::saveUserPreferencesToSupabase()
+{
+    if (!_currentUserId())
+        co_return;
+    try {
+        // Only this feature's key is written; the server merges it into the column.
+        co_await m_tercihler->yaz(ayarlarJson());
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelPreferences] Supabase kaydetme hatası: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+
+// Selection --------------------------------------------------------------------------------------
+
+QVariant ArtikelProvider::mevcutKelimeDegeri() const
+{
+    return m_mevcutKelime ? QVariant(m_mevcutKelime->toVariantMap()) : QVariant();
+}
+
+double ArtikelProvider::_parseDouble(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        const double d = value.toString().trimmed().toDouble(&ok);
+        return ok ? d : 0;
+    }
+    return 0;
+}
+
+qint64 ArtikelProvider::kelimeIdOf(const QJsonObject &row)
+{
+    const QJsonValue id = row.value(u"id"_s);
+    return id.isDouble() ? qint64(id.toDouble()) : 0;
+}
+
+KelimeSecimNedeni ArtikelProvider::_secimNedeniBelirle(const QJsonObject &row)
+{
+    const QString kriter = metinOf(row.value(u"uygulanan_kriter"_s));
+    if (kriter == u"yeni")
+        return KelimeSecimNedeni::yeni;
+    if (kriter == u"zayif")
+        return KelimeSecimNedeni::odaklan;
+    if (kriter == u"gelisim")
+        return KelimeSecimNedeni::gelisim;
+    if (kriter == u"guclendirme")
+        return KelimeSecimNedeni::guclendirme;
+    const int toplam = intOf(row.value(u"soru_art_toplam"_s));
+    if (toplam == 0)
+        return KelimeSecimNedeni::yeni;
+    if (_parseDouble(row.value(u"soru_art_ort"_s)) < _parseDouble(row.value(u"bilme_orani"_s)))
+        return KelimeSecimNedeni::odaklan;
+    const int havuz = intOf(row.value(u"havuz_toplam"_s));
+    const double h = havuz >= 1 ? havuz : 1;
+    if (double(toplam) >= h / 2)
+        return KelimeSecimNedeni::guclendirme;
+    return KelimeSecimNedeni::gelisim;
+}
+
+void ArtikelProvider::kelimeKabul(const QJsonObject &row)
+{
+    m_mevcutKelime = row;
+    m_secimNedeni = _secimNedeniBelirle(row);
+}
+
+QCoro::Task<std::optional<QJsonObject>> ArtikelProvider::yenidenDoldurVeSec(QString userId)
+{
+    QPointer<ArtikelProvider> self(this);
+    m_yukleniyor = true;
+    Q_EMIT changed();
+    try {
+        if (!m_misafir && m_havuzToplam == 0) {
+            co_await _loadGenelIlerleme(userId);
+            if (!self)
+                co_return std::nullopt;
+        }
+        if (m_misafir)
+            co_return co_await _misafirKelimeSec();
+        m_sonKriter = kriterZariSec(int(m_rastgele.bounded(100)));
+        const QString kriter = m_sonKriter;
+        const QStringList seviyeler = m_seciliSeviyeler;
+        std::optional<QJsonObject> row;
+        int deneme = 0;
+        while (deneme < kDenemeSayisi) {
+            ++deneme;
+            row = co_await soruServisi().getArtikelKriterli(kriter, seviyeler, userId);
+            if (!self)
+                co_return std::nullopt;
+            if (!row || !m_sonSorulanIdler.contains(kelimeIdOf(*row)))
+                break;
+        }
+        m_sonDenemeSayisi = deneme;
+        if (!row) {
+            m_yukleniyor = false;
+            Q_EMIT changed();
+            co_return std::nullopt;
+        }
+        kelimeKabul(*row);
+        m_sonSorulanIdler.enqueue(kelimeIdOf(*row));
+        while (m_sonSorulanIdler.size() > kSonSorulanSiniri)
+            m_sonSorulanIdler.dequeue();
+        qDebug().noquote() << u"[ArtikelSoru] Seçilen: "_s + metinOf(row->value(u"AlmancaKelime"_s)) + u", kriter="_s
+                                  + kriter + u"→"_s + metinOf(row->value(u"uygulanan_kriter"_s)) + u", sonSorulan="_s
+                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
+                                  + QString::number(kSonSorulanSiniri) + u", soru_art_ort="_s
+                                  + QString::number(_parseDouble(row->value(u"soru_art_ort"_s))) + u", neden="_s
+                                  + secimNedeniAdi();
+        m_yukleniyor = false;
+        Q_EMIT changed();
+        co_return row;
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelProvider] yenidenDoldurVeSec hata: "_s + errorText(std::current_exception());
+    }
+    if (self) {
+        m_yukleniyor = false;
+        Q_EMIT changed();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> ArtikelProvider::_misafirKelimeSec()
+{
+    QPointer<ArtikelProvider> self(this);
+    try {
+        const QList<qint64> gorulen = m_misafirGorulenIdler;
+        const std::optional<QJsonObject> row = co_await soruServisi().getMisafirArtikelSiradaki(gorulen);
+        if (!self)
+            co_return std::nullopt;
+        if (!row) {
+            m_yukleniyor = false;
+            Q_EMIT changed();
+            co_return std::nullopt;
+        }
+        kelimeKabul(*row);
+        const qint64 id = kelimeIdOf(*row);
+        if (!m_misafirGorulenIdler.contains(id))
+            m_misafirGorulenIdler.append(id);
+        qDebug().noquote() << u"[ArtikelSoru] Misafir seçilen: "_s + metinOf(row->value(u"AlmancaKelime"_s))
+                                  + u" | gorulen="_s + QString::number(m_misafirGorulenIdler.size());
+        m_yukleniyor = false;
+        Q_EMIT changed();
+        co_return row;
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelProvider] _misafirKelimeSec hata: "_s + errorText(std::current_exception());
+    }
+    if (self) {
+        m_yukleniyor = false;
+        Q_EMIT changed();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> ArtikelProvider::_loadGenelIlerleme(QString userId)
+{
+    QPointer<ArtikelProvider> self(this);
+    m_genelYukleniyor = true;
+    Q_EMIT changed();
+    try {
+        const QStringList seviyeler = m_seciliSeviyeler;
+        const AccuracyRecord kayit = co_await soruServisi().getAccuracyRateArtikel(seviyeler, userId);
+        if (!self)
+            co_return;
+        m_havuzToplam = kayit.havuzToplam;
+        m_cevaplananSayisi = kayit.cevaplanan;
+        m_ortalamaDogruluk = std::clamp(kayit.ortalama / 10.0, 0.0, 1.0);
+        m_toplamPuan = kayit.toplamPuan;
+        m_kriterBasari =
+            m_havuzToplam >= 1 ? std::clamp(double(m_toplamPuan) / (m_havuzToplam * 10.0), 0.0, 1.0) : 0.0;
+        qDebug().noquote() << u"[ArtikelGenel] toplam="_s + QString::number(m_havuzToplam) + u", cevaplanan="_s
+                                  + QString::number(m_cevaplananSayisi) + u", oran="_s
+                                  + QString::number(m_ortalamaDogruluk) + u", kriterBasari="_s
+                                  + QString::number(m_kriterBasari);
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelProvider] _loadGenelIlerleme hatası: "_s + errorText(std::current_exception());
+    }
+    if (self)
+        m_genelYukleniyor = false;
+}
+
+QCoro::Task<void> ArtikelProvider::yenileGenelIlerleme(QString userId)
+{
+    co_await _loadGenelIlerleme(userId);
+}
+
+void ArtikelProvider::yenileGenelIlerlemeIste()
+{
+    const std::optional<QString> userId = _currentUserId();
+    if (!userId)
+        return;
+    [](QPointer<ArtikelProvider> self, QString id) -> QCoro::Task<void> {
+        try {
+            if (!self)
+                co_return;
+            co_await self->yenileGenelIlerleme(id);
+            if (self)
+                Q_EMIT self->changed();
+        } catch (...) {
+            qDebug().noquote() << u"[ArtikelProvider] _loadGenelIlerleme hatası: "_s
+                                      + errorText(std::current_exception());
+        }
+    }(QPointer<ArtikelProvider>(this), *userId);
+}
+
+// Sessions and answers -------------------------------------------------------------------------------
+
+QVariant ArtikelProvider::gecisBildirimiDegeri() const
+{
+    return m_gecisBildirimi ? QVariant::fromValue(*m_gecisBildirimi) : QVariant();
+}
+
+void ArtikelProvider::istatistikSifirla()
+{
+    m_havuzToplam = 0;
+    m_cevaplananSayisi = 0;
+    m_ortalamaDogruluk = 0;
+    m_toplamPuan = 0;
+    m_kriterBasari = 0;
+}
+
+void ArtikelProvider::updateSeciliSeviyeler(const QStringList &seviyeler)
+{
+    m_misafir = false;
+    m_seciliSeviyeler = seviyeler;
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    istatistikSifirla();
+    m_bonus = 0;
+    m_cevapGecmisi.clear();
+    m_sonSorulanIdler.clear();
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::seviyeDegistir(const QString &seviye)
+{
+    QStringList seviyeler = m_seciliSeviyeler;
+    if (seviyeler.contains(seviye))
+        seviyeler.removeAll(seviye);
+    else
+        seviyeler.append(seviye);
+    updateSeciliSeviyeler(seviyeler);
+}
+
+void ArtikelProvider::misafirOturumuBaslat()
+{
+    m_misafir = true;
+    m_calismaModu = CalismaModu::serbest;
+    m_seciliSeviyeler = {u"A1"_s};
+    m_misafirGorulenIdler.clear();
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    istatistikSifirla();
+    m_bonus = 0;
+    m_cevapGecmisi.clear();
+    m_sonSorulanIdler.clear();
+    m_asamaMastery = 0;
+    m_asamaSoruSayaci = 0;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> ArtikelProvider::rehberliModuBaslat()
+{
+    m_rehberliBaslatildi = true;
+    yereleYazBaslat(u"rehberliBaslatildi"_s);
+    profilKaydetBaslat();
+    m_asamaMastery = 0;
+    m_asamaSoruSayaci = 0;
+    _asamaFiltreUygula();
+    m_havuzToplam = 0;
+    Q_EMIT changed();
+    co_return;
+}
+
+void ArtikelProvider::addAnswer(int bonus, bool dogru, const QString &artikelMetni, const QString &kelime,
+                                const QString &verilen)
+{
+    ++m_oturumSoruSayisi;
+    if (dogru)
+        ++m_oturumDogruSayisi;
+    else
+        ++m_oturumYanlisSayisi;
+    m_bonus = bonus;
+    answerHistoryEkle(m_cevapGecmisi, AnswerHistoryItem{u"___ "_s + kelime, verilen, artikelMetni,
+                                                        dogru ? 10 + bonus : 0, QDateTime::currentDateTime()});
+    if (!m_misafir) {
+        const bool yeni = !m_mevcutKelime || intOf(m_mevcutKelime->value(u"soru_art_toplam"_s)) == 0;
+        cevapSonrasiIlerlemeGuncelle(bonus, dogru ? 10 : 0, yeni);
+    }
+    updateAsamaMastery();
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::cevapSonrasiIlerlemeGuncelle(int bonus, int puan, bool yeni)
+{
+    if (yeni && m_cevaplananSayisi < m_havuzToplam)
+        ++m_cevaplananSayisi;
+    const int n = m_cevaplananSayisi;
+    if (n > 0) {
+        const double s = std::clamp(puan / 10.0, 0.0, 1.0);
+        if (yeni) {
+            m_ortalamaDogruluk = std::clamp((m_ortalamaDogruluk * (n - 1) + s) / n, 0.0, 1.0);
+        } else {
+            const double o = m_mevcutKelime
+                                 ? std::clamp(_parseDouble(m_mevcutKelime->value(u"soru_art_ort"_s)) / 10.0, 0.0, 1.0)
+                                 : 0.0;
+            m_ortalamaDogruluk = std::clamp(m_ortalamaDogruluk + (s - o) / n, 0.0, 1.0);
+        }
+    }
+    m_toplamPuan += puan + bonus;
+    m_kriterBasari =
+        m_havuzToplam >= 1 ? std::clamp(double(m_toplamPuan) / (m_havuzToplam * 10.0), 0.0, 1.0) : 0.0;
+}
+
+void ArtikelProvider::updateAsamaMastery()
+{
+    if (m_calismaModu != CalismaModu::rehberli)
+        return;
+    ++m_asamaSoruSayaci;
+    m_asamaMastery = m_ortalamaDogruluk;
+    if (m_asamaSoruSayaci >= kKontrolAraligi) {
+        m_sonKontrolMastery = m_ortalamaDogruluk;
+        _maybeAsamaIlerle();
+        m_asamaSoruSayaci = 0;
+    }
+}
+
+void ArtikelProvider::_maybeAsamaIlerle()
+{
+    if (m_calismaModu != CalismaModu::rehberli || m_aktifAsama >= kArtikelSonAsama || m_asamaMastery < kAsamaEsigi)
+        return;
+    const int eski = m_aktifAsama;
+    ++m_aktifAsama;
+    m_asamaMastery = 0;
+    m_asamaSoruSayaci = 0;
+    _asamaFiltreUygula();
+    // The running figures belonged to the old stage's pool: they are cleared, and the next
+    // selection reloads them for the new pool, so the next check measures the new stage.
+    istatistikSifirla();
+    yereleYazBaslat(u"aktifAsama"_s);
+    profilKaydetBaslat();
+    m_gecisBildirimi = ArtikelGecisBildirimi{eski, m_aktifAsama, m_sonKontrolMastery};
+    qDebug().noquote() << u"[ArtikelProvider] Aşama "_s + QString::number(eski) + u" → "_s
+                              + QString::number(m_aktifAsama) + u" GEÇİLDİ (mastery %"_s
+                              + QString::number(m_sonKontrolMastery * 100, 'f', 0) + u")"_s;
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::gecisBildirimTemizle()
+{
+    m_gecisBildirimi.reset();
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::hariciOturumKur(int hedef)
+{
+    m_hariciOturum = true;
+    m_hariciHedef = hedef;
+    // A tour visit counts its own questions, whatever an earlier session left in the counters.
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    qDebug().noquote() << u"[Artikel] Harici oturum kuruldu: hedef="_s + QString::number(hedef) + u" soru"_s;
+}
+
+void ArtikelProvider::hariciOturumuKapat()
+{
+    m_hariciOturum = false;
+    m_hariciHedef.reset();
+}
+
+bool ArtikelProvider::ddHariciHedefeUlasti() const
+{
+    return m_hariciOturum && m_hariciHedef && m_oturumSoruSayisi >= *m_hariciHedef;
+}
+
+// Word counts -----------------------------------------------------------------------------------------
+
+QCoro::Task<void> ArtikelProvider::loadKelimeSayilari()
+{
+    if (m_kelimeSayilariYuklendi)
+        co_return;
+    QPointer<ArtikelProvider> self(this);
+    try {
+        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
+        if (!self)
+            co_return;
+        setKelimeSayilari(sayilar);
+    } catch (...) {
+        qDebug().noquote() << u"Artikel kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
+    }
+}
+
+void ArtikelProvider::loadKelimeSayilariIste()
+{
+    izle(loadKelimeSayilari(), u"Artikel kelime sayıları yüklenemedi: "_s);
+}
+
+void ArtikelProvider::setKelimeSayilari(const QMap<QString, int> &sayilar)
+{
+    m_kelimeSayilari = sayilar;
+    m_kelimeSayilariYuklendi = true;
+    Q_EMIT changed();
+}
+
+int ArtikelProvider::getArtikelKelimeSayisi() const
+{
+    if (m_kelimeSayilari.isEmpty())
+        return 0;
+    int toplam = 0;
+    for (const QString &seviye : m_seciliSeviyeler) {
+        toplam += m_kelimeSayilari.value(u"NOUN|"_s + seviye + u"|0"_s);
+        toplam += m_kelimeSayilari.value(u"NOUN|"_s + seviye + u"|1"_s);
+    }
+    return toplam;
+}
+
+QString ArtikelProvider::sonUygulananKriterDebug() const
+{
+    return m_mevcutKelime ? metinOf(m_mevcutKelime->value(u"uygulanan_kriter"_s)) : QString();
+}
+
+int ArtikelProvider::sonHavuzToplamDebug() const
+{
+    return m_mevcutKelime ? intOf(m_mevcutKelime->value(u"havuz_toplam"_s)) : 0;
+}
+
+double ArtikelProvider::sonBilmeOraniDebug() const
+{
+    return m_mevcutKelime ? _parseDouble(m_mevcutKelime->value(u"bilme_orani"_s)) : 0.0;
+}
+
+void ArtikelProvider::setIlerlemeForTest(int havuz, int cevaplanan, double ortalama)
+{
+    m_havuzToplam = havuz;
+    m_cevaplananSayisi = cevaplanan;
+    m_ortalamaDogruluk = ortalama;
+}
+
+} // namespace artikel_calisma

@@ -1,0 +1,250 @@
+#include "features/artikel_calisma/presentation/screens/artikel_calisma_screen.h"
+
+#include "app/app_state.h"
+#include "app_localizations.h"
+#include "core/utils/error_text.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/entitlement/entitlement_provider.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+
+#include <QDebug>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace artikel_calisma {
+
+namespace {
+const QString kRota = u"/artikel_calisma"_s;
+
+GunlukCalismaProvider *gunlukTur()
+{
+    AppState *app = AppState::instance();
+    return app ? app->get<GunlukCalismaProvider>() : nullptr;
+}
+
+QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        qDebug().noquote() << u"[ArtikelCalisma] "_s + QLatin1String(ad) + u" hatası: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+} // namespace
+
+ArtikelCalismaController::ArtikelCalismaController(QObject *parent)
+    : QObject(parent)
+{
+    if (AppState *app = AppState::instance())
+        setProvider(app->get<ArtikelProvider>());
+}
+
+void ArtikelCalismaController::setProvider(ArtikelProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    if (m_provider)
+        disconnect(m_provider, nullptr, this, nullptr);
+    m_provider = provider;
+    if (m_provider) {
+        connect(m_provider, &ArtikelProvider::changed, this, &ArtikelCalismaController::changed);
+        connect(m_provider, &ArtikelProvider::changed, this, &ArtikelCalismaController::onProviderDegisti);
+    }
+    Q_EMIT changed();
+}
+
+QString ArtikelCalismaController::sayfa() const
+{
+    if (m_quizBasladi)
+        return u"quiz"_s;
+    if (m_modSecildi && m_provider)
+        return m_provider->calismaModu() == CalismaModu::rehberli ? u"rehberli_stage"_s : u"wizard"_s;
+    return u"mod_secim"_s;
+}
+
+int ArtikelCalismaController::gcCozulen() const
+{
+    if (!m_gcArgs)
+        return 0;
+    return m_gcArgs->cozulen + (m_provider ? m_provider->oturumSoruSayisi() : 0);
+}
+
+bool ArtikelCalismaController::adminVar() const
+{
+    if (!m_quizBasladi)
+        return false;
+    if (m_admin)
+        return *m_admin;
+    AppState *app = AppState::instance();
+    EntitlementProvider *yetki = app ? app->entitlementProvider() : nullptr;
+    return yetki && yetki->isAdmin();
+}
+
+bool ArtikelCalismaController::misafirMi() const
+{
+    return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
+}
+
+void ArtikelCalismaController::acilis(const QVariant &arguments)
+{
+    if (!m_provider)
+        return;
+    _gcArgsIsle(arguments);
+    if (!m_gcArgs && misafirMi()) {
+        m_misafirOturumu = true;
+        m_provider->misafirOturumuBaslat();
+        m_modSecildi = true;
+        m_quizBasladi = true;
+        Q_EMIT changed();
+    }
+}
+
+void ArtikelCalismaController::_gcArgsIsle(const QVariant &arguments)
+{
+    const std::optional<GunlukCalismaArgs> args = GunlukCalismaArgs::from(arguments);
+    if (!args || !m_provider)
+        return;
+    m_gcArgs = args;
+    m_provider->hariciOturumKur(_gcKalanHedef());
+    if (m_provider->calismaModu() == CalismaModu::rehberli) {
+        if (!m_provider->_currentUserId()) {
+            m_provider->hariciOturumuKapat();
+            m_gcArgs.reset();
+            Q_EMIT changed();
+            return;
+        }
+        _rehberliOturumuBaslat();
+    } else if (!m_provider->seciliSeviyeler().isEmpty()) {
+        m_quizBasladi = true;
+    } else {
+        m_modSecildi = true;
+    }
+    Q_EMIT changed();
+}
+
+void ArtikelCalismaController::modSecimiBitti()
+{
+    m_modSecildi = true;
+    Q_EMIT changed();
+}
+
+void ArtikelCalismaController::_rehberliOturumuBaslat()
+{
+    if (!m_provider || !m_provider->_currentUserId())
+        return;
+    guvenli(m_provider->rehberliModuBaslat(), "rehberliModuBaslat");
+    m_quizBasladi = true;
+    Q_EMIT changed();
+}
+
+void ArtikelCalismaController::_onWizardComplete()
+{
+    m_quizBasladi = true;
+    Q_EMIT changed();
+}
+
+void ArtikelCalismaController::_onRestart()
+{
+    if (!m_provider)
+        return;
+    if (m_misafirOturumu) {
+        m_provider->misafirOturumuBaslat();
+        return;
+    }
+    m_provider->updateSeciliSeviyeler({});
+    m_modSecildi = false;
+    m_quizBasladi = false;
+    Q_EMIT changed();
+}
+
+QuizStatsData ArtikelCalismaController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+    d.title = katalog ? katalog->modArtikelCalisma() : u"Article Practice"_s;
+    if (!m_provider)
+        return d;
+    const ArtikelProvider &p = *m_provider;
+    d.sessionTotal = p.oturumSoruSayisi();
+    d.sessionCorrect = p.oturumDogruSayisi();
+    d.sessionPartial = 0;
+    d.sessionWrong = p.oturumYanlisSayisi();
+    d.sessionAccuracy = d.sessionTotal > 0 ? double(d.sessionCorrect) / d.sessionTotal : 0.0;
+    d.overallAccuracy = p.ortalamaDogruluk();
+    d.criteriaAccuracy = p.kriterBasari();
+    d.averageScore = 10.0 * p.ortalamaDogruluk();
+    d.answeredCount = p.cevaplananSayisi();
+    d.poolSize = p.havuzToplam();
+    d.currentReason = p.secimNedeni();
+    d.wordTypeLabels = {u"NOUN"_s};
+    d.levelLabels = p.seciliSeviyeler();
+    d.goetheB1 = false;
+    d.showCriteriaAccuracy = true;
+    return d;
+}
+
+void ArtikelCalismaController::_showStats()
+{
+    if (AppState *app = AppState::instance())
+        QuizStatsSheet::show(*app->popups(), istatistikVerisi());
+}
+
+void ArtikelCalismaController::onProviderDegisti()
+{
+    if (!m_provider || !m_provider->gecisBildirimi() || m_gecisDialogAcik)
+        return;
+    m_gecisDialogAcik = true;
+    Q_EMIT gecisDialogIste();
+}
+
+QVariantMap ArtikelCalismaController::gecisDegerleri() const
+{
+    QVariantMap v;
+    if (!m_provider || !m_provider->gecisBildirimi())
+        return v;
+    const ArtikelGecisBildirimi &b = *m_provider->gecisBildirimi();
+    v[u"onceki"_s] = b.oncekiAsama + 1;
+    v[u"yeni"_s] = b.yeniAsama + 1;
+    // Halves round away from zero.
+    v[u"yuzde"_s] = QString::number(std::lround(b.mastery * 100));
+    if (const std::optional<ArtikelAsama> asama = artikelAsamasi(b.yeniAsama)) {
+        v[u"asamaSatiri"_s] = u"Aşama "_s + QString::number(b.yeniAsama + 1) + u": "_s + asama->ad;
+        v[u"asamaAciklama"_s] = asama->aciklama;
+    } else {
+        v[u"asamaSatiri"_s] = u"Aşama "_s + QString::number(b.yeniAsama + 1);
+    }
+    return v;
+}
+
+void ArtikelCalismaController::gecisDialogKapandi()
+{
+    if (m_provider && m_provider->gecisBildirimi())
+        m_provider->gecisBildirimTemizle();
+    m_gecisDialogAcik = false;
+}
+
+bool ArtikelCalismaController::misafirGeriIstegi()
+{
+    if (!geriTutuluyor() || m_misafirUyarisiGosterildi || !m_provider || m_provider->oturumSoruSayisi() < 10)
+        return false;
+    m_misafirUyarisiGosterildi = true;
+    return true;
+}
+
+void ArtikelCalismaController::ayrilirken()
+{
+    if (!m_provider || !m_gcArgs)
+        return;
+    if (m_provider->hariciOturum()) {
+        if (GunlukCalismaProvider *tur = gunlukTur()) {
+            tur->cevapYaz(kRota, gcCozulen());
+            guvenli(tur->kaydet(), "kaydet");
+        }
+    }
+    m_provider->hariciOturumuKapat();
+}
+
+} // namespace artikel_calisma

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The result of one article answer: the shared result panel, the notice of a noun whose ending
+// hints at another article, a continue button and, from 1.7 s on, a countdown after which the
+// sheet closes itself. It wears the current look's theme.
+SheetSurface {
+    id: sheet
+    objectName: "artikelSonucSheet"
+    property int score: 0
+    property int bonus: 0
+    property string userAnswer
+    property string correctAnswer
+    property var artikeller: []
+    property real fontScale: 1.0
+    property int previousCount: 0
+    property real previousAverage: 0
+    property int total: 0
+    property int waitSeconds: 2
+    /** The look of the question ("klasik", "quizGame", "immersion"). */
+    property string look: "klasik"
+    /** The noun's ending hints at another article than its own. */
+    property bool istisna: false
+
+    ThemeScope.look: sheet.look
+    fixedHeightFraction: 0.7
+    spacing: 12
+
+    SonucGeriSayimi {
+        id: countdown
+        bekleme: sheet.waitSeconds
+        onKapat: sheet.close()
+        Component.onCompleted: baslat()
+    }
+
+    SheetGrabber {
+        barWidth: 32
+        color: sheet.theme.scheme.outlineVariant
+        opacity: 1
+    }
+    ResultViewHero {
+        Layout.fillWidth: true
+        score: sheet.score
+        bonus: sheet.bonus
+        userAnswer: sheet.userAnswer
+        correctAnswer: sheet.correctAnswer
+        artikeller: sheet.artikeller
+        alwaysShowCorrectAnswer: true
+        fontScale: sheet.fontScale
+        previousCount: sheet.previousCount
+        previousAverage: sheet.previousAverage
+        averagedScore: sheet.total
+    }
+    Rectangle {
+        objectName: "artikelIstisna"
+        visible: sheet.istisna
+        Layout.fillWidth: true
+        implicitHeight: istisnaRow.implicitHeight + 20
+        radius: 12
+        color: sheet.theme.semantic.warningBackground
+        border.width: 1
+        border.color: sheet.theme.semantic.warning
+        RowLayout {
+            id: istisnaRow
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+            IconGlyph { name: "lightbulb"; size: 18; color: sheet.theme.semantic.warning }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: L10n.t ? L10n.t.exceptionWord : ""
+                font.pixelSize: 12 * sheet.fontScale
+                color: sheet.theme.semantic.warning
+            }
+        }
+    }
+    Button {
+        id: continueButton
+        objectName: "artikelSonucDevam"
+        Layout.fillWidth: true
+        focus: true
+        text: L10n.t ? L10n.t.lpContinue : "DEVAM ET"
+        onClicked: sheet.close()
+        contentItem: Label {
+            text: continueButton.text
+            horizontalAlignment: Text.AlignHCenter
+            font.weight: Font.Bold
+            color: sheet.theme.scheme.onPrimary
+        }
+        background: Rectangle {
+            implicitHeight: 50
+            radius: 14
+            color: sheet.theme.scheme.primary
+            opacity: continueButton.down ? 0.85 : 1
+            border.width: continueButton.visualFocus ? 2 : 0
+            border.color: sheet.theme.scheme.onSurface
+        }
+    }
+    RowLayout {
+        objectName: "artikelSonucGeriSayim"
+        visible: countdown.gosteriliyor
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 8
+        LoadingSpinner { size: 14 }
+        Label {
+            text: L10n.t ? L10n.t.autoContinue(countdown.kalanSaniye) : countdown.kalanSaniye + " sn sonra otomatik geçiliyor"
+            font.pixelSize: 12
+            color: sheet.theme.scheme.onSurfaceVariant
+        }
+    }
+}

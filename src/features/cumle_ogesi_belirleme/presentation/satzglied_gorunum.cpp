@@ -1,0 +1,204 @@
+#include "satzglied_gorunum.h"
+
+#include "app/app_state.h"
+#include "core/utils/error_text.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QSet<qint64> grupKumesi(const QVariantList &gruplar)
+{
+    QSet<qint64> out;
+    for (const QVariant &g : gruplar)
+        out.insert(g.toLongLong());
+    return out;
+}
+
+} // namespace
+
+SatzgliedGorunum::SatzgliedGorunum(QObject *parent)
+    : QObject(parent)
+{
+    if (AppState *app = AppState::instance())
+        setProvider(app->get<CumleOgesiBelirlemeProvider>());
+}
+
+CumleOgesiBelirlemeProvider *SatzgliedGorunum::provider() const
+{
+    return m_provider;
+}
+
+void SatzgliedGorunum::setProvider(CumleOgesiBelirlemeProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    disconnect(m_baglanti);
+    m_provider = provider;
+    if (m_provider)
+        m_baglanti = connect(m_provider, &CumleOgesiBelirlemeProvider::changed, this, &SatzgliedGorunum::changed);
+    Q_EMIT changed();
+}
+
+QVariantMap SatzgliedGorunum::soru() const
+{
+    if (!m_provider || !m_provider->soru())
+        return {};
+    return soruHaritasi(*m_provider->soru());
+}
+
+QVariantList SatzgliedGorunum::seciliGruplar() const
+{
+    QVariantList out;
+    if (m_provider) {
+        for (qint64 g : m_provider->seciliGruplar())
+            out << g;
+    }
+    return out;
+}
+
+bool SatzgliedGorunum::cevaplandi() const
+{
+    return m_provider && m_provider->cevaplandi();
+}
+
+QString SatzgliedGorunum::ceviri() const
+{
+    return m_provider ? m_provider->ceviriMetni() : QString();
+}
+
+QVariantList SatzgliedGorunum::cevapGecmisi() const
+{
+    QVariantList out;
+    if (!m_provider)
+        return out;
+    for (const SatzgliedCevapGecmisi &c : m_provider->cevapGecmisi()) {
+        out << QVariantMap{{u"almancaCumle"_s, c.almancaCumle},
+                           {u"hedefRol"_s, c.hedefRol},
+                           {u"secilenMetin"_s, c.secilenMetin},
+                           {u"dogru"_s, c.dogru},
+                           {u"puan"_s, c.puan}};
+    }
+    return out;
+}
+
+QVariantMap SatzgliedGorunum::soruHaritasi(const SatzgliedSorusu &soru)
+{
+    QVariantList tokenlar;
+    for (const SatzgliedToken &t : soru.tokenlar) {
+        tokenlar << QVariantMap{{u"metin"_s, t.metin.trimmed()},
+                                {u"grup"_s, t.grup},
+                                {u"rol"_s, t.rol},
+                                {u"noktalama"_s, t.noktalama}};
+    }
+    QVariantList dogru;
+    for (qint64 g : soru.dogruGruplar)
+        dogru << g;
+    return {{u"id"_s, soru.id},
+            {u"almancaCumle"_s, soru.almancaCumle},
+            {u"hedefRol"_s, soru.hedefRol},
+            {u"tokenlar"_s, tokenlar},
+            {u"dogruGruplar"_s, dogru}};
+}
+
+QString SatzgliedGorunum::tokenDurumu(bool dogruGrup, bool secili)
+{
+    if (dogruGrup)
+        return secili ? u"dogru"_s : u"eksik"_s;
+    return secili ? u"fazla"_s : u"norut"_s;
+}
+
+QVariantList SatzgliedGorunum::tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar)
+{
+    const QSet<qint64> secili = grupKumesi(seciliGruplar);
+    const QSet<qint64> dogru = grupKumesi(soru.value(u"dogruGruplar"_s).toList());
+    QVariantList out;
+    for (const QVariant &v : soru.value(u"tokenlar"_s).toList()) {
+        const QVariantMap t = v.toMap();
+        const qint64 grup = t.value(u"grup"_s).toLongLong();
+        out << QVariantMap{{u"metin"_s, t.value(u"metin"_s)},
+                           {u"grup"_s, grup},
+                           {u"noktalama"_s, t.value(u"noktalama"_s)},
+                           {u"secili"_s, secili.contains(grup)},
+                           {u"durum"_s, tokenDurumu(dogru.contains(grup), secili.contains(grup))}};
+    }
+    return out;
+}
+
+QString SatzgliedGorunum::vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
+{
+    const QString hedef = soru.value(u"hedefRol"_s).toString();
+    QString html;
+    bool ilk = true;
+    for (const QVariant &v : soru.value(u"tokenlar"_s).toList()) {
+        const QVariantMap t = v.toMap();
+        if (!ilk && !t.value(u"noktalama"_s).toBool())
+            html += u' ';
+        ilk = false;
+        const QString metin = t.value(u"metin"_s).toString().toHtmlEscaped();
+        if (!hedef.isEmpty() && t.value(u"rol"_s).toString() == hedef)
+            html += u"<span style=\"color:#388E3C; font-weight:700; background-color:#2E4CAF50\">"_s + metin + u"</span>"_s;
+        else
+            html += u"<span style=\"color:%1\">"_s.arg(normalRenk.name()) + metin + u"</span>"_s;
+    }
+    return html;
+}
+
+QVariantMap SatzgliedGorunum::sonucDegerleri() const
+{
+    if (!m_provider || !m_provider->soru())
+        return {};
+    const SatzgliedSorusu &s = *m_provider->soru();
+    QStringList ipuclari;
+    for (AciklamaTipi tip : m_provider->ddAciklamaTipleri())
+        ipuclari << aciklamaTipiAdi(tip);
+    const int puan = m_provider->sonPuan();
+    const int bonus = m_provider->sonBonus();
+    return {{u"puan"_s, puan},
+            {u"bonus"_s, bonus},
+            {u"seninCevabin"_s, s.gruplarinMetni(m_provider->seciliGruplar())},
+            {u"dogruCevap"_s, s.gruplarinMetni(s.dogruGruplar)},
+            {u"oncekiSoruSayisi"_s, int(s.soruToplam)},
+            {u"oncekiOrtalama"_s, s.soruOrt},
+            {u"yeniPuan"_s, m_provider->sonDogru() ? 10 + bonus : 0},
+            {u"beklemeSaniye"_s, m_provider->beklemeSuresiSaniye()},
+            {u"soru"_s, soruHaritasi(s)},
+            {u"aciklamaTipleri"_s, ipuclari},
+            {u"ceviri"_s, m_provider->ceviriMetni()}};
+}
+
+void SatzgliedGorunum::grupDegistir(qint64 grup)
+{
+    if (m_provider)
+        m_provider->toggleToken(grup);
+}
+
+void SatzgliedGorunum::temizle()
+{
+    if (m_provider)
+        m_provider->temizleSecim();
+}
+
+void SatzgliedGorunum::kontrol()
+{
+    kontrolGorevi();
+}
+
+QCoro::Task<void> SatzgliedGorunum::kontrolGorevi()
+{
+    QPointer<SatzgliedGorunum> self(this);
+    try {
+        if (!m_provider || !m_provider->soru() || m_provider->cevaplandi())
+            co_return;
+        co_await m_provider->cevapKontrol();
+        if (self)
+            Q_EMIT kontrolEdildi();
+    } catch (...) {
+        qDebug().noquote() << u"[Satzglied] cevap kontrol hata: "_s + errorText(std::current_exception());
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+class CumleOgesiBelirlemeProvider;
+struct SatzgliedSorusu;
+
+/**
+ * What the sentence-element question layout and its sheets read of the state holder, as QML
+ * values, and the actions they hand back to it. It keeps nothing of its own: every value is read
+ * from the holder, and `changed` follows the holder's notification.
+ */
+class SatzgliedGorunum : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /** The holder read; the application's when none is set. */
+    Q_PROPERTY(CumleOgesiBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
+    /** The current question as a map (see soruHaritasi); empty without one. */
+    Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
+    /** The selected group numbers. */
+    Q_PROPERTY(QVariantList seciliGruplar READ seciliGruplar NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    /** The loaded translation; empty without one. */
+    Q_PROPERTY(QString ceviri READ ceviri NOTIFY changed)
+    /** The answer history, newest first: maps {almancaCumle, hedefRol, secilenMetin, dogru, puan}. */
+    Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
+
+public:
+    explicit SatzgliedGorunum(QObject *parent = nullptr);
+
+    CumleOgesiBelirlemeProvider *provider() const;
+    void setProvider(CumleOgesiBelirlemeProvider *provider);
+
+    QVariantMap soru() const;
+    QVariantList seciliGruplar() const;
+    bool cevaplandi() const;
+    QString ceviri() const;
+    QVariantList cevapGecmisi() const;
+
+    /**
+     * A question as the views read it: {id, almancaCumle, hedefRol, tokenlar: [{metin, grup, rol,
+     * noktalama}], dogruGruplar: [grup]}.
+     */
+    static QVariantMap soruHaritasi(const SatzgliedSorusu &soru);
+    /** The outcome of a group after the check: "dogru", "eksik", "fazla" or "norut". */
+    static QString tokenDurumu(bool dogruGrup, bool secili);
+    /**
+     * The token row of \a soru (a map of soruHaritasi) with \a seciliGruplar: per token {metin,
+     * grup, noktalama, secili, durum}.
+     */
+    static QVariantList tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar);
+    /**
+     * The sentence as rich text with the tokens of the asked role highlighted (green, bold, on a
+     * light green ground); \a normalRenk is the colour of the other tokens.
+     */
+    static QString vurguluCumle(const QVariantMap &soru, const QColor &normalRenk);
+
+    /**
+     * The inputs of the result sheet for the answer just checked: puan, bonus, seninCevabin,
+     * dogruCevap, oncekiSoruSayisi, oncekiOrtalama, yeniPuan, beklemeSaniye, soru,
+     * aciklamaTipleri (value names), ceviri. Empty without a question.
+     */
+    Q_INVOKABLE QVariantMap sonucDegerleri() const;
+
+    /** Selects or deselects group \a grup. */
+    Q_INVOKABLE void grupDegistir(qint64 grup);
+    /** Clears the selection. */
+    Q_INVOKABLE void temizle();
+    /** Checks the answer; `kontrolEdildi` follows once it is scored and saved. */
+    Q_INVOKABLE void kontrol();
+
+Q_SIGNALS:
+    void changed();
+    /** The answer was checked: the result sheet may open. */
+    void kontrolEdildi();
+
+private:
+    QCoro::Task<void> kontrolGorevi();
+
+    QPointer<CumleOgesiBelirlemeProvider> m_provider;
+    QMetaObject::Connection m_baglanti;
+};
+
+/** The sentence-element views' rules for QML (see SatzgliedGorunum). */
+class SatzgliedKurallari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit SatzgliedKurallari(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    Q_INVOKABLE static QVariantList tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar)
+    {
+        return SatzgliedGorunum::tokenSatiri(soru, seciliGruplar);
+    }
+    Q_INVOKABLE static QString vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
+    {
+        return SatzgliedGorunum::vurguluCumle(soru, normalRenk);
+    }
+};

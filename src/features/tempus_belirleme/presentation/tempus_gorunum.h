@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+class TempusBelirlemeProvider;
+struct TempusSorusu;
+
+/**
+ * What the tense question layout and its sheets read of the state holder, as QML values, and
+ * the answer they hand back to it. It keeps nothing of its own: every value is read from the
+ * holder, and `changed` follows the holder's notification.
+ */
+class TempusGorunum : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /** The holder read; the application's when none is set. */
+    Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
+    /** The current question as a map (see soruHaritasi); empty without one. */
+    Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
+    /** The chosen option; −1 while none is chosen. */
+    Q_PROPERTY(int seciliIndex READ seciliIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    /** The learner's font scale (0.8 to 1.6). */
+    Q_PROPERTY(double yaziOlcegi READ yaziOlcegi NOTIFY changed)
+    /** The answer history, newest first: maps {almancaCumle, dogruCevap, secilenCevap, dogru, puan}. */
+    Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
+
+public:
+    explicit TempusGorunum(QObject *parent = nullptr);
+
+    TempusBelirlemeProvider *provider() const;
+    void setProvider(TempusBelirlemeProvider *provider);
+
+    QVariantMap soru() const;
+    int seciliIndex() const;
+    bool cevaplandi() const;
+    double yaziOlcegi() const;
+    QVariantList cevapGecmisi() const;
+
+    /** A question as the views read it: {id, almancaCumle, tokenler (the token structure, or []), secenekler, dogruIndex}. */
+    static QVariantMap soruHaritasi(const TempusSorusu &soru);
+    /**
+     * The look of option \a index: before the check "secili" or "normal"; after it "dogru" (the
+     * correct one), "yanlis" (the chosen wrong one) or "pasif".
+     */
+    static QString sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi);
+
+    /**
+     * The inputs of the result sheet for the answer just checked: puan, bonus, seninCevabin,
+     * dogruCevap, yaziOlcegi, oncekiSoruSayisi, oncekiOrtalama, yeniPuan, beklemeSaniye, aciklama.
+     * Empty without a question.
+     */
+    Q_INVOKABLE QVariantMap sonucDegerleri() const;
+
+    /** Answers with option \a index; `kontrolEdildi` follows once it is scored and saved. */
+    Q_INVOKABLE void sikSec(int index);
+
+Q_SIGNALS:
+    void changed();
+    /** The answer was checked: the result sheet may open. */
+    void kontrolEdildi();
+
+private:
+    QCoro::Task<void> sikSecGorevi(int index);
+
+    QPointer<TempusBelirlemeProvider> m_provider;
+    QMetaObject::Connection m_baglanti;
+};
+
+/** The tense views' rules for QML (see TempusGorunum). */
+class TempusKurallari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit TempusKurallari(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+    Q_INVOKABLE static QString sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi)
+    {
+        return TempusGorunum::sikDurumu(index, dogruIndex, seciliIndex, cevaplandi);
+    }
+};

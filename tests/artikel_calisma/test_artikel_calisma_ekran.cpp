@@ -1,0 +1,327 @@
+// The article practice in the real root window on the local backend: the wizard into a free
+// session, answers by the buttons with their stored counters, a guided session through the stage
+// intro and a stage change, a daily-tour visit that closes at its target, a report of a wrong
+// meaning, and screenshots in both themes and script directions.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "app/popup_host.h"
+#include "core/theme/theme_provider.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
+#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace artikel_calisma;
+using testing_support::await;
+using testing_support::waitUntil;
+using namespace ui_test;
+
+namespace {
+
+const QString kRoute = u"/artikel_calisma"_s;
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+ArtikelProvider *uyeOl(AppRun &run, const QString &tag)
+{
+    await(run.client().auth()->signUp(backend_test::uniqueEmail(tag), kPassword));
+    ArtikelProvider *p = run.state().get<ArtikelProvider>();
+    // No sound device here: the answers play no sound and speak nothing; the tutorial stays away.
+    p->updateSesEfekti(false);
+    p->updateOtomatikSeslendirme(false);
+    p->markCoachMarkGosterildi();
+    p->updateBeklemeSuresiSaniye(1);
+    return p;
+}
+
+QQuickItem *gorunur(AppRun &run, const QString &name)
+{
+    QQuickItem *item = run.waitForItem(name, 10000);
+    EXPECT_NE(item, nullptr) << name.toStdString();
+    return item;
+}
+
+bool gizli(AppRun &run, const QString &name)
+{
+    return waitUntil([&] {
+        QQuickItem *item = run.item(name);
+        return !item || !item->isVisible();
+    });
+}
+
+bool soruHazir(ArtikelProvider *p, int cevaplanan)
+{
+    return waitUntil([&] { return p->mevcutKelime() && !p->yukleniyor() && p->oturumSoruSayisi() == cevaplanan; },
+                     10000);
+}
+
+/** Presses the right article of the noun on screen, or another one, and closes the result sheet. */
+void cevapla(AppRun &run, ArtikelProvider *p, bool dogru)
+{
+    const int sayi = p->oturumSoruSayisi();
+    const QString artikel = artikelMetniOf(*p->mevcutKelime()).split(u' ').first();
+    QString etiket = artikel;
+    if (!dogru) {
+        for (const QString &a : {u"Der"_s, u"Die"_s, u"Das"_s}) {
+            if (!artikelMetniOf(*p->mevcutKelime()).split(u' ').contains(a)) {
+                etiket = a;
+                break;
+            }
+        }
+    }
+    run.click(gorunur(run, u"artikelButon_"_s + etiket));
+    ASSERT_TRUE(waitUntil([&] { return p->oturumSoruSayisi() == sayi + 1; }));
+    run.click(gorunur(run, u"artikelSonucDevam"_s));
+    ASSERT_TRUE(gizli(run, u"artikelSonucSheet"_s));
+}
+
+QString sayaclar(const QString &userId, qint64 kelimeId)
+{
+    return backend_test::adminValue(
+        u"select soru_art_toplam || ',' || soru_art_dogru || ',' || soru_art_yanlis || ',' || soru_art_toplam_puan "
+        "|| ',' || soru_art_ort from user_stat_kelime where user_id = '%1' and kelime_id = %2"_s.arg(userId)
+            .arg(kelimeId));
+}
+
+} // namespace
+
+TEST(ArtikelEkran, TheWizardIntoAFreeSessionThenAGuidedSessionWithAStageChange)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        ArtikelProvider *p = uyeOl(run, u"artikel-ekran"_s);
+        const QString uid = run.client().auth()->currentUser()->id;
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+
+        // Mode choice → wizard: levels, then settings, then the quiz.
+        run.click(gorunur(run, u"modCard_serbest"_s));
+        run.click(gorunur(run, u"modContinueButton"_s));
+        gorunur(run, u"artikelWizard"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+        EXPECT_TRUE(gorunur(run, u"artikelWizardUyari"_s)->isVisible());
+        run.click(gorunur(run, u"artikelWizardIleri"_s)); // no level yet: stays
+        EXPECT_EQ(gorunur(run, u"artikelWizardGeri"_s)->isVisible(), false);
+        run.click(gorunur(run, u"artikelSeviye_A1"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler() == QStringList{u"A1"_s}; }));
+        EXPECT_GT(p->getArtikelKelimeSayisi(), 0);
+        run.click(gorunur(run, u"artikelWizardIleri"_s));
+        ASSERT_NE(gorunur(run, u"artikelWizardSonEk"_s), nullptr);
+        run.click(gorunur(run, u"artikelWizardIleri"_s));
+        gorunur(run, u"artikelQuiz"_s);
+
+        // A wrong answer: the counters of the stored row (a right one follows in the service's tests).
+        ASSERT_TRUE(soruHazir(p, 0));
+        const qint64 ilk = ArtikelProvider::kelimeIdOf(*p->mevcutKelime());
+        cevapla(run, p, false);
+        ASSERT_TRUE(soruHazir(p, 1));
+        ASSERT_TRUE(waitUntil([&] { return sayaclar(uid, ilk) == u"1,0,1,0,0"_s; }));
+        EXPECT_EQ(p->oturumYanlisSayisi(), 1);
+
+        // The settings sheet changes the look; the quiz follows it.
+        QMetaObject::invokeMethod(run.currentPage(), "showSettings");
+        ASSERT_NE(gorunur(run, u"artikelAyarlarSheet"_s), nullptr);
+        run.click(gorunur(run, u"segment_quizGame"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->gorunumTuru() == SoruGorunumTuru::quizGame; }));
+        run.state().popups()->openRequests().constFirst()->close();
+        ASSERT_TRUE(gizli(run, u"artikelAyarlarSheet"_s));
+        gorunur(run, u"artikelQuizGame"_s);
+
+        // Guided work: new selection, the guided card, the stage intro, start.
+        QMetaObject::invokeMethod(gorunur(run, u"artikelCalismaScreen"_s), "geri"); // nothing held: leaves
+        ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() <= 1; }));
+        run.state().navigator()->pushNamed(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+        run.click(gorunur(run, u"modCard_rehberli"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->calismaModu() == CalismaModu::rehberli; }));
+        run.click(gorunur(run, u"modContinueButton"_s));
+        gorunur(run, u"artikelRehberliStage"_s);
+        run.click(gorunur(run, u"rehberliBaslat"_s));
+        gorunur(run, u"artikelQuiz"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->rehberliBaslatildi() && p->mevcutKelime() && !p->yukleniyor(); }, 10000));
+        EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"A1"_s});
+        const int n = p->oturumSoruSayisi();
+        cevapla(run, p, true);
+        ASSERT_TRUE(soruHazir(p, n + 1));
+        EXPECT_EQ(p->asamaSoruSayaci(), 1);
+
+        // A passed stage: the dialog opens once, its button clears the notice.
+        p->setIlerlemeForTest(100, 80, 0.9);
+        for (int i = 0; i < 9; ++i)
+            p->addAnswer(0, true, u"Der"_s, u"X"_s, u"Der"_s);
+        ASSERT_TRUE(p->gecisBildirimi().has_value());
+        EXPECT_EQ(p->aktifAsama(), 1);
+        ASSERT_NE(gorunur(run, u"artikelGecisDialog"_s), nullptr);
+        EXPECT_EQ(gorunur(run, u"artikelGecisYeniAsama"_s)->property("text").toString(), u"Aşama 2: Temel"_s);
+        run.click(gorunur(run, u"artikelGecisDevam"_s));
+        ASSERT_TRUE(waitUntil([&] { return !p->gecisBildirimi().has_value(); }));
+        EXPECT_TRUE(gizli(run, u"artikelGecisDialog"_s));
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(ArtikelEkran, ADailyTargetOfSevenClosesTheScreenAndMarksTheStep)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    ArtikelProvider *p = uyeOl(run, u"artikel-tur"_s);
+    run.openOn(u"/homepage"_s);
+    GunlukCalismaProvider *tur = run.state().get<GunlukCalismaProvider>();
+    ASSERT_TRUE(waitUntil([&] { return !tur->yukleniyor(); }));
+    await(tur->presetSec(GcPreset::serbest, QList<GcAdim>{GcAdim{kRoute, 10, 0, false}}));
+    await(tur->turuSifirla());
+    tur->cevapYaz(kRoute, 3);
+    p->updateSeciliSeviyeler({u"A1"_s});
+    // An earlier session left answers in the counters: the visit counts from zero.
+    p->setMevcutKelimeForTest(QJsonObject{{u"id"_s, 1}});
+    for (int i = 0; i < 5; ++i)
+        p->addAnswer(0, true, u"Der"_s, u"X"_s, u"Der"_s);
+    run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(GunlukCalismaArgs{10, 3}));
+    ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->hariciOturum() && p->mevcutKelime() && !p->yukleniyor(); }, 10000));
+    EXPECT_EQ(p->hariciHedef(), 7);
+    EXPECT_EQ(p->oturumSoruSayisi(), 0);
+    EXPECT_NE(gorunur(run, u"gcTurGostergesi"_s), nullptr);
+    const auto cozulen = [&] {
+        for (const GcAdim &adim : tur->adimlar()) {
+            if (adim.rota == kRoute)
+                return adim.cozulen;
+        }
+        return -1;
+    };
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_TRUE(soruHazir(p, i)) << i;
+        cevapla(run, p, i % 2 == 0);
+        if (i == 3)
+            EXPECT_EQ(cozulen(), 7);
+    }
+    ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+    ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
+    bool bulundu = false;
+    for (const GcAdim &adim : tur->adimlar()) {
+        if (adim.rota == kRoute) {
+            bulundu = true;
+            EXPECT_TRUE(adim.tamam);
+            EXPECT_EQ(adim.cozulen, 10);
+        }
+    }
+    EXPECT_TRUE(bulundu);
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(ArtikelEkran, AReportOfAWrongMeaningLandsInTheReports)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    ArtikelProvider *p = uyeOl(run, u"artikel-rapor"_s);
+    const QString uid = run.client().auth()->currentUser()->id;
+    p->updateSeciliSeviyeler({u"A1"_s});
+    run.openOn(u"/homepage"_s);
+    run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(GunlukCalismaArgs{20, 0}));
+    ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+    ASSERT_TRUE(soruHazir(p, 0));
+    auto *quiz = gorunur(run, u"artikelQuiz"_s)->property("controller").value<ArtikelCalismaQuizController *>();
+    ASSERT_NE(quiz, nullptr);
+    QSignalSpy sonuc(quiz, &ArtikelCalismaQuizController::raporSonucu);
+    quiz->raporGonder();
+    ASSERT_TRUE(waitUntil([&] { return sonuc.count() == 1; }));
+    EXPECT_TRUE(sonuc.first().first().toBool());
+    EXPECT_EQ(backend_test::adminValue(u"select rapor_tipi || ':' || kelime_id from kelime_raporlari where user_id = '%1'"_s
+                                           .arg(uid)),
+              u"anlam_yanlis:"_s + QString::number(ArtikelProvider::kelimeIdOf(*p->mevcutKelime())));
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(ArtikelEkran, AGuestGoesStraightToTheQuiz)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    signInAsGuest(run);
+    ArtikelProvider *p = run.state().get<ArtikelProvider>();
+    p->updateSesEfekti(false);
+    p->updateOtomatikSeslendirme(false);
+    p->markCoachMarkGosterildi();
+    run.openOn(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return p->misafir() && p->mevcutKelime() && !p->yukleniyor(); }, 10000));
+    EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"A1"_s});
+    EXPECT_TRUE(gizli(run, u"artikelModSecim"_s));
+    cevapla(run, p, true);
+    EXPECT_EQ(p->oturumDogruSayisi(), 1);
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(ArtikelEkran, Screenshots)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const char *language : {"tr", "ar"}) {
+        for (const int mode : {1, 2}) {
+            QTemporaryDir profile;
+            AppRun run(profile.path());
+            WritesSettled settled;
+            ArtikelProvider *p = uyeOl(run, u"artikel-foto"_s);
+            await(run.state().localeProvider()->setLocale(AppLocale{QLatin1String(language), {}}));
+            await(run.state().themeProvider()->setThemeMode(ThemeProvider::ThemeMode(mode)));
+            run.openOn(kRoute);
+            ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+            const QString suffix = u"_"_s + QLatin1String(language) + (mode == 2 ? u"_dark"_s : u"_light"_s);
+            const auto shot = [&](const QString &name) {
+                QTest::qWait(450);
+                EXPECT_TRUE(run.screenshot(shotPath(u"artikel_"_s + name + suffix)));
+            };
+            run.click(gorunur(run, u"modCard_rehberli"_s));
+            shot(u"mod_secim"_s);
+            run.click(gorunur(run, u"modContinueButton"_s));
+            gorunur(run, u"artikelRehberliStage"_s);
+            shot(u"asama"_s);
+            run.click(gorunur(run, u"serbesteGec"_s));
+            gorunur(run, u"artikelWizard"_s);
+            ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+            if (!p->seciliSeviyeler().contains(u"A1"_s))
+                run.click(gorunur(run, u"artikelSeviye_A1"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler().contains(u"A1"_s); }));
+            shot(u"wizard"_s);
+            run.click(gorunur(run, u"artikelWizardIleri"_s));
+            run.click(gorunur(run, u"artikelWizardIleri"_s));
+            ASSERT_TRUE(soruHazir(p, 0));
+            shot(u"quiz"_s);
+            run.click(gorunur(run, u"artikelButon_Die"_s));
+            gorunur(run, u"artikelSonucSheet"_s);
+            shot(u"sonuc"_s);
+            run.click(gorunur(run, u"artikelSonucDevam"_s));
+            ASSERT_TRUE(soruHazir(p, 1));
+            QMetaObject::invokeMethod(run.currentPage(), "showSettings");
+            gorunur(run, u"artikelAyarlarSheet"_s);
+            shot(u"ayarlar"_s);
+            await(p->yazmalarinBitmesi());
+        }
+    }
+}
