@@ -10,6 +10,8 @@ Item {
     id: control
     property var model: []
     property var currentValue
+    /** The selected segment shows a check mark in place of its icon. */
+    property bool showCheck: true
     signal activated(var value)
 
     readonly property var theme: ThemeScope.theme
@@ -72,13 +74,13 @@ Item {
                     spacing: 4
                     Item { Layout.fillWidth: true }
                     IconGlyph {
-                        visible: !segment.selected && !!segment.modelData.icon
+                        visible: !(control.showCheck && segment.selected) && !!segment.modelData.icon
                         name: segment.modelData.icon || ""
                         size: 16
-                        color: control.theme.scheme.onSurface
+                        color: segment.selected ? control.theme.scheme.onSecondaryContainer : control.theme.scheme.onSurface
                     }
                     Text {
-                        visible: segment.selected
+                        visible: control.showCheck && segment.selected
                         text: "check"
                         font.family: App.theme.iconFont
                         font.pixelSize: 16

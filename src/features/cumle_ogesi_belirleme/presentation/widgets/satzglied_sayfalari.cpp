@@ -1,0 +1,279 @@
+#include "features/cumle_ogesi_belirleme/presentation/widgets/satzglied_sayfalari.h"
+
+#include "app/app_state.h"
+#include "app_localizations.h"
+#include "core/utils/cumle_yapi.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
+
+using namespace Qt::StringLiterals;
+
+SatzgliedSayfalari::SatzgliedSayfalari(QObject *parent)
+    : CumleSayfaDenetcisi(parent)
+{
+}
+
+void SatzgliedSayfalari::setProvider(CumleOgesiBelirlemeProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    QObject *onceki = m_provider;
+    m_provider = provider;
+    holderBagla(onceki, provider);
+}
+
+QString SatzgliedSayfalari::rolEtiketi(const QString &kod)
+{
+    const QString etiket = cumle_yapi::functionLabel(kod);
+    return etiket.isEmpty() ? kod.toUpper() : etiket;
+}
+
+QObject *SatzgliedSayfalari::_holder() const
+{
+    return m_provider;
+}
+
+CalismaModu SatzgliedSayfalari::_mod() const
+{
+    return calismaModuOf(m_provider->calismaModu()).value_or(CalismaModu::serbest);
+}
+
+void SatzgliedSayfalari::_modSec(CalismaModu mod)
+{
+    m_provider->updateSeciliMod(calismaModuAdi(mod));
+}
+
+void SatzgliedSayfalari::_serbestHazirla()
+{
+    if (m_provider->seciliPreset() == SatzgliedPreset::serbest)
+        m_provider->updatePreset(m_provider->onerilenPreset());
+}
+
+std::optional<CumleAsamaKaydi> SatzgliedSayfalari::_asama() const
+{
+    const std::optional<SatzgliedModCAsama> &asama = m_provider->modCAsama();
+    if (!asama)
+        return std::nullopt;
+    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {}};
+    for (const QString &rol : asama->roller)
+        kayit.etiketler << rolEtiketi(rol);
+    return kayit;
+}
+
+std::optional<int> SatzgliedSayfalari::_aktifAsama() const
+{
+    return m_provider->aktifAsama();
+}
+
+double SatzgliedSayfalari::_mastery() const
+{
+    return m_provider->ustalasildiYuzde();
+}
+
+int SatzgliedSayfalari::_gecis() const
+{
+    return m_provider->gecisYuzdesi();
+}
+
+QString SatzgliedSayfalari::gorunum() const
+{
+    return m_provider ? soruGorunumTuruAdi(SoruGorunumTuru(m_provider->gorunumTuru())) : u"klasik"_s;
+}
+
+void SatzgliedSayfalari::setGorunum(const QString &ad)
+{
+    if (const std::optional<SoruGorunumTuru> look = soruGorunumTuruOf(ad))
+        cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateGorunumTuru, int(*look));
+}
+
+void SatzgliedSayfalari::setCeviriGoster(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateCeviriGoster, value);
+}
+
+void SatzgliedSayfalari::setCevapSonrasiSeslendirme(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateCevapSonrasiSeslendirme, value);
+}
+
+void SatzgliedSayfalari::setSesEfekti(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateSesEfekti, value);
+}
+
+void SatzgliedSayfalari::setOtomatikIlerleme(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateOtomatikIlerleme, value);
+}
+
+void SatzgliedSayfalari::setOtomatikSeslendirme(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateOtomatikSeslendirme, value);
+}
+
+void SatzgliedSayfalari::setBeklemeSuresi(int saniye)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateBeklemeSuresi, saniye);
+}
+
+SatzgliedWizardWidgetState::SatzgliedWizardWidgetState(QObject *parent)
+    : CumleWizardDurumu(3, parent)
+{
+}
+
+void SatzgliedWizardWidgetState::setProvider(CumleOgesiBelirlemeProvider *provider)
+{
+    if (m_provider == provider)
+        return;
+    QObject *onceki = m_provider;
+    m_provider = provider;
+    holderBagla(onceki, provider);
+}
+
+bool SatzgliedWizardWidgetState::_canNext() const
+{
+    if (adim() != preset)
+        return true;
+    return m_provider && !m_provider->seciliRoller().isEmpty();
+}
+
+const AppLocalizations *SatzgliedWizardWidgetState::katalog() const
+{
+    if (m_katalog)
+        return m_katalog;
+    AppState *app = AppState::instance();
+    return app ? app->catalogue()->current() : nullptr;
+}
+
+QString SatzgliedWizardWidgetState::metin(const QString &key, const QString &fallback) const
+{
+    return cumleMetin(katalog(), key, fallback);
+}
+
+QString SatzgliedWizardWidgetState::onerilenPreset() const
+{
+    return m_provider ? satzgliedPresetAdi(m_provider->onerilenPreset()) : QString();
+}
+
+QStringList SatzgliedWizardWidgetState::paneldekiRoller() const
+{
+    if (!m_provider)
+        return {};
+    if (m_provider->seciliPreset() == SatzgliedPreset::serbest)
+        return satzgliedRolKodlari();
+    return efektifRolSetiHesapla(m_provider->seviye(), m_provider->seciliPreset());
+}
+
+QVariantList SatzgliedWizardWidgetState::seviyeTempuslari() const
+{
+    QVariantList liste;
+    if (m_provider)
+        for (int kod : seviyeTempuslariGetir(m_provider->seviye()))
+            liste << kod;
+    return liste;
+}
+
+QString SatzgliedWizardWidgetState::presetAdi(const QString &preset) const
+{
+    return cumlePresetAdi(katalog(), int(satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest)));
+}
+
+QString SatzgliedWizardWidgetState::presetSeviyesi(const QString &preset)
+{
+    return cumlePresetSeviyesi(int(satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest)));
+}
+
+QString SatzgliedWizardWidgetState::presetAciklamasi(const QString &preset) const
+{
+    switch (satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest)) {
+    case SatzgliedPreset::baslangic:
+        return metin(u"satzgliedPresetBaslangicDesc"_s, u"Subjekt, Prädikat, Akkusativobjekt, Hilfsverb — Präsens + Perfekt"_s);
+    case SatzgliedPreset::orta:
+        return metin(u"satzgliedPresetOrtaDesc"_s, u"+ Dativobjekt — +Präteritum, Plusquamperfekt, Futur I"_s);
+    case SatzgliedPreset::ileri:
+        return metin(u"satzgliedPresetIleriDesc"_s, u"Tüm öğeler + tüm zamanlar + tüm yapılar"_s);
+    case SatzgliedPreset::serbest:
+        break;
+    }
+    return metin(u"satzgliedPresetSerbestDesc"_s, u"Öğeleri ve zamanları elle seç"_s);
+}
+
+QString SatzgliedWizardWidgetState::rolAdi(const QString &kod) const
+{
+    static const QHash<QString, QString> anahtarlar{
+        {u"sb"_s, u"grammarRoleSubject"_s}, {u"fi"_s, u"grammarRoleVerb"_s},   {u"ax"_s, u"grammarRoleAux"_s},
+        {u"oa"_s, u"grammarRoleObject"_s},  {u"da"_s, u"grammarRoleDative"_s}, {u"mo"_s, u"grammarRoleAdverbial"_s},
+    };
+    const auto anahtar = anahtarlar.constFind(kod);
+    if (anahtar == anahtarlar.constEnd())
+        return kod;
+    return metin(*anahtar, cumle_yapi::functionLabel(kod));
+}
+
+QString SatzgliedWizardWidgetState::ozetPreset() const
+{
+    return m_provider ? presetAdi(m_provider->seciliPresetAdi()) : QString();
+}
+
+QString SatzgliedWizardWidgetState::ozetRoller() const
+{
+    QStringList adlar;
+    if (m_provider)
+        for (const QString &rol : m_provider->seciliRoller())
+            adlar << rolAdi(rol);
+    return adlar.join(u", "_s);
+}
+
+QString SatzgliedWizardWidgetState::ozetTempuslar() const
+{
+    QStringList adlar;
+    if (m_provider)
+        for (int kod : m_provider->seciliTempuslar())
+            adlar << cumleTempusEtiketi(kod);
+    return adlar.join(u", "_s);
+}
+
+void SatzgliedWizardWidgetState::seviyeSec(const QString &seviye)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateSeviye, seviye);
+}
+
+void SatzgliedWizardWidgetState::presetSec(const QString &preset)
+{
+    if (m_provider)
+        m_provider->updatePresetAdi(preset);
+}
+
+void SatzgliedWizardWidgetState::tempusDegistir(int kod)
+{
+    if (!m_provider)
+        return;
+    QList<int> tempuslar = m_provider->seciliTempuslar();
+    if (tempuslar.contains(kod))
+        tempuslar.removeAll(kod);
+    else
+        tempuslar.append(kod);
+    m_provider->updateSeciliTempuslar(tempuslar);
+}
+
+void SatzgliedWizardWidgetState::ceviriGosterDegistir(bool value)
+{
+    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateCeviriGoster, value);
+}
+
+void SatzgliedSayfalari::_uygulamaHolder()
+{
+    if (AppState *app = AppState::instance())
+        setProvider(app->get<CumleOgesiBelirlemeProvider>());
+}
+
+void SatzgliedWizardWidgetState::_uygulamaHolder()
+{
+    if (AppState *app = AppState::instance())
+        setProvider(app->get<CumleOgesiBelirlemeProvider>());
+}
+
+QObject *SatzgliedWizardWidgetState::_holder() const
+{
+    return m_provider;
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class TempusBelirlemeProvider;
+
+/** The tense exercise's mode choice, guided-stage intro and settings sheet. */
+class TempusSayfalari : public CumleSayfaDenetcisi
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
+    /** The question look by name: "klasik", "quizGame" or "immersion". */
+    Q_PROPERTY(QString gorunum READ gorunum NOTIFY changed)
+    Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
+    /** The label of the holder's preset. */
+    Q_PROPERTY(QString presetEtiketi READ presetEtiketi NOTIFY changed)
+    /** The summary's stage line: only in guided work with a loaded stage, else empty. */
+    Q_PROPERTY(QString ozetAsamaSatiri READ ozetAsamaSatiri NOTIFY changed)
+    Q_PROPERTY(bool otomatikIlerleme READ otomatikIlerleme NOTIFY changed)
+    Q_PROPERTY(bool otomatikSeslendirme READ otomatikSeslendirme NOTIFY changed)
+    Q_PROPERTY(bool sesEfekti READ sesEfekti NOTIFY changed)
+    Q_PROPERTY(double yaziBoyutu READ yaziBoyutu NOTIFY changed)
+    Q_PROPERTY(int beklemeSuresi READ beklemeSuresi NOTIFY changed)
+
+public:
+    explicit TempusSayfalari(QObject *parent = nullptr);
+
+    TempusBelirlemeProvider *provider() const { return m_provider; }
+    void setProvider(TempusBelirlemeProvider *provider);
+
+    QString gorunum() const;
+    QString seviye() const;
+    QString presetEtiketi() const;
+    QString ozetAsamaSatiri() const;
+    bool otomatikIlerleme() const;
+    bool otomatikSeslendirme() const;
+    bool sesEfekti() const;
+    double yaziBoyutu() const;
+    int beklemeSuresi() const;
+
+    /** The label of a tense code 0..4; "?" for any other. */
+    Q_INVOKABLE static QString tempusEtiketi(int kod);
+
+    Q_INVOKABLE void setGorunum(const QString &ad);
+    Q_INVOKABLE void setOtomatikIlerleme(bool value);
+    Q_INVOKABLE void setOtomatikSeslendirme(bool value);
+    Q_INVOKABLE void setSesEfekti(bool value);
+    Q_INVOKABLE void setYaziBoyutu(double boyut);
+    Q_INVOKABLE void setBeklemeSuresi(int saniye);
+
+protected:
+    QObject *_holder() const override;
+    void _uygulamaHolder() override;
+    CalismaModu _mod() const override;
+    void _modSec(CalismaModu mod) override;
+    void _serbestHazirla() override;
+    QCoro::Task<std::optional<bool>> _rehberliHazirla() override;
+    std::optional<CumleAsamaKaydi> _asama() const override;
+    std::optional<int> _aktifAsama() const override;
+    double _mastery() const override;
+    int _gecis() const override;
+    QString _ilerleme(int n) const override;
+
+private:
+    QPointer<TempusBelirlemeProvider> m_provider;
+};
+
+/** The step of the tense set-up wizard: level, difficulty profile, settings. */
+class TempusWizardWidgetState : public CumleWizardDurumu
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
+    Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
+    /** The holder's preset by name. */
+    Q_PROPERTY(QString preset READ preset NOTIFY changed)
+    Q_PROPERTY(QString onerilenPreset READ onerilenPreset NOTIFY changed)
+    Q_PROPERTY(QVariantList seciliTempuslar READ seciliTempuslar NOTIFY changed)
+    /** The level's own tense codes (recommended on the chips while the preset is not `serbest`). */
+    Q_PROPERTY(QVariantList seviyeTempuslari READ seviyeTempuslari NOTIFY changed)
+
+public:
+    enum WizardStep { level, profile, settings };
+    Q_ENUM(WizardStep)
+
+    explicit TempusWizardWidgetState(QObject *parent = nullptr);
+
+    TempusBelirlemeProvider *provider() const { return m_provider; }
+    void setProvider(TempusBelirlemeProvider *provider);
+    void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
+
+    QString seviye() const;
+    QString preset() const;
+    QString onerilenPreset() const;
+    QVariantList seciliTempuslar() const;
+    QVariantList seviyeTempuslari() const;
+
+    /** The name, level tag and description of a preset (by name) on its card. */
+    Q_INVOKABLE QString presetAdi(const QString &preset) const;
+    Q_INVOKABLE static QString presetSeviyesi(const QString &preset);
+    Q_INVOKABLE QString presetAciklamasi(const QString &preset) const;
+
+    Q_INVOKABLE void seviyeSec(const QString &seviye);
+    Q_INVOKABLE void presetSec(const QString &preset);
+    /** Only with `serbest`: removes the tense when selected, else appends it. */
+    Q_INVOKABLE void tempusDegistir(int kod);
+
+protected:
+    bool _canNext() const override;
+    QObject *_holder() const override;
+    void _uygulamaHolder() override;
+
+private:
+    const AppLocalizations *katalog() const;
+    QString metin(const QString &key, const QString &fallback) const;
+
+    QPointer<TempusBelirlemeProvider> m_provider;
+    const AppLocalizations *m_katalog = nullptr;
+};
