@@ -178,6 +178,13 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         QStringList expected{t.noun(), t.cardMg1()};
         expected.sort();
         EXPECT_EQ(labels, expected);
+        // The weekday labels stand beside the rows they name: Monday's beside the first row.
+        {
+            QQuickItem *days = run.waitForItem(u"heatmapGunler"_s);
+            QQuickItem *grid = run.waitForItem(u"heatmapIzgara"_s);
+            ASSERT_TRUE(days && grid);
+            EXPECT_NEAR(days->mapToScene(QPointF(0, 0)).y(), grid->mapToScene(QPointF(0, 0)).y(), 0.5);
+        }
         clickDay(run, 1);
         ASSERT_TRUE(waitUntil([&] { return !run.item(u"seciliGunBolumu"_s)->isVisible(); }));
 

@@ -52,6 +52,9 @@ ColumnLayout {
         Layout.topMargin: 4
         spacing: 0
         Item {
+            // the weekday labels start at the grid's first row, however tall the row grows
+            objectName: "heatmapGunler"
+            Layout.alignment: Qt.AlignTop
             implicitWidth: 28
             implicitHeight: 7 * hm.adim
             Repeater {
@@ -73,6 +76,7 @@ ColumnLayout {
             id: canvas
             objectName: "heatmapIzgara"
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             implicitHeight: 7 * hm.adim
             activeFocusOnTab: true
             Accessible.role: Accessible.Table
