@@ -252,7 +252,8 @@ Item {
                     Rectangle {
                         id: pill
                         anchors.centerIn: parent
-                        visible: parent.v > 0
+                        // like the stars: drawn once its text is two pixels or more
+                        visible: parent.v > 0 && ResultTimeline.easeOutBack(parent.v) * bonusText.font.pixelSize >= 2
                         scale: ResultTimeline.easeOutBack(parent.v)
                         implicitWidth: bonusText.implicitWidth + 16
                         implicitHeight: bonusText.implicitHeight + 8
