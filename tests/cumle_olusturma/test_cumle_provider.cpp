@@ -150,7 +150,11 @@ TEST_F(CumleProvider, MemberExclusionWindowHoldsTheLastTwenty)
         gosterilen << p->soru()->id;
     }
     EXPECT_EQ(p->sonCidler(), gosterilen.mid(2)) << "the last 20 ids, oldest first";
-    EXPECT_EQ(QSet<qint64>(gosterilen.cbegin(), gosterilen.cend()).size(), gosterilen.size())
+    // Each of the last 21 draws was made while all twenty before it were excluded, so none
+    // of them repeats; the very first sentence had left the window before the last draw and
+    // may come back.
+    const QList<qint64> sonYirmiBir = gosterilen.mid(1);
+    EXPECT_EQ(QSet<qint64>(sonYirmiBir.cbegin(), sonYirmiBir.cend()).size(), sonYirmiBir.size())
         << "recent sentences are not drawn again while others remain";
 }
 
