@@ -60,6 +60,16 @@ QQuickItem *gorunur(AppRun &run, const QString &name)
     return item;
 }
 
+/** From the home screen to the screen, and free work chosen: the wizard comes. */
+void serbestCalismaya(AppRun &run)
+{
+    run.openOn(u"/homepage"_s);
+    run.state().navigator()->pushNamed(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+    run.click(gorunur(run, u"modCard_serbest"_s));
+    run.click(gorunur(run, u"modContinueButton"_s));
+}
+
 bool gizli(AppRun &run, const QString &name)
 {
     return waitUntil([&] {
@@ -114,13 +124,8 @@ TEST(ArtikelEkran, TheWizardIntoAFreeSessionThenAGuidedSessionWithAStageChange)
         WritesSettled settled;
         ArtikelProvider *p = uyeOl(run, u"artikel-ekran"_s);
         const QString uid = run.client().auth()->currentUser()->id;
-        run.openOn(u"/homepage"_s);
-        run.state().navigator()->pushNamed(kRoute);
-        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
-
         // Mode choice → wizard: levels, then settings, then the quiz.
-        run.click(gorunur(run, u"modCard_serbest"_s));
-        run.click(gorunur(run, u"modContinueButton"_s));
+        ASSERT_NO_FATAL_FAILURE(serbestCalismaya(run));
         gorunur(run, u"artikelWizard"_s);
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
         EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
@@ -292,11 +297,7 @@ TEST(ArtikelEkran, TheWizardInItsThreeWidths)
         AppRun run(profile.path());
         WritesSettled settled;
         ArtikelProvider *p = uyeOl(run, u"artikel-genislik"_s);
-        run.openOn(u"/homepage"_s);
-        run.state().navigator()->pushNamed(kRoute);
-        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
-        run.click(gorunur(run, u"modCard_serbest"_s));
-        run.click(gorunur(run, u"modContinueButton"_s));
+        ASSERT_NO_FATAL_FAILURE(serbestCalismaya(run));
         QQuickItem *wizard = gorunur(run, u"artikelWizard"_s);
         ASSERT_NE(wizard, nullptr);
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));

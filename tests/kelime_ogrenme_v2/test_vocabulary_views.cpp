@@ -159,6 +159,16 @@ struct Pencere
         if (run->waitForItem(u"v2AltCevapSheet"_s, 1500))
             click(u"altCevap0"_s);
     }
+    /** Through the wizard with A1 nouns and the preset sentence levels and settings. */
+    void wizardiGec()
+    {
+        click(u"level_A1"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"type_NOUN"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"v2WizardPrimary"_s);
+    }
     void skipTutorial()
     {
         if (QQuickItem *skip = run->waitForItem(u"v2CoachSkip"_s, 3000))
@@ -294,12 +304,7 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             w.click(u"modCard_serbest"_s);
             w.click(u"modContinueButton"_s);
             w.run->screenshot(shotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
-            w.click(u"level_A1"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"type_NOUN"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"v2WizardPrimary"_s);
+            w.wizardiGec();
             ASSERT_TRUE(w.questionReady());
             for (const SoruGorunumTuru look : {SoruGorunumTuru::klasik, SoruGorunumTuru::quizGame, SoruGorunumTuru::immersion}) {
                 w.provider()->updateGorunumTuru(look);
@@ -418,12 +423,7 @@ TEST(VocabularyViews, TheAdministratorSheetFollowsTheRoleAndShowsTheLiveChoice)
         w.provider()->markCoachMarkGosterildi();
         w.click(u"modCard_serbest"_s);
         w.click(u"modContinueButton"_s);
-        w.click(u"level_A1"_s);
-        w.click(u"v2WizardPrimary"_s);
-        w.click(u"type_NOUN"_s);
-        w.click(u"v2WizardPrimary"_s);
-        w.click(u"v2WizardPrimary"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.wizardiGec();
         ASSERT_TRUE(w.questionReady());
 
         // An ordinary member: the menu has no administrator entry.
