@@ -16,7 +16,6 @@
 #include "features/gunluk_calisma/domain/entities/gc_adim.h"
 #include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
-#include "app_localizations.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
