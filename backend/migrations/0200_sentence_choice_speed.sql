@@ -1,0 +1,338 @@
+-- The tense and sentence-element choices (get_cumle_tempus_kriterli,
+-- get_cumle_satzglied_kriterli) without scanning the groups three times.
+--
+-- Before, a call filtered ic.cumle_gruplari for the pool and the item counts
+-- (with an unnest of every passing group's roles), again in ic.cumle_sec for
+-- the draw (two window aggregates), and again for filtre_sayi; then the pick
+-- read the group's sentences in id order up to the drawn position. Now:
+--   - every group keeps its roles, constructions and extras letters as bit
+--     masks, so the filters are integer tests, and its sentence ids in id
+--     order (idler), so a sentence is drawn by its position in the group;
+--   - one statement filters the groups and returns the pool, the sentence
+--     count of every item and the passing groups as arrays; the item counts,
+--     filtre_sayi and the draw are taken from those arrays.
+-- The results are those of 0017: the same criterion, fallback, progress
+-- columns and the same draw (a group by its sentence count, a sentence of it
+-- at random, past the recent ids while the group or the pool has others).
+
+alter table ic.cumle_gruplari
+  add column rol_maske integer not null default 0,
+  add column yapi_maske integer not null default 0,
+  -- bits 0..25: the letters A..Z of the extras; bit 26: any other character
+  add column harf_maske integer not null default 0,
+  add column idler integer[] not null default '{}';
+
+-- The bit of a sentence role (sb fi ax oa da mo), of a construction, of an
+-- extras letter; 0 for a name outside these lists.
+create or replace function ic.rol_biti(p_rol text) returns integer
+language sql immutable set search_path = pg_catalog as $$
+  select coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], p_rol) - 1), 0)
+$$;
+
+create or replace function ic.rol_maskesi(p_roller text[]) returns integer
+language sql immutable set search_path = pg_catalog as $$
+  select coalesce(bit_or(ic.rol_biti(r)), 0) from unnest(p_roller) r
+$$;
+
+create or replace function ic.yapi_maskesi(p_yapilar text[]) returns integer
+language sql immutable set search_path = pg_catalog as $$
+  select coalesce(bit_or(coalesce(1 << (array_position(
+           array['nebensatz', 'relativsatz', 'konditionalis', 'zustandspassiv', 'trennbargetrennt'], y) - 1), 0)), 0)
+  from unnest(p_yapilar) y
+$$;
+
+-- The letters of an extras code (or of a blacklist) as a mask: A..Z one bit
+-- each, every other single character bit 26. An element of a blacklist longer
+-- than one character matches no letter (as with harfler &&) and adds nothing.
+create or replace function ic.harf_maskesi(p_harfler text[]) returns integer
+language sql immutable set search_path = pg_catalog as $$
+  select coalesce(bit_or(case when length(h) = 1 and ascii(h) between 65 and 90 then 1 << (ascii(h) - 65)
+                              when length(h) = 1 then 1 << 26 else 0 end), 0)
+  from unnest(p_harfler) h
+$$;
+
+-- A blacklist whose letters are all A..Z (or longer elements) is decided by
+-- the mask alone; another single character needs the sets compared.
+create or replace function ic.harf_maskesi_yeter(p_harfler text[]) returns boolean
+language sql immutable set search_path = pg_catalog as $$
+  select ic.harf_maskesi(p_harfler) & (1 << 26) = 0
+$$;
+
+create or replace function ic.cumle_gruplarini_yenile() returns trigger
+language plpgsql set search_path = pg_catalog, public as $$
+begin
+  delete from ic.cumle_gruplari;
+  insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, roller, sayi,
+                                 rol_maske, yapi_maske, harf_maske, idler)
+    select row_number() over (), x."Duzey", x.tempus, x.extras, x.harfler, x.yapilar, x.roller, x.sayi,
+           ic.rol_maskesi(x.roller), ic.yapi_maskesi(x.yapilar), ic.harf_maskesi(x.harfler), x.idler
+    from (select c."Duzey", c.tempus, c.extras, ic.harfler(c.extras) as harfler, c.yapilar, c.roller,
+                 count(*)::integer as sayi, array_agg(c.id order by c.id) as idler
+          from "AlmancaCumlelerTablo" c
+          group by c."Duzey", c.tempus, c.extras, c.yapilar, c.roller) x;
+  return null;
+end
+$$;
+
+-- The groups as the trigger keeps them.
+delete from ic.cumle_gruplari;
+insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, roller, sayi,
+                               rol_maske, yapi_maske, harf_maske, idler)
+  select row_number() over (), x2."Duzey", x2.tempus, x2.extras, x2.harfler, x2.yapilar, x2.roller, x2.sayi,
+         ic.rol_maskesi(x2.roller), ic.yapi_maskesi(x2.yapilar), ic.harf_maskesi(x2.harfler), x2.idler
+  from (select c."Duzey", c.tempus, c.extras, ic.harfler(c.extras) as harfler, c.yapilar, c.roller,
+               count(*)::integer as sayi, array_agg(c.id order by c.id) as idler
+        from public."AlmancaCumlelerTablo" c
+        group by c."Duzey", c.tempus, c.extras, c.yapilar, c.roller) x2;
+
+create unique index cumle_gruplari_no_idx on ic.cumle_gruplari (no);
+
+-- One sentence of the passing groups p_nolar (sentence counts p_sayilar, keys
+-- p_anahtarlar) whose key has a bit of p_bit, p_toplam sentences in all: a
+-- group drawn by its sentence count, then a sentence at a random position of
+-- it, past the recent ids p_son when the group has others; else one of the
+-- other such groups past them; else (every one of them recent) any of the
+-- drawn group. Null when no group has the bit.
+create or replace function ic.cumle_gruptan_sec(p_nolar integer[], p_sayilar integer[], p_anahtarlar integer[],
+                                                p_bit integer, p_toplam integer, p_son integer[])
+returns integer
+language plpgsql volatile set search_path = pg_catalog, public as $$
+declare
+  v_hedef integer := floor(random() * coalesce(p_toplam, 0))::integer;
+  v_son integer[] := array_remove(coalesce(p_son, '{}'), null);
+  v_no integer;
+  v_idler integer[];
+  v_kalan integer[];
+  v_id integer;
+begin
+  if coalesce(p_toplam, 0) <= 0 then
+    return null;
+  end if;
+  -- The group whose running count first passes the drawn sentence.
+  select u.no into v_no
+  from (select u.no, sum(u.sayi) over (order by u.i) as ust
+        from unnest(p_nolar, p_sayilar, p_anahtarlar) with ordinality as u (no, sayi, anahtar, i)
+        where u.anahtar & p_bit <> 0) u
+  where u.ust > v_hedef
+  order by u.ust
+  limit 1;
+  if v_no is null then
+    return null;
+  end if;
+  select g.idler into v_idler from ic.cumle_gruplari g where g.no = v_no;
+  -- A random position; a recent sentence is drawn again (a few times), which
+  -- keeps the draw uniform over the group's other sentences.
+  for i in 1..8 loop
+    v_id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
+    if not (v_id = any(v_son)) then
+      return v_id;
+    end if;
+  end loop;
+  v_kalan := array(select x from unnest(v_idler) x where x not in (select unnest(v_son)));
+  if cardinality(v_kalan) > 0 then
+    return v_kalan[1 + floor(random() * cardinality(v_kalan))::integer];
+  end if;
+  -- Every sentence of the group was asked recently: one of the other groups.
+  select s.x into v_id
+  from (select unnest(g.idler) as x from ic.cumle_gruplari g
+        where g.no in (select u.no from unnest(p_nolar, p_anahtarlar) as u (no, anahtar)
+                       where u.anahtar & p_bit <> 0 and u.no <> v_no)) s
+  where s.x not in (select unnest(v_son))
+  order by random()
+  limit 1;
+  if v_id is null then
+    -- every sentence of the pool was asked recently
+    v_id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
+  end if;
+  return v_id;
+end
+$$;
+
+-- A sentence for the tense exercise (see 0017; same parameters and results).
+create or replace function public.get_cumle_tempus_kriterli(
+  p_user_id text default null,
+  p_seviye text default null,
+  p_kriter text default null,
+  p_son_cidler integer[] default null,
+  p_tempuslar text[] default null,
+  p_extras_blacklist text[] default null,
+  p_yapilar_blacklist text[] default null)
+returns table (id integer, "AlmancaCumle" text, "CumleYapi" text, "Duzey" text, tempus text, struktur text,
+               extras text, extras_passiv text, gramer_nebensatz text, gramer_relativsatz text,
+               gramer_konditionalis text, gramer_zustandspassiv text, gramer_trennbargetrennt text,
+               soru_toplam integer, soru_ort double precision, uygulanan_kriter text, filtre_sayi integer,
+               havuz_toplam integer)
+language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
+#variable_conflict use_column
+declare
+  v_uid uuid := ic.kullanici_kimligi();
+  v_seviyeler text[] := ic.seviyeye_kadar(nullif(p_seviye, ''));
+  v_tempuslar smallint[] := ic.tempus_numaralari(p_tempuslar);
+  v_harfler text[] := coalesce(p_extras_blacklist, '{}');
+  v_harf_maske integer := ic.harf_maskesi(coalesce(p_extras_blacklist, '{}'));
+  v_harf_yeter boolean := ic.harf_maskesi_yeter(coalesce(p_extras_blacklist, '{}'));
+  v_yapi_maske integer := ic.yapi_maskesi(coalesce(p_yapilar_blacklist, '{}'));
+  v_son integer[] := (coalesce(p_son_cidler, '{}'))[1:200];
+  v_kriter text := coalesce(p_kriter, '');
+  v_nolar integer[];
+  v_gsayilar integer[];
+  v_anahtarlar integer[];
+  v_tsayilar integer[];
+  v_kodlar text[];
+  v_sayilar integer[];
+  v_toplamlar integer[];
+  v_ortlar double precision[];
+  v_havuz integer;
+  v_secilen text[];
+  v_kod text;
+  v_t integer;
+  v_id integer;
+begin
+  -- The one pass over the groups: the passing ones (the tense's bit as key)
+  -- and the sentences of each tense.
+  select array_agg(g.no), array_agg(g.sayi), array_agg(1 << g.tempus),
+         array[coalesce(sum(g.sayi) filter (where g.tempus = 0), 0), coalesce(sum(g.sayi) filter (where g.tempus = 1), 0),
+               coalesce(sum(g.sayi) filter (where g.tempus = 2), 0), coalesce(sum(g.sayi) filter (where g.tempus = 3), 0),
+               coalesce(sum(g.sayi) filter (where g.tempus = 4), 0)]::integer[]
+    into v_nolar, v_gsayilar, v_anahtarlar, v_tsayilar
+  from ic.cumle_gruplari g
+  where g.tempus is not null
+    and (v_seviyeler is null or g."Duzey" = any(v_seviyeler))
+    and (v_tempuslar is null or g.tempus = any(v_tempuslar))
+    and g.harf_maske & v_harf_maske = 0 and g.yapi_maske & v_yapi_maske = 0
+    and (v_harf_yeter or not (g.harfler && v_harfler));
+  v_havuz := v_tsayilar[1] + v_tsayilar[2] + v_tsayilar[3] + v_tsayilar[4] + v_tsayilar[5];
+  if coalesce(v_havuz, 0) = 0 then
+    return;
+  end if;
+  select array_agg(k.kod order by k.t), array_agg(k.n order by k.t),
+         array_agg(coalesce(s.soru_toplam, 0) order by k.t), array_agg(coalesce(s.soru_ort, 0) order by k.t)
+    into v_kodlar, v_sayilar, v_toplamlar, v_ortlar
+  from (select t, ic.tempus_kodu(t) as kod, v_tsayilar[t + 1] as n from generate_series(0, 4) t) k
+  left join user_stat_tempus s on s.user_id = v_uid and s.tempus = k.kod
+  where k.n > 0;
+
+  v_secilen := ic.kriter_ogeleri(v_kodlar, v_toplamlar, v_ortlar, v_kriter);
+  if v_secilen is null then
+    v_kriter := 'rastgele';
+    v_secilen := v_kodlar;
+  end if;
+  v_kod := v_secilen[1 + floor(random() * cardinality(v_secilen))::integer];
+  v_t := array_position(array['Pr', 'Pt', 'Pe', 'Pq', 'F1'], v_kod) - 1;
+  v_id := ic.cumle_gruptan_sec(v_nolar, v_gsayilar, v_anahtarlar, 1 << v_t, v_tsayilar[v_t + 1], v_son);
+  return query
+    select c.*, coalesce(s.soru_toplam, 0), coalesce(s.soru_ort, 0)::double precision, v_kriter,
+           case when v_kriter = 'rastgele' then 0
+                else (select sum(n)::integer from unnest(v_kodlar, v_sayilar) as u (kod, n)
+                      where u.kod = any(v_secilen)) end,
+           v_havuz
+    from ic.cumle_satiri(v_id) c
+    left join user_stat_tempus s on s.user_id = v_uid and s.tempus = c.tempus;
+end
+$$;
+
+-- A sentence for the sentence-element exercise (see 0017; same parameters and
+-- results).
+create or replace function public.get_cumle_satzglied_kriterli(
+  p_user_id text default null,
+  p_seviyeler text[] default null,
+  p_kriter text default null,
+  p_son_cidler integer[] default null,
+  p_roller text[] default null,
+  p_tempuslar text[] default null,
+  p_extras_blacklist text[] default null,
+  p_yapilar_blacklist text[] default null)
+returns table (id integer, "AlmancaCumle" text, "CumleYapi" text, "Duzey" text, tempus text, struktur text,
+               extras text, extras_passiv text, gramer_nebensatz text, gramer_relativsatz text,
+               gramer_konditionalis text, gramer_zustandspassiv text, gramer_trennbargetrennt text,
+               hedef_rol text, soru_toplam integer, soru_ort double precision, uygulanan_kriter text,
+               filtre_sayi integer, havuz_toplam integer)
+language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
+#variable_conflict use_column
+declare
+  v_uid uuid := ic.kullanici_kimligi();
+  v_seviyeler text[] := ic.bos_ise_null(p_seviyeler);
+  v_tempuslar smallint[] := ic.tempus_numaralari(p_tempuslar);
+  v_roller text[] := coalesce(ic.bos_ise_null(p_roller), array['sb', 'fi', 'ax', 'oa', 'da', 'mo']);
+  v_harfler text[] := coalesce(p_extras_blacklist, '{}');
+  v_harf_maske integer := ic.harf_maskesi(coalesce(p_extras_blacklist, '{}'));
+  v_harf_yeter boolean := ic.harf_maskesi_yeter(coalesce(p_extras_blacklist, '{}'));
+  v_yapi_maske integer := ic.yapi_maskesi(coalesce(p_yapilar_blacklist, '{}'));
+  v_rol_maske integer;
+  v_son integer[] := (coalesce(p_son_cidler, '{}'))[1:200];
+  v_kriter text := coalesce(p_kriter, '');
+  v_nolar integer[];
+  v_gsayilar integer[];
+  v_anahtarlar integer[];
+  v_rsayilar integer[];
+  v_rollerde text[];
+  v_sayilar integer[];
+  v_toplamlar integer[];
+  v_ortlar double precision[];
+  v_havuz integer;
+  v_secilen text[];
+  v_rol text;
+  v_id integer;
+begin
+  if exists (select 1 from unnest(v_roller) r where r not in ('sb', 'fi', 'ax', 'oa', 'da', 'mo')) then
+    raise exception 'p_roller: only sb, fi, ax, oa, da and mo are sentence roles' using errcode = '22023';
+  end if;
+  v_rol_maske := ic.rol_maskesi(v_roller);
+  -- The one pass over the groups: the passing ones (their asked roles as key),
+  -- the pool and the sentences of each role (sb fi ax oa da mo).
+  select array_agg(g.no), array_agg(g.sayi), array_agg(g.rol_maske & v_rol_maske), sum(g.sayi)::integer,
+         array[coalesce(sum(g.sayi) filter (where g.rol_maske & 1 <> 0), 0),
+               coalesce(sum(g.sayi) filter (where g.rol_maske & 2 <> 0), 0),
+               coalesce(sum(g.sayi) filter (where g.rol_maske & 4 <> 0), 0),
+               coalesce(sum(g.sayi) filter (where g.rol_maske & 8 <> 0), 0),
+               coalesce(sum(g.sayi) filter (where g.rol_maske & 16 <> 0), 0),
+               coalesce(sum(g.sayi) filter (where g.rol_maske & 32 <> 0), 0)]::integer[]
+    into v_nolar, v_gsayilar, v_anahtarlar, v_havuz, v_rsayilar
+  from ic.cumle_gruplari g
+  where (v_seviyeler is null or g."Duzey" = any(v_seviyeler))
+    and (v_tempuslar is null or g.tempus = any(v_tempuslar))
+    and g.harf_maske & v_harf_maske = 0 and g.yapi_maske & v_yapi_maske = 0
+    and (v_harf_yeter or not (g.harfler && v_harfler))
+    and g.rol_maske & v_rol_maske <> 0;
+  if coalesce(v_havuz, 0) = 0 then
+    return;
+  end if;
+  -- The asked roles that the pool has sentences of, in the order asked.
+  select array_agg(k.rol order by k.sira), array_agg(k.n order by k.sira),
+         array_agg(coalesce(s.soru_toplam, 0) order by k.sira), array_agg(coalesce(s.soru_ort, 0) order by k.sira)
+    into v_rollerde, v_sayilar, v_toplamlar, v_ortlar
+  from (select r.rol, min(r.sira) as sira,
+               v_rsayilar[array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], r.rol)] as n
+        from unnest(v_roller) with ordinality as r (rol, sira) group by r.rol) k
+  left join user_stat_satzglied s on s.user_id = v_uid and s.rol = k.rol
+  where k.n > 0;
+
+  v_secilen := ic.kriter_ogeleri(v_rollerde, v_toplamlar, v_ortlar, v_kriter);
+  if v_secilen is null then
+    v_kriter := 'rastgele';
+    v_secilen := v_rollerde;
+  end if;
+  v_rol := v_secilen[1 + floor(random() * cardinality(v_secilen))::integer];
+  v_id := ic.cumle_gruptan_sec(v_nolar, v_gsayilar, v_anahtarlar, ic.rol_biti(v_rol),
+                               v_rsayilar[array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], v_rol)], v_son);
+  return query
+    select c.*, v_rol, coalesce(s.soru_toplam, 0), coalesce(s.soru_ort, 0)::double precision, v_kriter,
+           case when v_kriter = 'rastgele' then 0
+                else (select coalesce(sum(u.n), 0)::integer from unnest(v_gsayilar, v_anahtarlar) as u (n, anahtar)
+                      where u.anahtar & ic.rol_maskesi(v_secilen) <> 0) end,
+           v_havuz
+    from ic.cumle_satiri(v_id) c
+    left join user_stat_satzglied s on s.user_id = v_uid and s.rol = v_rol;
+end
+$$;
+
+revoke all on function
+  ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
+  ic.harf_maskesi_yeter(text[]),
+  ic.cumle_gruptan_sec(integer[], integer[], integer[], integer, integer, integer[])
+  from public, anon;
+grant execute on function
+  ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
+  ic.harf_maskesi_yeter(text[]),
+  ic.cumle_gruptan_sec(integer[], integer[], integer[], integer, integer, integer[])
+  to authenticated;
