@@ -31,7 +31,8 @@ $$;
 
 create or replace function ic.rol_maskesi(p_roller text[]) returns integer
 language sql immutable set search_path = pg_catalog as $$
-  select coalesce(bit_or(ic.rol_biti(r)), 0) from unnest(p_roller) r
+  select coalesce(bit_or(coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], r) - 1), 0)), 0)
+  from unnest(p_roller) r
 $$;
 
 create or replace function ic.yapi_maskesi(p_yapilar text[]) returns integer
@@ -49,13 +50,6 @@ language sql immutable set search_path = pg_catalog as $$
   select coalesce(bit_or(case when length(h) = 1 and ascii(h) between 65 and 90 then 1 << (ascii(h) - 65)
                               when length(h) = 1 then 1 << 26 else 0 end), 0)
   from unnest(p_harfler) h
-$$;
-
--- A blacklist whose letters are all A..Z (or longer elements) is decided by
--- the mask alone; another single character needs the sets compared.
-create or replace function ic.harf_maskesi_yeter(p_harfler text[]) returns boolean
-language sql immutable set search_path = pg_catalog as $$
-  select ic.harf_maskesi(p_harfler) & (1 << 26) = 0
 $$;
 
 create or replace function ic.cumle_gruplarini_yenile() returns trigger
@@ -87,64 +81,78 @@ insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, ro
 
 create unique index cumle_gruplari_no_idx on ic.cumle_gruplari (no);
 
--- One sentence of the passing groups p_nolar (sentence counts p_sayilar, keys
--- p_anahtarlar) whose key has a bit of p_bit, p_toplam sentences in all: a
--- group drawn by its sentence count, then a sentence at a random position of
--- it, past the recent ids p_son when the group has others; else one of the
--- other such groups past them; else (every one of them recent) any of the
--- drawn group. Null when no group has the bit.
-create or replace function ic.cumle_gruptan_sec(p_nolar integer[], p_sayilar integer[], p_anahtarlar integer[],
-                                                p_bit integer, p_toplam integer, p_son integer[])
-returns integer
+-- A passing group is packed in one number for the choices below:
+-- (sentence count << 32) | (group number << 6) | key, where the key (six bits)
+-- holds the group's items that were asked for (roles, or the tense's bit).
+-- The expression is written out in each query (a function would be called
+-- once per group).
+
+-- One sentence of the passing groups p_gruplar (packed as above) whose key has
+-- a bit of p_bit, p_toplam sentences in all: a group drawn by its sentence
+-- count, then a sentence at a random position of it, past the recent ids
+-- p_son when the group has others; else one of the other such groups past
+-- them; else (every one of them recent) any of the drawn group. Null when no
+-- group has the bit. filtre_sayi: the sentences of the groups whose key has a
+-- bit of p_filtre_bit (not counted when it is 0).
+create or replace function ic.cumle_gruptan_sec(p_gruplar bigint[], p_bit integer, p_toplam integer,
+                                                p_son integer[], p_filtre_bit integer,
+                                                out id integer, out filtre_sayi integer)
 language plpgsql volatile set search_path = pg_catalog, public as $$
 declare
   v_hedef integer := floor(random() * coalesce(p_toplam, 0))::integer;
   v_son integer[] := array_remove(coalesce(p_son, '{}'), null);
+  v_ust integer := 0;
+  v_g bigint;
   v_no integer;
   v_idler integer[];
   v_kalan integer[];
-  v_id integer;
 begin
-  if coalesce(p_toplam, 0) <= 0 then
-    return null;
-  end if;
-  -- The group whose running count first passes the drawn sentence.
-  select u.no into v_no
-  from (select u.no, sum(u.sayi) over (order by u.i) as ust
-        from unnest(p_nolar, p_sayilar, p_anahtarlar) with ordinality as u (no, sayi, anahtar, i)
-        where u.anahtar & p_bit <> 0) u
-  where u.ust > v_hedef
-  order by u.ust
-  limit 1;
-  if v_no is null then
-    return null;
+  filtre_sayi := 0;
+  -- One pass over the groups: the group whose running count first passes the
+  -- drawn sentence (no sort), and the count of filtre_sayi.
+  for i in 1..coalesce(cardinality(p_gruplar), 0) loop
+    v_g := p_gruplar[i];
+    if v_g & p_bit <> 0 and v_no is null then
+      v_ust := v_ust + (v_g >> 32)::integer;
+      if v_ust > v_hedef then
+        v_no := ((v_g >> 6) & 67108863)::integer;
+        exit when p_filtre_bit = 0;
+      end if;
+    end if;
+    if v_g & p_filtre_bit <> 0 then
+      filtre_sayi := filtre_sayi + (v_g >> 32)::integer;
+    end if;
+  end loop;
+  if v_no is null or coalesce(p_toplam, 0) <= 0 then
+    return;
   end if;
   select g.idler into v_idler from ic.cumle_gruplari g where g.no = v_no;
   -- A random position; a recent sentence is drawn again (a few times), which
   -- keeps the draw uniform over the group's other sentences.
   for i in 1..8 loop
-    v_id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
-    if not (v_id = any(v_son)) then
-      return v_id;
+    id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
+    if not (id = any(v_son)) then
+      return;
     end if;
   end loop;
   v_kalan := array(select x from unnest(v_idler) x where x not in (select unnest(v_son)));
   if cardinality(v_kalan) > 0 then
-    return v_kalan[1 + floor(random() * cardinality(v_kalan))::integer];
+    id := v_kalan[1 + floor(random() * cardinality(v_kalan))::integer];
+    return;
   end if;
   -- Every sentence of the group was asked recently: one of the other groups.
-  select s.x into v_id
+  select s.x into id
   from (select unnest(g.idler) as x from ic.cumle_gruplari g
-        where g.no in (select u.no from unnest(p_nolar, p_anahtarlar) as u (no, anahtar)
-                       where u.anahtar & p_bit <> 0 and u.no <> v_no)) s
+        where g.no in (select ((u.g >> 6) & 67108863)::integer from unnest(p_gruplar) as u (g)
+                       where u.g & p_bit <> 0)
+          and g.no <> v_no) s
   where s.x not in (select unnest(v_son))
   order by random()
   limit 1;
-  if v_id is null then
+  if id is null then
     -- every sentence of the pool was asked recently
-    v_id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
+    id := v_idler[1 + floor(random() * cardinality(v_idler))::integer];
   end if;
-  return v_id;
 end
 $$;
 
@@ -170,13 +178,12 @@ declare
   v_tempuslar smallint[] := ic.tempus_numaralari(p_tempuslar);
   v_harfler text[] := coalesce(p_extras_blacklist, '{}');
   v_harf_maske integer := ic.harf_maskesi(coalesce(p_extras_blacklist, '{}'));
-  v_harf_yeter boolean := ic.harf_maskesi_yeter(coalesce(p_extras_blacklist, '{}'));
+  -- a blacklisted character outside A..Z (bit 26) needs the letter sets compared
+  v_harf_yeter boolean := v_harf_maske & (1 << 26) = 0;
   v_yapi_maske integer := ic.yapi_maskesi(coalesce(p_yapilar_blacklist, '{}'));
   v_son integer[] := (coalesce(p_son_cidler, '{}'))[1:200];
   v_kriter text := coalesce(p_kriter, '');
-  v_nolar integer[];
-  v_gsayilar integer[];
-  v_anahtarlar integer[];
+  v_gruplar bigint[];
   v_tsayilar integer[];
   v_kodlar text[];
   v_sayilar integer[];
@@ -190,11 +197,11 @@ declare
 begin
   -- The one pass over the groups: the passing ones (the tense's bit as key)
   -- and the sentences of each tense.
-  select array_agg(g.no), array_agg(g.sayi), array_agg(1 << g.tempus),
+  select array_agg((g.sayi::bigint << 32) | (g.no::bigint << 6) | (1 << g.tempus)),
          array[coalesce(sum(g.sayi) filter (where g.tempus = 0), 0), coalesce(sum(g.sayi) filter (where g.tempus = 1), 0),
                coalesce(sum(g.sayi) filter (where g.tempus = 2), 0), coalesce(sum(g.sayi) filter (where g.tempus = 3), 0),
                coalesce(sum(g.sayi) filter (where g.tempus = 4), 0)]::integer[]
-    into v_nolar, v_gsayilar, v_anahtarlar, v_tsayilar
+    into v_gruplar, v_tsayilar
   from ic.cumle_gruplari g
   where g.tempus is not null
     and (v_seviyeler is null or g."Duzey" = any(v_seviyeler))
@@ -219,7 +226,7 @@ begin
   end if;
   v_kod := v_secilen[1 + floor(random() * cardinality(v_secilen))::integer];
   v_t := array_position(array['Pr', 'Pt', 'Pe', 'Pq', 'F1'], v_kod) - 1;
-  v_id := ic.cumle_gruptan_sec(v_nolar, v_gsayilar, v_anahtarlar, 1 << v_t, v_tsayilar[v_t + 1], v_son);
+  v_id := (ic.cumle_gruptan_sec(v_gruplar, 1 << v_t, v_tsayilar[v_t + 1], v_son, 0)).id;
   return query
     select c.*, coalesce(s.soru_toplam, 0), coalesce(s.soru_ort, 0)::double precision, v_kriter,
            case when v_kriter = 'rastgele' then 0
@@ -256,14 +263,14 @@ declare
   v_roller text[] := coalesce(ic.bos_ise_null(p_roller), array['sb', 'fi', 'ax', 'oa', 'da', 'mo']);
   v_harfler text[] := coalesce(p_extras_blacklist, '{}');
   v_harf_maske integer := ic.harf_maskesi(coalesce(p_extras_blacklist, '{}'));
-  v_harf_yeter boolean := ic.harf_maskesi_yeter(coalesce(p_extras_blacklist, '{}'));
+  -- a blacklisted character outside A..Z (bit 26) needs the letter sets compared
+  v_harf_yeter boolean := v_harf_maske & (1 << 26) = 0;
   v_yapi_maske integer := ic.yapi_maskesi(coalesce(p_yapilar_blacklist, '{}'));
   v_rol_maske integer;
+  v_filtre integer;
   v_son integer[] := (coalesce(p_son_cidler, '{}'))[1:200];
   v_kriter text := coalesce(p_kriter, '');
-  v_nolar integer[];
-  v_gsayilar integer[];
-  v_anahtarlar integer[];
+  v_gruplar bigint[];
   v_rsayilar integer[];
   v_rollerde text[];
   v_sayilar integer[];
@@ -280,14 +287,14 @@ begin
   v_rol_maske := ic.rol_maskesi(v_roller);
   -- The one pass over the groups: the passing ones (their asked roles as key),
   -- the pool and the sentences of each role (sb fi ax oa da mo).
-  select array_agg(g.no), array_agg(g.sayi), array_agg(g.rol_maske & v_rol_maske), sum(g.sayi)::integer,
+  select array_agg((g.sayi::bigint << 32) | (g.no::bigint << 6) | (g.rol_maske & v_rol_maske)), sum(g.sayi)::integer,
          array[coalesce(sum(g.sayi) filter (where g.rol_maske & 1 <> 0), 0),
                coalesce(sum(g.sayi) filter (where g.rol_maske & 2 <> 0), 0),
                coalesce(sum(g.sayi) filter (where g.rol_maske & 4 <> 0), 0),
                coalesce(sum(g.sayi) filter (where g.rol_maske & 8 <> 0), 0),
                coalesce(sum(g.sayi) filter (where g.rol_maske & 16 <> 0), 0),
                coalesce(sum(g.sayi) filter (where g.rol_maske & 32 <> 0), 0)]::integer[]
-    into v_nolar, v_gsayilar, v_anahtarlar, v_havuz, v_rsayilar
+    into v_gruplar, v_havuz, v_rsayilar
   from ic.cumle_gruplari g
   where (v_seviyeler is null or g."Duzey" = any(v_seviyeler))
     and (v_tempuslar is null or g.tempus = any(v_tempuslar))
@@ -313,13 +320,13 @@ begin
     v_secilen := v_rollerde;
   end if;
   v_rol := v_secilen[1 + floor(random() * cardinality(v_secilen))::integer];
-  v_id := ic.cumle_gruptan_sec(v_nolar, v_gsayilar, v_anahtarlar, ic.rol_biti(v_rol),
-                               v_rsayilar[array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], v_rol)], v_son);
+  select x.id, x.filtre_sayi into v_id, v_filtre
+  from ic.cumle_gruptan_sec(v_gruplar, ic.rol_biti(v_rol),
+                            v_rsayilar[array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], v_rol)], v_son,
+                            case when v_kriter = 'rastgele' then 0 else ic.rol_maskesi(v_secilen) end) x;
   return query
     select c.*, v_rol, coalesce(s.soru_toplam, 0), coalesce(s.soru_ort, 0)::double precision, v_kriter,
-           case when v_kriter = 'rastgele' then 0
-                else (select coalesce(sum(u.n), 0)::integer from unnest(v_gsayilar, v_anahtarlar) as u (n, anahtar)
-                      where u.anahtar & ic.rol_maskesi(v_secilen) <> 0) end,
+           v_filtre,
            v_havuz
     from ic.cumle_satiri(v_id) c
     left join user_stat_satzglied s on s.user_id = v_uid and s.rol = v_rol;
@@ -328,11 +335,9 @@ $$;
 
 revoke all on function
   ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
-  ic.harf_maskesi_yeter(text[]),
-  ic.cumle_gruptan_sec(integer[], integer[], integer[], integer, integer, integer[])
+  ic.cumle_gruptan_sec(bigint[], integer, integer, integer[], integer)
   from public, anon;
 grant execute on function
   ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
-  ic.harf_maskesi_yeter(text[]),
-  ic.cumle_gruptan_sec(integer[], integer[], integer[], integer, integer, integer[])
+  ic.cumle_gruptan_sec(bigint[], integer, integer, integer[], integer)
   to authenticated;
