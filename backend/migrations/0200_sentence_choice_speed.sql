@@ -333,6 +333,9 @@ begin
 end
 $$;
 
+-- The draw of 0017, which nothing calls any more.
+drop function ic.cumle_sec(text[], smallint[], text[], text[], text, integer[]);
+
 revoke all on function
   ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
   ic.cumle_gruptan_sec(bigint[], integer, integer, integer[], integer)
