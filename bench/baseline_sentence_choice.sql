@@ -67,6 +67,24 @@ $$;
 -- given tenses (codes "Pr" .. "F1"; none: every tense), without the blacklisted
 -- extras letters and constructions. soru_toplam and soru_ort are the learner's
 -- figures of the sentence's tense.
+-- The sentence of a question row, with its structure code and grammar flags
+-- ("1" or "0") as the sentence exercises read them.
+create or replace function ic.bench_onceki_cumle_satiri(p_id integer)
+returns table (id integer, "AlmancaCumle" text, "CumleYapi" text, "Duzey" text, tempus text, struktur text,
+               extras text, extras_passiv text, gramer_nebensatz text, gramer_relativsatz text,
+               gramer_konditionalis text, gramer_zustandspassiv text, gramer_trennbargetrennt text)
+language sql stable set search_path = pg_catalog, public as $$
+  select c.id, c."AlmancaCumle", c."CumleYapi", c."Duzey", ic.tempus_kodu(c.tempus), ic.struktur_kodu(c.struktur),
+         c.extras,
+         case when position('P' in c.extras) > 0 then '1' else '0' end,
+         case when 'nebensatz' = any(c.yapilar) then '1' else '0' end,
+         case when 'relativsatz' = any(c.yapilar) then '1' else '0' end,
+         case when 'konditionalis' = any(c.yapilar) then '1' else '0' end,
+         case when 'zustandspassiv' = any(c.yapilar) then '1' else '0' end,
+         case when 'trennbargetrennt' = any(c.yapilar) then '1' else '0' end
+  from "AlmancaCumlelerTablo" c where c.id = p_id
+$$;
+
 create or replace function public.bench_onceki_get_cumle_tempus_kriterli(
   p_user_id text default null,
   p_seviye text default null,
@@ -129,7 +147,7 @@ begin
                 else (select sum(n)::integer from unnest(v_kodlar, v_sayilar) as u (kod, n)
                       where u.kod = any(v_secilen)) end,
            v_havuz
-    from ic.cumle_satiri(v_id) c
+    from ic.bench_onceki_cumle_satiri(v_id) c
     left join user_stat_tempus s on s.user_id = v_uid and s.tempus = c.tempus;
 end
 $$;
@@ -210,13 +228,14 @@ begin
                         and not (g.harfler && v_harfler) and not (g.yapilar && v_yapilar)
                         and g.roller && v_secilen) end,
            v_havuz
-    from ic.cumle_satiri(v_id) c
+    from ic.bench_onceki_cumle_satiri(v_id) c
     left join user_stat_satzglied s on s.user_id = v_uid and s.rol = v_rol;
 end
 $$;
 
 
 grant execute on function
+  ic.bench_onceki_cumle_satiri(integer),
   ic.bench_onceki_cumle_sec(text[], smallint[], text[], text[], text, integer[]),
   public.bench_onceki_get_cumle_tempus_kriterli(text, text, text, integer[], text[], text[], text[]),
   public.bench_onceki_get_cumle_satzglied_kriterli(text, text[], text, integer[], text[], text[], text[], text[])

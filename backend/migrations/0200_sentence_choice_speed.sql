@@ -22,34 +22,81 @@ alter table ic.cumle_gruplari
   add column harf_maske integer not null default 0,
   add column idler integer[] not null default '{}';
 
--- The bit of a sentence role (sb fi ax oa da mo), of a construction, of an
--- extras letter; 0 for a name outside these lists.
+-- The bit of a sentence role (sb fi ax oa da mo) and the masks of roles,
+-- constructions and extras letters; 0 for a name outside these lists. They are
+-- PL/pgSQL: a choice calls them once per call, and a SQL function with its own
+-- settings is planned again on every call.
 create or replace function ic.rol_biti(p_rol text) returns integer
-language sql immutable set search_path = pg_catalog as $$
-  select coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], p_rol) - 1), 0)
+language plpgsql immutable set search_path = pg_catalog as $$
+begin
+  return coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], p_rol) - 1), 0);
+end
 $$;
 
 create or replace function ic.rol_maskesi(p_roller text[]) returns integer
-language sql immutable set search_path = pg_catalog as $$
-  select coalesce(bit_or(coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], r) - 1), 0)), 0)
-  from unnest(p_roller) r
+language plpgsql immutable set search_path = pg_catalog as $$
+declare
+  v_maske integer := 0;
+  v_rol text;
+begin
+  foreach v_rol in array coalesce(p_roller, '{}') loop
+    v_maske := v_maske | coalesce(1 << (array_position(array['sb', 'fi', 'ax', 'oa', 'da', 'mo'], v_rol) - 1), 0);
+  end loop;
+  return v_maske;
+end
 $$;
 
 create or replace function ic.yapi_maskesi(p_yapilar text[]) returns integer
-language sql immutable set search_path = pg_catalog as $$
-  select coalesce(bit_or(coalesce(1 << (array_position(
-           array['nebensatz', 'relativsatz', 'konditionalis', 'zustandspassiv', 'trennbargetrennt'], y) - 1), 0)), 0)
-  from unnest(p_yapilar) y
+language plpgsql immutable set search_path = pg_catalog as $$
+declare
+  v_maske integer := 0;
+  v_yapi text;
+begin
+  foreach v_yapi in array coalesce(p_yapilar, '{}') loop
+    v_maske := v_maske | coalesce(1 << (array_position(
+      array['nebensatz', 'relativsatz', 'konditionalis', 'zustandspassiv', 'trennbargetrennt'], v_yapi) - 1), 0);
+  end loop;
+  return v_maske;
+end
 $$;
 
 -- The letters of an extras code (or of a blacklist) as a mask: A..Z one bit
 -- each, every other single character bit 26. An element of a blacklist longer
 -- than one character matches no letter (as with harfler &&) and adds nothing.
 create or replace function ic.harf_maskesi(p_harfler text[]) returns integer
-language sql immutable set search_path = pg_catalog as $$
-  select coalesce(bit_or(case when length(h) = 1 and ascii(h) between 65 and 90 then 1 << (ascii(h) - 65)
-                              when length(h) = 1 then 1 << 26 else 0 end), 0)
-  from unnest(p_harfler) h
+language plpgsql immutable set search_path = pg_catalog as $$
+declare
+  v_maske integer := 0;
+  v_harf text;
+begin
+  foreach v_harf in array coalesce(p_harfler, '{}') loop
+    if length(v_harf) = 1 then
+      v_maske := v_maske | case when ascii(v_harf) between 65 and 90 then 1 << (ascii(v_harf) - 65) else 1 << 26 end;
+    end if;
+  end loop;
+  return v_maske;
+end
+$$;
+
+-- The sentence of a question row (0017), as PL/pgSQL for the same reason.
+create or replace function ic.cumle_satiri(p_id integer)
+returns table (id integer, "AlmancaCumle" text, "CumleYapi" text, "Duzey" text, tempus text, struktur text,
+               extras text, extras_passiv text, gramer_nebensatz text, gramer_relativsatz text,
+               gramer_konditionalis text, gramer_zustandspassiv text, gramer_trennbargetrennt text)
+language plpgsql stable set search_path = pg_catalog, public as $$
+#variable_conflict use_column
+begin
+  return query
+    select c.id, c."AlmancaCumle", c."CumleYapi", c."Duzey", ic.tempus_kodu(c.tempus), ic.struktur_kodu(c.struktur),
+           c.extras,
+           case when position('P' in c.extras) > 0 then '1' else '0' end,
+           case when 'nebensatz' = any(c.yapilar) then '1' else '0' end,
+           case when 'relativsatz' = any(c.yapilar) then '1' else '0' end,
+           case when 'konditionalis' = any(c.yapilar) then '1' else '0' end,
+           case when 'zustandspassiv' = any(c.yapilar) then '1' else '0' end,
+           case when 'trennbargetrennt' = any(c.yapilar) then '1' else '0' end
+    from "AlmancaCumlelerTablo" c where c.id = p_id;
+end
 $$;
 
 create or replace function ic.cumle_gruplarini_yenile() returns trigger
@@ -337,10 +384,12 @@ $$;
 drop function ic.cumle_sec(text[], smallint[], text[], text[], text, integer[]);
 
 revoke all on function
+  ic.cumle_satiri(integer),
   ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
   ic.cumle_gruptan_sec(bigint[], integer, integer, integer[], integer)
   from public, anon;
 grant execute on function
+  ic.cumle_satiri(integer),
   ic.rol_biti(text), ic.rol_maskesi(text[]), ic.yapi_maskesi(text[]), ic.harf_maskesi(text[]),
   ic.cumle_gruptan_sec(bigint[], integer, integer, integer[], integer)
   to authenticated;
