@@ -187,7 +187,30 @@ begin
     id := v_kalan[1 + floor(random() * cardinality(v_kalan))::integer];
     return;
   end if;
-  -- Every sentence of the group was asked recently: one of the other groups.
+  -- Every sentence of the group was asked recently: one of the other groups,
+  -- drawn as above (a sentence of the pool at random, again while it is
+  -- recent: uniform over the others), and after a few draws from all of them.
+  for n in 1..16 loop
+    v_hedef := floor(random() * p_toplam)::integer;
+    v_ust := 0;
+    for i in 1..cardinality(p_gruplar) loop
+      v_g := p_gruplar[i];
+      if v_g & p_bit <> 0 then
+        v_ust := v_ust + (v_g >> 32)::integer;
+        if v_ust > v_hedef then
+          if ((v_g >> 6) & 67108863)::integer <> v_no then
+            select g.idler[1 + floor(random() * g.sayi)::integer] into id
+            from ic.cumle_gruplari g where g.no = ((v_g >> 6) & 67108863)::integer;
+            if not (id = any(v_son)) then
+              return;
+            end if;
+          end if;
+          exit;
+        end if;
+      end if;
+    end loop;
+  end loop;
+  id := null;
   select s.x into id
   from (select unnest(g.idler) as x from ic.cumle_gruplari g
         where g.no in (select ((u.g >> 6) & 67108863)::integer from unnest(p_gruplar) as u (g)
