@@ -625,6 +625,12 @@ TEST_F(QuestionProcedures, TheSentenceChoicesPassTheRecentSentencesAndGiveNothin
             EXPECT_EQ(result[0][u"id"_s].toInteger(), pool[left]);
         }
     }
+    // A null among the recent ids (a client's gap) leaves the others recent.
+    QJsonArray withNull{QJsonValue()};
+    for (int i = 1; i < pool.size(); ++i)
+        withNull.append(pool[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(satzglied(withNull, QJsonArray{u"B2"_s})[0][u"id"_s].toInteger(), pool[0]);
     QJsonArray all;
     for (qint64 id : pool)
         all.append(id);
