@@ -9,8 +9,8 @@
 --     masks, so the filters are integer tests, and its sentence ids in id
 --     order (idler), so a sentence is drawn by its position in the group;
 --   - one statement filters the groups and returns the pool, the sentence
---     count of every item and the passing groups as arrays; the item counts,
---     filtre_sayi and the draw are taken from those arrays.
+--     count of every item and the passing groups packed in one array; one
+--     pass over that array draws the group and counts filtre_sayi.
 -- The results are those of 0017: the same criterion, fallback, progress
 -- columns and the same draw (a group by its sentence count, a sentence of it
 -- at random, past the recent ids while the group or the pool has others).
@@ -115,16 +115,9 @@ begin
 end
 $$;
 
--- The groups as the trigger keeps them.
-delete from ic.cumle_gruplari;
-insert into ic.cumle_gruplari (no, "Duzey", tempus, extras, harfler, yapilar, roller, sayi,
-                               rol_maske, yapi_maske, harf_maske, idler)
-  select row_number() over (), x2."Duzey", x2.tempus, x2.extras, x2.harfler, x2.yapilar, x2.roller, x2.sayi,
-         ic.rol_maskesi(x2.roller), ic.yapi_maskesi(x2.yapilar), ic.harf_maskesi(x2.harfler), x2.idler
-  from (select c."Duzey", c.tempus, c.extras, ic.harfler(c.extras) as harfler, c.yapilar, c.roller,
-               count(*)::integer as sayi, array_agg(c.id order by c.id) as idler
-        from public."AlmancaCumlelerTablo" c
-        group by c."Duzey", c.tempus, c.extras, c.yapilar, c.roller) x2;
+-- The groups as the trigger keeps them: a statement that changes no sentence
+-- still runs the statement trigger.
+update public."AlmancaCumlelerTablo" set extras = extras where false;
 
 create unique index cumle_gruplari_no_idx on ic.cumle_gruplari (no);
 
