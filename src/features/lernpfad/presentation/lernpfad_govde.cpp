@@ -81,20 +81,20 @@ std::optional<ZayifNokta> lpfEnZayifNokta(const QList<ZayifNokta> &noktalar)
 }
 
 LernpfadGovdeKontrol::LernpfadGovdeKontrol(QObject *parent)
-    : LernpfadGovdeKontrol(AppState::instance(),
-                           AppState::instance() ? AppState::instance()->get<LernpfadProvider>() : nullptr, parent)
+    : LernpfadGovdeKontrol(AppState::instance(), nullptr, parent)
 {
 }
 
 LernpfadGovdeKontrol::LernpfadGovdeKontrol(AppState *app, LernpfadProvider *provider, QObject *parent)
     : QObject(parent)
     , m_app(app)
-    , m_provider(provider)
 {
-    if (m_provider)
-        connect(m_provider, &LernpfadProvider::changed, this, &LernpfadGovdeKontrol::degisti);
+    saglayiciyaBaglan(provider);
     if (m_app) {
-        connect(m_app->entitlementProvider(), &EntitlementProvider::changed, this, &LernpfadGovdeKontrol::degisti);
+        connect(m_app->entitlementProvider(), &EntitlementProvider::changed, this, [this] {
+            saglayiciyaBaglan(nullptr);
+            degisti();
+        });
         // The weak-point card follows the statistics; the texts follow the interface language.
         connect(m_app->istatistikProvider(), &IstatistikProvider::changed, this, &LernpfadGovdeKontrol::degisti);
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &LernpfadGovdeKontrol::degisti);
@@ -102,6 +102,20 @@ LernpfadGovdeKontrol::LernpfadGovdeKontrol(AppState *app, LernpfadProvider *prov
 }
 
 LernpfadGovdeKontrol::~LernpfadGovdeKontrol() = default;
+
+void LernpfadGovdeKontrol::saglayiciyaBaglan(LernpfadProvider *provider)
+{
+    if (m_provider)
+        return;
+    // The app-wide path holder is made (and starts its load) only once an administrator is seen:
+    // the closed page loads nothing.
+    if (!provider && m_app && !m_app->entitlementProvider()->isLoading() && m_app->entitlementProvider()->isAdmin())
+        provider = m_app->get<LernpfadProvider>();
+    if (!provider)
+        return;
+    m_provider = provider;
+    connect(provider, &LernpfadProvider::changed, this, &LernpfadGovdeKontrol::degisti);
+}
 
 void LernpfadGovdeKontrol::degisti()
 {

@@ -95,6 +95,7 @@ Q_SIGNALS:
 
 private:
     void degisti();
+    void saglayiciyaBaglan(LernpfadProvider *provider);
     const AppLocalizations *texts() const;
     QString metin(const char *key, const QString &yedek) const;
     std::optional<LernpfadAdim> adimBul(const QString &adimId) const;
