@@ -150,7 +150,7 @@ ColumnLayout {
                         }
                     }
                     onItemAdded: function () {
-                        if (!sekmeCubugu.ilkSecildi && count === govde.kodlar.length && count > 0) {
+                        if (!sekmeCubugu.ilkSecildi && sekmeTekrari.count === govde.kodlar.length && sekmeTekrari.count > 0) {
                             sekmeCubugu.ilkSecildi = true
                             sekmeCubugu.setCurrentIndex(govde.ctrl.ilkSekme)
                         }

@@ -1,6 +1,7 @@
 #include "features/lernpfad/presentation/lernpfad_govde.h"
 
 #include "app/app_state.h"
+#include "core/theme/app_theme.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
@@ -11,6 +12,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -419,14 +421,14 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
             mini.append(oge);
         }
         const bool hepsiTamam = tamamSayisi == adimlar.size();
-        const LernpfadAdim &ilk = adimlar.constFirst();
+        const LernpfadAdim &bas = adimlar.constFirst();
         QVariantMap oge{{u"tur"_s, u"obek"_s},
                         {u"adimId"_s, hedef ? hedef->id : obek.cumleAdim.id},
                         {u"baslik"_s, obek.baslik},
                         {u"tamam"_s, hepsiTamam},
-                        {u"ikon"_s, lpfTipIkonu(ilk.adimTipi, obek.dersAdim.has_value())},
-                        {u"tip"_s, ilk.adimTipi},
-                        {u"kelimeDersi"_s, kelimeDersiMi(ilk)},
+                        {u"ikon"_s, lpfTipIkonu(bas.adimTipi, obek.dersAdim.has_value())},
+                        {u"tip"_s, bas.adimTipi},
+                        {u"kelimeDersi"_s, kelimeDersiMi(bas)},
                         {u"aktif"_s, obekAktif},
                         {u"kilitli"_s, aktif && tamamSayisi == 0 && !obekAktif && aktif->sira < ilk.sira},
                         {u"mini"_s, mini}};
@@ -452,14 +454,16 @@ void LernpfadGovdeKontrol::ilkKare()
         return;
     QPointer<LernpfadProvider> provider = m_provider;
     // Not awaited: the result is not used, and a failure shows through the provider's state.
-    [](QPointer<LernpfadProvider> p) -> QCoro::Task<void> {
+    auto giris = [](QPointer<LernpfadProvider> p) -> QCoro::Task<void> {
         try {
             if (p)
                 co_await p->ekranaGiris();
         } catch (const std::exception &e) {
             qDebug().noquote() << u"[Lernpfad] ekrana giriş hatası: "_s + QString::fromUtf8(e.what());
         }
-    }(provider);
+    };
+    auto task = giris(provider);
+    Q_UNUSED(task);
 }
 
 void LernpfadGovdeKontrol::yenile()

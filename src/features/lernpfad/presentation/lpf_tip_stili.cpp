@@ -3,6 +3,9 @@
 #include "core/theme/app_theme.h"
 #include "features/lernpfad/domain/entities/lernpfad_adim.h"
 
+#include <optional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 QString lpfTipIkonu(const QString &adimTipi, bool kelimeDersi)
