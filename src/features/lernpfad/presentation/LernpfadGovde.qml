@@ -149,10 +149,11 @@ ColumnLayout {
                             }
                         }
                     }
-                    onItemAdded: function () {
-                        if (!sekmeCubugu.ilkSecildi && sekmeTekrari.count === govde.kodlar.length && sekmeTekrari.count > 0) {
+                    // The tab first shown is the active step's block.
+                    onItemAdded: function (index, item) {
+                        if (!sekmeCubugu.ilkSecildi && index === govde.ctrl.ilkSekme) {
                             sekmeCubugu.ilkSecildi = true
-                            sekmeCubugu.setCurrentIndex(govde.ctrl.ilkSekme)
+                            sekmeCubugu.setCurrentIndex(index)
                         }
                     }
                 }
