@@ -7,7 +7,7 @@ import Quillavar
 // percentage.
 ToolBar {
     id: bar
-    property var ctrl
+    required property LernpfadGovdeKontrol ctrl
     property bool ilerlemeGoster: true
     readonly property var theme: App.theme.current
 

@@ -8,7 +8,7 @@ import Quillavar
 ColumnLayout {
     id: govde
     objectName: "lernpfadGovde"
-    property var ctrl
+    required property LernpfadGovdeKontrol ctrl
     readonly property var theme: App.theme.current
     spacing: 0
 

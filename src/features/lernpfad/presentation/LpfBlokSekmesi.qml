@@ -9,7 +9,7 @@ import Quillavar
 Flickable {
     id: sekme
     property string blok
-    property var ctrl
+    required property LernpfadGovdeKontrol ctrl
     /** The reinforcement line is shown (false: the main line). */
     property bool vertiefung: false
     property bool kaydirildi: false
