@@ -12,11 +12,12 @@ RoutePage {
 
     LernpfadGovdeKontrol { id: ctrl }
 
-    // F5 reloads, in place of pulling the list down.
-    Shortcut {
-        sequence: "F5"
-        enabled: ctrl.sayfa === "govde" && page.StackView.status === StackView.Active
-        onActivated: ctrl.yenile()
+    // F5 reloads, in place of pulling the list down (the page or a control on it has the keyboard).
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_F5 && ctrl.sayfa === "govde") {
+            ctrl.yenile()
+            event.accepted = true
+        }
     }
 
     LoadingSpinner {
