@@ -10,12 +10,12 @@ RoutePage {
     objectName: "lernpfadScreen"
     readonly property var theme: App.theme.current
 
-    LernpfadGovdeKontrol { id: ctrl }
+    LernpfadGovdeKontrol { id: kontrol }
 
     // F5 reloads, in place of pulling the list down (the page or a control on it has the keyboard).
     Keys.onPressed: function (event) {
-        if (event.key === Qt.Key_F5 && ctrl.sayfa === "govde") {
-            ctrl.yenile()
+        if (event.key === Qt.Key_F5 && kontrol.sayfa === "govde") {
+            kontrol.yenile()
             event.accepted = true
         }
     }
@@ -23,21 +23,21 @@ RoutePage {
     LoadingSpinner {
         objectName: "lernpfadRolYukleniyor"
         anchors.centerIn: parent
-        visible: ctrl.sayfa === "yukleniyor"
+        visible: kontrol.sayfa === "yukleniyor"
     }
 
     Loader {
         anchors.fill: parent
-        active: ctrl.sayfa === "govde"
-        sourceComponent: LernpfadGovde { ctrl: ctrl }
+        active: kontrol.sayfa === "govde"
+        sourceComponent: LernpfadGovde { ctrl: kontrol }
     }
 
     Loader {
         anchors.fill: parent
-        active: ctrl.sayfa === "kapali"
+        active: kontrol.sayfa === "kapali"
         sourceComponent: ColumnLayout {
             spacing: 0
-            LernpfadAppBar { Layout.fillWidth: true; ctrl: ctrl; ilerlemeGoster: false }
+            LernpfadAppBar { Layout.fillWidth: true; ctrl: kontrol; ilerlemeGoster: false }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -77,7 +77,7 @@ RoutePage {
                         Layout.topMargin: 8
                         text: L10n.t ? L10n.t.goBack : "Go Back"
                         Component.onCompleted: forceActiveFocus()
-                        onClicked: ctrl.geri()
+                        onClicked: kontrol.geri()
                         contentItem: Label {
                             text: geriButonu.text
                             color: page.theme.scheme.onPrimary
