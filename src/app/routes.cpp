@@ -17,6 +17,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});
     // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
+    // The learning path; shown to administrators, anyone else gets a page that says why it is closed.
+    routes.add(QStringLiteral("/lernpfad"), {QStringLiteral("LernpfadScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

@@ -89,12 +89,15 @@ protected:
 
     static std::unique_ptr<BackendClient> istemci() { return backend_test::localClientOf(s_veritabani); }
 
-    static Oturum uye(const QString &etiket)
+    /** A new account; an administrator unless \a yonetici is false (the path is open to administrators only). */
+    static Oturum uye(const QString &etiket, bool yonetici = true)
     {
         Oturum o{istemci(), {}, backend_test::uniqueEmail(etiket)};
         await(o.client->initialize());
         await(o.client->auth()->signUp(o.email, kPassword));
         o.userId = o.client->auth()->currentUser()->id;
+        if (yonetici)
+            sql(s_admin, u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(o.userId));
         return o;
     }
 
@@ -218,10 +221,32 @@ TEST_F(LernpfadBackend, LearnersReadAndWriteOnlyTheirOwnProgressAndNeverThePath)
     EXPECT_NE(sql(s_admin, u"select baslik from lernpfad_adim where id = '%1'"_s.arg(adim)), u"x"_s);
     EXPECT_ANY_THROW(await(b.client->from(u"lernpfad"_s).insert(QJsonObject{{u"kaynak"_s, u"sistem"_s}}).execute()));
 
-    // A guest reads the path but writes no progress.
+    // A guest neither reads the path nor writes progress.
     Oturum g = misafir();
-    EXPECT_FALSE(await(LernpfadRepository(g.client.get()).getAdimlar()).isEmpty());
+    EXPECT_TRUE(await(LernpfadRepository(g.client.get()).getAdimlar()).isEmpty());
     EXPECT_ANY_THROW(await(LernpfadRepository(g.client.get()).upsertIlerleme(adim, 1, g.userId)));
+}
+
+TEST_F(LernpfadBackend, OnlyAdministratorsReadThePathAndItsSteps)
+{
+    Oturum yonetici = uye(u"lp-yonetici"_s);
+    Oturum ogrenci = uye(u"lp-ogrenci"_s, /*yonetici=*/false);
+    const QString adim = adimId(1);
+
+    LernpfadRepository yoneticiRepo(yonetici.client.get());
+    EXPECT_FALSE(await(yoneticiRepo.getAdimlar()).isEmpty());
+    EXPECT_TRUE(await(yoneticiRepo.getAdim(adim)).has_value());
+
+    // An ordinary account asking the tables directly gets no path, no step, not even by id.
+    LernpfadRepository ogrenciRepo(ogrenci.client.get());
+    EXPECT_EQ(await(ogrenciRepo.aktifYolIdBul()), std::nullopt);
+    EXPECT_TRUE(await(ogrenciRepo.getAdimlar()).isEmpty());
+    EXPECT_EQ(await(ogrenciRepo.getAdim(adim)), std::nullopt);
+    EXPECT_TRUE(await(ogrenci.client->from(u"lernpfad_adim"_s).select(u"id"_s).execute()).isEmpty());
+
+    // The role is read at each request: a demoted administrator loses the path at once.
+    sql(s_admin, u"update kullanicilar set app_role = 'user' where id = '%1'"_s.arg(yonetici.userId));
+    EXPECT_TRUE(await(yoneticiRepo.getAdimlar()).isEmpty());
 }
 
 TEST_F(LernpfadBackend, ProgressNeverGoesBack)

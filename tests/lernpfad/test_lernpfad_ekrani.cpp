@@ -1,0 +1,110 @@
+// The learning-path screen in the application's window on the local backend: an administrator
+// sees the seeded path and F5 reloads it; a member gets the page that says why it is closed and
+// a way back; a load that fails shows the error with a retry. Screenshots of each.
+
+#include "backend_test_support.h"
+#include "view_page_fixture.h"
+
+#include "app/navigator.h"
+#include "features/entitlement/entitlement_provider.h"
+#include "features/lernpfad/domain/providers/lernpfad_provider.h"
+#include "platform/backend/backend_client.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class LernpfadEkrani : public ui_test::ViewPageFixture
+{
+protected:
+    void yoneticiYap()
+    {
+        backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(
+            run->client().auth()->currentUser()->id));
+        rolYukle();
+    }
+    void rolYukle() { testing_support::await(run->state().entitlementProvider()->load()); }
+
+    void ac()
+    {
+        run->openOn(u"/lernpfad"_s);
+        ASSERT_TRUE(run->waitForPage(u"lernpfadScreen"_s));
+    }
+
+    bool gorunur(const QString &name)
+    {
+        QQuickItem *found = run->item(name);
+        return found && found->isVisible();
+    }
+};
+
+TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
+{
+    yoneticiYap();
+    ac();
+    ASSERT_NE(item(u"lpfBlokSekmesi_A1"_s), nullptr);
+    ASSERT_NE(item(u"lpDevamKarti"_s), nullptr);
+    EXPECT_EQ(text(u"lernpfadYuzde"_s), u"0%"_s);
+    const QString ilkAdim = text(u"lpDevamBaslik"_s);
+    EXPECT_EQ(ilkAdim, u"Wortfindung: Essen und Trinken"_s);
+    EXPECT_EQ(textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s), u"A1 · %0"_s);
+
+    // The first step is done elsewhere; F5 brings the screen up to date.
+    backend_test::adminExec(u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) "
+                            "select '%1', id, 'tamam', 0 from lernpfad_adim a "
+                            "where a.pfad_id = (select id from lernpfad where kaynak = 'sistem') and a.sira = 1"_s
+                                .arg(run->client().auth()->currentUser()->id));
+    QTest::qWait(100);
+    EXPECT_EQ(text(u"lpDevamBaslik"_s), ilkAdim) << "nothing reloads by itself";
+    QTest::keyClick(run->window(), Qt::Key_F5);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return text(u"lpDevamBaslik"_s) != ilkAdim; }));
+    EXPECT_EQ(text(u"lpDevamBaslik"_s), u"Essen und Trinken im Satz"_s);
+    EXPECT_NE(text(u"lernpfadYuzde"_s), u"0%"_s);
+
+    shotInEveryLook(u"lernpfad_yonetici"_s);
+}
+
+TEST_F(LernpfadEkrani, MemberGetsThePageThatSaysWhyAndAWayBack)
+{
+    rolYukle();
+    ac();
+    ASSERT_NE(item(u"lernpfadKapaliMetin"_s), nullptr);
+    EXPECT_EQ(text(u"lernpfadKapaliMetin"_s), ui_test::texts(*run).lpClosedBody());
+    EXPECT_EQ(text(u"lernpfadBaslik"_s), ui_test::texts(*run).lpTitle());
+    EXPECT_EQ(run->item(u"lpfBlokSekmesi_A1"_s), nullptr);
+    EXPECT_FALSE(run->state().isCreated<LernpfadProvider>()) << "a member's page loads no path";
+    shotInEveryLook(u"lernpfad_uye"_s);
+
+    // Opened as the only page, the way back leads home.
+    run->click(item(u"lernpfadKapaliGeri"_s));
+    EXPECT_TRUE(run->waitForPage(u"homepage"_s));
+}
+
+TEST_F(LernpfadEkrani, FailingLoadShowsTheErrorWithARetry)
+{
+    // The path is read through a backend that cannot be reached.
+    BackendOptions options;
+    options.url = u"postgresql:///nowhere?host=/nonexistent-socket-dir"_s;
+    options.anonKey = u"local"_s;
+    auto erisilemez = std::make_shared<std::unique_ptr<BackendClient>>(std::make_unique<BackendClient>(options));
+    run->state().registerHolder<LernpfadProvider>(
+        [erisilemez](AppState &) { return new LernpfadProvider(nullptr, erisilemez->get()); });
+    yoneticiYap();
+    ac();
+    ASSERT_NE(item(u"lernpfadTekrarDene"_s), nullptr);
+    EXPECT_EQ(text(u"lernpfadMesaj"_s), ui_test::texts(*run).lpLoadError());
+    EXPECT_FALSE(gorunur(u"lernpfadYukleniyor"_s));
+    shotInEveryLook(u"lernpfad_hata"_s);
+
+    LernpfadProvider *provider = run->state().get<LernpfadProvider>();
+    QSignalSpy yeniden(provider, &LernpfadProvider::changed);
+    run->click(item(u"lernpfadTekrarDene"_s));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return yeniden.count() >= 2; })) << "the retry loads again";
+    EXPECT_TRUE(testing_support::waitUntil([&] { return gorunur(u"lernpfadTekrarDene"_s); }));
+    EXPECT_FALSE(gorunur(u"lernpfadYukleniyor"_s));
+}
+
+} // namespace
