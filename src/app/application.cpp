@@ -34,8 +34,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <malloc.h>
-
 namespace quillavar {
 
 namespace {
@@ -254,14 +252,6 @@ QCoro::Task<void> startUp(Runtime &rt)
 
 int runApplication(int argc, char *argv[])
 {
-    // glibc gives each thread that allocates its own arena, up to eight per core;
-    // the render thread, the rasteriser's and the toolkit's threads each kept
-    // megabytes of their own resident (about 9 MiB in all after start-up). Two
-    // arenas hold the same data with no measurable cost in start-up CPU time.
-    // Before any thread exists; a MALLOC_ARENA_MAX given in the environment holds.
-    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
-        mallopt(M_ARENA_MAX, 2);
-
     // Qt Quick sizes its texture atlas from the screen (8 MiB on a 1280-wide
     // one) as soon as the first small image is shown; the icons and flags of
     // these views fill a fraction of a 512 x 512 one, and larger images get
