@@ -3,13 +3,19 @@
 // mapped and until that window first showed more than one colour (its first
 // frame with content), and how much memory the process held a while later.
 //
-//   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- program [args...]
+//   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame] -- program [args...]
 //
 // Times are in milliseconds from just before the program was started; memory
 // is read from /proc (VmRSS and Pss, in KiB) --settle-ms after the window was
 // mapped. The program is then asked to quit (SIGTERM) and killed if it lingers.
 // Only the X core protocol is used: the display is watched for MapNotify on the
 // root window, and the window's pixels are read back every --poll-ms.
+//
+// With --kill-at-frame the process that owns the window (_NET_WM_PID, which
+// may be a child of the program started, e.g. of `perf stat`) is killed at
+// once when the first frame with content is seen, so that a wrapper counting
+// the process's CPU time or instructions counts the start-up and nothing after
+// it (no memory is read then).
 
 #include <xcb/xcb.h>
 
@@ -97,9 +103,31 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+/** The process that owns a window (its _NET_WM_PID), or 0 when it does not say. */
+pid_t windowPid(xcb_connection_t *c, xcb_window_t window)
+{
+    static const char name[] = "_NET_WM_PID";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return 0;
+    const xcb_atom_t pidAtom = atom->atom;
+    free(atom);
+    if (pidAtom == XCB_ATOM_NONE)
+        return 0;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    if (!reply)
+        return 0;
+    pid_t owner = 0;
+    if (xcb_get_property_value_length(reply) >= 4)
+        owner = static_cast<pid_t>(*static_cast<uint32_t *>(xcb_get_property_value(reply)));
+    free(reply);
+    return owner;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] -- program [args...]\n");
+    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame] -- program [args...]\n");
     return 2;
 }
 
@@ -110,12 +138,17 @@ int main(int argc, char **argv)
     int settleMs = 2000;
     int timeoutMs = 30000;
     int pollMs = 5;
+    bool killAtFrame = false;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--") {
             ++i;
             break;
+        }
+        if (arg == "--kill-at-frame") {
+            killAtFrame = true;
+            continue;
         }
         if (i + 1 >= argc)
             return usage();
@@ -179,9 +212,29 @@ int main(int argc, char **argv)
         for (xcb_window_t window : mapped) {
             if (hasContent(c, window).value_or(false)) {
                 frameMs = msSince(start);
+                if (killAtFrame) {
+                    const pid_t owner = windowPid(c, window);
+                    kill(owner > 0 ? owner : pid, SIGKILL);
+                }
                 break;
             }
         }
+    }
+    auto number = [](const std::optional<double> &v) { return v ? std::to_string(*v) : std::string("null"); };
+    if (killAtFrame && !exited) {
+        // The wrapper (if any) ends by itself once the window's owner is gone.
+        bool ended = false;
+        for (int n = 0; frameMs && n < 1000 && !ended; ++n) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended)
+                usleep(10'000);
+        }
+        if (!ended)
+            stop(pid);
+        xcb_disconnect(c);
+        std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"rss_kib\": -1, \"pss_kib\": -1, \"exited_early\": false}\n",
+                    number(mapMs).c_str(), number(frameMs).c_str());
+        return mapMs && frameMs ? 0 : 3;
     }
 
     long rss = -1;
@@ -196,7 +249,6 @@ int main(int argc, char **argv)
     if (!exited)
         stop(pid);
 
-    auto number = [](const std::optional<double> &v) { return v ? std::to_string(*v) : std::string("null"); };
     std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"rss_kib\": %ld, \"pss_kib\": %ld, \"exited_early\": %s}\n",
                 number(mapMs).c_str(), number(frameMs).c_str(), rss, pss, exited ? "true" : "false");
     xcb_disconnect(c);
