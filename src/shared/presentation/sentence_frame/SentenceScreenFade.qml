@@ -14,8 +14,11 @@ Item {
     readonly property Item current: _front === 0 ? first.item : second.item
 
     property int _front: 0
+    property bool _ready: false
 
     function _show() {
+        if (!_ready)
+            return
         fade.complete()
         const next = _front === 0 ? second : first
         const previous = _front === 0 ? first : second
@@ -33,6 +36,7 @@ Item {
         first.sourceComponent = pageFor(key)
         first.opacity = 1
         first.forceActiveFocus()
+        _ready = true
     }
 
     Loader {

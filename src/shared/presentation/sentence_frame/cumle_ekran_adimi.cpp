@@ -1,5 +1,6 @@
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 
+#include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
 
 CumleEkranAdimi::CumleEkranAdimi(Kancalar kancalar, QString etiket, BackendClient *client, QObject *parent)

@@ -6,6 +6,7 @@
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "features/tempus_belirleme/presentation/tempus_gorunum.h"
+#include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
@@ -13,6 +14,7 @@
 #include "shared/presentation/widgets/session_strip.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,13 @@ KelimeSecimNedeni nedenOf(const QString &kriter)
     return KelimeSecimNedeni::gelisim;
 }
 
+QCoro::Task<bool> hariciKur(QPointer<TempusBelirlemeProvider> p, int asamaId, int hedefSoru)
+{
+    if (!p)
+        co_return false;
+    co_return co_await p->hariciOturumKur(asamaId, hedefSoru);
+}
+
 } // namespace
 
 TempusBelirlemeController::TempusBelirlemeController(QObject *parent)
@@ -76,12 +85,7 @@ void TempusBelirlemeController::setClient(BackendClient *client)
     m_client = client;
     delete m_adim;
     CumleEkranAdimi::Kancalar k;
-    k.hariciKur = [this](int asamaId, int hedefSoru) -> QCoro::Task<bool> {
-        QPointer<TempusBelirlemeProvider> p = m_provider;
-        if (!p)
-            co_return false;
-        co_return co_await p->hariciOturumKur(asamaId, hedefSoru);
-    };
+    k.hariciKur = [this](int asamaId, int hedefSoru) { return hariciKur(m_provider, asamaId, hedefSoru); };
     k.hariciKapat = [this] {
         if (m_provider)
             m_provider->hariciOturumuKapat();
