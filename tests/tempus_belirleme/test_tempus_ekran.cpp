@@ -212,6 +212,7 @@ TEST(TempusEkran, AStepWithStoredProgressCompletesAtItsTargetAndRestoresTheLearn
 {
     REQUIRE_TEST_DATABASE();
     QTemporaryDir profile;
+    testing_support::LogCapture log;
     AppRun run(profile.path());
     WritesSettled settled;
     TempusBelirlemeProvider *p = uyeOl(run, u"tempus-adim"_s);
@@ -253,6 +254,7 @@ TEST(TempusEkran, AStepWithStoredProgressCompletesAtItsTargetAndRestoresTheLearn
     run.click(gorunur(run, u"stepDoneFinish"_s));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
     p->oturumuBitir();
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
 
 TEST(TempusEkran, AStepWhoseStageIsMissingWarnsAndLeaves)
@@ -264,7 +266,7 @@ TEST(TempusEkran, AStepWhoseStageIsMissingWarnsAndLeaves)
     TempusBelirlemeProvider *p = uyeOl(run, u"tempus-eksik"_s);
     run.openOn(u"/homepage"_s);
     run.state().navigator()->pushNamed(kRoute, QVariant::fromValue(LernpfadYanMotorArgs{birAdim(), 9999, 20}));
-    ASSERT_TRUE(run.waitForPage(kPage));
+    ASSERT_EQ(run.state().navigator()->depth(), 2);
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }, 10000));
     EXPECT_FALSE(p->hariciOturum());
     EXPECT_FALSE(p->oturumAktif());

@@ -19,9 +19,12 @@ Item {
     function _show() {
         if (!_ready)
             return
-        fade.complete()
+        if (fade.running)
+            fade.complete()
         const next = _front === 0 ? second : first
         const previous = _front === 0 ? first : second
+        // The page that faded out last goes now, even if its fade was cut short.
+        next.sourceComponent = null
         next.opacity = 0
         next.sourceComponent = pageFor(key)
         next.forceActiveFocus()
