@@ -8,6 +8,7 @@
 #include "features/tempus_belirleme/presentation/tempus_gorunum.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
@@ -132,8 +133,7 @@ QString TempusBelirlemeController::govde() const
 
 QString TempusBelirlemeController::gorunum() const
 {
-    const int tur = m_provider ? m_provider->gorunumTuru() : 0;
-    return tur == 1 ? u"quizGame"_s : tur == 2 ? u"immersion"_s : u"klasik"_s;
+    return m_provider ? soruGorunumTuruAdi(SoruGorunumTuru(m_provider->gorunumTuru())) : u"klasik"_s;
 }
 
 QVariant TempusBelirlemeController::seritVerisi() const
