@@ -15,6 +15,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});
+    // The sentence-element exercise; opened by the home screen and by a learning-path step with a LernpfadYanMotorArgs argument.
+    routes.add(QStringLiteral("/cumle_ogesi_belirleme_calisma"), {QStringLiteral("CumleOgesiBelirlemeScreen.qml"), {}, {}, {}});
     // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
 }

@@ -16,6 +16,10 @@ ResultCountdownSheet {
     /** The hints' value names (roleSb, trennbar, ...). */
     property var aciklamaTipleri: []
     property string ceviri: ""
+    /** The look of the question ("klasik", "quizGame", "immersion"), whose theme the sheet wears. */
+    property string look: "klasik"
+
+    ThemeScope.look: sheet.look
 
     function _aciklamaEtiketi(tip) {
         if (!L10n.t)
