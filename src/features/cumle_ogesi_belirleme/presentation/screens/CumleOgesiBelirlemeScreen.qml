@@ -87,6 +87,6 @@ RoutePage {
     }
     Component {
         id: soruAlani
-        SatzgliedSoruAlani { ctl: ctl }
+        SatzgliedSoruAlani { ekran: ctl }
     }
 }

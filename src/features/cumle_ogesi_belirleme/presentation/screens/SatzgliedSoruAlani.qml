@@ -8,14 +8,14 @@ import Quillavar
 Item {
     id: area
     objectName: "satzgliedSoruAlani"
-    property CumleOgesiBelirlemeScreenState ctl: null
+    property CumleOgesiBelirlemeScreenState ekran: null
 
     readonly property var theme: ThemeScope.theme
-    readonly property string durum: ctl ? ctl.soruDurumu : "yukleniyor"
+    readonly property string durum: ekran ? ekran.soruDurumu : "yukleniyor"
 
     SatzgliedGorunum {
         id: veri
-        provider: area.ctl ? area.ctl.provider : null
+        provider: area.ekran ? area.ekran.provider : null
     }
 
     LoadingSpinner {
@@ -49,7 +49,7 @@ Item {
             objectName: "satzgliedTekrarDene"
             Layout.alignment: Qt.AlignHCenter
             text: L10n.t ? L10n.t.tryAgain : ""
-            onClicked: area.ctl.tekrarDene()
+            onClicked: area.ekran.tekrarDene()
             contentItem: Label { text: retry.text; color: area.theme.scheme.primary; horizontalAlignment: Text.AlignHCenter }
             background: Rectangle {
                 implicitHeight: 40
@@ -69,7 +69,7 @@ Item {
         SessionStrip {
             objectName: "satzgliedSerit"
             Layout.fillWidth: true
-            stripData: area.ctl ? area.ctl.stripData : undefined
+            stripData: area.ekran ? area.ekran.stripData : undefined
             onDark: false
         }
         Loader {
@@ -79,22 +79,22 @@ Item {
             Layout.fillHeight: true
             active: area.durum === "soru"
             focus: true
-            readonly property string tur: area.ctl ? area.ctl.gorunum : "klasik"
+            readonly property string tur: area.ekran ? area.ekran.gorunum : "klasik"
             sourceComponent: tur === "quizGame" ? quizLook : tur === "immersion" ? immersionLook : klasikLook
         }
     }
 
     Component {
-        id: soru
+        id: soruBileseni
         SatzgliedQuestionLayout {
             soru: veri.soru
             seciliGruplar: veri.seciliGruplar
             cevaplandi: veri.cevaplandi
             ceviri: veri.ceviri
-            onSeslendir: area.ctl.soruyuSeslendir()
+            onSeslendir: area.ekran.soruyuSeslendir()
             onGrupDegistir: (grup) => veri.grupDegistir(grup)
             onTemizle: veri.temizle()
-            onKontrol: area.ctl.cevapla()
+            onKontrol: area.ekran.cevapla()
         }
     }
     Component {
@@ -107,7 +107,7 @@ Item {
             contentHeight: icerik.height + 48
             Loader {
                 id: icerik
-                sourceComponent: soru
+                sourceComponent: soruBileseni
                 width: Math.min(flick.width - 32, 720)
                 x: (flick.width - width) / 2
                 y: 24
@@ -121,7 +121,7 @@ Item {
             stageCard: true
             scrollable: true
             safeAreaTop: false
-            content: soru
+            content: soruBileseni
         }
     }
     Component {
@@ -130,7 +130,7 @@ Item {
             objectName: "satzgliedImmersion"
             paperCard: true
             safeAreaTop: false
-            content: soru
+            content: soruBileseni
         }
     }
 }

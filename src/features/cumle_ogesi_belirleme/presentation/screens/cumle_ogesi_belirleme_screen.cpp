@@ -16,6 +16,7 @@
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDebug>
 #include <cmath>
 
