@@ -244,6 +244,8 @@ void CumleOgesiBelirlemeScreenState::oturumuBaslat()
     m_provider->oturumuBaslat();
     m_soruModu = true;
     Q_EMIT changed();
+    // A notice that came with the stage's first mastery reply shows with the question area.
+    onProviderDegisti();
     arkaplanda(otomatikOku(), "otomatikOku");
 }
 
