@@ -14,7 +14,6 @@
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
-#include "shared/presentation/sentence_frame/cumle_ekran_lernpfad.h"
 #include "shared/presentation/widgets/session_strip.h"
 
 #include <QQuickItem>
@@ -253,9 +252,10 @@ TEST_F(SatzgliedEkran, APathStepWithTargetFiveCompletesAndGivesTheLearnersSettin
     }
 
     // The completion dialog: 5 of 5; the step is done with its counter; the own settings are back.
-    QQuickItem *dialog = gorunur(u"sentenceDoneDialog"_s);
+    QQuickItem *dialog = gorunur(u"sentenceStepDoneDialog"_s);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->property("metin").toString().contains(u"5"_s));
+    EXPECT_EQ(dialog->property("cozulen").toInt(), 5);
+    EXPECT_EQ(dialog->property("hedef").toInt(), 5);
     EXPECT_EQ(ilerleme(adim), u"tamam,5"_s);
     EXPECT_FALSE(p->hariciOturum());
     EXPECT_EQ(p->seviye(), seviye);
@@ -265,7 +265,7 @@ TEST_F(SatzgliedEkran, APathStepWithTargetFiveCompletesAndGivesTheLearnersSettin
     run->screenshot(shotPath(u"satzglied_ekran_lernpfad_bitti"_s));
 
     // Its button closes the dialog and the page.
-    run->click(gorunur(u"sentenceDoneButon"_s));
+    run->click(gorunur(u"stepDoneFinish"_s));
     EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
 }
 
@@ -282,10 +282,10 @@ TEST_F(SatzgliedEkran, AStepAlreadyDoneWritesNothingYetEndsWithTheDialog)
         if (HasFatalFailure())
             return;
     }
-    gorunur(u"sentenceDoneDialog"_s);
+    gorunur(u"sentenceStepDoneDialog"_s);
     EXPECT_FALSE(p->hariciOturum());
     EXPECT_EQ(ilerleme(adim), u"tamam,0"_s) << "no progress and no completion written";
-    run->click(gorunur(u"sentenceDoneButon"_s));
+    run->click(gorunur(u"stepDoneFinish"_s));
     EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
 }
 
@@ -325,9 +325,9 @@ TEST_F(SatzgliedEkran, AGuidedStartThatPassesAtOnceShowsTheStageNoticeOnce)
     run->click(gorunur(u"modContinueButton"_s));
     ASSERT_TRUE(waitUntil([&] { return p->gecisBildirimi().has_value(); }, 10000));
     // The notice waits for the question area.
-    EXPECT_EQ(run->item(u"sentenceStageDialog"_s), nullptr);
+    EXPECT_EQ(run->item(u"sentenceStageUpDialog"_s), nullptr);
     run->click(gorunur(u"stageIntroStart"_s));
-    QQuickItem *dialog = gorunur(u"sentenceStageDialog"_s);
+    QQuickItem *dialog = gorunur(u"sentenceStageUpDialog"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("baslik").toString(), run->state().catalogue()->current()->satzgliedStagePassed());
 
@@ -338,9 +338,9 @@ TEST_F(SatzgliedEkran, AGuidedStartThatPassesAtOnceShowsTheStageNoticeOnce)
     QTest::qWait(200);
     EXPECT_EQ(run->state().popups()->openCount(), 1);
 
-    run->click(gorunur(u"sentenceStageButon"_s));
+    run->click(gorunur(u"stageUpContinue"_s));
     ASSERT_TRUE(waitUntil([&] { return !p->gecisBildirimi().has_value(); }));
-    ASSERT_TRUE(gizli(u"sentenceStageDialog"_s));
+    ASSERT_TRUE(gizli(u"sentenceStageUpDialog"_s));
     p->toggleToken(p->soru()->tokenlar.first().grup);
     QTest::qWait(200);
     EXPECT_EQ(run->state().popups()->openCount(), 0);

@@ -10,7 +10,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
 #include "shared/domain/oturum_iskeleti.h"
-#include "shared/presentation/sentence_frame/cumle_ekran_lernpfad.h"
+#include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/session_strip.h"
@@ -50,8 +50,8 @@ CumleOgesiBelirlemeScreenState::CumleOgesiBelirlemeScreenState(QObject *parent)
     : QObject(parent)
     , m_bekleme([](std::chrono::milliseconds ms) -> QCoro::Task<void> { co_await QCoro::sleepFor(ms); })
 {
-    CumleEkranLernpfadi::Kancalar k;
-    k.kur = [this](int asama, int hedef) -> QCoro::Task<bool> {
+    CumleEkranAdimi::Kancalar k;
+    k.hariciKur = [this](int asama, int hedef) -> QCoro::Task<bool> {
         QPointer<CumleOgesiBelirlemeScreenState> self(this);
         QPointer<CumleOgesiBelirlemeProvider> p = m_provider;
         if (!p)
@@ -62,14 +62,15 @@ CumleOgesiBelirlemeScreenState::CumleOgesiBelirlemeScreenState(QObject *parent)
             p->hariciOturumuKapat();
         co_return kuruldu;
     };
-    k.kapat = [this] {
+    k.hariciKapat = [this] {
         if (m_provider)
             m_provider->hariciOturumuKapat();
     };
-    k.aktif = [this] { return m_provider && m_provider->hariciOturum(); };
+    k.hariciAktif = [this] { return m_provider && m_provider->hariciOturum(); };
     k.cevaplanan = [this] { return m_provider ? m_provider->cevaplanan() : 0; };
-    k.kullanici = [this] { return kullaniciId(); };
-    m_lp = new CumleEkranLernpfadi(std::move(k), kEtiket, nullptr, this);
+    k.hedefSoruSayisi = [this] { return m_provider ? m_provider->hedefSoruSayisi() : std::nullopt; };
+    m_lp = new CumleEkranAdimi(std::move(k), kEtiket, nullptr, this);
+    connect(m_lp, &CumleEkranAdimi::changed, this, &CumleOgesiBelirlemeScreenState::changed);
 
     if (AppState *app = AppState::instance()) {
         setProvider(app->get<CumleOgesiBelirlemeProvider>());
@@ -147,12 +148,12 @@ QString CumleOgesiBelirlemeScreenState::metin(const QString &key, const QString 
 
 bool CumleOgesiBelirlemeScreenState::lernpfadAdimi() const
 {
-    return m_lernpfadKurulum || m_lp->adimVar();
+    return m_lp->aktif();
 }
 
 QString CumleOgesiBelirlemeScreenState::sayfa() const
 {
-    if (m_lernpfadKurulum)
+    if (m_lp->kuruluyor())
         return u"lernpfad_kurulum"_s;
     if (!m_modSecildi)
         return u"mod_secim"_s;
@@ -210,24 +211,19 @@ QVariant CumleOgesiBelirlemeScreenState::stripData() const
 
 void CumleOgesiBelirlemeScreenState::acilis(const QVariant &arguments)
 {
-    if (CumleEkranLernpfadi::argumanOku(arguments))
+    if (LernpfadYanMotorArgs::from(arguments))
         arkaplanda(lernpfadKur(arguments), "lernpfadKur");
 }
 
 QCoro::Task<void> CumleOgesiBelirlemeScreenState::lernpfadKur(QVariant arguments)
 {
-    const std::optional<LernpfadYanMotorArgs> args = CumleEkranLernpfadi::argumanOku(arguments);
-    if (!args || !m_provider)
+    if (!m_provider)
         co_return;
-    m_lernpfadKurulum = true;
-    Q_EMIT changed();
     QPointer<CumleOgesiBelirlemeScreenState> self(this);
-    const bool kuruldu = co_await m_lp->kur(*args);
-    if (!self)
+    const std::optional<bool> kuruldu = co_await m_lp->kur(arguments, kullaniciId());
+    if (!self || !kuruldu)
         co_return;
-    m_lernpfadKurulum = false;
-    if (!kuruldu) {
-        Q_EMIT changed();
+    if (!*kuruldu) {
         if (Messenger *m = messenger())
             SnackBarHelper::warning(*m, metin(u"lpStepContentMissing"_s, u"Content for this step is not available yet."_s));
         Q_EMIT kapat();
@@ -384,12 +380,14 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::cevapAkisi()
     if (!self || !p)
         co_return;
 
-    if (m_lp->calisiyor() && p->hariciOturum()) {
-        const bool tamam = co_await m_lp->cevapSonrasi();
+    if (m_lp->aktif() && !m_lp->tamamlandi() && p->hariciOturum()) {
+        const bool hedefte = co_await m_lp->cevapSonrasi();
         if (!self)
             co_return;
-        if (tamam) {
-            co_await hedefTamamlandi();
+        if (hedefte) {
+            co_await m_lp->tamamla();
+            if (self)
+                co_await hedefTamamlandi();
             co_return;
         }
     }
@@ -409,17 +407,10 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::cevapAkisi()
 QCoro::Task<void> CumleOgesiBelirlemeScreenState::hedefTamamlandi()
 {
     QPointer<CumleOgesiBelirlemeScreenState> self(this);
-    const int cevaplanan = m_provider ? m_provider->cevaplanan() : 0;
-    const int hedef = m_lp->hedefSoru();
-    const AppLocalizations *t = katalog();
-    const QVariantMap degerler{
-        {u"baslik"_s, metin(u"odevDoneTitle"_s, u"Homework completed! 🎉"_s)},
-        {u"metin"_s, t ? t->odevDoneBody(cevaplanan, hedef)
-                       : QString::number(cevaplanan) + u" of "_s + QString::number(hedef)
-                             + u" questions solved — the task is marked as done."_s},
-        {u"buton"_s, metin(u"odevFinish"_s, u"Done"_s)}};
+    const QVariantMap degerler{{u"cozulen"_s, m_provider ? m_provider->cevaplanan() : 0},
+                               {u"hedef"_s, m_lp->args() ? m_lp->args()->hedefSoru : 0}};
     if (PopupHost *host = popups())
-        co_await host->showDialog(u"SentenceScreenDoneDialog.qml"_s, degerler, false);
+        co_await host->showDialog(u"SentenceScreenStepDoneDialog.qml"_s, degerler, false);
     if (self)
         Q_EMIT kapat();
 }
@@ -433,22 +424,19 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::gecisGoster()
     QPointer<CumleOgesiBelirlemeProvider> p = m_provider;
     const ModCGecisBildirimi b = *p->gecisBildirimi();
     const AppLocalizations *t = katalog();
-    QVariantMap degerler;
-    if (b.yeniAsama >= kCumleAsamaSayisi) {
-        degerler = {{u"ikon"_s, u"emoji_events"_s},
-                    {u"baslik"_s, metin(u"satzgliedCurriculumComplete"_s, u"Curriculum Complete!"_s)},
-                    {u"metin"_s, metin(u"satzgliedCurriculumCompleteDesc"_s,
-                                       u"You've completed the entire sentence-element curriculum. You can now practice all roles in Free mode."_s)}};
-    } else {
-        const QString yuzde = QString::number(b.yuzde, 'f', 1);
-        degerler = {{u"ikon"_s, u"local_fire_department"_s},
-                    {u"baslik"_s, metin(u"satzgliedStagePassed"_s, u"Stage Passed!"_s)},
-                    {u"metin"_s, t ? t->satzgliedStagePassedDesc(b.eskiAsama, yuzde, b.yeniAsama)
-                                   : u"You passed stage %1 with %2% mastery. New stage: %3."_s.arg(b.eskiAsama).arg(yuzde).arg(b.yeniAsama)}};
-    }
-    degerler[u"buton"_s] = metin(u"modContinue"_s, u"Devam Et"_s);
+    const bool bitti = b.yeniAsama >= kCumleAsamaSayisi;
+    const QString yuzde = QString::number(b.yuzde, 'f', 1);
+    const QVariantMap degerler{
+        {u"bitti"_s, bitti},
+        {u"baslik"_s, bitti ? metin(u"satzgliedCurriculumComplete"_s, u"Curriculum Complete!"_s)
+                            : metin(u"satzgliedStagePassed"_s, u"Stage Passed!"_s)},
+        {u"aciklama"_s,
+         bitti ? metin(u"satzgliedCurriculumCompleteDesc"_s,
+                       u"You've completed the entire sentence-element curriculum. You can now practice all roles in Free mode."_s)
+         : t   ? t->satzgliedStagePassedDesc(b.eskiAsama, yuzde, b.yeniAsama)
+               : u"You passed stage %1 with %2% mastery. New stage: %3."_s.arg(b.eskiAsama).arg(yuzde).arg(b.yeniAsama)}};
     if (PopupHost *host = popups())
-        co_await host->showDialog(u"SentenceScreenStageDialog.qml"_s, degerler, false);
+        co_await host->showDialog(u"SentenceScreenStageUpDialog.qml"_s, degerler, false);
     // However the dialog went, this notice has been shown: it is cleared so that it never opens twice.
     if (p && p->gecisBildirimi() && *p->gecisBildirimi() == b)
         p->modCGecisBildirimTemizle();
@@ -510,6 +498,6 @@ void CumleOgesiBelirlemeScreenState::istatistikGoster()
 
 void CumleOgesiBelirlemeScreenState::ayrilirken()
 {
-    if (m_lp->calisiyor() || m_lernpfadKurulum)
+    if (m_lp->aktif() && !m_lp->tamamlandi())
         m_lp->ayrilirken();
 }

@@ -13,7 +13,7 @@
 #include <optional>
 
 class BackendClient;
-class CumleEkranLernpfadi;
+class CumleEkranAdimi;
 class CumleOgesiBelirlemeProvider;
 class Messenger;
 class PopupHost;
@@ -35,7 +35,7 @@ class CumleOgesiBelirlemeScreenState : public QObject
     /** "lernpfad_kurulum", "mod_secim", "soru", "rehberli_stage" or "wizard". */
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(bool soruModu READ soruModu NOTIFY changed)
-    /** A learning-path step runs on this page (set up or being set up). */
+    /** A learning-path step runs on this page (being set up, running or completed). */
     Q_PROPERTY(bool lernpfadAdimi READ lernpfadAdimi NOTIFY changed)
     Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
     /** In the question area: "yukleniyor", "bos" or "soru". */
@@ -71,7 +71,7 @@ public:
     QVariant stripData() const;
     SessionStripData strip() const;
     QString gorunum() const;
-    const CumleEkranLernpfadi *lernpfad() const { return m_lp; }
+    const CumleEkranAdimi *lernpfad() const { return m_lp; }
 
     /** After the first frame: a learning-path step argument starts its set-up; anything else opens the ordinary flow. */
     Q_INVOKABLE void acilis(const QVariant &arguments);
@@ -121,12 +121,11 @@ private:
     QPointer<TtsService> m_tts;
     Bekleme m_bekleme;
     QStringList m_okunanlar;
-    CumleEkranLernpfadi *m_lp = nullptr;
+    CumleEkranAdimi *m_lp = nullptr;
 
     bool m_modSecildi = false;
     bool m_soruModu = false;
     bool m_rehberliHazirlandi = false;
-    bool m_lernpfadKurulum = false;
     /** From Check until the next question: a notice raised meanwhile waits for the result sheet. */
     bool m_cevapAkisi = false;
     bool m_gecisAcik = false;
