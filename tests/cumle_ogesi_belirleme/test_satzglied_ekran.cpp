@@ -247,8 +247,9 @@ TEST_F(SatzgliedEkran, APathStepWithTargetFiveCompletesAndGivesTheLearnersSettin
         cevapla(i != 1);
         if (HasFatalFailure())
             return;
-        if (i == 2)
+        if (i == 2) {
             EXPECT_TRUE(waitUntil([&] { return ilerleme(adim) == u"acik,3"_s; })) << ilerleme(adim).toStdString();
+        }
     }
 
     // The completion dialog: 5 of 5; the step is done with its counter; the own settings are back.

@@ -270,10 +270,9 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::rehberliHazirla()
             co_await p->modCMasteryKontrol();
             co_return;
         }
-        if (self)
-            if (Messenger *m = messenger())
-                SnackBarHelper::error(*m, metin(u"satzgliedModCError"_s,
-                                                u"Rehberli mod hazırlanamadı, serbest moda geçildi."_s));
+        Messenger *m = self ? messenger() : nullptr;
+        if (m)
+            SnackBarHelper::error(*m, metin(u"satzgliedModCError"_s, u"Rehberli mod hazırlanamadı, serbest moda geçildi."_s));
     }
     p->updateSeciliMod(u"serbest"_s);
     if (!self)
