@@ -297,9 +297,10 @@ TEST_F(SatzgliedEkran, LeavingAStepWithBackOrAMissingStageGivesTheSettingsBack)
     const QStringList roller = p->seciliRoller();
 
     // A stage that does not exist: the warning and the page closes.
-    ac(QVariant::fromValue(LernpfadYanMotorArgs{adimOlustur(), 99, 5}));
+    run->state().navigator()->pushNamed(kRoute, QVariant::fromValue(LernpfadYanMotorArgs{adimOlustur(), 99, 5}));
+    EXPECT_TRUE(waitUntil([&] { return run->state().messenger()->isVisible(); }, 10000));
+    EXPECT_EQ(run->state().messenger()->text(), run->state().catalogue()->current()->lpStepContentMissing());
     EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }, 10000));
-    EXPECT_TRUE(waitUntil([&] { return run->state().messenger()->isVisible(); }));
     EXPECT_EQ(p->seviye(), seviye);
 
     // Back in the middle of a step.
@@ -309,7 +310,8 @@ TEST_F(SatzgliedEkran, LeavingAStepWithBackOrAMissingStageGivesTheSettingsBack)
     EXPECT_EQ(p->seviye(), u"A1"_s);
     run->state().navigator()->pop();
     ASSERT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
-    EXPECT_FALSE(p->hariciOturum());
+    // The page goes once its pop has run.
+    EXPECT_TRUE(waitUntil([&] { return !p->hariciOturum(); }, 10000));
     EXPECT_EQ(p->seviye(), seviye);
     EXPECT_EQ(p->seciliRoller(), roller);
 }

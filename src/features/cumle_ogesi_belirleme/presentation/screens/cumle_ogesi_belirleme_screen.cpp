@@ -87,6 +87,8 @@ CumleOgesiBelirlemeScreenState::CumleOgesiBelirlemeScreenState(QObject *parent)
 
 CumleOgesiBelirlemeScreenState::~CumleOgesiBelirlemeScreenState()
 {
+    // However the page goes, a running step gives the learner's own settings back.
+    ayrilirken();
     if (m_tts && m_tts->parent() == this)
         m_tts->dispose();
 }
