@@ -336,6 +336,7 @@ RoutePage {
                         anchors.centerIn: parent
                         active: ctrl.busy
                         sourceComponent: BusyIndicator {
+                            objectName: "continueBusyIndicator"
                             width: 28; height: 28
                             running: true
                             palette.dark: page.pal.buttonText
