@@ -4,11 +4,14 @@
 -- A question (ic.kelimebulma_sorusu, 0016) was the asked word's row, then the
 -- distractors through ic.kelimebulma_yanilticilar, each row with its meaning
 -- from ic.kelime_anlami: a SQL function with its own search_path is never
--- inlined and is planned on every call, seven times per question. Now one
--- statement reads the asked word, its candidates (the most frequent words of
+-- inlined and is planned on every call, seven times per question; and the
+-- session planned the statements of both functions afresh on every call too,
+-- their generic plans being estimated dearer than the custom ones (1.3 ms of
+-- the question's 1.8 ms on the 220k set). Now one statement reads the asked word, its candidates (the most frequent words of
 -- its type per level and of the type, from an index that carries the columns
 -- compared, without the table), the given candidates of a word list, the
--- learner's counters and every meaning; its plan is kept by the session. The
+-- learner's counters and every meaning, and both functions keep their generic
+-- plans (plan_cache_mode; every look-up in them is by key or by index order). The
 -- rows are those of before: the asked word first, then up to the asked number
 -- of distractors -- the given candidates first, then the words of the levels
 -- (of the word's own level without levels), those of the word's topic first,
@@ -25,7 +28,8 @@ create index almanca_kelimeler_tur_aday_idx on public."AlmancaKelimelerTablo"
 -- The distractors of a word, as in 0016, in one statement.
 create or replace function ic.kelimebulma_yanilticilar(p_kelime_id integer, p_sayi integer, p_duzeyler text[])
 returns table (id integer, "AlmancaKelime" text, "KelimeTuru" text, "KelimeArtikel" text, "Duzey" text)
-language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
+language plpgsql volatile set search_path = pg_catalog, public set jit = off
+  set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
   v_sayi integer := least(greatest(coalesce(p_sayi, 0), 0), 20);
@@ -71,7 +75,8 @@ create or replace function ic.kelimebulma_sorusu(
   p_kriter text, p_filtre integer, p_havuz integer, p_bilme double precision, p_cevaplanan integer,
   p_yanilticilar integer[] default null)
 returns setof ic.kelimebulma_soru_satiri
-language plpgsql volatile set search_path = pg_catalog, public set jit = off as $$
+language plpgsql volatile set search_path = pg_catalog, public set jit = off
+  set plan_cache_mode = force_generic_plan as $$
 #variable_conflict use_column
 declare
   v_sayi integer := least(greatest(coalesce(p_yaniltici_sayi, 0), 0), 10);
