@@ -10,6 +10,11 @@
 -- other, and a count without a word of the criterion is passed by one probe of a
 -- new index (answers, mean score).
 --
+-- "guclendirme" reads its first 30 in answer-time order from the time index, as
+-- meant: at 200,000 answered words the session's generic plan had turned to the
+-- score index instead, read every word at or above the knowledge rate (17,827
+-- article rows) and sorted them.
+--
 -- The fallback's one word of one type (the article practice asks for nouns) is
 -- skipped to in the type's frequency index (almanca_kelimeler_tur_sirasi_idx)
 -- rather than in the index of all words, where it passed the words of every
@@ -212,7 +217,9 @@ begin
       select s.kelime_id, coalesce(s.son_cevap_tarihi > v_yakin, false) as yakin,
              row_number() over (order by s.son_cevap_tarihi nulls first, s.kelime_id) as sira
       from %1$I s
-      where s.user_id = v_uid and s.%3$I > 0 and s.%3$I > v_az and s.%2$I >= v_bilme
+      -- (walked in the time index: "+ 0" keeps the generic plan from reading
+      -- every word above the knowledge rate out of another index and sorting them)
+      where s.user_id = v_uid and s.%3$I > 0 and s.%3$I + 0 > v_az and s.%2$I + 0 >= v_bilme
         and (v_turler is null or s.kelime_turu = any(v_turler))
         and (v_duzeyler is null or s.duzey = any(v_duzeyler))
         and (v_goethe is null or s.goethe_b1 = any(v_goethe))
