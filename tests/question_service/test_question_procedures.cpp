@@ -523,13 +523,6 @@ TEST_F(QuestionProcedures, TheMeaningAndArticleChoicesFollowTheirDefinitionOnALo
                                 .arg(uid).arg(answered[8]).arg(answered[9]));
     check("after answers, resets and deletions");
 
-    // No word answered once is at the knowledge rate: "gelisim" passes that
-    // answer count and takes its words from the next one.
-    backend_test::adminExec(uR"(
-        update user_stat_kelime_bulma set soru_ort = 0 where user_id = '%1' and soru_toplam = 1;
-        update user_stat_kelime set soru_art_ort = 0 where user_id = '%1' and soru_art_toplam = 1)"_s.arg(uid));
-    check("with every word answered once below the knowledge rate");
-
     // The totals kept row by row are those built afresh from the rows.
     const QString totals = uR"(select string_agg(concat_ws(' ', alistirma, kelime_turu, duzey, goethe_b1, cevaplanan,
                                                            ort_toplam, sorulma_toplam, dagilim::text), ';'
@@ -537,7 +530,14 @@ TEST_F(QuestionProcedures, TheMeaningAndArticleChoicesFollowTheirDefinitionOnALo
                                from user_stat_secim_ozet where user_id = '%1' and cevaplanan > 0)"_s.arg(uid);
     const QString kept = backend_test::adminValue(totals);
     backend_test::adminExec(u"select ic.secim_ozet_yenile('%1')"_s.arg(uid));
-    EXPECT_EQ(kept, backend_test::adminValue(totals));
+    EXPECT_EQ(kept.toStdString(), backend_test::adminValue(totals).toStdString());
+
+    // No word answered once is at the knowledge rate: "gelisim" passes that
+    // answer count and takes its words from the next one.
+    backend_test::adminExec(uR"(
+        update user_stat_kelime_bulma set soru_ort = 0 where user_id = '%1' and soru_toplam = 1;
+        update user_stat_kelime set soru_art_ort = 0 where user_id = '%1' and soru_art_toplam = 1)"_s.arg(uid));
+    check("with every word answered once below the knowledge rate");
 
     // Through the procedures, as the learner.
     const QJsonObject question = rows(alice, u"kelimebulma_kelime_secim"_s,
