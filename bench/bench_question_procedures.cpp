@@ -76,16 +76,37 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
     timeOne(state, [&] { return execSql(sql); });
 }
 
-// The procedure as it is (after:1) or as it was before its rework (after:0, the
-// baseline of bench/baseline_question_choice.sql).
-bool after(const benchmark::State &state)
-{
-    return state.range(2) != 0;
-}
-
+// The procedure as it is (after:1), as it was before its rework (after:0, the
+// baselines of bench/baseline_*.sql) or, for word from meaning and article, as it
+// was before its question was put together in one statement (after:2,
+// bench/baseline_question_assembly.sql).
 QByteArray procedure(const benchmark::State &state, const QByteArray &name)
 {
-    return after(state) ? name : "bench_onceki_" + name;
+    switch (state.range(2)) {
+    case 0:
+        return "bench_onceki_" + name;
+    case 2:
+        return "bench_0170_" + name;
+    default:
+        return name;
+    }
+}
+
+// The vocabulary choice: its baseline is bench_onceki_kelime_secim (bench/baseline_word_choice.sql).
+void BM_ClientKelimeOgrenmeKelimeSecim(benchmark::State &state)
+{
+    QJsonObject params{{QStringLiteral("p_goethe_b1_list"), QJsonArray{0, 1}},
+                       {QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
+                       {QStringLiteral("p_adet"), 1},
+                       {QStringLiteral("p_stats_tablo"), QStringLiteral("user_stat_kelime")}};
+    if (filtered(state)) {
+        params.insert(QStringLiteral("p_kelime_turleri"), QJsonArray{QStringLiteral("NOUN"), QStringLiteral("VERB")});
+        params.insert(QStringLiteral("p_duzeyler"),
+                      QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+    }
+    const QString name = state.range(2) == 0 ? QStringLiteral("bench_onceki_kelime_secim")
+                                             : QStringLiteral("kelimeogrenme_kelime_secim");
+    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlBulmaKelimeSecim(benchmark::State &state)
@@ -112,6 +133,19 @@ void BM_ClientBulmaKelimeSecim(benchmark::State &state)
         const QJsonValue rows = QCoro::waitFor(g_client->rpc(QString::fromLatin1(procedure(state, "kelimebulma_kelime_secim")), params));
         return rows.toArray().size() == 6;
     });
+}
+
+// The article practice's call: levels A1 to B1 or all, the three articles.
+void BM_ClientArtikelKelimeSecim(benchmark::State &state)
+{
+    QJsonObject params{{QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
+                       {QStringLiteral("p_kelime_artikel"),
+                        QJsonArray{QStringLiteral("Der"), QStringLiteral("Die"), QStringLiteral("Das")}}};
+    if (filtered(state))
+        params.insert(QStringLiteral("p_duzeyler"),
+                      QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
+    const QString name = QString::fromLatin1(procedure(state, "artikel_kelime_secim"));
+    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlArtikelKelimeSecim(benchmark::State &state)
@@ -238,10 +272,23 @@ void beforeAfterArgs(benchmark::internal::Benchmark *b)
     configure(b);
 }
 
+// Also the state before the question was put together in one statement.
+void threeStateArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"kriter", "filtreli", "after"});
+    for (int c = 0; c < 4; ++c)
+        for (int f : {1, 0})
+            for (int a : {0, 2, 1})
+                b->Args({c, f, a});
+    configure(b);
+}
+
 BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
-BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_ClientKelimeOgrenmeKelimeSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_SqlTempusCumleSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_ClientTempusCumleSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(beforeAfterArgs);

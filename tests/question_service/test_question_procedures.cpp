@@ -83,6 +83,88 @@ TEST_F(QuestionProcedures, TheWordFromMeaningChoiceFollowsItsOwnStatistics)
     EXPECT_EQ(stats[u"total_questions"_s].toInt(), 4);
 }
 
+namespace {
+
+// The rows of a word-from-meaning question as "rol:id" in their order.
+QStringList meaningQuestion(qint64 word, int count, const QString &levels, const QString &given,
+                            const QString &language = u"tr"_s)
+{
+    return backend_test::adminValue(uR"(select string_agg(q.rol || ':' || q.id, ',' order by q.ordinality)
+        from ic.kelimebulma_sorusu(null, %1, '%2', %3, %4, 'yeni', 0, 0, 0, 0, %5) with ordinality q)"_s
+                                        .arg(word).arg(language).arg(count).arg(levels, given))
+        .split(u',', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// A question is the asked word, then its distractors: the given candidates of
+// its type first, then words of the levels asked (of the word's own level
+// without levels), those of its topic first, then the most frequent others of
+// its type; each once, never the word itself nor one spelt like it.
+TEST_F(QuestionProcedures, TheMeaningQuestionOrdersItsDistractorsByTheirRules)
+{
+    // A word type of its own, so that the candidates are these words alone and
+    // tests running beside this one see none of them in their pools.
+    backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "KullanimSikligi", konu)
+        select 200000 + i, case i when 1 then 'Frage' when 2 then 'frage' else 'Yanwort' || i end, 'XYANIL',
+               case when i >= 13 then 'XA' else 'XB' end,
+               case when i >= 13 then 3000 - i else 1000 - 10 * i end,
+               case when i <= 7 or i = 16 then 'ka' else 'kb' end
+        from generate_series(1, 16) i
+        on conflict (id) do nothing;
+        insert into kelime_anlamlari (kelime_id, dil, anlam)
+        values (200001, 'tr', 'soru'), (200001, 'en', 'question'), (200001, 'uk', 'питання'),
+               (200003, 'en', 'one'), (200004, 'tr', 'dört')
+        on conflict do nothing)"_s);
+    const auto range = [](int from, int to) {
+        QSet<QString> out;
+        for (int i = from; i <= to; ++i)
+            out.insert(u"yaniltici:%1"_s.arg(200000 + i));
+        return out;
+    };
+    const QString otherType = backend_test::adminValue(u"select min(id) from \"AlmancaKelimelerTablo\" where \"KelimeTuru\" = 'NOUN'"_s);
+    struct Case
+    {
+        const char *what;
+        int count;
+        QString levels;
+        QString given;
+        QList<std::pair<QSet<QString>, int>> groups; // in order: so many distractors from each set
+    };
+    const QList<Case> cases{
+        {"own level: its topic first", 7, u"null"_s, u"null"_s, {{range(3, 7), 5}, {range(8, 12), 2}}},
+        {"levels asked, then the type", 10, u"array['XA']"_s, u"null"_s,
+         {{range(16, 16), 1}, {range(13, 15), 3}, {range(3, 7), 5}, {range(8, 12), 1}}},
+        {"given candidates first, each once", 4, u"null"_s, u"array[200012, 200013, 200002, %1]"_s.arg(otherType),
+         {{{u"yaniltici:200012"_s, u"yaniltici:200013"_s}, 2}, {range(3, 7), 2}}},
+        {"no distractors", 0, u"null"_s, u"null"_s, {}},
+    };
+    for (const Case &c : cases) {
+        const QStringList question = meaningQuestion(200001, c.count, c.levels, c.given);
+        ASSERT_FALSE(question.isEmpty()) << c.what;
+        EXPECT_EQ(question.first(), u"dogru:200001"_s) << c.what;
+        const QStringList distractors = question.mid(1);
+        int expected = 0;
+        for (const auto &group : c.groups)
+            expected += group.second;
+        ASSERT_EQ(distractors.size(), expected) << c.what << ": " << question.join(u' ').toStdString();
+        EXPECT_EQ(QSet<QString>(distractors.begin(), distractors.end()).size(), distractors.size()) << c.what;
+        qsizetype at = 0;
+        for (const auto &[allowed, n] : c.groups)
+            for (int i = 0; i < n; ++i, ++at)
+                EXPECT_TRUE(allowed.contains(distractors[at]))
+                    << c.what << ": " << distractors[at].toStdString() << " at " << at << " in "
+                    << question.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(meaningQuestion(199999, 3, u"null"_s, u"null"_s).isEmpty()) << "no question for an unknown word";
+
+    // Each row carries its meaning in the language asked, else the English, else the Turkish one.
+    const QString meanings = backend_test::adminValue(uR"(select string_agg(q.id || '=' || coalesce(q.ceviri, '-'), ',' order by q.id)
+        from ic.kelimebulma_sorusu(null, 200001, 'uk', 10, null, 'yeni', 0, 0, 0, 0) q
+        where q.id in (200001, 200003, 200004, 200005))"_s);
+    EXPECT_EQ(meanings, u"200001=питання,200003=one,200004=dört,200005=-"_s);
+}
+
 TEST_F(QuestionProcedures, TheArticleChoiceFollowsTheArticleCounters)
 {
     const Session alice = member(u"qp-artikel"_s);
@@ -448,7 +530,14 @@ TEST_F(QuestionProcedures, TheMeaningAndArticleChoicesFollowTheirDefinitionOnALo
                                from user_stat_secim_ozet where user_id = '%1' and cevaplanan > 0)"_s.arg(uid);
     const QString kept = backend_test::adminValue(totals);
     backend_test::adminExec(u"select ic.secim_ozet_yenile('%1')"_s.arg(uid));
-    EXPECT_EQ(kept, backend_test::adminValue(totals));
+    EXPECT_EQ(kept.toStdString(), backend_test::adminValue(totals).toStdString());
+
+    // No word answered once is at the knowledge rate: "gelisim" passes that
+    // answer count and takes its words from the next one.
+    backend_test::adminExec(uR"(
+        update user_stat_kelime_bulma set soru_ort = 0 where user_id = '%1' and soru_toplam = 1;
+        update user_stat_kelime set soru_art_ort = 0 where user_id = '%1' and soru_art_toplam = 1)"_s.arg(uid));
+    check("with every word answered once below the knowledge rate");
 
     // Through the procedures, as the learner.
     const QJsonObject question = rows(alice, u"kelimebulma_kelime_secim"_s,
