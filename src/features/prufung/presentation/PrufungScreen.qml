@@ -209,6 +209,8 @@ RoutePage {
                     model: kelime.motor && kelime.motor.secenekli ? kelime.motor.secenekler : []
                     delegate: PrufungSik {
                         required property var modelData
+                        required property int index
+                        objectName: "prufungSik_" + index
                         text: modelData.metin
                         dogru: modelData.dogru
                         secildi: modelData.secildi
@@ -347,7 +349,7 @@ RoutePage {
             PrufungDogruSatiri {
                 visible: uretim.cevaplandi
                 cevap: uretim.var_ ? uretim.gorev.cevap : ""
-                renk: page.exam ? PrufungEkran.puanRengi(page.exam.uretimPuan, 7) : "kirmizi"
+                renk: page.exam ? ekran.puanRengi(page.exam.uretimPuan, 7) : "kirmizi"
             }
             DevamButonu {
                 visible: uretim.cevaplandi
@@ -476,7 +478,7 @@ RoutePage {
             PrufungDogruSatiri {
                 visible: cumleBolum.cevaplandi
                 cevap: cumleBolum.soruVar ? cg.soru.dogruCumle : ""
-                renk: page.exam && page.exam.cumle ? PrufungEkran.puanRengi(page.exam.cumle.sonPuan, 5) : "kirmizi"
+                renk: page.exam && page.exam.cumle ? ekran.puanRengi(page.exam.cumle.sonPuan, 5) : "kirmizi"
             }
             DevamButonu {
                 visible: cumleBolum.cevaplandi

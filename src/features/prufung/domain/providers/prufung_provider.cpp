@@ -5,6 +5,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/odev/domain/providers/odev_provider.h"
+#include "features/prufung/domain/prufung_plani.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
@@ -151,14 +152,22 @@ QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
     }
     if (!guard)
         co_return;
-    if (!adim || !adim->prufungMu() || adim->prufungBilesenler().isEmpty()) {
+    QList<PrufungBilesen> bilesenler;
+    try {
+        if (adim && adim->prufungMu())
+            bilesenler = adim->prufungBilesenler();
+    } catch (const std::exception &e) {
+        // Components that are not a list of maps: the step is no exam this app can run.
+        qWarning().noquote() << u"[Prufung] bileşenler okunamadı: "_s + QString::fromUtf8(e.what());
+    }
+    if (!adim || !adim->prufungMu() || bilesenler.isEmpty()) {
         _hata(u"Abschlusstest nicht gefunden."_s, u"examNotFound"_s);
         co_return;
     }
     m_adimId = adim->id;
     m_blok = adim->blok.isEmpty() ? u"A1"_s : adim->blok;
     m_esik = adim->prufungEsik();
-    m_bilesenler = adim->prufungBilesenler();
+    m_bilesenler = bilesenler;
 
     try {
         const LpfIlerleme ilerleme = co_await m_repo.getIlerleme(*m_userId, *m_adimId);
@@ -185,27 +194,7 @@ QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
     co_await _bolumBaslat();
 }
 
-void PrufungProvider::_kelimePlaniKur()
-{
-    m_kelimePlani.clear();
-    const auto it = std::find_if(m_bilesenler.cbegin(), m_bilesenler.cend(),
-                                 [](const PrufungBilesen &b) { return b.motor == u"kelime"; });
-    if (it == m_bilesenler.cend())
-        return;
-    const int bas = it->asamaBas.value_or(1);
-    const int son = it->asamaSon.value_or(bas);
-    QList<int> asamalar;
-    for (int a = bas; a <= son; ++a)
-        asamalar << a;
-    if (asamalar.isEmpty())
-        asamalar << 1;
-    QList<int> plan = asamalar;
-    while (plan.size() < it->soru)
-        plan << asamalar.at(m_rastgele(int(asamalar.size())));
-    for (int i = int(plan.size()) - 1; i > 0; --i)
-        std::swap(plan[i], plan[m_rastgele(i + 1)]);
-    m_kelimePlani = plan;
-}
+void PrufungProvider::_kelimePlaniKur() { m_kelimePlani = prufungKelimePlani(m_bilesenler, m_rastgele); }
 
 // Sections -------------------------------------------------------------------------------------
 
