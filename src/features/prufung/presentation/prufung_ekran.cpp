@@ -13,7 +13,7 @@ PrufungEkran::PrufungEkran(QObject *parent)
             if (tts)
                 co_await tts->init();
         } catch (const std::exception &e) {
-            qWarning().noquote() << QStringLiteral("[Prufung] seslendirme hazırlanamadı: ") + QString::fromUtf8(e.what());
+            qDebug().noquote() << QStringLiteral("[Prufung] seslendirme hazırlanamadı: ") + QString::fromUtf8(e.what());
         }
     }(m_tts);
 }

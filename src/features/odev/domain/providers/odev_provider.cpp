@@ -312,7 +312,7 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
         if (guard)
             co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
     } catch (...) {
-        qWarning().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
+        qDebug().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
     if (!guard)
         co_return true;

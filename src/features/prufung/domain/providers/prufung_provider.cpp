@@ -146,7 +146,7 @@ QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
         const QString metin = errorText(std::current_exception());
         if (!guard)
             co_return;
-        qWarning().noquote() << u"[Prufung] adım okunamadı: "_s + metin;
+        qDebug().noquote() << u"[Prufung] adım okunamadı: "_s + metin;
         _hata(metin, u"loadFailed"_s);
         co_return;
     }
@@ -158,7 +158,7 @@ QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
             bilesenler = adim->prufungBilesenler();
     } catch (const std::exception &e) {
         // Components that are not a list of maps: the step is no exam this app can run.
-        qWarning().noquote() << u"[Prufung] bileşenler okunamadı: "_s + QString::fromUtf8(e.what());
+        qDebug().noquote() << u"[Prufung] bileşenler okunamadı: "_s + QString::fromUtf8(e.what());
     }
     if (!adim || !adim->prufungMu() || bilesenler.isEmpty()) {
         _hata(u"Abschlusstest nicht gefunden."_s, u"examNotFound"_s);
@@ -178,7 +178,7 @@ QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
     } catch (...) {
         if (!guard)
             co_return;
-        qWarning().noquote() << u"[Prufung] lernpfad ilerleme okunamadı: "_s + errorText(std::current_exception());
+        qDebug().noquote() << u"[Prufung] lernpfad ilerleme okunamadı: "_s + errorText(std::current_exception());
     }
 
     m_puanlar.clear();
@@ -428,7 +428,7 @@ QCoro::Task<void> PrufungProvider::artikelCevapVer(QString artikel)
         if (guard)
             co_await m_evaluator.updateDailyStats(puan, userId, u"artikel"_s);
     } catch (...) {
-        qWarning().noquote() << u"[Prufung] artikel istatistik yazılamadı: "_s + errorText(std::current_exception());
+        qDebug().noquote() << u"[Prufung] artikel istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
     if (guard)
         _puanKaydet(puan);
@@ -450,7 +450,7 @@ QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
         if (guard)
             co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
     } catch (...) {
-        qWarning().noquote() << u"[Prufung] üretim istatistik yazılamadı: "_s + errorText(std::current_exception());
+        qDebug().noquote() << u"[Prufung] üretim istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
     if (guard)
         _puanKaydet(puan);
@@ -556,7 +556,7 @@ QCoro::Task<void> PrufungProvider::_bitir()
             else
                 co_await m_repo.upsertIlerleme(*m_adimId, sayac, *m_userId);
         } catch (...) {
-            qWarning().noquote() << u"[Prufung] lernpfad ilerleme yazılamadı: "_s + errorText(std::current_exception());
+            qDebug().noquote() << u"[Prufung] lernpfad ilerleme yazılamadı: "_s + errorText(std::current_exception());
         }
     }
     if (guard)
@@ -599,7 +599,7 @@ void PrufungProvider::_calistir(QCoro::Task<void> task, const char *ad)
         try {
             co_await std::move(t);
         } catch (...) {
-            qWarning().noquote() << u"[Prufung] "_s + ad + u" hatası: "_s + errorText(std::current_exception());
+            qDebug().noquote() << u"[Prufung] "_s + ad + u" hatası: "_s + errorText(std::current_exception());
         }
     }(std::move(task), QString::fromLatin1(ad));
 }

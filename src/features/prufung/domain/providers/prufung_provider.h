@@ -40,6 +40,10 @@ class PrufungProvider : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route")
+    Q_MOC_INCLUDE("features/odev/domain/providers/odev_provider.h")
+    Q_MOC_INCLUDE("features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h")
+    Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
+    Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
     Q_PROPERTY(QString hataMesaji READ hataMesajiMetni NOTIFY changed)
     Q_PROPERTY(QString hataKodu READ hataKoduMetni NOTIFY changed)
@@ -185,7 +189,7 @@ private:
     LernpfadRepository m_repo;
     QuestionService m_service;
     AnswerEvaluator m_evaluator;
-    ArtikelService m_artikelService;
+    artikel_calisma::ArtikelService m_artikelService;
     RastgeleKaynak m_rastgele;
     OdevProvider *m_kelimeP = nullptr;
     HavuzKaynagi *m_kelimeKaynagi = nullptr;
