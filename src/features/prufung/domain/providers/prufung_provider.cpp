@@ -456,17 +456,19 @@ QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
         _puanKaydet(puan);
 }
 
-QCoro::Task<void> PrufungProvider::tempusCevapVer(int index)
+template<typename Motor, typename Kontrol>
+QCoro::Task<void> PrufungProvider::_yanMotorCevapla(QString ad, Motor *motorPtr, Kontrol kontrol)
 {
-    if (aktifMotorMetni() != u"tempus" || !m_tempus || m_yanCevapIsleniyor || m_tempus->cevaplandi()
-        || !m_tempus->soru())
+    // The engine checks and scores; one answer per question is recorded, a tap while a check runs
+    // or after the engine took the answer is not.
+    if (aktifMotorMetni() != ad || !motorPtr || m_yanCevapIsleniyor || motorPtr->cevaplandi() || !motorPtr->soru())
         co_return;
     const QPointer<PrufungProvider> guard(this);
-    const QPointer<TempusBelirlemeProvider> motor = m_tempus;
+    const QPointer<Motor> motor = motorPtr;
     m_yanCevapIsleniyor = true;
     std::exception_ptr hata;
     try {
-        co_await motor->cevapKontrol(index);
+        co_await kontrol(motorPtr);
     } catch (...) {
         hata = std::current_exception();
     }
@@ -477,52 +479,23 @@ QCoro::Task<void> PrufungProvider::tempusCevapVer(int index)
         std::rethrow_exception(hata);
     if (motor && motor->cevaplandi())
         _puanKaydet(motor->sonPuan());
+}
+
+QCoro::Task<void> PrufungProvider::tempusCevapVer(int index)
+{
+    co_await _yanMotorCevapla(u"tempus"_s, m_tempus.data(),
+                              [index](TempusBelirlemeProvider *m) { return m->cevapKontrol(index); });
 }
 
 QCoro::Task<void> PrufungProvider::satzgliedCevapVer()
 {
-    if (aktifMotorMetni() != u"satzglied" || !m_satzglied || m_yanCevapIsleniyor || m_satzglied->cevaplandi()
-        || !m_satzglied->soru())
-        co_return;
-    const QPointer<PrufungProvider> guard(this);
-    const QPointer<CumleOgesiBelirlemeProvider> motor = m_satzglied;
-    m_yanCevapIsleniyor = true;
-    std::exception_ptr hata;
-    try {
-        co_await motor->cevapKontrol();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!guard)
-        co_return;
-    m_yanCevapIsleniyor = false;
-    if (hata)
-        std::rethrow_exception(hata);
-    if (motor && motor->cevaplandi())
-        _puanKaydet(motor->sonPuan());
+    co_await _yanMotorCevapla(u"satzglied"_s, m_satzglied.data(),
+                              [](CumleOgesiBelirlemeProvider *m) { return m->cevapKontrol(); });
 }
 
 QCoro::Task<void> PrufungProvider::cumleCevapVer()
 {
-    if (aktifMotorMetni() != u"cumle" || !m_cumle || m_yanCevapIsleniyor || m_cumle->cevaplandi()
-        || !m_cumle->soru())
-        co_return;
-    const QPointer<PrufungProvider> guard(this);
-    const QPointer<CumleOlusturmaProvider> motor = m_cumle;
-    m_yanCevapIsleniyor = true;
-    std::exception_ptr hata;
-    try {
-        co_await motor->cevapKontrol();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!guard)
-        co_return;
-    m_yanCevapIsleniyor = false;
-    if (hata)
-        std::rethrow_exception(hata);
-    if (motor && motor->cevaplandi())
-        _puanKaydet(motor->sonPuan());
+    co_await _yanMotorCevapla(u"cumle"_s, m_cumle.data(), [](CumleOlusturmaProvider *m) { return m->cevapKontrol(); });
 }
 
 QCoro::Task<void> PrufungProvider::soruYenidenDene()

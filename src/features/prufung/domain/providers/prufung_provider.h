@@ -180,6 +180,8 @@ private:
     void _puanKaydet(int puan);
     void _hata(const QString &mesaj, const QString &kod);
     void _calistir(QCoro::Task<void> task, const char *ad);
+    template<typename Motor, typename Kontrol>
+    QCoro::Task<void> _yanMotorCevapla(QString ad, Motor *motor, Kontrol kontrol);
     QString _kriter();
 
     QPointer<TempusBelirlemeProvider> m_tempus;
