@@ -1,11 +1,11 @@
 // The exam's rules without a backend: percentages and field results, the word plan, production
 // tasks, the question sentence of the word engine and the state before a start.
 
-#include "features/odev/domain/odev_soru.h"
-#include "features/odev/domain/uretim_gorevi_uretici.h"
-#include "features/prufung/domain/providers/prufung_provider.h"
-#include "features/prufung/domain/prufung_alan_sonucu.h"
-#include "features/prufung/domain/prufung_plani.h"
+#include "features/lernpfad/domain/odev_soru.h"
+#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "features/lernpfad/domain/providers/prufung_provider.h"
+#include "features/lernpfad/domain/prufung_alan_sonucu.h"
+#include "features/lernpfad/domain/prufung_plani.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@ RoutePage {
     objectName: "prufungScreen"
 
     readonly property var theme: ThemeScope.theme
-    readonly property PrufungProvider exam: page.routeEntry ? page.routeEntry.holder : null
+    readonly property var exam: page.routeEntry ? page.routeEntry.holder : null
     readonly property string durum: exam ? exam.durumAdi : "yukleniyor"
 
     PrufungEkran { id: ekran }
@@ -214,8 +214,9 @@ RoutePage {
                         text: modelData.metin
                         dogru: modelData.dogru
                         secildi: modelData.secildi
-                        cevaplandi: kelime.motor.cevaplandi
-                        onClicked: if (!kelime.motor.cevaplandi && !kelime.motor.soruYukleniyor) kelime.sec(modelData)
+                        cevaplandi: kelime.motor ? kelime.motor.cevaplandi : false
+                        onClicked: if (kelime.motor && !kelime.motor.cevaplandi && !kelime.motor.soruYukleniyor)
+                                       kelime.sec(modelData)
                     }
                 }
                 PrufungYaziAlani {
@@ -280,8 +281,8 @@ RoutePage {
                     required property string modelData
                     objectName: "prufungArtikel_" + modelData
                     text: modelData
-                    dogru: page.exam.artikelDogrular.indexOf(modelData) >= 0
-                    secildi: page.exam.artikelSecim === modelData
+                    dogru: page.exam ? page.exam.artikelDogrular.indexOf(modelData) >= 0 : false
+                    secildi: page.exam ? page.exam.artikelSecim === modelData : false
                     cevaplandi: artikel.cevaplandi
                     onClicked: if (!artikel.cevaplandi) page.exam.artikelTap(modelData)
                 }

@@ -4,8 +4,8 @@
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "features/odev/domain/uretim_gorevi_uretici.h"
-#include "features/prufung/domain/prufung_alan_sonucu.h"
+#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "features/lernpfad/domain/prufung_alan_sonucu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_kaynagi.h"
 
@@ -40,7 +40,7 @@ class PrufungProvider : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route")
-    Q_MOC_INCLUDE("features/odev/domain/providers/odev_provider.h")
+    Q_MOC_INCLUDE("features/lernpfad/domain/providers/odev_provider.h")
     Q_MOC_INCLUDE("features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")

@@ -1,4 +1,4 @@
-#include "features/prufung/domain/prufung_plani.h"
+#include "features/lernpfad/domain/prufung_plani.h"
 
 #include <algorithm>
 

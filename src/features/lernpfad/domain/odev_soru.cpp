@@ -1,4 +1,4 @@
-#include "features/odev/domain/odev_soru.h"
+#include "features/lernpfad/domain/odev_soru.h"
 
 QString OdevSoru::soruCumlesi() const
 {

@@ -1,4 +1,4 @@
-#include "features/prufung/domain/prufung_alan_sonucu.h"
+#include "features/lernpfad/domain/prufung_alan_sonucu.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/utils/answer_evaluator.h"
-#include "features/odev/domain/odev_soru.h"
+#include "features/lernpfad/domain/odev_soru.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/modc_records.h"
 

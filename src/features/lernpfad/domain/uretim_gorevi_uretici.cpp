@@ -1,4 +1,4 @@
-#include "features/odev/domain/uretim_gorevi_uretici.h"
+#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
 
 #include "core/utils/hal_kat_kompakt.h"
 
