@@ -122,20 +122,66 @@ void BM_SqlArtikelKelimeSecim(benchmark::State &state)
     timeOne(state, [&] { return execSql(sql); });
 }
 
-void BM_SqlTempus(benchmark::State &state)
+// The calls of a tense exercise up to B2 (tenses Pr and Pe, or all), and of a
+// sentence-element exercise of A1 to B2 (roles sb and oa, or all), each with 15
+// recent sentences.
+QByteArray tempusCall(const benchmark::State &state)
 {
     const QByteArray tenses = filtered(state) ? "array['Pr','Pe']" : "null";
-    const QByteArray sql = "select count(*) from get_cumle_tempus_kriterli(null, 'B2', '" + criterion(state)
+    return procedure(state, "get_cumle_tempus_kriterli") + "(null, 'B2', '" + criterion(state)
         + "', array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15], " + tenses + ", array['X'], array['konditionalis'])";
+}
+
+QByteArray satzgliedCall(const benchmark::State &state)
+{
+    const QByteArray roles = filtered(state) ? "array['sb','oa']" : "null";
+    return procedure(state, "get_cumle_satzglied_kriterli") + "(null, array['A1','A2','B1','B2'], '"
+        + criterion(state) + "', array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15], " + roles + ", null, null, null)";
+}
+
+void BM_SqlTempusCumleSecim(benchmark::State &state)
+{
+    const QByteArray sql = "select count(*) from " + tempusCall(state);
     timeOne(state, [&] { return execSql(sql); });
 }
 
-void BM_SqlSatzglied(benchmark::State &state)
+void BM_SqlSatzgliedCumleSecim(benchmark::State &state)
 {
-    const QByteArray roles = filtered(state) ? "array['sb','oa']" : "null";
-    const QByteArray sql = "select count(*) from get_cumle_satzglied_kriterli(null, array['A1','A2','B1','B2'], '"
-        + criterion(state) + "', array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15], " + roles + ", null, null, null)";
+    const QByteArray sql = "select count(*) from " + satzgliedCall(state);
     timeOne(state, [&] { return execSql(sql); });
+}
+
+QJsonArray recentIds()
+{
+    QJsonArray ids;
+    for (int i = 1; i <= 15; ++i)
+        ids.append(i);
+    return ids;
+}
+
+void BM_ClientTempusCumleSecim(benchmark::State &state)
+{
+    QJsonObject params{{QStringLiteral("p_seviye"), QStringLiteral("B2")},
+                       {QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
+                       {QStringLiteral("p_son_cidler"), recentIds()},
+                       {QStringLiteral("p_extras_blacklist"), QJsonArray{QStringLiteral("X")}},
+                       {QStringLiteral("p_yapilar_blacklist"), QJsonArray{QStringLiteral("konditionalis")}}};
+    if (filtered(state))
+        params.insert(QStringLiteral("p_tempuslar"), QJsonArray{QStringLiteral("Pr"), QStringLiteral("Pe")});
+    const QString name = QString::fromLatin1(procedure(state, "get_cumle_tempus_kriterli"));
+    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
+}
+
+void BM_ClientSatzgliedCumleSecim(benchmark::State &state)
+{
+    QJsonObject params{{QStringLiteral("p_seviyeler"), QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"),
+                                                                  QStringLiteral("B1"), QStringLiteral("B2")}},
+                       {QStringLiteral("p_kriter"), QString::fromLatin1(criterion(state))},
+                       {QStringLiteral("p_son_cidler"), recentIds()}};
+    if (filtered(state))
+        params.insert(QStringLiteral("p_roller"), QJsonArray{QStringLiteral("sb"), QStringLiteral("oa")});
+    const QString name = QString::fromLatin1(procedure(state, "get_cumle_satzglied_kriterli"));
+    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlTempusMastery(benchmark::State &state)
@@ -196,8 +242,10 @@ BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
 BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_SqlTempus)->Apply(criterionArgs);
-BENCHMARK(BM_SqlSatzglied)->Apply(criterionArgs);
+BENCHMARK(BM_SqlTempusCumleSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_ClientTempusCumleSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_ClientSatzgliedCumleSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlTempusMastery)->Apply(configure);
 BENCHMARK(BM_SqlCumleMastery)->Apply(configure);
 
@@ -221,6 +269,17 @@ insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yan
   on conflict do nothing;
 insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
   values ($1::uuid, 'sb', 30, 28, 2, 280, 9.3), ($1::uuid, 'fi', 25, 20, 5, 200, 8), ($1::uuid, 'oa', 5, 2, 3, 20, 4)
+  on conflict do nothing;
+-- the other learners' tenses and roles, so that the learner's rows are a few of many
+insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
+  select u.id, t.kod, 1 + n, n, 1, 10 * n, 10.0 * n / (1 + n)
+  from auth.users u, unnest(array['Pr', 'Pt', 'Pe', 'Pq', 'F1']) with ordinality as t (kod, n)
+  where u.id <> $1::uuid
+  on conflict do nothing;
+insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_toplam_puan, soru_ort)
+  select u.id, r.rol, 1 + n, n, 1, 10 * n, 10.0 * n / (1 + n)
+  from auth.users u, unnest(array['sb', 'fi', 'ax', 'oa', 'da', 'mo']) with ordinality as r (rol, n)
+  where u.id <> $1::uuid
   on conflict do nothing;
 -- the learner's totals of the word-from-meaning and article counters, which the
 -- triggers switched off above did not keep

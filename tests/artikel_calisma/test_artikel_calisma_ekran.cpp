@@ -1,7 +1,8 @@
 // The article practice in the real root window on the local backend: the wizard into a free
 // session, answers by the buttons with their stored counters, a guided session through the stage
-// intro and a stage change, a daily-tour visit that closes at its target, a report of a wrong
-// meaning, and screenshots in both themes and script directions.
+// intro and a stage change, the wizard in its three widths, a guest's Escape, a daily-tour visit
+// that closes at its target, a report of a wrong meaning, and screenshots in both themes and
+// script directions.
 
 #include "backend_test_support.h"
 #include "ui_harness.h"
@@ -9,6 +10,7 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "core/theme/theme_provider.h"
+#include "features/entitlement/entitlement_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
 #include "features/gunluk_calisma/domain/entities/gc_adim.h"
@@ -55,6 +57,16 @@ QQuickItem *gorunur(AppRun &run, const QString &name)
     QQuickItem *item = run.waitForItem(name, 10000);
     EXPECT_NE(item, nullptr) << name.toStdString();
     return item;
+}
+
+/** From the home screen to the screen, and free work chosen: the wizard comes. */
+void serbestCalismaya(AppRun &run)
+{
+    run.openOn(u"/homepage"_s);
+    run.state().navigator()->pushNamed(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+    run.click(gorunur(run, u"modCard_serbest"_s));
+    run.click(gorunur(run, u"modContinueButton"_s));
 }
 
 bool gizli(AppRun &run, const QString &name)
@@ -111,24 +123,19 @@ TEST(ArtikelEkran, TheWizardIntoAFreeSessionThenAGuidedSessionWithAStageChange)
         WritesSettled settled;
         ArtikelProvider *p = uyeOl(run, u"artikel-ekran"_s);
         const QString uid = run.client().auth()->currentUser()->id;
-        run.openOn(u"/homepage"_s);
-        run.state().navigator()->pushNamed(kRoute);
-        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
-
         // Mode choice → wizard: levels, then settings, then the quiz.
-        run.click(gorunur(run, u"modCard_serbest"_s));
-        run.click(gorunur(run, u"modContinueButton"_s));
+        ASSERT_NO_FATAL_FAILURE(serbestCalismaya(run));
         gorunur(run, u"artikelWizard"_s);
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
-        EXPECT_TRUE(gorunur(run, u"artikelWizardUyari"_s)->isVisible());
-        run.click(gorunur(run, u"artikelWizardIleri"_s)); // no level yet: stays
-        EXPECT_EQ(gorunur(run, u"artikelWizardGeri"_s)->isVisible(), false);
+        EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
+        run.click(gorunur(run, u"wizardNext"_s)); // no level yet: stays
+        EXPECT_EQ(gorunur(run, u"wizardPrevious"_s)->isVisible(), false);
         run.click(gorunur(run, u"artikelSeviye_A1"_s));
         ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler() == QStringList{u"A1"_s}; }));
         EXPECT_GT(p->getArtikelKelimeSayisi(), 0);
-        run.click(gorunur(run, u"artikelWizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"artikelWizardSonEk"_s), nullptr);
-        run.click(gorunur(run, u"artikelWizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         gorunur(run, u"artikelQuiz"_s);
 
         // A wrong answer: the counters of the stored row (a right one follows in the service's tests).
@@ -279,6 +286,145 @@ TEST(ArtikelEkran, AGuestGoesStraightToTheQuiz)
     await(p->yazmalarinBitmesi());
 }
 
+/** The wizard in its three widths: the sidebar from 1024, the side panel from 600, one column below. */
+TEST(ArtikelEkran, TheWizardInItsThreeWidths)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        ArtikelProvider *p = uyeOl(run, u"artikel-genislik"_s);
+        ASSERT_NO_FATAL_FAILURE(serbestCalismaya(run));
+        QQuickItem *wizard = gorunur(run, u"artikelWizard"_s);
+        ASSERT_NE(wizard, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+        run.click(gorunur(run, u"artikelSeviye_B1"_s));
+        run.click(gorunur(run, u"artikelSeviye_A1"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler() == (QStringList{u"B1"_s, u"A1"_s}); }));
+
+        // The window's width reaches the wizard whole, so the limits are those of the window.
+        const struct { int width; int height; const char *kind; const char *layout; } sizes[] = {
+            {1280, 800, "desktop", "wizardDesktop"},   {1024, 760, "desktop", "wizardDesktop"},
+            {1023, 760, "tablet", "wizardLandscape"},  {800, 700, "tablet", "wizardLandscape"},
+            {600, 760, "tablet", "wizardLandscape"},   {599, 760, "mobile", "wizardPortrait"},
+            {420, 820, "mobile", "wizardPortrait"}};
+        for (const auto &size : sizes) {
+            SCOPED_TRACE(size.width);
+            run.window()->resize(size.width, size.height);
+            ASSERT_TRUE(waitUntil([&] { return qRound(wizard->width()) == size.width; }));
+            ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == QLatin1String(size.kind); }));
+            QQuickItem *layout = gorunur(run, QLatin1String(size.layout));
+            ASSERT_NE(layout, nullptr);
+            EXPECT_TRUE(layout->isVisible());
+            // Only the desktop has the sidebar of steps; the step labels, the badge and the buttons are always there.
+            EXPECT_EQ(run.item(u"wizardSidebar"_s) != nullptr && run.item(u"wizardSidebar"_s)->isVisible(),
+                      QLatin1String(size.kind) == u"desktop"_s);
+            EXPECT_TRUE(gorunur(run, u"artikelWizardRozet"_s)->isVisible());
+            EXPECT_TRUE(gorunur(run, u"wizardNext"_s)->isVisible());
+            if (size.width == 1280 || size.width == 800 || size.width == 420) {
+                QTest::qWait(300);
+                EXPECT_TRUE(run.screenshot(shotPath(u"artikel_wizard_"_s + QLatin1String(size.kind))));
+            }
+        }
+
+        // The landscape side panel: 280 wide, holding the count badge; the step content beside it.
+        run.window()->resize(800, 700);
+        ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"tablet"_s; }));
+        QQuickItem *rozet = gorunur(run, u"artikelWizardRozet"_s);
+        const QRectF rozetRect = rozet->mapRectToItem(wizard, QRectF(0, 0, rozet->width(), rozet->height()));
+        EXPECT_LE(rozetRect.right(), 280.0);
+        QQuickItem *chip = gorunur(run, u"artikelSeviye_A1"_s);
+        EXPECT_GE(chip->mapToItem(wizard, QPointF(0, 0)).x(), 280.0);
+
+        // On to the settings on the desktop: step 1 is done in the sidebar, step 2 current; Get Started starts.
+        run.window()->resize(1280, 800);
+        ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"desktop"_s; }));
+        run.click(gorunur(run, u"wizardNext"_s));
+        ASSERT_NE(gorunur(run, u"artikelWizardSonEk"_s), nullptr);
+        QQuickItem *ilkAdim = gorunur(run, u"wizardSidebarStep0"_s);
+        EXPECT_NEAR(ilkAdim->opacity(), 0.85, 0.001);
+        EXPECT_NEAR(gorunur(run, u"wizardSidebarStep1"_s)->opacity(), 1.0, 0.001);
+        run.click(gorunur(run, u"wizardNext"_s));
+        gorunur(run, u"artikelQuiz"_s);
+        ASSERT_TRUE(soruHazir(p, 0));
+        EXPECT_EQ(p->seciliSeviyeler(), (QStringList{u"B1"_s, u"A1"_s}));
+
+        // The administrator entry follows the role, also when it arrives while the quiz is open.
+        const auto menude = [&](const QString &value) {
+            for (const QVariant &entry : gorunur(run, u"exerciseAppBar"_s)->property("entries").toList()) {
+                if (entry.toMap().value(u"value"_s).toString() == value)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(menude(u"settings"_s));
+        EXPECT_FALSE(menude(u"admin"_s));
+        backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s
+                                    .arg(run.client().auth()->currentUser()->id));
+        await(run.state().entitlementProvider()->load());
+        ASSERT_TRUE(waitUntil([&] { return menude(u"admin"_s); }));
+        run.click(gorunur(run, u"exerciseMore"_s));
+        run.click(gorunur(run, u"exerciseMenu_admin"_s));
+        EXPECT_NE(gorunur(run, u"artikelAdminSheet"_s), nullptr);
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+/** A guest's Escape: below ten answers it leaves at once; after ten the sign-up prompt comes first, once. */
+TEST(ArtikelEkran, AGuestsEscapeAsksToSignUpAfterTenAnswers)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        signInAsGuest(run);
+        ArtikelProvider *p = run.state().get<ArtikelProvider>();
+        p->updateSesEfekti(false);
+        p->updateOtomatikSeslendirme(false);
+        p->markCoachMarkGosterildi();
+        p->updateBeklemeSuresiSaniye(1);
+        run.openOn(u"/homepage"_s);
+        Navigator *nav = run.state().navigator();
+        const auto ac = [&] {
+            nav->pushNamed(kRoute);
+            ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+            ASSERT_TRUE(waitUntil([&] { return p->misafir() && p->oturumSoruSayisi() == 0; }));
+            ASSERT_TRUE(soruHazir(p, 0));
+        };
+        const auto escape = [&] { QTest::keyClick(run.window(), Qt::Key_Escape); };
+
+        // Nine answers: Escape leaves straight away.
+        ac();
+        for (int i = 0; i < 9; ++i)
+            ASSERT_NO_FATAL_FAILURE(cevapla(run, p, i % 2 == 0));
+        escape();
+        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
+        EXPECT_EQ(run.state().popups()->openCount(), 0);
+
+        // Ten answers: Escape holds the screen and asks; closing the prompt (Escape again) leaves.
+        ac();
+        for (int i = 0; i < 10; ++i)
+            ASSERT_NO_FATAL_FAILURE(cevapla(run, p, true));
+        escape();
+        QQuickItem *sheet = gorunur(run, u"guestLockSheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(nav->depth(), 2);
+        EXPECT_EQ(gorunur(run, u"guestLockTitle"_s)->property("text").toString(), texts(run).guestV2ExitTitle());
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"artikel_misafir_cikis"_s)));
+        escape();
+        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
+        EXPECT_EQ(run.state().popups()->openCount(), 0);
+        await(p->yazmalarinBitmesi());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
 TEST(ArtikelEkran, Screenshots)
 {
     REQUIRE_TEST_DATABASE();
@@ -309,8 +455,8 @@ TEST(ArtikelEkran, Screenshots)
                 run.click(gorunur(run, u"artikelSeviye_A1"_s));
             ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler().contains(u"A1"_s); }));
             shot(u"wizard"_s);
-            run.click(gorunur(run, u"artikelWizardIleri"_s));
-            run.click(gorunur(run, u"artikelWizardIleri"_s));
+            run.click(gorunur(run, u"wizardNext"_s));
+            run.click(gorunur(run, u"wizardNext"_s));
             ASSERT_TRUE(soruHazir(p, 0));
             shot(u"quiz"_s);
             run.click(gorunur(run, u"artikelButon_Die"_s));

@@ -1,7 +1,8 @@
 // The vocabulary screen in the real root window on the local backend, clicked through as a new
 // learner would: the mode choice, the set-up wizard, questions answered by choice, by sub-choice
 // and by writing, the result sheet, the settings and answers sheets and the way out; a guided run
-// from the mode choice through the stage introduction. Free of QML warnings, photographed.
+// from the mode choice through the stage introduction; the administrator sheet once the role allows
+// it. Free of QML warnings, photographed.
 
 #include "backend_test_support.h"
 #include "ui_harness.h"
@@ -9,12 +10,14 @@
 #include "app/navigator.h"
 #include "app/popup_host.h"
 #include "core/theme/theme_provider.h"
+#include "features/entitlement/entitlement_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QJSValue>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -38,6 +41,26 @@ int userAnswers(const QString &userId)
     return backend_test::adminValue(
                u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime where user_id = '%1'"_s.arg(userId))
         .toInt();
+}
+
+/** The lines of a step box of the administrator sheet. */
+QStringList satirlar(QQuickItem *box)
+{
+    QVariant lines = box ? box->property("lines") : QVariant();
+    if (lines.canConvert<QJSValue>())
+        lines = lines.value<QJSValue>().toVariant();
+    return lines.toStringList();
+}
+
+/** Whether some item under \a root shows exactly \a text. */
+bool gosterir(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return false;
+    if (root->isVisible() && root->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return gosterir(child, text); });
 }
 
 /** One window with a new member signed in, opened on the vocabulary screen. */
@@ -135,6 +158,16 @@ struct Pencere
         click(u"quizTile_"_s + QString::number(tile));
         if (run->waitForItem(u"v2AltCevapSheet"_s, 1500))
             click(u"altCevap0"_s);
+    }
+    /** Through the wizard with A1 nouns and the preset sentence levels and settings. */
+    void wizardiGec()
+    {
+        click(u"level_A1"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"type_NOUN"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"v2WizardPrimary"_s);
+        click(u"v2WizardPrimary"_s);
     }
     void skipTutorial()
     {
@@ -271,12 +304,7 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             w.click(u"modCard_serbest"_s);
             w.click(u"modContinueButton"_s);
             w.run->screenshot(shotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
-            w.click(u"level_A1"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"type_NOUN"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"v2WizardPrimary"_s);
-            w.click(u"v2WizardPrimary"_s);
+            w.wizardiGec();
             ASSERT_TRUE(w.questionReady());
             for (const SoruGorunumTuru look : {SoruGorunumTuru::klasik, SoruGorunumTuru::quizGame, SoruGorunumTuru::immersion}) {
                 w.provider()->updateGorunumTuru(look);
@@ -380,6 +408,60 @@ TEST(VocabularyViews, TheWizardInItsThreeWidths)
         w.click(u"v2WizardPrimary"_s);
         w.click(u"v2WizardPrimary"_s);
         ASSERT_TRUE(w.questionReady());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+/** The administrator sheet: offered only to an administrator, also when the role arrives after the
+ *  screen opened, and showing the live word choice of the question on screen. */
+TEST(VocabularyViews, TheAdministratorSheetFollowsTheRoleAndShowsTheLiveChoice)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        w.provider()->markCoachMarkGosterildi();
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.wizardiGec();
+        ASSERT_TRUE(w.questionReady());
+
+        // An ordinary member: the menu has no administrator entry.
+        const auto menuValues = [&] {
+            QStringList values;
+            for (const QVariant &entry : w.item(u"exerciseAppBar"_s)->property("entries").toList())
+                values << entry.toMap().value(u"value"_s).toString();
+            return values;
+        };
+        EXPECT_FALSE(menuValues().contains(u"admin"_s));
+        EXPECT_TRUE(menuValues().contains(u"settings"_s));
+
+        // The role changes to admin while the screen is open: the entry appears and opens the sheet.
+        backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(w.userId));
+        await(w.run->state().entitlementProvider()->load());
+        ASSERT_TRUE(waitUntil([&] { return menuValues().contains(u"admin"_s); }));
+        w.menu(u"admin"_s);
+        ASSERT_NE(w.item(u"v2AdminDebugSheet"_s), nullptr);
+
+        // The live values are those of the question on screen.
+        const QStringList filtre = satirlar(w.item(u"v2AdminFilter"_s));
+        EXPECT_TRUE(filtre.contains(u"Türler: NOUN"_s)) << filtre.join(u" | "_s).toStdString();
+        EXPECT_TRUE(filtre.contains(u"Seviyeler: A1"_s)) << filtre.join(u" | "_s).toStdString();
+        const QStringList adim1 = satirlar(w.item(u"v2AdminStep1"_s));
+        ASSERT_EQ(adim1.size(), 5);
+        EXPECT_TRUE(adim1[1].startsWith(u"GİDEN:  user_id, tür=[NOUN], seviye=[A1]"_s)) << adim1[1].toStdString();
+        EXPECT_TRUE(adim1[4].startsWith(u"GELEN:  1 kelime"_s)) << adim1[4].toStdString();
+        const QString kelime = w.view()->word().value(u"AlmancaKelime"_s).toString();
+        const QString id = QString::number(w.view()->word().value(u"id"_s).toInteger());
+        EXPECT_TRUE(gosterir(w.item(u"v2AdminDebugSheet"_s), kelime + u" (id="_s + id + u")"_s)) << kelime.toStdString();
+        QTest::qWait(150);
+        w.run->screenshot(shotPath(u"admin_tr_light"_s));
+        w.closeSheet();
+
+        // Back to an ordinary member: the entry goes again.
+        backend_test::adminExec(u"update kullanicilar set app_role = 'user' where id = '%1'"_s.arg(w.userId));
+        await(w.run->state().entitlementProvider()->load());
+        ASSERT_TRUE(waitUntil([&] { return !menuValues().contains(u"admin"_s); }));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

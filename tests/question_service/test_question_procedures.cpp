@@ -457,3 +457,184 @@ TEST_F(QuestionProcedures, TheMeaningAndArticleChoicesFollowTheirDefinitionOnALo
     const QJsonObject noun = rows(alice, u"artikel_kelime_secim"_s, {{u"p_kriter"_s, u"gelisim"_s}})[0].toObject();
     EXPECT_EQ(noun[u"uygulanan_kriter"_s].toString(), u"gelisim"_s);
 }
+
+namespace {
+
+// An SQL array of texts, or a typed null for an empty list.
+QString sqlTexts(const QStringList &values)
+{
+    if (values.isEmpty())
+        return u"null::text[]"_s;
+    return u"array['"_s + values.join(u"','"_s) + u"']::text[]"_s;
+}
+
+QJsonArray jsonTexts(const QStringList &values)
+{
+    QJsonArray out;
+    for (const QString &v : values)
+        out.append(v);
+    return out;
+}
+
+// The sentences that a filter of the sentence exercises leaves, written as
+// plain SQL over the sentence table: every level, tense number, blacklisted
+// extras letter and construction given (an empty list: no filter).
+QString sentenceFilter(const QStringList &levels, const QString &tenses, const QStringList &extras,
+                       const QStringList &constructions)
+{
+    return uR"(("Duzey" = any(%1) or %1 is null) and (tempus = any(%2) or %2 is null)
+               and not (array(select h from regexp_split_to_table(extras, '') h) && coalesce(%3, '{}'))
+               and not (yapilar && coalesce(%4, '{}')))"_s
+        .arg(sqlTexts(levels), tenses, sqlTexts(extras), sqlTexts(constructions));
+}
+
+int sentenceCount(const QString &where)
+{
+    return backend_test::adminValue(uR"(select count(*) from "AlmancaCumlelerTablo" where )"_s + where).toInt();
+}
+
+} // namespace
+
+// The choices filter the kept groups once and draw a sentence by its position
+// in its group: the pool, the criterion's count and the sentence drawn must be
+// those of the filters applied to the sentences themselves, for filters that
+// leave much, one level, a blacklisted letter of several extras codes, letters
+// outside A..Z and longer than one character (which match nothing), and none.
+TEST_F(QuestionProcedures, TheSentenceChoicesKeepToTheirPoolForEveryFilter)
+{
+    const Session alice = member(u"qp-havuz-filtre"_s);
+    await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"sb"_s}, {u"p_score"_s, 10}}));
+    await(alice.client->rpc(u"save_satzglied_stat"_s, {{u"p_rol"_s, u"oa"_s}, {u"p_score"_s, 0}}));
+    await(alice.client->rpc(u"save_tempus_answer"_s, {{u"p_tempus"_s, u"Pr"_s}, {u"p_dogru"_s, true}, {u"p_puan"_s, 10}}));
+    await(alice.client->rpc(u"save_tempus_answer"_s, {{u"p_tempus"_s, u"Pe"_s}, {u"p_dogru"_s, false}, {u"p_puan"_s, 0}}));
+
+    struct Case
+    {
+        QStringList levels, roles, tenses, extras, constructions;
+    };
+    const QList<Case> cases = {
+        {{}, {}, {}, {}, {}},
+        {{u"A1"_s, u"A2"_s, u"B1"_s}, {u"sb"_s, u"oa"_s, u"da"_s}, {}, {}, {}},
+        {{u"B2"_s}, {u"sb"_s, u"oa"_s}, {}, {}, {}},
+        {{u"A1"_s, u"A2"_s}, {u"sb"_s, u"oa"_s, u"mo"_s}, {u"Pr"_s, u"Pe"_s}, {u"G"_s}, {u"nebensatz"_s}},
+        {{}, {u"oa"_s, u"sb"_s}, {u"Pt"_s}, {u"V"_s, u"P"_s, u"X"_s}, {u"trennbargetrennt"_s, u"relativsatz"_s}},
+        {{u"B1"_s}, {u"sb"_s, u"oa"_s}, {}, {u"g"_s, u"GR"_s, u"1"_s}, {u"unbekannt"_s}},
+    };
+    const QStringList tenseCodes{u"Pr"_s, u"Pt"_s, u"Pe"_s, u"Pq"_s, u"F1"_s};
+    for (const Case &c : cases) {
+        QStringList numbers;
+        for (const QString &t : c.tenses)
+            numbers << QString::number(tenseCodes.indexOf(t));
+        const QString tenses = numbers.isEmpty() ? u"null::smallint[]"_s : u"array["_s + numbers.join(u',') + u"]::smallint[]"_s;
+        const QString where = sentenceFilter(c.levels, tenses, c.extras, c.constructions);
+        const QString label = c.levels.join(u' ') + u" / "_s + c.roles.join(u' ') + u" / "_s + c.tenses.join(u' ')
+            + u" / "_s + c.extras.join(u' ') + u" / "_s + c.constructions.join(u' ');
+        SCOPED_TRACE(label.toStdString());
+
+        // Sentence elements: "zayif" is oa while the pool holds sb and oa.
+        const QStringList roles = c.roles.isEmpty() ? QStringList{u"sb"_s, u"fi"_s, u"ax"_s, u"oa"_s, u"da"_s, u"mo"_s}
+                                                    : c.roles;
+        const QString roleWhere = where + u" and roller && "_s + sqlTexts(roles);
+        const int pool = sentenceCount(roleWhere);
+        ASSERT_GT(pool, 0);
+        const int withOa = sentenceCount(roleWhere + u" and 'oa' = any(roller)"_s);
+        const bool weakApplies = withOa > 0 && sentenceCount(roleWhere + u" and 'sb' = any(roller)"_s) > 0;
+        for (int i = 0; i < 4; ++i) {
+            const QJsonArray result = rows(alice, u"get_cumle_satzglied_kriterli"_s,
+                                           {{u"p_seviyeler"_s, jsonTexts(c.levels)}, {u"p_kriter"_s, u"zayif"_s},
+                                            {u"p_roller"_s, jsonTexts(c.roles)}, {u"p_tempuslar"_s, jsonTexts(c.tenses)},
+                                            {u"p_extras_blacklist"_s, jsonTexts(c.extras)},
+                                            {u"p_yapilar_blacklist"_s, jsonTexts(c.constructions)}});
+            ASSERT_EQ(result.size(), 1);
+            const QJsonObject row = result[0].toObject();
+            EXPECT_EQ(row[u"havuz_toplam"_s].toInt(), pool);
+            EXPECT_EQ(row[u"uygulanan_kriter"_s].toString(), weakApplies ? u"zayif"_s : u"rastgele"_s);
+            EXPECT_EQ(row[u"filtre_sayi"_s].toInt(), weakApplies ? withOa : 0);
+            if (weakApplies)
+                EXPECT_EQ(row[u"hedef_rol"_s].toString(), u"oa"_s);
+            EXPECT_EQ(sentenceCount(roleWhere + u" and id = %1 and '%2' = any(roller)"_s
+                                        .arg(row[u"id"_s].toInteger())
+                                        .arg(row[u"hedef_rol"_s].toString())),
+                      1)
+                << "the sentence is of the pool and has the role asked for";
+        }
+
+        // Tenses, up to the highest level of the case: "zayif" is Pe while the pool holds Pr and Pe.
+        const QString level = c.levels.isEmpty() ? QString() : c.levels.last();
+        const QStringList levelsUpToB2{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s};
+        const QStringList upTo = level.isEmpty() ? QStringList() : levelsUpToB2.mid(0, levelsUpToB2.indexOf(level) + 1);
+        const QString tenseWhere = sentenceFilter(upTo, tenses, c.extras, c.constructions) + u" and tempus is not null"_s;
+        const int tensePool = sentenceCount(tenseWhere);
+        const int withPe = sentenceCount(tenseWhere + u" and tempus = 2"_s);
+        const bool weakTense = withPe > 0 && sentenceCount(tenseWhere + u" and tempus = 0"_s) > 0;
+        for (int i = 0; i < 4; ++i) {
+            const QJsonArray result = rows(alice, u"get_cumle_tempus_kriterli"_s,
+                                           {{u"p_seviye"_s, level}, {u"p_kriter"_s, u"zayif"_s},
+                                            {u"p_tempuslar"_s, jsonTexts(c.tenses)},
+                                            {u"p_extras_blacklist"_s, jsonTexts(c.extras)},
+                                            {u"p_yapilar_blacklist"_s, jsonTexts(c.constructions)}});
+            ASSERT_EQ(result.size(), tensePool > 0 ? 1 : 0);
+            if (tensePool == 0)
+                break;
+            const QJsonObject row = result[0].toObject();
+            EXPECT_EQ(row[u"havuz_toplam"_s].toInt(), tensePool);
+            EXPECT_EQ(row[u"uygulanan_kriter"_s].toString(), weakTense ? u"zayif"_s : u"rastgele"_s);
+            EXPECT_EQ(row[u"filtre_sayi"_s].toInt(), weakTense ? withPe : 0);
+            const int number = tenseCodes.indexOf(row[u"tempus"_s].toString());
+            EXPECT_EQ(sentenceCount(tenseWhere + u" and id = %1 and tempus = %2"_s.arg(row[u"id"_s].toInteger()).arg(number)), 1);
+        }
+    }
+}
+
+// A pool that the filters leave empty gives no row; recent sentences are
+// avoided while any other sentence of the pool (in the drawn group or another)
+// is left, and once every one is recent a sentence of the pool still comes.
+TEST_F(QuestionProcedures, TheSentenceChoicesPassTheRecentSentencesAndGiveNothingForAnEmptyPool)
+{
+    const Session alice = member(u"qp-havuz-son"_s);
+    const auto satzglied = [&](const QJsonArray &recent, const QJsonArray &levels) {
+        return rows(alice, u"get_cumle_satzglied_kriterli"_s,
+                    {{u"p_seviyeler"_s, levels}, {u"p_kriter"_s, u"yeni"_s}, {u"p_roller"_s, QJsonArray{u"oa"_s}},
+                     {u"p_son_cidler"_s, recent}});
+    };
+    EXPECT_TRUE(satzglied({}, QJsonArray{u"C2"_s}).isEmpty());
+    EXPECT_TRUE(rows(alice, u"get_cumle_tempus_kriterli"_s, {{u"p_seviye"_s, u"XX"_s}, {u"p_kriter"_s, u"yeni"_s}}).isEmpty());
+    EXPECT_TRUE(rows(alice, u"get_cumle_tempus_kriterli"_s,
+                     {{u"p_seviye"_s, u"B2"_s}, {u"p_kriter"_s, u"zayif"_s}, {u"p_yapilar_blacklist"_s, QJsonArray{u"nebensatz"_s}},
+                      {u"p_extras_blacklist"_s, QJsonArray{u"G"_s, u"M"_s, u"P"_s, u"R"_s, u"T"_s, u"V"_s, u"X"_s, u"Z"_s}},
+                      {u"p_tempuslar"_s, QJsonArray{u"Pq"_s}}})
+                    .isEmpty()
+                == (sentenceCount(uR"(tempus = 3 and "Duzey" in ('A1', 'A2', 'B1', 'B2') and extras = ''
+                                     and not 'nebensatz' = any(yapilar))"_s)
+                     == 0));
+
+    // The B2 sentences with an accusative object lie in several groups.
+    const QList<qint64> pool = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaCumlelerTablo"
+        where "Duzey" = 'B2' and 'oa' = any(roller))"_s);
+    ASSERT_GE(pool.size(), 3);
+    ASSERT_GE(backend_test::adminValue(uR"(select count(distinct (extras, tempus, yapilar, roller))
+        from "AlmancaCumlelerTablo" where "Duzey" = 'B2' and 'oa' = any(roller))"_s).toInt(), 2);
+    for (int left = 0; left < pool.size(); ++left) {
+        QJsonArray recent;
+        for (int i = 0; i < pool.size(); ++i)
+            if (i != left)
+                recent.append(pool[i]);
+        for (int i = 0; i < 3; ++i) {
+            const QJsonArray result = satzglied(recent, QJsonArray{u"B2"_s});
+            ASSERT_EQ(result.size(), 1);
+            EXPECT_EQ(result[0][u"id"_s].toInteger(), pool[left]);
+        }
+    }
+    // A null among the recent ids (a client's gap) leaves the others recent.
+    QJsonArray withNull{QJsonValue()};
+    for (int i = 1; i < pool.size(); ++i)
+        withNull.append(pool[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(satzglied(withNull, QJsonArray{u"B2"_s})[0][u"id"_s].toInteger(), pool[0]);
+    QJsonArray all;
+    for (qint64 id : pool)
+        all.append(id);
+    const QJsonArray again = satzglied(all, QJsonArray{u"B2"_s});
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(pool.contains(again[0][u"id"_s].toInteger()));
+}

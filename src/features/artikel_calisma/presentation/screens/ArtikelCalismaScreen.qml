@@ -9,6 +9,10 @@ RoutePage {
     id: page
     objectName: "artikelCalismaScreen"
 
+    // A guest's running session holds Back wherever it comes from (app bar, Escape, the Back key).
+    interceptsBack: ctl.geriTutuluyor
+    onBackRequested: page.geri()
+
     readonly property var theme: ThemeScope.theme
     readonly property ArtikelCalismaProvider provider: ctl.provider
 

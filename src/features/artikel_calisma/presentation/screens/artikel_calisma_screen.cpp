@@ -38,8 +38,12 @@ QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
 ArtikelCalismaController::ArtikelCalismaController(QObject *parent)
     : QObject(parent)
 {
-    if (AppState *app = AppState::instance())
+    if (AppState *app = AppState::instance()) {
         setProvider(app->get<ArtikelProvider>());
+        // The role arrives after sign-in, possibly after the screen opened: the administrator entry follows it.
+        if (EntitlementProvider *yetki = app->entitlementProvider())
+            connect(yetki, &EntitlementProvider::changed, this, &ArtikelCalismaController::changed);
+    }
 }
 
 void ArtikelCalismaController::setProvider(ArtikelProvider *provider)

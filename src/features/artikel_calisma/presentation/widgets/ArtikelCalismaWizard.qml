@@ -3,8 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// The two-step set-up of free article practice: the levels, then two answer settings. Every choice
-// goes straight into the state holder; the wizard keeps only its step.
+// The two-step set-up of free article practice: the levels, then two answer settings, in the
+// shared wizard frame's three widths. Every choice goes straight into the state holder; the
+// wizard keeps only its step.
 Item {
     id: root
     objectName: "artikelWizard"
@@ -13,78 +14,35 @@ Item {
     property var completeAction: null
 
     /** 0: levels, 1: settings. */
-    property int adim: 0
+    property alias adim: wz.adim
     readonly property var theme: ThemeScope.theme
     readonly property color primary: theme.scheme.primary
-    readonly property color primaryBlend: Qt.tint(primary, Qt.rgba(theme.scheme.onPrimary.r, theme.scheme.onPrimary.g, theme.scheme.onPrimary.b, 0.28))
     readonly property bool seviyeVar: provider && provider.seciliSeviyeler.length > 0
     readonly property int sayi: provider ? provider.artikelKelimeSayisi : 0
     readonly property bool canNext: seviyeVar
-    readonly property bool yan: width >= 600
+    /** "desktop", "tablet" or "mobile", as the frame lays itself out. */
+    readonly property alias layoutKind: frame.layoutKind
+
+    // The frame's view of the steps: "next" only with a level; on the last step it starts the quiz.
+    QtObject {
+        id: wz
+        property int adim: 0
+        readonly property int adimSayisi: 2
+        readonly property bool sonAdim: adim === 1
+        readonly property bool ileriAcik: root.canNext
+        function geri() { adim = 0 }
+        function ileri() {
+            if (!root.canNext)
+                return
+            if (adim === 0)
+                adim = 1
+            else if (typeof root.completeAction === "function")
+                root.completeAction()
+        }
+    }
 
     // The counts are asked for after the first frame.
     Timer { interval: 0; running: true; onTriggered: if (root.provider) root.provider.loadKelimeSayilariIste() }
-
-    component WelcomeHeader: RowLayout {
-        spacing: 12
-        Rectangle {
-            implicitWidth: 44
-            implicitHeight: 44
-            radius: 14
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: root.primary }
-                GradientStop { position: 1; color: root.primaryBlend }
-            }
-            IconGlyph { anchors.centerIn: parent; name: "spellcheck"; size: 22; color: root.theme.scheme.onPrimary }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-            Label {
-                Layout.fillWidth: true
-                text: L10n.t.modArtikelCalisma
-                elide: Text.ElideRight
-                font.pixelSize: root.theme.textTheme.titleMedium.size
-                font.weight: Font.Bold
-                color: root.theme.scheme.onSurface
-            }
-            Label {
-                Layout.fillWidth: true
-                text: L10n.t.wizardWelcomeSubtitle(2)
-                elide: Text.ElideRight
-                font.pixelSize: root.theme.textTheme.bodySmall.size
-                color: root.theme.scheme.onSurfaceVariant
-            }
-        }
-    }
-
-    component Progress: ColumnLayout {
-        spacing: 6
-        StepProgressBar {
-            Layout.fillWidth: true
-            step: root.adim
-            total: 2
-            barHeight: 6
-            cornerRadius: 3
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Repeater {
-                model: [L10n.t.stepLevel, L10n.t.settings]
-                Label {
-                    required property string modelData
-                    required property int index
-                    Layout.fillWidth: true
-                    horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
-                    text: modelData
-                    font.pixelSize: 11
-                    font.weight: index === root.adim ? Font.Bold : Font.Normal
-                    color: index <= root.adim ? root.primary : root.theme.scheme.onSurfaceVariant
-                }
-            }
-        }
-    }
 
     component CountBadge: Rectangle {
         objectName: "artikelWizardRozet"
@@ -212,124 +170,28 @@ Item {
         }
     }
 
-    ColumnLayout {
+    SentenceWizardFrame {
+        id: frame
         anchors.fill: parent
-        spacing: 0
-        Flickable {
-            id: flick
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentHeight: column.implicitHeight + 48
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
-            ColumnLayout {
-                id: column
-                width: Math.min(flick.width - 32, 640)
-                x: (flick.width - width) / 2
-                y: 24
-                spacing: 18
-                WelcomeHeader { Layout.fillWidth: true }
-                Progress { Layout.fillWidth: true }
-                CountBadge { Layout.fillWidth: true }
-                Loader {
-                    id: step
-                    Layout.fillWidth: true
-                    sourceComponent: root.adim === 0 ? seviyeAdimi : ayarAdimi
-                    onSourceComponentChanged: fade.restart()
-                    NumberAnimation { id: fade; target: step; property: "opacity"; from: 0; to: 1; duration: 280 }
-                }
-            }
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: nav.implicitHeight + 24
-            color: root.theme.scheme.surface
-            Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: root.theme.scheme.outlineVariant }
-            ColumnLayout {
-                id: nav
-                width: Math.min(parent.width - 32, 640)
-                x: (parent.width - width) / 2
-                y: 12
-                spacing: 8
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 10
-                    Button {
-                        id: backButton
-                        objectName: "artikelWizardGeri"
-                        visible: root.adim === 1
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        text: L10n.t.previous
-                        onClicked: root.adim = 0
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Item { Layout.fillWidth: true }
-                            IconGlyph { name: root.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"; size: 18; color: root.primary }
-                            Label { text: backButton.text; font.weight: Font.DemiBold; color: root.primary }
-                            Item { Layout.fillWidth: true }
-                        }
-                        background: Rectangle {
-                            implicitHeight: 48
-                            radius: 14
-                            color: "transparent"
-                            border.width: backButton.visualFocus ? 2 : 1
-                            border.color: root.primary
-                        }
-                    }
-                    Button {
-                        id: primaryButton
-                        objectName: "artikelWizardIleri"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 2
-                        focus: true
-                        text: root.adim === 0 ? L10n.t.next : L10n.t.startButton
-                        opacity: root.canNext ? 1 : 0.4
-                        Behavior on opacity { NumberAnimation { duration: 250 } }
-                        onClicked: {
-                            if (!root.canNext)
-                                return
-                            if (root.adim === 0)
-                                root.adim = 1
-                            else if (typeof root.completeAction === "function")
-                                root.completeAction()
-                        }
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Item { Layout.fillWidth: true }
-                            Label { text: primaryButton.text; font.weight: Font.Bold; color: root.theme.scheme.onPrimary }
-                            IconGlyph {
-                                name: root.adim === 0 ? (root.LayoutMirroring.enabled ? "arrow_back" : "arrow_forward") : "play_arrow"
-                                size: 18
-                                color: root.theme.scheme.onPrimary
-                            }
-                            Item { Layout.fillWidth: true }
-                        }
-                        background: Rectangle {
-                            implicitHeight: 48
-                            radius: 14
-                            gradient: Gradient {
-                                orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: root.primary }
-                                GradientStop { position: 1; color: root.primaryBlend }
-                            }
-                            border.width: primaryButton.visualFocus ? 2 : 0
-                            border.color: root.theme.scheme.onSurface
-                        }
-                    }
-                }
-                RowLayout {
-                    objectName: "artikelWizardUyari"
-                    visible: root.adim === 0 && !root.seviyeVar
-                    spacing: 6
-                    IconGlyph { name: "warning"; size: 16; color: root.theme.scheme.error }
-                    Label { text: L10n.t.selectAtLeastOneLevel; font.pixelSize: 12; color: root.theme.scheme.error }
-                }
-            }
-        }
+        wizard: wz
+        icon: "spellcheck"
+        title: L10n.t.modArtikelCalisma
+        subtitle: L10n.t.wizardWelcomeSubtitle(2)
+        appTitle: L10n.t.appTitle
+        sidebarSteps: [
+            { title: L10n.t.stepLevel, subtitle: "A1 – C2" },
+            { title: L10n.t.settings, subtitle: L10n.t.answerMethod }
+        ]
+        progressLabels: [L10n.t.stepLevel, L10n.t.settings]
+        nextLabel: L10n.t.next
+        startLabel: L10n.t.startButton
+        previousLabel: L10n.t.previous
+        gradientNavigation: true
+        blockedHint: L10n.t.selectAtLeastOneLevel
+        badge: CountBadge {}
+        steps: [
+            Component { SeviyeAdimi {} },
+            Component { AyarAdimi {} }
+        ]
     }
-
-    Component { id: seviyeAdimi; SeviyeAdimi {} }
-    Component { id: ayarAdimi; AyarAdimi {} }
 }
