@@ -22,6 +22,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});
     // The tense exercise; opened by the learning path with a LernpfadYanMotorArgs argument.
     routes.add(QStringLiteral("/tempus_belirleme_calisma"), {QStringLiteral("TempusBelirlemeScreen.qml"), {}, {}, {}});
+    // The sentence-element exercise; opened by the home screen and by a learning-path step with a LernpfadYanMotorArgs argument.
+    routes.add(QStringLiteral("/cumle_ogesi_belirleme_calisma"), {QStringLiteral("CumleOgesiBelirlemeScreen.qml"), {}, {}, {}});
     // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
     // The learning path; shown to administrators, anyone else gets a page that says why it is closed.

@@ -16,6 +16,11 @@ ResultCountdownSheet {
     /** The hints' value names (roleSb, trennbar, ...). */
     property var aciklamaTipleri: []
     property string ceviri: ""
+    /** The look of the question ("klasik", "quizGame", "immersion"), whose theme the sheet wears. */
+    property string look: "klasik"
+
+    ThemeScope.look: sheet.look
+    butonMetni: L10n.t ? L10n.t.modContinue : "Continue"
 
     function _aciklamaEtiketi(tip) {
         if (!L10n.t)
