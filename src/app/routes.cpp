@@ -17,6 +17,8 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});
     // The vocabulary exercise; opened by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
+    // Sentence building; opened by the home screen, a learning-path step and the daily tour.
+    routes.add(QStringLiteral("/cumle_siralama_calisma"), {QStringLiteral("CumleOlusturmaScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar
