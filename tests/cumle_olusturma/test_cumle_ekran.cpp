@@ -11,7 +11,7 @@
 #include "core/theme/theme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/cumle_olusturma/presentation/cumle_gorunum.h"
-#include "features/cumle_olusturma/presentation/screens/cumle_olusturma_screen.h"
+#include "features/cumle_olusturma/presentation/cumle_olusturma_screen.h"
 #include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"

@@ -1,4 +1,4 @@
-#include "features/cumle_olusturma/presentation/screens/cumle_olusturma_screen.h"
+#include "features/cumle_olusturma/presentation/cumle_olusturma_screen.h"
 
 #include "app/app_state.h"
 #include "app/popup_host.h"
