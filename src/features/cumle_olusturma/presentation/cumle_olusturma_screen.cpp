@@ -4,6 +4,7 @@
 #include "app/popup_host.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/cumle_olusturma/presentation/cumle_gorunum.h"
+#include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/providers/locale_provider.h"
 
