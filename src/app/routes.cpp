@@ -36,6 +36,8 @@ void registerRoutes(RouteTable &routes)
                                                app.get<CumleOgesiBelirlemeProvider>(),
                                                app.get<CumleOlusturmaProvider>());
                 }});
+    // Sentence building; opened by the home screen, a learning-path step and the daily tour.
+    routes.add(QStringLiteral("/cumle_siralama_calisma"), {QStringLiteral("CumleOlusturmaScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar
