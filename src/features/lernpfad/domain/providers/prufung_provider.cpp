@@ -32,6 +32,21 @@ QStringList artikelleri(const QJsonObject &satir)
     return satir.value(u"KelimeArtikel").toString().split(bosluk, Qt::SkipEmptyParts);
 }
 
+TempusBelirlemeProvider *PrufungProvider::tempus() const
+{
+    return m_tempus;
+}
+
+CumleOgesiBelirlemeProvider *PrufungProvider::satzglied() const
+{
+    return m_satzglied;
+}
+
+CumleOlusturmaProvider *PrufungProvider::cumle() const
+{
+    return m_cumle;
+}
+
 } // namespace
 
 PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBelirlemeProvider *satzglied,

@@ -124,9 +124,10 @@ public:
     int uretimPuanDegeri() const { return m_uretimPuan.value_or(-1); }
 
     OdevProvider *kelimeP() const { return m_kelimeP; }
-    TempusBelirlemeProvider *tempus() const { return m_tempus; }
-    CumleOgesiBelirlemeProvider *satzglied() const { return m_satzglied; }
-    CumleOlusturmaProvider *cumle() const { return m_cumle; }
+    // Out of line: the engines' classes are only declared here.
+    TempusBelirlemeProvider *tempus() const;
+    CumleOgesiBelirlemeProvider *satzglied() const;
+    CumleOlusturmaProvider *cumle() const;
 
     QCoro::Task<void> baslat(LernpfadPrufungArgs args, QString dil);
     QCoro::Task<void> devam();
