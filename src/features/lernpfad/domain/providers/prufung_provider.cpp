@@ -32,21 +32,6 @@ QStringList artikelleri(const QJsonObject &satir)
     return satir.value(u"KelimeArtikel").toString().split(bosluk, Qt::SkipEmptyParts);
 }
 
-TempusBelirlemeProvider *PrufungProvider::tempus() const
-{
-    return m_tempus;
-}
-
-CumleOgesiBelirlemeProvider *PrufungProvider::satzglied() const
-{
-    return m_satzglied;
-}
-
-CumleOlusturmaProvider *PrufungProvider::cumle() const
-{
-    return m_cumle;
-}
-
 } // namespace
 
 PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBelirlemeProvider *satzglied,
@@ -609,3 +594,18 @@ void PrufungProvider::satzgliedTap() { _calistir(satzgliedCevapVer(), "satzglied
 void PrufungProvider::cumleTap() { _calistir(cumleCevapVer(), "cumle"); }
 void PrufungProvider::soruYenidenDeneTap() { _calistir(soruYenidenDene(), "soru"); }
 void PrufungProvider::yenidenDeneTap() { _calistir(yenidenDene(), "yeniden"); }
+
+TempusBelirlemeProvider *PrufungProvider::tempus() const
+{
+    return m_tempus;
+}
+
+CumleOgesiBelirlemeProvider *PrufungProvider::satzglied() const
+{
+    return m_satzglied;
+}
+
+CumleOlusturmaProvider *PrufungProvider::cumle() const
+{
+    return m_cumle;
+}
