@@ -14,7 +14,11 @@
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -311,6 +315,50 @@ TEST_F(PrufungBackend, LeavingMidSectionGivesTheEnginesTheirSettingsBack)
     }
 }
 
+TEST_F(PrufungBackend, LeavingWhileASentenceSectionIsSetUpGivesTheEngineItsSettingsBack)
+{
+    const question_test::Session ogrenci = yonetici(u"pr-leave-early"_s);
+    motorlar(ogrenci.client.get());
+    auto ayarlar = [&] {
+        return QStringList{tempus->seviye(), tempus->calismaModu(), satzglied->seviye(), satzglied->calismaModu(),
+                           cumle->calismaModu()};
+    };
+    const QStringList once = ayarlar();
+    int motorDegisti = 0;
+    QObject sayac;
+    QObject::connect(tempus.get(), &TempusBelirlemeProvider::changed, &sayac, [&] { ++motorDegisti; });
+    QObject::connect(satzglied.get(), &CumleOgesiBelirlemeProvider::changed, &sayac, [&] { ++motorDegisti; });
+    QObject::connect(cumle.get(), &CumleOlusturmaProvider::changed, &sayac, [&] { ++motorDegisti; });
+    for (const QString &motor : {u"tempus"_s, u"satzglied"_s, u"cumle"_s}) {
+        SCOPED_TRACE(motor.toStdString());
+        const QString adim = sinavAdimi(u"[{\"motor\": \"%1\", \"soru\": 3, \"asama_id\": 2}]"_s.arg(motor));
+
+        // The route is left right after the section began to load its stage, before the stage came.
+        auto exam = sinav(ogrenci.client.get());
+        bool bolumBasladi = false;
+        bool erkenBirakildi = false;
+        QObject::connect(exam.get(), &PrufungProvider::changed, exam.get(), [&] {
+            if (bolumBasladi || exam->durum() != PrufungProvider::Durum::hazir)
+                return;
+            bolumBasladi = true;
+            QTimer::singleShot(0, &sayac, [&] {
+                erkenBirakildi = !tempus->hariciOturum() && !satzglied->hariciOturum() && !cumle->hariciOturum();
+                motorDegisti = 0;
+                exam.reset();
+            });
+        });
+        exam->argsIsle(QVariant::fromValue(LernpfadPrufungArgs{adim}), u"de"_s);
+        ASSERT_TRUE(waitUntil([&] { return !exam; }, 10000));
+        ASSERT_TRUE(erkenBirakildi) << "the exam was left before the engine had its stage";
+        // The stage comes after the exam is gone; the engine takes it and gives it back at once.
+        ASSERT_TRUE(waitUntil([&] { return motorDegisti > 0; }, 10000));
+        EXPECT_EQ(ayarlar(), once);
+        EXPECT_FALSE(tempus->hariciOturum());
+        EXPECT_FALSE(satzglied->hariciOturum());
+        EXPECT_FALSE(cumle->hariciOturum());
+    }
+}
+
 TEST_F(PrufungBackend, StartErrors)
 {
     const question_test::Session ogrenci = yonetici(u"pr-errors"_s);
@@ -354,4 +402,52 @@ TEST_F(PrufungBackend, MissingStagesSkipTheirSectionsAndAnEmptyExamFails)
     EXPECT_EQ(exam->alanSonuclari().size(), 3);
     EXPECT_TRUE(exam->zayifAlanlar().isEmpty()) << "fields without answers are never weak";
     EXPECT_EQ(ilerleme(ogrenci.userId, adim), u"acik 0"_s);
+}
+
+TEST_F(PrufungBackend, EachSeededBlockEndsWithAnExamWhoseSectionsAllFindQuestions)
+{
+    // Per block of the seeded general path: its main-line steps in order, the last one's kind and
+    // parameters (the reinforcement line may follow the exam).
+    const QList<QStringList> bloklar = backend_test::adminRows(
+        u"select a.blok, (array_agg(a.adim_tipi order by a.sira desc))[1], "
+        "(array_agg(a.parametre::text order by a.sira desc))[1] "
+        "from lernpfad_adim a join lernpfad p on p.id = a.pfad_id "
+        "where p.kaynak = 'sistem' and coalesce(a.parametre->>'yol', '') <> 'pekiştirme' "
+        "group by a.blok order by a.blok"_s);
+    ASSERT_FALSE(bloklar.isEmpty()) << "the general path is seeded";
+
+    const question_test::Session ogrenci = yonetici(u"pr-seed"_s);
+    motorlar(ogrenci.client.get());
+    for (const QStringList &blok : bloklar) {
+        SCOPED_TRACE(blok.at(0).toStdString());
+        ASSERT_EQ(blok.at(1), u"test"_s) << "the block ends with its exam";
+        const QJsonObject parametre = QJsonDocument::fromJson(blok.at(2).toUtf8()).object();
+        ASSERT_EQ(parametre.value(u"motor"_s).toString(), u"prufung"_s);
+        QJsonArray bilesenler = parametre.value(u"bilesenler"_s).toArray();
+        QStringList bolumler;
+        for (QJsonValueRef b : bilesenler) {
+            QJsonObject o = b.toObject();
+            bolumler << o.value(u"motor"_s).toString();
+            o.insert(u"soru"_s, 1); // one question per section is enough to see that the content serves it
+            b = o;
+        }
+        EXPECT_EQ(QSet<QString>(bolumler.begin(), bolumler.end()),
+                  (QSet<QString>{u"kelime"_s, u"artikel"_s, u"uretim"_s, u"tempus"_s, u"satzglied"_s, u"cumle"_s}))
+            << "every section kind";
+
+        // The same sections, one question each, on a step of the block's level.
+        const QString adim = sinavAdimi(QString::fromUtf8(QJsonDocument(bilesenler).toJson(QJsonDocument::Compact)));
+        backend_test::adminExec(u"update lernpfad_adim set blok = '%1' where id = '%2'"_s.arg(blok.at(0), adim));
+        auto exam = sinav(ogrenci.client.get());
+        await(exam->baslat(LernpfadPrufungArgs{adim}, u"tr"_s));
+        ASSERT_EQ(exam->durum(), PrufungProvider::Durum::hazir) << exam->hataMesajiMetni().toStdString();
+        QStringList gorulen;
+        for (int i = 0; i < 10 && exam->durum() == PrufungProvider::Durum::hazir; ++i) {
+            gorulen << exam->aktifMotorMetni();
+            cevapla(*exam, true);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(gorulen, bolumler) << "no section was skipped for want of content";
+        EXPECT_EQ(exam->sonucYuzde(), 100);
+    }
 }

@@ -121,6 +121,8 @@ TEST_F(PrufungEkrani, EverySectionKindAnsweredThroughItsViewThenThePassedResult)
 
     // Article: the tiles, the right one chosen.
     ASSERT_TRUE(motorda(u"artikel"_s));
+    // The section starts before its word has come.
+    ASSERT_TRUE(waitUntil([&] { return !exam->artikelDogrular().isEmpty(); }, 20000));
     EXPECT_EQ(text(u"prufungArtikelKelime"_s), exam->artikelKelime());
     run->click(item(u"prufungArtikel_"_s + exam->artikelDogrular().first()));
     ASSERT_TRUE(waitUntil([&] { return exam->toplamCevaplanan() == 2; }, 10000));
@@ -131,6 +133,7 @@ TEST_F(PrufungEkrani, EverySectionKindAnsweredThroughItsViewThenThePassedResult)
 
     // Production: the expected form typed.
     ASSERT_TRUE(motorda(u"uretim"_s));
+    ASSERT_TRUE(waitUntil([&] { return exam->uretimSoru().has_value(); }, 20000));
     item(u"prufungYaziAlani"_s)->setProperty("text", exam->uretimSoru()->cevap);
     run->click(item(u"prufungGonder"_s));
     ASSERT_TRUE(waitUntil([&] { return exam->toplamCevaplanan() == 3; }, 10000));
@@ -199,6 +202,7 @@ TEST_F(PrufungEkrani, AFailedExamOffersTheRetryAndNamesItsWeakFields)
     setLook(u"de"_s, false);
     sinaviAc(prufung_test::sinavAdimi(uR"([{"motor": "artikel", "soru": 1}])"_s));
     ASSERT_TRUE(motorda(u"artikel"_s));
+    ASSERT_TRUE(waitUntil([&] { return !exam->artikelDogrular().isEmpty(); }, 20000));
     QString yanlis;
     for (const QString &a : {u"Der"_s, u"Die"_s, u"Das"_s}) {
         if (!exam->artikelDogrular().contains(a))

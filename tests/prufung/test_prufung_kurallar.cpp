@@ -147,7 +147,9 @@ TEST(UretimGorevi, VerbTenseAndPersonFollowTheTenseList)
         EXPECT_EQ(gorev->etiket, c.etiket);
         EXPECT_EQ(gorev->cevap, c.cevap);
     }
-    EXPECT_FALSE(uretimGoreviUret(gehen, sira({4}), u"A1"_s, {0})) << "a person without a form gives no task";
+    // The tense is drawn even from a list of one: the first value picks it, the second the person
+    // (4: "ihr", for which the paradigm has no form).
+    EXPECT_FALSE(uretimGoreviUret(gehen, sira({0, 4}), u"A1"_s, {0})) << "a person without a form gives no task";
 }
 
 TEST(UretimGorevi, AdjectiveNeedsLevelTwoAndAPredicativeComparative)

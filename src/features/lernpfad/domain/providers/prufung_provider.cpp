@@ -280,17 +280,29 @@ QCoro::Task<void> PrufungProvider::_uretimSoruHazirla()
 QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
 {
     const QPointer<PrufungProvider> guard(this);
+    // Kept here: the engine may switch to the stage's settings after the exam is gone.
+    const QPointer<TempusBelirlemeProvider> tempus = m_tempus;
+    const QPointer<CumleOgesiBelirlemeProvider> satzglied = m_satzglied;
+    const QPointer<CumleOlusturmaProvider> cumle = m_cumle;
     const int asama = aktifBilesen().asamaId.value_or(1);
     const int hedef = aktifBilesen().soru;
     bool kuruldu = false;
-    if (motor == u"tempus" && m_tempus)
-        kuruldu = co_await m_tempus->hariciOturumKur(asama, hedef);
-    else if (motor == u"satzglied" && m_satzglied)
-        kuruldu = co_await m_satzglied->hariciOturumKur(asama, hedef);
-    else if (motor == u"cumle" && m_cumle)
-        kuruldu = co_await m_cumle->hariciOturumKur(hedef, asama);
-    if (!guard)
+    if (motor == u"tempus" && tempus)
+        kuruldu = co_await tempus->hariciOturumKur(asama, hedef);
+    else if (motor == u"satzglied" && satzglied)
+        kuruldu = co_await satzglied->hariciOturumKur(asama, hedef);
+    else if (motor == u"cumle" && cumle)
+        kuruldu = co_await cumle->hariciOturumKur(hedef, asama);
+    if (!guard || m_disposed) {
+        // Left while the section was being set up: the engine gets its own settings back.
+        if (kuruldu && motor == u"tempus" && tempus)
+            tempus->hariciOturumuKapat();
+        else if (kuruldu && motor == u"satzglied" && satzglied)
+            satzglied->hariciOturumuKapat();
+        else if (kuruldu && motor == u"cumle" && cumle)
+            cumle->hariciOturumuKapat();
         co_return;
+    }
     if (!kuruldu) {
         co_await _bolumAtla();
         co_return;
