@@ -87,6 +87,9 @@ protected:
                 await(exam.kelimeYaziliVer(u"qqqqqq"_s));
         } else if (motor == u"artikel") {
             ASSERT_FALSE(exam.artikelDogrular().isEmpty());
+            // The tiles are Der, Die and Das; the right one must be among them, whatever case the content has.
+            for (const QString &a : exam.artikelDogrular())
+                ASSERT_TRUE((QStringList{u"Der"_s, u"Die"_s, u"Das"_s}.contains(a))) << a.toStdString();
             QString secim = exam.artikelDogrular().first();
             if (!dogru) {
                 for (const QString &a : {u"Der"_s, u"Die"_s, u"Das"_s}) {

@@ -26,10 +26,14 @@ qint64 tamSayi(const QJsonValue &v)
     return qint64(v.toDouble());
 }
 
+/** The word's articles as the tiles name them: the content stores "der", the tiles read "Der". */
 QStringList artikelleri(const QJsonObject &satir)
 {
     static const QRegularExpression bosluk(u"\\s+"_s);
-    return satir.value(u"KelimeArtikel").toString().split(bosluk, Qt::SkipEmptyParts);
+    QStringList out;
+    for (const QString &a : satir.value(u"KelimeArtikel").toString().split(bosluk, Qt::SkipEmptyParts))
+        out << a.left(1).toUpper() + a.mid(1).toLower();
+    return out;
 }
 
 } // namespace
