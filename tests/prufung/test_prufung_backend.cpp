@@ -324,9 +324,11 @@ TEST_F(PrufungBackend, LeavingWhileASentenceSectionIsSetUpGivesTheEngineItsSetti
     motorlar(ogrenci.client.get());
     auto ayarlar = [&] {
         return QStringList{tempus->seviye(), tempus->calismaModu(), satzglied->seviye(), satzglied->calismaModu(),
-                           cumle->calismaModu()};
+                           cumle->calismaModu()}
+            .join(u" / "_s)
+            .toStdString();
     };
-    const QStringList once = ayarlar();
+    const std::string once = ayarlar();
     int motorDegisti = 0;
     QObject sayac;
     QObject::connect(tempus.get(), &TempusBelirlemeProvider::changed, &sayac, [&] { ++motorDegisti; });
