@@ -178,6 +178,10 @@ TEST_F(PrufungEkrani, EverySectionKindAnsweredThroughItsViewThenThePassedResult)
         ASSERT_TRUE(waitUntil([&] { return cumle->kelimeBankasi().size() == kalan - 1; }));
     }
     ASSERT_TRUE(waitUntil([&] { return item(u"prufungKontrol"_s)->isEnabled(); }));
+    // The German sentence reads left to right under a right-to-left interface too.
+    setLook(u"ar"_s, false);
+    QTest::qWait(100);
+    EXPECT_LT(item(u"prufungYerlesik_0"_s)->mapToScene({0, 0}).x(), item(u"prufungYerlesik_1"_s)->mapToScene({0, 0}).x());
     shotInEveryLook(u"prufung_cumle"_s);
     setLook(u"de"_s, false);
     run->click(item(u"prufungKontrol"_s));

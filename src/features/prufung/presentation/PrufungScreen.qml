@@ -436,14 +436,19 @@ RoutePage {
                 border.color: page.theme.scheme.outlineVariant
                 Flow {
                     id: alan
+                    objectName: "prufungCevapAlani"
                     anchors.fill: parent
                     anchors.margins: 12
                     spacing: 8
+                    // A German sentence: its words run left to right in every interface language.
+                    LayoutMirroring.enabled: false
+                    LayoutMirroring.childrenInherit: true
                     Repeater {
                         model: cg.cumleAlani
                         delegate: PrufungChip {
                             required property string modelData
                             required property int index
+                            objectName: "prufungYerlesik_" + index
                             text: modelData
                             etkin: !cumleBolum.cevaplandi
                             onTiklandi: cg.kelimeCikar(index)
@@ -452,9 +457,12 @@ RoutePage {
                 }
             }
             Flow {
+                objectName: "prufungHavuz"
                 visible: cumleBolum.soruVar
                 Layout.fillWidth: true
                 spacing: 8
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 Repeater {
                     model: cg.kelimeBankasi
                     delegate: PrufungChip {
