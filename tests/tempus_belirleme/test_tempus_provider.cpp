@@ -190,7 +190,9 @@ TEST_F(TempusProvider, EveryTenseAtTheFirstLevels)
 
 // The profile reader: a key that is present sets its field (null gives the default), numbers are
 // truncated, only the view index is clamped, unknown names fall back, and the profile's values
-// overwrite the five device keys, even where the device held something else.
+// overwrite the five device keys, even where the device held something else. An empty tense
+// selection under a preset other than "serbest" becomes that preset's set for the level (the
+// wizard shows the preset as chosen, so the questions follow it).
 TEST_F(TempusProvider, ProfileReaderRules)
 {
     struct Beklenen
@@ -213,22 +215,26 @@ TEST_F(TempusProvider, ProfileReaderRules)
     };
     const QList<Durum> durumlar{
         {"level and an out-of-range view", R"({"seviye":"B1","gorunumTuru":7})",
-         {.seviye = u"B1"_s, .gorunum = 2}},
+         {.seviye = u"B1"_s, .gorunum = 2, .tempuslar = {0, 1, 2, 3, 4}}},
         {"every key null",
          R"({"seviye":null,"sesEfekti":null,"otomatikSeslendirme":null,"otomatikIlerleme":null,
              "beklemeSuresiSaniye":null,"yaziBoyutu":null,"gorunumTuru":null,"seciliPreset":null,
              "seciliTempuslar":null,"calismaModu":null,"modC":null})",
-         {}},
+         {.tempuslar = {0, 2}}},
         {"numbers truncated, scale and wait not clamped",
          R"({"yaziBoyutu":2.5,"beklemeSuresiSaniye":30.9,"gorunumTuru":-3,"seciliTempuslar":[3.7,1],
              "modC":{"aktifAsama":5.0}})",
          {.bekleme = 30, .yazi = 2.5, .gorunum = 0, .tempuslar = {3, 1}, .asama = 5}},
         {"a scale inside the range", R"({"yaziBoyutu":1.35,"sesEfekti":false,"otomatikSeslendirme":false,
              "otomatikIlerleme":false})",
-         {.bayraklar = false, .yazi = 1.35}},
+         {.bayraklar = false, .yazi = 1.35, .tempuslar = {0, 2}}},
         {"names", R"({"seciliPreset":"ileri","calismaModu":"rehberli","modC":{"aktifAsama":null}})",
-         {.preset = TempusPreset::ileri, .mod = u"rehberli"_s}},
-        {"unknown names", R"({"seciliPreset":"kolay","calismaModu":"guided","modC":{}})", {}},
+         {.preset = TempusPreset::ileri, .tempuslar = {0, 1, 2, 3, 4}, .mod = u"rehberli"_s}},
+        {"unknown names", R"({"seciliPreset":"kolay","calismaModu":"guided","modC":{}})", {.tempuslar = {0, 2}}},
+        {"free preset keeps an empty selection", R"({"seciliPreset":"serbest","seciliTempuslar":[]})",
+         {.preset = TempusPreset::serbest}},
+        {"a stored selection stands beside its preset", R"({"seciliPreset":"orta","seciliTempuslar":[4]})",
+         {.preset = TempusPreset::orta, .tempuslar = {4}}},
     };
     const question_test::Session alice = question_test::member(u"tp-reader"_s);
     for (const Durum &d : durumlar) {
@@ -309,3 +315,14 @@ TEST(TempusProviderLoopback, TheLastResortKeepsTheBlacklists)
 }
 
 } // namespace
+
+// A learner without a stored profile starts on "baslangic" at A1: the wizard's card reads "Präsens ve
+// Perfekt", and so does the selection the questions are drawn from.
+TEST_F(TempusProvider, ANewLearnerStartsWithTheDefaultPresetsTenses)
+{
+    const question_test::Session bob = question_test::member(u"tp-new"_s);
+    auto p = provider(bob.client.get());
+    EXPECT_EQ(p->seviye(), u"A1"_s);
+    EXPECT_EQ(p->seciliPreset(), TempusPreset::baslangic);
+    EXPECT_EQ(p->seciliTempuslar(), (QList<int>{0, 2}));
+}

@@ -260,6 +260,13 @@ QCoro::Task<void> TempusBelirlemeProvider::initPreferences()
     }
     if (m_seviye.isEmpty())
         _loadTercihlerFromPrefs();
+    // A learner who never chose tenses starts on a preset other than "serbest" with an empty
+    // selection, which the question pool reads as every tense while the wizard shows the preset's
+    // few and "0 tempus": the preset's set is the selection it stands for.
+    if (m_seciliPreset != TempusPreset::serbest && m_seciliTempuslar.isEmpty()) {
+        _uygulaEfektifTempusSeti();
+        Q_EMIT changed();
+    }
 }
 
 QCoro::Task<void> TempusBelirlemeProvider::syncUserPreferencesFromSupabase(QString userId)
