@@ -10,6 +10,7 @@ import Quillavar
 FocusScope {
     id: view
     objectName: "cumleSoruModu"
+    focus: true
 
     required property CumleGorunum gorunum
     /** The session is to end and the page to close (go back, or the guest's cancel). */
