@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +79,16 @@ CumleOlusturmaScreenState *ekran(AppRun &run)
     return page ? page->findChild<CumleOlusturmaScreenState *>() : nullptr;
 }
 
+/** Whether the keyboard is in the item named \a name (on it or on something inside it). */
+bool odakta(AppRun &run, const QString &name)
+{
+    for (QQuickItem *item = run.window()->activeFocusItem(); item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
 bool soruHazir(CumleOlusturmaProvider *p)
 {
     return p->oturumAktif() && p->soru().has_value() && !p->yukleniyor() && !p->cevaplandi();
@@ -102,6 +113,8 @@ void dogruCevapla(AppRun &run, bool klavye)
     ASSERT_TRUE(waitUntil([&] { return soruHazir(p); }, 20000));
     CumleGorunum *g = ekran(run)->gorunum();
     const int once = p->cevaplanan();
+    if (klavye)
+        ASSERT_TRUE(waitUntil([&] { return odakta(run, u"cumleSoruAlani"_s); }));
     for (const QString &kelime : dogruSira(p)) {
         const int n = int(g->cumleAlani().size());
         const int i = int(g->kelimeBankasi().indexOf(kelime));
@@ -118,6 +131,8 @@ void dogruCevapla(AppRun &run, bool klavye)
         run.click(gorunur(run, u"cumleKontrol"_s));
     ASSERT_TRUE(waitUntil([&] { return p->cevaplanan() == once + 1 && p->cevaplandi(); }));
     EXPECT_EQ(p->sonPuan(), 10);
+    // The result takes the keyboard (Enter goes on).
+    ASSERT_TRUE(waitUntil([&] { return odakta(run, u"cumleSonucGorunumu"_s); }));
 }
 
 void sonraki(AppRun &run)
@@ -186,6 +201,7 @@ TEST(CumleEkran, AMemberChoosesFreeWorkAndBuildsSentencesByMouseAndKeyboard)
         EXPECT_TRUE(s->istatistikVar());
         CumleGorunum *g = s->gorunum();
         const QString ilk = g->kelimeBankasi().constFirst();
+        ASSERT_TRUE(waitUntil([&] { return odakta(run, u"cumleSoruAlani"_s); }));
         QTest::keyClick(run.window(), Qt::Key_1);
         ASSERT_TRUE(waitUntil([&] { return g->cumleAlani() == QStringList{ilk}; }));
         QTest::keyClick(run.window(), Qt::Key_Backspace);
@@ -384,6 +400,11 @@ TEST(CumleEkran, AGuestLeavesAtOnceBeforeTenAnswersAndIsAskedOnceAfter)
         }
         ASSERT_NE(gorunur(run, u"guestLockSheet"_s), nullptr);
         EXPECT_EQ(run.state().navigator()->depth(), 2) << "the page waits for the prompt";
+        // The sheet has the keyboard, and the page's pending hand-over to its result view does not
+        // pull it back behind the sheet.
+        ASSERT_TRUE(waitUntil([&] { return odakta(run, u"guestLockSheet"_s); }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(odakta(run, u"guestLockSheet"_s));
         // Closing the prompt, however, closes the page.
         QTest::keyClick(run.window(), Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 CumleOlusturmaScreenState::CumleOlusturmaScreenState(QObject *parent)
-    : CumleEkranAkisi(parent)
+    : CumleEkranAkisi(u"[CumleOlusturma] "_s, parent)
     , m_gorunum(new CumleGorunum(this))
 {
     // The next button goes through the page: a path step or a daily module may end at its target.
@@ -59,11 +59,6 @@ void CumleOlusturmaScreenState::_gecmisiGoster()
 QString CumleOlusturmaScreenState::_rota() const
 {
     return u"/cumle_siralama_calisma"_s;
-}
-
-QString CumleOlusturmaScreenState::_etiket() const
-{
-    return u"[CumleOlusturma] "_s;
 }
 
 QObject *CumleOlusturmaScreenState::_holder() const

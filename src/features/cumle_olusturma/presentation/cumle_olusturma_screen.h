@@ -33,7 +33,6 @@ public:
 
 protected:
     QString _rota() const override;
-    QString _etiket() const override;
     QObject *_holder() const override;
     QCoro::Task<bool> _hariciKur(int hedef, std::optional<int> asamaId) override;
     void _hariciKapat() override;

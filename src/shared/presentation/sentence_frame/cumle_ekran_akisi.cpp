@@ -6,7 +6,7 @@
 #include "core/utils/error_text.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
-#include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
+#include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
@@ -33,11 +33,32 @@ QCoro::Task<void> guvenli(QCoro::Task<void> task, QString etiket)
     }
 }
 
+/** Writes the step's progress after an answer; whether the target is reached is asked at the next button. */
+QCoro::Task<void> ilerlemeYaz(QPointer<CumleEkranAdimi> adim)
+{
+    if (adim)
+        co_await adim->cevapSonrasi();
+}
+
 } // namespace
 
-CumleEkranAkisi::CumleEkranAkisi(QObject *parent)
+CumleEkranAkisi::CumleEkranAkisi(QString etiket, QObject *parent)
     : QObject(parent)
+    , m_etiket(std::move(etiket))
 {
+    // The step run reaches the exercise's holder through this page's hooks; none of them is
+    // called before the page has its holder.
+    CumleEkranAdimi::Kancalar k;
+    k.hariciKur = [this](int asamaId, int hedefSoru) { return _hariciKur(hedefSoru, asamaId); };
+    k.hariciKapat = [this] {
+        if (_holder())
+            _hariciKapat();
+    };
+    k.hariciAktif = [this] { return _holder() && _hariciAktif(); };
+    k.cevaplanan = [this] { return _holder() ? _cevaplanan() : 0; };
+    k.hedefSoruSayisi = [this] { return _holder() ? _hedefSoruSayisi() : std::nullopt; };
+    m_adim = new CumleEkranAdimi(std::move(k), m_etiket, nullptr, this);
+    connect(m_adim, &CumleEkranAdimi::changed, this, &CumleEkranAkisi::changed);
 }
 
 CumleEkranAkisi::~CumleEkranAkisi() = default;
@@ -61,9 +82,14 @@ bool CumleEkranAkisi::misafirMi() const
     return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
 }
 
+bool CumleEkranAkisi::rotaArgumaniVar() const
+{
+    return m_adim->aktif() || m_gcArgs.has_value();
+}
+
 QString CumleEkranAkisi::sayfa() const
 {
-    if (m_lpKuruluyor)
+    if (m_adim->kuruluyor())
         return u"lp_kurulum"_s;
     if (!m_modSecildi || !_holder())
         return u"mod_secim"_s;
@@ -112,41 +138,29 @@ void CumleEkranAkisi::uyariGoster(const QString &key, const QString &fallback)
 
 void CumleEkranAkisi::rotaArgumani(const QVariant &arguments)
 {
-    if (const std::optional<LernpfadYanMotorArgs> lp = LernpfadYanMotorArgs::from(arguments))
-        guvenli(_lernpfadArgsIsle(*lp), _etiket() + u"_lernpfadArgsIsle hata: "_s);
+    if (LernpfadYanMotorArgs::from(arguments))
+        guvenli(_lernpfadArgsIsle(arguments), _etiket() + u"_lernpfadArgsIsle hata: "_s);
     if (const std::optional<GunlukCalismaArgs> gc = GunlukCalismaArgs::from(arguments))
         guvenli(_gcArgsIsle(*gc), _etiket() + u"_gcArgsIsle hata: "_s);
     misafirKontrolu();
 }
 
-QCoro::Task<void> CumleEkranAkisi::_lernpfadArgsIsle(LernpfadYanMotorArgs args)
+QCoro::Task<void> CumleEkranAkisi::_lernpfadArgsIsle(QVariant arguments)
 {
     QPointer<CumleEkranAkisi> self(this);
     if (!_holder())
         co_return;
-    m_lernpfadArgs = args;
-    m_lp = new LernpfadAdimIlerlemesi(m_baglam.client(), _etiket(), this);
-    m_lpKuruluyor = true;
-    Q_EMIT changed();
-    const bool kuruldu = co_await _hariciKur(args.hedefSoru, args.asamaId);
-    if (!self)
+    // The step keeps its record before its first wait, so the guest check that follows sees it.
+    const std::optional<bool> kuruldu = co_await m_adim->kur(std::move(arguments), kullaniciId());
+    if (!self || !kuruldu)
         co_return;
-    if (!kuruldu) {
-        m_lpKuruluyor = false;
-        m_lernpfadArgs.reset();
-        Q_EMIT changed();
+    if (!*kuruldu) {
         uyariGoster(u"lpStepContentMissing"_s, u"Bu adımın içeriği bulunamadı."_s);
         Q_EMIT kapat();
         co_return;
     }
-    if (const std::optional<QString> kullanici = kullaniciId(); kullanici && m_lp) {
-        QPointer<LernpfadAdimIlerlemesi> lp = m_lp;
-        co_await lp->baslat(args.adimId, kullanici);
-        if (!self)
-            co_return;
-    }
-    m_lpKuruluyor = false;
-    Q_EMIT changed();
+    if (!_holder())
+        co_return;
     _holderBaslat(false);
     m_modSecildi = true;
     Q_EMIT changed();
@@ -245,20 +259,12 @@ void CumleEkranAkisi::cevapVerildi()
 {
     if (!_holder() || !_hariciAktif())
         return;
-    if (m_lernpfadArgs && m_lp)
-        guvenli(m_lp->yaz(_cevaplanan()), _etiket());
+    if (m_adim->aktif())
+        guvenli(ilerlemeYaz(m_adim), _etiket());
     if (m_gcArgs) {
         if (GunlukCalismaProvider *tur = gunlukTur())
             tur->cevapYaz(_rota(), gcCozulen());
     }
-}
-
-bool CumleEkranAkisi::_lpHedefteMi() const
-{
-    if (!m_lernpfadArgs)
-        return false;
-    const int baslangic = m_lp ? m_lp->baslangicSayac() : 0;
-    return baslangic + _cevaplanan() >= m_lernpfadArgs->hedefSoru;
 }
 
 void CumleEkranAkisi::_sonrakiSoru()
@@ -266,13 +272,12 @@ void CumleEkranAkisi::_sonrakiSoru()
     _konusmayiDurdur();
     if (!_holder())
         return;
-    const std::optional<int> hedef = _hedefSoruSayisi();
-    const bool hedefte = hedef && _cevaplanan() >= *hedef;
-    if (m_lernpfadArgs && _hariciAktif() && (hedefte || _lpHedefteMi())) {
+    if (m_adim->aktif() && _hariciAktif() && m_adim->hedefeUlasti()) {
         guvenli(_lpHedefiTamamla(), _etiket());
         return;
     }
-    if (m_gcArgs && _hariciAktif() && hedefte) {
+    const std::optional<int> hedef = _hedefSoruSayisi();
+    if (m_gcArgs && _hariciAktif() && hedef && _cevaplanan() >= *hedef) {
         _gcHedefiTamamla();
         return;
     }
@@ -281,22 +286,15 @@ void CumleEkranAkisi::_sonrakiSoru()
 
 QCoro::Task<void> CumleEkranAkisi::_lpHedefiTamamla()
 {
-    if (m_lpBitti)
+    if (m_adim->tamamlandi())
         co_return;
-    m_lpBitti = true;
     QPointer<CumleEkranAkisi> self(this);
     const int cevaplanan = _cevaplanan();
-    if (m_lp) {
-        QPointer<LernpfadAdimIlerlemesi> lp = m_lp;
-        co_await lp->tamamla(cevaplanan);
-        if (!self)
-            co_return;
-    } else if (kullaniciId()) {
-        qDebug().noquote() << _etiket() + u"Lernpfad adım tamamlanamadı: no step record"_s;
-    }
-    if (_holder())
-        _hariciKapat();
-    Q_EMIT odevDialogIste(cevaplanan, m_lernpfadArgs ? m_lernpfadArgs->hedefSoru : 0);
+    const int hedef = m_adim->args() ? m_adim->args()->hedefSoru : 0;
+    co_await m_adim->tamamla();
+    if (!self)
+        co_return;
+    Q_EMIT odevDialogIste(cevaplanan, hedef);
 }
 
 void CumleEkranAkisi::odevDialogKapandi()
@@ -330,8 +328,7 @@ void CumleEkranAkisi::ayrilirken()
     _konusmayiDurdur();
     if (!_holder())
         return;
-    if (m_lernpfadArgs)
-        _hariciKapat();
+    m_adim->ayrilirken();
     if (m_gcArgs) {
         if (!m_gcBitti) {
             if (GunlukCalismaProvider *tur = gunlukTur()) {

@@ -12,7 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class LernpfadAdimIlerlemesi;
+class CumleEkranAdimi;
 class Messenger;
 
 /**
@@ -44,13 +44,14 @@ class CumleEkranAkisi : public QObject
     Q_PROPERTY(bool geriTutuluyor READ geriTutuluyor NOTIFY changed)
 
 public:
-    explicit CumleEkranAkisi(QObject *parent = nullptr);
+    /** \a etiket ("[CumleOlusturma] ") starts the page's log lines. */
+    explicit CumleEkranAkisi(QString etiket, QObject *parent = nullptr);
     ~CumleEkranAkisi() override;
 
     QString sayfa() const;
     bool modSecildi() const { return m_modSecildi; }
     bool misafirModu() const { return m_misafirModu; }
-    bool rotaArgumaniVar() const { return m_lernpfadArgs.has_value() || m_gcArgs.has_value(); }
+    bool rotaArgumaniVar() const;
     bool gunlukCalisma() const { return m_gcArgs.has_value(); }
     int gcCozulen() const;
     int gcHedefSoru() const { return m_gcArgs ? m_gcArgs->hedefSoru : 0; }
@@ -60,7 +61,8 @@ public:
     bool geriTutuluyor() const;
     /** The daily record's target minus its done count, within 1 .. target; 0 without a record. */
     int _gcKalanHedef() const { return m_gcArgs ? m_gcArgs->kalanHedef() : 0; }
-    const std::optional<LernpfadYanMotorArgs> &lernpfadArgs() const { return m_lernpfadArgs; }
+    /** The learning-path step run (the same one the other sentence exercises use). */
+    const CumleEkranAdimi *adim() const { return m_adim; }
 
     /** Whether the session user is a guest; the authentication's answer unless set for tests. */
     void setMisafirMiForTest(bool misafir) { m_misafirMi = misafir; }
@@ -72,7 +74,8 @@ public:
      * order (the first two keep their record before their first wait, so the guest check sees it).
      */
     Q_INVOKABLE void rotaArgumani(const QVariant &arguments);
-    QCoro::Task<void> _lernpfadArgsIsle(LernpfadYanMotorArgs args);
+    /** A step record sets the step up; any other argument leaves everything as it is. */
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments);
     QCoro::Task<void> _gcArgsIsle(GunlukCalismaArgs args);
     /** A guest without a route argument goes straight into a guest session. */
     void misafirKontrolu();
@@ -104,9 +107,9 @@ Q_SIGNALS:
     void odevDialogIste(int cozulen, int hedef);
 
 protected:
-    /** The exercise's route name and its log prefix ("[CumleOlusturma] "). */
+    /** The exercise's route name. */
     virtual QString _rota() const = 0;
-    virtual QString _etiket() const = 0;
+    const QString &_etiket() const { return m_etiket; }
     virtual QObject *_holder() const = 0;
     virtual QCoro::Task<bool> _hariciKur(int hedef, std::optional<int> asamaId) = 0;
     virtual void _hariciKapat() = 0;
@@ -135,11 +138,11 @@ protected:
 
 private:
     bool misafirMi() const;
-    bool _lpHedefteMi() const;
     QCoro::Task<void> _lpHedefiTamamla();
     void _gcHedefiTamamla();
     void uyariGoster(const QString &key, const QString &fallback);
 
+    QString m_etiket;
     std::optional<bool> m_misafirMi;
     QPointer<Messenger> m_messenger;
     OturumBaglami m_baglam{nullptr, nullptr};
@@ -147,10 +150,7 @@ private:
     bool m_misafirModu = false;
     bool m_cikisSoruldu = false;
     bool m_rehberliHazirlandi = false;
-    std::optional<LernpfadYanMotorArgs> m_lernpfadArgs;
-    QPointer<LernpfadAdimIlerlemesi> m_lp;
-    bool m_lpKuruluyor = false;
-    bool m_lpBitti = false;
+    CumleEkranAdimi *m_adim;
     std::optional<GunlukCalismaArgs> m_gcArgs;
     bool m_gcBitti = false;
 };
