@@ -73,14 +73,18 @@ protected:
         await(p->oturumuBaslat());
         ASSERT_TRUE(waitUntil([&] { return !p->yukleniyor() && p->soru().has_value(); }, 20000));
         ASSERT_NE(item(u"cumleBanka_0"_s), nullptr);
-        // The question area takes the keyboard.
+        klavyeSorudaBekle();
+    }
+    /** The question area (or the result view) takes the keyboard a turn of the event loop after it shows. */
+    void klavyeSorudaBekle(const QString &alan = u"cumleSoruAlani"_s)
+    {
         ASSERT_TRUE(waitUntil([&] {
             for (QQuickItem *f = run->window()->activeFocusItem(); f; f = f->parentItem()) {
-                if (f->objectName() == u"cumleSoruAlani"_s)
+                if (f->objectName() == alan)
                     return true;
             }
             return false;
-        }));
+        })) << alan.toStdString();
     }
     CumleGorunum *gorunum() { return page()->property("gorunum").value<CumleGorunum *>(); }
     /** The words to place, in the right order. */
@@ -167,9 +171,11 @@ TEST_F(CumleGorunumleri, WordsByClickNumberKeyAndTypingThenARightAndAWrongOrder)
     EXPECT_FALSE(run->item(u"cumleDogruCumle"_s)->isVisible()) << "a right order shows no correction";
 
     // Enter goes on; the next sentence is typed in reverse order and checked with Enter.
+    klavyeSorudaBekle(u"cumleSonucGorunumu"_s);
     QTest::keyClick(run->window(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return p->soru().has_value() && !p->cevaplandi() && !p->yukleniyor(); }, 20000));
     ASSERT_NE(item(u"cumleBanka_0"_s), nullptr);
+    klavyeSorudaBekle();
     sira = dogruSira();
     QStringList ters = sira;
     std::reverse(ters.begin(), ters.end());
