@@ -260,6 +260,14 @@ int runApplication(int argc, char *argv[])
         if (qEnvironmentVariableIsEmpty(name))
             qputenv(name, "512");
     }
+    // Every drawing state of the scene graph is a pipeline of its own, and with
+    // Mesa's software rasteriser each costs about 0.8 MiB of driver memory and the
+    // compilation of its shaders before the first frame. The depth buffer only
+    // lets opaque items be drawn in a pass of their own, front to back, which
+    // doubles the states of every kind of item; these flat views gain nothing
+    // from it, and drawn back to front with the rest they look the same.
+    if (qEnvironmentVariableIsEmpty("QSG_NO_DEPTH_BUFFER"))
+        qputenv("QSG_NO_DEPTH_BUFFER", "1");
 
     // 1. The toolkit.
     QGuiApplication app(argc, argv);

@@ -1,6 +1,11 @@
 #include "app/routes.h"
 
+#include "app/app_state.h"
 #include "app/route_table.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "features/lernpfad/domain/providers/prufung_provider.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 
 namespace quillavar {
 
@@ -23,6 +28,16 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/cumlede_kelime_calisma"), {QStringLiteral("KelimeOgrenmeV2Screen.qml"), {}, {}, {}});
     // The learning path; shown to administrators, anyone else gets a page that says why it is closed.
     routes.add(QStringLiteral("/lernpfad"), {QStringLiteral("LernpfadScreen.qml"), {}, {}, {}});
+    // The block exam of a learning-path step (a LernpfadPrufungArgs argument). Its state holder lives
+    // with the route and borrows the app-wide sentence engines, which get their settings back when it goes.
+    routes.add(QStringLiteral("/prufung"),
+               {QStringLiteral("PrufungScreen.qml"), {}, {}, [](AppState &app, const QVariant &) -> QObject * {
+                    return new PrufungProvider(app.get<TempusBelirlemeProvider>(),
+                                               app.get<CumleOgesiBelirlemeProvider>(),
+                                               app.get<CumleOlusturmaProvider>());
+                }});
+    // Sentence building; opened by the home screen, a learning-path step and the daily tour.
+    routes.add(QStringLiteral("/cumle_siralama_calisma"), {QStringLiteral("CumleOlusturmaScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

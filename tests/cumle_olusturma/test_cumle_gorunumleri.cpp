@@ -73,6 +73,14 @@ protected:
         await(p->oturumuBaslat());
         ASSERT_TRUE(waitUntil([&] { return !p->yukleniyor() && p->soru().has_value(); }, 20000));
         ASSERT_NE(item(u"cumleBanka_0"_s), nullptr);
+        // The question area takes the keyboard.
+        ASSERT_TRUE(waitUntil([&] {
+            for (QQuickItem *f = run->window()->activeFocusItem(); f; f = f->parentItem()) {
+                if (f->objectName() == u"cumleSoruAlani"_s)
+                    return true;
+            }
+            return false;
+        }));
     }
     CumleGorunum *gorunum() { return page()->property("gorunum").value<CumleGorunum *>(); }
     /** The words to place, in the right order. */

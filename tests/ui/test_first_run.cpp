@@ -86,11 +86,18 @@ TEST(FirstRun, UnreachableBackendShowsTheNetworkErrorAndStays)
     testing_support::await(run.prefs().setBool(QStringLiteral("onboarding_goruldu"), true));
     run.open();
     ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    const auto spinning = [&] {
+        QQuickItem *indicator = run.item(QStringLiteral("continueBusyIndicator"));
+        return indicator && indicator->isVisible() && indicator->property("running").toBool();
+    };
+    EXPECT_FALSE(spinning()) << "no busy indicator before Continue";
     run.click(run.waitForItem(QStringLiteral("continueButton")));
+    EXPECT_TRUE(spinning()) << "the button shows that it works while the guest session is asked for";
     ASSERT_TRUE(testing_support::waitUntil([&] { return run.state().messenger()->isVisible(); }, 10000));
     EXPECT_EQ(run.state().messenger()->kind(), Messenger::Error);
     EXPECT_EQ(run.state().messenger()->text(), run.state().catalogue()->current()->guestNetworkError());
     EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("welcomeScreen"));
+    EXPECT_FALSE(spinning()) << "the indicator goes once the attempt has ended";
 }
 
 TEST(FirstRun, OnboardingSkipWithoutBackendKeepsTheFlagUnset)

@@ -5,10 +5,12 @@ import Quillavar
 
 // The running session of sentence building: the guest's limit panel, the loading spinner, the
 // status strip over the chosen look with the question area or the result view (a 300 ms
-// cross-fade between them), or the note that the level has no sentence.
-Item {
+// cross-fade between them), or the note that the level has no sentence. The keyboard goes to the
+// question area or to the result, whichever is shown.
+FocusScope {
     id: view
     objectName: "cumleSoruModu"
+    focus: true
 
     required property CumleGorunum gorunum
     /** The session is to end and the page to close (go back, or the guest's cancel). */
@@ -99,18 +101,24 @@ Item {
 
     Component {
         id: icerik
-        Item {
+        FocusScope {
             id: fade
-            // The keyboard goes to whichever of the two is shown.
+            // The keyboard goes to whichever of the two is shown, but never from an open sheet or
+            // dialog: the page takes it back when the last one closes.
             readonly property Item odak: view.cevaplandi ? sonuc : soruAlani
-            onOdakChanged: Qt.callLater(function() { if (fade && fade.odak) fade.odak.forceActiveFocus() })
-            Component.onCompleted: Qt.callLater(function() { if (fade && fade.odak) fade.odak.forceActiveFocus() })
+            function odakla() {
+                if (fade && fade.odak && App.popups.openCount === 0)
+                    fade.odak.forceActiveFocus()
+            }
+            onOdakChanged: Qt.callLater(fade.odakla)
+            Component.onCompleted: Qt.callLater(fade.odakla)
             implicitHeight: view.cevaplandi ? sonuc.implicitHeight : soruAlani.implicitHeight
             CumleSoruAlani {
                 id: soruAlani
                 width: parent.width
                 gorunum: view.gorunum
                 yaziBoyutu: view.provider ? view.provider.yaziBoyutu : 1
+                focus: !view.cevaplandi
                 opacity: view.cevaplandi ? 0 : 1
                 visible: opacity > 0
                 enabled: !view.cevaplandi
@@ -120,6 +128,7 @@ Item {
                 id: sonuc
                 width: parent.width
                 gorunum: view.gorunum
+                focus: view.cevaplandi
                 opacity: view.cevaplandi ? 1 : 0
                 visible: opacity > 0
                 enabled: view.cevaplandi

@@ -7,6 +7,7 @@
 #include "shared/presentation/widgets/session_strip.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <QtMath>
 
 #include <QCoro/QCoroTimer>
@@ -182,7 +183,19 @@ QCoro::Task<void> CumleGorunum::kontrolGorevi()
         if (!m_provider || !m_provider->soru() || m_provider->cevaplandi() || !m_provider->kelimeBankasi().isEmpty())
             co_return;
         yaziTemizle();
-        co_await m_provider->cevapKontrol();
+        QPointer<CumleGorunum> self(this);
+        QPointer<CumleOlusturmaProvider> provider = m_provider;
+        co_await provider->cevapKontrol();
+        if (!self || !provider)
+            co_return;
+        Q_EMIT kontrolEdildi();
+        // A scored sentence is read aloud on its own when the learner asked for it.
+        if (provider->cevaplandi() && provider->otomatikSeslendirme()) {
+            QTimer::singleShot(m_otomatikOkumaMs, this, [self] {
+                if (self)
+                    self->_oku();
+            });
+        }
     } catch (...) {
         logLine(u"cevap kontrol hata: "_s + errorText(std::current_exception()));
     }
@@ -198,6 +211,10 @@ QCoro::Task<void> CumleGorunum::sonrakiGorevi()
     try {
         if (!m_provider || !m_provider->cevaplandi())
             co_return;
+        if (m_sonrakiDisarida) {
+            Q_EMIT sonrakiIstendi();
+            co_return;
+        }
         co_await m_provider->sonrakiSoru();
     } catch (...) {
         logLine(u"sonraki soru hata: "_s + errorText(std::current_exception()));
@@ -300,11 +317,20 @@ QCoro::Task<void> CumleGorunum::ttsHazirlaGorevi()
     QPointer<CumleGorunum> self(this);
     try {
         co_await tts()->init();
-        if (self)
-            m_ttsHazir = true;
+        if (!self)
+            co_return;
+        m_ttsHazir = true;
+        logLine(u"TTS init tamamlandi"_s);
     } catch (...) {
-        logLine(u"tts init hata: "_s + errorText(std::current_exception()));
+        logLine(u"TTS init HATASI: "_s + errorText(std::current_exception()));
     }
+}
+
+void CumleGorunum::konusmayiDurdur()
+{
+    m_okunuyor = false;
+    if (m_tts)
+        m_tts->stopSpeaking();
 }
 
 void CumleGorunum::_oku()

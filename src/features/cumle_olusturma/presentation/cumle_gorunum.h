@@ -38,6 +38,8 @@ class CumleGorunum : public QObject
     Q_PROPERTY(QString yazilan READ yazilan NOTIFY yaziChanged)
     /** The bank word the typed letters point at; −1: none. */
     Q_PROPERTY(int isaretliIndex READ isaretliIndex NOTIFY yaziChanged)
+    /** The next question is the page's to decide: sonraki() only asks for it (sonrakiIstendi). */
+    Q_PROPERTY(bool sonrakiDisarida READ sonrakiDisarida WRITE setSonrakiDisarida NOTIFY changed)
 
 public:
     explicit CumleGorunum(QObject *parent = nullptr);
@@ -83,6 +85,17 @@ public:
      */
     Q_INVOKABLE bool tus(int key, const QString &text);
 
+    bool sonrakiDisarida() const { return m_sonrakiDisarida; }
+    void setSonrakiDisarida(bool value)
+    {
+        if (m_sonrakiDisarida == value)
+            return;
+        m_sonrakiDisarida = value;
+        Q_EMIT changed();
+    }
+    /** The wait before a scored sentence is read aloud on its own (500 ms). */
+    void setOtomatikOkumaMs(int ms) { m_otomatikOkumaMs = ms; }
+
     /** The speech service the sentence is read with; the view's own when none is set. */
     void setTts(TtsService *tts);
     /** The read-aloud window (3 s; tests shorten it). */
@@ -92,10 +105,16 @@ public:
     bool ttsHazir() const { return m_ttsHazir; }
     /** Reads the sentence aloud in German; a press inside the 3-second window does nothing. */
     Q_INVOKABLE void _oku();
+    /** Stops the speech; the read-aloud window ends with it. */
+    Q_INVOKABLE void konusmayiDurdur();
 
 Q_SIGNALS:
     void changed();
     void yaziChanged();
+    /** An answer was scored. */
+    void kontrolEdildi();
+    /** The next button, when the page decides what comes next. */
+    void sonrakiIstendi();
 
 private:
     QCoro::Task<void> ttsHazirlaGorevi();
@@ -112,4 +131,6 @@ private:
     bool m_ttsHazir = false;
     bool m_okunuyor = false;
     int m_okumaPenceresiMs = 3000;
+    int m_otomatikOkumaMs = 500;
+    bool m_sonrakiDisarida = false;
 };

@@ -21,6 +21,8 @@ ToolBar {
     property bool showBack: true
     /** What the back button does instead of popping the route (a screen that guards its way out); null: pop. */
     property var backAction: null
+    /** A short status text at the bar's end (for example a section and its counts); empty: none. */
+    property string trailingText: ""
 
     readonly property var theme: ThemeScope.theme
     readonly property var entries: ExerciseAppBarModel.menu(L10n.t, settingsAction !== null, tutorialAction !== null,
@@ -82,6 +84,15 @@ ToolBar {
             elide: Text.ElideRight
             font.pixelSize: bar.theme.appBar.titleStyle.size
             font.weight: bar.theme.appBar.titleStyle.weight
+            color: bar.theme.appBar.foreground
+        }
+        Label {
+            objectName: "exerciseTrailing"
+            visible: bar.trailingText !== ""
+            Layout.rightMargin: 12
+            text: bar.trailingText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
             color: bar.theme.appBar.foreground
         }
         BarButton {

@@ -60,9 +60,15 @@ QCoro::Task<bool> CumleEkranAdimi::cevapSonrasi()
     co_await m_ilerleme->yaz(m_kancalar.cevaplanan());
     if (!self)
         co_return false;
-    const int cevaplanan = m_kancalar.cevaplanan();
+    co_return hedefeUlasti();
+}
+
+bool CumleEkranAdimi::hedefeUlasti() const
+{
+    if (!m_args)
+        return false;
     const std::optional<int> hedef = m_kancalar.hedefSoruSayisi();
-    co_return (hedef && cevaplanan >= *hedef) || hedefte();
+    return (hedef && m_kancalar.cevaplanan() >= *hedef) || hedefte();
 }
 
 QCoro::Task<void> CumleEkranAdimi::tamamla()

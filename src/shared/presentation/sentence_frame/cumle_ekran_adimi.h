@@ -59,6 +59,8 @@ public:
 
     /** The target test: the start counter plus this session's answers reach the step's target. */
     bool hedefte() const;
+    /** The step ends: the external session's own target or the step's target is reached. */
+    bool hedefeUlasti() const;
 
     /**
      * After an answer's result: writes the progress of a running external session and tells

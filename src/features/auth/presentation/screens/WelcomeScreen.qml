@@ -113,10 +113,12 @@ RoutePage {
         }
     }
 
+    // Not clipped: it fills the page, and the page the window, so what lies outside it lies
+    // outside the window too; a clip would only double the drawing states of every kind of
+    // item on the screen (inside and outside the scroll area).
     Flickable {
         anchors.fill: parent
         contentHeight: Math.max(column.implicitHeight + 64, height)
-        clip: true
 
         ColumnLayout {
             id: column
@@ -329,12 +331,16 @@ RoutePage {
                     FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
                 }
                 contentItem: Item {
-                    BusyIndicator {
+                    // Made only while Continue works: the first picture of the screen does without it.
+                    Loader {
                         anchors.centerIn: parent
-                        width: 28; height: 28
-                        running: ctrl.busy
-                        visible: ctrl.busy
-                        palette.dark: page.pal.buttonText
+                        active: ctrl.busy
+                        sourceComponent: BusyIndicator {
+                            objectName: "continueBusyIndicator"
+                            width: 28; height: 28
+                            running: true
+                            palette.dark: page.pal.buttonText
+                        }
                     }
                     Row {
                         anchors.centerIn: parent

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shared/domain/question_records.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+/** A fill-the-gap question of the homework engine. */
+struct OdevSoru
+{
+    /** The sentence tokens; element 0 of each is the token's surface. */
+    QJsonArray tokenler;
+    /** Positions of the blanked tokens. */
+    QList<int> bosluklar;
+    /** The blanked words joined by single blanks. */
+    QString cevap;
+    /** The asked word's row ("AlmancaKelime", "id", "KelimeTuru", ...). */
+    QJsonObject kelime;
+    QString ceviri;
+    QStringList digerCeviriler;
+    /** Option word rows; in surface-form mode each may carry "yuzeyForm". */
+    QList<QJsonObject> secenekler;
+    /** Per option's "AlmancaKelime", the forms offered for it. */
+    QMap<QString, QList<SubAnswerOption>> altSecenekler;
+
+    /** The sentence with each blank as seven underscores, tokens joined by single blanks. */
+    QString soruCumlesi() const;
+};

@@ -1,0 +1,342 @@
+#include "features/lernpfad/domain/providers/odev_provider.h"
+
+#include "core/services/app_services.h"
+#include "core/utils/cumle_yapi.h"
+#include "core/utils/error_text.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
+#include "shared/domain/kelime_kaynagi.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QRandomGenerator>
+#include <QSet>
+#include <algorithm>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** A question failure whose text the learner sees. */
+struct SoruHatasi : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+qint64 tamSayi(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString().toLongLong();
+    return qint64(v.toDouble());
+}
+
+template<typename T>
+QSet<T> kume(const QList<T> &liste)
+{
+    return QSet<T>(liste.begin(), liste.end());
+}
+
+QString hataMetniOf(const std::exception_ptr &e)
+{
+    QString metin = errorText(e);
+    if (metin.startsWith(u"Exception: "_s))
+        metin = metin.mid(11);
+    return metin;
+}
+
+} // namespace
+
+OdevProvider::OdevProvider(QObject *parent, BackendClient *client)
+    : QObject(parent)
+    , m_client(client ? client : appServices().backend.data())
+    , m_service(m_client.data())
+    , m_evaluator(m_client.data())
+    , m_kelimeKaynagi(new HavuzKaynagi(m_service, {}, this))
+{
+}
+
+OdevProvider::~OdevProvider() = default;
+
+QString OdevProvider::durumAdi() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Durum>().valueToKey(int(m_durum)));
+}
+
+QVariantList OdevProvider::seceneklerListesi() const
+{
+    QVariantList out;
+    if (!m_soru)
+        return out;
+    const QString dogruAlmanca = m_soru->kelime.value(u"AlmancaKelime").toString();
+    for (const QJsonObject &o : m_soru->secenekler) {
+        const QString almanca = o.value(u"AlmancaKelime").toString();
+        const QString yuzey = o.value(u"yuzeyForm").toString();
+        const QString metin = m_yuzeyModu && !yuzey.isEmpty() ? yuzey : almanca;
+        bool secildi = false;
+        if (m_cevap) {
+            if (m_yuzeyModu) {
+                secildi = m_cevap->first == (yuzey.isEmpty() ? almanca : yuzey);
+            } else {
+                secildi = m_cevap->first == almanca;
+                for (const SubAnswerOption &alt : m_soru->altSecenekler.value(almanca))
+                    secildi = secildi || alt.surface == m_cevap->first;
+            }
+        }
+        out << QVariantMap{{u"almanca"_s, almanca},
+                           {u"metin"_s, metin},
+                           {u"dogru"_s, almanca == dogruAlmanca},
+                           {u"secildi"_s, secildi}};
+    }
+    return out;
+}
+
+QVariantList OdevProvider::altSecenekler(const QString &almanca) const
+{
+    QVariantList out;
+    if (!m_soru)
+        return out;
+    for (const SubAnswerOption &alt : m_soru->altSecenekler.value(almanca))
+        out << QVariantMap{{u"metin"_s, alt.surface}, {u"puan"_s, alt.score}};
+    return out;
+}
+
+void OdevProvider::_cevaplamaModuSet(const QString &mod)
+{
+    if (mod == u"c") {
+        m_secenekli = true;
+        m_yuzeyModu = false;
+    } else if (mod == u"m2") {
+        m_secenekli = true;
+        m_yuzeyModu = true;
+    } else if (mod == u"y") {
+        m_secenekli = false;
+        m_yuzeyModu = false;
+    }
+}
+
+QCoro::Task<bool> OdevProvider::prufungOturumuBaslat(int asamaId, QString dil)
+{
+    const QPointer<OdevProvider> guard(this);
+    m_kaynak = u"prufung"_s;
+    m_dil = dil;
+    m_durum = Durum::yukleniyor;
+    m_hata.reset();
+    m_soru.reset();
+    m_cevap.reset();
+    Q_EMIT changed();
+    const std::optional<AuthUser> user = m_client && m_client->auth() ? m_client->auth()->currentUser() : std::nullopt;
+    if (!user) {
+        m_durum = Durum::hata;
+        m_hata = u"Bitte melde dich an."_s;
+        Q_EMIT changed();
+        co_return false;
+    }
+    m_userId = user->id;
+    m_asamaId = asamaId;
+    m_hedefSoru = 1000;
+    m_cozulen = 0;
+    try {
+        co_await _oturumKur(false);
+    } catch (...) {
+        if (!guard)
+            co_return false;
+        m_durum = Durum::hata;
+        m_hata = hataMetniOf(std::current_exception());
+        Q_EMIT changed();
+    }
+    co_return guard && m_durum == Durum::hazir;
+}
+
+QCoro::Task<void> OdevProvider::_oturumKur(bool tamamMi)
+{
+    const QPointer<OdevProvider> guard(this);
+    m_asama = co_await m_service.getKelimeOgrenmeModCAsama(m_asamaId);
+    if (!guard)
+        co_return;
+    if (!m_asama) {
+        m_durum = Durum::hata;
+        m_hata = u"Stufe "_s + QString::number(m_asamaId) + u" nicht gefunden."_s;
+        Q_EMIT changed();
+        co_return;
+    }
+    _cevaplamaModuSet(m_asama->cevaplamaModu);
+    if (!tamamMi && m_cozulen < m_hedefSoru) {
+        m_durum = Durum::hazir;
+        Q_EMIT changed();
+        co_await sonrakiSoru();
+        co_return;
+    }
+    m_durum = Durum::tamamlandi;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> OdevProvider::sonrakiSoru()
+{
+    if (m_durum != Durum::hazir || m_soruYukleniyor)
+        co_return;
+    const QPointer<OdevProvider> guard(this);
+    m_soruYukleniyor = true;
+    m_cevap.reset();
+    Q_EMIT changed();
+    try {
+        OdevSoru yeni = co_await _soruUret();
+        if (!guard)
+            co_return;
+        m_soru = std::move(yeni);
+        m_cevap.reset();
+        m_puan = 0;
+        m_hata.reset();
+    } catch (...) {
+        if (!guard)
+            co_return;
+        m_hata = hataMetniOf(std::current_exception());
+    }
+    m_soruYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<OdevSoru> OdevProvider::_soruUret()
+{
+    const QPointer<OdevProvider> guard(this);
+    if (!m_asama || !m_userId)
+        throw SoruHatasi("Kein Wort für diese Stufe gefunden.");
+    const ModCAsama asama = *m_asama;
+    const QStringList seviyeler{asama.seviye};
+    KelimeSecimKriteri kriter{*m_userId, seviyeler, asama.kelimeTurleri,
+                              asama.goetheB1List.isEmpty() ? std::nullopt
+                                                           : std::optional<QList<int>>(asama.goetheB1List)};
+    const std::optional<QJsonObject> secilen = co_await m_kelimeKaynagi->sonrakiKelime(kriter);
+    if (!guard)
+        throw SoruHatasi("gone");
+    if (!secilen)
+        throw SoruHatasi("Kein Wort für diese Stufe gefunden.");
+    const QJsonObject kelime = *secilen;
+    const qint64 kelimeId = tamSayi(kelime.value(u"id"));
+    const QString lemma = kelime.value(u"AlmancaKelime").toString();
+    const QString tur = kelime.value(u"KelimeTuru").toString();
+
+    const std::optional<QSet<int>> struktur =
+        asama.strukturler.isEmpty() ? std::nullopt : std::optional<QSet<int>>(kume(asama.strukturler));
+    const std::optional<QSet<int>> tempus =
+        asama.tempuslar.isEmpty() ? std::nullopt : std::optional<QSet<int>>(kume(asama.tempuslar));
+    const QList<qint64> ids = co_await m_service.getSentenceIds(
+            kelime.value(u"STALL").toString(), seviyeler, kume(asama.extrasBlacklist), {}, struktur, std::nullopt,
+            tempus);
+    if (!guard)
+        throw SoruHatasi("gone");
+    if (ids.isEmpty())
+        throw SoruHatasi("Kein passender Satz für dieses Wort.");
+    const QList<QJsonObject> satirlar = co_await m_service.getSentencesByIds(ids, kelimeId);
+    if (!guard)
+        throw SoruHatasi("gone");
+
+    OdevSoru soru;
+    QString imza;
+    qint64 sid = 0;
+    bool bulundu = false;
+    for (const QJsonObject &satir : satirlar) {
+        const QJsonValue yapi = satir.value(u"CumleYapi");
+        QJsonArray ham = yapi.isArray() ? yapi.toArray() : QJsonDocument::fromJson(yapi.toString().toUtf8()).array();
+        const std::optional<QList<cumle_yapi::CumleToken>> tokenler = cumle_yapi::parse(ham);
+        if (!tokenler)
+            continue;
+        const cumle_yapi::BlankedSentence bos = cumle_yapi::blankTarget(*tokenler, lemma, tur);
+        if (bos.targetIndexes.isEmpty())
+            continue;
+        QString adayImza;
+        const bool fiilSifat = tur == u"VERB" || tur == u"ADJ";
+        if (fiilSifat || (tur == u"NOUN" && m_yuzeyModu)) {
+            adayImza = m_service.findSimilarityPlace(kelime, bos.correctAnswer.trimmed(), bos.tags);
+            if (adayImza.isEmpty() && fiilSifat)
+                continue;
+        }
+        soru.tokenler = ham;
+        soru.bosluklar = bos.targetIndexes;
+        soru.cevap = bos.correctAnswer.trimmed();
+        imza = adayImza;
+        sid = tamSayi(satir.value(u"id"));
+        bulundu = true;
+        break;
+    }
+    if (!bulundu)
+        throw SoruHatasi("Kein gültiger Satz für dieses Wort.");
+    soru.kelime = kelime;
+
+    const QList<QJsonObject> ceviriler = co_await m_service.getTranslations(sid, m_dil);
+    if (!guard)
+        throw SoruHatasi("gone");
+    for (int i = 0; i < ceviriler.size(); ++i) {
+        const QString metin = ceviriler.at(i).value(u"translate").toString();
+        if (i == 0)
+            soru.ceviri = metin;
+        else if (!metin.isEmpty())
+            soru.digerCeviriler << metin;
+    }
+
+    const QList<QJsonObject> gelen = co_await m_service.getAnswerOptions(seviyeler, kelime);
+    if (!guard)
+        throw SoruHatasi("gone");
+    QList<QJsonObject> secenekler;
+    for (const QJsonObject &o : gelen) {
+        if (tamSayi(o.value(u"id")) != kelimeId && secenekler.size() < 4)
+            secenekler << o;
+    }
+    secenekler << kelime;
+    std::shuffle(secenekler.begin(), secenekler.end(), *QRandomGenerator::global());
+    for (QJsonObject &o : secenekler) {
+        const QList<SubAnswerOption> alt =
+            m_service.createSubAnswerOptions(m_yuzeyModu, soru.cevap, kelime, o, imza);
+        soru.altSecenekler.insert(o.value(u"AlmancaKelime").toString(), alt);
+        if (m_yuzeyModu && !alt.isEmpty())
+            o.insert(u"yuzeyForm"_s, alt.first().surface);
+    }
+    soru.secenekler = secenekler;
+    co_return soru;
+}
+
+QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
+{
+    if (!m_soru || m_cevap)
+        co_return false;
+    const QPointer<OdevProvider> guard(this);
+    const int puan = secim.first.compare(m_soru->cevap, Qt::CaseInsensitive) == 0 ? 10 : secim.second;
+    m_cevap = secim;
+    m_puan = puan;
+    Q_EMIT changed();
+    const QJsonObject kelime = m_soru->kelime;
+    const QString userId = m_userId.value_or(QString());
+    try {
+        co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
+        if (guard)
+            co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
+    } catch (...) {
+        qDebug().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
+    }
+    if (!guard)
+        co_return true;
+    ++m_cozulen;
+    if (m_cozulen >= m_hedefSoru)
+        m_durum = Durum::tamamlandi;
+    // An exam session writes no homework or path progress; the exam scores the answer itself.
+    Q_EMIT changed();
+    co_return true;
+}
+
+QCoro::Task<bool> OdevProvider::yaziliCevapVer(QString metin)
+{
+    const QString kirpik = metin.trimmed();
+    if (!m_soru || kirpik.isEmpty())
+        co_return false;
+    const int puan = AnswerEvaluator::evaluateWrittenAnswer(kirpik, m_soru->cevap);
+    co_return co_await cevapVer({kirpik, puan});
+}
+
+QCoro::Task<void> OdevProvider::yenidenDene()
+{
+    const QPointer<OdevProvider> guard(this);
+    m_hata.reset();
+    Q_EMIT changed();
+    co_await sonrakiSoru();
+}

@@ -1,0 +1,627 @@
+#include "features/lernpfad/domain/providers/prufung_provider.h"
+
+#include "core/services/app_services.h"
+#include "core/utils/error_text.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "features/lernpfad/domain/providers/odev_provider.h"
+#include "features/lernpfad/domain/prufung_plani.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 tamSayi(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString().toLongLong();
+    return qint64(v.toDouble());
+}
+
+/** The word's articles as the tiles name them: the content stores "der", the tiles read "Der". */
+QStringList artikelleri(const QJsonObject &satir)
+{
+    static const QRegularExpression bosluk(u"\\s+"_s);
+    QStringList out;
+    for (const QString &a : satir.value(u"KelimeArtikel").toString().split(bosluk, Qt::SkipEmptyParts))
+        out << a.left(1).toUpper() + a.mid(1).toLower();
+    return out;
+}
+
+} // namespace
+
+PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBelirlemeProvider *satzglied,
+                                 CumleOlusturmaProvider *cumle, QObject *parent, BackendClient *client,
+                                 RastgeleKaynak rastgele)
+    : QObject(parent)
+    , m_tempus(tempus)
+    , m_satzglied(satzglied)
+    , m_cumle(cumle)
+    , m_client(client ? client : appServices().backend.data())
+    , m_repo(m_client.data())
+    , m_service(m_client.data())
+    , m_evaluator(m_client.data())
+    , m_artikelService(m_client.data())
+    , m_rastgele(rastgele ? std::move(rastgele) : sistemRastgeleKaynagi())
+    , m_kelimeP(new OdevProvider(this, m_client.data()))
+    , m_kelimeKaynagi(new HavuzKaynagi(m_service, m_rastgele, this))
+{
+}
+
+PrufungProvider::~PrufungProvider() { dispose(); }
+
+QString PrufungProvider::durumAdi() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Durum>().valueToKey(int(m_durum)));
+}
+
+QString PrufungProvider::bolumEtiketi() const { return bolumBitti() ? QString() : prufungBolumEtiketi(aktifBilesen().motor); }
+
+int PrufungProvider::toplamPlanlanan() const
+{
+    int n = 0;
+    for (const PrufungBilesen &b : m_bilesenler)
+        n += b.soru;
+    return n;
+}
+
+QList<PrufungAlanSonucu> PrufungProvider::alanSonuclari() const
+{
+    QList<PrufungAlanSonucu> out;
+    for (const PrufungBilesen &b : m_bilesenler)
+        out << PrufungAlanSonucu{b.motor, m_puanlar.value(b.motor)};
+    return out;
+}
+
+QList<PrufungAlanSonucu> PrufungProvider::zayifAlanlar() const
+{
+    QList<PrufungAlanSonucu> out;
+    for (const PrufungAlanSonucu &a : alanSonuclari()) {
+        if (a.zayif(m_esik))
+            out << a;
+    }
+    return out;
+}
+
+QVariantList PrufungProvider::alanlarListesi() const
+{
+    QVariantList out;
+    for (const PrufungAlanSonucu &a : alanSonuclari()) {
+        const QString etiket = prufungBolumEtiketi(a.motor);
+        out << QVariantMap{{u"motor"_s, a.motor},
+                           {u"etiket"_s, etiket.isEmpty() ? a.motor : etiket},
+                           {u"dogru"_s, a.dogru()},
+                           {u"adet"_s, int(a.puanlar.size())},
+                           {u"yuzde"_s, a.yuzde()},
+                           {u"zayif"_s, a.zayif(m_esik)}};
+    }
+    return out;
+}
+
+QString PrufungProvider::artikelKelime() const
+{
+    return m_artikelSoru ? m_artikelSoru->value(u"AlmancaKelime").toString() : QString();
+}
+
+QStringList PrufungProvider::artikelDogrular() const { return m_artikelSoru ? artikelleri(*m_artikelSoru) : QStringList(); }
+
+QVariantMap PrufungProvider::uretimSoruHaritasi() const
+{
+    if (!m_uretimSoru)
+        return {};
+    return {{u"etiket"_s, m_uretimSoru->etiket},
+            {u"kelime"_s, m_uretimSoru->almancaKelime},
+            {u"ipucu"_s, m_uretimSoru->ipucu.value_or(QString())},
+            {u"cevap"_s, m_uretimSoru->cevap}};
+}
+
+// Start ----------------------------------------------------------------------------------------
+
+QCoro::Task<void> PrufungProvider::baslat(LernpfadPrufungArgs args, QString dil)
+{
+    const QPointer<PrufungProvider> guard(this);
+    m_args = args;
+    m_dil = dil;
+    m_durum = Durum::yukleniyor;
+    m_hataMesaji.reset();
+    m_hataKodu.reset();
+    Q_EMIT changed();
+
+    const std::optional<AuthUser> user = m_client && m_client->auth() ? m_client->auth()->currentUser() : std::nullopt;
+    if (!user) {
+        _hata(u"Bitte melde dich an."_s, u"login"_s);
+        co_return;
+    }
+    m_userId = user->id;
+
+    std::optional<LernpfadAdim> adim;
+    try {
+        adim = co_await m_repo.getAdim(args.adimId);
+    } catch (...) {
+        // A failing read ends in the error state with a retry, not in an endless load.
+        const QString metin = errorText(std::current_exception());
+        if (!guard)
+            co_return;
+        qDebug().noquote() << u"[Prufung] adım okunamadı: "_s + metin;
+        _hata(metin, u"loadFailed"_s);
+        co_return;
+    }
+    if (!guard)
+        co_return;
+    QList<PrufungBilesen> bilesenler;
+    try {
+        if (adim && adim->prufungMu())
+            bilesenler = adim->prufungBilesenler();
+    } catch (const std::exception &e) {
+        // Components that are not a list of maps: the step is no exam this app can run.
+        qDebug().noquote() << u"[Prufung] bileşenler okunamadı: "_s + QString::fromUtf8(e.what());
+    }
+    if (!adim || !adim->prufungMu() || bilesenler.isEmpty()) {
+        _hata(u"Abschlusstest nicht gefunden."_s, u"examNotFound"_s);
+        co_return;
+    }
+    m_adimId = adim->id;
+    m_blok = adim->blok.isEmpty() ? u"A1"_s : adim->blok;
+    m_esik = adim->prufungEsik();
+    m_bilesenler = bilesenler;
+
+    try {
+        const LpfIlerleme ilerleme = co_await m_repo.getIlerleme(*m_userId, *m_adimId);
+        if (!guard)
+            co_return;
+        m_oncekiTamam = ilerleme.tamam();
+        m_oncekiSayac = ilerleme.sayac;
+    } catch (...) {
+        if (!guard)
+            co_return;
+        qDebug().noquote() << u"[Prufung] lernpfad ilerleme okunamadı: "_s + errorText(std::current_exception());
+    }
+
+    m_puanlar.clear();
+    for (const PrufungBilesen &b : std::as_const(m_bilesenler))
+        m_puanlar.insert(b.motor, {});
+    m_bolumIndex = 0;
+    m_bolumCevaplanan = 0;
+    m_toplamCevaplanan = 0;
+    m_sonucYuzde = 0;
+    _kelimePlaniKur();
+    m_durum = Durum::hazir;
+    Q_EMIT changed();
+    co_await _bolumBaslat();
+}
+
+void PrufungProvider::_kelimePlaniKur() { m_kelimePlani = prufungKelimePlani(m_bilesenler, m_rastgele); }
+
+// Sections -------------------------------------------------------------------------------------
+
+QCoro::Task<void> PrufungProvider::_bolumBaslat()
+{
+    const QPointer<PrufungProvider> guard(this);
+    if (bolumBitti()) {
+        co_await _bitir();
+        co_return;
+    }
+    m_bolumCevaplanan = 0;
+    const QString motor = aktifBilesen().motor;
+    if (motor == u"kelime")
+        co_await _kelimeSoruHazirla();
+    else if (motor == u"artikel")
+        co_await _artikelSoruHazirla();
+    else if (motor == u"uretim")
+        co_await _uretimSoruHazirla();
+    else if (motor == u"tempus" || motor == u"satzglied" || motor == u"cumle")
+        co_await _yanMotorKur(motor);
+    else
+        co_await _bolumAtla(); // a motor this exam does not know is passed over
+    if (guard)
+        Q_EMIT changed();
+}
+
+QCoro::Task<void> PrufungProvider::_kelimeSoruHazirla()
+{
+    const int asama = m_kelimePlani.isEmpty()
+            ? 1
+            : m_kelimePlani.at(std::clamp(m_bolumCevaplanan, 0, int(m_kelimePlani.size()) - 1));
+    co_await m_kelimeP->prufungOturumuBaslat(asama, m_dil);
+}
+
+QString PrufungProvider::_kriter()
+{
+    static const QStringList kriterler{u"yeni"_s, u"zayif"_s, u"gelisim"_s, u"guclendirme"_s};
+    return kriterler.at(m_rastgele(4));
+}
+
+QCoro::Task<void> PrufungProvider::_artikelSoruHazirla()
+{
+    const QPointer<PrufungProvider> guard(this);
+    const QStringList seviyeler{m_blok};
+    const QString userId = m_userId.value_or(QString());
+    std::optional<QJsonObject> satir = co_await m_service.getArtikelKriterli(_kriter(), seviyeler, userId);
+    if (!guard)
+        co_return;
+    if (satir && m_gorulenArtikelIdleri.contains(tamSayi(satir->value(u"id")))) {
+        const std::optional<QJsonObject> ikinci = co_await m_service.getArtikelKriterli(_kriter(), seviyeler, userId);
+        if (!guard)
+            co_return;
+        if (ikinci && !m_gorulenArtikelIdleri.contains(tamSayi(ikinci->value(u"id"))))
+            satir = ikinci;
+    }
+    if (satir)
+        m_gorulenArtikelIdleri.insert(tamSayi(satir->value(u"id")));
+    m_artikelSoru = satir;
+    m_artikelSecim.reset();
+    if (!satir)
+        co_await _bolumAtla();
+}
+
+QCoro::Task<void> PrufungProvider::_uretimSoruHazirla()
+{
+    const QPointer<PrufungProvider> guard(this);
+    const KelimeSecimKriteri kriter{m_userId.value_or(QString()), {m_blok}, {u"VERB"_s, u"NOUN"_s}, std::nullopt};
+    for (int deneme = 0; deneme < 5; ++deneme) {
+        const std::optional<QJsonObject> kelime = co_await m_kelimeKaynagi->sonrakiKelime(kriter);
+        if (!guard)
+            co_return;
+        if (!kelime)
+            break;
+        if (std::optional<OdevUretimSoru> gorev = uretimGoreviUret(*kelime, m_rastgele, m_blok, {0})) {
+            m_uretimSoru = std::move(gorev);
+            m_uretimPuan.reset();
+            co_return;
+        }
+    }
+    co_await _bolumAtla();
+}
+
+QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
+{
+    const QPointer<PrufungProvider> guard(this);
+    // Kept here: the engine may switch to the stage's settings after the exam is gone.
+    const QPointer<TempusBelirlemeProvider> tempus = m_tempus;
+    const QPointer<CumleOgesiBelirlemeProvider> satzglied = m_satzglied;
+    const QPointer<CumleOlusturmaProvider> cumle = m_cumle;
+    const int asama = aktifBilesen().asamaId.value_or(1);
+    const int hedef = aktifBilesen().soru;
+    bool kuruldu = false;
+    if (motor == u"tempus" && tempus)
+        kuruldu = co_await tempus->hariciOturumKur(asama, hedef);
+    else if (motor == u"satzglied" && satzglied)
+        kuruldu = co_await satzglied->hariciOturumKur(asama, hedef);
+    else if (motor == u"cumle" && cumle)
+        kuruldu = co_await cumle->hariciOturumKur(hedef, asama);
+    if (!guard || m_disposed) {
+        // Left while the section was being set up: the engine gets its own settings back.
+        if (kuruldu && motor == u"tempus" && tempus)
+            tempus->hariciOturumuKapat();
+        else if (kuruldu && motor == u"satzglied" && satzglied)
+            satzglied->hariciOturumuKapat();
+        else if (kuruldu && motor == u"cumle" && cumle)
+            cumle->hariciOturumuKapat();
+        co_return;
+    }
+    if (!kuruldu) {
+        co_await _bolumAtla();
+        co_return;
+    }
+    m_acikYanMotorlar.insert(motor);
+    if (motor == u"tempus")
+        m_tempus->oturumuBaslat();
+    else if (motor == u"satzglied")
+        m_satzglied->oturumuBaslat();
+    else
+        co_await m_cumle->oturumuBaslat();
+}
+
+QCoro::Task<void> PrufungProvider::_yanMotorSonraki(QString motor)
+{
+    if (motor == u"tempus" && m_tempus)
+        co_await m_tempus->sonrakiSoru();
+    else if (motor == u"satzglied" && m_satzglied)
+        co_await m_satzglied->sonrakiSoru();
+    else if (m_cumle)
+        co_await m_cumle->sonrakiSoru();
+}
+
+void PrufungProvider::_bolumKapat()
+{
+    const QString motor = aktifMotorMetni();
+    if (m_acikYanMotorlar.contains(motor)) {
+        if (motor == u"tempus" && m_tempus)
+            m_tempus->hariciOturumuKapat();
+        else if (motor == u"satzglied" && m_satzglied)
+            m_satzglied->hariciOturumuKapat();
+        else if (motor == u"cumle" && m_cumle)
+            m_cumle->hariciOturumuKapat();
+    }
+    m_acikYanMotorlar.remove(motor);
+    m_artikelSoru.reset();
+    m_artikelSecim.reset();
+    m_uretimSoru.reset();
+    m_uretimPuan.reset();
+}
+
+QCoro::Task<void> PrufungProvider::_bolumAtla()
+{
+    _bolumKapat();
+    ++m_bolumIndex;
+    co_await _bolumBaslat();
+}
+
+QCoro::Task<void> PrufungProvider::devam()
+{
+    if (m_durum != Durum::hazir || bolumBitti() || m_ilerliyor)
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    m_ilerliyor = true;
+    std::exception_ptr hata;
+    try {
+        const QString motor = aktifBilesen().motor;
+        if (m_bolumCevaplanan < aktifBilesen().soru) {
+            if (motor == u"kelime")
+                co_await _kelimeSoruHazirla();
+            else if (motor == u"artikel")
+                co_await _artikelSoruHazirla();
+            else if (motor == u"uretim")
+                co_await _uretimSoruHazirla();
+            else
+                co_await _yanMotorSonraki(motor);
+            if (guard)
+                Q_EMIT changed();
+        } else {
+            _bolumKapat();
+            ++m_bolumIndex;
+            co_await _bolumBaslat();
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (guard)
+        m_ilerliyor = false;
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
+// Answers --------------------------------------------------------------------------------------
+
+void PrufungProvider::_puanKaydet(int puan)
+{
+    if (bolumBitti())
+        return;
+    auto it = m_puanlar.find(aktifBilesen().motor);
+    if (it != m_puanlar.end())
+        it->append(puan);
+    ++m_bolumCevaplanan;
+    ++m_toplamCevaplanan;
+    Q_EMIT changed();
+}
+
+void PrufungProvider::yanMotorPuaniKaydet(int puan) { _puanKaydet(puan); }
+
+QCoro::Task<void> PrufungProvider::kelimeCevapVer(QString metin, int puan)
+{
+    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime")
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    const int bolum = m_bolumIndex;
+    // The engine takes one answer per question; a refused one (a second tap) records nothing.
+    const bool alindi = co_await m_kelimeP->cevapVer({metin, puan});
+    if (guard && alindi && bolum == m_bolumIndex)
+        _puanKaydet(m_kelimeP->puan());
+}
+
+QCoro::Task<void> PrufungProvider::kelimeYaziliVer(QString metin)
+{
+    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime" || metin.trimmed().isEmpty())
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    const int bolum = m_bolumIndex;
+    const bool alindi = co_await m_kelimeP->yaziliCevapVer(metin);
+    if (guard && alindi && bolum == m_bolumIndex)
+        _puanKaydet(m_kelimeP->puan());
+}
+
+QCoro::Task<void> PrufungProvider::artikelCevapVer(QString artikel)
+{
+    if (!m_artikelSoru || m_artikelSecim)
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    m_artikelSecim = artikel;
+    Q_EMIT changed();
+    const bool dogru = artikelleri(*m_artikelSoru).contains(artikel);
+    const int puan = dogru ? 10 : 0;
+    const qint64 kelimeId = tamSayi(m_artikelSoru->value(u"id"));
+    const QString userId = m_userId.value_or(QString());
+    try {
+        co_await m_artikelService.saveArtikelAnswer(dogru, kelimeId, userId);
+        if (guard)
+            co_await m_evaluator.updateDailyStats(puan, userId, u"artikel"_s);
+    } catch (...) {
+        qDebug().noquote() << u"[Prufung] artikel istatistik yazılamadı: "_s + errorText(std::current_exception());
+    }
+    if (guard)
+        _puanKaydet(puan);
+}
+
+QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
+{
+    const QString kirpik = metin.trimmed();
+    if (!m_uretimSoru || kirpik.isEmpty() || m_uretimPuan)
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    const int puan = AnswerEvaluator::evaluateWrittenAnswer(kirpik, m_uretimSoru->cevap);
+    m_uretimPuan = puan;
+    Q_EMIT changed();
+    const QJsonObject kelime = m_uretimSoru->kelime;
+    const QString userId = m_userId.value_or(QString());
+    try {
+        co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
+        if (guard)
+            co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
+    } catch (...) {
+        qDebug().noquote() << u"[Prufung] üretim istatistik yazılamadı: "_s + errorText(std::current_exception());
+    }
+    if (guard)
+        _puanKaydet(puan);
+}
+
+template<typename Motor, typename Kontrol>
+QCoro::Task<void> PrufungProvider::_yanMotorCevapla(QString ad, Motor *motorPtr, Kontrol kontrol)
+{
+    // The engine checks and scores; one answer per question is recorded, a tap while a check runs
+    // or after the engine took the answer is not.
+    if (aktifMotorMetni() != ad || !motorPtr || m_yanCevapIsleniyor || motorPtr->cevaplandi() || !motorPtr->soru())
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    const QPointer<Motor> motor = motorPtr;
+    m_yanCevapIsleniyor = true;
+    std::exception_ptr hata;
+    try {
+        co_await kontrol(motorPtr);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    m_yanCevapIsleniyor = false;
+    if (hata)
+        std::rethrow_exception(hata);
+    if (motor && motor->cevaplandi())
+        _puanKaydet(motor->sonPuan());
+}
+
+QCoro::Task<void> PrufungProvider::tempusCevapVer(int index)
+{
+    co_await _yanMotorCevapla(u"tempus"_s, m_tempus.data(),
+                              [index](TempusBelirlemeProvider *m) { return m->cevapKontrol(index); });
+}
+
+QCoro::Task<void> PrufungProvider::satzgliedCevapVer()
+{
+    co_await _yanMotorCevapla(u"satzglied"_s, m_satzglied.data(),
+                              [](CumleOgesiBelirlemeProvider *m) { return m->cevapKontrol(); });
+}
+
+QCoro::Task<void> PrufungProvider::cumleCevapVer()
+{
+    co_await _yanMotorCevapla(u"cumle"_s, m_cumle.data(), [](CumleOlusturmaProvider *m) { return m->cevapKontrol(); });
+}
+
+QCoro::Task<void> PrufungProvider::soruYenidenDene()
+{
+    const QPointer<PrufungProvider> guard(this);
+    if (aktifMotorMetni() == u"kelime")
+        co_await _kelimeSoruHazirla();
+    if (guard)
+        Q_EMIT changed();
+}
+
+// Finish ---------------------------------------------------------------------------------------
+
+QCoro::Task<void> PrufungProvider::_bitir()
+{
+    const QPointer<PrufungProvider> guard(this);
+    m_durum = Durum::bitti;
+    qint64 n = 0;
+    qint64 s = 0;
+    for (const QList<int> &liste : std::as_const(m_puanlar)) {
+        n += liste.size();
+        for (int p : liste)
+            s += p;
+    }
+    m_sonucYuzde = std::min(100, prufungYuzdesi(s, n));
+    if (!m_oncekiTamam && m_adimId && m_userId) {
+        const int sayac = std::max(m_oncekiSayac, m_sonucYuzde);
+        try {
+            if (m_sonucYuzde >= m_esik)
+                co_await m_repo.adimTamamla(*m_adimId, *m_userId, sayac);
+            else
+                co_await m_repo.upsertIlerleme(*m_adimId, sayac, *m_userId);
+        } catch (...) {
+            qDebug().noquote() << u"[Prufung] lernpfad ilerleme yazılamadı: "_s + errorText(std::current_exception());
+        }
+    }
+    if (guard)
+        Q_EMIT changed();
+}
+
+QCoro::Task<void> PrufungProvider::yenidenDene()
+{
+    if (m_args)
+        co_await baslat(*m_args, m_dil);
+}
+
+void PrufungProvider::_hata(const QString &mesaj, const QString &kod)
+{
+    m_durum = Durum::hata;
+    m_hataMesaji = mesaj;
+    m_hataKodu = kod;
+    Q_EMIT changed();
+}
+
+void PrufungProvider::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_acikYanMotorlar.contains(u"tempus"_s) && m_tempus)
+        m_tempus->hariciOturumuKapat();
+    if (m_acikYanMotorlar.contains(u"satzglied"_s) && m_satzglied)
+        m_satzglied->hariciOturumuKapat();
+    if (m_acikYanMotorlar.contains(u"cumle"_s) && m_cumle)
+        m_cumle->hariciOturumuKapat();
+    m_acikYanMotorlar.clear();
+}
+
+// Taps -----------------------------------------------------------------------------------------
+
+void PrufungProvider::_calistir(QCoro::Task<void> task, const char *ad)
+{
+    [](QCoro::Task<void> t, QString ad) -> QCoro::Task<void> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            qDebug().noquote() << u"[Prufung] "_s + ad + u" hatası: "_s + errorText(std::current_exception());
+        }
+    }(std::move(task), QString::fromLatin1(ad));
+}
+
+void PrufungProvider::argsIsle(const QVariant &arguments, const QString &dil)
+{
+    // Any other argument starts nothing: the screen keeps its loading indicator.
+    if (const std::optional<LernpfadPrufungArgs> args = LernpfadPrufungArgs::from(arguments))
+        _calistir(baslat(*args, dil.isEmpty() ? u"de"_s : dil), "baslat");
+}
+
+void PrufungProvider::devamTap() { _calistir(devam(), "devam"); }
+void PrufungProvider::kelimeSecTap(const QString &metin, int puan) { _calistir(kelimeCevapVer(metin, puan), "kelime"); }
+void PrufungProvider::kelimeYazTap(const QString &metin) { _calistir(kelimeYaziliVer(metin), "kelime"); }
+void PrufungProvider::artikelTap(const QString &artikel) { _calistir(artikelCevapVer(artikel), "artikel"); }
+void PrufungProvider::uretimTap(const QString &metin) { _calistir(uretimCevapVer(metin), "uretim"); }
+void PrufungProvider::tempusTap(int index) { _calistir(tempusCevapVer(index), "tempus"); }
+void PrufungProvider::satzgliedTap() { _calistir(satzgliedCevapVer(), "satzglied"); }
+void PrufungProvider::cumleTap() { _calistir(cumleCevapVer(), "cumle"); }
+void PrufungProvider::soruYenidenDeneTap() { _calistir(soruYenidenDene(), "soru"); }
+void PrufungProvider::yenidenDeneTap() { _calistir(yenidenDene(), "yeniden"); }
+
+TempusBelirlemeProvider *PrufungProvider::tempus() const
+{
+    return m_tempus;
+}
+
+CumleOgesiBelirlemeProvider *PrufungProvider::satzglied() const
+{
+    return m_satzglied;
+}
+
+CumleOlusturmaProvider *PrufungProvider::cumle() const
+{
+    return m_cumle;
+}
