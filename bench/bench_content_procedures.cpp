@@ -17,6 +17,7 @@
 // Run it through scripts/bench-content, which builds the data set first
 // (scripts/content-scale-data) in a throw-away backend.
 
+#include "bench_support.h"
 #include "core/utils/stall_codec.h"
 #include "platform/backend/backend_client.h"
 
@@ -93,26 +94,12 @@ bool execSql(const QByteArray &sql)
     return ok;
 }
 
-template<typename Call>
-void timeOne(benchmark::State &state, Call &&call)
-{
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!call()) {
-            state.SkipWithError("call failed");
-            return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
-}
-
 void BM_ClientKelimeSecim(benchmark::State &state)
 {
     const QJsonObject params = choiceParams(int(state.range(0)), state.range(1) != 0);
     const QString procedure = QString::fromLatin1(kChoiceProcedures[state.range(2)]);
-    timeOne(state, [&] {
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(procedure, params));
+    bench::timeOne(state, [&] {
+        const QJsonValue rows = bench::wait(g_client->rpc(procedure, params));
         return rows.toArray().size() == 1;
     });
 }
@@ -120,18 +107,18 @@ void BM_ClientKelimeSecim(benchmark::State &state)
 void BM_SqlKelimeSecim(benchmark::State &state)
 {
     const QByteArray sql = choiceSql(int(state.range(2)), int(state.range(0)), state.range(1) != 0);
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 void BM_ClientCumleGetir(benchmark::State &state)
 {
     static size_t next = 0;
-    timeOne(state, [&] {
+    bench::timeOne(state, [&] {
         const SentenceAsk &ask = g_asks[next++ % g_asks.size()];
         const QJsonObject params{{QStringLiteral("p_kelime_id"), ask.wordId},
                                  {QStringLiteral("p_ids"), ask.ids},
                                  {QStringLiteral("p_adet"), 3}};
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_cumle_getir"), params));
+        const QJsonValue rows = bench::wait(g_client->rpc(QStringLiteral("kelimeogrenme_cumle_getir"), params));
         return !rows.toArray().isEmpty();
     });
 }
@@ -139,18 +126,18 @@ void BM_ClientCumleGetir(benchmark::State &state)
 void BM_SqlCumleGetir(benchmark::State &state)
 {
     static size_t next = 0;
-    timeOne(state, [&] { return execSql(sentenceSql(g_asks[next++ % g_asks.size()])); });
+    bench::timeOne(state, [&] { return execSql(sentenceSql(g_asks[next++ % g_asks.size()])); });
 }
 
 // One answer to one of the learner's words, its score at random.
 void BM_ClientKelimeStatKaydet(benchmark::State &state)
 {
     static size_t next = 0;
-    timeOne(state, [&] {
+    bench::timeOne(state, [&] {
         const QJsonObject params{{QStringLiteral("p_kelime_id"), g_answeredWords[next++ % g_answeredWords.size()]},
                                  {QStringLiteral("p_puan"), QRandomGenerator::global()->bounded(11)},
                                  {QStringLiteral("p_user_id"), g_userId}};
-        QCoro::waitFor(g_client->rpc(QStringLiteral("kelime_stat_kaydet"), params));
+        bench::wait(g_client->rpc(QStringLiteral("kelime_stat_kaydet"), params));
         return true;
     });
 }
@@ -158,7 +145,7 @@ void BM_ClientKelimeStatKaydet(benchmark::State &state)
 void BM_SqlKelimeStatKaydet(benchmark::State &state)
 {
     static size_t next = 0;
-    timeOne(state, [&] {
+    bench::timeOne(state, [&] {
         return execSql("select kelime_stat_kaydet(" + QByteArray::number(g_answeredWords[next++ % g_answeredWords.size()])
                        + ", " + QByteArray::number(QRandomGenerator::global()->bounded(11)) + ")");
     });
@@ -264,8 +251,8 @@ int main(int argc, char **argv)
     BackendOptions options;
     options.url = QString::fromUtf8(url);
     BackendClient client(options);
-    QCoro::waitFor(client.initialize());
-    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    bench::wait(client.initialize());
+    bench::wait(client.auth()->signInWithPassword(email, password));
     g_userId = client.auth()->currentUser()->id;
     g_client = &client;
 

@@ -4,6 +4,7 @@
 //
 //   scripts/with-test-backend build/bench/bench_localpg
 
+#include "bench_support.h"
 #include "platform/backend/backend_client.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ void BM_LocalPgRpcRoundTrip(benchmark::State &state)
 {
     int n = 0;
     for (auto _ : state) {
-        const QJsonValue value = QCoro::waitFor(g_client->rpc(QStringLiteral("bench_ping"), params(n)));
+        const QJsonValue value = bench::wait(g_client->rpc(QStringLiteral("bench_ping"), params(n)));
         if (value.toInt() != n + 1)
             state.SkipWithError("wrong answer");
         ++n;
@@ -48,7 +49,7 @@ void BM_LocalPgRpcConcurrent(benchmark::State &state)
         for (int i = 0; i < batch; ++i)
             calls.push_back(g_client->rpc(QStringLiteral("bench_ping"), params(i)));
         for (auto &call : calls)
-            benchmark::DoNotOptimize(QCoro::waitFor(std::move(call)));
+            benchmark::DoNotOptimize(bench::wait(std::move(call)));
     }
     state.SetItemsProcessed(state.iterations() * batch);
 }
@@ -90,9 +91,9 @@ int main(int argc, char **argv)
     BackendOptions options;
     options.url = QString::fromUtf8(url);
     BackendClient client(options);
-    QCoro::waitFor(client.initialize());
+    bench::wait(client.initialize());
     // A guest session: every call then runs as a signed-in user, token check included.
-    QCoro::waitFor(client.auth()->signInAnonymously());
+    bench::wait(client.auth()->signInAnonymously());
     g_client = &client;
 
     benchmark::Initialize(&argc, argv);

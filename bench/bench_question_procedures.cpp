@@ -9,6 +9,7 @@
 // (scripts/content-scale-data) in a throw-away backend; the learner's history of
 // these exercises is added here, derived from the vocabulary history.
 
+#include "bench_support.h"
 #include "platform/backend/backend_client.h"
 
 #include <QCoreApplication>
@@ -39,20 +40,6 @@ bool execSql(const QByteArray &sql)
     return ok;
 }
 
-template<typename Call>
-void timeOne(benchmark::State &state, Call &&call)
-{
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!call()) {
-            state.SkipWithError("call failed");
-            return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-    }
-}
-
 QByteArray criterion(const benchmark::State &state)
 {
     return kCriteria[state.range(0)];
@@ -73,7 +60,7 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
 {
     const QByteArray sql = "select count(*) from kelimeogrenme_kelime_secim(null, " + wordFilters(filtered(state))
         + ", array[0,1], '" + criterion(state) + "', 1, 'user_stat_kelime')";
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 // The procedure as it is (after:1), as it was before its rework (after:0, the
@@ -106,7 +93,7 @@ void BM_ClientKelimeOgrenmeKelimeSecim(benchmark::State &state)
     }
     const QString name = state.range(2) == 0 ? QStringLiteral("bench_onceki_kelime_secim")
                                              : QStringLiteral("kelimeogrenme_kelime_secim");
-    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
+    bench::timeOne(state, [&] { return bench::wait(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlBulmaKelimeSecim(benchmark::State &state)
@@ -114,7 +101,7 @@ void BM_SqlBulmaKelimeSecim(benchmark::State &state)
     const QByteArray sql = "select count(*) from " + procedure(state, "kelimebulma_kelime_secim") + "(null, "
         + wordFilters(filtered(state))
         + ", array[0,1], '" + criterion(state) + "', null, 5, 'tr')";
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 void BM_ClientBulmaKelimeSecim(benchmark::State &state)
@@ -129,8 +116,8 @@ void BM_ClientBulmaKelimeSecim(benchmark::State &state)
         params.insert(QStringLiteral("p_duzeyler"),
                       QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
     }
-    timeOne(state, [&] {
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QString::fromLatin1(procedure(state, "kelimebulma_kelime_secim")), params));
+    bench::timeOne(state, [&] {
+        const QJsonValue rows = bench::wait(g_client->rpc(QString::fromLatin1(procedure(state, "kelimebulma_kelime_secim")), params));
         return rows.toArray().size() == 6;
     });
 }
@@ -145,7 +132,7 @@ void BM_ClientArtikelKelimeSecim(benchmark::State &state)
         params.insert(QStringLiteral("p_duzeyler"),
                       QJsonArray{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("B1")});
     const QString name = QString::fromLatin1(procedure(state, "artikel_kelime_secim"));
-    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
+    bench::timeOne(state, [&] { return bench::wait(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlArtikelKelimeSecim(benchmark::State &state)
@@ -153,7 +140,7 @@ void BM_SqlArtikelKelimeSecim(benchmark::State &state)
     const QByteArray levels = filtered(state) ? "array['A1','A2','B1']" : "null";
     const QByteArray sql = "select count(*) from " + procedure(state, "artikel_kelime_secim") + "(null, " + levels + ", '" + criterion(state)
         + "', array['Der','Die','Das'])";
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 // The calls of a tense exercise up to B2 (tenses Pr and Pe, or all), and of a
@@ -176,13 +163,13 @@ QByteArray satzgliedCall(const benchmark::State &state)
 void BM_SqlTempusCumleSecim(benchmark::State &state)
 {
     const QByteArray sql = "select count(*) from " + tempusCall(state);
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 void BM_SqlSatzgliedCumleSecim(benchmark::State &state)
 {
     const QByteArray sql = "select count(*) from " + satzgliedCall(state);
-    timeOne(state, [&] { return execSql(sql); });
+    bench::timeOne(state, [&] { return execSql(sql); });
 }
 
 QJsonArray recentIds()
@@ -203,7 +190,7 @@ void BM_ClientTempusCumleSecim(benchmark::State &state)
     if (filtered(state))
         params.insert(QStringLiteral("p_tempuslar"), QJsonArray{QStringLiteral("Pr"), QStringLiteral("Pe")});
     const QString name = QString::fromLatin1(procedure(state, "get_cumle_tempus_kriterli"));
-    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
+    bench::timeOne(state, [&] { return bench::wait(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_ClientSatzgliedCumleSecim(benchmark::State &state)
@@ -215,17 +202,17 @@ void BM_ClientSatzgliedCumleSecim(benchmark::State &state)
     if (filtered(state))
         params.insert(QStringLiteral("p_roller"), QJsonArray{QStringLiteral("sb"), QStringLiteral("oa")});
     const QString name = QString::fromLatin1(procedure(state, "get_cumle_satzglied_kriterli"));
-    timeOne(state, [&] { return QCoro::waitFor(g_client->rpc(name, params)).toArray().size() == 1; });
+    bench::timeOne(state, [&] { return bench::wait(g_client->rpc(name, params)).toArray().size() == 1; });
 }
 
 void BM_SqlTempusMastery(benchmark::State &state)
 {
-    timeOne(state, [&] { return execSql("select count(*) from tempus_modc_mastery_getir(9)"); });
+    bench::timeOne(state, [&] { return execSql("select count(*) from tempus_modc_mastery_getir(9)"); });
 }
 
 void BM_SqlCumleMastery(benchmark::State &state)
 {
-    timeOne(state, [&] { return execSql("select count(*) from cumle_modc_mastery_getir(10)"); });
+    bench::timeOne(state, [&] { return execSql("select count(*) from cumle_modc_mastery_getir(10)"); });
 }
 
 double percentile95(const std::vector<double> &values)
@@ -359,8 +346,8 @@ int main(int argc, char **argv)
     BackendOptions options;
     options.url = QString::fromUtf8(url);
     BackendClient client(options);
-    QCoro::waitFor(client.initialize());
-    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    bench::wait(client.initialize());
+    bench::wait(client.auth()->signInWithPassword(email, password));
     const QString userId = client.auth()->currentUser()->id;
     g_client = &client;
 

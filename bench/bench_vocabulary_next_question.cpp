@@ -11,6 +11,7 @@
 // Run it through scripts/bench-vocabulary-next-question, which builds the data set
 // (scripts/content-scale-data) in a throw-away backend.
 
+#include "bench_support.h"
 #include "app/app_state.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -123,7 +124,7 @@ void BM_BaselineWordChoice(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const QJsonValue rows = QCoro::waitFor(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
+        const QJsonValue rows = bench::wait(g_client->rpc(QStringLiteral("kelimeogrenme_kelime_secim"), params));
         if (!rows.isArray()) {
             state.SkipWithError("call failed");
             return;
@@ -173,8 +174,8 @@ int main(int argc, char **argv)
     options.url = QString::fromUtf8(url);
     options.preferences = &prefs;
     BackendClient client(options);
-    QCoro::waitFor(client.initialize());
-    QCoro::waitFor(client.auth()->signInWithPassword(email, password));
+    bench::wait(client.initialize());
+    bench::wait(client.auth()->signInWithPassword(email, password));
     g_client = &client;
 
     AppState appState(prefs);
