@@ -91,12 +91,20 @@ TEST(FirstRun, UnreachableBackendShowsTheNetworkErrorAndStays)
         return indicator && indicator->isVisible() && indicator->property("running").toBool();
     };
     EXPECT_FALSE(spinning()) << "no busy indicator before Continue";
+    // The attempt may fail before the click returns, so the indicator is caught as it is made.
+    QQuickItem *loader = run.item(QStringLiteral("continueBusyLoader"));
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->childItems().isEmpty());
+    bool seenSpinning = false;
+    QObject::connect(loader, &QQuickItem::childrenChanged, loader, [&] {
+        seenSpinning = seenSpinning || !loader->childItems().isEmpty();
+    });
     run.click(run.waitForItem(QStringLiteral("continueButton")));
-    EXPECT_TRUE(spinning()) << "the button shows that it works while the guest session is asked for";
     ASSERT_TRUE(testing_support::waitUntil([&] { return run.state().messenger()->isVisible(); }, 10000));
     EXPECT_EQ(run.state().messenger()->kind(), Messenger::Error);
     EXPECT_EQ(run.state().messenger()->text(), run.state().catalogue()->current()->guestNetworkError());
     EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("welcomeScreen"));
+    EXPECT_TRUE(seenSpinning) << "the button shows that it works while the guest session is asked for";
     EXPECT_FALSE(spinning()) << "the indicator goes once the attempt has ended";
 }
 

@@ -333,6 +333,7 @@ RoutePage {
                 contentItem: Item {
                     // Made only while Continue works: the first picture of the screen does without it.
                     Loader {
+                        objectName: "continueBusyLoader"
                         anchors.centerIn: parent
                         active: ctrl.busy
                         sourceComponent: BusyIndicator {
