@@ -477,6 +477,9 @@ TEST(CumleEkran, Screenshots)
             dogruCevapla(run, false);
             QTest::qWait(300);
             shot(u"sonuc"_s);
+            // The next arrow points the way the line reads.
+            EXPECT_EQ(gorunur(run, u"cumleSonraki"_s)->property("iconName").toString(),
+                      QLatin1String(language) == u"ar"_s ? u"arrow_back"_s : u"arrow_forward"_s);
             run.state().navigator()->pop();
             ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
 

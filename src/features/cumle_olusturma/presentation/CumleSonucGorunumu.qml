@@ -104,7 +104,7 @@ FocusScope {
             objectName: "cumleSonraki"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            iconName: "arrow_forward"
+            iconName: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
             text: L10n.t ? L10n.t.nextQuestion : ""
             onClicked: view.gorunum.sonraki()
         }
