@@ -1,4 +1,5 @@
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
+#include "core/async/arkaplan.h"
 
 #include "app/app_state.h"
 #include "app_localizations.h"
@@ -43,12 +44,7 @@ QString cumlePresetSeviyesi(int sira)
 
 void cumleArkaplanda(QCoro::Task<void> &&gorev)
 {
-    [](QCoro::Task<void> g) -> QCoro::Task<void> {
-        try {
-            co_await std::move(g);
-        } catch (...) {
-        }
-    }(std::move(gorev));
+    arkaplandaCalistir(std::move(gorev));
 }
 
 CumleAsamaMetinleri cumleAsamaMetinleri(const CumleAsamaKaydi &kayit, std::optional<int> aktif,

@@ -1,4 +1,5 @@
 #include "features/cumle_ogesi_belirleme/presentation/screens/cumle_ogesi_belirleme_screen.h"
+#include "core/async/arkaplan.h"
 
 #include "app/app_state.h"
 #include "app/messenger.h"
@@ -29,13 +30,7 @@ const QString kEtiket = u"[Satzglied] "_s;
 /** Runs a task started from a tap or a timer; nothing may escape it. */
 void arkaplanda(QCoro::Task<void> &&gorev, const char *ad)
 {
-    [](QCoro::Task<void> t, const char *ad) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            qDebug().noquote() << kEtiket + QLatin1String(ad) + u" hatası: "_s + errorText(std::current_exception());
-        }
-    }(std::move(gorev), ad);
+    arkaplandaCalistir(std::move(gorev), kEtiket + QLatin1String(ad) + u" hatası: "_s);
 }
 
 const AppLocalizations *katalog()

@@ -1,4 +1,5 @@
 #include "features/lernpfad/domain/providers/prufung_provider.h"
+#include "core/async/arkaplan.h"
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
@@ -584,13 +585,7 @@ void PrufungProvider::dispose()
 
 void PrufungProvider::_calistir(QCoro::Task<void> task, const char *ad)
 {
-    [](QCoro::Task<void> t, QString ad) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            qDebug().noquote() << u"[Prufung] "_s + ad + u" hatası: "_s + errorText(std::current_exception());
-        }
-    }(std::move(task), QString::fromLatin1(ad));
+    arkaplandaCalistir(std::move(task), u"[Prufung] "_s + QLatin1String(ad) + u" hatası: "_s);
 }
 
 void PrufungProvider::argsIsle(const QVariant &arguments, const QString &dil)

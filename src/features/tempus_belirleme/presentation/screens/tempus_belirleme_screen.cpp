@@ -1,4 +1,5 @@
 #include "features/tempus_belirleme/presentation/screens/tempus_belirleme_screen.h"
+#include "core/async/arkaplan.h"
 
 #include "app/app_state.h"
 #include "app_localizations.h"
@@ -28,15 +29,10 @@ constexpr int kOkumaDenemesi = 31;
 /** The tenses of the exercise. */
 constexpr int kTempusSayisi = 5;
 
+/** Runs a task started from a tap or a timer; nothing may escape it. */
 void guvenli(QCoro::Task<void> &&task, const char *ad)
 {
-    [](QCoro::Task<void> t, const char *n) -> QCoro::Task<void> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            qDebug().noquote() << kEtiket + QLatin1String(n) + u" hata: "_s + errorText(std::current_exception());
-        }
-    }(std::move(task), ad);
+    arkaplandaCalistir(std::move(task), kEtiket + QLatin1String(ad) + u" hatası: "_s);
 }
 
 const AppLocalizations *katalog()
