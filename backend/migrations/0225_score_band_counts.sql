@@ -108,8 +108,9 @@ declare
                     and p_eski_duzey is not null and p_eski_isaret is not null;
   v_yeni boolean := p_yeni and coalesce(p_yeni_toplam, 0) > 0 and p_yeni_ort is not null and p_yeni_tur is not null
                     and p_yeni_duzey is not null and p_yeni_isaret is not null;
-  v_g1 integer := ic.bant_adimi(p_eski_ort);
-  v_g2 integer := ic.bant_adimi(p_yeni_ort);
+  -- (ic.bant_adimi, written out: a call of a function with settings costs more)
+  v_g1 integer := least(greatest(floor(p_eski_ort * 64), 0), 640)::integer;
+  v_g2 integer := least(greatest(floor(p_yeni_ort * 64), 0), 640)::integer;
   v_b1 integer := least(v_g1 / 32, 20) + 1;
   v_b2 integer := least(v_g2 / 32, 20) + 1;
   v_j1 integer := v_g1 - (v_b1 - 1) * 32;
