@@ -559,12 +559,23 @@ begin
       on v_ince and b.user_id = v_uid and b.alistirma = 'kelime' and b.kelime_turu = h.tur and b.duzey = h.duzey
      and b.goethe_b1 = h.isaret and b.bant = v_p
     cross join lateral (
+      -- the band's words below the rate's step, in a cell without a finer
+      -- distribution (fewer than the threshold)
       select coalesce(b.dagilim[v_j][16], 0) + count(*) as n,
              coalesce(b.dagilim[v_j][least(v_az, 16)], 0) + count(*) filter (where s.soru_toplam <= v_az) as n_az
       from user_stat_kelime s
-      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-        and s.soru_toplam > 0
-        and s.soru_ort >= case when b.dagilim is null then v_alt else v_ince_alt end and s.soru_ort < v_ust) c;
+      where b.dagilim is null and s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey
+        and s.goethe_b1 = h.isaret and s.soru_toplam > 0 and s.soru_ort >= v_alt and s.soru_ort < v_ince_alt) c;
+    -- The words of the rate's own step (from 16 answers on average: of the
+    -- criterion's whole side) in every cell of the pool: one range of the score
+    -- index ("+ 0" keeps the other indexes out of it).
+    select v_say + count(*)::integer, v_say_az + (count(*) filter (where s.soru_toplam + 0 <= v_az))::integer
+      into v_say, v_say_az
+    from user_stat_kelime s
+    where s.user_id = v_uid and s.soru_toplam > 0 and s.soru_ort >= v_ince_alt and s.soru_ort < v_ust
+      and (v_turler is null or s.kelime_turu = any(v_turler))
+      and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+      and (v_goethe is null or s.goethe_b1 = any(v_goethe));
     if v_az > 15 then
       v_filtre := case v_kriter when 'zayif' then v_say when 'gelisim' then v_say_az else v_say - v_say_az end;
     else
@@ -930,12 +941,23 @@ begin
       on v_ince and b.user_id = v_uid and b.alistirma = %4$L and b.kelime_turu = h.tur and b.duzey = h.duzey
      and b.goethe_b1 = h.isaret and b.bant = v_p
     cross join lateral (
+      -- the band's words below the rate's step, in a cell without a finer
+      -- distribution (fewer than the threshold)
       select coalesce(b.dagilim[v_j][16], 0) + count(*) as n,
              coalesce(b.dagilim[v_j][least(v_az, 16)], 0) + count(*) filter (where s.%3$I <= v_az) as n_az
       from %1$I s
-      where s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey and s.goethe_b1 = h.isaret
-        and s.%3$I > 0
-        and s.%2$I >= case when b.dagilim is null then v_alt else v_ince_alt end and s.%2$I < v_ust) c;
+      where b.dagilim is null and s.user_id = v_uid and s.kelime_turu = h.tur and s.duzey = h.duzey
+        and s.goethe_b1 = h.isaret and s.%3$I > 0 and s.%2$I >= v_alt and s.%2$I < v_ince_alt) c;
+    -- The words of the rate's own step (from 16 answers on average: of the
+    -- criterion's whole side) in every cell of the pool: one range of the score
+    -- index ("+ 0" keeps the other indexes out of it).
+    select v_say + count(*)::integer, v_say_az + (count(*) filter (where s.%3$I + 0 <= v_az))::integer
+      into v_say, v_say_az
+    from %1$I s
+    where s.user_id = v_uid and s.%3$I > 0 and s.%2$I >= v_ince_alt and s.%2$I < v_ust
+      and (v_turler is null or s.kelime_turu = any(v_turler))
+      and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+      and (v_goethe is null or s.goethe_b1 = any(v_goethe));
     if v_az > 15 then
       v_filtre := case v_kriter when 'zayif' then v_say when 'gelisim' then v_say_az else v_say - v_say_az end;
     else

@@ -79,16 +79,6 @@ QString statRowSql(const Exercise &e, const QString &uid, int id, double score, 
         .arg(answers);
 }
 
-// The finer distributions kept for the learner, as text.
-QString keptBands(const QString &uid)
-{
-    return backend_test::adminValue(uR"(select string_agg(concat_ws(' ', alistirma, kelime_turu, duzey, goethe_b1, bant,
-                                                             dagilim::text), ';'
-                                                   order by alistirma, kelime_turu, duzey, goethe_b1, bant)
-                                        from user_stat_bant_ozet where user_id = '%1')"_s
-                                        .arg(uid));
-}
-
 bool hasBand(const Exercise &e, const QString &uid, const QString &type, int band)
 {
     return backend_test::adminValue(uR"(select count(*) from user_stat_bant_ozet where user_id = '%1' and alistirma = '%2'
@@ -97,12 +87,31 @@ bool hasBand(const Exercise &e, const QString &uid, const QString &type, int ban
         == u"1"_s;
 }
 
-// The kept distributions equal those a rebuild from the rows gives.
-void expectKeptAsRebuilt(const QString &uid)
+// Every kept distribution is that of its band's rows, and every band holding
+// the threshold's number of words keeps one (a band that fell below it keeps its
+// distribution, still exact).
+void expectKeptAsTheRowsGive(const QString &uid)
 {
-    const QString kept = keptBands(uid);
-    backend_test::adminExec(u"select ic.bant_ozet_yenile(null, '%1')"_s.arg(uid));
-    EXPECT_EQ(kept.toStdString(), keptBands(uid).toStdString());
+    const QString wrong = backend_test::adminValue(uR"(
+        with r as (
+          select 'kelime' as alistirma, kelime_turu, duzey, goethe_b1, soru_ort, soru_toplam
+          from user_stat_kelime where user_id = '%1' and soru_toplam > 0 and soru_ort is not null
+          union all
+          select 'bulma', kelime_turu, duzey, goethe_b1, soru_ort, soru_toplam
+          from user_stat_kelime_bulma where user_id = '%1' and soru_toplam > 0 and soru_ort is not null),
+        b as (select r.*, least(ic.bant_adimi(r.soru_ort) / 32, 20) + 1 as bant from r),
+        beklenen as (
+          select alistirma, kelime_turu, duzey, goethe_b1, bant, count(*) as n,
+                 ic.bant_topla(ic.bant_adimi(soru_ort) - (bant - 1) * 32, soru_toplam) as dagilim
+          from b group by 1, 2, 3, 4, 5)
+        select string_agg(concat_ws(' ', coalesce(k.alistirma, e.alistirma), coalesce(k.kelime_turu, e.kelime_turu),
+                                    coalesce(k.bant, e.bant)), '; ')
+        from (select * from user_stat_bant_ozet where user_id = '%1') k
+        full join beklenen e using (alistirma, kelime_turu, duzey, goethe_b1, bant)
+        where (k.dagilim is null and e.n >= ic.bant_ozet_esigi())
+           or (k.dagilim is not null and k.dagilim is distinct from coalesce(e.dagilim, array_fill(0, array[32, 16]))))"_s
+                                                       .arg(uid));
+    EXPECT_TRUE(wrong.isEmpty()) << "bands kept wrong or missing: " << wrong.toStdString();
 }
 
 } // namespace
@@ -146,12 +155,14 @@ TEST_P(ScoreBandCounts, TheCountsFollowTheirDefinitionAsAnswersMoveWordsAcrossTh
     {
         const char *name;
         QJsonValue types;
+        QJsonValue levels;
         QString sql;
     };
     const QList<Pool> pools{
-        {"the large cell", QJsonArray{u"XBANT"_s}, uR"(w."KelimeTuru" = 'XBANT')"_s},
-        {"both cells", QJsonArray{u"XBANT"_s, u"XBANTB"_s}, uR"(w."KelimeTuru" in ('XBANT', 'XBANTB'))"_s},
-        {"all words", QJsonValue::Null, u"true"_s},
+        {"the large cell", QJsonArray{u"XBANT"_s}, QJsonArray{u"XB"_s}, uR"(w."KelimeTuru" = 'XBANT')"_s},
+        {"both cells", QJsonArray{u"XBANT"_s, u"XBANTB"_s}, QJsonArray{u"XB"_s},
+         uR"(w."KelimeTuru" in ('XBANT', 'XBANTB'))"_s},
+        {"all words", QJsonValue::Null, QJsonValue::Null, u"true"_s},
     };
     const auto check = [&](const char *when) {
         for (const Pool &pool : pools) {
@@ -172,7 +183,7 @@ TEST_P(ScoreBandCounts, TheCountsFollowTheirDefinitionAsAnswersMoveWordsAcrossTh
                 ASSERT_GT(expected[c].toInt(), 0) << "the fixture leaves every criterion some words";
                 const QJsonValue result = await(alice.client->rpc(
                     e.procedure, {{u"p_kelime_turleri"_s, pool.types},
-                                  {u"p_duzeyler"_s, pool.types.isNull() ? QJsonValue::Null : QJsonArray{u"XB"_s}},
+                                  {u"p_duzeyler"_s, pool.levels},
                                   {u"p_goethe_b1_list"_s, QJsonArray{0, 1}},
                                   {u"p_kriter"_s, criteria[c]}}));
                 ASSERT_TRUE(result.isArray());
@@ -214,13 +225,13 @@ TEST_P(ScoreBandCounts, TheCountsFollowTheirDefinitionAsAnswersMoveWordsAcrossTh
                             + statRowSql(e, uid, 400294, 9.0, 5) + statRowSql(e, uid, 400295, 9.25, 3));
     EXPECT_TRUE(hasBand(e, uid, u"XBANT"_s, 19)) << "band 19 reached 64 words";
     check("after answers and rewritten rows");
-    expectKeptAsRebuilt(uid);
+    expectKeptAsTheRowsGive(uid);
 
     // Words answered 16 times or more on average: the counts come from the rows.
     backend_test::adminExec(u"update %1 set soru_toplam = soru_toplam + 40 where user_id = '%2' and soru_toplam > 0"_s.arg(
         e.table, uid));
     check("after many answers");
-    expectKeptAsRebuilt(uid);
+    expectKeptAsTheRowsGive(uid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercises, ScoreBandCounts, ::testing::ValuesIn(kExercises),
@@ -312,7 +323,7 @@ TEST(ScoreBandCountsConcurrently, TwoSessionsAnsweringAtOnceLoseNothing)
     builder.exec(u"commit"_s);
     mover.finish();
     EXPECT_TRUE(hasBand(e, uid, u"XBANTK"_s, 14));
-    expectKeptAsRebuilt(uid);
+    expectKeptAsTheRowsGive(uid);
 
     // A word of the other band is moved first; the build waits for it and counts
     // the word where it went.
@@ -322,7 +333,7 @@ TEST(ScoreBandCountsConcurrently, TwoSessionsAnsweringAtOnceLoseNothing)
     mover.exec(u"commit"_s);
     builder.finish();
     EXPECT_TRUE(hasBand(e, uid, u"XBANTK"_s, 18));
-    expectKeptAsRebuilt(uid);
+    expectKeptAsTheRowsGive(uid);
 
     // Both move words of a band that keeps its distribution, one out of it.
     builder.exec(u"begin; "_s + statRowSql(e, uid, 401010, 6.6, 5));
@@ -330,5 +341,5 @@ TEST(ScoreBandCountsConcurrently, TwoSessionsAnsweringAtOnceLoseNothing)
     ASSERT_TRUE(waitsForALock(mover.pid()));
     builder.exec(u"commit"_s);
     mover.finish();
-    expectKeptAsRebuilt(uid);
+    expectKeptAsTheRowsGive(uid);
 }
