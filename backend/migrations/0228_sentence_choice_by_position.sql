@@ -150,7 +150,7 @@ select ic.cumle_konumlarini_yenile();
 -- the first time, from the groups, kept for the next calls (up to 4,096
 -- filters per generation). The levels are those that occur, sorted; the masks
 -- hold no character outside A..Z. Runs as the owner: it writes only what it
--- computed from the content.
+-- computed from the content, under a key of the content's own values.
 create or replace function ic.cumle_havuz_sayilari(p_tur "char", p_seviyeler text[], p_tempus_maske integer,
                                                    p_harf_maske integer, p_yapi_maske integer, p_nesil bigint)
 returns integer[]
@@ -184,7 +184,12 @@ begin
   end if;
   -- The generation read with the groups: counts of content that changed
   -- meanwhile carry the older one and are not used.
-  if (select o.nesil from ic.cumle_icerik_ozeti o) = p_nesil
+  -- Only keys as the choices make them (levels that occur, masks of what
+  -- occurs), so that what is kept stays within the content's filters.
+  if exists (select 1 from ic.cumle_icerik_ozeti o
+             where o.nesil = p_nesil and p_seviyeler <@ o.duzeyler
+               and p_harf_maske & ~o.harf_maske = 0 and p_yapi_maske & ~o.yapi_maske = 0
+               and p_tempus_maske between 0 and 63)
      and (select count(*) from ic.cumle_havuz_sayilari) < 4096 then
     insert into ic.cumle_havuz_sayilari as h (tur, seviyeler, tempus_maske, harf_maske, yapi_maske, nesil, sayilar)
     values (p_tur, p_seviyeler, p_tempus_maske, p_harf_maske, p_yapi_maske, p_nesil, v_sayilar)
