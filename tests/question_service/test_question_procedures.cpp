@@ -814,6 +814,6 @@ rollback;)"_s;
     // Three of the four recent: the fourth, every time.
     const QJsonArray recent = rowsOf(7);
     ASSERT_EQ(recent.size(), 6);
-    for (const QJsonValue &id : recent)
-        EXPECT_EQ(id.toInteger(), 1999999020);
+    for (const QJsonValue &row : recent)
+        EXPECT_EQ(row[0].toInteger(), 1999999020);
 }
