@@ -317,8 +317,6 @@ revoke all on function ic.bant_ozet_esigi(), ic.bant_tasi(integer[], integer, in
   ic.bant_ozet_yenile(text, uuid)
   from public, anon, authenticated;
 revoke all on function ic.bant_topla(integer, integer) from public, anon, authenticated;
--- The choices read the threshold and the step as the learner.
-grant execute on function ic.bant_ozet_esigi(), ic.bant_adimi(double precision) to authenticated;
 
 -- The rebuilds of the cells' totals (0010, 0170) rebuild the finer distributions too.
 create or replace function ic.user_stat_kelime_ozet_yenile(p_user_id uuid default null) returns void
@@ -539,7 +537,7 @@ begin
       v_ince_alt := v_alt;
     else
       v_ince := true;
-      v_adim := ic.bant_adimi(v_bilme);
+      v_adim := least(greatest(floor(v_bilme * 64), 0), 640)::integer;  -- (ic.bant_adimi)
       v_j := v_adim - (v_p - 1) * 32;
       v_alt := case when v_p = 1 then '-Infinity' else (v_p - 1) / 2.0 end;
       v_ince_alt := case when v_adim = 0 then '-Infinity' else v_adim / 64.0 end;
@@ -921,7 +919,7 @@ begin
       v_ince_alt := v_alt;
     else
       v_ince := true;
-      v_adim := ic.bant_adimi(v_bilme);
+      v_adim := least(greatest(floor(v_bilme * 64), 0), 640)::integer;  -- (ic.bant_adimi)
       v_j := v_adim - (v_p - 1) * 32;
       v_alt := case when v_p = 1 then '-Infinity' else (v_p - 1) / 2.0 end;
       v_ince_alt := case when v_adim = 0 then '-Infinity' else v_adim / 64.0 end;
