@@ -3,11 +3,14 @@
 // mapped and until that window first showed more than one colour (its first
 // frame with content), and how much memory the process held a while later.
 //
-//   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame] -- program [args...]
+//   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame]
+//                 [--smaps-out FILE] -- program [args...]
 //
 // Times are in milliseconds from just before the program was started; memory
 // is read from /proc (VmRSS and Pss, in KiB) --settle-ms after the window was
-// mapped. The program is then asked to quit (SIGTERM) and killed if it lingers.
+// mapped (--smaps-out also saves the process's /proc/PID/smaps then, for
+// bench/startup/smaps-compare). The program is then asked to quit (SIGTERM) and
+// killed if it lingers.
 // Only the X core protocol is used: the display is watched for MapNotify on the
 // root window, and the window's pixels are read back every --poll-ms.
 //
@@ -127,7 +130,8 @@ pid_t windowPid(xcb_connection_t *c, xcb_window_t window)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame] -- program [args...]\n");
+    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame] "
+                         "[--smaps-out FILE] -- program [args...]\n");
     return 2;
 }
 
@@ -139,6 +143,7 @@ int main(int argc, char **argv)
     int timeoutMs = 30000;
     int pollMs = 5;
     bool killAtFrame = false;
+    std::string smapsOut;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -156,6 +161,8 @@ int main(int argc, char **argv)
             settleMs = std::atoi(argv[++i]);
         else if (arg == "--timeout-ms")
             timeoutMs = std::atoi(argv[++i]);
+        else if (arg == "--smaps-out")
+            smapsOut = argv[++i];
         else if (arg == "--poll-ms")
             pollMs = std::max(1, std::atoi(argv[++i]));
         else
@@ -245,6 +252,11 @@ int main(int argc, char **argv)
             usleep(static_cast<useconds_t>(wait * 1000));
         rss = procValueKiB(pid, "status", "VmRSS:");
         pss = procValueKiB(pid, "smaps_rollup", "Pss:");
+        if (!smapsOut.empty()) {
+            std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+            std::ofstream out(smapsOut);
+            out << in.rdbuf();
+        }
     }
     if (!exited)
         stop(pid);
