@@ -66,7 +66,8 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
 // The procedure as it is (after:1), as it was before its rework (after:0, the
 // baselines of bench/baseline_*.sql) or, for word from meaning and article, as it
 // was before its question was put together in one statement (after:2,
-// bench/baseline_question_assembly.sql).
+// bench/baseline_question_assembly.sql); for the article also as it was before its
+// fallback took the word by position (after:3, bench/baseline_article_fallback.sql).
 QByteArray procedure(const benchmark::State &state, const QByteArray &name)
 {
     switch (state.range(2)) {
@@ -74,6 +75,8 @@ QByteArray procedure(const benchmark::State &state, const QByteArray &name)
         return "bench_onceki_" + name;
     case 2:
         return "bench_0170_" + name;
+    case 3:
+        return "bench_0221_" + name;
     default:
         return name;
     }
@@ -270,12 +273,23 @@ void threeStateArgs(benchmark::internal::Benchmark *b)
     configure(b);
 }
 
+// The article also as it was before its fallback took the word by position.
+void articleArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"kriter", "filtreli", "after"});
+    for (int c = 0; c < 4; ++c)
+        for (int f : {1, 0})
+            for (int a : {0, 2, 3, 1})
+                b->Args({c, f, a});
+    configure(b);
+}
+
 BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
 BENCHMARK(BM_ClientKelimeOgrenmeKelimeSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(threeStateArgs);
-BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(threeStateArgs);
-BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(articleArgs);
+BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(articleArgs);
 BENCHMARK(BM_SqlTempusCumleSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_ClientTempusCumleSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(beforeAfterArgs);
