@@ -19,6 +19,19 @@
 --
 -- The draw and everything the choice returns are those of before: the same
 -- window, the same random position, the word at that position.
+--
+-- "gelisim" (0221) reads an answer count's words in time order and passes those
+-- below the knowledge rate. Where few of them meet it (say 80 of 9,000 nouns
+-- answered once), that read passed thousands of index entries. Now the count's
+-- words of the criterion are first read in the order of ..._tekrar_idx, which
+-- also carries the answer time and the word now (index-only), up to 1,000: fewer,
+-- and they are all of them, sorted in memory; more, and the read in time order
+-- finds 30 of them soon. Same words, same order.
+
+drop index public.user_stat_kelime_artikel_tekrar_idx;
+create index user_stat_kelime_artikel_tekrar_idx on public.user_stat_kelime
+  (user_id, soru_art_toplam, soru_art_ort) include (kelime_turu, duzey, goethe_b1, son_cevap_tarihi, kelime_id)
+  where soru_art_toplam > 0;
 
 create table ic.kelime_tur_hucreleri (
   "KelimeTuru" text not null,
@@ -180,8 +193,8 @@ revoke all on function ic.hucre_sayaci_adim(integer[], integer, integer), ic.huc
   from public, anon, authenticated;
 grant execute on function ic.kelime_tur_sirasindaki(text, text[], integer[], integer) to authenticated;
 
--- The article choice: that of 0221, its fallback's one word of one type taken
--- by position as above. (The word-from-meaning choice, ic.kelime_secim_bulma,
+-- The article choice: that of 0221 with "gelisim" read as above and its
+-- fallback's one word of one type taken by position. (The word-from-meaning choice, ic.kelime_secim_bulma,
 -- is left as it is.)
 do $do$
 declare
@@ -223,6 +236,8 @@ declare
   v_yerler integer[] := '{}';
   v_yer integer;
   v_sayi integer;
+  v_aday integer;
+  v_adaylar integer[];
 begin
   -- The pool and the learner's totals in it.
   select array_agg(c.tur), array_agg(c.duzey), array_agg(c.isaret),
@@ -345,15 +360,62 @@ begin
                    and (v_turler is null or s.kelime_turu = any(v_turler))
                    and (v_duzeyler is null or s.duzey = any(v_duzeyler))
                    and (v_goethe is null or s.goethe_b1 = any(v_goethe))) then
-        v_ids := v_ids || array(
-          select s.kelime_id from %1$I s
-          where s.user_id = v_uid and s.%3$I > 0 and s.%3$I = v_sayi and s.%2$I >= v_bilme
-            and (v_turler is null or s.kelime_turu = any(v_turler))
-            and (v_duzeyler is null or s.duzey = any(v_duzeyler))
-            and (v_goethe is null or s.goethe_b1 = any(v_goethe))
-            and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
-          order by s.son_cevap_tarihi nulls first, s.kelime_id
+        -- The count's first words in time order, up to 300 index entries: enough
+        -- when the criterion's words are not rare among them (the usual case).
+        v_adaylar := array(
+          select r.kelime_id from (
+            select s.kelime_id, s.%2$I as ort, s.son_cevap_tarihi, s.kelime_turu, s.duzey, s.goethe_b1
+            from %1$I s
+            where s.user_id = v_uid and s.%3$I > 0 and s.%3$I = v_sayi
+            order by s.son_cevap_tarihi nulls first, s.kelime_id
+            limit 300) r
+          where r.ort >= v_bilme
+            and (v_turler is null or r.kelime_turu = any(v_turler))
+            and (v_duzeyler is null or r.duzey = any(v_duzeyler))
+            and (v_goethe is null or r.goethe_b1 = any(v_goethe))
+            and (r.son_cevap_tarihi is null or r.son_cevap_tarihi <= v_yakin)
           limit 30 - cardinality(v_ids));
+        v_aday := 0;
+        if cardinality(v_adaylar) < 30 - cardinality(v_ids) then
+          -- not enough: were those all of the count's words?
+          select count(*)::integer into v_aday from (
+            select from %1$I s where s.user_id = v_uid and s.%3$I > 0 and s.%3$I = v_sayi limit 300) r;
+        end if;
+        if v_aday < 300 then
+          v_ids := v_ids || v_adaylar;
+        else
+          -- Rare: the count's words of the criterion in the order of ..._tekrar_idx
+          -- (which carries the answer time and the word), up to 1,000: fewer, and
+          -- they are all of them, sorted here; more, and the read in time order finds
+          -- 30 of them soon enough.
+          select count(*)::integer,
+                 array(select a.kelime_id
+                       from unnest(array_agg(k.kelime_id), array_agg(k.son_cevap_tarihi)) as a (kelime_id, t)
+                       where a.t is null or a.t <= v_yakin
+                       order by a.t nulls first, a.kelime_id
+                       limit 30 - cardinality(v_ids))
+            into v_aday, v_adaylar
+          from (select s.kelime_id, s.son_cevap_tarihi from %1$I s
+                where s.user_id = v_uid and s.%3$I > 0 and s.%3$I = v_sayi and s.%2$I >= v_bilme
+                  and (v_turler is null or s.kelime_turu = any(v_turler))
+                  and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+                  and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+                order by s.%2$I
+                limit 1000) k;
+          if v_aday < 1000 then
+            v_ids := v_ids || v_adaylar;
+          else
+            v_ids := v_ids || array(
+              select s.kelime_id from %1$I s
+              where s.user_id = v_uid and s.%3$I > 0 and s.%3$I = v_sayi and s.%2$I >= v_bilme
+                and (v_turler is null or s.kelime_turu = any(v_turler))
+                and (v_duzeyler is null or s.duzey = any(v_duzeyler))
+                and (v_goethe is null or s.goethe_b1 = any(v_goethe))
+                and (s.son_cevap_tarihi is null or s.son_cevap_tarihi <= v_yakin)
+              order by s.son_cevap_tarihi nulls first, s.kelime_id
+              limit 30 - cardinality(v_ids));
+          end if;
+        end if;
       end if;
     end loop;
   elsif v_cevaplanan > 0 and v_kriter = 'guclendirme' then

@@ -1,6 +1,7 @@
-// The words of one type by their position in frequency order, as the article
-// practice's fallback draws them: the position follows every change of the
-// content, and the fallback draws from exactly its window.
+// The article choice's own reads: the words of one type by their position in
+// frequency order, as its fallback draws them (the position follows every change
+// of the content; the fallback draws from exactly its window), and "gelisim"
+// when few of the words answered as often meet it.
 
 #include "question_test_support.h"
 
@@ -151,4 +152,39 @@ TEST_F(WordPositions, TheArticleFallbackDrawsEveryWordOfItsWindowAndNoOther)
     }
     // 3000 draws from 58 words miss one of them with a probability of about 1e-21.
     EXPECT_EQ(drawn, QSet<QString>(window.cbegin(), window.cend()));
+}
+
+// "gelisim" with 400 words answered once, of which only six are at the knowledge
+// rate, most of them answered long ago (past the first few hundred in time order)
+// and one of them minutes ago: all six are found, the recent one last.
+TEST_F(WordPositions, GelisimFindsItsFewWordsAmongManyAnsweredAsOften)
+{
+    const Session alice = member(u"sira-gelisim"_s);
+    backend_test::adminExec(uR"(
+        insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "KullanimSikligi")
+        select 330000 + i, 'Seyrek' || i, 'XSIRD', 'XA', 9000 - i from generate_series(1, 420) i
+        on conflict (id) do nothing;
+        insert into user_stat_kelime (user_id, kelime_id, soru_art_toplam, soru_art_toplam_puan, soru_art_ort,
+                                      soru_toplam, soru_toplam_puan, soru_ort)
+        select '%1', 330000 + i, case when i <= 400 then 1 else 5 end,
+               case when i in (7, 320, 350, 390, 399, 400) then 10 when i > 400 then 25 else 0 end,
+               case when i in (7, 320, 350, 390, 399, 400) then 10 when i > 400 then 5 else 0 end,
+               0, 0, 0
+        from generate_series(1, 420) i;
+        update user_stat_kelime set son_cevap_tarihi = case when kelime_id = 330400 then now() - interval '1 minute'
+                                                            else now() - (330500 - kelime_id) * interval '1 hour' end
+        where user_id = '%1' and kelime_id between 330001 and 330420)"_s.arg(alice.userId));
+    const QList<QStringList> chosen = backend_test::adminRows(uR"(
+        select kelime_id - 330000, uygulanan_kriter, filtre_sayi
+        from ic.kelime_secim_artikel('%1', array['XSIRD'], null, null, 'gelisim', 20))"_s.arg(alice.userId));
+    ASSERT_EQ(chosen.size(), 6);
+    QSet<QString> earlier;
+    for (qsizetype i = 0; i < 5; ++i)
+        earlier.insert(chosen[i][0]);
+    EXPECT_EQ(earlier, QSet<QString>({u"7"_s, u"320"_s, u"350"_s, u"390"_s, u"399"_s}));
+    EXPECT_EQ(chosen[5][0], u"400"_s);
+    for (const QStringList &row : chosen) {
+        EXPECT_EQ(row[1], u"gelisim"_s);
+        EXPECT_EQ(row[2], u"6"_s);
+    }
 }
