@@ -28,7 +28,10 @@ namespace {
 BackendClient *g_client = nullptr;
 PGconn *g_sql = nullptr;
 
-const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+// The four criteria; the article is also called with "rastgele", no criterion of
+// the exercise, which takes it straight to the fallback (whether "gelisim" falls
+// back depends on the drawn history).
+const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme", "rastgele"};
 
 bool execSql(const QByteArray &sql)
 {
@@ -277,7 +280,7 @@ void threeStateArgs(benchmark::internal::Benchmark *b)
 void articleArgs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < 5; ++c)
         for (int f : {1, 0})
             for (int a : {0, 2, 3, 1})
                 b->Args({c, f, a});
