@@ -22,11 +22,12 @@
 --
 -- "gelisim" (0221) reads an answer count's words in time order and passes those
 -- below the knowledge rate. Where few of them meet it (say 80 of 9,000 nouns
--- answered once), that read passed thousands of index entries. Now the count's
--- words of the criterion are first read in the order of ..._tekrar_idx, which
--- also carries the answer time and the word now (index-only), up to 1,000: fewer,
--- and they are all of them, sorted in memory; more, and the read in time order
--- finds 30 of them soon. Same words, same order.
+-- answered once), that read passed thousands of index entries. Now the first
+-- 300 of the count's words in time order are read; if they hold too few of the
+-- criterion's words and the count has more, those are read in the order of
+-- ..._tekrar_idx, which now also carries the answer time and the word
+-- (index-only), up to 1,000: fewer, and they are all of them, sorted in memory;
+-- more, and the read in time order finds 30 of them soon. Same words, same order.
 
 drop index public.user_stat_kelime_artikel_tekrar_idx;
 create index user_stat_kelime_artikel_tekrar_idx on public.user_stat_kelime
