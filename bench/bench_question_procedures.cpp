@@ -255,36 +255,33 @@ void criterionArgs(benchmark::internal::Benchmark *b)
     configure(b);
 }
 
-void beforeAfterArgs(benchmark::internal::Benchmark *b)
+// The criteria (the first \a criteria of kCriteria) x filtered or not x the states.
+void stateArgs(benchmark::internal::Benchmark *b, int criteria, std::initializer_list<int> states)
 {
     b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < criteria; ++c)
         for (int f : {1, 0})
-            for (int a : {0, 1})
+            for (int a : states)
                 b->Args({c, f, a});
     configure(b);
+}
+
+void beforeAfterArgs(benchmark::internal::Benchmark *b)
+{
+    stateArgs(b, 4, {0, 1});
 }
 
 // Also the state before the question was put together in one statement.
 void threeStateArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 4; ++c)
-        for (int f : {1, 0})
-            for (int a : {0, 2, 1})
-                b->Args({c, f, a});
-    configure(b);
+    stateArgs(b, 4, {0, 2, 1});
 }
 
-// The article also as it was before its fallback took the word by position.
+// The article also as it was before its fallback took the word by position, and
+// called with "rastgele" too.
 void articleArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 5; ++c)
-        for (int f : {1, 0})
-            for (int a : {0, 2, 3, 1})
-                b->Args({c, f, a});
-    configure(b);
+    stateArgs(b, 5, {0, 2, 3, 1});
 }
 
 BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
