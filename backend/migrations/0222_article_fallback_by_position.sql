@@ -146,45 +146,41 @@ select ic.kelime_tur_siralarini_yenile(null);
 -- The id of the word at position p_yer (1 = the most frequent) of the pool of
 -- one type, narrowed by levels and Goethe-B1 marks (null: all); null past the
 -- pool's end. The first position whose running count of the pool's cells
--- reaches p_yer, by halving the type's positions.
+-- reaches p_yer, by halving the type's positions (in one statement: a loop of
+-- statements costs more than its reads).
 create or replace function ic.kelime_tur_sirasindaki(
   p_tur text, p_duzeyler text[], p_goethe integer[], p_yer integer) returns integer
 language plpgsql stable set search_path = pg_catalog, public set plan_cache_mode = force_generic_plan as $$
 declare
   v_hucreler integer[];
-  v_alt integer := p_yer;
   v_ust integer;
-  v_orta integer;
   v_sayi integer;
 begin
   select array_agg(h.no) into v_hucreler from ic.kelime_tur_hucreleri h
   where h."KelimeTuru" = p_tur
     and (p_duzeyler is null or h."Duzey" = any(p_duzeyler))
     and (p_goethe is null or h."GoetheB1" = any(p_goethe));
-  select max(r.sira) into v_ust from ic.kelime_tur_siralari r where r."KelimeTuru" = p_tur;
-  if v_hucreler is null or p_yer is null or p_yer < 1 or p_yer > v_ust then
+  -- the type's last position and the pool's size
+  select r.sira, (select sum(r.sayac[h.no]) from unnest(v_hucreler) h (no)) into v_ust, v_sayi
+  from ic.kelime_tur_siralari r where r."KelimeTuru" = p_tur order by r.sira desc limit 1;
+  if v_hucreler is null or p_yer is null or p_yer < 1 or v_sayi < p_yer then
     return null;
   end if;
-  -- the pool's words among the first v_ust: its size
-  select sum(r.sayac[h.no]) into v_sayi
-  from ic.kelime_tur_siralari r, unnest(v_hucreler) h (no)
-  where r."KelimeTuru" = p_tur and r.sira = v_ust;
-  if v_sayi < p_yer then
-    return null;
-  end if;
-  -- the position sought lies in [v_alt, v_ust]
-  while v_alt < v_ust loop
-    v_orta := (v_alt + v_ust) / 2;
-    select sum(r.sayac[h.no]) into v_sayi
-    from ic.kelime_tur_siralari r, unnest(v_hucreler) h (no)
-    where r."KelimeTuru" = p_tur and r.sira = v_orta;
-    if v_sayi >= p_yer then
-      v_ust := v_orta;
-    else
-      v_alt := v_orta + 1;
-    end if;
-  end loop;
-  return (select r.kelime_id from ic.kelime_tur_siralari r where r."KelimeTuru" = p_tur and r.sira = v_alt);
+  -- the position sought lies in [alt, ust]; it is at least p_yer
+  return (
+    with recursive b (alt, ust) as (
+      select p_yer, v_ust
+      union all
+      select case when x.n >= p_yer then b.alt else x.orta + 1 end,
+             case when x.n >= p_yer then x.orta else b.ust end
+      from b
+      cross join lateral (
+        select o.orta, (select sum(r.sayac[h.no]) from ic.kelime_tur_siralari r, unnest(v_hucreler) h (no)
+                        where r."KelimeTuru" = p_tur and r.sira = o.orta) as n
+        from (select (b.alt + b.ust) / 2 as orta) o) x
+      where b.alt < b.ust)
+    select r.kelime_id from b join ic.kelime_tur_siralari r on r."KelimeTuru" = p_tur and r.sira = b.alt
+    where b.alt = b.ust);
 end
 $$;
 
