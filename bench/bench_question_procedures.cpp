@@ -67,17 +67,19 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
 }
 
 // The procedure as it is (after:1), as it was before its rework (after:0, the
-// baselines of bench/baseline_*.sql) or, for word from meaning and article, as it
-// was before its question was put together in one statement (after:2,
-// bench/baseline_question_assembly.sql); for the article also as it was before its
-// fallback took the word by position (after:3, bench/baseline_article_fallback.sql).
+// baselines of bench/baseline_*.sql) or (after:2): for word from meaning and
+// article, as it was before its question was put together in one statement
+// (bench/baseline_question_assembly.sql); for tense and sentence elements, the
+// pass over the groups of 0200 (bench_0200_*, made by scripts/bench-content); for
+// the article also as it was before its fallback took the word by position
+// (after:3, bench/baseline_article_fallback.sql).
 QByteArray procedure(const benchmark::State &state, const QByteArray &name)
 {
     switch (state.range(2)) {
     case 0:
         return "bench_onceki_" + name;
     case 2:
-        return "bench_0170_" + name;
+        return (name.startsWith("get_cumle_") ? "bench_0200_" : "bench_0170_") + name;
     case 3:
         return "bench_0221_" + name;
     default:
@@ -290,10 +292,10 @@ BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(articleArgs);
 BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(articleArgs);
-BENCHMARK(BM_SqlTempusCumleSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_ClientTempusCumleSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(beforeAfterArgs);
-BENCHMARK(BM_ClientSatzgliedCumleSecim)->Apply(beforeAfterArgs);
+BENCHMARK(BM_SqlTempusCumleSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientTempusCumleSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientSatzgliedCumleSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_SqlTempusMastery)->Apply(configure);
 BENCHMARK(BM_SqlCumleMastery)->Apply(configure);
 

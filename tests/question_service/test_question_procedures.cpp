@@ -6,6 +6,7 @@
 
 #include "platform/backend/backend_error.h"
 
+#include <QJsonDocument>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -726,4 +727,93 @@ TEST_F(QuestionProcedures, TheSentenceChoicesPassTheRecentSentencesAndGiveNothin
     const QJsonArray again = satzglied(all, QJsonArray{u"B2"_s});
     ASSERT_EQ(again.size(), 1);
     EXPECT_TRUE(pool.contains(again[0][u"id"_s].toInteger()));
+}
+
+// The choices keep the counts of a filter and the positions of the groups with
+// the content: counts taken before the content changes must not outlive it. In
+// one transaction of the owner (rolled back, so that no other test sees these
+// sentences), at a level of their own: one Präsens sentence without extras, 17
+// with X, two Perfekt ones; then two Perfekt more; then the Präsens one goes.
+TEST_F(QuestionProcedures, TheSentenceChoicesFollowTheContentAsItChanges)
+{
+    const Session alice = member(u"qp-icerik"_s);
+    ASSERT_GT(backend_test::adminValue(uR"(select count(*) from "AlmancaCumlelerTablo"
+        where roller @> array['sb', 'oa'] and not yapilar && array['trennbargetrennt'])"_s).toInt(), 0);
+    const QString claims = uR"({"sub":"%1","role":"authenticated","is_anonymous":false})"_s.arg(alice.userId);
+    // Each call's rows as JSON in a setting of the transaction, read at the end.
+    const auto call = [](const QString &name, const QString &columns, const QString &from) {
+        return u"select set_config('t.%1', coalesce((select json_agg(json_build_array(%2))::text from %3), '[]'), true);\n"_s
+            .arg(name, columns, from);
+    };
+    const QString tense = u"get_cumle_tempus_kriterli(null, 'T9', 'yeni', %1, %2, array['X'], null) x"_s;
+    const QString roles = u"get_cumle_satzglied_kriterli(null, array['T9'], 'yeni', null, array['oa'], null, array['X'], null) x"_s;
+    const QString add = uR"(insert into "AlmancaCumlelerTablo" (id, "AlmancaCumle", "CumleYapi", "Duzey", tempus, struktur, person, extras)
+        select 1999999000 + n, k."AlmancaCumle", k."CumleYapi", 'T9', %1, k.struktur, k.person, %2
+        from kaynak k, generate_series(%3, %4) n;
+)"_s;
+    const QString sql = uR"(begin;
+create temp table kaynak on commit drop as
+  select c."AlmancaCumle", c."CumleYapi", c.struktur, c.person from "AlmancaCumlelerTablo" c
+  where c.roller @> array['sb', 'oa'] and not c.yapilar && array['trennbargetrennt'] order by c.id limit 1;
+)"_s + add.arg(u"case when n <= 18 then 0 else 2 end"_s, u"case when n between 2 and 18 then 'X' else '' end"_s, u"1"_s, u"20"_s)
+        + u"select set_config('request.jwt.claims', '%1', true);\nset local role authenticated;\n"_s.arg(claims)
+        + call(u"a"_s, u"x.id, x.havuz_toplam"_s, tense.arg(u"null"_s, u"array['Pr']"_s))
+        + call(u"b"_s, u"x.id, x.havuz_toplam, x.filtre_sayi"_s, tense.arg(u"null"_s, u"null"_s))
+        + call(u"g"_s, u"x.id, x.havuz_toplam, x.hedef_rol"_s, roles)
+        + u"reset role;\n"_s + add.arg(u"2"_s, u"''"_s, u"21"_s, u"22"_s) + u"set local role authenticated;\n"_s
+        + call(u"c"_s, u"x.id, x.havuz_toplam, x.filtre_sayi"_s, tense.arg(u"null"_s, u"null"_s))
+        + call(u"h"_s, u"x.id, x.havuz_toplam, x.hedef_rol"_s, roles)
+        + u"reset role;\ndelete from \"AlmancaCumlelerTablo\" where id = 1999999001;\nset local role authenticated;\n"_s
+        + call(u"d"_s, u"x.id"_s, tense.arg(u"null"_s, u"array['Pr']"_s))
+        + call(u"e"_s, u"x.id, x.havuz_toplam, x.tempus"_s,
+               u"generate_series(1, 6) i, lateral "_s + tense.arg(u"array[-i]"_s, u"null"_s))
+        + call(u"f"_s, u"x.id"_s,
+               u"generate_series(1, 6) i, lateral "_s
+                   + tense.arg(u"array[1999999019, 1999999021, 1999999022, -i]"_s, u"array['Pe']"_s))
+        + uR"(select current_setting('t.a'), current_setting('t.b'), current_setting('t.g'), current_setting('t.c'),
+       current_setting('t.h'), current_setting('t.d'), current_setting('t.e'), current_setting('t.f');
+rollback;)"_s;
+    const QList<QStringList> result = backend_test::adminRows(sql);
+    ASSERT_EQ(result.size(), 1);
+    ASSERT_EQ(result[0].size(), 8);
+    const auto rowsOf = [&](int column) { return QJsonDocument::fromJson(result[0][column].toUtf8()).array(); };
+    const QList<qint64> withoutExtras{1999999001, 1999999019, 1999999020};
+
+    // The one Präsens sentence without X among 17 with it (drawn by the pass).
+    const QJsonArray sparse = rowsOf(0);
+    ASSERT_EQ(sparse.size(), 1);
+    EXPECT_EQ(sparse[0][0].toInteger(), 1999999001);
+    EXPECT_EQ(sparse[0][1].toInt(), 1);
+    // Both tenses are new to the learner: the pool and the count are the three sentences without X.
+    const QJsonArray before = rowsOf(1);
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_TRUE(withoutExtras.contains(before[0][0].toInteger()));
+    EXPECT_EQ(before[0][1].toInt(), 3);
+    EXPECT_EQ(before[0][2].toInt(), 3);
+    const QJsonArray rolesBefore = rowsOf(2);
+    ASSERT_EQ(rolesBefore.size(), 1);
+    EXPECT_TRUE(withoutExtras.contains(rolesBefore[0][0].toInteger()));
+    EXPECT_EQ(rolesBefore[0][1].toInt(), 3);
+    EXPECT_EQ(rolesBefore[0][2].toString(), u"oa"_s);
+    // Two sentences added: the same filters count them.
+    const QJsonArray added = rowsOf(3);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0][1].toInt(), 5);
+    EXPECT_EQ(added[0][2].toInt(), 5);
+    const QJsonArray rolesAdded = rowsOf(4);
+    ASSERT_EQ(rolesAdded.size(), 1);
+    EXPECT_EQ(rolesAdded[0][1].toInt(), 5);
+    // The Präsens sentence without X gone: no Präsens any more, only the four Perfekt ones.
+    EXPECT_TRUE(rowsOf(5).isEmpty());
+    const QJsonArray after = rowsOf(6);
+    ASSERT_EQ(after.size(), 6);
+    for (const QJsonValue &row : after) {
+        EXPECT_EQ(row[1].toInt(), 4);
+        EXPECT_EQ(row[2].toString(), u"Pe"_s);
+    }
+    // Three of the four recent: the fourth, every time.
+    const QJsonArray recent = rowsOf(7);
+    ASSERT_EQ(recent.size(), 6);
+    for (const QJsonValue &row : recent)
+        EXPECT_EQ(row[0].toInteger(), 1999999020);
 }
