@@ -1,11 +1,13 @@
 // The local transport on the event loop: it never blocks, runs requests side by side,
-// recovers from a lost connection, and the migration runner applies each file once.
+// keeps the sessions of requests on its one connection apart, recovers from a lost
+// connection, and the migration runner applies each file once.
 
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
+#include "platform/backend/local_pg_transport.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -33,8 +35,13 @@ protected:
               language sql immutable as $$ select p_n $$;
             create or replace function transport_backend_pid() returns integer
               language sql stable as $$ select pg_backend_pid() $$;
+            create or replace function transport_whoami() returns json
+              language sql stable as $$
+                select json_build_object('uid', auth.uid(), 'role', current_user, 'pid', pg_backend_pid()) $$;
+            create or replace function transport_fail() returns integer
+              language plpgsql as $$ begin raise exception 'refused on purpose'; end $$;
             grant execute on function transport_sleep(double precision), transport_echo(integer),
-              transport_backend_pid() to anon, authenticated;
+              transport_backend_pid(), transport_whoami(), transport_fail() to anon, authenticated;
         )SQL"));
     }
 
@@ -168,6 +175,118 @@ TEST_F(LocalTransport, TheMigrationRunnerAppliesEachFileOnce)
     EXPECT_EQ(backend_test::adminValue(QStringLiteral(
                   "select count(*) from quillavar_migrations.applied where kind = 'migrations' and name = '0001_shared.sql'")),
               QStringLiteral("1"));
+}
+
+// Requests of different sessions share the one connection, pipelined: each runs with its
+// own token's user and role, whatever ran before it, and a failing one fails alone.
+TEST_F(LocalTransport, EveryCallOnTheSharedConnectionRunsWithItsOwnSession)
+{
+    const auto signedUp = [](const QString &tag) {
+        auto client = backend_test::localClient();
+        await(client->initialize());
+        await(client->auth()->signUp(backend_test::uniqueEmail(tag), QStringLiteral("correct horse")));
+        return client;
+    };
+    auto alice = signedUp(QStringLiteral("claims-a"));
+    auto bob = signedUp(QStringLiteral("claims-b"));
+    const QString aliceToken = alice->auth()->currentSession()->accessToken;
+    const QString bobToken = bob->auth()->currentSession()->accessToken;
+    const QString aliceId = alice->auth()->currentUser()->id;
+    const QString bobId = bob->auth()->currentUser()->id;
+    QString forged = aliceToken;
+    forged[3] = forged[3] == u'a' ? u'b' : u'a';
+
+    struct Call
+    {
+        std::optional<QString> token;
+        QString procedure;
+        QString expectedUser; ///< "" for no user
+        QString expectedRole;
+        QString expectedError; ///< the error code when the call must fail
+    };
+    const QString whoami = QStringLiteral("transport_whoami");
+    const QString failing = QStringLiteral("transport_fail");
+    const QList<Call> calls{
+        {aliceToken, whoami, aliceId, QStringLiteral("authenticated"), {}},
+        {std::nullopt, whoami, {}, QStringLiteral("anon"), {}},
+        {bobToken, whoami, bobId, QStringLiteral("authenticated"), {}},
+        {forged, whoami, {}, {}, QStringLiteral("bad_jwt")},
+        {aliceToken, whoami, aliceId, QStringLiteral("authenticated"), {}},
+        {bobToken, failing, {}, {}, QStringLiteral("P0001")},
+        {std::nullopt, whoami, {}, QStringLiteral("anon"), {}},
+        {bobToken, whoami, bobId, QStringLiteral("authenticated"), {}},
+        {std::nullopt, failing, {}, {}, QStringLiteral("P0001")},
+        {aliceToken, whoami, aliceId, QStringLiteral("authenticated"), {}},
+    };
+
+    LocalPgTransport transport(backend_test::databaseUrl(), backend_test::storageRoot());
+    std::optional<qint64> connection;
+    // The second round runs on the connection the first left behind.
+    for (int round = 0; round < 2; ++round) {
+        std::vector<QCoro::Task<QJsonValue>> pending;
+        for (const Call &call : calls)
+            pending.push_back(transport.rpc(call.procedure, {}, call.token));
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            const Call &call = calls.at(i);
+            SCOPED_TRACE(QStringLiteral("round %1, call %2").arg(round).arg(i).toStdString());
+            try {
+                const QJsonObject answer = await(std::move(pending[size_t(i)])).toObject();
+                EXPECT_TRUE(call.expectedError.isEmpty()) << "the call did not fail";
+                EXPECT_EQ(answer.value(QStringLiteral("uid")).toString(), call.expectedUser);
+                EXPECT_EQ(answer.value(QStringLiteral("role")).toString(), call.expectedRole);
+                const qint64 pid = answer.value(QStringLiteral("pid")).toInteger();
+                EXPECT_EQ(connection.value_or(pid), pid) << "a failed call replaced the connection";
+                connection = pid;
+            } catch (const BackendError &error) {
+                EXPECT_EQ(error.code(), call.expectedError) << error.message().toStdString();
+            }
+        }
+    }
+}
+
+// A statement prepared on the connection whose procedure went away is reported as the
+// missing procedure (not as a missing prepared statement), and works again once it is back.
+TEST_F(LocalTransport, AProcedureDroppedWhileTheClientRunsIsReportedAndFoundAgain)
+{
+    const QString create = QStringLiteral(
+        "create or replace function transport_fleeting(p_n integer) returns integer "
+        "  language sql immutable as $$ select p_n * 2 $$; "
+        "grant execute on function transport_fleeting(integer) to anon, authenticated;");
+    backend_test::adminExec(create);
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    const QString fleeting = QStringLiteral("transport_fleeting");
+    const QJsonObject three{{QStringLiteral("p_n"), 3}};
+    EXPECT_EQ(await(client->rpc(fleeting, three)).toInt(), 6);
+
+    // On a new connection the statement is prepared again; the procedure is gone by then.
+    const int pid = await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt();
+    backend_test::adminExec(QStringLiteral("drop function transport_fleeting(integer); select pg_terminate_backend(%1)")
+                                .arg(pid));
+    ASSERT_TRUE(waitUntil([&] {
+        try {
+            return await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt() != pid;
+        } catch (const BackendError &) {
+            return false;
+        }
+    }));
+    auto first = client->rpc(fleeting, three);
+    auto second = client->rpc(fleeting, three);
+    for (auto *call : {&first, &second}) {
+        try {
+            await(std::move(*call));
+            ADD_FAILURE() << "a dropped procedure answered";
+        } catch (const BackendError &error) {
+            EXPECT_EQ(error.code(), QStringLiteral("42883")) << error.message().toStdString();
+        }
+    }
+
+    backend_test::adminExec(create);
+    EXPECT_EQ(await(client->rpc(fleeting, three)).toInt(), 6);
+    // The same on the connection that prepared it: replaced, then called again.
+    backend_test::adminExec(QStringLiteral("create or replace function transport_fleeting(p_n integer) returns integer "
+                                           "  language sql immutable as $$ select p_n * 3 $$"));
+    EXPECT_EQ(await(client->rpc(fleeting, three)).toInt(), 9);
 }
 
 } // namespace

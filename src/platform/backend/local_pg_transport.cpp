@@ -251,11 +251,13 @@ bool LocalPgTransport::namesDefaultBackend(const QString &url)
 }
 
 QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<QString> accessToken,
-                                                                 pgsql::Query query)
+                                                                 pgsql::Query query, bool reuse)
 {
+    // Both go out together and run as one transaction: the role and claims set by
+    // the first end with it, so that no other request ever runs with them.
     QList<PgConnection::Statement> statements{
-        {kBeginRequest, {optionalText(accessToken), m_clientId}},
-        {query.sql, query.params},
+        {kBeginRequest, {optionalText(accessToken), m_clientId}, true},
+        {query.sql, query.params, reuse},
     };
     const PgConnection::Values values = co_await m_connection->run(std::move(statements));
     co_return values.value(1);
@@ -457,7 +459,9 @@ QCoro::Task<QJsonValue> LocalPgTransport::rpc(QString name, QJsonObject params, 
         throw gone();
     const pgsql::FunctionInfo function = pgsql::chooseFunction(name, candidates, params.keys());
     const pgsql::Query query = pgsql::buildRpcQuery(function, params);
-    const std::optional<QByteArray> value = co_await request(std::move(accessToken), query);
+    // A procedure is called with the same text every time (the values travel as a
+    // parameter), so the server parses and plans it once per connection.
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), query, true);
     co_return parseJsonValue(value);
 }
 

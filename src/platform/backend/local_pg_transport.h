@@ -51,8 +51,10 @@ public:
                                 std::optional<QString> accessToken) override;
 
 private:
-    /** Runs \a query as the session's role; answers its one value. */
-    QCoro::Task<std::optional<QByteArray>> request(std::optional<QString> accessToken, pgsql::Query query);
+    /** Runs \a query as the session's role; answers its one value. \a reuse: the query's
+     *  text is one that is sent again and again (kept prepared on the connection). */
+    QCoro::Task<std::optional<QByteArray>> request(std::optional<QString> accessToken, pgsql::Query query,
+                                                   bool reuse = false);
     /** Calls an auth endpoint function and turns its error answers into BackendError. */
     QCoro::Task<QJsonObject> authCall(std::optional<QString> accessToken, pgsql::Query query);
     QCoro::Task<QList<pgsql::ForeignKey>> foreignKeys();

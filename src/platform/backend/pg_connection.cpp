@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <libpq-fe.h>
 
 Q_LOGGING_CATEGORY(lcPg, "quillavar.backend.pg")
@@ -49,6 +50,15 @@ BackendError backendErrorFromPg(const char *sqlState, const QString &message, co
                         statusForSqlState(state), detail, hint);
 }
 
+/** Waits until a batch's results are in. */
+struct PgConnection::BatchFinished
+{
+    std::shared_ptr<Batch> batch;
+    bool await_ready() const noexcept { return batch->finished; }
+    void await_suspend(std::coroutine_handle<> waiter) const noexcept { batch->waiter = waiter; }
+    void await_resume() const noexcept {}
+};
+
 PgConnection::PgConnection(QList<QPair<QByteArray, QByteArray>> params, QObject *parent)
     : QObject(parent)
     , m_params(std::move(params))
@@ -70,11 +80,13 @@ QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
     auto batch = std::make_shared<Batch>();
     batch->statements = std::move(statements);
     batch->values.resize(batch->statements.size());
-    batch->promise.start();
-    QFuture<Values> future = batch->promise.future();
     send(batch);
-    // Only the future is touched after this point: the connection may be gone.
-    co_return co_await future;
+    // Only the batch is touched after this point: the connection may be gone.
+    BatchFinished finished{batch}; // named: GCC 12 mishandles temporaries that span a suspension
+    co_await finished;
+    if (batch->error)
+        throw *batch->error;
+    co_return std::move(batch->values);
 }
 
 QCoro::Task<void> PgConnection::ensureConnected()
@@ -216,34 +228,75 @@ void PgConnection::flush()
     watchSocket(true, result == 1);
 }
 
+namespace {
+
+// Prepared statements kept per connection; texts beyond them are sent as they are.
+constexpr qsizetype kMaxPrepared = 256;
+
+BackendError errorOfResult(const PqLibrary *pq, const PGresult *result)
+{
+    return backendErrorFromPg(pq->resultErrorField(result, PG_DIAG_SQLSTATE),
+                              QString::fromUtf8(pq->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
+                              QString::fromUtf8(pq->resultErrorField(result, PG_DIAG_MESSAGE_DETAIL)),
+                              QString::fromUtf8(pq->resultErrorField(result, PG_DIAG_MESSAGE_HINT)));
+}
+
+} // namespace
+
+bool PgConnection::prepare(const Statement &statement, std::shared_ptr<Prepared> &prepared)
+{
+    prepared = m_prepared.value(statement.sql);
+    if (prepared || m_prepared.size() >= kMaxPrepared)
+        return true;
+    prepared = std::make_shared<Prepared>();
+    prepared->sql = statement.sql;
+    prepared->name = "quillavar_" + QByteArray::number(++m_lastPreparedName);
+    // In a pipeline segment of its own: a request that fails before it cannot
+    // skip it, and its own failure fails only the statements that run it.
+    if (m_pq->sendPrepare(m_conn, prepared->name.constData(), prepared->sql.constData(),
+                          int(statement.params.size()), nullptr)
+            != 1
+        || m_pq->pipelineSync(m_conn) != 1) {
+        return false;
+    }
+    m_prepared.insert(prepared->sql, prepared);
+    m_inFlight.enqueue(Segment{nullptr, prepared});
+    return true;
+}
+
 void PgConnection::send(const std::shared_ptr<Batch> &batch)
 {
-    for (const Statement &statement : std::as_const(batch->statements)) {
-        QList<const char *> values;
-        values.reserve(statement.params.size());
-        for (const auto &param : statement.params)
-            values.append(param ? param->constData() : nullptr);
-        // Text parameters: the server infers each one's type from where it is used.
-        if (m_pq->sendQueryParams(m_conn, statement.sql.constData(), int(values.size()), nullptr,
-                              values.constData(), nullptr, nullptr, 0)
-            != 1) {
-            batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                                        QStringLiteral("connection to the backend was lost: ")
-                                            + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
-            finishBatch(batch);
-            dropConnection(batch->error->message());
-            return;
-        }
-    }
-    if (m_pq->pipelineSync(m_conn) != 1) {
+    const auto lost = [this, &batch] {
         batch->error = BackendError(BackendError::Kind::Network, QStringLiteral("network"),
                                     QStringLiteral("connection to the backend was lost: ")
                                         + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
         finishBatch(batch);
         dropConnection(batch->error->message());
-        return;
+    };
+    batch->prepared.resize(batch->statements.size());
+    for (qsizetype i = 0; i < batch->statements.size(); ++i) {
+        if (batch->statements.at(i).reuse && !prepare(batch->statements.at(i), batch->prepared[i]))
+            return lost();
     }
-    m_inFlight.enqueue(batch);
+    for (qsizetype i = 0; i < batch->statements.size(); ++i) {
+        const Statement &statement = batch->statements.at(i);
+        QList<const char *> values;
+        values.reserve(statement.params.size());
+        for (const auto &param : statement.params)
+            values.append(param ? param->constData() : nullptr);
+        // Text parameters: the server infers each one's type from where it is used.
+        const std::shared_ptr<Prepared> &prepared = batch->prepared.at(i);
+        const int sent = prepared
+            ? m_pq->sendQueryPrepared(m_conn, prepared->name.constData(), int(values.size()), values.constData(),
+                                      nullptr, nullptr, 0)
+            : m_pq->sendQueryParams(m_conn, statement.sql.constData(), int(values.size()), nullptr,
+                                    values.constData(), nullptr, nullptr, 0);
+        if (sent != 1)
+            return lost();
+    }
+    if (m_pq->pipelineSync(m_conn) != 1)
+        return lost();
+    m_inFlight.enqueue(Segment{batch, nullptr});
     flush();
 }
 
@@ -253,55 +306,76 @@ void PgConnection::processResults()
         if (m_pq->isBusy(m_conn))
             return;
         PGresult *result = m_pq->getResult(m_conn);
-        const std::shared_ptr<Batch> batch = m_inFlight.head();
+        Segment &segment = m_inFlight.head();
         if (!result) {
             // The end of one statement's results; a NULL before any result
             // means nothing more has arrived yet.
-            if (!batch->gotResult)
+            if (!segment.gotResult)
                 return;
-            ++batch->index;
-            batch->gotResult = false;
+            ++segment.index;
+            segment.gotResult = false;
             continue;
         }
-        switch (m_pq->resultStatus(result)) {
-        case PGRES_PIPELINE_SYNC:
-            m_inFlight.dequeue();
-            finishBatch(batch);
-            break;
-        case PGRES_TUPLES_OK:
-            if (batch->index < batch->values.size() && m_pq->ntuples(result) > 0 && m_pq->nfields(result) > 0
-                && !m_pq->getisnull(result, 0, 0)) {
-                batch->values[batch->index] = QByteArray(m_pq->getvalue(result, 0, 0), m_pq->getlength(result, 0, 0));
-            }
-            batch->gotResult = true;
-            break;
-        case PGRES_COMMAND_OK:
-        case PGRES_PIPELINE_ABORTED:
-            batch->gotResult = true;
-            break;
-        case PGRES_FATAL_ERROR:
-        default:
-            if (!batch->error) {
-                batch->error = backendErrorFromPg(
-                    m_pq->resultErrorField(result, PG_DIAG_SQLSTATE),
-                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)),
-                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_DETAIL)),
-                    QString::fromUtf8(m_pq->resultErrorField(result, PG_DIAG_MESSAGE_HINT)));
-            }
-            batch->gotResult = true;
-            break;
+        if (m_pq->resultStatus(result) == PGRES_PIPELINE_SYNC) {
+            m_pq->clear(result);
+            const Segment done = m_inFlight.dequeue();
+            if (done.batch)
+                finishBatch(done.batch);
+            continue;
         }
+        segment.gotResult = true;
+        handleResult(segment, result);
         m_pq->clear(result);
+    }
+}
+
+void PgConnection::handleResult(Segment &segment, const PGresult *result)
+{
+    const ExecStatusType status = m_pq->resultStatus(result);
+    if (segment.prepare) {
+        if (status == PGRES_COMMAND_OK || segment.prepare->error)
+            return;
+        segment.prepare->error = errorOfResult(m_pq, result);
+        // A later request prepares the text again (a migration may have mended it).
+        if (m_prepared.value(segment.prepare->sql) == segment.prepare)
+            m_prepared.remove(segment.prepare->sql);
+        return;
+    }
+    Batch &batch = *segment.batch;
+    switch (status) {
+    case PGRES_TUPLES_OK:
+        if (segment.index < batch.values.size() && m_pq->ntuples(result) > 0 && m_pq->nfields(result) > 0
+            && !m_pq->getisnull(result, 0, 0)) {
+            batch.values[segment.index] = QByteArray(m_pq->getvalue(result, 0, 0), m_pq->getlength(result, 0, 0));
+        }
+        return;
+    case PGRES_COMMAND_OK:
+    case PGRES_PIPELINE_ABORTED:
+        return;
+    case PGRES_FATAL_ERROR:
+    default:
+        if (batch.error)
+            return;
+        batch.error = errorOfResult(m_pq, result);
+        // A statement whose preparation failed reports why, not that it does not exist.
+        if (segment.index < batch.prepared.size()) {
+            const std::shared_ptr<Prepared> &prepared = batch.prepared.at(segment.index);
+            if (prepared && prepared->error && batch.error->code() == u"26000")
+                batch.error = prepared->error;
+        }
+        return;
     }
 }
 
 void PgConnection::finishBatch(const std::shared_ptr<Batch> &batch)
 {
-    if (batch->error)
-        batch->promise.setException(std::make_exception_ptr(*batch->error));
-    else
-        batch->promise.addResult(batch->values);
-    batch->promise.finish();
+    batch->finished = true;
+    // Not waiting yet (it failed while it was being sent): run() goes on by itself.
+    if (!batch->waiter)
+        return;
+    // The request goes on from the event loop, never inside the connection's own
+    // handlers: it may start the next request or close the connection.
+    QTimer::singleShot(0, [batch] { std::exchange(batch->waiter, {}).resume(); });
 }
 
 void PgConnection::dropConnection(const QString &reason)
@@ -316,6 +390,8 @@ void PgConnection::dropConnection(const QString &reason)
         m_conn = nullptr;
     }
     m_state = State::Disconnected;
+    // Prepared statements live and die with their connection.
+    m_prepared.clear();
     const BackendError error(BackendError::Kind::Network, QStringLiteral("network"), reason);
     if (m_connectPromise) {
         qCWarning(lcPg) << reason;
@@ -324,8 +400,10 @@ void PgConnection::dropConnection(const QString &reason)
         m_connectPromise.reset();
     }
     while (!m_inFlight.isEmpty()) {
-        const auto batch = m_inFlight.dequeue();
-        batch->error = error;
-        finishBatch(batch);
+        const Segment segment = m_inFlight.dequeue();
+        if (!segment.batch)
+            continue;
+        segment.batch->error = error;
+        finishBatch(segment.batch);
     }
 }

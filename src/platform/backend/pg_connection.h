@@ -5,14 +5,17 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPromise>
 #include <QQueue>
+#include <coroutine>
 #include <memory>
 #include <optional>
 
 struct pg_conn;
+struct pg_result;
 struct PqLibrary;
 class QSocketNotifier;
 
@@ -27,6 +30,10 @@ public:
     {
         QByteArray sql;
         QList<std::optional<QByteArray>> params;
+        /** The text is one the client sends again and again: it is prepared once per
+         *  connection (parsed and planned once) and later statements of the same text
+         *  run the prepared one. */
+        bool reuse = false;
     };
     /** The first column of the first row of each statement (nullopt for NULL or no row). */
     using Values = QList<std::optional<QByteArray>>;
@@ -42,14 +49,34 @@ public:
 
 private:
     enum class State { Disconnected, Connecting, Ready };
+    /** A statement prepared on the current connection under a name of its own. */
+    struct Prepared
+    {
+        QByteArray sql;
+        QByteArray name;
+        /** Why the server refused to prepare it; statements that ran it fail with this. */
+        std::optional<BackendError> error;
+    };
     struct Batch
     {
         QList<Statement> statements;
+        /** Per statement, the prepared statement it runs (null: sent with its text). */
+        QList<std::shared_ptr<Prepared>> prepared;
         Values values;
+        std::optional<BackendError> error;
+        bool finished = false;
+        /** The request waiting for the answer; resumed from the event loop. */
+        std::coroutine_handle<> waiter;
+    };
+    struct BatchFinished;
+    /** One pipeline segment (up to a sync) whose results are awaited, in the order sent:
+     *  the preparation of a statement or a request's batch. */
+    struct Segment
+    {
+        std::shared_ptr<Batch> batch;
+        std::shared_ptr<Prepared> prepare;
         int index = 0;
         bool gotResult = false;
-        std::optional<BackendError> error;
-        QPromise<Values> promise;
     };
 
     QCoro::Task<void> ensureConnected();
@@ -61,6 +88,11 @@ private:
     void processResults();
     void send(const std::shared_ptr<Batch> &batch);
     void finishBatch(const std::shared_ptr<Batch> &batch);
+    /** Sets \a prepared to the statement prepared for \a statement's text, sending it
+     *  for preparation when it is new here (null when the connection keeps no more);
+     *  false when the connection failed. */
+    bool prepare(const Statement &statement, std::shared_ptr<Prepared> &prepared);
+    void handleResult(Segment &segment, const pg_result *result);
     void watchSocket(bool read, bool write);
     void dropConnection(const QString &reason);
 
@@ -74,7 +106,10 @@ private:
     QSocketNotifier *m_writeNotifier = nullptr;
     std::optional<QPromise<void>> m_connectPromise;
     QFuture<void> m_connected;
-    QQueue<std::shared_ptr<Batch>> m_inFlight;
+    QQueue<Segment> m_inFlight;
+    /** The statements prepared on the current connection, by their text. */
+    QHash<QByteArray, std::shared_ptr<Prepared>> m_prepared;
+    quint64 m_lastPreparedName = 0;
 };
 
 /** A libpq error turned into the client's error type (the SQLSTATE decides the kind). */

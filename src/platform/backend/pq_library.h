@@ -25,7 +25,9 @@
     X(pipelineSync)                                                                                                    \
     X(resultErrorField)                                                                                                \
     X(resultStatus)                                                                                                    \
+    X(sendPrepare)                                                                                                     \
     X(sendQueryParams)                                                                                                 \
+    X(sendQueryPrepared)                                                                                               \
     X(setNoticeProcessor)                                                                                              \
     X(setnonblocking)                                                                                                  \
     X(socket)                                                                                                          \
