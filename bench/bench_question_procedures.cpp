@@ -28,7 +28,10 @@ namespace {
 BackendClient *g_client = nullptr;
 PGconn *g_sql = nullptr;
 
-const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme"};
+// The four criteria; the article is also called with "rastgele", no criterion of
+// the exercise, which takes it straight to the fallback (whether "gelisim" falls
+// back depends on the drawn history).
+const char *const kCriteria[] = {"yeni", "zayif", "gelisim", "guclendirme", "rastgele"};
 
 bool execSql(const QByteArray &sql)
 {
@@ -67,7 +70,9 @@ void BM_SqlKelimeOgrenme(benchmark::State &state)
 // baselines of bench/baseline_*.sql) or (after:2): for word from meaning and
 // article, as it was before its question was put together in one statement
 // (bench/baseline_question_assembly.sql); for tense and sentence elements, the
-// pass over the groups of 0200 (bench_0200_*, made by scripts/bench-content).
+// pass over the groups of 0200 (bench_0200_*, made by scripts/bench-content); for
+// the article also as it was before its fallback took the word by position
+// (after:3, bench/baseline_article_fallback.sql).
 QByteArray procedure(const benchmark::State &state, const QByteArray &name)
 {
     switch (state.range(2)) {
@@ -75,6 +80,8 @@ QByteArray procedure(const benchmark::State &state, const QByteArray &name)
         return "bench_onceki_" + name;
     case 2:
         return (name.startsWith("get_cumle_") ? "bench_0200_" : "bench_0170_") + name;
+    case 3:
+        return "bench_0221_" + name;
     default:
         return name;
     }
@@ -250,33 +257,41 @@ void criterionArgs(benchmark::internal::Benchmark *b)
     configure(b);
 }
 
-void beforeAfterArgs(benchmark::internal::Benchmark *b)
+// The criteria (the first \a criteria of kCriteria) x filtered or not x the states.
+void stateArgs(benchmark::internal::Benchmark *b, int criteria, std::initializer_list<int> states)
 {
     b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 4; ++c)
+    for (int c = 0; c < criteria; ++c)
         for (int f : {1, 0})
-            for (int a : {0, 1})
+            for (int a : states)
                 b->Args({c, f, a});
     configure(b);
+}
+
+void beforeAfterArgs(benchmark::internal::Benchmark *b)
+{
+    stateArgs(b, 4, {0, 1});
 }
 
 // Also the state before the question was put together in one statement.
 void threeStateArgs(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"kriter", "filtreli", "after"});
-    for (int c = 0; c < 4; ++c)
-        for (int f : {1, 0})
-            for (int a : {0, 2, 1})
-                b->Args({c, f, a});
-    configure(b);
+    stateArgs(b, 4, {0, 2, 1});
+}
+
+// The article also as it was before its fallback took the word by position, and
+// called with "rastgele" too.
+void articleArgs(benchmark::internal::Benchmark *b)
+{
+    stateArgs(b, 5, {0, 2, 3, 1});
 }
 
 BENCHMARK(BM_SqlKelimeOgrenme)->Apply(criterionArgs);
 BENCHMARK(BM_ClientKelimeOgrenmeKelimeSecim)->Apply(beforeAfterArgs);
 BENCHMARK(BM_SqlBulmaKelimeSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_ClientBulmaKelimeSecim)->Apply(threeStateArgs);
-BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(threeStateArgs);
-BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(threeStateArgs);
+BENCHMARK(BM_ClientArtikelKelimeSecim)->Apply(articleArgs);
+BENCHMARK(BM_SqlArtikelKelimeSecim)->Apply(articleArgs);
 BENCHMARK(BM_SqlTempusCumleSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_ClientTempusCumleSecim)->Apply(threeStateArgs);
 BENCHMARK(BM_SqlSatzgliedCumleSecim)->Apply(threeStateArgs);
