@@ -790,3 +790,106 @@ TEST_F(VocabularyProcedures, TheChoiceFollowsItsDefinitionOnALongHistory)
     backend_test::adminExec(u"select ic.user_stat_kelime_ozet_yenile('%1')"_s.arg(alice.userId));
     EXPECT_EQ(written.toStdString(), backend_test::adminValue(kept).toStdString());
 }
+
+TEST_F(VocabularyProcedures, NewWordsOfALongHistoryAreFoundOverSeveralCallsThatEachAnswer)
+{
+    const Session alice = member(u"uzun"_s);
+    // Six cells of a type of their own: words of neighbouring frequencies
+    // spread over the cells, and two cells where hundreds of words share one
+    // frequency. Almost all of them answered, the never-answered ones spread
+    // out (in the tied cells mostly near their end).
+    backend_test::adminExec(uR"(insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi")
+        select 340000 + i, 'Yeni' || i, 'XYENI', (array['XA', 'XB', 'XC'])[1 + i % 3], (i % 7 = 0)::int,
+               case when i % 3 = 2 then 100 else 5000 - i / 4 end
+        from generate_series(1, 900) i
+        on conflict (id) do nothing)"_s);
+    QJsonArray history;
+    for (int i = 1; i <= 900; ++i) {
+        const bool never = i % 3 == 2 ? (i > 700 && i % 4 == 0) || i == 401 : i % 23 == 5;
+        if (!never)
+            history.append(statRow(alice.userId, 340000 + i, {7, 10}));
+    }
+    upsertStats(alice, history);
+
+    const QString neverAnswered = uR"(select w.id, w."KullanimSikligi" as siklik, w."Duzey" as duzey, w."GoetheB1" as isaret
+        from "AlmancaKelimelerTablo" w where w."KelimeTuru" = 'XYENI' and not exists (
+          select 1 from user_stat_kelime s where s.user_id = '%1' and s.kelime_id = w.id and s.soru_toplam > 0))"_s
+                                      .arg(alice.userId);
+    const auto first30 = [&] {
+        const QStringList row = backend_test::adminRows(
+            u"select (select count(*) from (%1) n), "
+            "(select string_agg(n.id::text, ',' order by n.siklik desc, n.id) from "
+            "(select * from (%1) n order by n.siklik desc, n.id limit 30) n)"_s.arg(neverAnswered)).value(0);
+        return std::pair{row.value(0).toInt(), row.value(1).split(u',')};
+    };
+    // A call as the exercise makes it, reading at most 128 words.
+    const auto draw = [&](int count) {
+        return backend_test::adminRows(uR"(begin;
+select set_config('request.jwt.claims', '{"sub":"%1","role":"authenticated","is_anonymous":false}', true);
+set local role authenticated;
+set local quillavar.yeni_tarama_siniri = '128';
+select id, uygulanan_kriter, filtre_sayi from kelimeogrenme_kelime_secim(null, array['XYENI'], null, null, 'yeni', %2, 'user_stat_kelime');
+commit;)"_s.arg(alice.userId).arg(count));
+    };
+    const QString cells = uR"(select count(*) filter (where o.yeni_nesil = g.nesil and (o.yeni_son or cardinality(o.yeni_kelimeler) >= 64)),
+                                     count(*)
+                              from user_stat_kelime_ozet o, ic.icerik_nesli g
+                              where o.user_id = '%1' and o.kelime_turu = 'XYENI')"_s.arg(alice.userId);
+    const QString invalidate = u"update user_stat_kelime_ozet set yeni_nesil = null where user_id = '%1'"_s.arg(alice.userId);
+    ASSERT_EQ(backend_test::adminRows(cells).value(0).value(1), u"6"_s);
+
+    // Every list out of date at once, as after a content change.
+    backend_test::adminExec(invalidate);
+    int calls = 0;
+    for (bool done = false; !done; ++calls) {
+        ASSERT_LT(calls, 40) << "the lists never became complete: no call kept what it read";
+        SCOPED_TRACE("call " + std::to_string(calls + 1));
+        const auto [count, expected] = first30();
+        const QList<QStringList> result = draw(1);
+        ASSERT_EQ(result.size(), 1);
+        EXPECT_EQ(result[0][1], u"yeni"_s);
+        EXPECT_EQ(result[0][2].toInt(), count);
+        EXPECT_TRUE(expected.contains(result[0][0]))
+            << "word " << result[0][0].toStdString() << " is not among the pool's first 30 never-answered words";
+        const QStringList state = backend_test::adminRows(cells).value(0);
+        done = state.value(0) == state.value(1);
+        if (calls == 0)
+            EXPECT_FALSE(done) << "the first call read every cell although it may read only 128 words";
+        // The learner answers some of the words in between.
+        if (calls % 3 == 1)
+            await(alice.client->rpc(u"kelime_stat_kaydet"_s, {{u"p_kelime_id"_s, result[0][0].toLongLong()}, {u"p_puan"_s, 8}}));
+    }
+    EXPECT_GT(calls, 3);
+
+    // Each valid list holds its cell's first never-answered words in order,
+    // and says it ends exactly when it holds all of them.
+    const QString wrongLists = uR"(
+        with n as (
+          select n.*, row_number() over (partition by n.duzey, n.isaret order by n.siklik desc, n.id) as sira,
+                 count(*) over (partition by n.duzey, n.isaret) as hepsi
+          from (%1) n)
+        select string_agg(o.duzey || '/' || o.goethe_b1, ' ')
+        from user_stat_kelime_ozet o
+        where o.user_id = '%2' and o.kelime_turu = 'XYENI' and o.yeni_nesil = (select g.nesil from ic.icerik_nesli g)
+          and (o.yeni_kelimeler is distinct from
+                 (select coalesce(array_agg(n.id order by n.sira), '{}') from n
+                  where n.duzey = o.duzey and n.isaret = o.goethe_b1 and n.sira <= cardinality(o.yeni_kelimeler))
+               or o.yeni_son <> (cardinality(o.yeni_kelimeler) =
+                                 (select count(*) from n where n.duzey = o.duzey and n.isaret = o.goethe_b1))))"_s
+                                   .arg(neverAnswered, alice.userId);
+    EXPECT_EQ(backend_test::adminValue(wrongLists), QString());
+
+    // Twenty words asked at once right after the lists went out of date: the
+    // call reads on until it knows twenty of the first never-answered words.
+    backend_test::adminExec(invalidate);
+    const auto [count, expected] = first30();
+    const QList<QStringList> many = draw(20);
+    ASSERT_EQ(many.size(), 20);
+    QSet<QString> distinct;
+    for (const QStringList &row : many) {
+        distinct.insert(row[0]);
+        EXPECT_TRUE(expected.contains(row[0])) << "word " << row[0].toStdString();
+    }
+    EXPECT_EQ(distinct.size(), 20);
+    EXPECT_EQ(backend_test::adminValue(wrongLists), QString());
+}
