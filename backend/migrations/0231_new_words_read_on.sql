@@ -406,7 +406,7 @@ begin
           (select w.id, w."KullanimSikligi" as siklik from "AlmancaKelimelerTablo" w
            where w."KelimeTuru" = v_h.tur and w."Duzey" = v_h.duzey and w."GoetheB1" = v_h.isaret
              and w."KullanimSikligi" = v_h.bas_siklik and w.id >= v_h.bas_id
-           order by w.id
+           order by w."KullanimSikligi" desc, w.id
            limit v_parca)
           union all
           (select w.id, w."KullanimSikligi" from "AlmancaKelimelerTablo" w
