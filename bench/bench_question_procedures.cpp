@@ -10,6 +10,7 @@
 // these exercises is added here, derived from the vocabulary history.
 
 #include "bench_support.h"
+#include "new_word_lists.h"
 #include "platform/backend/backend_client.h"
 
 #include <QCoreApplication>
@@ -372,7 +373,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
         return 1;
     }
-    if (!addHistory(userId))
+    if (!addHistory(userId) || !bench::readOnNewWordLists(client, g_sql, userId.toUtf8()))
         return 1;
     const QByteArray claims = "{\"sub\":\"" + userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
     if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))
