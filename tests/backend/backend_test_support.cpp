@@ -128,4 +128,43 @@ std::unique_ptr<BackendClient> localClientOf(const QString &database)
     return std::make_unique<BackendClient>(options);
 }
 
+void OwnDatabaseTest::SetUpTestSuite()
+{
+    if (!databaseUrl().isEmpty())
+        s_database = migratedDatabase(QStringLiteral("own_"), &s_error);
+}
+
+void OwnDatabaseTest::TearDownTestSuite()
+{
+    if (!s_database.isEmpty())
+        adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(s_database));
+    s_database.clear();
+    s_error.clear();
+}
+
+void OwnDatabaseTest::SetUp()
+{
+    REQUIRE_TEST_DATABASE();
+    ASSERT_TRUE(s_error.empty()) << "the migrations failed: " << s_error;
+}
+
+QList<QStringList> OwnDatabaseTest::sql(const QString &statements)
+{
+    return adminRows(statements, adminUrlOf(s_database));
+}
+
+QString OwnDatabaseTest::value(const QString &statement)
+{
+    const QList<QStringList> rows = sql(statement);
+    return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
+}
+
+QString OwnDatabaseTest::learner(const QString &tag)
+{
+    return value(QStringLiteral("insert into auth.users (email, encrypted_password, email_confirmed_at, raw_app_meta_data) "
+                                "values ('%1', null, now(), '{\"provider\": \"email\", \"providers\": [\"email\"]}') "
+                                "returning id")
+                     .arg(uniqueEmail(tag)));
+}
+
 } // namespace backend_test

@@ -44,6 +44,30 @@ QString uniqueEmail(const QString &tag);
 /** A client of the local test backend; \a preferences keep its session when given. */
 std::unique_ptr<BackendClient> localClient(PreferenceStore *preferences = nullptr);
 
+/**
+ * A test suite with a migrated database of its own (migratedDatabase(), no seed content),
+ * dropped when the suite ends: for tests that change the content, which the tests running
+ * beside them would see in their pools of "all words". Suites of one program run one after
+ * the other, so they may share the members.
+ */
+class OwnDatabaseTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    /** Every row of \a statements (those of the last that answered rows), run as the owner. */
+    static QList<QStringList> sql(const QString &statements);
+    /** The first value of the first row of \a statement. */
+    static QString value(const QString &statement);
+    /** A new learner of the database (no session: procedures are called as the owner). */
+    static QString learner(const QString &tag);
+
+    static inline QString s_database;
+    static inline std::string s_error;
+};
+
 } // namespace backend_test
 
 #define REQUIRE_TEST_DATABASE()                                                                      \

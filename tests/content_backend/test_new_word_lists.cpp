@@ -15,38 +15,9 @@ namespace {
 
 // A database of its own: the test adds words, which would change the pools of
 // "all words" that the tests running beside it compare.
-class NewWordLists : public ::testing::Test
+class NewWordLists : public backend_test::OwnDatabaseTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!backend_test::databaseUrl().isEmpty())
-            s_database = backend_test::migratedDatabase(u"new_words_"_s, &s_error);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (!s_database.isEmpty())
-            backend_test::adminExec(u"drop database if exists %1 with (force)"_s.arg(s_database));
-    }
-
-    void SetUp() override
-    {
-        REQUIRE_TEST_DATABASE();
-        ASSERT_TRUE(s_error.empty()) << "the migrations failed: " << s_error;
-    }
-
-    static QList<QStringList> sql(const QString &statements)
-    {
-        return backend_test::adminRows(statements, backend_test::adminUrlOf(s_database));
-    }
-
-    static QString value(const QString &statement)
-    {
-        const QList<QStringList> rows = sql(statement);
-        return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
-    }
-
     /** \a statement run as the learner \a uid, in a transaction of its own. */
     static QList<QStringList> asLearner(const QString &uid, const QString &statement)
     {
@@ -56,16 +27,11 @@ set local role authenticated;
 %2;
 commit;)"_s.arg(uid, statement));
     }
-
-    static inline QString s_database;
-    static inline std::string s_error;
 };
 
 TEST_F(NewWordLists, ALongHistoryIsReadOnOverSeveralCallsThatEachAnswerWithAFirstNewWord)
 {
-    const QString uid = value(u"insert into auth.users (email, encrypted_password, email_confirmed_at, raw_app_meta_data) "
-                              "values ('%1', null, now(), '{\"provider\": \"email\", \"providers\": [\"email\"]}') returning id"_s
-                                  .arg(backend_test::uniqueEmail(u"uzun"_s)));
+    const QString uid = learner(u"uzun"_s);
     ASSERT_FALSE(uid.isEmpty());
     // Six cells: words of neighbouring frequencies spread over four of them,
     // hundreds of words sharing one frequency in the other two. Almost all

@@ -15,48 +15,8 @@ namespace {
 
 // A database of its own: these tests add words, which would change the pools
 // of "all words" that the tests running beside them compare.
-class WordPositions : public ::testing::Test
+class WordPositions : public backend_test::OwnDatabaseTest
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (!backend_test::databaseUrl().isEmpty())
-            s_database = backend_test::migratedDatabase(u"positions_"_s, &s_error);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (!s_database.isEmpty())
-            backend_test::adminExec(u"drop database if exists %1 with (force)"_s.arg(s_database));
-    }
-
-    void SetUp() override
-    {
-        REQUIRE_TEST_DATABASE();
-        ASSERT_TRUE(s_error.empty()) << "the migrations failed: " << s_error;
-    }
-
-    static QList<QStringList> sql(const QString &statements)
-    {
-        return backend_test::adminRows(statements, backend_test::adminUrlOf(s_database));
-    }
-
-    static QString value(const QString &statement)
-    {
-        const QList<QStringList> rows = sql(statement);
-        return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
-    }
-
-    // A learner of that database (no session needed: the choice is called as the owner).
-    static QString learner(const QString &tag)
-    {
-        return value(u"insert into auth.users (email, encrypted_password, email_confirmed_at, raw_app_meta_data) "
-                     "values ('%1', null, now(), '{\"provider\": \"email\", \"providers\": [\"email\"]}') returning id"_s
-                         .arg(backend_test::uniqueEmail(tag)));
-    }
-
-    static inline QString s_database;
-    static inline std::string s_error;
 };
 
 struct Filter
