@@ -18,7 +18,7 @@
 // (scripts/content-scale-data) in a throw-away backend.
 
 #include "bench_support.h"
-#include "new_word_lists.h"
+#include "learner_history.h"
 #include "core/utils/stall_codec.h"
 #include "platform/backend/backend_client.h"
 
@@ -262,7 +262,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
         return 1;
     }
-    if (!prepareAsks() || !prepareAnsweredWords(g_userId) || !bench::readOnNewWordLists(client, g_sql, g_userId.toUtf8()))
+    if (!prepareAsks() || !prepareAnsweredWords(g_userId) || !bench::readOnNewWordLists(client, g_sql, g_userId.toUtf8())
+        || !bench::vacuumUntilAllVisible(g_sql, "user_stat_kelime"))
         return 1;
     const QByteArray claims = "{\"sub\":\"" + g_userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
     if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))

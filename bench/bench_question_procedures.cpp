@@ -10,7 +10,7 @@
 // these exercises is added here, derived from the vocabulary history.
 
 #include "bench_support.h"
-#include "new_word_lists.h"
+#include "learner_history.h"
 #include "platform/backend/backend_client.h"
 
 #include <QCoreApplication>
@@ -343,8 +343,7 @@ bool addHistory(const QString &userId)
     const QByteArray uid = userId.toUtf8();
     QByteArray sql = kHistory;
     sql.replace("$1", "'" + uid + "'");
-    return execSql(sql)
-        && execSql("vacuum (analyze) user_stat_kelime_bulma, user_stat_kelime, user_stat_tempus, user_stat_satzglied");
+    return execSql(sql);
 }
 
 } // namespace
@@ -373,7 +372,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", PQerrorMessage(g_sql));
         return 1;
     }
-    if (!addHistory(userId) || !bench::readOnNewWordLists(client, g_sql, userId.toUtf8()))
+    if (!addHistory(userId) || !bench::readOnNewWordLists(client, g_sql, userId.toUtf8())
+        || !bench::vacuumUntilAllVisible(g_sql, "user_stat_kelime_bulma, user_stat_kelime, user_stat_tempus, "
+                                                "user_stat_satzglied"))
         return 1;
     const QByteArray claims = "{\"sub\":\"" + userId.toUtf8() + "\",\"role\":\"authenticated\",\"is_anonymous\":false}";
     if (!execSql("select set_config('request.jwt.claims', '" + claims + "', false)") || !execSql("set role authenticated"))

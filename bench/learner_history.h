@@ -1,11 +1,12 @@
 #pragma once
 
-// For the benchmarks that replace the learner's history in one go.
+// For the benchmarks whose learner's history was written in one go just before they measure.
 
 #include "bench_support.h"
 #include "platform/backend/backend_client.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cstdio>
@@ -14,6 +15,35 @@
 #include <string>
 
 namespace bench {
+
+// Vacuums \a tables until every page of them is marked all-visible, as on a server
+// where autovacuum has passed since the answers were written: the choices read these
+// tables by index-only scans, which visit the table for every row of a page that is
+// not. A vacuum can mark only pages whose writes are older than every snapshot, and
+// right after a history was written autovacuum's analyze of those tables may hold
+// one: so again, after a pause, for up to a minute.
+inline bool vacuumUntilAllVisible(PGconn *admin, const QByteArray &tables)
+{
+    const QByteArray check = "select count(*) from pg_class where relpages > relallvisible and oid = any(array['"
+                             + QByteArray(tables).replace(", ", "','") + "']::regclass[])";
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        PGresult *result = PQexec(admin, ("vacuum (analyze) " + tables).constData());
+        const bool vacuumed = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (!vacuumed)
+            std::fprintf(stderr, "%s\n", PQresultErrorMessage(result));
+        PQclear(result);
+        if (!vacuumed)
+            return false;
+        result = PQexec(admin, check.constData());
+        const bool done = PQresultStatus(result) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(result, 0, 0)) == 0;
+        PQclear(result);
+        if (done)
+            return true;
+        QThread::msleep(1000);
+    }
+    std::fprintf(stderr, "some pages of %s stayed not all-visible\n", tables.constData());
+    return true;
+}
 
 // The cells of the learner's vocabulary pool whose list of never-answered words
 // is not ready for "yeni" (out of date, or short of 30 words before the cell ends).
