@@ -41,6 +41,12 @@ TEST(CumleGorunumKurallari, TypedLettersPickAWholeWordBeforeALongerOne)
     EXPECT_EQ(CumleGorunum::eslesenIndex(banka, u"h"_s), 1) << "case does not matter";
     EXPECT_EQ(CumleGorunum::eslesenIndex(banka, u"x"_s), -1);
     EXPECT_EQ(CumleGorunum::eslesenIndex(banka, QString()), -1);
+    // Whole words that differ only in case: the one typed as it is written, else the first.
+    const QStringList ikiYazim{u"Ich"_s, u"mein"_s, u"ich"_s, u"Mein"_s};
+    const struct { const char16_t *yazilan; int index; } cases[] = {
+        {u"ich", 2}, {u"Ich", 0}, {u"ICH", 0}, {u"mein", 1}, {u"Mein", 3}, {u"Me", 1}, {u"me", 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CumleGorunum::eslesenIndex(ikiYazim, QString::fromUtf16(c.yazilan)), c.index) << QString::fromUtf16(c.yazilan).toStdString();
 }
 
 namespace {

@@ -146,10 +146,14 @@ int CumleGorunum::eslesenIndex(const QStringList &kelimeler, const QString &yazi
 {
     if (yazilan.isEmpty())
         return -1;
-    // A word typed in full wins over a longer one it begins ("die" before "dieser").
-    for (int i = 0; i < kelimeler.size(); ++i) {
-        if (kelimeler.at(i).compare(yazilan, Qt::CaseInsensitive) == 0)
-            return i;
+    // A word typed in full wins over a longer one it begins ("die" before "dieser"), and
+    // among words that differ only in case the one typed as it is written ("ich" before
+    // "Ich" when the bank holds both).
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (int i = 0; i < kelimeler.size(); ++i) {
+            if (kelimeler.at(i).compare(yazilan, cs) == 0)
+                return i;
+        }
     }
     for (int i = 0; i < kelimeler.size(); ++i) {
         if (kelimeler.at(i).startsWith(yazilan, Qt::CaseInsensitive))

@@ -63,8 +63,9 @@ public:
     /** correct × 100 / answered without decimals, followed by "%"; "0%" before the first answer. */
     static QString dogrulukMetniOf(int dogru, int cevaplanan);
     /**
-     * The word of \a kelimeler that \a yazilan picks (case-insensitive): the first one equal to it,
-     * else the first one it begins; −1: none or nothing typed.
+     * The word of \a kelimeler that \a yazilan picks, case aside: the first one equal to it (one
+     * written exactly as typed before the others), else the first one it begins; −1: none or
+     * nothing typed.
      */
     static int eslesenIndex(const QStringList &kelimeler, const QString &yazilan);
 

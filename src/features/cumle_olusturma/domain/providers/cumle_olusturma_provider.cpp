@@ -428,8 +428,9 @@ QCoro::Task<void> CumleOlusturmaProvider::sonrakiSoru()
     co_await _yeniSoruUret();
 }
 
-void CumleOlusturmaProvider::kelimeEkle(const KelimeToken &token)
+void CumleOlusturmaProvider::kelimeEkle(KelimeToken token)
 {
+    // By value: a caller may pass a word of the bank itself, which the line below frees.
     if (m_cevaplandi)
         return;
     m_kelimeBankasi = tokensiz(m_kelimeBankasi, token);

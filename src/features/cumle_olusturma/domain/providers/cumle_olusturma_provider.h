@@ -126,7 +126,7 @@ public:
     /** Resets the holder for a guest: level A1, "kolay", free mode, no stage. Does not fetch. */
     Q_INVOKABLE void misafirOturumuBaslat();
     QCoro::Task<void> sonrakiSoru();
-    void kelimeEkle(const KelimeToken &token);
+    void kelimeEkle(KelimeToken token);
     /** Places the bank's word at \a bankaIndex (views pass indexes). */
     Q_INVOKABLE void kelimeEkleIndex(int bankaIndex);
     Q_INVOKABLE void kelimeCikar(int index);
