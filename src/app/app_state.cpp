@@ -1,13 +1,14 @@
 #include "app/app_state.h"
 
-#include "app/messenger.h"
 #include "app/navigator.h"
-#include "app/popup_host.h"
 #include "core/services/app_services.h"
+#include "core/services/messenger.h"
+#include "core/services/popup_host.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
@@ -43,6 +44,7 @@ AppState::~AppState()
 {
     if (s_instance == this)
         s_instance = nullptr;
+    shellEnds();
     // Holders may refer to the navigator or to each other: delete them first.
     qDeleteAll(m_holders);
     m_holders.clear();
@@ -73,6 +75,29 @@ ThemeController *AppState::themeController()
 EntitlementProvider *AppState::entitlementProvider()
 {
     return get<EntitlementProvider>();
+}
+
+GunlukTurKaydi *AppState::gunlukTur()
+{
+    return get<GunlukCalismaProvider>();
+}
+
+std::unique_ptr<AdimIlerlemesi> AppState::adimIlerlemesi(BackendClient *client, QString etiket)
+{
+    return std::make_unique<LernpfadAdimIlerlemesi>(client, std::move(etiket));
+}
+
+QObject *AppState::holderOf(std::type_index key)
+{
+    if (QObject *existing = m_holders.value(key))
+        return existing;
+    auto factory = m_factories.find(key);
+    if (factory == m_factories.end())
+        qFatal("No state holder registered for %s", key.name());
+    QObject *made = factory.value()(*this);
+    made->setParent(this);
+    m_holders.insert(key, made);
+    return made;
 }
 
 IstatistikProvider *AppState::istatistikProvider()

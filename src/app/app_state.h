@@ -1,16 +1,17 @@
 #pragma once
 
 #include "app/keyboard_navigation.h"
-#include "app/messenger.h"
 #include "app/navigator.h"
-#include "app/popup_host.h"
 #include "app/route_table.h"
 #include "app/startup_progress.h"
+#include "core/services/messenger.h"
+#include "core/services/popup_host.h"
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
+#include "shared/providers/app_shell.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QHash>
@@ -23,8 +24,11 @@ class PreferenceStore;
 class QJSEngine;
 class QQmlEngine;
 
-/** The registry of app-wide state holders and services, created on first use and kept for the run. */
-class AppState : public QObject
+/**
+ * The registry of app-wide state holders and services, created on first use and kept for the run;
+ * shared code sees it through the AppShell it implements.
+ */
+class AppState : public QObject, public AppShell
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
@@ -56,17 +60,19 @@ public:
     PreferenceStore &prefs() { return m_prefs; }
     RouteTable &routes() { return m_routes; }
     Navigator *navigator() const { return m_navigator; }
-    Messenger *messenger() const { return m_messenger; }
-    PopupHost *popups() const { return m_popups; }
+    Messenger *messenger() const override { return m_messenger; }
+    PopupHost *popups() const override { return m_popups; }
     KeyboardNavigation *keyboard() const { return m_keyboard; }
     StartupProgress *startup() const { return m_startup; }
-    LocaleProvider *localeProvider();
+    LocaleProvider *localeProvider() override;
     ThemeProvider *themeProvider();
-    ThemeController *themeController();
+    ThemeController *themeController() override;
+    GunlukTurKaydi *gunlukTur() override;
+    std::unique_ptr<AdimIlerlemesi> adimIlerlemesi(BackendClient *client, QString etiket) override;
     EntitlementProvider *entitlementProvider();
     IstatistikProvider *istatistikProvider();
     /** The text catalogue of the interface language; it follows the locale state. */
-    Catalogue *catalogue() const { return m_catalogue; }
+    Catalogue *catalogue() const override { return m_catalogue; }
     QString title() const { return QStringLiteral("Quillavar"); }
 
     /** Declares how the holder \a T is made; it is made on the first get<T>(). */
@@ -80,16 +86,7 @@ public:
     template<typename T>
     T *get()
     {
-        const std::type_index key(typeid(T));
-        if (QObject *existing = m_holders.value(key))
-            return static_cast<T *>(existing);
-        auto factory = m_factories.find(key);
-        if (factory == m_factories.end())
-            qFatal("No state holder registered for %s", typeid(T).name());
-        QObject *made = factory.value()(*this);
-        made->setParent(this);
-        m_holders.insert(key, made);
-        return static_cast<T *>(made);
+        return static_cast<T *>(holderOf(std::type_index(typeid(T))));
     }
 
     template<typename T>
@@ -97,6 +94,9 @@ public:
     {
         return m_holders.contains(std::type_index(typeid(T)));
     }
+
+protected:
+    QObject *holderOf(std::type_index key) override;
 
 private:
     void registerDefaultHolders();

@@ -1,7 +1,7 @@
 #include "app/keyboard_navigation.h"
 
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -8,10 +8,10 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 

@@ -1,6 +1,6 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "platform/prefs/preference_store.h"
 #include "support/test_support.h"
 #include "test_args.h"

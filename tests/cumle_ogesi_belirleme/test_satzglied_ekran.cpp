@@ -7,7 +7,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/screens/cumle_ogesi_belirleme_screen.h"

@@ -4,7 +4,7 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
-#include "features/gunluk_calisma/domain/gunluk_tur_raporu.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "platform/backend/auth_client.h"

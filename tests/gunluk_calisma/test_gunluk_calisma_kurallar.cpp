@@ -3,7 +3,7 @@
 
 #include "features/gunluk_calisma/data/gc_kayit.h"
 #include "features/gunluk_calisma/domain/entities/gc_adim.h"
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "features/gunluk_calisma/presentation/widgets/gunluk_hedef_bandi.h"

@@ -6,7 +6,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/screens/homepage_screen.h"
 #include "features/auth/presentation/widgets/homepage/bugun_karti.h"

@@ -6,10 +6,10 @@
 #include "support/test_support.h"
 
 #include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "core/utils/answer_evaluator.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/kelime_listeleri/domain/liste_kaynagi.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -565,6 +565,46 @@ TEST(VocabularyQuestions, TheEffectsOfAnAnswerComeInOrder)
                                                 u"dailyStats"_s, u"stageCheck"_s, u"progress"_s, u"sheet"_s}));
     EXPECT_EQ(statAnswers(kim.userId), 1);
     EXPECT_EQ(p->sonKontrolSoruNo(), 1);
+}
+
+/** The daily tour as an exercise reports to it: every solved count it is told, by route. */
+class ToldTour : public GunlukCalismaProvider
+{
+public:
+    void cevapYaz(const QString &rota, int sayi) override { told.append({rota, sayi}); }
+    QList<std::pair<QString, int>> told;
+};
+
+TEST(VocabularyQuestions, ADailyTourVisitCountsItsAnswersFromZero)
+{
+    REQUIRE_TEST_DATABASE();
+    Learner lea(u"tursifir"_s);
+    ToldTour *tour = nullptr;
+    lea.app->registerHolder<GunlukCalismaProvider>([&tour](AppState &) -> GunlukCalismaProvider * {
+        return tour = new ToldTour;
+    });
+    auto p = lea.provider();
+    p->updateSeciliKelimeSeviyeleri({u"A1"_s});
+    p->updateSeciliKelimeTurleri({u"NOUN"_s});
+    // An earlier session of the app-wide holder left two answers in its counters.
+    p->addAnswer(V2AnswerHistoryItem{});
+    p->addAnswer(V2AnswerHistoryItem{});
+    ASSERT_EQ(p->oturumSoruSayisi(), 2);
+
+    // The tour opens the exercise with 2 of the step's 5 questions solved: this visit asks 3.
+    const GunlukCalismaArgs args{5, 2};
+    ASSERT_TRUE(await(p->hariciOturumKur(args.kalanHedef())));
+    EXPECT_EQ(p->oturumSoruSayisi(), 0);
+    auto view = questionView(lea, *p);
+    view->setGunlukArgs(QVariant::fromValue(args));
+    view->start();
+    ASSERT_TRUE(waitForQuestion(*view));
+    await(view->_anaCevapSecildi(QJsonObject::fromVariantMap(correctOption(*view))));
+    ASSERT_NE(tour, nullptr);
+    EXPECT_EQ(tour->told, (QList<std::pair<QString, int>>{{u"/cumlede_kelime_calisma"_s, 3}}))
+        << "the step's count is the tour's 2 plus this visit's one answer";
+    EXPECT_EQ(p->oturumSoruSayisi(), 1);
+    EXPECT_TRUE(p->hariciOturum()) << "two of the visit's three questions are still to come";
 }
 
 TEST(VocabularyQuestions, AGuestRecordsHistoryButNothingOnTheServer)

@@ -8,7 +8,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"

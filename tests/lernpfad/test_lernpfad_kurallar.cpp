@@ -2,7 +2,7 @@
 // decision, the rows of a block tab, the line filter and the step router's dispatch.
 
 #include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app/navigator.h"
 #include "features/lernpfad/domain/entities/lernpfad_adim.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"

@@ -8,8 +8,8 @@
 #include "app/navigator.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
-#include "features/lernpfad/domain/providers/odev_provider.h"
-#include "features/lernpfad/domain/providers/prufung_provider.h"
+#include "features/odev/domain/providers/odev_provider.h"
+#include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 
 #include "features/lernpfad/domain/odev_soru.h"
 #include "features/lernpfad/domain/uretim_gorevi_uretici.h"
-#include "features/lernpfad/domain/providers/prufung_provider.h"
+#include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/lernpfad/domain/prufung_alan_sonucu.h"
 #include "features/lernpfad/domain/prufung_plani.h"
 

@@ -4,7 +4,7 @@
 
 #include "question_test_support.h"
 
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/widgets/satzglied_sayfalari.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"

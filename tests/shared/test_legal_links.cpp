@@ -1,4 +1,4 @@
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "root_view_fixture.h"
 #include "shared/presentation/widgets/legal_links/legal_links.h"
 

@@ -1,5 +1,5 @@
 #include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "support/test_support.h"

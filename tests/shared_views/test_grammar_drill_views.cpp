@@ -1,7 +1,7 @@
 // The grammar drills' shared views on the real root window: settings sheet, session
 // summary and meaning line.
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "root_view_fixture.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"

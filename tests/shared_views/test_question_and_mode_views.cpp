@@ -1,7 +1,7 @@
 // The mode choice page, mastery card, question card, page shells, small shared views, wizard
 // cards and the guided tour on the real root window.
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "gallery_fixture.h"
 #include "shared/presentation/tutorial/coach_mark_helper.h"
 #include "shared/presentation/widgets/icons/material_icon_helper.h"

@@ -2,7 +2,7 @@
 // QML warning in light and dark, Turkish and Arabic; the main interactions work.
 // With QUILLAVAR_GALLERY_SHOTS set to a folder, each section is also saved as a PNG there.
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "gallery_fixture.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"

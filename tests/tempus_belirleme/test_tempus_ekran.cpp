@@ -7,7 +7,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"

@@ -6,7 +6,7 @@
 #include "support/loopback_http_server.h"
 #include "ui_harness.h"
 
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app/protocol_links.h"
 #include "core/services/app_services.h"
 #include "features/auth/domain/initial_route.h"

@@ -3,7 +3,7 @@
 #include "backend_test_support.h"
 #include "ui_harness.h"
 
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "platform/backend/auth_client.h"
 
 #include <QTemporaryDir>

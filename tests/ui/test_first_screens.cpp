@@ -6,7 +6,7 @@
 #include "ui_harness.h"
 
 #include "app/keyboard_navigation.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "core/theme/color_contrast.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"

@@ -7,7 +7,7 @@
 #include "backend_test_support.h"
 #include "ui_harness.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "app/route_table.h"
 #include "core/theme/theme_provider.h"
 #include "platform/backend/auth_client.h"

@@ -3,7 +3,7 @@
 #include "features/profile/domain/providers/profile_provider.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "platform/backend/auth_client.h"
 
 #include <QDebug>

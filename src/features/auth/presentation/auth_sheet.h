@@ -2,7 +2,7 @@
 
 #include "features/auth/data/repositories/auth_repository.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "features/cumle_olusturma/presentation/cumle_olusturma_screen.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/cumle_olusturma/presentation/cumle_gorunum.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"

@@ -1,6 +1,6 @@
 #include "features/istatistikler/presentation/istatistik_etiketleri.h"
 
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/katalog_metni.h"
 
 #include <QHash>
 

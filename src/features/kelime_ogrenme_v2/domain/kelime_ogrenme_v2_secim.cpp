@@ -223,6 +223,8 @@ QCoro::Task<bool> KelimeOgrenmeV2Provider::hariciOturumKur(int hedef)
 {
     m_hariciHedef = hedef;
     m_hariciOturum = true;
+    // A tour visit counts its own questions, whatever an earlier session left in the counters.
+    m_oturumSoruSayisi = m_oturumDogru = m_oturumYakin = m_oturumYanlis = 0;
     logSatiri(QStringLiteral("[KelimeOgrenmeV2] hariciOturumKur: hedef ") + QString::number(hedef)
               + QStringLiteral(" soru"));
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/lernpfad/data/lernpfad_repository.h"
+#include "shared/domain/adim_ilerlemesi.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,7 +23,7 @@ class BackendClient;
  * exercise's tag ("[Satzglied] ", …) and the run goes on: the database keeps a done step done and
  * never lowers a counter, so a failed read cannot let a later write reopen the step.
  */
-class LernpfadAdimIlerlemesi : public QObject
+class LernpfadAdimIlerlemesi : public QObject, public AdimIlerlemesi
 {
     Q_OBJECT
 
@@ -31,15 +32,15 @@ public:
     LernpfadAdimIlerlemesi(BackendClient *client, QString etiket, QObject *parent = nullptr);
 
     /** Reads the step's progress. Without a user nothing is read and nothing will be written. */
-    QCoro::Task<void> baslat(QString adimId, std::optional<QString> userId);
+    QCoro::Task<void> baslat(QString adimId, std::optional<QString> userId) override;
     /** Stores the open progress: the start counter plus \a cevaplanan. */
-    QCoro::Task<void> yaz(int cevaplanan);
+    QCoro::Task<void> yaz(int cevaplanan) override;
     /** Marks the step done with the start counter plus \a cevaplanan; only the first call writes. */
-    QCoro::Task<void> tamamla(int cevaplanan);
+    QCoro::Task<void> tamamla(int cevaplanan) override;
 
     const QString &adimId() const { return m_adimId; }
-    bool zatenTamam() const { return m_zatenTamam; }
-    int baslangicSayac() const { return m_baslangicSayac; }
+    bool zatenTamam() const override { return m_zatenTamam; }
+    int baslangicSayac() const override { return m_baslangicSayac; }
     bool tamamlamaBasladi() const { return m_tamamlamaBasladi; }
 
 private:

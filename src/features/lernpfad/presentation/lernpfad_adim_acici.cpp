@@ -1,7 +1,7 @@
 #include "features/lernpfad/presentation/lernpfad_adim_acici.h"
 
 #include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app/navigator.h"
 #include "app/route_table.h"
 #include "features/lernpfad/data/ders_kategorisi.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/theme/app_theme.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/katalog_metni.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/lernpfad/presentation/lernpfad_adim_acici.h"

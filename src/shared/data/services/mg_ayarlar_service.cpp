@@ -1,6 +1,6 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 
-#include "app/app_state.h"
+#include "shared/providers/app_shell.h"
 #include "platform/prefs/preference_store.h"
 
 #include <QDebug>
@@ -57,8 +57,8 @@ MgAyarlar::MgAyarlar(PreferenceStore *prefs, QObject *parent)
 
 MgAyarlar *MgAyarlar::instance()
 {
-    AppState *app = AppState::instance();
-    return app ? app->get<MgAyarlar>() : nullptr;
+    AppShell *app = AppShell::instance();
+    return app ? app->holder<MgAyarlar>() : nullptr;
 }
 
 MgAyarlar *MgAyarlar::create(QQmlEngine *, QJSEngine *)

@@ -1,6 +1,6 @@
 #include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 QString MgOturumOzeti::component()
 {

@@ -1,6 +1,6 @@
 #include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 QString MgSettingsSheet::component()
 {

@@ -1,6 +1,7 @@
 #include "shared/presentation/question_views/theme_scope.h"
 
-#include "app/app_state.h"
+#include "core/theme/theme_controller.h"
+#include "shared/providers/app_shell.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 
 #include <QQuickItem>
@@ -10,7 +11,7 @@ namespace {
 
 AppTheme applicationTheme()
 {
-    AppState *app = AppState::instance();
+    AppShell *app = AppShell::instance();
     return app ? app->themeController()->current() : AppTheme::lightTheme();
 }
 
@@ -85,7 +86,7 @@ void ThemeScope::watchParent()
     if (parent) {
         auto *above = qobject_cast<ThemeScope *>(qmlAttachedPropertiesObject<ThemeScope>(parent, true));
         m_upstream = connect(above, &ThemeScope::themeChanged, this, &ThemeScope::themeChanged);
-    } else if (AppState *app = AppState::instance()) {
+    } else if (AppShell *app = AppShell::instance()) {
         m_upstream = connect(app->themeController(), &ThemeController::currentChanged, this, &ThemeScope::themeChanged);
     }
 }

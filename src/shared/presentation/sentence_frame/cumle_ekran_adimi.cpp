@@ -2,6 +2,7 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/app_shell.h"
 
 CumleEkranAdimi::CumleEkranAdimi(Kancalar kancalar, QString etiket, BackendClient *client, QObject *parent)
     : QObject(parent)
@@ -20,7 +21,9 @@ QCoro::Task<std::optional<bool>> CumleEkranAdimi::kur(QVariant arguments, std::o
         co_return std::nullopt;
     m_args = args;
     m_tamamlandi = false;
-    m_ilerleme = std::make_unique<LernpfadAdimIlerlemesi>(OturumBaglami(m_client, nullptr).client(), m_etiket);
+    // Without an application (bare tests) the run writes no progress.
+    AppShell *shell = AppShell::instance();
+    m_ilerleme = shell ? shell->adimIlerlemesi(OturumBaglami(m_client, nullptr).client(), m_etiket) : nullptr;
     m_kuruluyor = true;
     Q_EMIT changed();
 
@@ -36,8 +39,8 @@ QCoro::Task<std::optional<bool>> CumleEkranAdimi::kur(QVariant arguments, std::o
         co_return false;
     }
     // The reader is kept by this object; it survives the wait only while this object does.
-    LernpfadAdimIlerlemesi *ilerleme = m_ilerleme.get();
-    co_await ilerleme->baslat(args->adimId, userId);
+    if (AdimIlerlemesi *ilerleme = m_ilerleme.get())
+        co_await ilerleme->baslat(args->adimId, userId);
     if (!self)
         co_return std::nullopt;
     m_kuruluyor = false;
@@ -54,10 +57,11 @@ bool CumleEkranAdimi::hedefte() const
 
 QCoro::Task<bool> CumleEkranAdimi::cevapSonrasi()
 {
-    if (!m_args || !m_ilerleme || !m_kancalar.hariciAktif())
+    if (!m_args || !m_kancalar.hariciAktif())
         co_return false;
     QPointer<CumleEkranAdimi> self(this);
-    co_await m_ilerleme->yaz(m_kancalar.cevaplanan());
+    if (m_ilerleme)
+        co_await m_ilerleme->yaz(m_kancalar.cevaplanan());
     if (!self)
         co_return false;
     co_return hedefeUlasti();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
+#include "shared/domain/adim_ilerlemesi.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -82,7 +81,7 @@ private:
     QString m_etiket;
     QPointer<BackendClient> m_client;
     std::optional<LernpfadYanMotorArgs> m_args;
-    std::unique_ptr<LernpfadAdimIlerlemesi> m_ilerleme;
+    std::unique_ptr<AdimIlerlemesi> m_ilerleme;
     bool m_kuruluyor = false;
     bool m_tamamlandi = false;
 };

@@ -1,11 +1,10 @@
 #include "shared/presentation/sentence_frame/cumle_ekran_akisi.h"
 
-#include "app/app_state.h"
-#include "app/messenger.h"
 #include "app_localizations.h"
+#include "core/services/messenger.h"
 #include "core/utils/error_text.h"
-#include "features/auth/data/repositories/auth_repository.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "l10n/catalogue.h"
+#include "shared/providers/app_shell.h"
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
@@ -16,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-GunlukCalismaProvider *gunlukTur()
-{
-    AppState *app = AppState::instance();
-    return app ? app->get<GunlukCalismaProvider>() : nullptr;
-}
 
 /** Runs a task started from a tap or a timer; a failure is logged, never raised. */
 QCoro::Task<void> guvenli(QCoro::Task<void> task, QString etiket)
@@ -79,12 +72,12 @@ std::optional<QString> CumleEkranAkisi::kullaniciId() const
 
 bool CumleEkranAkisi::misafirMi() const
 {
-    return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
+    return m_misafirMi ? *m_misafirMi : m_baglam.misafirMi();
 }
 
 bool CumleEkranAkisi::rotaArgumaniVar() const
 {
-    return m_adim->aktif() || m_gcArgs.has_value();
+    return m_adim->aktif() || m_gunlukTur.has_value();
 }
 
 QString CumleEkranAkisi::sayfa() const
@@ -102,9 +95,7 @@ QString CumleEkranAkisi::sayfa() const
 
 int CumleEkranAkisi::gcCozulen() const
 {
-    if (!m_gcArgs)
-        return 0;
-    return m_gcArgs->cozulen + (_holder() ? _cevaplanan() : 0);
+    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
 }
 
 bool CumleEkranAkisi::yeniSecimVar() const
@@ -129,9 +120,9 @@ bool CumleEkranAkisi::geriTutuluyor() const
 
 void CumleEkranAkisi::uyariGoster(const QString &key, const QString &fallback)
 {
-    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
-    Messenger *messenger = m_messenger ? m_messenger.data()
-                                       : (AppState::instance() ? AppState::instance()->messenger() : nullptr);
+    AppShell *shell = AppShell::instance();
+    const AppLocalizations *katalog = shell ? shell->catalogue()->current() : nullptr;
+    Messenger *messenger = m_messenger ? m_messenger.data() : (shell ? shell->messenger() : nullptr);
     if (messenger)
         SnackBarHelper::warning(*messenger, cumleMetin(katalog, key, fallback));
 }
@@ -171,7 +162,8 @@ QCoro::Task<void> CumleEkranAkisi::_gcArgsIsle(GunlukCalismaArgs args)
     QPointer<CumleEkranAkisi> self(this);
     if (!_holder())
         co_return;
-    m_gcArgs = args;
+    m_gunlukTur.emplace(AppShell::instance() ? AppShell::instance()->gunlukTur() : nullptr, _rota(), args,
+                        [this] { return _holder() ? _cevaplanan() : 0; });
     Q_EMIT changed();
     co_await _hariciKur(_gcKalanHedef(), std::nullopt);
     if (!self || !_holder())
@@ -261,10 +253,8 @@ void CumleEkranAkisi::cevapVerildi()
         return;
     if (m_adim->aktif())
         guvenli(ilerlemeYaz(m_adim), _etiket());
-    if (m_gcArgs) {
-        if (GunlukCalismaProvider *tur = gunlukTur())
-            tur->cevapYaz(_rota(), gcCozulen());
-    }
+    if (m_gunlukTur)
+        m_gunlukTur->cevapYaz();
 }
 
 void CumleEkranAkisi::_sonrakiSoru()
@@ -277,7 +267,7 @@ void CumleEkranAkisi::_sonrakiSoru()
         return;
     }
     const std::optional<int> hedef = _hedefSoruSayisi();
-    if (m_gcArgs && _hariciAktif() && hedef && _cevaplanan() >= *hedef) {
+    if (m_gunlukTur && _hariciAktif() && hedef && _cevaplanan() >= *hedef) {
         _gcHedefiTamamla();
         return;
     }
@@ -304,13 +294,8 @@ void CumleEkranAkisi::odevDialogKapandi()
 
 void CumleEkranAkisi::_gcHedefiTamamla()
 {
-    if (m_gcBitti)
+    if (!m_gunlukTur || !m_gunlukTur->tamamla())
         return;
-    m_gcBitti = true;
-    if (GunlukCalismaProvider *tur = gunlukTur()) {
-        tur->cevapYaz(_rota(), gcCozulen());
-        tur->adimTamamlandi(_rota());
-    }
     _hariciKapat();
     Q_EMIT kapat();
 }
@@ -329,13 +314,8 @@ void CumleEkranAkisi::ayrilirken()
     if (!_holder())
         return;
     m_adim->ayrilirken();
-    if (m_gcArgs) {
-        if (!m_gcBitti) {
-            if (GunlukCalismaProvider *tur = gunlukTur()) {
-                tur->cevapYaz(_rota(), gcCozulen());
-                guvenli(tur->kaydet(), _etiket() + u"gunluk kaydet hata: "_s);
-            }
-        }
+    if (m_gunlukTur) {
+        guvenli(m_gunlukTur->ayrilirken(), _etiket() + u"gunluk kaydet hata: "_s);
         _hariciKapat();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/domain/adim_ilerlemesi.h"
 #include "shared/domain/oturum_iskeleti.h"
 
 #include <QCoro/QCoroTask>
@@ -52,15 +52,15 @@ public:
     bool modSecildi() const { return m_modSecildi; }
     bool misafirModu() const { return m_misafirModu; }
     bool rotaArgumaniVar() const;
-    bool gunlukCalisma() const { return m_gcArgs.has_value(); }
+    bool gunlukCalisma() const { return m_gunlukTur.has_value(); }
     int gcCozulen() const;
-    int gcHedefSoru() const { return m_gcArgs ? m_gcArgs->hedefSoru : 0; }
+    int gcHedefSoru() const { return m_gunlukTur ? m_gunlukTur->hedefSoru() : 0; }
     bool yeniSecimVar() const;
     bool gecmisVar() const;
     bool istatistikVar() const;
     bool geriTutuluyor() const;
     /** The daily record's target minus its done count, within 1 .. target; 0 without a record. */
-    int _gcKalanHedef() const { return m_gcArgs ? m_gcArgs->kalanHedef() : 0; }
+    int _gcKalanHedef() const { return m_gunlukTur ? m_gunlukTur->hedef() : 0; }
     /** The learning-path step run (the same one the other sentence exercises use). */
     const CumleEkranAdimi *adim() const { return m_adim; }
 
@@ -151,6 +151,6 @@ private:
     bool m_cikisSoruldu = false;
     bool m_rehberliHazirlandi = false;
     CumleEkranAdimi *m_adim;
-    std::optional<GunlukCalismaArgs> m_gcArgs;
-    bool m_gcBitti = false;
+    /** The daily-tour module's report, when the page was opened with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
 };

@@ -1,18 +1,18 @@
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "core/async/arkaplan.h"
 
-#include "app/app_state.h"
+#include "core/services/messenger.h"
+#include "l10n/catalogue.h"
+#include "shared/providers/app_shell.h"
 #include "app_localizations.h"
+#include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
 using namespace Qt::StringLiterals;
 
 QString cumleMetin(const AppLocalizations *katalog, const QString &key, const QString &fallback)
 {
-    if (katalog)
-        if (std::optional<QString> t = katalog->text(key); t && !t->isEmpty())
-            return *t;
-    return fallback;
+    return KatalogMetni{key, fallback}(katalog);
 }
 
 QString cumleTempusEtiketi(int kod)
@@ -64,7 +64,7 @@ CumleAsamaMetinleri cumleAsamaMetinleri(const CumleAsamaKaydi &kayit, std::optio
 CumleSayfaDenetcisi::CumleSayfaDenetcisi(QObject *parent)
     : QObject(parent)
 {
-    if (AppState *app = AppState::instance())
+    if (AppShell *app = AppShell::instance())
         connect(app->catalogue(), &Catalogue::languageChanged, this, &CumleSayfaDenetcisi::changed);
 }
 
@@ -78,7 +78,7 @@ const AppLocalizations *CumleSayfaDenetcisi::katalog() const
 {
     if (m_katalog)
         return m_katalog;
-    if (AppState *app = AppState::instance())
+    if (AppShell *app = AppShell::instance())
         return app->catalogue()->current();
     return nullptr;
 }
@@ -173,7 +173,7 @@ QCoro::Task<void> CumleSayfaDenetcisi::devamEt()
         co_return;
     }
     Messenger *messenger = m_messenger ? m_messenger.data()
-                                       : (AppState::instance() ? AppState::instance()->messenger() : nullptr);
+                                       : (AppShell::instance() ? AppShell::instance()->messenger() : nullptr);
     if (messenger)
         SnackBarHelper::error(*messenger,
                               metin(u"modcGuidedFallback"_s,
@@ -187,7 +187,7 @@ CumleWizardDurumu::CumleWizardDurumu(int adimSayisi, QObject *parent)
     , m_adimSayisi(adimSayisi)
 {
     // The step texts are read again when the interface language changes.
-    if (AppState *app = AppState::instance())
+    if (AppShell *app = AppShell::instance())
         connect(app->catalogue(), &Catalogue::languageChanged, this, &CumleWizardDurumu::changed);
 }
 

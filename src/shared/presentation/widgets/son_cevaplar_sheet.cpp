@@ -1,6 +1,6 @@
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "l10n/qml_app_localizations.h"
 
 void answerHistoryEkle(QList<AnswerHistoryItem> &list, const AnswerHistoryItem &item)

@@ -979,6 +979,8 @@ bool AnlamdanKelimeProvider::hariciOturumKur(int hedef)
 {
     m_hariciHedef = hedef;
     m_hariciOturum = true;
+    // A tour visit counts its own questions, whatever an earlier session left in the counters.
+    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
     qDebug().noquote() << u"[AnlamdanKelime] Harici oturum kuruldu: hedef="_s + QString::number(hedef);
     Q_EMIT changed();
     return true;

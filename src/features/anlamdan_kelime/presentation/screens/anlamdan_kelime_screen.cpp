@@ -8,7 +8,6 @@
 #include "features/anlamdan_kelime/domain/entities/anlamdan_asama.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/auth/data/repositories/auth_repository.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -25,10 +24,10 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kRota = u"/anlamdan_kelimeye_calisma"_s;
 
-GunlukCalismaProvider *gunlukTur()
+GunlukTurKaydi *gunlukTur()
 {
     AppState *app = AppState::instance();
-    return app ? app->get<GunlukCalismaProvider>() : nullptr;
+    return app ? app->gunlukTur() : nullptr;
 }
 
 /** Runs a task started from a tap or a timer; a failure is logged, never raised. */
@@ -205,9 +204,7 @@ SfxService *AnlamdanKelimeScreenController::sfx()
 
 int AnlamdanKelimeScreenController::gcCozulen() const
 {
-    if (!m_gcArgs)
-        return 0;
-    return m_gcArgs->cozulen + (m_provider ? m_provider->oturumSoruSayisi() : 0);
+    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
 }
 
 bool AnlamdanKelimeScreenController::geriTutuluyor() const
@@ -295,6 +292,7 @@ QCoro::Task<void> AnlamdanKelimeScreenController::_gcArgsIsle(QVariant arguments
         co_return;
     // Kept before any wait, so that the guest start already sees it.
     m_gcArgs = args;
+    m_gunlukTur.emplace(gunlukTur(), kRota, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
     m_provider->hariciOturumKur(_gcKalanHedef());
     m_modSecildi = true;
     Q_EMIT changed();
@@ -378,10 +376,8 @@ void AnlamdanKelimeScreenController::_cevapSonrasi(const QString &dogruCevap, co
         return;
     const int puan = m_provider->sonPuan();
     const int bonus = m_provider->bonus();
-    if (m_gcArgs && m_provider->hariciOturum()) {
-        if (GunlukCalismaProvider *tur = gunlukTur())
-            tur->cevapYaz(kRota, gcCozulen());
-    }
+    if (m_gunlukTur && m_provider->hariciOturum())
+        m_gunlukTur->cevapYaz();
     sfx()->playScore(puan);
     if (m_provider->cevapSonrasiSeslendirme()) {
         const std::optional<AnlamdanKelimeSorusu> &soru = m_provider->mevcutSoru();
@@ -413,7 +409,7 @@ void AnlamdanKelimeScreenController::sonucKapandi()
     isaretleriTemizle();
     if (!m_provider)
         return;
-    if (m_gcArgs && m_provider->hariciOturum() && m_provider->hariciHedef()
+    if (m_gunlukTur && m_provider->hariciOturum() && m_provider->hariciHedef()
         && m_provider->oturumSoruSayisi() >= *m_provider->hariciHedef()) {
         _gcHedefiTamamla();
         return;
@@ -424,10 +420,8 @@ void AnlamdanKelimeScreenController::sonucKapandi()
 
 void AnlamdanKelimeScreenController::_gcHedefiTamamla()
 {
-    if (GunlukCalismaProvider *tur = gunlukTur()) {
-        tur->cevapYaz(kRota, gcCozulen());
-        tur->adimTamamlandi(kRota);
-    }
+    if (m_gunlukTur)
+        m_gunlukTur->tamamla();
     m_provider->hariciOturumuKapat();
     Q_EMIT kapat();
 }
@@ -461,13 +455,9 @@ void AnlamdanKelimeScreenController::ayrilirken()
         m_tts->stopSpeaking();
     if (!m_provider)
         return;
-    if (m_gcArgs) {
-        if (m_provider->hariciOturum()) {
-            if (GunlukCalismaProvider *tur = gunlukTur()) {
-                tur->cevapYaz(kRota, gcCozulen());
-                guvenli(tur->kaydet(), "kaydet");
-            }
-        }
+    if (m_gunlukTur) {
+        if (m_provider->hariciOturum())
+            guvenli(m_gunlukTur->ayrilirken(), "kaydet");
         m_provider->hariciOturumuKapat();
     }
     if (m_listeyiBuEkranActi) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 
 #include <QCoro/QCoroTask>
@@ -166,6 +166,8 @@ private:
     QString m_icerikDili;
     std::optional<bool> m_misafirMi;
     std::optional<GunlukCalismaArgs> m_gcArgs;
+    /** The daily-tour module's report while the screen runs with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
     bool m_modSecildi = false;
     bool m_misafirOturumu = false;
     bool m_misafirUyarisiGosterildi = false;

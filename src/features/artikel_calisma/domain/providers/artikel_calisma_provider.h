@@ -69,6 +69,10 @@ class ArtikelProvider : public QObject
     Q_PROPERTY(QString sonKriter READ sonKriter NOTIFY changed)
     Q_PROPERTY(int sonDenemeSayisi READ sonDenemeSayisi NOTIFY changed)
     Q_PROPERTY(int sonSorulanSayisi READ sonSorulanSayisi NOTIFY changed)
+    /** What the administrator's sheet shows of the current noun's selection. */
+    Q_PROPERTY(QString sonUygulananKriterDebug READ sonUygulananKriterDebug NOTIFY changed)
+    Q_PROPERTY(int sonHavuzToplamDebug READ sonHavuzToplamDebug NOTIFY changed)
+    Q_PROPERTY(double sonBilmeOraniDebug READ sonBilmeOraniDebug NOTIFY changed)
     Q_PROPERTY(bool kelimeSayilariYuklendi READ kelimeSayilariYuklendi NOTIFY changed)
     Q_PROPERTY(int artikelKelimeSayisi READ getArtikelKelimeSayisi NOTIFY changed)
     /** The pending stage notice (an ArtikelGecisBildirimi), or null. */
@@ -159,7 +163,7 @@ public:
     KelimeSecimNedeni secimNedeni() const { return m_secimNedeni; }
     QString secimNedeniAdi() const;
     const QQueue<qint64> &sonSorulanIdler() const { return m_sonSorulanIdler; }
-    int sonSorulanSayisi() const { return int(m_sonSorulanIdler.size()); }
+    int sonSorulanSayisi() const { return int(sonSorulanKelimeIdleriDebug().size()); }
     QString sonKriter() const { return m_sonKriter; }
     int sonDenemeSayisi() const { return m_sonDenemeSayisi; }
 

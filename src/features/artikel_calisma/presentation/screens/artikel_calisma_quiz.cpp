@@ -1,14 +1,13 @@
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
 
 #include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app_localizations.h"
 #include "core/utils/answer_evaluator.h"
 #include "core/utils/error_text.h"
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/kelime_ogrenme_v2/data/services/report_service.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/sfx_service.h"
@@ -23,10 +22,10 @@ namespace artikel_calisma {
 namespace {
 const QString kRota = u"/artikel_calisma"_s;
 
-GunlukCalismaProvider *gunlukTur()
+GunlukTurKaydi *gunlukTur()
 {
     AppState *app = AppState::instance();
-    return app ? app->get<GunlukCalismaProvider>() : nullptr;
+    return app ? app->gunlukTur() : nullptr;
 }
 
 QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
@@ -82,8 +81,16 @@ void ArtikelCalismaQuizController::setProvider(ArtikelProvider *provider)
 
 void ArtikelCalismaQuizController::setGcArgsDegeri(const QVariant &value)
 {
-    m_gcArgs = GunlukCalismaArgs::from(value);
+    setGcArgs(GunlukCalismaArgs::from(value));
     Q_EMIT changed();
+}
+
+void ArtikelCalismaQuizController::setGcArgs(std::optional<GunlukCalismaArgs> args)
+{
+    m_gcArgs = args;
+    m_gunlukTur.reset();
+    if (args)
+        m_gunlukTur.emplace(gunlukTur(), kRota, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
 }
 
 void ArtikelCalismaQuizController::setServisler(TtsService *tts, SfxService *sfx)
@@ -236,10 +243,8 @@ QCoro::Task<void> ArtikelCalismaQuizController::_artikelSec(QString etiket)
         guvenli(istatistikYaz(m_provider->istemci(), dogru, ArtikelProvider::kelimeIdOf(row), *userId), "istatistik");
     }
     m_provider->addAnswer(bonus, dogru, artikelMetni, kelimeMetni, etiket);
-    if (m_gcArgs && m_provider->hariciOturum()) {
-        if (GunlukCalismaProvider *tur = gunlukTur())
-            tur->cevapYaz(kRota, m_gcArgs->cozulen + m_provider->oturumSoruSayisi());
-    }
+    if (m_gunlukTur && m_provider->hariciOturum())
+        m_gunlukTur->cevapYaz();
     if (m_provider->sesEfekti()) {
         if (m_sesBekle)
             co_await sfx()->playForScore(m_sonPuan);
@@ -287,7 +292,7 @@ void ArtikelCalismaQuizController::sonucKapandi()
         m_tts->stopSpeaking();
     if (!m_provider)
         return;
-    if (m_gcArgs && m_provider->hariciOturum() && m_provider->ddHariciHedefeUlasti()) {
+    if (m_gunlukTur && m_provider->hariciOturum() && m_provider->ddHariciHedefeUlasti()) {
         _gcHedefiTamamla();
         return;
     }
@@ -296,10 +301,7 @@ void ArtikelCalismaQuizController::sonucKapandi()
 
 void ArtikelCalismaQuizController::_gcHedefiTamamla()
 {
-    if (GunlukCalismaProvider *tur = gunlukTur()) {
-        tur->cevapYaz(kRota, m_gcArgs->cozulen + m_provider->oturumSoruSayisi());
-        tur->adimTamamlandi(kRota);
-    }
+    m_gunlukTur->tamamla();
     m_provider->hariciOturumuKapat();
     Q_EMIT kapat();
 }

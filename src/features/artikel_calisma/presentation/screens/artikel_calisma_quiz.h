@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -53,7 +53,7 @@ public:
     void setProvider(ArtikelProvider *provider);
     QVariant gcArgsDegeri() const { return m_gcArgs ? QVariant::fromValue(*m_gcArgs) : QVariant(); }
     void setGcArgsDegeri(const QVariant &value);
-    void setGcArgs(std::optional<GunlukCalismaArgs> args) { m_gcArgs = args; }
+    void setGcArgs(std::optional<GunlukCalismaArgs> args);
 
     bool yukleniyor() const;
     bool kelimeVar() const;
@@ -106,6 +106,8 @@ private:
 
     QPointer<ArtikelProvider> m_provider;
     std::optional<GunlukCalismaArgs> m_gcArgs;
+    /** The daily-tour module's report while the quiz runs with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
     bool m_yukleniyor = false;
     bool m_cevaplandi = false;
     QString m_secilenArtikel;

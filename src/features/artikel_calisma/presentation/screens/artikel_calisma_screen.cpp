@@ -6,7 +6,6 @@
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 
 #include <QDebug>
 #include <cmath>
@@ -18,10 +17,10 @@ namespace artikel_calisma {
 namespace {
 const QString kRota = u"/artikel_calisma"_s;
 
-GunlukCalismaProvider *gunlukTur()
+GunlukTurKaydi *gunlukTur()
 {
     AppState *app = AppState::instance();
-    return app ? app->get<GunlukCalismaProvider>() : nullptr;
+    return app ? app->gunlukTur() : nullptr;
 }
 
 QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
@@ -71,9 +70,7 @@ QString ArtikelCalismaController::sayfa() const
 
 int ArtikelCalismaController::gcCozulen() const
 {
-    if (!m_gcArgs)
-        return 0;
-    return m_gcArgs->cozulen + (m_provider ? m_provider->oturumSoruSayisi() : 0);
+    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
 }
 
 bool ArtikelCalismaController::adminVar() const
@@ -112,11 +109,13 @@ void ArtikelCalismaController::_gcArgsIsle(const QVariant &arguments)
     if (!args || !m_provider)
         return;
     m_gcArgs = args;
+    m_gunlukTur.emplace(gunlukTur(), kRota, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
     m_provider->hariciOturumKur(_gcKalanHedef());
     if (m_provider->calismaModu() == CalismaModu::rehberli) {
         if (!m_provider->_currentUserId()) {
             m_provider->hariciOturumuKapat();
             m_gcArgs.reset();
+            m_gunlukTur.reset();
             Q_EMIT changed();
             return;
         }
@@ -240,14 +239,10 @@ bool ArtikelCalismaController::misafirGeriIstegi()
 
 void ArtikelCalismaController::ayrilirken()
 {
-    if (!m_provider || !m_gcArgs)
+    if (!m_provider || !m_gunlukTur)
         return;
-    if (m_provider->hariciOturum()) {
-        if (GunlukCalismaProvider *tur = gunlukTur()) {
-            tur->cevapYaz(kRota, gcCozulen());
-            guvenli(tur->kaydet(), "kaydet");
-        }
-    }
+    if (m_provider->hariciOturum())
+        guvenli(m_gunlukTur->ayrilirken(), "kaydet");
     m_provider->hariciOturumuKapat();
 }
 

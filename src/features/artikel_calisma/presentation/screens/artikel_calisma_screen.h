@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 
 #include <QObject>
@@ -101,6 +101,8 @@ private:
     std::optional<bool> m_misafirMi;
     std::optional<bool> m_admin;
     std::optional<GunlukCalismaArgs> m_gcArgs;
+    /** The daily-tour module's report while the screen runs with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
     bool m_modSecildi = false;
     bool m_misafirOturumu = false;
     bool m_misafirUyarisiGosterildi = false;

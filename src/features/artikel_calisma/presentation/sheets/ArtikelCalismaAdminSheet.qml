@@ -78,9 +78,9 @@ SheetSurface {
               + "/" + 15 + " kelimeyi atla). Bu soruda " + (sheet.p ? sheet.p.sonDenemeSayisi : 0) + " deneme yapıldı."
     }
     Mono {
-        text: "GELEN:  bilme_orani=" + sheet.sayi(sheet.k ? sheet.k.bilme_orani : 0).toFixed(2) + ", havuz_toplam="
-              + (sheet.k && sheet.k.havuz_toplam !== undefined && sheet.k.havuz_toplam !== null ? sheet.k.havuz_toplam : 0)
-              + ", uygulanan=" + (sheet.k && sheet.k.uygulanan_kriter ? sheet.k.uygulanan_kriter : "-")
+        text: "GELEN:  bilme_orani=" + (sheet.p ? sheet.p.sonBilmeOraniDebug : 0).toFixed(2) + ", havuz_toplam="
+              + (sheet.p ? sheet.p.sonHavuzToplamDebug : 0)
+              + ", uygulanan=" + (sheet.p && sheet.p.sonUygulananKriterDebug !== "" ? sheet.p.sonUygulananKriterDebug : "-")
     }
     Rectangle {
         visible: sheet.k !== null && sheet.k !== undefined

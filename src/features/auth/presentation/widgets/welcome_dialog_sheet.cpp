@@ -1,7 +1,7 @@
 #include "features/auth/presentation/widgets/welcome_dialog_sheet.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 #include "platform/prefs/preference_store.h"
 

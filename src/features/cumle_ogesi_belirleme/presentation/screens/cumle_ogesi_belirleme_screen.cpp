@@ -2,8 +2,8 @@
 #include "core/async/arkaplan.h"
 
 #include "app/app_state.h"
-#include "app/messenger.h"
-#include "app/popup_host.h"
+#include "core/services/messenger.h"
+#include "core/services/popup_host.h"
 #include "app_localizations.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"

@@ -2,6 +2,7 @@
 
 #include "features/gunluk_calisma/data/gc_kayit.h"
 #include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -18,9 +19,9 @@ class ProfilTercihleri;
 /**
  * The daily study tour, app-wide: the chosen preset, the custom preset's modules and today's tour,
  * kept under the profile preference "gunluk_calisma". Exercises opened from the tour report their
- * answers here (cevapYaz, adimTamamlandi); the home band, the preset sheet and the runner read it.
+ * answers here through a GunlukTurRaporu; the home band, the preset sheet and the runner read it.
  */
-class GunlukCalismaProvider : public QObject
+class GunlukCalismaProvider : public QObject, public GunlukTurKaydi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,16 +69,16 @@ public:
     /** Reads the stored state and rolls the tour over to today; notifies at the end. Never fails. */
     QCoro::Task<void> yukle();
     /** Writes the stored form under "gunluk_calisma"; failures are logged. Never fails. */
-    QCoro::Task<void> kaydet();
+    QCoro::Task<void> kaydet() override;
     /**
      * Chooses \a preset; with `serbest` and \a serbestModuller, those become the custom modules. A
      * tour that has not started is made afresh for today; a started one stays. Completes after the save.
      */
     QCoro::Task<void> presetSec(GcPreset preset, std::optional<QList<GcAdim>> serbestModuller = std::nullopt);
     /** The first step of \a rota counts \a sayi questions (clamped to 0..its target); notifies; no save. */
-    Q_INVOKABLE void cevapYaz(const QString &rota, int sayi);
+    Q_INVOKABLE void cevapYaz(const QString &rota, int sayi) override;
     /** The first step of \a rota is done; starts a save; notifies; answers whether the tour is done. */
-    Q_INVOKABLE bool adimTamamlandi(const QString &rota);
+    Q_INVOKABLE bool adimTamamlandi(const QString &rota) override;
     /** Today's tour made afresh from the current preset, dated today; completes after the save. */
     QCoro::Task<void> turuSifirla();
 

@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/presentation/sheets/gunluk_calisma_sheet.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "l10n/catalogue.h"
 

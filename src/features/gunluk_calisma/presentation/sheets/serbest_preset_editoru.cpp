@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/presentation/sheets/serbest_preset_editoru.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "app/route_table.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"

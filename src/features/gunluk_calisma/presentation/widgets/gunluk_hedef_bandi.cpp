@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/presentation/widgets/gunluk_hedef_bandi.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"

@@ -9,8 +9,11 @@ Item {
     id: layout
     objectName: "unifiedQuestionLayout"
 
-    /** The question view's state: its fields are the question record, its commands the callbacks. */
+    /** The question view's state: the layout reads the question record and the callbacks it builds. */
     property QuestionViewWidgetState viewState: null
+    /** What the layout shows (a QuestionViewData) and what it may trigger (QuestionViewCallbacks). */
+    readonly property var qd: viewState ? viewState.viewData : null
+    readonly property var cb: viewState ? viewState.callbacks : null
     property string look: "klasik"
 
     // Tutorial anchors.
@@ -89,7 +92,7 @@ Item {
                     objectName: "v2MetaLine"
                     Layout.fillWidth: true
                     spacing: 6
-                    visible: layout.viewState && !layout.viewState.isLoading
+                    visible: layout.qd && !layout.qd.isLoading
                     Repeater {
                         model: layout.viewState ? layout.viewState.metaChips : []
                         Rectangle {
@@ -109,8 +112,8 @@ Item {
                         }
                     }
                     Repeater {
-                        model: layout.viewState ? [layout.reasonChip(layout.viewState.selectionReason)].concat(
-                                                 layout.viewState.isGoetheB1 ? [{ text: "Goethe B1", icon: "school", color: layout.semantic.purple }] : [])
+                        model: layout.qd ? [layout.reasonChip(layout.qd.selectionReason)].concat(
+                                                 layout.qd.isGoetheB1 ? [{ text: "Goethe B1", icon: "school", color: layout.semantic.purple }] : [])
                                            : []
                         Rectangle {
                             required property var modelData
@@ -137,13 +140,13 @@ Item {
                     id: card
                     objectName: "v2QuestionCard"
                     Layout.fillWidth: true
-                    tokens: layout.viewState ? layout.viewState.tokens : []
-                    targetIndexes: layout.viewState ? layout.viewState.targetIndexes : []
-                    isLoading: layout.viewState ? layout.viewState.isLoading : false
-                    isSpeaking: layout.viewState ? layout.viewState.isSpeaking : false
-                    fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
-                    grammarColoring: layout.viewState ? layout.viewState.grammarColoring : true
-                    speakAction: () => { if (layout.viewState) layout.viewState.speak() }
+                    tokens: layout.qd ? layout.qd.tokens : []
+                    targetIndexes: layout.qd ? layout.qd.targetIndexes : []
+                    isLoading: layout.qd ? layout.qd.isLoading : false
+                    isSpeaking: layout.qd ? layout.qd.isSpeaking : false
+                    fontScale: layout.qd ? layout.qd.fontScale : 1.0
+                    grammarColoring: layout.qd ? layout.qd.grammarColoring : true
+                    speakAction: () => { if (layout.cb) layout.cb.speak() }
                 }
                 Item { implicitHeight: 14 }
                 Rectangle {
@@ -180,7 +183,7 @@ Item {
                             objectName: "v2TranslationText"
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
-                            text: layout.viewState && layout.viewState.translation !== "" ? layout.viewState.translation : "..."
+                            text: layout.qd && layout.qd.translation !== "" ? layout.qd.translation : "..."
                             font.pixelSize: 14
                             lineHeight: 1.5
                             color: layout.theme.scheme.onSurface
@@ -188,7 +191,7 @@ Item {
                             ToolTip.visible: translationHover.hovered
                             ToolTip.delay: 100
                             ToolTip.timeout: 5000
-                            ToolTip.text: layout.viewState && layout.viewState.otherTranslations !== "" ? layout.viewState.otherTranslations
+                            ToolTip.text: layout.qd && layout.qd.otherTranslations !== "" ? layout.qd.otherTranslations
                                           : (L10n.t ? L10n.t.noAlternativeTranslation : "No alternative translation")
                         }
                         ToolButton {
@@ -200,7 +203,7 @@ Item {
                             ToolTip.text: L10n.t ? L10n.t.listenTranslation : "Listen translation"
                             Accessible.name: ToolTip.text
                             contentItem: IconGlyph { name: "volume_up"; size: 20; color: layout.theme.scheme.primary }
-                            onClicked: if (layout.viewState) layout.viewState.speakTranslation()
+                            onClicked: if (layout.cb) layout.cb.speakTranslation()
                         }
                     }
                 }
@@ -211,7 +214,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 8
                     Label {
-                        text: layout.viewState && !layout.viewState.isMultipleChoice
+                        text: layout.qd && !layout.qd.isMultipleChoice
                               ? (L10n.t ? L10n.t.writtenAnswerHint : "Type the German word")
                               : (L10n.t ? L10n.t.selectTheCorrectOption : "Select the Correct Option")
                         font.pixelSize: 13
@@ -220,25 +223,25 @@ Item {
                     }
                     QuizAnswerTiles {
                         objectName: "v2AnswerTiles"
-                        visible: !layout.viewState || layout.viewState.isMultipleChoice
+                        visible: !layout.qd || layout.qd.isMultipleChoice
                         Layout.fillWidth: true
-                        options: layout.viewState ? layout.viewState.options : []
-                        selectedAnswer: layout.viewState ? layout.viewState.selectedAnswer : null
-                        dontKnowText: layout.viewState ? layout.viewState.dontKnowText : ""
-                        isLoading: layout.viewState ? layout.viewState.isLoading : false
-                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                        options: layout.qd ? layout.qd.options : []
+                        selectedAnswer: layout.qd ? layout.qd.selectedAnswer : null
+                        dontKnowText: layout.qd ? layout.qd.dontKnowText : ""
+                        isLoading: layout.qd ? layout.qd.isLoading : false
+                        fontScale: layout.qd ? layout.qd.fontScale : 1.0
                         showSpeakButton: false
-                        onOptionSelected: (option) => { if (layout.viewState) layout.viewState.anaCevapSecildi(option) }
+                        onOptionSelected: (option) => { if (layout.cb) layout.cb.mainAnswer(option) }
                     }
                     WrittenAnswerInline {
                         id: writtenField
                         objectName: "v2WrittenAnswer"
-                        visible: layout.viewState && !layout.viewState.isMultipleChoice
+                        visible: layout.qd && !layout.qd.isMultipleChoice
                         Layout.fillWidth: true
-                        expectedAnswer: layout.viewState ? layout.viewState.correctAnswer : ""
-                        fontScale: layout.viewState ? layout.viewState.fontScale : 1.0
+                        expectedAnswer: layout.qd ? layout.qd.correctAnswer : ""
+                        fontScale: layout.qd ? layout.qd.fontScale : 1.0
                         text: layout.viewState ? layout.viewState.answerText : ""
-                        onSubmitted: if (layout.viewState) layout.viewState.yazarakCevapla()
+                        onSubmitted: if (layout.cb) layout.cb.writtenAnswer()
                         Connections {
                             target: writtenField.field
                             function onTextEdited() { if (layout.viewState) layout.viewState.answerText = writtenField.field.text }
@@ -262,20 +265,20 @@ Item {
                 anchors.leftMargin: 18
                 anchors.rightMargin: 18
                 anchors.topMargin: 10
-                enabled: layout.viewState && !layout.viewState.isLoading
-                onClicked: layout.viewState.yeniSoruGetir()
+                enabled: layout.qd && !layout.qd.isLoading
+                onClicked: if (layout.cb) layout.cb.next()
                 contentItem: RowLayout {
                     spacing: 8
                     Item { Layout.fillWidth: true }
-                    BusyIndicator { visible: layout.viewState && layout.viewState.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
+                    BusyIndicator { visible: layout.qd && layout.qd.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
                     IconGlyph {
-                        visible: !(layout.viewState && layout.viewState.isLoading)
-                        name: layout.viewState && layout.viewState.hasResult ? "play_arrow" : "skip_next"
+                        visible: !(layout.qd && layout.qd.isLoading)
+                        name: layout.qd && layout.qd.hasResult ? "play_arrow" : "skip_next"
                         size: 20
                         color: layout.theme.scheme.onPrimary
                     }
                     Label {
-                        text: layout.viewState && layout.viewState.hasResult ? V2Metin.t(L10n.t, "lpContinue", "CONTINUE")
+                        text: layout.qd && layout.qd.hasResult ? V2Metin.t(L10n.t, "lpContinue", "CONTINUE")
                                                                      : V2Metin.t(L10n.t, "skipQuestion", "Next")
                         font.weight: Font.Bold
                         color: layout.theme.scheme.onPrimary

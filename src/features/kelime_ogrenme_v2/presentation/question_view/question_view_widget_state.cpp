@@ -2,15 +2,13 @@
 
 #include "app/app_state.h"
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/services/app_services.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"
 #include "core/utils/ordered_json.h"
 #include "core/utils/stall_codec.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_secim_hesap.h"
 #include "features/kelime_ogrenme_v2/domain/modc_gosterim_hesap.h"
@@ -113,6 +111,11 @@ QuestionViewWidgetState::QuestionViewWidgetState(AppState *app, KelimeOgrenmeV2P
     , m_ttsService(tts ? tts : new TtsService(this))
     , m_sfxService(sfx ? sfx : new SfxService(this))
 {
+    m_callbacks.onSpeak = [this] { speak(); };
+    m_callbacks.onSpeakTranslation = [this] { speakTranslation(); };
+    m_callbacks.onNext = [this] { yeniSoruGetir(); };
+    m_callbacks.onMainAnswer = [this](const QVariantMap &option) { anaCevapSecildi(option); };
+    m_callbacks.onWrittenAnswer = [this] { yazarakCevapla(); };
     m_ttsService->setParent(this);
     m_sfxService->setParent(this);
     m_sfxService->setEnabled(true);
@@ -155,6 +158,11 @@ void QuestionViewWidgetState::dispose()
 void QuestionViewWidgetState::setGunlukArgs(const QVariant &args)
 {
     m_gunlukArgs = args;
+    m_gunlukTur.reset();
+    if (const std::optional<GunlukCalismaArgs> a = GunlukCalismaArgs::from(args)) {
+        m_gunlukTur.emplace(m_app ? m_app->gunlukTur() : nullptr, kRota, *a,
+                            [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
+    }
     Q_EMIT gunlukArgsChanged();
 }
 
@@ -238,6 +246,28 @@ bool QuestionViewWidgetState::grammarColoring() const
 QString QuestionViewWidgetState::look() const
 {
     return m_provider ? m_provider->gorunumTuruAdi() : QStringLiteral("klasik");
+}
+
+QuestionViewData QuestionViewWidgetState::_buildData() const
+{
+    QuestionViewData d;
+    d.tokens = tokenList();
+    d.targetIndexes = m_targetIndexes;
+    d.isLoading = m_isLoading;
+    d.isSpeaking = isSpeaking();
+    d.translation = m_translation;
+    d.otherTranslations = m_otherTranslations;
+    d.correctAnswer = m_correctAnswer;
+    d.options = optionList();
+    d.selectedAnswer = m_selectedAnswer;
+    d.dontKnowText = m_dontKnowText;
+    d.result = m_result;
+    d.selectionReason = m_provider ? m_provider->secimNedeni() : KelimeSecimNedeni::yeni;
+    d.isGoetheB1 = isGoetheB1();
+    d.fontScale = fontScale();
+    d.isMultipleChoice = isMultipleChoice();
+    d.grammarColoring = grammarColoring();
+    return d;
 }
 
 QString QuestionViewWidgetState::contentLanguage() const
@@ -840,9 +870,8 @@ QCoro::Task<std::optional<int>> QuestionViewWidgetState::_cevabiKaydet(QString c
     provider->addAnswer(item);
     etki(QStringLiteral("history"));
 
-    const auto args = GunlukCalismaArgs::from(m_gunlukArgs);
-    if (args && provider->hariciOturum() && m_app) {
-        m_app->get<GunlukCalismaProvider>()->cevapYaz(kRota, args->cozulen + provider->oturumSoruSayisi());
+    if (m_gunlukTur && provider->hariciOturum() && m_app) {
+        m_gunlukTur->cevapYaz();
         etki(QStringLiteral("dailyTour"));
     }
 
@@ -936,8 +965,7 @@ QCoro::Task<void> QuestionViewWidgetState::_showResultSheet(int puan)
     }
     if (!guard || m_disposed || !provider)
         co_return;
-    const auto args = GunlukCalismaArgs::from(m_gunlukArgs);
-    if (args && provider->hariciOturum() && provider->hariciHedef()
+    if (m_gunlukTur && provider->hariciOturum() && provider->hariciHedef()
         && provider->oturumSoruSayisi() >= *provider->hariciHedef()) {
         _gcHedefiTamamla();
         co_return;
@@ -947,12 +975,9 @@ QCoro::Task<void> QuestionViewWidgetState::_showResultSheet(int puan)
 
 void QuestionViewWidgetState::_gcHedefiTamamla()
 {
-    const auto args = GunlukCalismaArgs::from(m_gunlukArgs);
-    if (!m_app || !m_provider || !args)
+    if (!m_app || !m_provider || !m_gunlukTur)
         return;
-    GunlukCalismaProvider *gc = m_app->get<GunlukCalismaProvider>();
-    gc->cevapYaz(kRota, args->cozulen + m_provider->oturumSoruSayisi());
-    gc->adimTamamlandi(kRota);
+    m_gunlukTur->tamamla();
     m_provider->hariciOturumuKapat();
     m_app->navigator()->pop();
 }

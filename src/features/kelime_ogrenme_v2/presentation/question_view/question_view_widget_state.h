@@ -2,6 +2,8 @@
 
 #include "core/utils/answer_evaluator.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/presentation/question_views/question_view_data.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
@@ -85,6 +87,10 @@ class QuestionViewWidgetState : public QObject
     /** The session strip's record. */
     Q_PROPERTY(QVariantMap sessionStrip READ sessionStrip NOTIFY changed)
     Q_PROPERTY(QString contentLanguage READ contentLanguage NOTIFY changed)
+    /** Everything the question layout shows, rebuilt on every change. */
+    Q_PROPERTY(QuestionViewData viewData READ _buildData NOTIFY changed)
+    /** Everything the question layout may trigger. */
+    Q_PROPERTY(QuestionViewCallbacks callbacks READ callbacks CONSTANT)
 
 public:
     /** The tense weights of the sentence choice: Präsens 40, Perfekt 30, Präteritum 15, Futur I 10, Plusquamperfekt 5. */
@@ -137,6 +143,9 @@ public:
     QVariantList metaChips() const;
     QVariantMap sessionStrip() const;
     QString contentLanguage() const;
+    /** The layout's record of the question, from the view's fields and the state holder's settings. */
+    QuestionViewData _buildData() const;
+    QuestionViewCallbacks callbacks() const { return m_callbacks; }
     QJsonObject word() const { return m_word; }
     qint64 sentenceId() const { return m_sentenceId; }
     std::optional<int> sentenceTempus() const { return m_sentenceTempus; }
@@ -220,6 +229,9 @@ private:
     QPointer<TtsService> m_ttsService;
     QPointer<SfxService> m_sfxService;
     QVariant m_gunlukArgs;
+    QuestionViewCallbacks m_callbacks;
+    /** The daily-tour module's report while the view runs with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
 
     bool m_isLoading = false;
     QJsonArray m_tokens;

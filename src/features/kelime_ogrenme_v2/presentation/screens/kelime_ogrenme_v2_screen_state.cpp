@@ -4,11 +4,10 @@
 
 #include "app/app_state.h"
 #include "app/navigator.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
-#include "features/gunluk_calisma/domain/entities/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/domain/gunluk_calisma_args.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
@@ -274,8 +273,10 @@ QCoro::Task<void> KelimeOgrenmeV2ScreenState::_gcArgsIsle()
         if (!args)
             co_return;
         m_gcArgs = QVariant::fromValue(*args);
-        Q_EMIT changed();
         QPointer<KelimeOgrenmeV2Provider> provider = m_provider;
+        m_gunlukTur.emplace(m_app ? m_app->gunlukTur() : nullptr, kRota, *args,
+                            [provider] { return provider ? provider->oturumSoruSayisi() : 0; });
+        Q_EMIT changed();
         co_await provider->hariciOturumKur(_gcKalanHedef());
         if (!guard || m_disposed || !provider)
             co_return;
@@ -290,6 +291,7 @@ QCoro::Task<void> KelimeOgrenmeV2ScreenState::_gcArgsIsle()
             if (!yuklendi) {
                 provider->hariciOturumuKapat();
                 m_gcArgs = QVariant();
+                m_gunlukTur.reset();
                 Q_EMIT changed();
                 co_return;
             }
@@ -417,11 +419,8 @@ void KelimeOgrenmeV2ScreenState::cikisIlerlemesiniYaz()
 {
     if (!m_gcArgs.isValid() || !m_provider || !m_app)
         return;
-    if (m_provider->hariciOturum()) {
-        GunlukCalismaProvider *gc = m_app->get<GunlukCalismaProvider>();
-        gc->cevapYaz(kRota, gcCozulen() + m_provider->oturumSoruSayisi());
-        gc->kaydet();
-    }
+    if (m_provider->hariciOturum() && m_gunlukTur)
+        m_gunlukTur->ayrilirken();
     m_provider->hariciOturumuKapat();
 }
 

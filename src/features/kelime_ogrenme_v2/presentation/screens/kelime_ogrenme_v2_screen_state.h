@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/gunluk_tur_raporu.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QObject>
@@ -139,6 +141,8 @@ private:
     bool m_modSecildi = false;
     bool m_listeRun = false;
     QVariant m_gcArgs;
+    /** The daily-tour module's report while the screen runs with a daily record. */
+    std::optional<GunlukTurRaporu> m_gunlukTur;
     bool m_misafir = false;
     bool m_misafirCikisSoruldu = false;
     bool m_baslatildi = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/adim_ilerlemesi.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -71,19 +73,7 @@ public:
     LERNPFAD_ARGS_FROM(LernpfadPrufungArgs)
 };
 
-/** A step of the tense, sentence-element or sentence-building exercise: one guided stage up to a target. */
-struct LernpfadYanMotorArgs
-{
-    Q_GADGET
-    Q_PROPERTY(QString adimId MEMBER adimId)
-    Q_PROPERTY(int asamaId MEMBER asamaId)
-    Q_PROPERTY(int hedefSoru MEMBER hedefSoru)
-public:
-    QString adimId;
-    int asamaId = 1;
-    int hedefSoru = 20;
-    LERNPFAD_ARGS_FROM(LernpfadYanMotorArgs)
-};
+// LernpfadYanMotorArgs, the step of the sentence exercises, is in shared/domain/adim_ilerlemesi.h.
 
 /** An alphabet step ("/almanca_harflerle_pratik"). */
 struct LernpfadHarfArgs

@@ -1,6 +1,6 @@
 #include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 QString ConfirmationDialog::component()
 {

@@ -1,6 +1,6 @@
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
-#include "app/app_state.h"
+#include "shared/providers/app_shell.h"
 
 #include <QJSEngine>
 
@@ -34,7 +34,7 @@ Messenger *SnackBarHelper::messenger() const
 {
     if (m_messenger)
         return m_messenger;
-    AppState *app = AppState::instance();
+    AppShell *app = AppShell::instance();
     if (!app) {
         qWarning("SnackBarHelper: no application state, the message is dropped");
         return nullptr;

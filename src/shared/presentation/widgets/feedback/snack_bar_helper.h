@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 
 #include <QObject>
 #include <QPointer>

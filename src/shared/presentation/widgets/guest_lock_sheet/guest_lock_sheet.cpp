@@ -1,7 +1,8 @@
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
 
-#include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
+#include "l10n/catalogue.h"
+#include "shared/providers/app_shell.h"
 
 namespace {
 // The authentication sheet belongs to the accounts feature; shared code opens it by name.
@@ -25,27 +26,28 @@ QCoro::Task<void> GuestLockSheet::show(PopupHost &host, QString title, QString m
 }
 
 GuestLockSheetController::GuestLockSheetController(QObject *parent)
-    : GuestLockSheetController(AppState::instance(), parent)
+    : GuestLockSheetController(AppShell::instance(), parent)
 {
 }
 
-GuestLockSheetController::GuestLockSheetController(AppState *app, QObject *parent)
+GuestLockSheetController::GuestLockSheetController(AppShell *app, QObject *parent)
     : QObject(parent)
-    , m_app(app)
+    , m_catalogue(app ? app->catalogue() : nullptr)
+    , m_popups(app ? app->popups() : nullptr)
 {
-    if (m_app)
-        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &GuestLockSheetController::changed);
+    if (m_catalogue)
+        connect(m_catalogue, &Catalogue::languageChanged, this, &GuestLockSheetController::changed);
 }
 
 QString GuestLockSheetController::loginText() const
 {
-    const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
+    const AppLocalizations *t = m_catalogue ? m_catalogue->current() : nullptr;
     return t ? t->guestLoginCta() : QStringLiteral("Log in / Sign up");
 }
 
 QString GuestLockSheetController::cancelText() const
 {
-    const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
+    const AppLocalizations *t = m_catalogue ? m_catalogue->current() : nullptr;
     return t ? t->cancel() : QStringLiteral("Cancel");
 }
 
@@ -71,8 +73,8 @@ void GuestLockSheetController::login()
         m_request->close(GuestLockSheet::loginResult());
     }
     // Opened from here, so that however the lock sheet was opened the choice leads on.
-    if (m_app)
-        m_app->popups()->open(kAuthSheet);
+    if (m_popups)
+        m_popups->open(kAuthSheet);
 }
 
 void GuestLockSheetController::cancel()

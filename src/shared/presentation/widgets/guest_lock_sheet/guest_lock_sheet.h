@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -8,7 +8,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class AppState;
+class AppShell;
+class Catalogue;
 class PopupHost;
 
 /** The sheet a guest meets where a feature needs an account: what is locked, and the way
@@ -39,7 +40,7 @@ class GuestLockSheetController : public QObject
 
 public:
     explicit GuestLockSheetController(QObject *parent = nullptr);
-    GuestLockSheetController(AppState *app, QObject *parent);
+    GuestLockSheetController(AppShell *app, QObject *parent);
 
     QString loginText() const;
     QString cancelText() const;
@@ -56,6 +57,7 @@ Q_SIGNALS:
     void cancelled();
 
 private:
-    QPointer<AppState> m_app;
+    QPointer<Catalogue> m_catalogue;
+    QPointer<PopupHost> m_popups;
     QPointer<PopupRequest> m_request;
 };

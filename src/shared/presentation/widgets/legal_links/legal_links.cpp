@@ -1,8 +1,8 @@
 #include "shared/presentation/widgets/legal_links/legal_links.h"
 
-#include "app/app_state.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
+#include "shared/providers/app_shell.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QDebug>
@@ -89,7 +89,7 @@ QString LegalLinks::language() const
     QString code;
     if (m_languageSource) {
         code = m_languageSource();
-    } else if (AppState *app = AppState::instance()) {
+    } else if (AppShell *app = AppShell::instance()) {
         code = app->localeProvider()->languageCode();
     }
     if (code.isEmpty())
@@ -120,7 +120,7 @@ void LegalLinks::reportFailure(const QString &detail, const QString &errorText)
     qDebug().noquote() << QStringLiteral("LegalLinks.open hatası: ") + detail;
     Messenger *messenger = m_messenger;
     if (!messenger) {
-        if (AppState *app = AppState::instance())
+        if (AppShell *app = AppShell::instance())
             messenger = app->messenger();
     }
     if (messenger)

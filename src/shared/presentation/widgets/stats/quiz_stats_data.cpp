@@ -1,6 +1,6 @@
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/theme/color_scheme.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
 

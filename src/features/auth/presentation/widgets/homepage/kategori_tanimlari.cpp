@@ -3,16 +3,6 @@
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "l10n/app_localizations.h"
 
-QString KatalogMetni::operator()(const AppLocalizations *texts) const
-{
-    if (texts && !anahtar.isEmpty()) {
-        const std::optional<QString> value = texts->text(anahtar);
-        if (value && !value->isEmpty())
-            return *value;
-    }
-    return yedek;
-}
-
 namespace {
 
 KatalogMetni m(const char *key, const QString &fallback)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/presentation/katalog_metni.h"
+
 #include <QColor>
 #include <QList>
 #include <QSet>
@@ -9,17 +11,6 @@
 
 class AppLocalizations;
 class IstatistikProvider;
-
-/** A text of the catalogue by key, with the literal used when the catalogue or the key is missing. */
-struct KatalogMetni
-{
-    QString anahtar;
-    QString yedek;
-
-    /** The catalogue's text of the key, or the fallback literal. An empty key gives an empty text. */
-    QString operator()(const AppLocalizations *texts) const;
-    bool bos() const { return anahtar.isEmpty() && yedek.isEmpty(); }
-};
 
 /** One module of a category: the card on the category page and the route it opens. */
 struct ModulTanimi

@@ -1,7 +1,7 @@
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 
 #include "app/app_state.h"
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 #include "core/utils/cumle_yapi.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "l10n/catalogue.h"

@@ -1,4 +1,4 @@
-#include "app/popup_host.h"
+#include "core/services/popup_host.h"
 
 #include "core/async/result_relay.h"
 

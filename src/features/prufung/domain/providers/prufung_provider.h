@@ -40,7 +40,7 @@ class PrufungProvider : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route")
-    Q_MOC_INCLUDE("features/lernpfad/domain/providers/odev_provider.h")
+    Q_MOC_INCLUDE("features/odev/domain/providers/odev_provider.h")
     Q_MOC_INCLUDE("features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")

@@ -1,4 +1,4 @@
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 
 Messenger::Messenger(QObject *parent)
     : QObject(parent)

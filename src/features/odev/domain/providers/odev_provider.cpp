@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/providers/odev_provider.h"
+#include "features/odev/domain/providers/odev_provider.h"
 
 #include "core/services/app_services.h"
 #include "core/utils/cumle_yapi.h"

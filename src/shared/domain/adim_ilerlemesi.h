@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+/**
+ * The route argument of a step of the tense, sentence-element or sentence-building exercise: one
+ * guided stage up to a target. The learning path opens these exercises with it.
+ */
+struct LernpfadYanMotorArgs
+{
+    Q_GADGET
+    Q_PROPERTY(QString adimId MEMBER adimId)
+    Q_PROPERTY(int asamaId MEMBER asamaId)
+    Q_PROPERTY(int hedefSoru MEMBER hedefSoru)
+public:
+    QString adimId;
+    int asamaId = 1;
+    int hedefSoru = 20;
+
+    /** The record a route was opened with, when it is this one. */
+    static std::optional<LernpfadYanMotorArgs> from(const QVariant &arguments)
+    {
+        if (arguments.metaType() != QMetaType::fromType<LernpfadYanMotorArgs>())
+            return std::nullopt;
+        return arguments.value<LernpfadYanMotorArgs>();
+    }
+    bool operator==(const LernpfadYanMotorArgs &) const = default;
+};
+
+/**
+ * The progress of a learning-path step as an exercise run writes it: read at the start, the open
+ * counter after each counted answer, the step done at the target. The learning path implements it
+ * (LernpfadAdimIlerlemesi); the application shell makes one per run.
+ */
+class AdimIlerlemesi
+{
+public:
+    virtual ~AdimIlerlemesi() = default;
+
+    /** Reads the step's progress. Without a user nothing is read and nothing will be written. */
+    virtual QCoro::Task<void> baslat(QString adimId, std::optional<QString> userId) = 0;
+    /** Stores the open progress: the start counter plus \a cevaplanan. */
+    virtual QCoro::Task<void> yaz(int cevaplanan) = 0;
+    /** Marks the step done with the start counter plus \a cevaplanan; only the first call writes. */
+    virtual QCoro::Task<void> tamamla(int cevaplanan) = 0;
+
+    /** The step was done when the run started. */
+    virtual bool zatenTamam() const = 0;
+    virtual int baslangicSayac() const = 0;
+};

@@ -1,0 +1,74 @@
+#include "shared/domain/gunluk_tur_raporu.h"
+
+#include "shared/providers/app_shell.h"
+
+GunlukTurRaporu::GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalismaArgs args, Sayac sayac)
+    : m_tur(tur)
+    , m_turNesnesi(dynamic_cast<QObject *>(tur))
+    , m_nesneVar(m_turNesnesi)
+    , m_rota(std::move(rota))
+    , m_args(args)
+    , m_sayac(std::move(sayac))
+{
+}
+
+std::optional<GunlukTurRaporu> GunlukTurRaporu::acilis(const QVariant &arguments, QString rota, Sayac sayac)
+{
+    const std::optional<GunlukCalismaArgs> args = GunlukCalismaArgs::from(arguments);
+    if (!args)
+        return std::nullopt;
+    AppShell *shell = AppShell::instance();
+    return GunlukTurRaporu(shell ? shell->gunlukTur() : nullptr, std::move(rota), *args, std::move(sayac));
+}
+
+GunlukTurKaydi *GunlukTurRaporu::tur() const
+{
+    return m_nesneVar && !m_turNesnesi ? nullptr : m_tur;
+}
+
+int GunlukTurRaporu::cevaplanan() const
+{
+    return m_sayac ? m_sayac() : m_cevaplanan;
+}
+
+void GunlukTurRaporu::cevapYaz()
+{
+    if (m_tamamlandi)
+        return;
+    if (GunlukTurKaydi *t = tur())
+        t->cevapYaz(m_rota, cozulen());
+}
+
+bool GunlukTurRaporu::tamamla()
+{
+    if (m_tamamlandi)
+        return false;
+    m_tamamlandi = true;
+    if (GunlukTurKaydi *t = tur()) {
+        t->cevapYaz(m_rota, cozulen());
+        t->adimTamamlandi(m_rota);
+    }
+    return true;
+}
+
+bool GunlukTurRaporu::cevapSayildi()
+{
+    if (m_tamamlandi)
+        return false;
+    ++m_cevaplanan;
+    if (!tur())
+        return false;
+    cevapYaz();
+    if (cozulen() < m_args.hedefSoru)
+        return false;
+    return tamamla();
+}
+
+QCoro::Task<void> GunlukTurRaporu::ayrilirken()
+{
+    GunlukTurKaydi *t = tur();
+    if (m_tamamlandi || !t)
+        co_return;
+    t->cevapYaz(m_rota, cozulen());
+    co_await t->kaydet();
+}
