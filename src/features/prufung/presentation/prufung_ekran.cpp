@@ -1,4 +1,4 @@
-#include "features/lernpfad/presentation/prufung_ekran.h"
+#include "features/prufung/presentation/prufung_ekran.h"
 
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 
