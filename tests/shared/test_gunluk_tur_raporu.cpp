@@ -109,14 +109,3 @@ TEST(GunlukTurRaporu, ATourThatIsGoneIsToldNothing)
     EXPECT_FALSE(without.cevapSayildi());
     await(without.ayrilirken());
 }
-
-TEST(GunlukTurRaporu, AVisitOpensOnlyWithADailyRecord)
-{
-    EXPECT_FALSE(GunlukTurRaporu::acilis(QVariant(), u"/r"_s));
-    EXPECT_FALSE(GunlukTurRaporu::acilis(QVariant(u"/r"_s), u"/r"_s));
-    const std::optional<GunlukTurRaporu> report =
-        GunlukTurRaporu::acilis(QVariant::fromValue(GunlukCalismaArgs{30, 12}), u"/r"_s);
-    ASSERT_TRUE(report);
-    EXPECT_EQ(report->args(), (GunlukCalismaArgs{30, 12}));
-    EXPECT_EQ(report->hedef(), 18);
-}

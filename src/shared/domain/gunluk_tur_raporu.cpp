@@ -1,7 +1,5 @@
 #include "shared/domain/gunluk_tur_raporu.h"
 
-#include "shared/providers/app_shell.h"
-
 GunlukTurRaporu::GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalismaArgs args, Sayac sayac)
     : m_tur(tur)
     , m_turNesnesi(dynamic_cast<QObject *>(tur))
@@ -10,15 +8,6 @@ GunlukTurRaporu::GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalism
     , m_args(args)
     , m_sayac(std::move(sayac))
 {
-}
-
-std::optional<GunlukTurRaporu> GunlukTurRaporu::acilis(const QVariant &arguments, QString rota, Sayac sayac)
-{
-    const std::optional<GunlukCalismaArgs> args = GunlukCalismaArgs::from(arguments);
-    if (!args)
-        return std::nullopt;
-    AppShell *shell = AppShell::instance();
-    return GunlukTurRaporu(shell ? shell->gunlukTur() : nullptr, std::move(rota), *args, std::move(sayac));
 }
 
 GunlukTurKaydi *GunlukTurRaporu::tur() const

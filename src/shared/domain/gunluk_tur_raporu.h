@@ -6,9 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <functional>
-#include <optional>
 
 /**
  * The daily study tour as the exercises opened as its modules see it: the solved count of the
@@ -43,13 +41,6 @@ public:
 
     GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalismaArgs args, Sayac sayac = {});
 
-    /**
-     * The report of a visit opened with \a arguments, when they are a daily-tour record, to the
-     * application's tour; none for any other argument.
-     */
-    static std::optional<GunlukTurRaporu> acilis(const QVariant &arguments, QString rota, Sayac sayac = {});
-
-    const GunlukCalismaArgs &args() const { return m_args; }
     /** The questions this opening asks: the rest of the step's target (1..target). */
     int hedef() const { return m_args.kalanHedef(); }
     /** Solved so far for the tour indicator: the count at opening plus this opening's answers. */
