@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,23 +51,9 @@ QString AnlamdanWizardController::metin(const QString &key, const QString &fallb
     return anlamdanMetin(katalog(), key, fallback);
 }
 
-QString anlamdanTurEtiketi(const AppLocalizations *katalog, const QString &kod)
-{
-    static const QList<std::tuple<QString, QString, QString>> etiketler{
-        {u"NOUN"_s, u"noun"_s, u"Noun"_s},          {u"VERB"_s, u"verb"_s, u"Verb"_s},
-        {u"ADJ"_s, u"adjective"_s, u"Adjective"_s}, {u"ADV"_s, u"adverb"_s, u"Adverb"_s},
-        {u"ADP"_s, u"preposition"_s, u"Preposition"_s}, {u"CCONJ"_s, u"conjunction"_s, u"Conjunction"_s},
-    };
-    for (const auto &[k, key, fallback] : etiketler) {
-        if (k == kod)
-            return anlamdanMetin(katalog, key, fallback);
-    }
-    return kod;
-}
-
 QString AnlamdanWizardController::turEtiketi(const QString &kod) const
 {
-    return anlamdanTurEtiketi(katalog(), kod);
+    return kelimeTuruEtiketi(katalog(), kod);
 }
 
 bool AnlamdanWizardController::listeModu() const

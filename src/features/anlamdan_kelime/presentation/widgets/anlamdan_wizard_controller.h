@@ -10,8 +10,6 @@ class AppLocalizations;
 
 /** A catalogue text by key, or \a fallback when there is no catalogue or no such text. */
 QString anlamdanMetin(const AppLocalizations *katalog, const QString &key, const QString &fallback);
-/** The label of a word-type code (NOUN, VERB, ADJ, ADV, ADP, CCONJ); any other code unchanged. */
-QString anlamdanTurEtiketi(const AppLocalizations *katalog, const QString &kod);
 
 /**
  * The set-up wizard of the word-from-meaning exercise: its step (type, level, settings), whether

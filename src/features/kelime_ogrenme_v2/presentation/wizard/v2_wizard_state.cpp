@@ -5,6 +5,7 @@
 #include "core/utils/error_text.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "l10n/catalogue.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -215,19 +216,7 @@ QString V2WizardState::yerlesim(double width)
 
 QString V2WizardState::turEtiketi(const QString &code) const
 {
-    if (code == u"NOUN")
-        return metin(u"noun", QStringLiteral("Noun"));
-    if (code == u"VERB")
-        return metin(u"verb", QStringLiteral("Verb"));
-    if (code == u"ADJ")
-        return metin(u"adjective", QStringLiteral("Adjective"));
-    if (code == u"ADV")
-        return metin(u"adverb", QStringLiteral("Adverb"));
-    if (code == u"ADP")
-        return metin(u"preposition", QStringLiteral("Preposition"));
-    if (code == u"CCONJ")
-        return metin(u"conjunction", QStringLiteral("Conjunction"));
-    return code;
+    return kelimeTuruEtiketi(m_app ? m_app->catalogue()->current() : nullptr, code);
 }
 
 QString V2WizardState::presetEtiketi(const QString &preset) const
