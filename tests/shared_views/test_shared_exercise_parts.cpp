@@ -4,6 +4,7 @@
 #include "l10n/app_localizations_lookup.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -121,4 +122,101 @@ TEST(KelimeTuruEtiketi, EveryCodeHasItsLabelInTheCatalogueOrInEnglish)
     }
     EXPECT_EQ(KelimeTuruEtiketi::etiketler(nullptr, {u"VERB"_s, u"NOUN"_s, u"X"_s}),
               (QStringList{u"Verb"_s, u"Noun"_s, u"X"_s}));
+}
+
+// --- Wizard steps -------------------------------------------------------------------------
+
+namespace {
+
+/** A wizard whose mode may skip to its last step (as list mode does), with a hint while blocked. */
+class AtlayanWizard : public WizardAdimlari
+{
+public:
+    AtlayanWizard()
+        : WizardAdimlari(3, nullptr)
+    {
+    }
+    void atla(bool evet)
+    {
+        m_atla = evet;
+        adimAyarla(_ilkAdim());
+    }
+
+protected:
+    QString _engelMetni() const override { return u"Bir seçim yapın"_s; }
+    int _ilkAdim() const override { return m_atla ? 2 : 0; }
+
+private:
+    bool m_atla = false;
+};
+
+} // namespace
+
+TEST(WizardAdimlari, MovesOnlyWhereAllowedAndStartsFromTheLastStepOnly)
+{
+    // i: next, g: back, x: the step may not be left, o: it may again, a: the mode skips to the last step.
+    const struct
+    {
+        const char *hamleler;
+        int adim, baslat;
+        bool geriVar;
+        QString ipucu;
+    } cases[] = {
+        {"", 0, 0, false, {}},
+        {"g", 0, 0, false, {}},
+        {"ii", 2, 0, true, {}},
+        {"iii", 2, 1, true, {}},
+        {"iiii", 2, 2, true, {}}, // confirming again starts again; the step stays
+        {"iiig", 1, 1, true, {}},
+        {"xi", 0, 0, false, u"Bir seçim yapın"_s},
+        {"ixi", 1, 0, true, u"Bir seçim yapın"_s},
+        {"ixg", 0, 0, false, u"Bir seçim yapın"_s}, // back is always allowed
+        {"xiio", 0, 0, false, {}},
+        {"xiioi", 1, 0, true, {}},
+        {"a", 2, 0, false, {}},
+        {"ag", 2, 0, false, {}},
+        {"ai", 2, 1, false, {}},
+        {"axi", 2, 0, false, u"Bir seçim yapın"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hamleler);
+        AtlayanWizard wizard;
+        QSignalSpy baslat(&wizard, &WizardAdimlari::baslat);
+        for (const char *h = c.hamleler; *h; ++h) {
+            switch (*h) {
+            case 'i': wizard.ileri(); break;
+            case 'g': wizard.geri(); break;
+            case 'x': wizard.setIleriSarti(false); break;
+            case 'o': wizard.setIleriSarti(true); break;
+            case 'a': wizard.atla(true); break;
+            }
+        }
+        EXPECT_EQ(wizard.adim(), c.adim);
+        EXPECT_EQ(baslat.count(), c.baslat);
+        EXPECT_EQ(wizard.geriVar(), c.geriVar);
+        EXPECT_EQ(wizard.sonAdim(), c.adim == 2);
+        EXPECT_EQ(wizard.ipucu(), c.ipucu);
+    }
+}
+
+TEST(WizardAdimlari, AViewSetsTheStepCountAndTheCondition)
+{
+    // The way a view uses it (the article wizard): two steps, "next" bound to its selection.
+    WizardAdimlari wizard;
+    QSignalSpy changed(&wizard, &WizardAdimlari::changed);
+    QSignalSpy baslat(&wizard, &WizardAdimlari::baslat);
+    wizard.setAdimSayisi(2);
+    wizard.setIleriSarti(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(wizard.ileriAcik());
+    EXPECT_TRUE(wizard.ipucu().isEmpty()) << "no hint of its own: the frame shows the view's";
+    wizard.ileri();
+    EXPECT_EQ(wizard.adim(), 0);
+    wizard.setIleriSarti(true);
+    wizard.ileri();
+    EXPECT_TRUE(wizard.sonAdim());
+    wizard.ileri();
+    EXPECT_EQ(baslat.count(), 1);
+    wizard.setIleriSarti(true);
+    EXPECT_EQ(changed.count(), 4) << "an unchanged condition does not notify";
 }
