@@ -45,7 +45,8 @@ Item {
         gradientNavigation: true
         progressVisible: !wz.listeModu
         badge: wz.listeModu ? null : countBadge
-        steps: wz.listeModu ? [listePage] : [levelPage, typePage, sentencePage, settingsPage]
+        // List mode has one page, in the place of the first step.
+        steps: [firstPage, typePage, sentencePage, settingsPage]
     }
 
     Component {
@@ -57,6 +58,7 @@ Item {
             text: wz.rozetMetni
         }
     }
+    Component { id: firstPage; Loader { sourceComponent: wz.listeModu ? listePage : levelPage } }
     Component { id: levelPage; V2WizardKelimeSeviyesi { provider: wz.provider } }
     Component { id: typePage; V2WizardKelimeTuru { provider: wz.provider; wizard: wz } }
     Component { id: sentencePage; V2CumleTuruStep { provider: wz.provider; wizard: wz } }
