@@ -104,15 +104,15 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         run.click(gorunur(run, u"turKarti_NOUN"_s));
         ASSERT_TRUE(waitUntil([&] { return p->seciliTurler().isEmpty(); }));
         EXPECT_EQ(metni(rozet), u"Select at least one word type to continue"_s);
-        EXPECT_TRUE(gorunur(run, u"wizardIpucu"_s)->isVisible());
-        run.click(gorunur(run, u"wizardIleri"_s));
+        EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
+        run.click(gorunur(run, u"wizardNext"_s));
         EXPECT_NE(gorunur(run, u"wizardStep_wordType"_s), nullptr);
 
         run.click(gorunur(run, u"turKarti_NOUN"_s));
-        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"wizardStep_wordLevel"_s), nullptr);
         EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"A1"_s});
-        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"wizardStep_settings"_s), nullptr);
 
         // Written answers take the option count away; choosing again brings it back as stored.
@@ -137,7 +137,7 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         ASSERT_TRUE(gizli(run, u"anlamdanAyarlarSheet"_s));
 
         // "Get Started" leaves the pages for the questions.
-        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_TRUE(waitUntil([&] { return p->oturumAktif(); }));
         EXPECT_TRUE(gizli(run, u"anlamdanWizard"_s));
         await(p->yazmalarinBitmesi());
@@ -158,9 +158,9 @@ void serbestOturum(AppRun &run, AnlamdanKelimeProvider *p)
     if (!p->seciliSeviyeler().contains(u"A1"_s))
         p->seviyeDegistir(u"A1"_s);
     ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
-    run.click(gorunur(run, u"wizardIleri"_s));
-    run.click(gorunur(run, u"wizardIleri"_s));
-    run.click(gorunur(run, u"wizardIleri"_s));
+    run.click(gorunur(run, u"wizardNext"_s));
+    run.click(gorunur(run, u"wizardNext"_s));
+    run.click(gorunur(run, u"wizardNext"_s));
     ASSERT_TRUE(waitUntil([&] { return p->oturumAktif() && p->mevcutSoru() && !p->yukleniyor(); }, 10000));
 }
 
@@ -298,8 +298,8 @@ TEST(AnlamdanEkran, GetStartedStartsTheSessionAfterTheWindowWasNarrowedAndWidene
         if (!p->seciliSeviyeler().contains(u"A1"_s))
             p->seviyeDegistir(u"A1"_s);
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
-        run.click(gorunur(run, u"wizardIleri"_s));
-        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         gorunur(run, u"wizardStep_settings"_s);
 
         // Portrait, then landscape and desktop again: the start button of the layout on screen starts.
@@ -310,7 +310,7 @@ TEST(AnlamdanEkran, GetStartedStartsTheSessionAfterTheWindowWasNarrowedAndWidene
         ASSERT_TRUE(gizli(run, u"wizardSidebar"_s));
         run.window()->resize(1280, 800);
         ASSERT_TRUE(waitUntil([&] { QQuickItem *bar = run.item(u"wizardSidebar"_s); return bar && bar->isVisible(); }));
-        run.click(gorunur(run, u"wizardIleri"_s));
+        run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_TRUE(waitUntil([&] { return p->oturumAktif(); }));
         await(p->yazmalarinBitmesi());
     }
@@ -463,8 +463,8 @@ TEST(AnlamdanEkran, Screenshots)
             gorunur(run, u"anlamdanWizard"_s);
             ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
             shot(u"wizard_tur"_s);
-            run.click(gorunur(run, u"wizardIleri"_s));
-            run.click(gorunur(run, u"wizardIleri"_s));
+            run.click(gorunur(run, u"wizardNext"_s));
+            run.click(gorunur(run, u"wizardNext"_s));
             gorunur(run, u"wizardStep_settings"_s);
             shot(u"wizard_ayar"_s);
             run.window()->resize(420, 820);
@@ -478,7 +478,7 @@ TEST(AnlamdanEkran, Screenshots)
             run.window()->resize(900, 760);
             p->updateCevaplamaCoktanSecme(true);
             QTest::qWait(400); // the wizard takes its wider layout
-            run.click(gorunur(run, u"wizardIleri"_s));
+            run.click(gorunur(run, u"wizardNext"_s));
             ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
             for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
                 p->updateGorunumTuruAdi(QLatin1String(gorunum));

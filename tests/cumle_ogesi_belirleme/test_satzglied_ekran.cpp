@@ -253,7 +253,7 @@ TEST_F(SatzgliedEkran, APathStepWithTargetFiveCompletesAndGivesTheLearnersSettin
     }
 
     // The completion dialog: 5 of 5; the step is done with its counter; the own settings are back.
-    QQuickItem *dialog = gorunur(u"sentenceStepDoneDialog"_s);
+    QQuickItem *dialog = gorunur(u"stepDoneDialog"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("cozulen").toInt(), 5);
     EXPECT_EQ(dialog->property("hedef").toInt(), 5);
@@ -283,7 +283,7 @@ TEST_F(SatzgliedEkran, AStepAlreadyDoneWritesNothingYetEndsWithTheDialog)
         if (HasFatalFailure())
             return;
     }
-    gorunur(u"sentenceStepDoneDialog"_s);
+    gorunur(u"stepDoneDialog"_s);
     EXPECT_FALSE(p->hariciOturum());
     EXPECT_EQ(ilerleme(adim), u"tamam,0"_s) << "no progress and no completion written";
     run->click(gorunur(u"stepDoneFinish"_s));

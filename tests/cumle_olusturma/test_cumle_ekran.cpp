@@ -341,13 +341,13 @@ TEST(CumleEkran, ALearningPathStepEndsWithItsDialogAtTheStepTarget)
         QQuickItem *next = gorunur(run, u"cumleSonraki"_s);
         ASSERT_TRUE(waitUntil([&] { return next->isVisible(); }));
         run.click(next);
-        ASSERT_NE(gorunur(run, u"sentenceScreenOdevDialog"_s), nullptr);
-        EXPECT_EQ(gorunur(run, u"odevMetin"_s)->property("text").toString(),
+        ASSERT_NE(gorunur(run, u"stepDoneDialog"_s), nullptr);
+        EXPECT_EQ(gorunur(run, u"stepDoneBody"_s)->property("text").toString(),
                   texts(run).odevDoneBody(d.cevap, 20));
         EXPECT_FALSE(p->hariciOturum());
         // A tap outside does not close it; its button closes it and the page.
         EXPECT_EQ(run.state().navigator()->depth(), 2);
-        run.click(gorunur(run, u"odevFinish"_s));
+        run.click(gorunur(run, u"stepDoneFinish"_s));
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
         EXPECT_TRUE(waitUntil([&] {
             return backend_test::adminValue(u"select durum || ' ' || sayac from user_lernpfad_ilerleme where user_id = '%1' and adim_id = '%2'"_s

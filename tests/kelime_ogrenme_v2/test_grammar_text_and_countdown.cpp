@@ -1,14 +1,11 @@
-// The grammar-coloured sentence (spans, blanks, spacing, dictionary links, the guest's lock)
-// and the result sheet's countdown.
+// The grammar-coloured sentence (spans, blanks, spacing, dictionary links, the guest's lock).
+// The result sheet's countdown is the shared one (tests/shared_views/test_shared_exercise_parts.cpp).
 
 #include "support/test_support.h"
 
 #include "core/theme/theme_extensions.h"
-#include "features/kelime_ogrenme_v2/presentation/sheets/result_sheet_countdown.h"
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 
-#include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -101,44 +98,4 @@ TEST(GrammarRichText, MembersGetLinksOnlyWhereTheDictionaryHasATranslation)
     EXPECT_TRUE(asked.contains(u"Mann/noun/tr"_s));
     EXPECT_TRUE(asked.contains(u"kaufen/verb/tr"_s));
     EXPECT_FALSE(asked.join(u',').contains(u"der/"_s));
-}
-
-TEST(ResultSheetCountdown, StartsAfterTheFirstDelayAndClosesAtZero)
-{
-    struct Case
-    {
-        int waitSeconds;
-        QList<int> shown;
-    };
-    for (const Case &c : {Case{3, {3, 2, 1, 0}}, Case{0, {0, -1}}}) {
-        ResultSheetCountdown countdown;
-        countdown.setIntervals(40, 20);
-        countdown.setWaitSeconds(c.waitSeconds);
-        QList<int> seen;
-        QObject::connect(&countdown, &ResultSheetCountdown::changed, [&] {
-            if (countdown.countdownActive() && (seen.isEmpty() || seen.last() != countdown.remaining()))
-                seen << countdown.remaining();
-        });
-        QSignalSpy closed(&countdown, &ResultSheetCountdown::closeRequested);
-        QElapsedTimer clock;
-        clock.start();
-        countdown.start();
-        EXPECT_FALSE(countdown.countdownActive());
-        ASSERT_TRUE(closed.wait(2000));
-        EXPECT_GE(clock.elapsed(), 40 + 20 * std::max(1, c.waitSeconds) - 5);
-        EXPECT_EQ(seen, c.shown) << c.waitSeconds;
-        EXPECT_EQ(closed.count(), 1);
-    }
-}
-
-TEST(ResultSheetCountdown, AClosedSheetNeverAsksToClose)
-{
-    ResultSheetCountdown countdown;
-    countdown.setIntervals(20, 10);
-    countdown.setWaitSeconds(1);
-    QSignalSpy closed(&countdown, &ResultSheetCountdown::closeRequested);
-    countdown.start();
-    countdown.stop();
-    EXPECT_FALSE(closed.wait(150));
-    EXPECT_FALSE(countdown.countdownActive());
 }

@@ -163,11 +163,11 @@ struct Pencere
     void wizardiGec()
     {
         click(u"level_A1"_s);
-        click(u"v2WizardPrimary"_s);
+        click(u"wizardNext"_s);
         click(u"type_NOUN"_s);
-        click(u"v2WizardPrimary"_s);
-        click(u"v2WizardPrimary"_s);
-        click(u"v2WizardPrimary"_s);
+        click(u"wizardNext"_s);
+        click(u"wizardNext"_s);
+        click(u"wizardNext"_s);
     }
     void skipTutorial()
     {
@@ -201,15 +201,15 @@ TEST(VocabularyViews, ANewLearnerRunsAFreeSessionFromTheModeChoiceToTheWayOut)
         ASSERT_NE(w.item(u"v2WizardWidget"_s), nullptr);
         w.run->screenshot(shotPath(u"wizard_tr_light"_s));
         w.click(u"level_A1"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         w.click(u"type_NOUN"_s);
         w.click(u"type_VERB"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         ASSERT_NE(w.item(u"sentenceType"_s), nullptr);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         w.click(u"methodChoice"_s);
         w.click(u"methodWithSub"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         EXPECT_EQ(w.provider()->seciliKelimeSeviyeleri(), QStringList{u"A1"_s});
         EXPECT_EQ(w.provider()->seciliKelimeTurleri(), (QStringList{u"NOUN"_s, u"VERB"_s}));
         EXPECT_FALSE(w.provider()->altSiksizMod());
@@ -332,9 +332,9 @@ TEST(VocabularyViews, TheSentenceTypeStepSetsPresetsAndFineTuning)
         w.click(u"modCard_serbest"_s);
         w.click(u"modContinueButton"_s);
         w.click(u"level_A1"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         w.click(u"type_NOUN"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         ASSERT_NE(w.item(u"sentenceType"_s), nullptr);
         EXPECT_EQ(p->onerilenPresetAdi(), u"baslangic"_s);
 
@@ -363,9 +363,9 @@ TEST(VocabularyViews, TheSentenceTypeStepSetsPresetsAndFineTuning)
         ASSERT_TRUE(waitUntil([&] { return p->seciliPrateritumTurleriListesi().contains(u"tumu"_s) != hadAlle; }));
 
         // Back and forth: the page comes back open (free preset) with the same choices.
-        w.click(u"v2WizardPrevious"_s);
+        w.click(u"wizardPrevious"_s);
         ASSERT_NE(w.item(u"type_NOUN"_s), nullptr);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         ASSERT_NE(w.item(u"struktur_6"_s), nullptr);
         EXPECT_NE(w.item(u"struktur_6"_s)->property("selected").toBool(), had6);
         w.run->screenshot(shotPath(u"sentence_type_tr_light"_s));
@@ -391,7 +391,7 @@ TEST(VocabularyViews, TheWizardInItsThreeWidths)
         QQuickItem *wizard = w.item(u"v2WizardWidget"_s);
         ASSERT_NE(wizard, nullptr);
         w.click(u"level_A1"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
         w.click(u"type_NOUN"_s);
         const struct { int width; int height; const char *kind; } sizes[] = {
             {1280, 800, "desktop"}, {800, 700, "landscape"}, {420, 820, "portrait"}};
@@ -404,9 +404,9 @@ TEST(VocabularyViews, TheWizardInItsThreeWidths)
         // Back to wide, on to the last step, and started from there.
         w.run->window()->resize(1280, 800);
         ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"desktop"_s; }));
-        w.click(u"v2WizardPrimary"_s);
-        w.click(u"v2WizardPrimary"_s);
-        w.click(u"v2WizardPrimary"_s);
+        w.click(u"wizardNext"_s);
+        w.click(u"wizardNext"_s);
+        w.click(u"wizardNext"_s);
         ASSERT_TRUE(w.questionReady());
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();

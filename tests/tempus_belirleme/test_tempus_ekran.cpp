@@ -242,7 +242,7 @@ TEST(TempusEkran, AStepWithStoredProgressCompletesAtItsTargetAndRestoresTheLearn
         ASSERT_TRUE(soruHazir(run, p, i + 1));
     }
     cevapla(run, p, true);
-    ASSERT_NE(gorunur(run, u"sentenceStepDoneDialog"_s), nullptr);
+    ASSERT_NE(gorunur(run, u"stepDoneDialog"_s), nullptr);
     EXPECT_EQ(gorunur(run, u"stepDoneBody"_s)->property("text").toString(), texts(run).odevDoneBody(5, 20));
     EXPECT_EQ(ilerleme(uid, adim), u"tamam 20"_s);
     // No further question was fetched; the external session closed and the learner's own values are back.

@@ -22,7 +22,7 @@ RoutePage {
         id: ctl
         onKapat: App.navigator.pop()
         onOdevDialogIste: (cozulen, hedef) => {
-            const request = App.popups.open("SentenceScreenOdevDialog.qml", { cozulen: cozulen, hedef: hedef },
+            const request = App.popups.open("StepDoneDialog.qml", { cozulen: cozulen, hedef: hedef },
                                             PopupRequest.Dialog, false)
             request.finished.connect(function() { ctl.odevDialogKapandi() })
         }

@@ -183,8 +183,7 @@ QCoro::Task<void> CumleSayfaDenetcisi::devamEt()
 }
 
 CumleWizardDurumu::CumleWizardDurumu(int adimSayisi, QObject *parent)
-    : QObject(parent)
-    , m_adimSayisi(adimSayisi)
+    : WizardAdimlari(adimSayisi, parent)
 {
     // The step texts are read again when the interface language changes.
     if (AppShell *app = AppShell::instance())
@@ -197,23 +196,5 @@ void CumleWizardDurumu::holderBagla(QObject *onceki, QObject *holder)
         disconnect(onceki, nullptr, this, nullptr);
     if (holder)
         connect(holder, SIGNAL(changed()), this, SIGNAL(changed()));
-    Q_EMIT changed();
-}
-
-void CumleWizardDurumu::ileri()
-{
-    if (sonAdim()) {
-        Q_EMIT baslat();
-        return;
-    }
-    ++m_adim;
-    Q_EMIT changed();
-}
-
-void CumleWizardDurumu::geri()
-{
-    if (m_adim == 0)
-        return;
-    --m_adim;
     Q_EMIT changed();
 }

@@ -2,6 +2,7 @@
 
 #include "shared/domain/calisma_modu.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -166,28 +167,14 @@ private:
  * The step of a sentence exercise's set-up wizard and its moves; every choice lives in the state
  * holder, so the frame only moves between steps and starts the exercise.
  */
-class CumleWizardDurumu : public QObject, public QQmlParserStatus
+class CumleWizardDurumu : public WizardAdimlari, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
-    Q_PROPERTY(int adim READ adim NOTIFY changed)
-    Q_PROPERTY(int adimSayisi READ adimSayisi CONSTANT)
-    Q_PROPERTY(bool sonAdim READ sonAdim NOTIFY changed)
-    Q_PROPERTY(bool ileriAcik READ ileriAcik NOTIFY changed)
 
 public:
     CumleWizardDurumu(int adimSayisi, QObject *parent);
-
-    int adim() const { return m_adim; }
-    int adimSayisi() const { return m_adimSayisi; }
-    bool sonAdim() const { return m_adim == m_adimSayisi - 1; }
-    bool ileriAcik() const { return _canNext(); }
-
-    /** On the last step: the start; otherwise the following step. It does not test ileriAcik. */
-    Q_INVOKABLE void ileri();
-    /** The preceding step; nothing on the first. */
-    Q_INVOKABLE void geri();
 
     void classBegin() override {}
     /** A view that named no state holder gets the application's. */
@@ -197,18 +184,8 @@ public:
             _uygulamaHolder();
     }
 
-Q_SIGNALS:
-    void changed();
-    /** The learner confirmed the last step. */
-    void baslat();
-
 protected:
-    virtual bool _canNext() const = 0;
     virtual QObject *_holder() const = 0;
     virtual void _uygulamaHolder() = 0;
     void holderBagla(QObject *onceki, QObject *holder);
-
-private:
-    int m_adim = 0;
-    const int m_adimSayisi;
 };

@@ -12,13 +12,10 @@ Row {
     property string neden
 
     readonly property var tur: ({
-        NOUN: { text: L10n.t.noun, color: "#009688" },
-        VERB: { text: L10n.t.verb, color: "#673AB7" },
-        ADJ: { text: L10n.t.adjective, color: "#FF9800" },
-        ADV: { text: L10n.t.adverb, color: "#E91E63" },
-        ADP: { text: L10n.t.preposition, color: "#4CAF50" },
-        CCONJ: { text: L10n.t.conjunction, color: "#607D8B" }
-    })[kelimeTuru] || { text: kelimeTuru, color: "#9E9E9E" }
+        text: KelimeTuruEtiketi.etiket(L10n.t, kelimeTuru),
+        color: ({ NOUN: "#009688", VERB: "#673AB7", ADJ: "#FF9800", ADV: "#E91E63", ADP: "#4CAF50",
+                  CCONJ: "#607D8B" })[kelimeTuru] || "#9E9E9E"
+    })
     readonly property var nedenBilgi: ({
         guclendirme: { text: L10n.t.selectionReasonStrengthen, color: "#4CAF50" },
         gelisim: { text: L10n.t.selectionReasonDevelopment, color: "#9C27B0" },

@@ -12,6 +12,7 @@
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QCoro/QCoroTimer>
@@ -491,7 +492,7 @@ QuizStatsData AnlamdanKelimeScreenController::istatistikVerisi() const
     d.poolSize = p.havuzToplam();
     d.currentReason = p.secimNedeni();
     for (const QString &tur : p.seciliTurler())
-        d.wordTypeLabels << anlamdanTurEtiketi(katalog, tur);
+        d.wordTypeLabels << kelimeTuruEtiketi(katalog, tur);
     d.levelLabels = p.seciliSeviyeler();
     d.goetheB1 = p.goetheFiltresi().size() == 1 && p.goetheFiltresi().first() == 1;
     d.showCriteriaAccuracy = true;

@@ -4,6 +4,7 @@
 #include "app_localizations.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/anlamdan_kelime/presentation/widgets/anlamdan_wizard_controller.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ QString AnlamdanModController::metin(const QString &key, const QString &fallback
 
 QString AnlamdanModController::turEtiketi(const QString &kod) const
 {
-    return anlamdanTurEtiketi(katalog(), kod);
+    return kelimeTuruEtiketi(katalog(), kod);
 }
 
 bool AnlamdanModController::rehberli() const

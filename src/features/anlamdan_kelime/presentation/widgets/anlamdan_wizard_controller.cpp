@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +17,7 @@ QString anlamdanMetin(const AppLocalizations *katalog, const QString &key, const
 }
 
 AnlamdanWizardController::AnlamdanWizardController(QObject *parent)
-    : QObject(parent)
+    : WizardAdimlari(3, parent)
 {
     // The texts are read again when the interface language changes.
     if (AppState *app = AppState::instance())
@@ -32,8 +33,7 @@ void AnlamdanWizardController::setProvider(AnlamdanKelimeProvider *provider)
     m_provider = provider;
     if (m_provider)
         connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanWizardController::changed);
-    m_adim = listeModu() ? settings : wordType;
-    Q_EMIT changed();
+    adimAyarla(_ilkAdim());
 }
 
 const AppLocalizations *AnlamdanWizardController::katalog() const
@@ -50,23 +50,9 @@ QString AnlamdanWizardController::metin(const QString &key, const QString &fallb
     return anlamdanMetin(katalog(), key, fallback);
 }
 
-QString anlamdanTurEtiketi(const AppLocalizations *katalog, const QString &kod)
-{
-    static const QList<std::tuple<QString, QString, QString>> etiketler{
-        {u"NOUN"_s, u"noun"_s, u"Noun"_s},          {u"VERB"_s, u"verb"_s, u"Verb"_s},
-        {u"ADJ"_s, u"adjective"_s, u"Adjective"_s}, {u"ADV"_s, u"adverb"_s, u"Adverb"_s},
-        {u"ADP"_s, u"preposition"_s, u"Preposition"_s}, {u"CCONJ"_s, u"conjunction"_s, u"Conjunction"_s},
-    };
-    for (const auto &[k, key, fallback] : etiketler) {
-        if (k == kod)
-            return anlamdanMetin(katalog, key, fallback);
-    }
-    return kod;
-}
-
 QString AnlamdanWizardController::turEtiketi(const QString &kod) const
 {
-    return anlamdanTurEtiketi(katalog(), kod);
+    return kelimeTuruEtiketi(katalog(), kod);
 }
 
 bool AnlamdanWizardController::listeModu() const
@@ -74,11 +60,11 @@ bool AnlamdanWizardController::listeModu() const
     return m_provider && m_provider->listeModu();
 }
 
-bool AnlamdanWizardController::canNext() const
+bool AnlamdanWizardController::_canNext() const
 {
     if (!m_provider)
         return false;
-    switch (m_adim) {
+    switch (adim()) {
     case wordType:
         return !m_provider->seciliTurler().isEmpty();
     case wordLevel:
@@ -108,7 +94,7 @@ QString AnlamdanWizardController::rozetMetni() const
         return {};
     const bool tur = !m_provider->seciliTurler().isEmpty();
     const bool seviye = !m_provider->seciliSeviyeler().isEmpty();
-    if (m_adim == wordType) {
+    if (adim() == wordType) {
         if (tur) {
             const int m = m_provider->getKelimeSayisi(m_provider->seciliTurler(),
                                                       {u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s, u"C1"_s, u"C2"_s}, {0, 1});
@@ -134,16 +120,16 @@ bool AnlamdanWizardController::rozetTamOpak() const
     if (listeModu())
         return true;
     const bool tur = !m_provider->seciliTurler().isEmpty();
-    if (m_adim == wordType)
+    if (adim() == wordType)
         return tur;
     return tur && !m_provider->seciliSeviyeler().isEmpty() && m_provider->getSeciliKelimeSayisi() != 0;
 }
 
-QString AnlamdanWizardController::ipucu() const
+QString AnlamdanWizardController::_engelMetni() const
 {
-    if (canNext() || !m_provider)
+    if (!m_provider)
         return {};
-    switch (m_adim) {
+    switch (adim()) {
     case wordType:
         return metin(u"selectAtLeastOneType"_s, u"Select at least one word type to continue"_s);
     case wordLevel:
@@ -157,24 +143,4 @@ void AnlamdanWizardController::acildi()
 {
     if (m_provider && !listeModu())
         m_provider->loadKelimeSayilariIste();
-}
-
-void AnlamdanWizardController::ileri()
-{
-    if (!canNext())
-        return;
-    if (m_adim == settings) {
-        Q_EMIT baslat();
-        return;
-    }
-    ++m_adim;
-    Q_EMIT changed();
-}
-
-void AnlamdanWizardController::geri()
-{
-    if (!geriVar())
-        return;
-    --m_adim;
-    Q_EMIT changed();
 }

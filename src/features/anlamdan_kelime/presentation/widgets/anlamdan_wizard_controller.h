@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,30 +12,24 @@ class AppLocalizations;
 
 /** A catalogue text by key, or \a fallback when there is no catalogue or no such text. */
 QString anlamdanMetin(const AppLocalizations *katalog, const QString &key, const QString &fallback);
-/** The label of a word-type code (NOUN, VERB, ADJ, ADV, ADP, CCONJ); any other code unchanged. */
-QString anlamdanTurEtiketi(const AppLocalizations *katalog, const QString &kod);
 
 /**
  * The set-up wizard of the word-from-meaning exercise: its step (type, level, settings), whether
  * the step may be left, the word-count badge and the hint. Every choice is written into the
  * exercise's state holder; the wizard keeps only its step.
  */
-class AnlamdanWizardController : public QObject
+class AnlamdanWizardController : public WizardAdimlari
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AnlamdanKelimeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** 0 word type, 1 level, 2 settings. */
-    Q_PROPERTY(int adim READ adim NOTIFY changed)
     Q_PROPERTY(bool listeModu READ listeModu NOTIFY changed)
+    /** The step may be left (ileriAcik). */
     Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
-    Q_PROPERTY(bool geriVar READ geriVar NOTIFY changed)
     /** The badge shows a spinner instead of a text (counts not loaded yet). */
     Q_PROPERTY(bool rozetYukleniyor READ rozetYukleniyor NOTIFY changed)
     Q_PROPERTY(QString rozetMetni READ rozetMetni NOTIFY changed)
     Q_PROPERTY(bool rozetTamOpak READ rozetTamOpak NOTIFY changed)
-    /** The hint below the buttons while the step may not be left; empty otherwise. */
-    Q_PROPERTY(QString ipucu READ ipucu NOTIFY changed)
 
 public:
     enum WizardStep { wordType, wordLevel, settings };
@@ -47,33 +43,28 @@ public:
     /** The catalogue the texts come from; the application's when none is set. */
     void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
-    int adim() const { return m_adim; }
     bool listeModu() const;
-    bool canNext() const;
-    bool geriVar() const { return !listeModu() && m_adim > wordType; }
+    bool canNext() const { return ileriAcik(); }
     bool rozetYukleniyor() const;
     QString rozetMetni() const;
     bool rozetTamOpak() const;
-    QString ipucu() const;
 
     /** Starts the count load outside list mode (after the first frame). */
     Q_INVOKABLE void acildi();
-    /** One step forward; on the last step asks for the session (baslat). */
-    Q_INVOKABLE void ileri();
-    Q_INVOKABLE void geri();
     Q_INVOKABLE QString metin(const QString &key, const QString &fallback) const;
     /** The label of a word-type code; the code itself when it has none. */
     Q_INVOKABLE QString turEtiketi(const QString &kod) const;
 
-Q_SIGNALS:
-    void changed();
-    /** The learner pressed "Get Started" with a valid selection. */
-    void baslat();
+protected:
+    bool _canNext() const override;
+    /** The hint below the buttons while the step may not be left. */
+    QString _engelMetni() const override;
+    /** List mode opens on the settings step and stays there. */
+    int _ilkAdim() const override { return listeModu() ? settings : wordType; }
 
 private:
     const AppLocalizations *katalog() const;
 
     QPointer<AnlamdanKelimeProvider> m_provider;
     const AppLocalizations *m_katalog = nullptr;
-    int m_adim = wordType;
 };

@@ -23,75 +23,20 @@ Item {
     /** "desktop", "tablet" or "mobile", as the frame lays itself out. */
     readonly property alias layoutKind: frame.layoutKind
 
-    // The frame's view of the steps: "next" only with a level; on the last step it starts the quiz.
-    QtObject {
+    // The steps: "next" only with a level; on the last step it starts the quiz.
+    WizardAdimlari {
         id: wz
-        property int adim: 0
-        readonly property int adimSayisi: 2
-        readonly property bool sonAdim: adim === 1
-        readonly property bool ileriAcik: root.canNext
-        function geri() { adim = 0 }
-        function ileri() {
-            if (!root.canNext)
-                return
-            if (adim === 0)
-                adim = 1
-            else if (typeof root.completeAction === "function")
-                root.completeAction()
-        }
+        adimSayisi: 2
+        ileriSarti: root.canNext
+        onBaslat: if (typeof root.completeAction === "function") root.completeAction()
     }
 
     // The counts are asked for after the first frame.
     Timer { interval: 0; running: true; onTriggered: if (root.provider) root.provider.loadKelimeSayilariIste() }
 
-    component CountBadge: Rectangle {
-        objectName: "artikelWizardRozet"
-        implicitHeight: badgeRow.implicitHeight + 16
-        radius: 12
-        color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.08)
-        border.width: 1
-        border.color: Qt.rgba(root.primary.r, root.primary.g, root.primary.b, 0.25)
-        opacity: root.seviyeVar && root.sayi !== 0 ? 1 : 0.6
-        Behavior on opacity { NumberAnimation { duration: 250 } }
-        RowLayout {
-            id: badgeRow
-            anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
-            spacing: 8
-            IconGlyph { name: "menu_book"; size: 18; color: root.primary }
-            LoadingSpinner { visible: root.provider && !root.provider.kelimeSayilariYuklendi; size: 16 }
-            Label {
-                objectName: "artikelWizardRozetMetni"
-                Layout.fillWidth: true
-                visible: root.provider && root.provider.kelimeSayilariYuklendi
-                text: !root.seviyeVar ? L10n.t.selectLevelToSeeCount
-                      : root.sayi < 1 ? L10n.t.noWordsMatchCriteria : L10n.t.wordsFound(root.sayi)
-                wrapMode: Text.Wrap
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: root.primary
-            }
-        }
-    }
-
-    component StepHeader: RowLayout {
-        property string icon
-        property string title
-        property string description
-        spacing: 12
-        IconGlyph { name: parent.icon; size: 28; color: root.primary }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 2
-            Label { Layout.fillWidth: true; text: parent.parent.title; wrapMode: Text.Wrap; font.pixelSize: root.theme.textTheme.titleLarge.size; font.weight: Font.Bold; color: root.theme.scheme.onSurface }
-            Label { Layout.fillWidth: true; text: parent.parent.description; wrapMode: Text.Wrap; color: root.theme.scheme.onSurfaceVariant }
-        }
-    }
-
     component SeviyeAdimi: ColumnLayout {
         spacing: 14
-        StepHeader { Layout.fillWidth: true; icon: "stairs"; title: L10n.t.selectLevel; description: L10n.t.selectLevelDesc }
+        WizardStepHeader { Layout.fillWidth: true; iconName: "stairs"; title: L10n.t.selectLevel; description: L10n.t.selectLevelDesc }
         Repeater {
             model: [{ label: L10n.t.satzgliedPresetBaslangic, levels: ["A1", "A2"] },
                     { label: L10n.t.satzgliedPresetOrta, levels: ["B1", "B2"] },
@@ -126,7 +71,7 @@ Item {
 
     component AyarAdimi: ColumnLayout {
         spacing: 14
-        StepHeader { Layout.fillWidth: true; icon: "tune"; title: L10n.t.adjustSettings; description: L10n.t.adjustSettingsDesc }
+        WizardStepHeader { Layout.fillWidth: true; iconName: "tune"; title: L10n.t.adjustSettings; description: L10n.t.adjustSettingsDesc }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: toggles.implicitHeight + 16
@@ -170,7 +115,7 @@ Item {
         }
     }
 
-    SentenceWizardFrame {
+    WizardFrame {
         id: frame
         anchors.fill: parent
         wizard: wz
@@ -188,7 +133,13 @@ Item {
         previousLabel: L10n.t.previous
         gradientNavigation: true
         blockedHint: L10n.t.selectAtLeastOneLevel
-        badge: CountBadge {}
+        badge: WizardCountBadge {
+            objectName: "artikelWizardRozet"
+            loading: !!root.provider && !root.provider.kelimeSayilariYuklendi
+            full: root.seviyeVar && root.sayi !== 0
+            text: !root.seviyeVar ? L10n.t.selectLevelToSeeCount
+                  : root.sayi < 1 ? L10n.t.noWordsMatchCriteria : L10n.t.wordsFound(root.sayi)
+        }
         steps: [
             Component { SeviyeAdimi {} },
             Component { AyarAdimi {} }

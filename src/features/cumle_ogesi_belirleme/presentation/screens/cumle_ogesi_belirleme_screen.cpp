@@ -406,7 +406,7 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::hedefTamamlandi()
     const QVariantMap degerler{{u"cozulen"_s, m_provider ? m_provider->cevaplanan() : 0},
                                {u"hedef"_s, m_lp->args() ? m_lp->args()->hedefSoru : 0}};
     if (PopupHost *host = popups())
-        co_await host->showDialog(u"SentenceScreenStepDoneDialog.qml"_s, degerler, false);
+        co_await host->showDialog(u"StepDoneDialog.qml"_s, degerler, false);
     if (self)
         Q_EMIT kapat();
 }

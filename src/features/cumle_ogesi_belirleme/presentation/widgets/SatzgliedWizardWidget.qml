@@ -17,7 +17,7 @@ Item {
     }
     function t(key, fallback) { return L10n.t && L10n.t[key] ? L10n.t[key] : fallback }
 
-    SentenceWizardFrame {
+    WizardFrame {
         anchors.fill: parent
         wizard: wz
         icon: "account_tree_outlined"

@@ -19,7 +19,7 @@ Item {
     Component.onCompleted: Qt.callLater(wz.sayilariYukle)
     readonly property var theme: ThemeScope.theme
 
-    SentenceWizardFrame {
+    WizardFrame {
         anchors.fill: parent
         wizard: wz
         icon: "drag_indicator_rounded"

@@ -12,6 +12,7 @@
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 
 #include <QDebug>
@@ -20,24 +21,6 @@
 namespace {
 
 const QString kRota = QString::fromLatin1(KelimeOgrenmeV2Provider::kRota);
-
-/** The catalogue's name of a word type; another code stays as it is. */
-QString turEtiketi(const AppLocalizations *t, const QString &code)
-{
-    if (code == u"NOUN")
-        return t ? t->noun() : QStringLiteral("Noun");
-    if (code == u"VERB")
-        return t ? t->verb() : QStringLiteral("Verb");
-    if (code == u"ADJ")
-        return t ? t->adjective() : QStringLiteral("Adjective");
-    if (code == u"ADV")
-        return t ? t->adverb() : QStringLiteral("Adverb");
-    if (code == u"ADP")
-        return t ? t->preposition() : QStringLiteral("Preposition");
-    if (code == u"CCONJ")
-        return t ? t->conjunction() : QStringLiteral("Conjunction");
-    return code;
-}
 
 } // namespace
 
@@ -386,7 +369,7 @@ QVariantMap KelimeOgrenmeV2ScreenState::istatistikVerisi() const
     const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
     QStringList turler;
     for (const QString &code : p.seciliKelimeTurleri())
-        turler << turEtiketi(t, code);
+        turler << kelimeTuruEtiketi(t, code);
     d.insert(QStringLiteral("title"), metin(u"modKelimeOgrenme", QStringLiteral("Word Learning")));
     d.insert(QStringLiteral("sessionTotal"), p.oturumSoruSayisi());
     d.insert(QStringLiteral("sessionCorrect"), p.oturumDogru());

@@ -29,13 +29,13 @@ SheetSurface {
         return L10n.t ? L10n.t.autoContinue(seconds) : seconds + " sn sonra otomatik geçiliyor"
     }
 
-    ResultSheetCountdown {
+    SonucGeriSayimi {
         id: countdown
-        waitSeconds: sheet.waitSeconds
-        onCloseRequested: sheet.close()
+        bekleme: sheet.waitSeconds
+        onKapat: sheet.close()
+        Component.onCompleted: baslat()
     }
-    Component.onCompleted: countdown.start()
-    Component.onDestruction: countdown.stop()
+    Component.onDestruction: countdown.durdur()
 
     SheetGrabber { Layout.alignment: Qt.AlignHCenter }
     ResultViewHero {
@@ -55,7 +55,10 @@ SheetSurface {
         Layout.fillWidth: true
         focus: true
         text: sheet.continueLabel
-        onClicked: sheet.close()
+        onClicked: {
+            countdown.durdur()
+            sheet.close()
+        }
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         contentItem: Label {
@@ -68,12 +71,12 @@ SheetSurface {
     }
     RowLayout {
         objectName: "v2ResultCountdown"
-        visible: countdown.countdownActive
+        visible: countdown.gosteriliyor
         Layout.alignment: Qt.AlignHCenter
         spacing: 8
         BusyIndicator { implicitWidth: 16; implicitHeight: 16; running: parent.visible }
         Label {
-            text: sheet.countdownText(countdown.remaining)
+            text: sheet.countdownText(countdown.kalanSaniye)
             font.pixelSize: sheet.theme.textTheme.bodySmall.size
             color: sheet.theme.scheme.onSurfaceVariant
         }

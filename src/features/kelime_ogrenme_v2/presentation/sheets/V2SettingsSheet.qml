@@ -15,12 +15,7 @@ SheetSurface {
     topPadding: 24
     spacing: 10
 
-    function turAdi(code) {
-        if (!L10n.t)
-            return ({ NOUN: "Noun", VERB: "Verb", ADJ: "Adjective", ADV: "Adverb", ADP: "Preposition", CCONJ: "Conjunction" })[code] || code
-        return ({ NOUN: L10n.t.noun, VERB: L10n.t.verb, ADJ: L10n.t.adjective, ADV: L10n.t.adverb,
-                  ADP: L10n.t.preposition, CCONJ: L10n.t.conjunction })[code] || code
-    }
+    function turAdi(code) { return KelimeTuruEtiketi.etiket(L10n.t, code) }
     component Heading: Label {
         Layout.fillWidth: true
         wrapMode: Text.Wrap

@@ -5,6 +5,7 @@
 #include "core/utils/error_text.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "l10n/catalogue.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -26,7 +27,7 @@ V2WizardState::V2WizardState(QObject *parent)
 
 V2WizardState::V2WizardState(AppState *app, KelimeOgrenmeV2Provider *provider, BackendClient *client,
                              QObject *parent)
-    : QObject(parent)
+    : WizardAdimlari(4, parent)
     , m_app(app)
     , m_provider(provider)
     , m_questionService(client)
@@ -35,6 +36,7 @@ V2WizardState::V2WizardState(AppState *app, KelimeOgrenmeV2Provider *provider, B
         connect(m_provider, &KelimeOgrenmeV2Provider::changed, this, &V2WizardState::changed);
     if (m_app)
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &V2WizardState::changed);
+    connect(this, &WizardAdimlari::baslat, this, &V2WizardState::tamamlandi);
 }
 
 QString V2WizardState::metin(QStringView key, const QString &fallback) const
@@ -47,7 +49,12 @@ QString V2WizardState::adimAdi() const
 {
     static const QStringList adlar{QStringLiteral("wordLevel"), QStringLiteral("wordType"),
                                    QStringLiteral("sentenceType"), QStringLiteral("settings")};
-    return adlar.at(m_adim);
+    return adlar.value(adim());
+}
+
+int V2WizardState::adimSayisi() const
+{
+    return listeModu() ? 1 : WizardAdimlari::adimSayisi();
 }
 
 bool V2WizardState::listeModu() const
@@ -55,13 +62,13 @@ bool V2WizardState::listeModu() const
     return m_provider && m_provider->seciliListe().has_value();
 }
 
-bool V2WizardState::ileriAcik() const
+bool V2WizardState::_canNext() const
 {
     if (listeModu())
         return true;
     if (!m_provider)
         return false;
-    switch (m_adim) {
+    switch (adim()) {
     case wordLevel:
         return !m_provider->seciliKelimeSeviyeleri().isEmpty();
     case wordType:
@@ -74,11 +81,9 @@ bool V2WizardState::ileriAcik() const
     }
 }
 
-QString V2WizardState::engelMetni() const
+QString V2WizardState::_engelMetni() const
 {
-    if (ileriAcik())
-        return {};
-    switch (m_adim) {
+    switch (adim()) {
     case wordLevel:
         return metin(u"selectAtLeastOneLevel", QStringLiteral("Select at least one level to continue"));
     case wordType:
@@ -98,7 +103,7 @@ QString V2WizardState::rozetMetni() const
     if (!m_provider)
         return {};
     const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
-    if (m_adim == wordLevel) {
+    if (adim() == wordLevel) {
         if (m_provider->seciliKelimeSeviyeleri().isEmpty())
             return metin(u"selectLevelToContinue", QStringLiteral("Devam etmek için en az bir seviye seçin"));
         const int n = m_provider->seviyeKelimeSayisi(m_provider->seciliKelimeSeviyeleri());
@@ -118,7 +123,7 @@ bool V2WizardState::rozetAcik() const
 {
     if (!m_provider)
         return false;
-    if (m_adim == wordLevel)
+    if (adim() == wordLevel)
         return !m_provider->seciliKelimeSeviyeleri().isEmpty();
     return !m_provider->seciliKelimeTurleri().isEmpty() && !m_provider->seciliKelimeSeviyeleri().isEmpty()
         && m_provider->seciliKelimeSayisi() != 0;
@@ -215,19 +220,7 @@ QString V2WizardState::yerlesim(double width)
 
 QString V2WizardState::turEtiketi(const QString &code) const
 {
-    if (code == u"NOUN")
-        return metin(u"noun", QStringLiteral("Noun"));
-    if (code == u"VERB")
-        return metin(u"verb", QStringLiteral("Verb"));
-    if (code == u"ADJ")
-        return metin(u"adjective", QStringLiteral("Adjective"));
-    if (code == u"ADV")
-        return metin(u"adverb", QStringLiteral("Adverb"));
-    if (code == u"ADP")
-        return metin(u"preposition", QStringLiteral("Preposition"));
-    if (code == u"CCONJ")
-        return metin(u"conjunction", QStringLiteral("Conjunction"));
-    return code;
+    return kelimeTuruEtiketi(m_app ? m_app->catalogue()->current() : nullptr, code);
 }
 
 QString V2WizardState::presetEtiketi(const QString &preset) const
@@ -277,24 +270,4 @@ QCoro::Task<void> V2WizardState::_loadAllCounts()
         qDebug().noquote() << QStringLiteral("Wizard kelime sayıları yüklenemedi: ")
                 + errorText(std::current_exception());
     }
-}
-
-void V2WizardState::geri()
-{
-    if (m_adim > wordLevel) {
-        --m_adim;
-        Q_EMIT changed();
-    }
-}
-
-void V2WizardState::birincil()
-{
-    if (!ileriAcik())
-        return;
-    if (listeModu() || m_adim == settings) {
-        Q_EMIT tamamlandi();
-        return;
-    }
-    ++m_adim;
-    Q_EMIT changed();
 }

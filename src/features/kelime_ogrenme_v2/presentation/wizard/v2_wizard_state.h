@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/data/repositories/question_repository.h"
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -13,22 +14,19 @@ class AppState;
 class KelimeOgrenmeV2Provider;
 
 /**
- * The frame of the vocabulary set-up wizard: which of the four steps is shown, when the
- * learner may go on, the word-count badge and the line under the buttons, the layout by
- * width, and the list-mode page's summary. Every choice lives in the state holder.
+ * The vocabulary set-up wizard: its four steps (one page in list mode) on the shared wizard
+ * steps, when the learner may go on, the word-count badge and the line under the buttons, the
+ * layout by width, and the list-mode page's summary. Every choice lives in the state holder.
  */
-class V2WizardState : public QObject
+class V2WizardState : public WizardAdimlari
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(KelimeOgrenmeV2Provider *provider READ provider CONSTANT)
-    /** 0 wordLevel, 1 wordType, 2 sentenceType, 3 settings. */
-    Q_PROPERTY(int adim READ adim NOTIFY changed)
-    /** "wordLevel", "wordType", "sentenceType" or "settings". */
+    /** "wordLevel", "wordType", "sentenceType" or "settings" (adim: 0 to 3). */
     Q_PROPERTY(QString adimAdi READ adimAdi NOTIFY changed)
     Q_PROPERTY(bool listeModu READ listeModu NOTIFY changed)
-    Q_PROPERTY(bool ileriAcik READ ileriAcik NOTIFY changed)
-    /** The line under the buttons while the primary button is disabled; empty otherwise. */
+    /** The line under the buttons while the primary button is disabled; empty otherwise (ipucu). */
     Q_PROPERTY(QString engelMetni READ engelMetni NOTIFY changed)
     Q_PROPERTY(bool rozetYukleniyor READ rozetYukleniyor NOTIFY changed)
     Q_PROPERTY(QString rozetMetni READ rozetMetni NOTIFY changed)
@@ -53,11 +51,11 @@ public:
     V2WizardState(AppState *app, KelimeOgrenmeV2Provider *provider, BackendClient *client, QObject *parent);
 
     KelimeOgrenmeV2Provider *provider() const { return m_provider; }
-    int adim() const { return m_adim; }
     QString adimAdi() const;
     bool listeModu() const;
-    bool ileriAcik() const;
-    QString engelMetni() const;
+    QString engelMetni() const { return ipucu(); }
+    /** Four steps; list mode has one page. */
+    int adimSayisi() const override;
     bool rozetYukleniyor() const;
     QString rozetMetni() const;
     bool rozetAcik() const;
@@ -83,15 +81,17 @@ public:
 
     /** After the first frame: the word counts (not in list mode, once per run). */
     Q_INVOKABLE void basla();
-    Q_INVOKABLE void geri();
-    /** The primary button: the next step, or the end of the wizard. */
-    Q_INVOKABLE void birincil();
+    /** The primary button: the next step, or the end of the wizard (ileri). */
+    Q_INVOKABLE void birincil() { ileri(); }
     QCoro::Task<void> _loadAllCounts();
 
 Q_SIGNALS:
-    void changed();
-    /** The wizard is complete: the questions start. */
+    /** The wizard is complete: the questions start (baslat). */
     void tamamlandi();
+
+protected:
+    bool _canNext() const override;
+    QString _engelMetni() const override;
 
 private:
     QString metin(QStringView key, const QString &fallback) const;
@@ -99,6 +99,5 @@ private:
     QPointer<AppState> m_app;
     QPointer<KelimeOgrenmeV2Provider> m_provider;
     QuestionService m_questionService;
-    int m_adim = wordLevel;
     bool m_disposed = false;
 };

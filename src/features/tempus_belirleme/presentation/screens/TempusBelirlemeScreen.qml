@@ -26,7 +26,7 @@ RoutePage {
             request.finished.connect(function() { ctl.gecisKapandi() })
         }
         onAdimTamamGoster: (cevaplanan, hedefSoru) => {
-            const request = App.popups.open("SentenceScreenStepDoneDialog.qml",
+            const request = App.popups.open("StepDoneDialog.qml",
                                             { cozulen: cevaplanan, hedef: hedefSoru }, PopupRequest.Dialog, false)
             request.finished.connect(function() { page.kapat() })
         }

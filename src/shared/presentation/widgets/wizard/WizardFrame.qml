@@ -3,14 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// The frame of a sentence exercise's set-up wizard: a desktop layout (from 1024 wide) with the
+// The frame of every exercise's set-up wizard: a desktop layout (from 1024 wide) with the
 // sidebar of steps, a landscape layout (from 600) with a side panel, and a portrait column; the
-// progress with its labels, the welcome header, the step content and the navigation.
+// progress with its labels, the welcome header, the count badge, the step content and the
+// navigation. An exercise gives its steps, texts and badge; the moves are its WizardAdimlari.
 Item {
     id: root
-    objectName: "sentenceWizardFrame"
+    objectName: "wizardFrame"
 
-    /** The wizard state (step, moves, whether "next" is enabled). */
+    /** The steps and their moves: a WizardAdimlari (adim, adimSayisi, sonAdim, ileriAcik, ipucu, ileri(), geri()). */
     property var wizard: null
     property string icon: "list"
     property string title
@@ -22,10 +23,12 @@ Item {
     property string nextLabel
     property string startLabel
     property string previousLabel
-    /** Sentence building: outlined back button, gradient primary button and the hint under it. */
+    /** Outlined back button, gradient primary button and the hint under it; else text-like buttons. */
     property bool gradientNavigation: false
-    /** Shown under the buttons on the first step while "next" is disabled (gradient navigation only). */
+    /** Shown under the buttons on the first step while "next" is disabled, where the wizard gives no hint of its own (gradient navigation only). */
     property string blockedHint
+    /** The step bar with its labels (a one-page wizard has none). */
+    property bool progressVisible: true
     /** Under the progress, when given. */
     property Component badge: null
     /** The content of each step, in order. */
@@ -37,6 +40,9 @@ Item {
     readonly property int stepCount: wizard ? wizard.adimSayisi : 1
     readonly property bool lastStep: wizard ? wizard.sonAdim : false
     readonly property bool canNext: wizard ? wizard.ileriAcik : false
+    /** The line under the buttons: the wizard's own hint, else the first step's. */
+    readonly property string hint: wizard && wizard.ipucu ? wizard.ipucu
+                                 : !canNext && step === 0 ? blockedHint : ""
     readonly property color gradientEnd: WizardCardStyles.primaryGradientEnd(theme)
 
     component Welcome: RowLayout {
@@ -80,6 +86,7 @@ Item {
     }
 
     component Progress: ColumnLayout {
+        visible: root.progressVisible
         Layout.fillWidth: true
         spacing: 6
         StepProgressBar {
@@ -140,7 +147,7 @@ Item {
             Button {
                 id: back
                 objectName: "wizardPrevious"
-                visible: root.step > 0
+                visible: root.wizard ? root.wizard.geriVar : false
                 Layout.fillWidth: root.gradientNavigation
                 Layout.preferredWidth: root.gradientNavigation ? 1 : implicitWidth
                 flat: !root.gradientNavigation
@@ -171,6 +178,7 @@ Item {
                 Layout.preferredWidth: root.gradientNavigation ? 2 : implicitWidth
                 opacity: root.gradientNavigation && !enabled ? 0.4 : 1
                 focus: true
+                Accessible.description: root.hint
                 onClicked: if (root.wizard && root.canNext) root.wizard.ileri()
                 Keys.onReturnPressed: clicked()
                 Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -222,10 +230,10 @@ Item {
         }
         RowLayout {
             objectName: "wizardBlockedHint"
-            visible: root.gradientNavigation && !root.canNext && root.step === 0 && root.blockedHint !== ""
+            visible: root.gradientNavigation && root.hint !== ""
             spacing: 6
             IconGlyph { name: "warning_amber_rounded"; size: 16; color: root.theme.scheme.error }
-            Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.blockedHint; font.pixelSize: 12; color: root.theme.scheme.error }
+            Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.hint; font.pixelSize: 12; color: root.theme.scheme.error }
         }
     }
 
@@ -246,10 +254,11 @@ Item {
         }
     }
 
-    Loader {
+    ResponsiveLayoutBuilder {
         anchors.fill: parent
-        sourceComponent: root.layoutKind === "desktop" ? desktopLayout
-                       : root.layoutKind === "tablet" ? landscapeLayout : portraitLayout
+        desktop: desktopLayout
+        tablet: landscapeLayout
+        mobile: portraitLayout
     }
 
     Component {

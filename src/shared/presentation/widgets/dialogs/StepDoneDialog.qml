@@ -3,14 +3,18 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// The end of a sentence exercise's learning-path step: how many questions were solved of the
-// step's target, and one button that finishes.
+// The end of a learning-path step or a homework task: how many questions this visit solved of the
+// target, and one filled button that finishes (the caller then closes its screen). Every exercise
+// opens this one dialog, not dismissible by a tap outside.
 Item {
     id: dialog
-    objectName: "sentenceScreenOdevDialog"
+    objectName: "stepDoneDialog"
     property var request: null
     property int cozulen: 0
     property int hedef: 0
+    /** The line under the title; the homework wording unless the exercise counts otherwise. */
+    property string govde: L10n.t ? L10n.t.odevDoneBody(cozulen, hedef)
+                                  : cozulen + " von " + hedef + " Fragen gelöst — die Aufgabe ist als erledigt markiert."
 
     readonly property var theme: ThemeScope.theme
     implicitWidth: 360
@@ -21,31 +25,28 @@ Item {
         anchors.fill: parent
         anchors.margins: 24
         spacing: 12
-        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "check_circle"; size: 40; color: dialog.theme.scheme.primary }
         Label {
-            objectName: "odevBaslik"
+            objectName: "stepDoneTitle"
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L10n.t.odevDoneTitle
+            text: L10n.t ? L10n.t.odevDoneTitle : "Hausaufgabe erledigt! 🎉"
             font.pixelSize: dialog.theme.textTheme.titleLarge.size
             font.weight: Font.Bold
             color: dialog.theme.scheme.onSurface
         }
         Label {
-            objectName: "odevMetin"
+            objectName: "stepDoneBody"
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: L10n.t.odevDoneBody(dialog.cozulen, dialog.hedef)
+            text: dialog.govde
             color: dialog.theme.scheme.onSurfaceVariant
         }
-        FilledIconButton {
-            objectName: "odevFinish"
-            Layout.fillWidth: true
+        SentenceScreenDialogButton {
+            objectName: "stepDoneFinish"
+            Layout.alignment: Qt.AlignRight
             Layout.topMargin: 8
             focus: true
-            text: L10n.t.odevFinish
+            text: L10n.t ? L10n.t.odevFinish : "Fertig"
             onClicked: if (dialog.request) dialog.request.close(true)
         }
     }

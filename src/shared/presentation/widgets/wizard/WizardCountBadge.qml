@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The word-count badge of a set-up wizard: a book icon and the count line (a spinner while the
+// counts load), dimmed while the selection finds nothing. Its text item is named
+// `<objectName>Metni`.
+Rectangle {
+    id: badge
+    objectName: "wizardRozet"
+    property string text
+    property bool loading: false
+    /** Full strength; dimmed otherwise. */
+    property bool full: true
+
+    readonly property var theme: ThemeScope.theme
+    readonly property color primary: theme.scheme.primary
+    Layout.fillWidth: true
+    implicitHeight: badgeRow.implicitHeight + 16
+    radius: 12
+    color: Qt.rgba(primary.r, primary.g, primary.b, 0.08)
+    border.width: 1
+    border.color: Qt.rgba(primary.r, primary.g, primary.b, 0.25)
+    opacity: full ? 1 : 0.6
+    Behavior on opacity { NumberAnimation { duration: 250 } }
+    RowLayout {
+        id: badgeRow
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 8
+        IconGlyph { name: "menu_book"; size: 18; color: badge.primary }
+        LoadingSpinner { visible: badge.loading; size: 16 }
+        Label {
+            objectName: badge.objectName + "Metni"
+            Layout.fillWidth: true
+            visible: !badge.loading
+            text: badge.text
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: badge.primary
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
+
+WizardAdimlari::WizardAdimlari(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WizardAdimlari::WizardAdimlari(int adimSayisi, QObject *parent)
+    : QObject(parent)
+    , m_adimSayisi(adimSayisi)
+{
+}
+
+void WizardAdimlari::setAdimSayisi(int adimSayisi)
+{
+    if (m_adimSayisi == adimSayisi)
+        return;
+    m_adimSayisi = adimSayisi;
+    Q_EMIT changed();
+}
+
+void WizardAdimlari::setIleriSarti(bool sart)
+{
+    if (m_ileriSarti == sart)
+        return;
+    m_ileriSarti = sart;
+    Q_EMIT changed();
+}
+
+QString WizardAdimlari::ipucu() const
+{
+    return ileriAcik() ? QString() : _engelMetni();
+}
+
+void WizardAdimlari::ileri()
+{
+    if (!ileriAcik())
+        return;
+    if (sonAdim()) {
+        Q_EMIT baslat();
+        return;
+    }
+    ++m_adim;
+    Q_EMIT changed();
+}
+
+void WizardAdimlari::geri()
+{
+    if (!geriVar())
+        return;
+    --m_adim;
+    Q_EMIT changed();
+}
+
+void WizardAdimlari::adimAyarla(int adim)
+{
+    m_adim = adim;
+    Q_EMIT changed();
+}

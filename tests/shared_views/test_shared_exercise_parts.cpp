@@ -1,0 +1,222 @@
+// The shared parts every exercise's views use: the result sheet's countdown, the word-type labels
+// and the step logic of the set-up wizards.
+
+#include "l10n/app_localizations_lookup.h"
+#include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
+#include "shared/presentation/widgets/wizard/wizard_adimlari.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// --- Result sheet countdown ---------------------------------------------------------------
+
+TEST(SonucGeriSayimi, ShowsAfterTheDelayCountsDownOncePerTickAndClosesOnce)
+{
+    const struct
+    {
+        int bekleme, gecikmeMs, tikMs;
+        QList<int> gorulen;
+    } cases[] = {
+        {2, 170, 100, {2, 1, 0}},
+        {3, 40, 20, {3, 2, 1, 0}},
+        // No wait: the line shows 0 and the sheet closes on the first tick, never at once.
+        {0, 40, 20, {0, -1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bekleme);
+        SonucGeriSayimi sayac;
+        sayac.setBekleme(c.bekleme);
+        sayac.setGecikmeMs(c.gecikmeMs);
+        sayac.setTikMs(c.tikMs);
+        QList<int> gorulen;
+        QObject::connect(&sayac, &SonucGeriSayimi::durumChanged, [&] {
+            if (sayac.gosteriliyor() && (gorulen.isEmpty() || gorulen.last() != sayac.kalanSaniye()))
+                gorulen << sayac.kalanSaniye();
+        });
+        QSignalSpy kapat(&sayac, &SonucGeriSayimi::kapat);
+        QElapsedTimer clock;
+        clock.start();
+        sayac.baslat();
+        EXPECT_FALSE(sayac.gosteriliyor());
+        EXPECT_EQ(sayac.kalanSaniye(), c.bekleme);
+        ASSERT_TRUE(kapat.wait(3000));
+        // Never before its time: the delay plus one tick per second of wait (at least one).
+        EXPECT_GE(clock.elapsed(), c.gecikmeMs + c.tikMs * std::max(1, c.bekleme));
+        EXPECT_EQ(gorulen, c.gorulen);
+        EXPECT_FALSE(sayac.calisiyor());
+        EXPECT_FALSE(kapat.wait(3 * c.tikMs));
+        EXPECT_EQ(kapat.count(), 1);
+    }
+}
+
+TEST(SonucGeriSayimi, AStoppedOrRestartedCountdownNeverClosesEarlyOrTwice)
+{
+    enum class Adim { durdurGecikmede, durdurSayarken, yenidenBaslat };
+    for (const Adim adim : {Adim::durdurGecikmede, Adim::durdurSayarken, Adim::yenidenBaslat}) {
+        SCOPED_TRACE(int(adim));
+        SonucGeriSayimi sayac;
+        sayac.setBekleme(1);
+        sayac.setGecikmeMs(40);
+        sayac.setTikMs(40);
+        QSignalSpy kapat(&sayac, &SonucGeriSayimi::kapat);
+        QElapsedTimer clock;
+        sayac.baslat();
+        switch (adim) {
+        case Adim::durdurGecikmede:
+            sayac.durdur();
+            EXPECT_FALSE(kapat.wait(200));
+            EXPECT_FALSE(sayac.gosteriliyor());
+            break;
+        case Adim::durdurSayarken:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sayac.gosteriliyor(); }, 1000));
+            sayac.durdur();
+            EXPECT_FALSE(kapat.wait(200));
+            EXPECT_FALSE(sayac.calisiyor());
+            break;
+        case Adim::yenidenBaslat:
+            // The sheet opened again while counting: the count starts over, and closes once.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sayac.gosteriliyor(); }, 1000));
+            clock.start();
+            sayac.baslat();
+            EXPECT_FALSE(sayac.gosteriliyor());
+            ASSERT_TRUE(kapat.wait(1000));
+            EXPECT_GE(clock.elapsed(), 80);
+            EXPECT_FALSE(kapat.wait(200));
+            EXPECT_EQ(kapat.count(), 1);
+            break;
+        }
+    }
+}
+
+// --- Word-type labels ---------------------------------------------------------------------
+
+TEST(KelimeTuruEtiketi, EveryCodeHasItsLabelInTheCatalogueOrInEnglish)
+{
+    const auto turkce = lookupAppLocalizations(u"tr");
+    const auto almanca = lookupAppLocalizations(u"de");
+    const struct
+    {
+        QString kod, tr, de, yedek;
+    } cases[] = {
+        {u"NOUN"_s, u"İsim"_s, u"Nomen"_s, u"Noun"_s},
+        {u"VERB"_s, u"Fiil"_s, u"Verb"_s, u"Verb"_s},
+        {u"ADJ"_s, u"Sıfat"_s, u"Adjektiv"_s, u"Adjective"_s},
+        {u"ADV"_s, u"Zarf"_s, u"Adverb"_s, u"Adverb"_s},
+        {u"ADP"_s, u"Edat"_s, u"Präposition"_s, u"Preposition"_s},
+        {u"CCONJ"_s, u"Bağlaç"_s, u"Konjunktion"_s, u"Conjunction"_s},
+        // Unknown codes (and the lower-case form, which no table uses) stay as they are.
+        {u"PRON"_s, u"PRON"_s, u"PRON"_s, u"PRON"_s},
+        {u"noun"_s, u"noun"_s, u"noun"_s, u"noun"_s},
+        {QString(), QString(), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(kelimeTuruEtiketi(turkce.get(), c.kod), c.tr) << c.kod.toStdString();
+        EXPECT_EQ(kelimeTuruEtiketi(almanca.get(), c.kod), c.de) << c.kod.toStdString();
+        EXPECT_EQ(kelimeTuruEtiketi(nullptr, c.kod), c.yedek) << c.kod.toStdString();
+    }
+    EXPECT_EQ(KelimeTuruEtiketi::etiketler(nullptr, {u"VERB"_s, u"NOUN"_s, u"X"_s}),
+              (QStringList{u"Verb"_s, u"Noun"_s, u"X"_s}));
+}
+
+// --- Wizard steps -------------------------------------------------------------------------
+
+namespace {
+
+/** A wizard whose mode may skip to its last step (as list mode does), with a hint while blocked. */
+class AtlayanWizard : public WizardAdimlari
+{
+public:
+    AtlayanWizard()
+        : WizardAdimlari(3, nullptr)
+    {
+    }
+    void atla(bool evet)
+    {
+        m_atla = evet;
+        adimAyarla(_ilkAdim());
+    }
+
+protected:
+    QString _engelMetni() const override { return u"Bir seçim yapın"_s; }
+    int _ilkAdim() const override { return m_atla ? 2 : 0; }
+
+private:
+    bool m_atla = false;
+};
+
+} // namespace
+
+TEST(WizardAdimlari, MovesOnlyWhereAllowedAndStartsFromTheLastStepOnly)
+{
+    // i: next, g: back, x: the step may not be left, o: it may again, a: the mode skips to the last step.
+    const struct
+    {
+        const char *hamleler;
+        int adim, baslat;
+        bool geriVar;
+        QString ipucu;
+    } cases[] = {
+        {"", 0, 0, false, {}},
+        {"g", 0, 0, false, {}},
+        {"ii", 2, 0, true, {}},
+        {"iii", 2, 1, true, {}},
+        {"iiii", 2, 2, true, {}}, // confirming again starts again; the step stays
+        {"iiig", 1, 1, true, {}},
+        {"xi", 0, 0, false, u"Bir seçim yapın"_s},
+        {"ixi", 1, 0, true, u"Bir seçim yapın"_s},
+        {"ixg", 0, 0, false, u"Bir seçim yapın"_s}, // back is always allowed
+        {"xiio", 0, 0, false, {}},
+        {"xiioi", 1, 0, true, {}},
+        {"a", 2, 0, false, {}},
+        {"ag", 2, 0, false, {}},
+        {"ai", 2, 1, false, {}},
+        {"axi", 2, 0, false, u"Bir seçim yapın"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hamleler);
+        AtlayanWizard wizard;
+        QSignalSpy baslat(&wizard, &WizardAdimlari::baslat);
+        for (const char *h = c.hamleler; *h; ++h) {
+            switch (*h) {
+            case 'i': wizard.ileri(); break;
+            case 'g': wizard.geri(); break;
+            case 'x': wizard.setIleriSarti(false); break;
+            case 'o': wizard.setIleriSarti(true); break;
+            case 'a': wizard.atla(true); break;
+            }
+        }
+        EXPECT_EQ(wizard.adim(), c.adim);
+        EXPECT_EQ(baslat.count(), c.baslat);
+        EXPECT_EQ(wizard.geriVar(), c.geriVar);
+        EXPECT_EQ(wizard.sonAdim(), c.adim == 2);
+        EXPECT_EQ(wizard.ipucu(), c.ipucu);
+    }
+}
+
+TEST(WizardAdimlari, AViewSetsTheStepCountAndTheCondition)
+{
+    // The way a view uses it (the article wizard): two steps, "next" bound to its selection.
+    WizardAdimlari wizard;
+    QSignalSpy changed(&wizard, &WizardAdimlari::changed);
+    QSignalSpy baslat(&wizard, &WizardAdimlari::baslat);
+    wizard.setAdimSayisi(2);
+    wizard.setIleriSarti(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(wizard.ileriAcik());
+    EXPECT_TRUE(wizard.ipucu().isEmpty()) << "no hint of its own: the frame shows the view's";
+    wizard.ileri();
+    EXPECT_EQ(wizard.adim(), 0);
+    wizard.setIleriSarti(true);
+    wizard.ileri();
+    EXPECT_TRUE(wizard.sonAdim());
+    wizard.ileri();
+    EXPECT_EQ(baslat.count(), 1);
+    wizard.setIleriSarti(true);
+    EXPECT_EQ(changed.count(), 4) << "an unchanged condition does not notify";
+}
