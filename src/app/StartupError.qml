@@ -45,6 +45,8 @@ ApplicationWindow {
             Layout.fillHeight: true
             contentWidth: availableWidth
             clip: true
+            // Shown for good when there is more below, so that the log is found.
+            ScrollBar.vertical.policy: contentHeight > height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
 
             ColumnLayout {
                 width: scroller.availableWidth
