@@ -74,13 +74,29 @@ pgc_is_running() {
 # Removes what a server that is gone left behind (its pid file and the socket's
 # lock file), so that a new one can start. Call only when pgc_is_running fails.
 pgc_recover_stale() {
-  local dir=$1
+  local dir=$1 waited=0
   pgc_grant_traverse "$dir" || return 1
+  # The processes of a server that died (its postmaster killed, say) end a
+  # moment after it; a new server refuses to start while they hold its memory.
+  # They all work inside the data folder.
+  while pgc_orphans_left "$dir" && ((waited < 200)); do
+    sleep 0.05
+    waited=$((waited + 1))
+  done
   if [ -f "$dir/pgdata/postmaster.pid" ]; then
     echo "local-backend: the server of $dir is gone; removing its stale pid file" >&2
     pgc_as_server rm -f "$dir/pgdata/postmaster.pid"
   fi
   pgc_as_server find "$dir/run" -maxdepth 1 -name '.s.PGSQL.*.lock' -delete 2>/dev/null || true
+}
+
+# Whether some process still works inside the data folder of $1.
+pgc_orphans_left() {
+  local cwd
+  for cwd in /proc/[0-9]*/cwd; do
+    [ "$cwd" -ef "$1/pgdata" ] 2>/dev/null && return 0
+  done
+  return 1
 }
 
 # Waits until the server accepts connections (up to $2 seconds, default 60).
@@ -198,7 +214,7 @@ pgc_stop() {
 # data is backed up first whenever something is to be applied.
 # Returns 0, or 4 (the database is newer than these files; left unchanged),
 # 5 (the backup failed; nothing applied), 6 (a migration failed and was rolled
-# back), 1 (anything else).
+# back), 8 (the server stopped while the update ran), 1 (anything else).
 pgc_setup() {
   local dir=$1 with_seed=${2:-} admin bindir
   bindir=$(pgc_bindir)
@@ -228,6 +244,12 @@ pgc_setup() {
   fi
   code=0
   DATABASE_URL=$admin QUILLAVAR_STORAGE_ROOT="$dir/storage" "$pgc_root/backend/migrate" "${args[@]}" || code=$?
+  # A server that died under the update rolled nothing back that anyone can
+  # go on with: that is no failed migration but a stopped server.
+  if [ $code -ne 0 ] && ! pgc_is_running "$dir"; then
+    echo "local-backend: the server stopped during the update; the update did not finish" >&2
+    return 8
+  fi
   case $code in
     0) return 0 ;;
     4) return 4 ;;
@@ -237,22 +259,111 @@ pgc_setup() {
 }
 
 # A copy of the database in backups/ (pg_dump's custom format, restorable with
-# pg_restore); only the newest $QUILLAVAR_BACKUPS_KEPT (default 5) are kept.
+# pg_restore), beside it its checksum (NAME.sha256, in sha256sum's format).
+# A copy is written as NAME.partial, read back in full by pg_restore, and only
+# then takes its name; an interrupted one is removed (one cut short by SIGKILL
+# at the next backup, start or restore). Only the newest
+# $QUILLAVAR_BACKUPS_KEPT (default 5) whole copies are kept: a damaged one is
+# set aside as NAME.damaged and never counts among them.
 pgc_backup() {
-  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir name old
+  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir name partial pid code=0 saved
   bindir=$(pgc_bindir)
   [ "${QUILLAVAR_PROGRESS:-}" = 1 ] && echo "@step backup"
   [ -d "$dir/backups" ] || mkdir -m 700 "$dir/backups"
+  pgc_remove_partial_backups "$dir"
   name="quillavar-$(date -u +%Y%m%dT%H%M%S.%3NZ).dump"
+  partial="$dir/backups/$name.partial"
+  # pg_dump runs in the background, so that a signal reaches the trap at once
+  # (bash runs traps only between commands) and nothing is left half written.
+  saved=$(trap -p INT TERM HUP)
+  pgc_partial=$partial
+  trap 'kill "$pgc_dump_pid" 2>/dev/null; wait "$pgc_dump_pid" 2>/dev/null; rm -f "$pgc_partial"; exit 130' INT TERM HUP
   # The copy holds everything the learner keeps here: readable by the user alone.
-  if ! (umask 077 && "$bindir/pg_dump" -Fc -d "$(pgc_admin_url "$dir")" -f "$dir/backups/$name.partial"); then
-    rm -f "$dir/backups/$name.partial"
+  pgc_dump_pid=
+  (umask 077 && exec "$bindir/pg_dump" -Fc -d "$(pgc_admin_url "$dir")" -f "$partial") &
+  pgc_dump_pid=$!
+  wait $pgc_dump_pid || code=$?
+  if [ $code -eq 0 ]; then
+    sync -- "$partial" 2>/dev/null || true
+    # Read back from the disk, every block: a copy that cannot be restored is none.
+    if ! "$bindir/pg_restore" -f /dev/null "$partial"; then
+      echo "local-backend: the backup just written cannot be read back" >&2
+      code=1
+    fi
+  fi
+  if [ $code -ne 0 ]; then
+    rm -f "$partial"
+    trap - INT TERM HUP
+    eval "$saved"
     echo "local-backend: the backup before the update failed; nothing was changed" >&2
     return 1
   fi
-  mv "$dir/backups/$name.partial" "$dir/backups/$name"
+  mv "$partial" "$dir/backups/$name"
+  pgc_record_checksum "$dir/backups/$name"
+  trap - INT TERM HUP
+  eval "$saved"
   echo "local-backend: backed up to $dir/backups/$name"
-  while read -r old; do
-    rm -f "$old"
-  done < <(find "$dir/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort | head -n "-$keep")
+  pgc_prune_backups "$dir" "$keep"
+}
+
+# Removes what interrupted backups left (call with the backend's lock held).
+pgc_remove_partial_backups() {
+  [ -d "$1/backups" ] || return 0
+  find "$1/backups" -maxdepth 1 -name 'quillavar-*.partial' -delete
+}
+
+pgc_record_checksum() {
+  local file=$1
+  (cd "$(dirname "$file")" && umask 077 && sha256sum -- "$(basename "$file")" > "$(basename "$file").sha256")
+}
+
+# pgc_backup_ok <file> [record]: whether <file> is a whole backup. With a
+# checksum beside it, the checksum decides; without one (a copy made before
+# checksums were kept, or one from elsewhere) it must read back in full, and
+# with "record" it then gets its checksum.
+pgc_backup_ok() {
+  local file=$1 record=${2:-} expected actual
+  [ -f "$file" ] || return 1
+  if [ -f "$file.sha256" ]; then
+    read -r expected _ < "$file.sha256" || return 1
+    actual=$(sha256sum < "$file") || return 1
+    [ "${actual%% *}" = "$expected" ]
+    return
+  fi
+  "$(pgc_bindir)/pg_restore" -f /dev/null "$file" 2>/dev/null || return 1
+  [ "$record" = record ] && pgc_record_checksum "$file"
+  return 0
+}
+
+# Keeps the newest <keep> whole backups of <dir>; damaged ones are set aside.
+pgc_prune_backups() {
+  local dir=$1 keep=$2 file sum good=0
+  while read -r file; do
+    if ! pgc_backup_ok "$file" record; then
+      echo "local-backend: $file is damaged; set aside as ${file##*/}.damaged" >&2
+      mv -f "$file" "$file.damaged"
+      rm -f "$file.sha256"
+    elif ((good < keep)); then
+      good=$((good + 1))
+    else
+      rm -f "$file" "$file.sha256"
+    fi
+  done < <(find "$dir/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort -r)
+  for sum in "$dir"/backups/quillavar-*.dump.sha256; do
+    [ -e "$sum" ] && ! [ -e "${sum%.sha256}" ] && rm -f "$sum"
+  done
+  return 0
+}
+
+# The newest whole backup of <dir> (nothing when there is none).
+pgc_latest_backup() {
+  local file
+  [ -d "$1/backups" ] || return 1
+  while read -r file; do
+    if pgc_backup_ok "$file" record; then
+      echo "$file"
+      return 0
+    fi
+  done < <(find "$1/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort -r)
+  return 1
 }

@@ -2,10 +2,13 @@
 
 #include "app/app_state.h"
 #include "app/forwarded_launches.h"
+#include "app/local_backend_messages.h"
+#include "app/messenger.h"
 #include "app/navigator.h"
 #include "app/protocol_links.h"
 #include "app/qml_engine_setup.h"
 #include "app/routes.h"
+#include "app/startup_error.h"
 #include "core/config/config.h"
 #include "core/services/app_services.h"
 #include "features/auth/domain/initial_route.h"
@@ -60,10 +63,14 @@ struct Runtime
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
-/** Why start-up could not go on, for the text of the error window. */
-enum class StartupFailure { Configuration, NewerDatabase, Database };
+/** What the error window tells beyond the failure itself. */
+struct StartupProblem
+{
+    LocalBackendLauncher::Diagnosis diagnosis;
+    QString log;
+};
 
-void showStartupError(Runtime &rt, StartupFailure failure, const QString &detail)
+void showStartupError(Runtime &rt, StartupFailure failure, const QString &detail, const StartupProblem &problem)
 {
     const AppLocalizations *t = rt.state ? rt.state->catalogue()->current() : nullptr;
     const bool rightToLeft = rt.state && rt.state->localeProvider()->rightToLeft();
@@ -71,26 +78,8 @@ void showStartupError(Runtime &rt, StartupFailure failure, const QString &detail
     rt.engine.reset();
     rt.engine = std::make_unique<QQmlApplicationEngine>();
     prepareEngine(*rt.engine);
-    QVariantMap properties{{QStringLiteral("detail"), detail}};
-    if (t) {
-        QString message;
-        switch (failure) {
-        case StartupFailure::Configuration:
-            message = t->startupErrorConfiguration();
-            break;
-        case StartupFailure::NewerDatabase:
-            message = t->startupErrorNewerDatabase();
-            break;
-        case StartupFailure::Database:
-            message = t->startupErrorDatabase();
-            break;
-        }
-        properties.insert(QStringLiteral("heading"), t->startupErrorTitle());
-        properties.insert(QStringLiteral("message"), message);
-        properties.insert(QStringLiteral("quitText"), t->startupErrorQuit());
-        properties.insert(QStringLiteral("rightToLeft"), rightToLeft);
-    }
-    rt.engine->setInitialProperties(properties);
+    rt.engine->setInitialProperties(
+        startupErrorProperties(t, rightToLeft, failure, problem.diagnosis, detail, problem.log));
     rt.engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/StartupError.qml")));
     if (!rt.engine->rootObjects().isEmpty())
         rt.windowManager.setWindow(qobject_cast<QWindow *>(rt.engine->rootObjects().constFirst()));
@@ -158,7 +147,9 @@ QCoro::Task<void> startUp(Runtime &rt)
     co_await removeLegacyCredentials(*rt.prefs);
 
     QString upgradeProblem;
+    bool restartedDuringUpdate = false;
     StartupFailure failure = StartupFailure::Configuration;
+    StartupProblem problem;
     try {
         // 4. The packaged environment file.
         rt.env = EnvFile::load();
@@ -195,8 +186,10 @@ QCoro::Task<void> startUp(Runtime &rt)
             const LocalBackendLauncher::Result result = co_await *backendReady;
             rt.state->startup()->end();
             const AppLocalizations *t = rt.state->catalogue()->current();
+            problem.log = result.log;
             switch (result.outcome) {
             case LocalBackendLauncher::Outcome::Ready:
+                restartedDuringUpdate = result.restarted;
                 break;
             case LocalBackendLauncher::Outcome::UpgradeFailed:
                 upgradeProblem = t->localBackendUpgradeFailed();
@@ -211,14 +204,16 @@ QCoro::Task<void> startUp(Runtime &rt)
                 throw std::runtime_error(result.detail.toStdString());
             case LocalBackendLauncher::Outcome::Failed:
                 failure = StartupFailure::Database;
+                problem.diagnosis = LocalBackendLauncher::diagnose(rt.localBackend->backendDir(), result);
                 throw std::runtime_error(result.detail.toStdString());
             }
+            reportLocalServerRestarts(*rt.localBackend, *rt.state->messenger(), *rt.state->catalogue());
         }
         rt.backend = std::make_unique<BackendClient>(options);
         co_await rt.backend->initialize();
     } catch (const std::exception &e) {
         qDebug().noquote() << "Start-up failed:" << e.what();
-        showStartupError(rt, failure, QString::fromUtf8(e.what()));
+        showStartupError(rt, failure, QString::fromUtf8(e.what()), problem);
         co_return;
     }
 
@@ -243,6 +238,8 @@ QCoro::Task<void> startUp(Runtime &rt)
     qCDebug(lcStartup).noquote() << "First route" << initialRoute;
     if (!upgradeProblem.isEmpty())
         rt.state->messenger()->show(upgradeProblem, Messenger::Error, 15000);
+    else if (restartedDuringUpdate)
+        rt.state->messenger()->show(rt.state->catalogue()->current()->localBackendRestarted(), Messenger::Warning, 8000);
 
     // Later launches, those that came during start-up first, reach this instance from here on.
     rt.launches->startupFinished(rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });

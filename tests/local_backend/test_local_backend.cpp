@@ -1,12 +1,17 @@
 // The application's own local backend on throw-away data folders: created at
 // the first start, started when stopped, upgraded after a backup, a failed
-// migration rolled back, a newer database refused, stale files recovered, and
-// the server stopped when the application that started it quits.
+// migration rolled back, a newer database refused, stale files recovered, the
+// server stopped when the application that started it quits, a server that
+// dies while the application runs started again, backups verified and restored.
 
 #include "support/test_support.h"
 
+#include "app/local_backend_messages.h"
+#include "app/messenger.h"
 #include "app/startup_progress.h"
 #include "l10n/catalogue.h"
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
 #include "platform/backend/local_backend_launcher.h"
 
 #include <QDateTime>
@@ -71,6 +76,60 @@ QString sql(const QString &backendDir, const QString &statement)
                                               QStringLiteral("quillavar"), QStringLiteral("-c"), statement});
     EXPECT_EQ(r.code, 0) << statement.toStdString() << "\n" << r.output.toStdString();
     return r.output.trimmed();
+}
+
+/** Kills the cluster's server with SIGKILL, as a crash would, and waits until
+ *  every process of it is gone. */
+void killServer(const QString &backendDir)
+{
+    QFile pidFile(backendDir + QStringLiteral("/pgdata/postmaster.pid"));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toLongLong());
+    ASSERT_GT(postmaster, 0);
+    // Its children (the backends and helpers) outlive it for a moment.
+    QList<pid_t> children;
+    for (const QFileInfo &proc : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const pid_t pid = pid_t(proc.fileName().toLongLong(&numeric));
+        if (!numeric)
+            continue;
+        QFile stat(proc.filePath() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == postmaster)
+            children.append(pid);
+    }
+    ASSERT_EQ(::kill(postmaster, SIGKILL), 0);
+    children.append(postmaster);
+    EXPECT_TRUE(testing_support::waitUntil([&] {
+        for (pid_t pid : std::as_const(children)) {
+            if (QFileInfo::exists(QStringLiteral("/proc/%1/cwd").arg(pid))
+                && QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).canonicalFilePath()
+                       == QFileInfo(backendDir + QStringLiteral("/pgdata")).canonicalFilePath())
+                return false;
+        }
+        return true;
+    }, 30000)) << "the server's processes end";
+}
+
+/** Writes a copy of the running database to \a path as the backups are written (pg_dump's custom format). */
+void dumpTo(const QString &backendDir, const QString &path)
+{
+    const Finished dumped = run(QStringLiteral("pg_dump"), {QStringLiteral("-Fc"), QStringLiteral("-h"),
+                                                            backendDir + QStringLiteral("/run"), QStringLiteral("-U"),
+                                                            QStringLiteral("postgres"), QStringLiteral("-d"),
+                                                            QStringLiteral("quillavar"), QStringLiteral("-f"), path});
+    ASSERT_EQ(dumped.code, 0) << dumped.output.toStdString();
+}
+
+/** One backup of the running database by the backend's own scripts, as before an update. */
+Finished backUp(const QString &backendDir)
+{
+    return run(QStringLiteral("bash"),
+               {QStringLiteral("-c"), QStringLiteral("source \"$1/scripts/lib/pg-cluster.sh\" && pgc_backup \"$2\""),
+                QStringLiteral("backup"), kTools, backendDir});
 }
 
 QStringList backups(const QString &backendDir)
@@ -344,11 +403,10 @@ TEST_F(LocalBackend, NewMigrationIsAppliedAfterABackupAndOnlyTheNewestBackupsSta
     const QString learners = sql(dir, QStringLiteral("select count(*) from auth.users"));
     ASSERT_EQ(learners, QStringLiteral("1"));
     // Five backups of earlier updates; the update below makes a sixth.
+    // (Whole copies: a damaged one would not count among the kept.)
     QDir().mkpath(dir + QStringLiteral("/backups"));
-    for (int day = 1; day <= 5; ++day) {
-        QFile old(dir + QStringLiteral("/backups/quillavar-2000010%1T000000.000Z.dump").arg(day));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    }
+    for (int day = 1; day <= 5; ++day)
+        dumpTo(dir, dir + QStringLiteral("/backups/quillavar-2000010%1T000000.000Z.dump").arg(day));
 
     QTemporaryDir root;
     const QString tools = toolsWith(root, {{QStringLiteral("9990_added_in_an_update.sql"),
@@ -527,6 +585,316 @@ TEST_F(LocalBackend, InstalledProgramGoesOnWhenAnUpdateFailsAndRefusesANewerData
     EXPECT_EQ(app.state(), QProcess::Running) << "the error window stays";
     app.kill();
     app.waitForFinished();
+}
+
+
+/** A client of the backend in \a backendDir, as the application makes it. */
+BackendOptions clientOptions(const QString &backendDir)
+{
+    BackendOptions options;
+    options.url = QStringLiteral("postgresql://authenticator@/quillavar?host=") + backendDir + QStringLiteral("/run");
+    options.anonKey = QStringLiteral("local");
+    options.localStorageRoot = backendDir + QStringLiteral("/storage");
+    return options;
+}
+
+TEST_F(LocalBackend, ServerKilledWhileTheClientRunsIsStartedAgainAndTheNextRequestSucceeds)
+{
+    const QString dir = copyOfTemplate();
+    LocalBackendLauncher launcher(dir, kTools);
+    ASSERT_EQ(await(launcher.ensureRunning(), kSlowMs).outcome, Outcome::Ready);
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.setLocale(u"de"));
+    Messenger messenger;
+    quillavar::reportLocalServerRestarts(launcher, messenger, catalogue);
+    BackendClient client(clientOptions(dir));
+    await(client.auth()->signInAnonymously(), kSlowMs);
+    const QString firstUser = client.auth()->currentUser() ? client.auth()->currentUser()->id : QString();
+    ASSERT_FALSE(firstUser.isEmpty());
+
+    killServer(dir);
+    ASSERT_FALSE(isRunning(dir));
+
+    // The next request finds the server gone, has it started and runs once more.
+    const AuthUser user = await(client.auth()->getUser(), kSlowMs);
+    EXPECT_EQ(user.id, firstUser) << "the session of before the crash still holds";
+    EXPECT_TRUE(isRunning(dir));
+    EXPECT_EQ(messenger.text(), catalogue.current()->localBackendRestarted());
+    EXPECT_EQ(messenger.kind(), Messenger::Warning);
+    EXPECT_FALSE(messenger.text().contains(QStringLiteral("Internet"), Qt::CaseInsensitive));
+
+    // A second crash is healed the same way: nothing was used up by the first.
+    messenger.hide();
+    killServer(dir);
+    EXPECT_EQ(await(client.auth()->getUser(), kSlowMs).id, firstUser);
+    EXPECT_TRUE(messenger.isVisible());
+}
+
+TEST_F(LocalBackend, ServerThatCannotBeStartedAgainIsReportedWithoutBlamingTheNetwork)
+{
+    const QString dir = copyOfTemplate();
+    LocalBackendLauncher launcher(dir, kTools);
+    ASSERT_EQ(await(launcher.ensureRunning(), kSlowMs).outcome, Outcome::Ready);
+    Catalogue catalogue;
+    ASSERT_TRUE(catalogue.setLocale(u"en"));
+    Messenger messenger;
+    quillavar::reportLocalServerRestarts(launcher, messenger, catalogue);
+    BackendClient client(clientOptions(dir));
+    await(client.auth()->signInAnonymously(), kSlowMs);
+
+    killServer(dir);
+    // A data folder open to everyone: the server refuses to start on it.
+    ASSERT_TRUE(QFile::setPermissions(dir + QStringLiteral("/pgdata"), QFileDevice::Permissions(0x7777)));
+    try {
+        await(client.auth()->getUser(), kSlowMs);
+        ADD_FAILURE() << "the request cannot succeed without a server";
+    } catch (const BackendError &error) {
+        EXPECT_EQ(error.code(), QStringLiteral("local_backend_stopped"));
+        for (const char *word : {"internet", "network", "connection"})
+            EXPECT_FALSE(error.message().contains(QLatin1String(word), Qt::CaseInsensitive)) << word;
+    }
+    EXPECT_EQ(messenger.text(), catalogue.current()->localBackendRestartFailed());
+    EXPECT_EQ(messenger.kind(), Messenger::Error);
+}
+
+TEST_F(LocalBackend, ServerThatDiesDuringAnUpdateIsStartedAgainAndNeverReportedAsGoingOn)
+{
+    // The migration kills its own server (and its session): the first time
+    // only, or every time.
+    struct Case
+    {
+        const char *name;
+        QByteArray program;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"dies once", "test -e died-once || { touch died-once; kill -9 $(head -n1 postmaster.pid) $PPID; }",
+         Outcome::Ready},
+        {"dies every time", "kill -9 $(head -n1 postmaster.pid) $PPID", Outcome::Failed},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        const QString dir = scratch.filePath(QStringLiteral("backend"));
+        ASSERT_EQ(run(QStringLiteral("cp"), {QStringLiteral("-a"), s_template, dir}).code, 0);
+        StopAtEnd stop{dir};
+        QTemporaryDir root;
+        const QString tools = toolsWith(root, {{QStringLiteral("9990_server_dies.sql"),
+                                                "create table public.after_the_crash (id int);\n"
+                                                "copy (select 1) to program '" + c.program + "';\n"}});
+        const auto result = start(dir, tools);
+        EXPECT_EQ(result.outcome, c.outcome) << result.detail.toStdString();
+        if (c.outcome == Outcome::Ready) {
+            EXPECT_TRUE(result.restarted);
+            EXPECT_TRUE(isRunning(dir));
+            EXPECT_EQ(sql(dir, QStringLiteral("select to_regclass('public.after_the_crash') is not null")),
+                      QStringLiteral("t"))
+                << "the update ran to its end after the restart";
+        } else {
+            EXPECT_TRUE(result.serverStopped) << "not a rolled-back migration on a running server";
+            EXPECT_FALSE(result.restarted);
+            EXPECT_EQ(LocalBackendLauncher::diagnose(dir, result).cause,
+                      LocalBackendLauncher::Diagnosis::Cause::ServerStopped);
+            EXPECT_TRUE(result.detail.contains(QStringLiteral("stopped during the update"))) << result.detail.toStdString();
+        }
+    }
+}
+
+TEST_F(LocalBackend, WrongPermissionsOfTheDataFolderAreNamedWithTheCommandThatMendsThem)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_TRUE(QFile::setPermissions(dir + QStringLiteral("/pgdata"), QFileDevice::Permissions(0x7777)));
+    const auto failed = start(dir);
+    ASSERT_EQ(failed.outcome, Outcome::Failed);
+    EXPECT_TRUE(failed.log.contains(QStringLiteral("invalid permissions"))) << "the server's own words are in the log";
+    const auto diagnosis = LocalBackendLauncher::diagnose(dir, failed);
+    EXPECT_EQ(diagnosis.cause, LocalBackendLauncher::Diagnosis::Cause::Permissions);
+    EXPECT_EQ(diagnosis.path, dir + QStringLiteral("/pgdata"));
+    ASSERT_FALSE(diagnosis.fixCommand.isEmpty());
+
+    // The command mends it.
+    const Finished fixed = run(QStringLiteral("sh"), {QStringLiteral("-c"), diagnosis.fixCommand});
+    ASSERT_EQ(fixed.code, 0) << fixed.output.toStdString();
+    EXPECT_EQ(start(dir).outcome, Outcome::Ready);
+}
+
+TEST(LocalBackendDiagnosis, NamesTheCauseTheScriptsReport)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        QString log;
+        LocalBackendLauncher::Diagnosis::Cause cause;
+        bool hasFix;
+    };
+    using Cause = LocalBackendLauncher::Diagnosis::Cause;
+    const Case cases[] = {
+        {"disk full", QStringLiteral("pg_dump: error: could not write: No space left on device"), Cause::DiskFull, false},
+        {"no server programs", QStringLiteral("PostgreSQL server programs not found; install the Debian package postgresql"),
+         Cause::ServerMissing, true},
+        {"anything else", QStringLiteral("local-backend: something odd"), Cause::Unknown, false},
+    };
+    for (const Case &c : cases) {
+        LocalBackendLauncher::Result result;
+        result.log = c.log;
+        const auto diagnosis = LocalBackendLauncher::diagnose(dir.path(), result);
+        EXPECT_EQ(diagnosis.cause, c.cause) << c.name;
+        EXPECT_EQ(!diagnosis.fixCommand.isEmpty(), c.hasFix) << c.name;
+    }
+}
+
+TEST_F(LocalBackend, BackupsAreVerifiedAndADamagedOneNeverCountsAmongTheKept)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(backUp(dir).code, 0);
+    QStringList kept = backups(dir);
+    ASSERT_EQ(kept.size(), 5);
+    for (const QString &name : std::as_const(kept)) {
+        const Finished checked = run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && sha256sum -c \"$2.sha256\""),
+                                                            QStringLiteral("check"), dir + QStringLiteral("/backups"), name});
+        EXPECT_EQ(checked.code, 0) << name.toStdString() << " has a checksum that matches";
+    }
+
+    // The newest copy is damaged on the disk afterwards.
+    const QString damaged = kept.last();
+    {
+        QFile file(dir + QStringLiteral("/backups/") + damaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write("damage");
+    }
+    ASSERT_EQ(backUp(dir).code, 0);
+    kept = backups(dir);
+    EXPECT_EQ(kept.size(), 5) << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(kept.contains(damaged));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/backups/") + damaged + QStringLiteral(".damaged")))
+        << "set aside, not counted";
+    EXPECT_EQ(QDir(dir + QStringLiteral("/backups")).entryList({QStringLiteral("*.sha256")}).size(), 5);
+
+    // A backup that cannot be read back is none: the update does not go on.
+    QTemporaryDir fakeBin;
+    QFile fakeRestore(fakeBin.filePath(QStringLiteral("pg_restore")));
+    ASSERT_TRUE(fakeRestore.open(QIODevice::WriteOnly));
+    fakeRestore.write("#!/bin/sh\necho 'pg_restore: error: could not read input file' >&2\nexit 1\n");
+    fakeRestore.close();
+    fakeRestore.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString lib = fakeBin.filePath(QStringLiteral("lib.sh"));
+    QFile shim(lib);
+    ASSERT_TRUE(shim.open(QIODevice::WriteOnly));
+    shim.write(QStringLiteral("source '%1/scripts/lib/pg-cluster.sh'\npgc_bindir() { echo '%2'; }\n")
+                   .arg(kTools, fakeBin.path())
+                   .toUtf8());
+    shim.close();
+    // pg_dump still comes from the real programs.
+    ASSERT_TRUE(QFile::link(run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v pg_dump")}).output.trimmed(),
+                            fakeBin.filePath(QStringLiteral("pg_dump"))));
+    const Finished unreadable = run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && pgc_backup \"$2\""),
+                                                             QStringLiteral("backup"), lib, dir});
+    EXPECT_NE(unreadable.code, 0);
+    EXPECT_TRUE(unreadable.output.contains(QStringLiteral("cannot be read back"))) << unreadable.output.toStdString();
+    EXPECT_EQ(backups(dir), kept) << "nothing new counts, nothing old goes";
+    EXPECT_TRUE(QDir(dir + QStringLiteral("/backups")).entryList({QStringLiteral("*.partial")}).isEmpty());
+}
+
+TEST_F(LocalBackend, InterruptedBackupLeavesNoPartialFile)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    // A session that holds a table makes the copy wait with its file open.
+    QProcess holder;
+    holder.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), dir + QStringLiteral("/run"),
+                                          QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("quillavar"),
+                                          QStringLiteral("-c"), QStringLiteral("begin; lock table auth.users in access exclusive mode; select pg_sleep(60);")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        return sql(dir, QStringLiteral("select count(*) from pg_locks where relation = 'auth.users'::regclass and mode = 'AccessExclusiveLock' and granted")) == u"1";
+    }, 30000));
+    QProcess backup;
+    backup.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1/scripts/lib/pg-cluster.sh\" && pgc_backup \"$2\""),
+                                         QStringLiteral("backup"), kTools, dir});
+    ASSERT_TRUE(backup.waitForStarted());
+    const auto partials = [&] {
+        return QDir(dir + QStringLiteral("/backups")).entryList({QStringLiteral("*.partial")}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !partials().isEmpty(); }, 30000));
+    ::kill(pid_t(backup.processId()), SIGTERM);
+    ASSERT_TRUE(backup.waitForFinished(30000));
+    EXPECT_NE(backup.exitCode(), 0);
+    EXPECT_TRUE(partials().isEmpty()) << "an interrupted copy removes its file";
+    EXPECT_TRUE(backups(dir).isEmpty());
+    holder.kill();
+    holder.waitForFinished();
+
+    // What a copy killed outright leaves goes at the next start.
+    QFile stale(dir + QStringLiteral("/backups/quillavar-20000101T000000.000Z.dump.partial"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("half");
+    stale.close();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    EXPECT_TRUE(partials().isEmpty());
+}
+
+TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('backed up')"));
+    sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    const QString known = backups(dir).constLast();
+    sql(dir, QStringLiteral("update public.known_state set v = 'changed later'"));
+    sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
+
+    // A damaged file is refused and nothing changes.
+    const QString bad = m_dir.filePath(QStringLiteral("not-a-backup.dump"));
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PGDMP but not really");
+    }
+    const Finished refused = localBackend(dir, {QStringLiteral("restore"), bad});
+    EXPECT_NE(refused.code, 0);
+    EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("changed later"));
+
+    // An application that uses the backend keeps it.
+    {
+        LocalBackendLauncher app(dir, kTools);
+        ASSERT_EQ(await(app.ensureRunning(), kSlowMs).outcome, Outcome::Ready);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), dir);
+        env.insert(QStringLiteral("QUILLAVAR_UNUSED_WAIT"), QStringLiteral("1"));
+        const Finished busy = run(QStringLiteral("bash"), {kTools + QStringLiteral("/scripts/local-backend"), QStringLiteral("restore")}, env);
+        EXPECT_NE(busy.code, 0);
+        EXPECT_TRUE(busy.output.contains(QStringLiteral("quit it"))) << busy.output.toStdString();
+    }
+
+    // The newest whole backup by default.
+    const Finished restored = localBackend(dir, {QStringLiteral("restore")});
+    ASSERT_EQ(restored.code, 0) << restored.output.toStdString();
+    EXPECT_TRUE(restored.output.contains(known)) << restored.output.toStdString();
+    EXPECT_TRUE(isRunning(dir)) << "a server that ran runs again";
+    EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("backed up"));
+    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("1"));
+    const QStringList aside = QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(dir + QLatin1Char('/') + aside.first() + QStringLiteral("/PG_VERSION")))
+        << "the data before the restore is a whole cluster, kept aside";
+
+    // The application works on the restored data.
+    const auto again = start(dir);
+    ASSERT_EQ(again.outcome, Outcome::Ready) << again.detail.toStdString();
+    BackendClient client(clientOptions(dir));
+    await(client.auth()->signInAnonymously(), kSlowMs);
+    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("2"));
+
+    // A backup named by its file, with the server stopped: it stays stopped.
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);
+    const Finished byName = localBackend(dir, {QStringLiteral("restore"), known});
+    ASSERT_EQ(byName.code, 0) << byName.output.toStdString();
+    EXPECT_FALSE(isRunning(dir));
 }
 
 } // namespace

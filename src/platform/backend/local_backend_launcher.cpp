@@ -16,7 +16,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcLocalBackend, "quillavar.backend.local")
@@ -28,6 +30,23 @@ constexpr const char *kAppliedDigestFile = ".applied-digest";
 constexpr const char *kStartedByAppFile = ".app-started";
 constexpr const char *kInUseFile = ".in-use";
 constexpr int kDetailLines = 12;
+constexpr int kLogLines = 2000;
+constexpr qint64 kServerLogTail = 16 * 1024;
+/** The exit status of "local-backend start" when the server stopped during the update. */
+constexpr int kServerStoppedCode = 8;
+
+/** The live launchers of this process (all on the main thread). */
+QList<LocalBackendLauncher *> &launchers()
+{
+    static QList<LocalBackendLauncher *> all;
+    return all;
+}
+
+QString canonicalOrClean(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+}
 
 /** Whether the cluster's server runs and accepts connections, from its pid file alone. */
 bool serverReady(const QString &backendDir)
@@ -103,17 +122,137 @@ LocalBackendLauncher::Step stepNamed(QByteArrayView name)
     return Step::Checking;
 }
 
+/** \a text as one word of a POSIX shell command. */
+QString shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString userName(uid_t uid)
+{
+    const passwd *entry = ::getpwuid(uid);
+    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(uid);
+}
+
+/** Who must own each folder of the backend: the server's folders belong to the
+ *  server's user (postgres when run by root), the rest to the user. */
+uid_t expectedOwner(bool serverFolder)
+{
+    const uid_t self = ::geteuid();
+    if (self != 0 || !serverFolder)
+        return self;
+    const passwd *postgres = ::getpwnam("postgres");
+    return postgres ? postgres->pw_uid : self;
+}
+
+/** Folders of the backend that belong to someone else or lack their owner's rights. */
+LocalBackendLauncher::Diagnosis permissionProblem(const QString &backendDir)
+{
+    LocalBackendLauncher::Diagnosis diagnosis;
+    const QByteArray dirPath = QFile::encodeName(backendDir);
+    struct stat info{};
+    if (::stat(dirPath.constData(), &info) != 0) {
+        // Not there yet: it must be possible to make it.
+        QString ancestor = QFileInfo(backendDir).absolutePath();
+        while (!QFileInfo::exists(ancestor) && ancestor != QStringLiteral("/"))
+            ancestor = QFileInfo(ancestor).absolutePath();
+        if (::access(QFile::encodeName(ancestor).constData(), W_OK | X_OK) == 0)
+            return diagnosis;
+        diagnosis.cause = LocalBackendLauncher::Diagnosis::Cause::Permissions;
+        diagnosis.path = ancestor;
+        diagnosis.fixCommand = QStringLiteral("sudo install -d -m 700 -o %1 %2")
+                                   .arg(shellQuoted(userName(::geteuid())), shellQuoted(backendDir));
+        return diagnosis;
+    }
+    struct Folder
+    {
+        QString path;
+        bool server;
+        mode_t forbidden; ///< rights nobody but the owner may have
+    };
+    const QList<Folder> folders{
+        {backendDir, false, 0},
+        {backendDir + QStringLiteral("/pgdata"), true, 0027},
+        {backendDir + QStringLiteral("/run"), true, 0},
+        {backendDir + QStringLiteral("/log"), true, 0},
+        {backendDir + QStringLiteral("/backups"), false, 0077},
+        {backendDir + QStringLiteral("/storage"), false, 0},
+    };
+    QStringList wrongMode;
+    QString wrongOwner;
+    for (const Folder &folder : folders) {
+        if (::stat(QFile::encodeName(folder.path).constData(), &info) != 0)
+            continue;
+        if (info.st_uid != expectedOwner(folder.server)) {
+            if (wrongOwner.isEmpty())
+                wrongOwner = folder.path;
+        } else if ((info.st_mode & S_IRWXU) != S_IRWXU || (info.st_mode & folder.forbidden) != 0) {
+            wrongMode.append(folder.path);
+        }
+    }
+    if (wrongOwner.isEmpty() && wrongMode.isEmpty())
+        return diagnosis;
+    diagnosis.cause = LocalBackendLauncher::Diagnosis::Cause::Permissions;
+    if (!wrongOwner.isEmpty()) {
+        diagnosis.path = wrongOwner;
+        const QString user = userName(::geteuid());
+        if (::geteuid() == 0) {
+            diagnosis.fixCommand = QStringLiteral("chown -R postgres: %1 %2 %3 && chmod 700 %1")
+                                       .arg(shellQuoted(backendDir + QStringLiteral("/pgdata")),
+                                            shellQuoted(backendDir + QStringLiteral("/run")),
+                                            shellQuoted(backendDir + QStringLiteral("/log")));
+        } else {
+            diagnosis.fixCommand = QStringLiteral("sudo chown -R %1: %2 && chmod 700 %2 %3")
+                                       .arg(shellQuoted(user), shellQuoted(backendDir),
+                                            shellQuoted(backendDir + QStringLiteral("/pgdata")));
+        }
+        return diagnosis;
+    }
+    diagnosis.path = wrongMode.constFirst();
+    QStringList words{QStringLiteral("chmod"), QStringLiteral("700")};
+    for (const QString &path : std::as_const(wrongMode))
+        words.append(shellQuoted(path));
+    diagnosis.fixCommand = words.join(QLatin1Char(' '));
+    return diagnosis;
+}
+
 } // namespace
+
+LocalBackendLauncher::Diagnosis LocalBackendLauncher::diagnose(const QString &backendDir, const Result &result)
+{
+    if (result.serverStopped) {
+        Diagnosis stopped;
+        stopped.cause = Diagnosis::Cause::ServerStopped;
+        return stopped;
+    }
+    Diagnosis permissions = permissionProblem(backendDir);
+    if (permissions.cause != Diagnosis::Cause::Unknown)
+        return permissions;
+    const QString text = result.detail + QLatin1Char('\n') + result.log;
+    Diagnosis found;
+    if (text.contains(QStringLiteral("No space left on device"))) {
+        found.cause = Diagnosis::Cause::DiskFull;
+        found.path = backendDir;
+    } else if (text.contains(QStringLiteral("PostgreSQL server programs not found"))) {
+        found.cause = Diagnosis::Cause::ServerMissing;
+        found.fixCommand = QStringLiteral("sudo apt-get install postgresql");
+    }
+    return found;
+}
 
 LocalBackendLauncher::LocalBackendLauncher(QString backendDir, QString toolsDir, QObject *parent)
     : QObject(parent)
     , m_backendDir(std::move(backendDir))
     , m_toolsDir(std::move(toolsDir))
 {
+    launchers().append(this);
 }
 
 LocalBackendLauncher::~LocalBackendLauncher()
 {
+    launchers().removeOne(this);
     if (m_inUseFd >= 0)
         ::close(m_inUseFd);
 }
@@ -159,6 +298,18 @@ QByteArray LocalBackendLauncher::toolsDigest(const QString &toolsDir)
                          .toUtf8());
     }
     return hash.result().toHex();
+}
+
+LocalBackendLauncher *LocalBackendLauncher::managing(const QString &backendDir)
+{
+    if (backendDir.isEmpty())
+        return nullptr;
+    const QString wanted = canonicalOrClean(backendDir);
+    for (LocalBackendLauncher *launcher : std::as_const(launchers())) {
+        if (canonicalOrClean(launcher->m_backendDir) == wanted)
+            return launcher;
+    }
+    return nullptr;
 }
 
 QString LocalBackendLauncher::script() const
@@ -211,67 +362,25 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         co_return ready;
     }
 
-    auto *process = new QProcess(this);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), backendDir);
-    env.insert(QStringLiteral("QUILLAVAR_APPLIED_DIGEST"), QString::fromLatin1(probe.digest));
-    env.insert(QStringLiteral("QUILLAVAR_STARTED_BY_APP"), QStringLiteral("1"));
-    process->setProcessEnvironment(env);
-    QStringList errors;
-    QByteArray pending;
-    const auto readOutput = [this, process, &pending]() {
-        pending += process->readAllStandardOutput();
-        qsizetype end;
-        while ((end = pending.indexOf('\n')) >= 0) {
-            const QByteArray line = pending.left(end).trimmed();
-            pending.remove(0, end + 1);
-            if (line.startsWith("@step "))
-                setStep(stepNamed(QByteArrayView(line).sliced(6)));
-            else if (!line.isEmpty())
-                qCInfo(lcLocalBackend).noquote() << QString::fromUtf8(line);
-        }
-    };
-    const auto readErrors = [process, &errors]() {
-        for (const QByteArray &line : process->readAllStandardError().split('\n')) {
-            if (line.trimmed().isEmpty())
-                continue;
-            qCWarning(lcLocalBackend).noquote() << QString::fromUtf8(line);
-            errors.append(QString::fromUtf8(line));
-            if (errors.size() > kDetailLines)
-                errors.removeFirst();
-        }
-    };
-    connect(process, &QProcess::readyReadStandardOutput, this, readOutput);
-    connect(process, &QProcess::readyReadStandardError, this, readErrors);
-    qCInfo(lcLocalBackend).noquote() << "starting the local backend in" << backendDir;
-    process->start(QStringLiteral("bash"), {script(), QStringLiteral("start"), QStringLiteral("--progress")});
-    auto watched = qCoro(process);
-    const bool started = co_await watched.waitForStarted();
-    if (!self)
-        co_return closed();
-    if (!started) {
-        Result failed;
-        failed.ranScripts = true;
-        failed.detail = process->errorString();
-        process->deleteLater();
-        co_return failed;
-    }
-    if (process->state() != QProcess::NotRunning) {
-        auto finished = qCoro(process, &QProcess::finished);
-        co_await finished;
-    }
-    if (!self)
-        co_return closed();
-    // Lines still in the pipes when the process ended.
-    readOutput();
-    readErrors();
-    const int code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-    process->disconnect(this);
-    process->deleteLater();
-
     Result result;
     result.ranScripts = true;
+    QStringList errors;
+    QStringList log;
+    int code = co_await runStartScript(probe.digest, &errors, &log);
+    if (!self)
+        co_return closed();
+    if (code == kServerStoppedCode) {
+        // The server died under the update, which was rolled back with it: it
+        // is started once more and the update tried again.
+        qCWarning(lcLocalBackend) << "the server stopped during the update; starting it again";
+        result.restarted = true;
+        errors.clear();
+        code = co_await runStartScript(probe.digest, &errors, &log);
+        if (!self)
+            co_return closed();
+    }
     result.detail = errors.join(QLatin1Char('\n'));
+    result.log = log.join(QLatin1Char('\n'));
     switch (code) {
     case 0:
         result.outcome = Outcome::Ready;
@@ -287,13 +396,117 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         break;
     default:
         result.outcome = Outcome::Failed;
+        result.restarted = false;
+        result.serverStopped = code == kServerStoppedCode;
         if (result.detail.isEmpty())
             result.detail = QStringLiteral("local-backend start ended with %1").arg(code);
+        // The server's own account, when it did not start.
+        QFile serverLog(backendDir + QStringLiteral("/log/server.log"));
+        if (serverLog.open(QIODevice::ReadOnly)) {
+            if (serverLog.size() > kServerLogTail)
+                serverLog.seek(serverLog.size() - kServerLogTail);
+            result.log += QStringLiteral("\n--- %1 ---\n").arg(serverLog.fileName())
+                + QString::fromUtf8(serverLog.readAll());
+        }
         break;
     }
     if (result.outcome == Outcome::Ready)
         setStep(Step::Ready);
     co_return result;
+}
+
+QCoro::Task<int> LocalBackendLauncher::runStartScript(QByteArray digest, QStringList *errors, QStringList *log)
+{
+    QPointer<LocalBackendLauncher> self(this);
+    auto *process = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), m_backendDir);
+    env.insert(QStringLiteral("QUILLAVAR_APPLIED_DIGEST"), QString::fromLatin1(digest));
+    env.insert(QStringLiteral("QUILLAVAR_STARTED_BY_APP"), QStringLiteral("1"));
+    process->setProcessEnvironment(env);
+    QByteArray pending;
+    const auto readOutput = [this, process, &pending, log]() {
+        pending += process->readAllStandardOutput();
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line.startsWith("@step ")) {
+                setStep(stepNamed(QByteArrayView(line).sliced(6)));
+            } else if (!line.isEmpty()) {
+                qCInfo(lcLocalBackend).noquote() << QString::fromUtf8(line);
+                log->append(QString::fromUtf8(line));
+            }
+        }
+    };
+    const auto readErrors = [process, errors, log]() {
+        for (const QByteArray &line : process->readAllStandardError().split('\n')) {
+            if (line.trimmed().isEmpty())
+                continue;
+            qCWarning(lcLocalBackend).noquote() << QString::fromUtf8(line);
+            errors->append(QString::fromUtf8(line));
+            if (errors->size() > kDetailLines)
+                errors->removeFirst();
+            log->append(QString::fromUtf8(line));
+        }
+        while (log->size() > kLogLines)
+            log->removeFirst();
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this, readOutput);
+    connect(process, &QProcess::readyReadStandardError, this, readErrors);
+    qCInfo(lcLocalBackend).noquote() << "starting the local backend in" << m_backendDir;
+    process->start(QStringLiteral("bash"), {script(), QStringLiteral("start"), QStringLiteral("--progress")});
+    auto watched = qCoro(process);
+    const bool started = co_await watched.waitForStarted();
+    if (!self)
+        co_return -1;
+    if (!started) {
+        errors->append(process->errorString());
+        log->append(process->errorString());
+        process->deleteLater();
+        co_return -1;
+    }
+    if (process->state() != QProcess::NotRunning) {
+        auto finished = qCoro(process, &QProcess::finished);
+        co_await finished;
+    }
+    if (!self)
+        co_return -1;
+    // Lines still in the pipes when the process ended.
+    readOutput();
+    readErrors();
+    const int code = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    process->disconnect(this);
+    process->deleteLater();
+    co_return code;
+}
+
+QCoro::Task<bool> LocalBackendLauncher::recoverServer()
+{
+    QPointer<LocalBackendLauncher> self(this);
+    if (m_recovering) {
+        auto finished = qCoro(this, &LocalBackendLauncher::recoveryFinished);
+        const bool running = co_await finished;
+        co_return self && running;
+    }
+    m_recovering = true;
+    qCWarning(lcLocalBackend).noquote() << "the connection to the local backend failed; checking its server";
+    const Result result = co_await ensureRunning();
+    if (!self)
+        co_return false;
+    m_recovering = false;
+    // A failed or refused update leaves the server running on the schema it had.
+    const bool running = result.outcome != Outcome::Failed && result.outcome != Outcome::NewerDatabase;
+    if (running && result.ranScripts) {
+        qCWarning(lcLocalBackend) << "the server of the local backend had stopped and was started again";
+        Q_EMIT serverRestarted();
+    } else if (!running) {
+        qCWarning(lcLocalBackend).noquote() << "the server of the local backend could not be started again:"
+                                            << result.detail;
+        Q_EMIT serverRestartFailed(result.detail);
+    }
+    Q_EMIT recoveryFinished(running);
+    co_return running;
 }
 
 void LocalBackendLauncher::stopAtExit()

@@ -40,8 +40,31 @@ public:
         Outcome outcome = Outcome::Failed;
         /** The scripts' own account of a failure (their last lines of errors). */
         QString detail;
+        /** Everything the scripts wrote, and after a failure the end of the server's log. */
+        QString log;
         /** Whether the scripts ran (false: the server was found running and up to date). */
         bool ranScripts = false;
+        /** The server stopped while an update ran and was started again (the update with it). */
+        bool restarted = false;
+        /** The server stopped while an update ran, again after a restart. */
+        bool serverStopped = false;
+    };
+
+    /** Why the backend could not be made ready, as far as can be told, and what mends it. */
+    struct Diagnosis
+    {
+        enum class Cause {
+            Unknown,
+            Permissions, ///< a folder of the backend belongs to someone else or has the wrong mode
+            DiskFull, ///< the disk of the data folder is full
+            ServerMissing, ///< the PostgreSQL server programs are not installed
+            ServerStopped, ///< the server stopped during an update, again after a restart
+        };
+        Cause cause = Cause::Unknown;
+        /** The folder the cause concerns (Permissions, DiskFull). */
+        QString path;
+        /** A shell command that removes the cause (empty: none is known). */
+        QString fixCommand;
     };
 
     /**
@@ -65,6 +88,12 @@ public:
      */
     static QByteArray toolsDigest(const QString &toolsDir);
 
+    /** Tells from \a result and the folders of \a backendDir why a start failed. */
+    static Diagnosis diagnose(const QString &backendDir, const Result &result);
+
+    /** The launcher of this process that keeps the backend in \a backendDir, if any. */
+    static LocalBackendLauncher *managing(const QString &backendDir);
+
     /**
      * Makes the server ready: does nothing when it runs and the files were all
      * applied before, else runs "local-backend start". Holds the backend's
@@ -72,6 +101,15 @@ public:
      * from an earlier run can end the server under the application.
      */
     QCoro::Task<Result> ensureRunning();
+
+    /**
+     * Called when a connection to this backend failed while the application
+     * runs: starts the server again when it has stopped (as ensureRunning())
+     * and answers whether it runs now. Calls while one is under way share it.
+     * Emits serverRestarted() when the server had to be started again,
+     * serverRestartFailed() when it could not be.
+     */
+    QCoro::Task<bool> recoverServer();
 
     /**
      * Called when the application quits: when the server was started by the
@@ -87,13 +125,22 @@ public:
 
 Q_SIGNALS:
     void stepChanged(LocalBackendLauncher::Step step);
+    /** The server had stopped while the application ran and was started again. */
+    void serverRestarted();
+    /** The server had stopped while the application ran and could not be started again. */
+    void serverRestartFailed(const QString &detail);
+    /** A recoverServer() ended; \a running: the server runs. */
+    void recoveryFinished(bool running);
 
 private:
     void setStep(Step step);
     QString script() const;
+    /** One run of "local-backend start --progress": its exit code (-1: it did not run or crashed). */
+    QCoro::Task<int> runStartScript(QByteArray digest, QStringList *errors, QStringList *log);
 
     QString m_backendDir;
     QString m_toolsDir;
     Step m_step = Step::Checking;
     int m_inUseFd = -1;
+    bool m_recovering = false;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/backend/auth_wire.h"
 #include "platform/backend/backend_error.h"
-#include "platform/backend/pg_connection.h"
+#include "platform/backend/local_backend_launcher.h"
 #include "platform/backend/pg_url.h"
 #include "platform/backend/pq_library.h"
 #include "platform/backend/storage_key.h"
@@ -222,6 +222,8 @@ LocalPgTransport::LocalPgTransport(const QString &url, const QString &storageRoo
     params.append(qMakePair(QByteArray("connect_timeout"), QByteArray("10")));
     m_connection = new PgConnection(params, this);
     m_clientId = QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    if (QFileInfo(host).fileName() == u"run")
+        m_backendDir = QFileInfo(host).absolutePath();
     m_storageRoot = !storageRoot.isEmpty()
         ? storageRoot
         : QFileInfo(host).absoluteDir().absoluteFilePath(QStringLiteral("storage"));
@@ -259,7 +261,7 @@ QCoro::Task<std::optional<QByteArray>> LocalPgTransport::request(std::optional<Q
         {kBeginRequest, {optionalText(accessToken), m_clientId}, true},
         {query.sql, query.params, reuse},
     };
-    const PgConnection::Values values = co_await m_connection->run(std::move(statements));
+    const PgConnection::Values values = co_await execute(std::move(statements));
     co_return values.value(1);
 }
 
@@ -349,8 +351,42 @@ QCoro::Task<QJsonValue> LocalPgTransport::catalog(QByteArray sql, QList<std::opt
 {
     QList<PgConnection::Statement> statements;
     statements.append(PgConnection::Statement{std::move(sql), std::move(params)});
-    const PgConnection::Values values = co_await m_connection->run(std::move(statements));
+    const PgConnection::Values values = co_await execute(std::move(statements));
     co_return parseJsonValue(values.value(0));
+}
+
+QCoro::Task<PgConnection::Values> LocalPgTransport::execute(QList<PgConnection::Statement> statements)
+{
+    QPointer<LocalPgTransport> self(this);
+    const QList<PgConnection::Statement> again = statements;
+    bool sent = false;
+    std::optional<BackendError> failure;
+    try {
+        PgConnection::Values values = co_await m_connection->run(std::move(statements), &sent);
+        co_return values;
+    } catch (const BackendError &error) {
+        if (error.kind() != BackendError::Kind::Network || !self)
+            throw;
+        failure = error;
+    }
+    QPointer<LocalBackendLauncher> keeper = LocalBackendLauncher::managing(m_backendDir);
+    if (!keeper)
+        throw *failure;
+    const bool running = co_await keeper->recoverServer();
+    if (!self)
+        throw gone();
+    // Worded without "connection" or "network": nothing here is the learner's
+    // internet connection.
+    if (!running) {
+        throw BackendError(BackendError::Kind::Network, QStringLiteral("local_backend_stopped"),
+                           QStringLiteral("the learning database stopped and could not be started again"), 503,
+                           failure->message());
+    }
+    // A request cut off while it ran may have been applied: it is not sent twice.
+    if (sent)
+        throw *failure;
+    PgConnection::Values values = co_await m_connection->run(again);
+    co_return values;
 }
 
 QCoro::Task<QList<pgsql::ForeignKey>> LocalPgTransport::foreignKeys()

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "platform/backend/backend_transport.h"
+#include "platform/backend/pg_connection.h"
 #include "platform/backend/pg_sql.h"
 
 #include <QHash>
 #include <QObject>
 
-class PgConnection;
-
 /** The backend on a private PostgreSQL (postgresql:// URLs): every request runs in one
  *  transaction as role authenticated or anon with the verified session's claims, so
- *  row-level security and auth.uid() apply as on the hosted service. */
+ *  row-level security and auth.uid() apply as on the hosted service.
+ *
+ *  When the server is the application's own (a LocalBackendLauncher of this process
+ *  keeps the folder of its socket), a request that finds the server gone has it
+ *  started again and runs once more, provided it never reached the server; one that
+ *  was cut off while it ran fails (it may have been applied), after the restart. */
 class LocalPgTransport : public QObject, public BackendTransport
 {
     Q_OBJECT
@@ -61,9 +65,13 @@ private:
     QCoro::Task<QStringList> primaryKey(QString table);
     QCoro::Task<QList<pgsql::FunctionInfo>> functions(QString name);
     QCoro::Task<QJsonValue> catalog(QByteArray sql, QList<std::optional<QByteArray>> params);
+    /** Runs \a statements on the connection; see the class comment for a lost server. */
+    QCoro::Task<PgConnection::Values> execute(QList<PgConnection::Statement> statements);
     QString objectPath(const QString &bucket, const QString &path) const;
 
     PgConnection *m_connection;
+    /** The local backend's folder when the socket lies in its "run" folder (else empty). */
+    QString m_backendDir;
     QByteArray m_clientId; ///< random, per transport: the "client" of the per-client limits
     QString m_storageRoot;
     std::optional<QList<pgsql::ForeignKey>> m_foreignKeys;

@@ -70,9 +70,11 @@ PgConnection::~PgConnection()
     dropConnection(QStringLiteral("the backend connection was closed"));
 }
 
-QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
+QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements, bool *sent)
 {
     QPointer<PgConnection> self(this);
+    if (sent)
+        *sent = false;
     co_await ensureConnected();
     if (!self)
         throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
@@ -84,6 +86,8 @@ QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
     // Only the batch is touched after this point: the connection may be gone.
     BatchFinished finished{batch}; // named: GCC 12 mishandles temporaries that span a suspension
     co_await finished;
+    if (sent)
+        *sent = batch->dispatched;
     if (batch->error)
         throw *batch->error;
     co_return std::move(batch->values);
@@ -91,6 +95,13 @@ QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements)
 
 QCoro::Task<void> PgConnection::ensureConnected()
 {
+    // A connection whose server went away while it was idle may not have been
+    // read since: reading now finds the end of it before a request is sent.
+    if (m_state == State::Ready && m_conn && m_pq->status(m_conn) == CONNECTION_OK && m_inFlight.isEmpty()
+        && m_pq->consumeInput(m_conn) == 0) {
+        dropConnection(QStringLiteral("connection to the backend was lost: ")
+                       + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
+    }
     if (m_state == State::Ready && m_conn && m_pq->status(m_conn) == CONNECTION_OK)
         co_return;
     if (m_state == State::Ready)
@@ -296,6 +307,7 @@ void PgConnection::send(const std::shared_ptr<Batch> &batch)
     }
     if (m_pq->pipelineSync(m_conn) != 1)
         return lost();
+    batch->dispatched = true;
     m_inFlight.enqueue(Segment{batch, nullptr});
     flush();
 }

@@ -44,8 +44,10 @@ public:
 
     /** Runs \a statements in one transaction (all or nothing) and answers their values.
      *  Throws BackendError: Kind::Network when the database cannot be reached,
-     *  Kind::Database (or Auth/Storage, by SQLSTATE) for the first failing statement. */
-    QCoro::Task<Values> run(QList<Statement> statements);
+     *  Kind::Database (or Auth/Storage, by SQLSTATE) for the first failing statement.
+     *  \a sent, when given, tells afterwards whether the request went out whole (false:
+     *  the server cannot have run it, e.g. it could not be reached). */
+    QCoro::Task<Values> run(QList<Statement> statements, bool *sent = nullptr);
 
 private:
     enum class State { Disconnected, Connecting, Ready };
@@ -65,6 +67,8 @@ private:
         Values values;
         std::optional<BackendError> error;
         bool finished = false;
+        /** Handed to the connection whole, with its sync: the server may have run it. */
+        bool dispatched = false;
         /** The request waiting for the answer; resumed from the event loop. */
         std::coroutine_handle<> waiter;
     };
