@@ -268,6 +268,8 @@ language sql stable set search_path = auth, pg_temp as $$
   select case
     when length(p_password) < s.password_min_length then
       auth._error(422, 'weak_password', format('Password should be at least %s characters.', s.password_min_length))
+    when p_password !~ '[^[:space:]]' then
+      auth._error(422, 'weak_password', 'Password should contain characters other than spaces.')
     when octet_length(p_password) > 72 then
       auth._error(422, 'weak_password', 'Password should be at most 72 bytes long.')
   end
@@ -463,6 +465,14 @@ begin
     perform auth._sign_in_failed(v_email);
     return auth._error(400, 'invalid_credentials', 'Invalid login credentials');
   end if;
+  -- A hash made before the hashing cost changed is made again at the current
+  -- cost, so that checking a real password takes as long as the check spent
+  -- on an unknown address above.
+  if substring(u.encrypted_password from '^\$2[abxy]?\$([0-9]+)\$')::integer is distinct from cfg.bcrypt_cost then
+    update auth.users
+    set encrypted_password = extensions.crypt(p_password, extensions.gen_salt('bf', cfg.bcrypt_cost))
+    where id = u.id;
+  end if;
   if u.email_confirmed_at is null then
     return auth._error(400, 'email_not_confirmed', 'Email not confirmed');
   end if;
@@ -561,7 +571,20 @@ begin
     end if;
   end if;
 
+  -- A guest who gives an address signs up: the same limit applies, and when a
+  -- confirmation is asked a taken address is answered like a free one (the
+  -- change waits for a confirmation that never comes), so that a guest cannot
+  -- probe which addresses have accounts faster than sign-up allows.
+  if v_new_email and u.is_anonymous and auth._limits_apply()
+     and not auth._rate_take('sign_up', auth._client(), cfg.sign_ups_per_client_per_hour, interval '1 hour') then
+    return auth._error(429, 'over_request_rate_limit', 'Request rate limit reached');
+  end if;
   if v_new_email and exists (select 1 from auth.users where lower(email) = v_email and id <> u.id) then
+    if u.is_anonymous and not cfg.mailer_autoconfirm then
+      u.email_change := v_email;
+      u.email_change_sent_at := now();
+      return auth._user_json(u);
+    end if;
     return auth._error(422, 'email_exists', 'A user with this email address has already been registered');
   end if;
   if p_password is not null then

@@ -18,6 +18,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using testing_support::await;
 using testing_support::CannedResponse;
 using testing_support::LoopbackHttpServer;
@@ -165,6 +166,66 @@ TEST_F(LocalAuth, ShortPasswordsAndTakenAddressesAreRefusedOnConversion)
     ASSERT_TRUE(exists.has_value());
     EXPECT_EQ(exists->code(), QStringLiteral("email_exists"));
     EXPECT_TRUE(guest->auth()->currentUser()->isAnonymous) << "a refused update changes nothing";
+}
+
+TEST_F(LocalAuth, PasswordsOfBlanksAreRefused)
+{
+    for (const QString &password : {u"      "_s, u"\t\t\t\t\t\t\t"_s}) {
+        const auto refused = failure(client()->auth()->signUp(backend_test::uniqueEmail(u"leer"_s), password));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->code(), u"weak_password"_s);
+    }
+    auto guest = client();
+    await(guest->auth()->signInAnonymously());
+    UserAttributes blanks;
+    blanks.email = backend_test::uniqueEmail(u"leer-misafir"_s);
+    blanks.password = u"        "_s;
+    const auto refused = failure(guest->auth()->updateUser(blanks));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->code(), u"weak_password"_s);
+    // Blanks around other characters are a password like any other.
+    EXPECT_NO_THROW(await(client()->auth()->signUp(backend_test::uniqueEmail(u"bosluk"_s), u"  ab  cd  "_s)));
+}
+
+TEST_F(LocalAuth, AHashOfAnEarlierCostIsMadeAgainAtSignIn)
+{
+    const QString email = backend_test::uniqueEmail(u"maliyet"_s);
+    await(client()->auth()->signUp(email, kPassword));
+    const QString cost = backend_test::adminValue(u"select bcrypt_cost from auth.settings"_s);
+    backend_test::adminExec(u"update auth.users set encrypted_password = extensions.crypt('%1', extensions.gen_salt('bf', 5)) "
+                            "where email = '%2'"_s.arg(kPassword, email.toLower()));
+    await(client()->auth()->signInWithPassword(email, kPassword));
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select substring(encrypted_password from 5 for 2)::integer from auth.users where email = '%1'"_s.arg(
+                      email.toLower())),
+              cost);
+    // The new hash still checks the same password.
+    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kPassword)));
+}
+
+TEST_F(LocalAuth, AGuestGivingATakenAddressLearnsNoMoreThanASignUpWould)
+{
+    const QString taken = backend_test::uniqueEmail(u"alinmis"_s);
+    await(client()->auth()->signUp(taken, kPassword));
+    auto guest = client();
+    await(guest->auth()->signInAnonymously());
+    const QString guestId = guest->auth()->currentUser()->id;
+    // With confirmation mails, a taken address is answered like a free one.
+    // (Settings are shared by every test: they change only inside this transaction.)
+    const QStringList answers =
+        backend_test::adminRows(uR"SQL(
+        begin;
+        update auth.settings set mailer_autoconfirm = false;
+        select set_config('request.jwt.claims', '{"sub": "%1", "role": "authenticated", "is_anonymous": true}', true);
+        select (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.update_user('%2', '%4')) k),
+               (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.update_user('%3', '%4')) k),
+               (select email from auth.users where id = '%1') is null;
+        rollback;)SQL"_s.arg(guestId, taken, backend_test::uniqueEmail(u"bos"_s), kPassword))
+            .value(0);
+    ASSERT_EQ(answers.size(), 3);
+    EXPECT_EQ(answers[0].toStdString(), answers[1].toStdString());
+    EXPECT_FALSE(answers[0].contains(u"error_code"_s)) << answers[0].toStdString();
+    EXPECT_EQ(answers[2], u"t"_s) << "the taken address is not given to the guest";
 }
 
 TEST_F(LocalAuth, UnconfirmedAddressesAndTheMailsRecordedForThem)

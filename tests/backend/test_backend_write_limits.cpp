@@ -235,27 +235,27 @@ TEST_F(WriteLimits, ReportsAreLimitedPerHourAndTheirIdsTellNothing)
 TEST_F(WriteLimits, ActivityKeysScoresAndProfileTextsAreBounded)
 {
     const Member ayse = member(u"uzun"_s);
+    // Activity is written through its procedure only; the key stays short.
     const auto activity = [&](int length) {
-        return refusal(ayse.client->from(u"user_daily_activity"_s)
-                           .insert(QJsonObject{{u"user_id"_s, ayse.id}, {u"kelime_tur"_s, QString(length, u'k')}})
-                           .execute());
+        return refusal(ayse.client->rpc(u"update_daily_stats"_s,
+                                        QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, QString(length, u'k')}}));
     };
     EXPECT_FALSE(activity(64).has_value());
     const auto longKey = activity(65);
     ASSERT_TRUE(longKey.has_value());
-    EXPECT_EQ(longKey->code(), u"23514"_s);
+    EXPECT_EQ(longKey->code(), u"22023"_s);
 
-    // A word's mean score is a mean of 0 to 10 points.
+    // A word's mean score is a mean of 0 to 10 points, whoever writes the row.
     const QString word = backend_test::adminValue(uR"(select min(id) from "AlmancaKelimelerTablo")"_s);
-    for (const double mean : {10.5, -1.0}) {
-        const auto outOfRange = refusal(ayse.client->from(u"user_stat_kelime"_s)
-                                            .upsert(QJsonObject{{u"user_id"_s, ayse.id}, {u"kelime_id"_s, word.toInt()},
-                                                                {u"soru_toplam"_s, 2}, {u"soru_toplam_puan"_s, 21},
-                                                                {u"soru_ort"_s, mean}},
-                                                    u"user_id, kelime_id"_s)
-                                            .execute());
-        ASSERT_TRUE(outOfRange.has_value()) << mean;
-        EXPECT_EQ(outOfRange->code(), u"23514"_s);
+    for (const QString mean : {u"10.5"_s, u"-1"_s}) {
+        const QString refused = backend_test::adminValue(
+            uR"SQL(do $$ begin
+                 insert into user_stat_kelime (user_id, kelime_id, soru_toplam, soru_toplam_puan, soru_ort)
+                 values ('%1', %2, 2, 21, %3);
+                 raise exception 'accepted';
+               exception when check_violation then null; end $$;
+               select 'refused')SQL"_s.arg(ayse.id, word, mean));
+        EXPECT_EQ(refused, u"refused"_s) << mean.toStdString();
     }
 
     const auto profile = [&](const QString &column, int length) {
