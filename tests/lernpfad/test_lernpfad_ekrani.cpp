@@ -67,6 +67,29 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     shotInEveryLook(u"lernpfad_yonetici"_s);
 }
 
+TEST_F(LernpfadEkrani, AnAdministratorOpensThePathFromTheLearnCategory)
+{
+    yoneticiYap();
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->click(run->waitForItem(u"kategoriKarti_ogren"_s));
+    ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
+    run->click(run->waitForItem(u"modulKarti_/lernpfad"_s));
+    ASSERT_TRUE(run->waitForPage(u"lernpfadScreen"_s));
+    ASSERT_NE(run->waitForItem(u"lpDevamKarti"_s), nullptr);
+}
+
+TEST_F(LernpfadEkrani, AMemberSeesNoPathCard)
+{
+    rolYukle();
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->click(run->waitForItem(u"kategoriKarti_ogren"_s));
+    ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
+    ASSERT_NE(run->waitForItem(u"modulKarti_/sozluk"_s), nullptr);
+    EXPECT_EQ(run->item(u"modulKarti_/lernpfad"_s), nullptr);
+}
+
 TEST_F(LernpfadEkrani, MemberGetsThePageThatSaysWhyAndAWayBack)
 {
     rolYukle();

@@ -100,6 +100,8 @@ QList<KategoriTanimi> Kategoriler::liste()
               m("cardKonjugationDesc", QStringLiteral("Verb conjugation and plural forms")), "/konjugasyon_calisma"),
         modul("spellcheck_rounded", m("cardMgHub", QStringLiteral("Mini Gramer")),
               m("cardMgHubDesc", QStringLiteral("Tüm mini gramer modülleri tek yerde")), "/mini_gramer_hub"),
+        modul("route", m("lpTitle", QStringLiteral("My learning path")),
+              m("cardLernpfadDesc", QStringLiteral("Steps, exams and progress")), "/lernpfad"),
     };
     ogren.adminTitle = m("sectionGramerCalisma", QStringLiteral("Gramer"));
     list.append(ogren);

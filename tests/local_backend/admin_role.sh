@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The administrator of a local backend: the first account registered, and the one
+# `scripts/local-backend admin EMAIL [--revoke]` names. Runs a backend of its own.
+set -euo pipefail
+root=${1:?usage: admin_role.sh SOURCE_DIR}
+export QUILLAVAR_BACKEND_DIR
+QUILLAVAR_BACKEND_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quillavar-admin-test.XXXXXX")
+# The postgres user (root case) must reach the folder.
+chmod 755 "$QUILLAVAR_BACKEND_DIR"
+tool="$root/scripts/local-backend"
+cleanup() {
+  "$tool" stop >/dev/null 2>&1 || true
+  rm -rf "$QUILLAVAR_BACKEND_DIR"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$tool" start >/dev/null
+eval "$("$tool" env)"
+sql() { psql -X -q -At -v ON_ERROR_STOP=1 -d "$QUILLAVAR_DB_ADMIN_URL" -c "$1"; }
+role_of() { sql "select k.app_role from public.kullanicilar k join auth.users u on u.id = k.id where u.email = '$1'"; }
+
+# A guest is nobody's administrator; the first account is, the second is not.
+sql "select auth.sign_in_anonymously(null)" >/dev/null
+sql "select auth.sign_up('erste@example.org', 'geheim-123', null)" >/dev/null
+sql "select auth.sign_up('zweite@example.org', 'geheim-123', null)" >/dev/null
+[ "$(role_of erste@example.org)" = admin ] || fail "the first account is not the administrator"
+[ "$(role_of zweite@example.org)" = user ] || fail "the second account became an administrator"
+
+"$tool" admin ZWEITE@example.org >/dev/null
+[ "$(role_of zweite@example.org)" = admin ] || fail "admin EMAIL did not give the role"
+"$tool" admin erste@example.org --revoke >/dev/null
+[ "$(role_of erste@example.org)" = user ] || fail "admin EMAIL --revoke did not take the role"
+
+code=0
+"$tool" admin niemand@example.org 2>/dev/null || code=$?
+[ "$code" = 1 ] || fail "an unknown address answered $code, not 1"
+code=0
+"$tool" admin 2>/dev/null || code=$?
+[ "$code" = 2 ] || fail "a missing address answered $code, not 2"
+# An address is a value, never part of the statement.
+code=0
+"$tool" admin "x'; update public.kullanicilar set app_role = 'admin'; --" 2>/dev/null || code=$?
+[ "$code" = 1 ] || fail "a quoted address answered $code"
+[ "$(sql "select count(*) from public.kullanicilar where app_role = 'admin'")" = 1 ] || fail "the quoted address changed roles"
+echo "1 passed, 0 failed"
