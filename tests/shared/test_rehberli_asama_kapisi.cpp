@@ -207,8 +207,9 @@ TEST(RehberliAsamaKapisi, DeviceThresholdsAreInclusiveAndTheLastStageIsNeverLeft
         EXPECT_EQ(s.kapi.aktifAsama, c.gecer ? c.asama + 1 : c.asama);
         EXPECT_EQ(s.uygulanan, c.gecer ? QList<int>{c.asama + 1} : QList<int>{});
         EXPECT_EQ(s.kapi.bildirim.has_value(), c.gecer);
-        if (c.gecer)
+        if (c.gecer) {
             EXPECT_EQ(*s.kapi.bildirim, (ModCGecisBildirimi{c.asama, c.asama + 1, c.mastery * 100}));
+        }
         EXPECT_EQ(s.kapi.sayac, 0);
     }
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "core/services/konusma_servisi.h"
+#include "shared/data/services/sfx_service.h"
+
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
 #include <chrono>
 #include <functional>
-
-class KonusmaServisi;
-class SfxService;
 
 /**
  * The sound and speech after an answer, one behaviour for every exercise: the exercise gives its

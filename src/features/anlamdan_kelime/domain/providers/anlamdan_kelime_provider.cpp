@@ -984,6 +984,7 @@ void AnlamdanKelimeProvider::hariciOturumuKapat()
 void AnlamdanKelimeProvider::gecisBildirimTemizle()
 {
     m_gecisBildirimi.reset();
+    m_asamaKapisi.bildirim.reset();
     Q_EMIT changed();
 }
 

@@ -735,6 +735,7 @@ void ArtikelProvider::_asamaGecildi()
 void ArtikelProvider::gecisBildirimTemizle()
 {
     m_gecisBildirimi.reset();
+    m_asamaKapisi.bildirim.reset();
     Q_EMIT changed();
 }
 
