@@ -11,6 +11,7 @@
 #include "app/startup_error.h"
 #include "core/config/config.h"
 #include "core/services/app_services.h"
+#include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/auth/domain/initial_route.h"
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/audio/audio_player.h"
@@ -226,6 +227,7 @@ QCoro::Task<void> startUp(Runtime &rt)
     services.passwordResetUrl = websiteSetting(*rt.env, "PASSWORD_RESET_URL", website + QStringLiteral("/reset-password"));
     services.http = rt.http.get();
     services.speech = SpeechSettings::load(&*rt.env);
+    services.konusmaServisi = [](QObject *parent) -> KonusmaServisi * { return new TtsService(parent); };
 
     // 7-8. Preferences and the first route, from the state restored so far.
     const QString initialRoute = initialRouteFor(*rt.prefs, *rt.backend);

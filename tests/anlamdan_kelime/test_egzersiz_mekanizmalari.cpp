@@ -1,11 +1,10 @@
-// The shared exercise mechanisms: settings kept locally and in the profile, the gate of guided
-// stages, and the countdown of result sheets.
+// The shared exercise mechanisms: settings kept locally and in the profile, and the countdown of
+// result sheets (the gate of guided stages has its tests in tests/shared).
 
 #include "support/test_support.h"
 
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/egzersiz_ayarlari.h"
-#include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 
 #include <QElapsedTimer>
@@ -122,44 +121,6 @@ TEST_F(EgzersizAyarlariTest, LegacyKeysMoveOnceAndNeverOverwrite)
     // A value of another kind is not copied, but its legacy key goes.
     EXPECT_FALSE(store->contains(u"yeni_liste"_s));
     EXPECT_FALSE(store->contains(u"yeni_yok"_s));
-}
-
-TEST(RehberliAsamaKapisi, ChecksAfterEveryTenthAnswer)
-{
-    RehberliAsamaKapisi kapi(7);
-    QList<int> due;
-    for (int answer = 1; answer <= 30; ++answer) {
-        if (kapi.cevapSay())
-            due.append(answer);
-    }
-    EXPECT_EQ(due, (QList<int>{10, 20, 30}));
-    for (int i = 0; i < 4; ++i)
-        kapi.cevapSay();
-    kapi.sifirla();
-    for (int i = 0; i < 9; ++i)
-        EXPECT_FALSE(kapi.cevapSay());
-    EXPECT_TRUE(kapi.cevapSay());
-}
-
-TEST(RehberliAsamaKapisi, ThresholdsAreInclusiveAndTheLastStageIsNeverLeft)
-{
-    const RehberliAsamaKapisi kapi(7);
-    const struct
-    {
-        int asama;
-        double mastery;
-        double kapsama;
-        bool gecer;
-    } cases[] = {
-        {0, 0.7, 0.7, true},
-        {0, 0.7, 70.0 / 100.0, true},
-        {0, 0.7, 69.0 / 100.0, false},
-        {0, 0.69, 0.9, false},
-        {6, 1.0, 1.0, true},
-        {7, 1.0, 1.0, false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(kapi.gecer(c.asama, c.mastery, c.kapsama), c.gecer) << c.asama << " " << c.mastery << " " << c.kapsama;
 }
 
 TEST(SonucGeriSayimi, ShowsAfterTheDelayCountsDownAndClosesOnce)

@@ -483,3 +483,33 @@ TEST_F(ArtikelBackendTest, TheProfileEntryWinsAndOverwritesTheLocalCopy)
     EXPECT_FALSE(entry.contains(u"beklemeSuresiSaniye"_s));
     EXPECT_TRUE(prefs.contains(u"gunluk_hedef"_s));
 }
+
+TEST_F(ArtikelBackendTest, ASettingChangedAfterAFailedProfileReadKeepsTheStoredEntry)
+{
+    const Oturum s = uye(u"artikel-okunamadi"_s);
+    // The profile cannot be read while the holder loads: it runs on its local copy (defaults here).
+    backend_test::adminExec(u"update kullanici_profilleri set preferences = '[1]' where id = '%1'"_s.arg(s.userId));
+    auto p = yeni(s.client.get());
+    await(p->_initPreferences());
+    ASSERT_FALSE(p->senkronizeEdildi());
+    ASSERT_EQ(p->aktifAsama(), 0);
+    // The account's entry (written meanwhile from another device) is readable again.
+    backend_test::adminExec(
+        uR"(update kullanici_profilleri set preferences =
+            '{"artikel_calisma": {"calismaModu": "rehberli", "aktifAsama": 3, "sesEfekti": false}}' where id = '%1')"_s
+            .arg(s.userId));
+
+    p->updateSonEkIpucu(false);
+    await(p->yazmalarinBitmesi());
+    const QJsonObject entry =
+        QJsonDocument::fromJson(
+            backend_test::adminValue(u"select preferences::text from kullanici_profilleri where id = '%1'"_s.arg(s.userId))
+                .toUtf8())
+            .object()
+            .value(u"artikel_calisma"_s)
+            .toObject();
+    EXPECT_EQ(entry, (QJsonObject{{u"calismaModu"_s, u"rehberli"_s}, {u"aktifAsama"_s, 3}, {u"sesEfekti"_s, false},
+                                  {u"sonEkIpucu"_s, false}}));
+    // The change is kept on the device.
+    EXPECT_EQ(store->getBool(QString::fromLatin1(ArtikelProvider::kSonEkIpucu)), false);
+}

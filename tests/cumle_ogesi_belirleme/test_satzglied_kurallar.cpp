@@ -7,7 +7,6 @@
 #include "features/cumle_olusturma/domain/entities/cumle_serbest_preset.h"
 #include "features/cumle_olusturma/domain/entities/cumle_seviye_filtresi.h"
 #include "features/tempus_belirleme/domain/entities/tempus_preset.h"
-#include "shared/domain/modc_takip.h"
 #include "support/test_support.h"
 
 #include <QJsonArray>
@@ -311,107 +310,4 @@ TEST(CumleOgesiBelirlemeProvider, CriterionDrawBoundariesAndLevels)
     EXPECT_EQ(CumleOgesiBelirlemeProvider::kumulatifSeviyeler(u"B1"_s), (QStringList{u"A1"_s, u"A2"_s, u"B1"_s}));
     EXPECT_EQ(CumleOgesiBelirlemeProvider::kumulatifSeviyeler(u"A1"_s), QStringList{u"A1"_s});
     EXPECT_EQ(CumleOgesiBelirlemeProvider::kumulatifSeviyeler(u"X1"_s), QStringList{u"X1"_s});
-}
-
-namespace {
-
-/** A guided-stage counter over scripted mastery replies, recording what it asks and writes. */
-struct ModCSahnesi
-{
-    ModCTakip takip{25, 100};
-    QList<ModCMastery> cevaplar;
-    QStringList olaylar;
-    QObject sahip;
-
-    ModCTakip::Kancalar kancalar()
-    {
-        return ModCTakip::Kancalar{
-            u"[Test] "_s,
-            [this](int asama) -> QCoro::Task<std::optional<ModCMastery>> {
-                olaylar << u"mastery %1"_s.arg(asama);
-                if (cevaplar.isEmpty())
-                    co_return std::nullopt;
-                co_return cevaplar.takeFirst();
-            },
-            [this](int asama, int yuzde) -> QCoro::Task<void> {
-                olaylar << u"gecis %1 %2"_s.arg(asama).arg(yuzde);
-                co_return;
-            },
-            [this]() -> QCoro::Task<bool> {
-                olaylar << u"yukle %1"_s.arg(*takip.aktifAsama);
-                co_return true;
-            },
-            [] {},
-        };
-    }
-
-    void cevap(bool sayilir)
-    {
-        testing_support::await(takip.cevapSonrasi(sayilir, QPointer<QObject>(&sahip), kancalar()));
-    }
-};
-
-ModCMastery mastery(double yuzde, bool gecti)
-{
-    return ModCMastery{40, yuzde, 80, gecti};
-}
-
-} // namespace
-
-TEST(ModCTakip, AsksEveryTwentyFifthCountedAnswerAndAdvancesOneStage)
-{
-    ModCSahnesi s;
-    s.takip.aktifAsama = 3;
-    for (int i = 0; i < 24; ++i)
-        s.cevap(true);
-    s.cevap(false);
-    EXPECT_TRUE(s.olaylar.isEmpty()) << "no request before the 25th counted answer";
-    EXPECT_EQ(s.takip.sayac, 24);
-
-    s.cevaplar = {mastery(61.2, false)};
-    s.cevap(true);
-    EXPECT_EQ(s.olaylar, QStringList{u"mastery 3"_s});
-    EXPECT_EQ(s.takip.sayac, 0);
-    EXPECT_DOUBLE_EQ(s.takip.ustalasildiYuzde, 61.2);
-    EXPECT_EQ(s.takip.gecisYuzdesi, 80);
-    EXPECT_FALSE(s.takip.bildirim.has_value());
-
-    // A missing reply keeps the counter: the next counted answer asks again.
-    s.olaylar.clear();
-    for (int i = 0; i < 25; ++i)
-        s.cevap(true);
-    EXPECT_EQ(s.takip.sayac, 25);
-    s.cevaplar = {mastery(83.46, true)};
-    s.cevap(true);
-    EXPECT_EQ(s.olaylar, (QStringList{u"mastery 3"_s, u"mastery 3"_s, u"gecis 3 83"_s, u"yukle 4"_s}));
-    EXPECT_EQ(s.takip.aktifAsama, 4);
-    ASSERT_TRUE(s.takip.bildirim.has_value());
-    EXPECT_EQ(*s.takip.bildirim, (ModCGecisBildirimi{3, 4, 83.46}));
-}
-
-TEST(ModCTakip, PassesAtTheEndOfTheCurriculum)
-{
-    const struct
-    {
-        int asama;
-        double yuzde;
-        QStringList olaylar;
-        std::optional<int> sonra;
-    } cases[] = {
-        {11, 83.5, {u"mastery 11"_s, u"gecis 11 84"_s, u"yukle 12"_s}, 12},
-        {12, 99.0, {u"mastery 12"_s}, 12},
-    };
-    for (const auto &c : cases) {
-        ModCSahnesi s;
-        s.takip.aktifAsama = c.asama;
-        s.cevaplar = {mastery(c.yuzde, true)};
-        testing_support::await(s.takip.masteryKontrol(QPointer<QObject>(&s.sahip), s.kancalar()));
-        EXPECT_EQ(s.olaylar, c.olaylar) << c.asama;
-        EXPECT_EQ(s.takip.aktifAsama, c.sonra);
-        EXPECT_EQ(s.takip.bildirim.has_value(), c.asama < 12);
-    }
-    ModCSahnesi none;
-    EXPECT_EQ(testing_support::await(none.takip.masteryKontrol(QPointer<QObject>(&none.sahip), none.kancalar())),
-              std::nullopt);
-    EXPECT_TRUE(none.olaylar.isEmpty()) << "no stage, no request";
 }

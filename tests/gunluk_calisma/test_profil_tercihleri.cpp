@@ -244,3 +244,44 @@ TEST_F(ProfilTercihleriTest, AGuestThatBecomesAnAccountKeepsWhatItSetOnThisDevic
 }
 
 } // namespace
+
+TEST_F(ProfilTercihleriTest, AGuardedSaveKeepsTheStoredEntryUntilTheFeatureHasReadIt)
+{
+    // The device starts from defaults {a: 0, b: 0, c: 0}; the learner changes b to 2.
+    const QJsonObject yerel{{u"a"_s, 0}, {u"b"_s, 2}, {u"c"_s, 0}};
+    struct Durum
+    {
+        const char *ad;
+        QString sutun; ///< the stored column before the save
+        bool okundu; ///< the feature applied its stored entry
+        QString sonra; ///< the column after the save; empty: the save throws and the column stays
+    };
+    const Durum durumlar[] = {
+        {"read failed, entry stored", uR"({"gunluk_hedef": {"a": 1, "b": 1, "c": 1}})"_s, false,
+         uR"({"gunluk_hedef": {"a": 1, "b": 2, "c": 1}})"_s},
+        {"read failed, nothing stored", uR"({"artikel_calisma": {"x": 1}})"_s, false,
+         uR"({"artikel_calisma": {"x": 1}, "gunluk_hedef": {"a": 0, "b": 2, "c": 0}})"_s},
+        {"read failed and fails again", u"[1, 2]"_s, false, {}},
+        {"entry read", uR"({"gunluk_hedef": {"a": 1, "b": 1, "c": 1}})"_s, true,
+         uR"({"gunluk_hedef": {"a": 0, "b": 2, "c": 0}})"_s},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto client = member(backend_test::uniqueEmail(u"guard"_s));
+        const QString id = client->auth()->currentUser()->id;
+        backend_test::adminExec(u"update kullanici_profilleri set preferences = '%1' where id = '%2'"_s.arg(d.sutun, id));
+        ProfilTercihleri tercihler(u"gunluk_hedef"_s, nullptr, client.get(), store.get());
+        tercihler.ayarDegisti(u"b"_s);
+        if (d.okundu) {
+            tercihler.girdiOkundu();
+            EXPECT_TRUE(tercihler.degisenAyarlar().isEmpty());
+        }
+        if (d.sonra.isEmpty()) {
+            EXPECT_THROW(await(tercihler.koruyarakYaz(yerel)), ProfilTercihHatasi);
+            EXPECT_EQ(QJsonDocument::fromJson(preferencesOf(id).toUtf8()), QJsonDocument::fromJson(d.sutun.toUtf8()));
+        } else {
+            EXPECT_TRUE(await(tercihler.koruyarakYaz(yerel)));
+            EXPECT_EQ(preferencesObject(id), QJsonDocument::fromJson(d.sonra.toUtf8()).object());
+        }
+    }
+}

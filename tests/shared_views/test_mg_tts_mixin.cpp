@@ -1,11 +1,13 @@
-// The grammar drills' speech behaviour with the real speech and sound services: the
-// speech engine is a recording stand-in, sounds play through the null audio output.
+// The grammar drills' speech behaviour and the exercises' shared speech after an answer, with the
+// real speech and sound services: the speech engine is a recording stand-in, sounds play through
+// the null audio output.
 
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "platform/audio/audio_player.h"
 #include "platform/speech/speech_engine.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
 #include "support/test_support.h"
 
@@ -13,6 +15,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
 using testing_support::await;
 
 namespace {
@@ -103,7 +106,7 @@ TEST_F(MgTtsMixinTest, SetUpMakesTheServicesOnce)
 {
     EXPECT_EQ(mixin->tts(), nullptr);
     await(mixin->mgTtsBaslat());
-    TtsService *tts = mixin->tts();
+    KonusmaServisi *tts = mixin->tts();
     ASSERT_NE(tts, nullptr);
     ASSERT_NE(mixin->sfx(), nullptr);
     EXPECT_TRUE(mixin->sfx()->enabled());
@@ -168,4 +171,60 @@ TEST_F(MgTtsMixinTest, AnAnswerWhileTheQuestionIsStillReadStopsItInstead)
     EXPECT_EQ(said, QStringList{QStringLiteral("de-DE:werden")}) << "the toggle stopped the question, said nothing";
     EXPECT_FALSE(mixin->tts()->isSpeaking());
     ASSERT_TRUE(testing_support::waitUntil([&] { return question->done; }, 3000));
+}
+
+TEST_F(MgTtsMixinTest, TheAnswerIsReadAsTheExercisesSwitchesSay)
+{
+    const auto ayar = [](bool seslendir, int gecikmeMs, bool onceDurdur) {
+        CevapSonrasiSes ses;
+        ses.seslendir = seslendir;
+        ses.gecikme = std::chrono::milliseconds(gecikmeMs);
+        ses.onceDurdur = onceDurdur;
+        ses.okumayiBekle = true;
+        return ses;
+    };
+    struct Durum
+    {
+        const char *ad;
+        CevapSonrasiSes ses;
+        QString metin;
+        bool soruOkunuyor; ///< a long question reading is still going when the answer comes
+        QStringList okunan;
+        QList<int> beklemeler;
+    };
+    const Durum durumlar[] = {
+        {"read after the exercise's wait", ayar(true, 250, false), u"der Tisch"_s, false, {u"de-DE:der Tisch"_s}, {250}},
+        {"no wait asked", ayar(true, 0, false), u"der Tisch"_s, false, {u"de-DE:der Tisch"_s}, {}},
+        {"answer speech off", ayar(false, 400, false), u"der Tisch"_s, false, {}, {}},
+        {"a blank text", ayar(true, 400, false), u"  "_s, false, {}, {}},
+        {"question still read, stopped first", ayar(true, 0, true), u"Er liest."_s, true,
+         {u"de-DE:Frage"_s, u"de-DE:Er liest."_s}, {}},
+        {"question still read, the toggle stops it", ayar(true, 0, false), u"Er liest."_s, true, {u"de-DE:Frage"_s}, {}},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        said.clear();
+        delays.clear();
+        TtsService tts([this, &d] { return std::make_unique<RecordingEngine>(said, d.soruOkunuyor ? 3.0 : 0.2); });
+        await(tts.init());
+        std::unique_ptr<testing_support::Pending<bool>> soru;
+        if (d.soruOkunuyor) {
+            soru = testing_support::start([](TtsService &t) -> QCoro::Task<bool> {
+                co_await t.speakGerman(u"Frage"_s);
+                co_return true;
+            }(tts));
+            ASSERT_TRUE(testing_support::waitUntil([&] { return tts.isSpeaking() && !said.isEmpty(); }));
+        }
+        await(d.ses.calistir(10, d.metin, nullptr, &tts,
+                             [this](std::chrono::milliseconds ms) -> QCoro::Task<void> {
+                                 delays << int(ms.count());
+                                 co_return;
+                             }),
+              10000);
+        EXPECT_EQ(said, d.okunan);
+        EXPECT_EQ(delays, d.beklemeler);
+        EXPECT_FALSE(tts.isSpeaking());
+        if (soru)
+            ASSERT_TRUE(testing_support::waitUntil([&] { return soru->done; }, 3000));
+    }
 }

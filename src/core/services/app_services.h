@@ -8,6 +8,8 @@
 #include <functional>
 
 class HttpClient;
+class KonusmaServisi;
+class QObject;
 class PreferenceStore;
 class SecureStore;
 class QUrl;
@@ -30,6 +32,8 @@ struct AppServices
     QPointer<HttpClient> http;
     /** Which speech engine the speech services use. */
     SpeechSettings speech;
+    /** Makes the application's speech service, owned by \a parent (unset: no speech). */
+    std::function<KonusmaServisi *(QObject *parent)> konusmaServisi;
 };
 
 /** The services of this process. */

@@ -1,37 +1,95 @@
 #pragma once
 
+#include "shared/domain/modc_records.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+/** The stage-up notice of a guided exercise: the stage passed, the stage now active and the mastery at the pass. */
+struct ModCGecisBildirimi
+{
+    qint64 eskiAsama = 0;
+    qint64 yeniAsama = 0;
+    double yuzde = 0;
+
+    bool operator==(const ModCGecisBildirimi &) const = default;
+};
+
 /**
- * The gate of a guided mode with stages: answers are counted, and after every `kontrolAraligi`-th
- * answer the stage is checked once; it is passed when both the mastery and the coverage of the
- * stage's pool reach their thresholds (inclusive) and the stage is not the last one. The counter
- * lives in memory only; the exercise resets it when guided work starts and after a pass.
+ * The gate of a guided mode with stages, one for every exercise that has one: the active stage, the
+ * guided answers since the last mastery reading, the last mastery and threshold and a pending
+ * stage-up notice. Every N counted answers it reads the mastery of the active stage and, on a pass
+ * below the last stage, advances exactly one stage: records the pass, loads the new stage and raises
+ * the notice. Whether a stage is passed is the reading's verdict: the backend's for the sentence
+ * exercises, the device's thresholds (yerelOlcum) where the mastery is measured on the device.
+ *
+ * Every hook may finish at once; the gate then finishes at once too, so a holder whose hooks do not
+ * wait sees the check's result when cevapSonrasi returns.
  */
 class RehberliAsamaKapisi
 {
 public:
-    struct Esikler
+    /** What the exercise supplies: its mastery reading, its pass record, its stage load, its notification and its log tag. */
+    struct Kancalar
     {
-        int kontrolAraligi = 10;
-        double mastery = 0.7;
-        double kapsama = 0.7;
+        /** "[Satzglied] ", "[Tempus] ", ... */
+        QString etiket;
+        /** The mastery of a stage; none when it cannot be read (the counter then stays). */
+        std::function<QCoro::Task<std::optional<ModCMastery>>(int)> mastery;
+        /** Records a pass (stage, mastery in whole per cent); empty: nothing is recorded. */
+        std::function<QCoro::Task<void>(int, int)> gecisYaz;
+        /** Loads and applies the stage now active. */
+        std::function<QCoro::Task<bool>()> asamaYukle;
+        std::function<void()> bildir;
     };
 
-    explicit RehberliAsamaKapisi(int sonAsama);
-    RehberliAsamaKapisi(int sonAsama, Esikler esikler);
+    /** The thresholds of a mastery measured on the device (fractions 0..1, both inclusive). */
+    struct Esikler
+    {
+        double mastery = 0.7;
+        double kapsama = 0;
+    };
 
-    int sayac() const { return m_sayac; }
+    RehberliAsamaKapisi(int kontrolAraligi, int baslangicGecisYuzdesi, int sonAsama = 12);
+
+    std::optional<int> aktifAsama;
+    /** Counted answers since the last mastery reply. */
+    int sayac = 0;
+    double ustalasildiYuzde = 0;
+    int gecisYuzdesi;
+    std::optional<ModCGecisBildirimi> bildirim;
+
+    int kontrolAraligi() const { return m_kontrolAraligi; }
     int sonAsama() const { return m_sonAsama; }
-    const Esikler &esikler() const { return m_esikler; }
-    void sifirla() { m_sayac = 0; }
+    /** Starts counting again (guided work starts, another pool is chosen). */
+    void sifirla() { sayac = 0; }
 
-    /** Counts one answer; true when this answer is due for the stage check (the counter is then 0 again). */
-    bool cevapSay();
+    /**
+     * Counts one answer when \a sayilir (guided mode, no external session) and, at every
+     * kontrolAraligi-th answer, runs the mastery check. \a guard is the owner: nothing is touched
+     * once it is gone.
+     */
+    QCoro::Task<std::optional<ModCMastery>> cevapSonrasi(bool sayilir, QPointer<QObject> guard, Kancalar kancalar);
+    /** Reads the active stage's mastery and advances one stage on a pass. */
+    QCoro::Task<std::optional<ModCMastery>> masteryKontrol(QPointer<QObject> guard, Kancalar kancalar);
 
-    /** Whether stage \a aktifAsama is passed with \a mastery and \a kapsama (fractions 0..1). */
-    bool gecer(int aktifAsama, double mastery, double kapsama) const;
+    /**
+     * A reading measured on the device: \a mastery and \a kapsama (coverage of the stage's pool) as
+     * fractions 0..1; passed when both reach their thresholds.
+     */
+    static ModCMastery yerelOlcum(double mastery, double kapsama, Esikler esikler);
+    /**
+     * The hooks of an exercise that measures on the device and waits for nothing: \a olc reads the
+     * stage's mastery (yerelOlcum), \a asamaUygula applies the stage now active; no pass is recorded.
+     */
+    static Kancalar yerelKancalar(QString etiket, std::function<ModCMastery(int)> olc,
+                                  std::function<void()> asamaUygula, std::function<void()> bildir);
 
 private:
+    int m_kontrolAraligi;
     int m_sonAsama;
-    Esikler m_esikler;
-    int m_sayac = 0;
 };

@@ -318,10 +318,8 @@ void KelimeOgrenmeV2Provider::_persistCumlePreset(CumleTuruPreset preset)
 
 void KelimeOgrenmeV2Provider::degisti(std::initializer_list<const char *> keys)
 {
-    if (!m_profilOkundu) {
-        for (const char *key : keys)
-            m_yerelDegisenler.insert(QString::fromLatin1(key));
-    }
+    for (const char *key : keys)
+        m_tercihler->ayarDegisti(QString::fromLatin1(key));
 }
 
 void KelimeOgrenmeV2Provider::kaydetBaslat()
@@ -803,24 +801,9 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::kaydetAdimi()
     try {
         if (!currentUserId())
             co_return;
-        QJsonObject nesne = profilNesnesi();
-        if (!m_profilOkundu) {
-            // The stored object is not known yet: keep what is stored and replace only
-            // what the learner changed in this run (nothing stored: the whole object).
-            const std::optional<QJsonValue> kayitli = co_await m_tercihler->oku();
-            if (!guard || !kayitli)
-                co_return;
-            if (kayitli->isObject() && !m_profilOkundu) {
-                QJsonObject birlesik = kayitli->toObject();
-                const QJsonObject guncel = profilNesnesi();
-                for (const QString &key : std::as_const(m_yerelDegisenler))
-                    birlesik.insert(key, guncel.value(key));
-                nesne = birlesik;
-            } else {
-                nesne = profilNesnesi();
-            }
-        }
-        co_await m_tercihler->yaz(nesne);
+        // The stored object not known yet: what is stored stays and only what the learner
+        // changed in this run replaces it (nothing stored: the whole object).
+        co_await m_tercihler->koruyarakYaz(profilNesnesi());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -838,14 +821,13 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::syncUserPreferencesFromSupabase(QStri
         if (!guard || !kayitli)
             co_return;
         if (kayitli->isUndefined() || kayitli->isNull()) {
-            m_profilOkundu = true;
-            m_yerelDegisenler.clear();
+            m_tercihler->girdiOkundu();
             co_return;
         }
         if (!kayitli->isObject())
             tipHatasi(QString::fromLatin1(kProfilAnahtari), "an object");
         const QJsonObject p = kayitli->toObject();
-        const QSet<QString> yerel = m_yerelDegisenler;
+        const QSet<QString> yerel = m_tercihler->degisenAyarlar();
         auto al = [&](const char *key) -> std::optional<QJsonValue> {
             const QString k = QString::fromLatin1(key);
             if (!p.contains(k) || yerel.contains(k))
@@ -939,8 +921,7 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::syncUserPreferencesFromSupabase(QStri
             m_sonGosterilenYuzde = gosterilen ? int(*gosterilen) : 0;
         }
 
-        m_profilOkundu = true;
-        m_yerelDegisenler.clear();
+        m_tercihler->girdiOkundu();
 
         // The next start shows these before the profile is read.
         PreferenceStore *store = prefs();

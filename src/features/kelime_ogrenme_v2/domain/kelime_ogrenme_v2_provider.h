@@ -467,10 +467,8 @@ private:
     bool m_hariciOturum = false;
     std::optional<int> m_hariciHedef;
 
-    // Profile writes: until the profile read has landed, only the keys changed in this run
-    // are merged into the stored object, and the read leaves those keys alone.
-    bool m_profilOkundu = false;
-    QSet<QString> m_yerelDegisenler;
+    // Profile writes go through m_tercihler's guard: until the profile read has landed, only the
+    // keys changed in this run are merged into the stored object, and the read leaves those keys alone.
     bool m_kayitSuruyor = false;
     bool m_kayitBekliyor = false;
 };

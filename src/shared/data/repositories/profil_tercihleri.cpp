@@ -169,3 +169,36 @@ QCoro::Task<bool> ProfilTercihleri::yaz(QJsonObject deger)
     bitir();
     co_return stored;
 }
+
+void ProfilTercihleri::ayarDegisti(const QString &ad)
+{
+    if (!m_girdiOkundu)
+        m_degisenAyarlar.insert(ad);
+}
+
+void ProfilTercihleri::girdiOkundu()
+{
+    m_girdiOkundu = true;
+    m_degisenAyarlar.clear();
+}
+
+QCoro::Task<bool> ProfilTercihleri::koruyarakYaz(QJsonObject deger)
+{
+    if (m_girdiOkundu)
+        co_return co_await yaz(deger);
+    QPointer<ProfilTercihleri> self(this);
+    const QSet<QString> degisen = m_degisenAyarlar;
+    // A read that fails throws here: nothing is sent and the stored entry stays as it is.
+    const std::optional<QJsonValue> kayitli = co_await oku();
+    if (!self || !kayitli)
+        co_return false;
+    QJsonObject gonderilen = deger;
+    if (kayitli->isObject()) {
+        gonderilen = kayitli->toObject();
+        for (const QString &ad : degisen) {
+            if (deger.contains(ad))
+                gonderilen.insert(ad, deger.value(ad));
+        }
+    }
+    co_return co_await yaz(gonderilen);
+}

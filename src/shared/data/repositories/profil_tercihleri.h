@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -58,6 +59,11 @@ Q_SIGNALS:
  * Writes made through one instance reach the backend one after the other, in the order they were made,
  * so an older state never lands after a newer one. Failures reach the caller (BackendError,
  * PreferenceWriteError, ProfilTercihHatasi); each feature logs them under its own tag.
+ *
+ * A feature whose read of its entry failed (or has not ended yet) runs on its local copy. Its saves go
+ * through koruyarakYaz, which keeps the stored entry: until the feature reports the entry read
+ * (girdiOkundu), only the settings changed on this device in this run (ayarDegisti) are put over what
+ * the profile holds, and when the stored entry cannot be read either, nothing is sent.
  */
 class ProfilTercihleri : public QObject
 {
@@ -108,6 +114,22 @@ public:
      */
     QCoro::Task<bool> yaz(QJsonObject deger);
 
+    /** Records that the setting \a ad of this feature's object was changed here before the entry was read. */
+    void ayarDegisti(const QString &ad);
+    /** The feature has applied its stored entry (or found none): later saves replace the entry whole. */
+    void girdiOkundu();
+    bool girdiOkunduMu() const { return m_girdiOkundu; }
+    /** The settings changed here while the entry was not read (a read keeps them over the stored values). */
+    const QSet<QString> &degisenAyarlar() const { return m_degisenAyarlar; }
+
+    /**
+     * Saves \a deger (this feature's whole object) without losing the stored entry: once the entry was read,
+     * as yaz does; before that, reads the stored entry again and writes it with only the changed settings
+     * taken from \a deger (nothing stored: \a deger whole). A failed read throws and sends nothing, so the
+     * change stays in the local copy. The answer is yaz's.
+     */
+    QCoro::Task<bool> koruyarakYaz(QJsonObject deger);
+
 private:
     BackendClient *client() const;
     PreferenceStore *yerel() const;
@@ -118,4 +140,6 @@ private:
     bool m_varsayilanClient;
     bool m_varsayilanYerel;
     std::shared_ptr<profil_tercihleri_detay::YazmaSirasi> m_sira;
+    bool m_girdiOkundu = false;
+    QSet<QString> m_degisenAyarlar;
 };

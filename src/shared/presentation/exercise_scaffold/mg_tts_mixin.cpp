@@ -1,8 +1,10 @@
 #include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
 
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "core/services/app_services.h"
+#include "core/services/konusma_servisi.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -10,7 +12,10 @@
 MgTtsMixin::MgTtsMixin(MgAyarlar *ayarlar, QObject *parent)
     : QObject(parent)
     , m_ayarlar(ayarlar)
-    , m_makeTts([](QObject *owner) { return new TtsService(owner); })
+    , m_makeTts([](QObject *owner) -> KonusmaServisi * {
+        const auto &make = appServices().konusmaServisi;
+        return make ? make(owner) : nullptr;
+    })
     , m_makeSfx([](QObject *owner) { return new SfxService(owner); })
     , m_delay([](std::chrono::milliseconds ms) -> QCoro::Task<void> { co_await QCoro::sleepFor(ms); })
 {
@@ -39,13 +44,15 @@ MgAyarlar *MgTtsMixin::ayarlar() const
 
 QCoro::Task<void> MgTtsMixin::mgTtsBaslat()
 {
-    if (m_tts)
+    if (m_tts || m_sfx)
         co_return;
     // Set before the first wait: a second call during the set-up does nothing.
     m_tts = m_makeTts(this);
     m_sfx = m_makeSfx(this);
     m_sfx->setEnabled(true);
-    QPointer<TtsService> tts = m_tts;
+    QPointer<KonusmaServisi> tts = m_tts;
+    if (!tts)
+        co_return;
     try {
         co_await tts->init();
     } catch (const std::exception &e) {
@@ -58,7 +65,7 @@ QCoro::Task<void> MgTtsMixin::mgSoruOku(QString text)
     MgAyarlar *settings = ayarlar();
     if (!settings || !settings->soruSeslendirme() || !m_tts)
         co_return;
-    QPointer<TtsService> tts = m_tts;
+    QPointer<KonusmaServisi> tts = m_tts;
     try {
         co_await tts->stop();
         if (!tts)
@@ -71,33 +78,25 @@ QCoro::Task<void> MgTtsMixin::mgSoruOku(QString text)
 
 QCoro::Task<void> MgTtsMixin::mgCevapSonrasi(bool dogru, QString text)
 {
-    QPointer<MgTtsMixin> self(this);
-    try {
-        MgAyarlar *settings = ayarlar();
-        if (settings && settings->sesEfekti() && m_sfx) {
-            const int score = dogru ? 10 : 0;
-            Q_EMIT sesIstendi(score);
-            QPointer<SfxService> sfx = m_sfx;
-            co_await sfx->playForScore(score);
-            if (!self)
-                co_return;
-        }
-        settings = ayarlar();
-        if (!settings || !settings->cevapSeslendirme() || text.trimmed().isEmpty())
-            co_return;
-        co_await m_delay(kCevapGecikmesi);
-        if (!self || !m_tts)
-            co_return;
-        QPointer<TtsService> tts = m_tts;
-        co_await tts->speakGerman(text);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << "[MgTtsMixin] cevap seslendirilemedi: " + QString::fromUtf8(e.what());
-    }
+    MgAyarlar *settings = ayarlar();
+    if (!settings)
+        co_return;
+    CevapSonrasiSes ses;
+    ses.sesEfekti = settings->sesEfekti() && m_sfx;
+    ses.sesiBekle = true;
+    ses.seslendir = settings->cevapSeslendirme();
+    ses.gecikme = kCevapGecikmesi;
+    ses.okumayiBekle = true;
+    ses.etiket = QStringLiteral("[MgTtsMixin] ");
+    const int score = dogru ? 10 : 0;
+    if (ses.sesEfekti)
+        Q_EMIT sesIstendi(score);
+    co_await ses.calistir(score, text, m_sfx, m_tts, m_delay);
 }
 
 void MgTtsMixin::mgTtsDispose()
 {
-    if (TtsService *tts = m_tts) {
+    if (KonusmaServisi *tts = m_tts) {
         // The stop is not awaited; dispose ends whatever still waits on the service.
         auto stopping = tts->stop();
         tts->dispose();

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <functional>
 
+class KonusmaServisi;
 class MgAyarlar;
 class SfxService;
-class TtsService;
 
 /**
  * The speech and sound behaviour that every grammar-drill screen takes on: it owns the
@@ -21,14 +21,14 @@ class MgTtsMixin : public QObject
 {
     Q_OBJECT
 public:
-    using TtsFactory = std::function<TtsService *(QObject *parent)>;
+    using TtsFactory = std::function<KonusmaServisi *(QObject *parent)>;
     using SfxFactory = std::function<SfxService *(QObject *parent)>;
     using Delay = std::function<QCoro::Task<void>(std::chrono::milliseconds)>;
 
     /** How long after the sound the correct form is read. */
     static constexpr std::chrono::milliseconds kCevapGecikmesi{400};
 
-    /** Reads \a ayarlar (default: the shared instance). */
+    /** Reads \a ayarlar (default: the shared instance); the speech service comes from AppServices. */
     explicit MgTtsMixin(MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
     ~MgTtsMixin() override;
 
@@ -37,7 +37,7 @@ public:
     /** Replaces the wait before the answer is read. */
     void setDelay(Delay delay);
 
-    TtsService *tts() const { return m_tts; }
+    KonusmaServisi *tts() const { return m_tts; }
     SfxService *sfx() const { return m_sfx; }
 
     /** Makes the speech service and an enabled sound service once and sets speech up; later calls do nothing. */
@@ -47,7 +47,8 @@ public:
     /**
      * With sound effects on: plays the correct sound (or the wrong one, never the partly correct
      * one) to its end; then, with answer speech on and \a text not blank, waits 400 ms and reads
-     * \a text in German. The German toggle stops a speech that is still going instead.
+     * \a text in German. The German toggle stops a speech that is still going instead. The drills'
+     * settings over the exercises' shared CevapSonrasiSes.
      */
     QCoro::Task<void> mgCevapSonrasi(bool dogru, QString text);
     /** Stops speech (without waiting) and releases both services. */
@@ -61,7 +62,7 @@ private:
     MgAyarlar *ayarlar() const;
 
     QPointer<MgAyarlar> m_ayarlar;
-    QPointer<TtsService> m_tts;
+    QPointer<KonusmaServisi> m_tts;
     QPointer<SfxService> m_sfx;
     TtsFactory m_makeTts;
     SfxFactory m_makeSfx;

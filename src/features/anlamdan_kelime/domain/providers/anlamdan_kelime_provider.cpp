@@ -111,8 +111,9 @@ AnlamdanKelimeProvider::AnlamdanKelimeProvider(QObject *parent, BackendClient *c
     , m_yerelOverride(yerel)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kAnlamdanKelime), this, client, yerel))
     , m_rastgele(QRandomGenerator::securelySeeded())
-    , m_asamaKapisi(kAnlamdanSonAsama)
+    , m_asamaKapisi(kKontrolAraligi, int(kAsamaEsigi * 100), kAnlamdanSonAsama)
 {
+    m_asamaKapisi.aktifAsama = 0;
 }
 
 AnlamdanKelimeProvider::~AnlamdanKelimeProvider() = default;
@@ -182,7 +183,7 @@ QJsonObject AnlamdanKelimeProvider::ayarlarJson() const
         {u"sikSeslendirme"_s, m_sikSeslendirme},
         {u"sesEfekti"_s, m_sesEfekti},
         {u"calismaModu"_s, calismaModuAdi()},
-        {u"aktifAsama"_s, m_aktifAsama},
+        {u"aktifAsama"_s, aktifAsama()},
         {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
     };
 }
@@ -210,7 +211,7 @@ void AnlamdanKelimeProvider::ayarUygula(const QString &ad, const QJsonValue &deg
     else if (ad == u"calismaModu")
         m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
     else if (ad == u"aktifAsama")
-        m_aktifAsama = deger.toInt();
+        m_asamaKapisi.aktifAsama = deger.toInt();
     else if (ad == u"rehberliBaslatildi")
         m_rehberliBaslatildi = deger.toBool();
 }
@@ -233,7 +234,7 @@ void AnlamdanKelimeProvider::yereleYazBaslat(const QString &profilAdi)
     const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
     if (!ayar || !yerel())
         return;
-    m_degisenAyarlar.insert(profilAdi);
+    m_tercihler->ayarDegisti(profilAdi);
     izle(EgzersizAyarlari::yereleYaz(yerel(), *ayar, ayarlarJson().value(profilAdi)));
 }
 
@@ -471,7 +472,6 @@ QCoro::Task<void> AnlamdanKelimeProvider::_loadAyarlar()
         co_return;
     for (const auto &[ad, deger] : ayarTablosu().yereldenOku(*yerel()))
         ayarUygula(ad, deger);
-    m_ayarlarYuklendi = true;
     Q_EMIT changed();
 }
 
@@ -499,12 +499,12 @@ QCoro::Task<void> AnlamdanKelimeProvider::syncUserPreferencesFromSupabase()
             if (entry.contains(ayar.profilAnahtari))
                 ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
         }
-        m_profilOkundu = true;
+        m_tercihler->girdiOkundu();
         co_await _cachePrefsToShared();
         if (!self)
             co_return;
         qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
-                                  + QString::number(m_aktifAsama);
+                                  + QString::number(aktifAsama());
         Q_EMIT changed();
     } catch (...) {
         qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
@@ -518,24 +518,11 @@ QCoro::Task<void> AnlamdanKelimeProvider::_cachePrefsToShared()
 
 QCoro::Task<void> AnlamdanKelimeProvider::saveUserPreferencesToSupabase()
 {
-    QPointer<AnlamdanKelimeProvider> self(this);
     if (!kullaniciId())
         co_return;
     try {
-        QJsonObject entry = ayarlarJson();
-        if (!m_ayarlarYuklendi && !m_profilOkundu) {
-            // Neither copy was read in this run (list mode began before the settings load): the
-            // initial values must not replace what the profile holds, so only the settings
-            // changed in this run are put over the stored entry.
-            const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-            if (!self)
-                co_return;
-            QJsonObject merged = stored && stored->isObject() ? stored->toObject() : QJsonObject();
-            for (const QString &ad : std::as_const(m_degisenAyarlar))
-                merged.insert(ad, entry.value(ad));
-            entry = merged;
-        }
-        co_await m_tercihler->yaz(entry);
+        // Until the profile entry is read, only the settings changed in this run go over it.
+        co_await m_tercihler->koruyarakYaz(ayarlarJson());
     } catch (...) {
         qDebug().noquote() << u"[AnlamdanPreferences] Supabase kaydetme hatası: "_s
                                   + errorText(std::current_exception());
@@ -879,7 +866,7 @@ double AnlamdanKelimeProvider::ddAsamaKapsama() const
 
 QVariant AnlamdanKelimeProvider::aktifAsamaBilgisi() const
 {
-    return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(m_aktifAsama, 0, kAnlamdanSonAsama)));
+    return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(aktifAsama(), 0, kAnlamdanSonAsama)));
 }
 
 QVariant AnlamdanKelimeProvider::gecisBildirimiDegeri() const
@@ -999,12 +986,13 @@ void AnlamdanKelimeProvider::hariciOturumuKapat()
 void AnlamdanKelimeProvider::gecisBildirimTemizle()
 {
     m_gecisBildirimi.reset();
+    m_asamaKapisi.bildirim.reset();
     Q_EMIT changed();
 }
 
 void AnlamdanKelimeProvider::_asamaFiltreUygula()
 {
-    const AnlamdanAsama &asama = anlamdanAsamalari().at(std::clamp(m_aktifAsama, 0, kAnlamdanSonAsama));
+    const AnlamdanAsama &asama = anlamdanAsamalari().at(std::clamp(aktifAsama(), 0, kAnlamdanSonAsama));
     m_seciliTurler = QStringList(asama.kelimeTurleri);
     m_seciliSeviyeler = QStringList(asama.seviyeler);
     m_goetheFiltresi = {0, 1};
@@ -1012,7 +1000,7 @@ void AnlamdanKelimeProvider::_asamaFiltreUygula()
     m_cevaplananSayisi = 0;
     m_ortalamaDogruluk = 0;
     m_genelIlerleme = 0;
-    qDebug().noquote() << u"[AnlamdanKelime] Rehberli aşama "_s + QString::number(m_aktifAsama) + u" uygulandı: "_s
+    qDebug().noquote() << u"[AnlamdanKelime] Rehberli aşama "_s + QString::number(aktifAsama()) + u" uygulandı: "_s
                               + asama.ad + u" ("_s + asama.seviyeler.join(u',') + u" · "_s
                               + asama.kelimeTurleri.join(u',') + u") — havuz "_s + QString::number(m_havuzToplam)
                               + u" kelime"_s;
@@ -1117,35 +1105,37 @@ void AnlamdanKelimeProvider::updateAsamaMastery()
 {
     if (m_calismaModu != CalismaModu::rehberli)
         return;
-    const bool kontrol = m_asamaKapisi.cevapSay();
     m_asamaMastery = m_ortalamaDogruluk;
-    if (kontrol) {
-        m_sonKontrolMastery = m_ortalamaDogruluk;
-        _maybeAsamaIlerle();
-        m_asamaKapisi.sifirla();
-    }
+    // The hooks wait for nothing: the check has run when this returns.
+    m_asamaKapisi.cevapSonrasi(true, QPointer<QObject>(this), _asamaKancalari());
 }
 
 void AnlamdanKelimeProvider::_maybeAsamaIlerle()
 {
     if (m_calismaModu != CalismaModu::rehberli)
         return;
-    const double kapsama = ddAsamaKapsama();
-    if (!m_asamaKapisi.gecer(m_aktifAsama, m_asamaMastery, kapsama))
-        return;
-    const int eski = m_aktifAsama;
-    ++m_aktifAsama;
+    m_asamaKapisi.masteryKontrol(QPointer<QObject>(this), _asamaKancalari());
+}
+
+RehberliAsamaKapisi::Kancalar AnlamdanKelimeProvider::_asamaKancalari()
+{
+    return RehberliAsamaKapisi::yerelKancalar(
+        u"[AnlamdanKelime] "_s,
+        [this](int) {
+            m_sonKontrolMastery = m_asamaMastery;
+            return RehberliAsamaKapisi::yerelOlcum(m_asamaMastery, ddAsamaKapsama(), {kAsamaEsigi, kAsamaEsigi});
+        },
+        [this]() { _asamaGecildi(); },
+        [this]() { Q_EMIT changed(); });
+}
+
+void AnlamdanKelimeProvider::_asamaGecildi()
+{
     m_asamaMastery = 0;
-    m_asamaKapisi.sifirla();
     _asamaFiltreUygula();
     yereleYazBaslat(u"aktifAsama"_s);
     profilKaydetBaslat();
-    m_gecisBildirimi = RehberliGecisBildirimi{eski, m_aktifAsama, m_sonKontrolMastery};
-    qDebug().noquote() << u"[AnlamdanKelime] Aşama "_s + QString::number(eski) + u" → "_s
-                              + QString::number(m_aktifAsama) + u" GEÇİLDİ (mastery %"_s
-                              + QString::number(std::lround(m_sonKontrolMastery * 100)) + u", kapsama %"_s
-                              + QString::number(std::lround(kapsama * 100)) + u")"_s;
-    Q_EMIT changed();
+    m_gecisBildirimi = RehberliGecisBildirimi{aktifAsama() - 1, aktifAsama(), m_sonKontrolMastery};
 }
 
 QCoro::Task<void> AnlamdanKelimeProvider::_saveIstatistik(qint64 kelimeId, int puan, int bonus)

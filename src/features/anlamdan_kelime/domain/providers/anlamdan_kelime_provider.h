@@ -144,7 +144,7 @@ public:
     bool sesEfekti() const { return m_sesEfekti; }
     CalismaModu calismaModu() const { return m_calismaModu; }
     QString calismaModuAdi() const;
-    int aktifAsama() const { return m_aktifAsama; }
+    int aktifAsama() const { return m_asamaKapisi.aktifAsama.value_or(0); }
     bool rehberliBaslatildi() const { return m_rehberliBaslatildi; }
     /** The twelve settings as the profile entry holds them, in its order. */
     QJsonObject ayarlarJson() const;
@@ -241,7 +241,7 @@ public:
     double ortalamaDogruluk() const { return m_ortalamaDogruluk; }
     double genelIlerleme() const { return m_genelIlerleme; }
     double asamaMastery() const { return m_asamaMastery; }
-    int asamaSoruSayaci() const { return m_asamaKapisi.sayac(); }
+    int asamaSoruSayaci() const { return m_asamaKapisi.sayac; }
     double sonKontrolMastery() const { return m_sonKontrolMastery; }
     double ddAsamaKapsama() const;
     QVariant aktifAsamaBilgisi() const;
@@ -269,6 +269,9 @@ public:
     void updateAsamaMastery();
     void _maybeAsamaIlerle();
     void _asamaFiltreUygula();
+    /** Answers between two stage checks, and the mastery and coverage that pass a stage. */
+    static constexpr int kKontrolAraligi = 10;
+    static constexpr double kAsamaEsigi = 0.7;
 
     // Test seams: set the running progress as a check would find it.
     void setIlerlemeForTest(int havuz, int cevaplanan, double ortalama);
@@ -293,6 +296,8 @@ private:
     static QJsonObject dogruSatiri(const QList<QJsonObject> &rows);
     void profilKaydetBaslat();
     void yereleYazBaslat(const QString &profilAdi);
+    RehberliAsamaKapisi::Kancalar _asamaKancalari();
+    void _asamaGecildi();
     QCoro::Task<void> izle(QCoro::Task<void> task);
     QCoro::Task<void> _saveIstatistik(qint64 kelimeId, int puan, int bonus);
     QCoro::Task<void> _updateDailyStats(int puan);
@@ -304,12 +309,6 @@ private:
     QRandomGenerator m_rastgele;
     RehberliAsamaKapisi m_asamaKapisi;
     int m_bekleyenYazma = 0;
-    /** The local copy was read in this run. */
-    bool m_ayarlarYuklendi = false;
-    /** The profile entry was read and applied in this run. */
-    bool m_profilOkundu = false;
-    /** Settings changed by a setter in this run (profile names). */
-    QSet<QString> m_degisenAyarlar;
 
     SoruGorunumTuru m_gorunumTuru = SoruGorunumTuru::klasik;
     bool m_cevaplamaCoktanSecme = true;
@@ -321,7 +320,6 @@ private:
     bool m_sikSeslendirme = true;
     bool m_sesEfekti = true;
     CalismaModu m_calismaModu = CalismaModu::serbest;
-    int m_aktifAsama = 0;
     bool m_rehberliBaslatildi = false;
 
     QStringList m_seciliTurler;

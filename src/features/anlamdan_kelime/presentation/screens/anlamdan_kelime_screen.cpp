@@ -10,6 +10,7 @@
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
@@ -379,19 +380,15 @@ void AnlamdanKelimeScreenController::_cevapSonrasi(const QString &dogruCevap, co
     const int bonus = m_provider->bonus();
     if (m_gunlukTur && m_provider->hariciOturum())
         m_gunlukTur->cevapYaz();
-    sfx()->playScore(puan);
-    if (m_provider->cevapSonrasiSeslendirme()) {
-        const std::optional<AnlamdanKelimeSorusu> &soru = m_provider->mevcutSoru();
-        // A noun with two articles is spoken bare, one with a single article with it.
-        const QString metin = soru && soru->cokArtikelli() && !soru->govde.isEmpty() ? soru->govde : dogruCevap;
-        if (!metin.isEmpty()) {
-            QPointer<AnlamdanKelimeScreenController> self(this);
-            QTimer::singleShot(m_konusmaGecikmeMs, this, [self, metin]() {
-                if (self)
-                    guvenli(self->tts()->speakGerman(metin), "speakGerman");
-            });
-        }
-    }
+    const std::optional<AnlamdanKelimeSorusu> &soru = m_provider->mevcutSoru();
+    // A noun with two articles is spoken bare, one with a single article with it.
+    const QString metin = soru && soru->cokArtikelli() && !soru->govde.isEmpty() ? soru->govde : dogruCevap;
+    CevapSonrasiSes ses;
+    ses.sesEfekti = true; // the sound service follows the sound switch itself
+    ses.seslendir = m_provider->cevapSonrasiSeslendirme() && !metin.isEmpty();
+    ses.gecikme = std::chrono::milliseconds(m_konusmaGecikmeMs);
+    ses.etiket = u"[AnlamdanEkran] "_s;
+    ses.calistir(puan, metin, sfx(), ses.seslendir ? tts() : nullptr);
     Q_EMIT sonucGoster(puan + bonus, dogruCevap, verilen);
 }
 

@@ -74,6 +74,7 @@ ArtikelProvider::ArtikelProvider(QObject *parent, BackendClient *client, Prefere
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kArtikelCalisma), this, client, yerel))
     , m_rastgele(QRandomGenerator::securelySeeded())
 {
+    m_asamaKapisi.aktifAsama = 0;
 }
 
 ArtikelProvider::~ArtikelProvider() = default;
@@ -136,7 +137,7 @@ QJsonObject ArtikelProvider::ayarlarJson() const
         {u"yaziBoyutu"_s, m_yaziBoyutu},
         {u"coachMarkGosterildi"_s, m_coachMarkGosterildi},
         {u"calismaModu"_s, calismaModuAdi()},
-        {u"aktifAsama"_s, m_aktifAsama},
+        {u"aktifAsama"_s, aktifAsama()},
         {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
     };
 }
@@ -160,7 +161,7 @@ void ArtikelProvider::ayarUygula(const QString &ad, const QJsonValue &deger)
     else if (ad == u"calismaModu")
         m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
     else if (ad == u"aktifAsama")
-        m_aktifAsama = std::clamp(deger.toInt(), 0, kArtikelSonAsama);
+        m_asamaKapisi.aktifAsama = std::clamp(deger.toInt(), 0, kArtikelSonAsama);
     else if (ad == u"rehberliBaslatildi")
         m_rehberliBaslatildi = deger.toBool();
 }
@@ -183,6 +184,7 @@ void ArtikelProvider::yereleYazBaslat(const QString &profilAdi)
     const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
     if (!ayar || !yerel())
         return;
+    m_tercihler->ayarDegisti(profilAdi);
     // The persister's name in the failure line: _persistSesEfekti, _persistString, ...
     QString ad = profilAdi;
     ad[0] = ad[0].toUpper();
@@ -294,9 +296,9 @@ void ArtikelProvider::markCoachMarkGosterildi()
 
 void ArtikelProvider::_asamaFiltreUygula()
 {
-    const ArtikelAsama &asama = artikelAsamalari().at(std::clamp(m_aktifAsama, 0, kArtikelSonAsama));
+    const ArtikelAsama &asama = artikelAsamalari().at(std::clamp(aktifAsama(), 0, kArtikelSonAsama));
     m_seciliSeviyeler = QStringList(asama.seviyeler);
-    qDebug().noquote() << u"[ArtikelProvider] Rehberli aşama "_s + QString::number(m_aktifAsama) + u" uygulandı: "_s
+    qDebug().noquote() << u"[ArtikelProvider] Rehberli aşama "_s + QString::number(aktifAsama()) + u" uygulandı: "_s
                               + asama.ad + u" ("_s + asama.seviyeler.join(u',') + u")"_s;
 }
 
@@ -342,21 +344,28 @@ QCoro::Task<void> ArtikelProvider::syncUserPreferencesFromSupabase()
         co_return;
     try {
         const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-        if (!self || !stored || !stored->isObject())
+        if (!self || !stored)
             co_return;
+        if (!stored->isObject()) {
+            // Nothing stored yet: the first save writes the whole entry.
+            if (stored->isUndefined() || stored->isNull())
+                m_tercihler->girdiOkundu();
+            co_return;
+        }
         const QJsonObject entry = stored->toObject();
         for (const EgzersizAyari &ayar : ayarTablosu().ayarlar()) {
             if (entry.contains(ayar.profilAnahtari))
                 ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
         }
         m_senkronizeEdildi = true;
+        m_tercihler->girdiOkundu();
         if (m_calismaModu == CalismaModu::rehberli)
             _asamaFiltreUygula();
         co_await _cacheToSharedPrefs();
         if (!self)
             co_return;
         qDebug().noquote() << u"[ArtikelPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
-                                  + QString::number(m_aktifAsama);
+                                  + QString::number(aktifAsama());
         Q_EMIT changed();
     } catch (...) {
         qDebug().noquote() << u"[ArtikelPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
@@ -374,8 +383,9 @@ QCoro::Task<void> ArtikelProvider::saveUserPreferencesToSupabase()
     if (!_currentUserId())
         co_return;
     try {
-        // Only this feature's key is written; the server merges it into the column.
-        co_await m_tercihler->yaz(ayarlarJson());
+        // Only this feature's key is written; the server merges it into the column. Before the
+        // profile entry is read, only the settings changed in this run go over the stored entry.
+        co_await m_tercihler->koruyarakYaz(ayarlarJson());
     } catch (...) {
         qDebug().noquote() << u"[ArtikelPreferences] Supabase kaydetme hatası: "_s
                                   + errorText(std::current_exception());
@@ -624,7 +634,7 @@ void ArtikelProvider::misafirOturumuBaslat()
     m_cevapGecmisi.clear();
     m_sonSorulanIdler.clear();
     m_asamaMastery = 0;
-    m_asamaSoruSayaci = 0;
+    m_asamaKapisi.sifirla();
     Q_EMIT changed();
 }
 
@@ -634,7 +644,7 @@ QCoro::Task<void> ArtikelProvider::rehberliModuBaslat()
     yereleYazBaslat(u"rehberliBaslatildi"_s);
     profilKaydetBaslat();
     m_asamaMastery = 0;
-    m_asamaSoruSayaci = 0;
+    m_asamaKapisi.sifirla();
     _asamaFiltreUygula();
     m_havuzToplam = 0;
     Q_EMIT changed();
@@ -685,39 +695,47 @@ void ArtikelProvider::updateAsamaMastery()
 {
     if (m_calismaModu != CalismaModu::rehberli)
         return;
-    ++m_asamaSoruSayaci;
     m_asamaMastery = m_ortalamaDogruluk;
-    if (m_asamaSoruSayaci >= kKontrolAraligi) {
-        m_sonKontrolMastery = m_ortalamaDogruluk;
-        _maybeAsamaIlerle();
-        m_asamaSoruSayaci = 0;
-    }
+    // The hooks wait for nothing: the check has run when this returns.
+    m_asamaKapisi.cevapSonrasi(true, QPointer<QObject>(this), _asamaKancalari());
 }
 
 void ArtikelProvider::_maybeAsamaIlerle()
 {
-    if (m_calismaModu != CalismaModu::rehberli || m_aktifAsama >= kArtikelSonAsama || m_asamaMastery < kAsamaEsigi)
+    if (m_calismaModu != CalismaModu::rehberli)
         return;
-    const int eski = m_aktifAsama;
-    ++m_aktifAsama;
+    m_asamaKapisi.masteryKontrol(QPointer<QObject>(this), _asamaKancalari());
+}
+
+RehberliAsamaKapisi::Kancalar ArtikelProvider::_asamaKancalari()
+{
+    // The article stages have no coverage threshold: the mastery alone passes a stage.
+    return RehberliAsamaKapisi::yerelKancalar(
+        u"[ArtikelProvider] "_s,
+        [this](int) {
+            m_sonKontrolMastery = m_asamaMastery;
+            return RehberliAsamaKapisi::yerelOlcum(m_asamaMastery, 0, {kAsamaEsigi, 0});
+        },
+        [this]() { _asamaGecildi(); },
+        [this]() { Q_EMIT changed(); });
+}
+
+void ArtikelProvider::_asamaGecildi()
+{
     m_asamaMastery = 0;
-    m_asamaSoruSayaci = 0;
     _asamaFiltreUygula();
     // The running figures belonged to the old stage's pool: they are cleared, and the next
     // selection reloads them for the new pool, so the next check measures the new stage.
     istatistikSifirla();
     yereleYazBaslat(u"aktifAsama"_s);
     profilKaydetBaslat();
-    m_gecisBildirimi = ArtikelGecisBildirimi{eski, m_aktifAsama, m_sonKontrolMastery};
-    qDebug().noquote() << u"[ArtikelProvider] Aşama "_s + QString::number(eski) + u" → "_s
-                              + QString::number(m_aktifAsama) + u" GEÇİLDİ (mastery %"_s
-                              + QString::number(m_sonKontrolMastery * 100, 'f', 0) + u")"_s;
-    Q_EMIT changed();
+    m_gecisBildirimi = ArtikelGecisBildirimi{aktifAsama() - 1, aktifAsama(), m_sonKontrolMastery};
 }
 
 void ArtikelProvider::gecisBildirimTemizle()
 {
     m_gecisBildirimi.reset();
+    m_asamaKapisi.bildirim.reset();
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #include "features/artikel_calisma/domain/entities/artikel_calisma_asama.h"
 #include "shared/domain/calisma_modu.h"
 #include "shared/domain/kelime_secim_nedeni.h"
+#include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 
@@ -119,7 +120,7 @@ public:
     bool coachMarkGosterildi() const { return m_coachMarkGosterildi; }
     CalismaModu calismaModu() const { return m_calismaModu; }
     QString calismaModuAdi() const;
-    int aktifAsama() const { return m_aktifAsama; }
+    int aktifAsama() const { return m_asamaKapisi.aktifAsama.value_or(0); }
     bool rehberliBaslatildi() const { return m_rehberliBaslatildi; }
     int beklemeSuresiSaniye() const { return m_beklemeSuresiSaniye; }
     bool senkronizeEdildi() const { return m_senkronizeEdildi; }
@@ -191,7 +192,7 @@ public:
     int toplamPuan() const { return m_toplamPuan; }
     double kriterBasari() const { return m_kriterBasari; }
     double asamaMastery() const { return m_asamaMastery; }
-    int asamaSoruSayaci() const { return m_asamaSoruSayaci; }
+    int asamaSoruSayaci() const { return m_asamaKapisi.sayac; }
     double sonKontrolMastery() const { return m_sonKontrolMastery; }
     int bonus() const { return m_bonus; }
     const std::optional<ArtikelGecisBildirimi> &gecisBildirimi() const { return m_gecisBildirimi; }
@@ -242,11 +243,14 @@ private:
     QCoro::Task<void> izle(QCoro::Task<void> task, QString hataOneki);
     void kelimeKabul(const QJsonObject &row);
     void istatistikSifirla();
+    RehberliAsamaKapisi::Kancalar _asamaKancalari();
+    void _asamaGecildi();
 
     QPointer<BackendClient> m_clientOverride;
     QPointer<PreferenceStore> m_yerelOverride;
     ProfilTercihleri *m_tercihler;
     QRandomGenerator m_rastgele;
+    RehberliAsamaKapisi m_asamaKapisi{kKontrolAraligi, int(kAsamaEsigi * 100), kArtikelSonAsama};
     int m_bekleyenYazma = 0;
 
     SoruGorunumTuru m_gorunumTuru = SoruGorunumTuru::klasik;
@@ -257,7 +261,6 @@ private:
     double m_yaziBoyutu = 1.0;
     bool m_coachMarkGosterildi = false;
     CalismaModu m_calismaModu = CalismaModu::serbest;
-    int m_aktifAsama = 0;
     bool m_rehberliBaslatildi = false;
     int m_beklemeSuresiSaniye = 2;
 
@@ -281,7 +284,6 @@ private:
     KelimeSecimNedeni m_secimNedeni = KelimeSecimNedeni::yeni;
     QQueue<qint64> m_sonSorulanIdler;
     double m_asamaMastery = 0;
-    int m_asamaSoruSayaci = 0;
     double m_sonKontrolMastery = 0;
     std::optional<ArtikelGecisBildirimi> m_gecisBildirimi;
     int m_bonus = 0;

@@ -11,6 +11,7 @@
 #include "features/kelime_ogrenme_v2/data/services/report_service.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -245,21 +246,20 @@ QCoro::Task<void> ArtikelCalismaQuizController::_artikelSec(QString etiket)
     m_provider->addAnswer(bonus, dogru, artikelMetni, kelimeMetni, etiket);
     if (m_gunlukTur && m_provider->hariciOturum())
         m_gunlukTur->cevapYaz();
-    if (m_provider->sesEfekti()) {
-        if (m_sesBekle)
-            co_await sfx()->playForScore(m_sonPuan);
-        else
-            sfx()->playScore(m_sonPuan);
-        if (!self || !m_provider)
-            co_return;
-    }
-    std::optional<QString> konusma;
+    // The answer read aloud when asked for; otherwise a correct answer is read with the automatic reading.
+    QString konusma;
     if (m_provider->cevapSonrasiSeslendirme())
         konusma = artikeller.size() == 1 ? artikelMetni + u' ' + kelimeMetni : kelimeMetni;
     else if (dogru && m_provider->otomatikSeslendirme())
         konusma = artikelMetni + u' ' + kelimeMetni;
-    if (konusma)
-        guvenli(tts()->speakGerman(*konusma), "speakGerman");
+    CevapSonrasiSes ses;
+    ses.sesEfekti = m_provider->sesEfekti();
+    ses.sesiBekle = m_sesBekle;
+    ses.seslendir = !konusma.isEmpty();
+    ses.etiket = u"[ArtikelQuiz] "_s;
+    co_await ses.calistir(m_sonPuan, konusma, sfx(), ses.seslendir ? tts() : nullptr);
+    if (!self || !m_provider)
+        co_return;
     Q_EMIT sonucGoster();
 }
 

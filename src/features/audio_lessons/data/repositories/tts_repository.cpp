@@ -20,7 +20,7 @@ TtsService::TtsService(QObject *parent)
 }
 
 TtsService::TtsService(EngineFactory factory, QObject *parent)
-    : QObject(parent)
+    : KonusmaServisi(parent)
     , m_factory(std::move(factory))
 {
     if (!m_factory) {

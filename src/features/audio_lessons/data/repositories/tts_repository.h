@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/konusma_servisi.h"
 #include "platform/audio/playback_wait.h"
 
 #include <QCoro/QCoroTask>
@@ -36,7 +37,7 @@ class SpeechEngine;
  * service is set up), goes to this instance's own temporary file and plays
  * through the audio layer.
  */
-class TtsService : public QObject
+class TtsService : public KonusmaServisi
 {
     Q_OBJECT
     QML_ELEMENT
@@ -56,17 +57,17 @@ public:
     ~TtsService() override;
 
     /** Sets the service up once; later calls do nothing. */
-    QCoro::Task<void> init();
+    QCoro::Task<void> init() override;
     /** German toggle: reads \a text in "de-DE", or stops when already speaking. */
-    QCoro::Task<void> speakGerman(QString text);
+    QCoro::Task<void> speakGerman(QString text) override;
     /** The same toggle in \a languageCode (the lesson screens use it). */
     QCoro::Task<void> speakDilde(QString text, QString languageCode);
     /** Reads \a text in \a languageCode without the toggle. */
     QCoro::Task<void> speakTranslation(QString text, QString languageCode);
     /** Ends any speech at once. */
-    QCoro::Task<void> stop();
+    QCoro::Task<void> stop() override;
     /** Releases the player and the engine; the instance says nothing afterwards. */
-    void dispose();
+    void dispose() override;
 
     /** Starts the German toggle from a view; a failure is logged, never raised. */
     Q_INVOKABLE void toggleGerman(const QString &text);
@@ -75,8 +76,8 @@ public:
     /** Stops from a view. */
     Q_INVOKABLE void stopSpeaking();
 
-    bool isSpeaking() const { return m_isSpeaking; }
-    bool isInitialized() const { return m_initialized; }
+    bool isSpeaking() const override { return m_isSpeaking; }
+    bool isInitialized() const override { return m_initialized; }
 
     /**
      * The neural voice of \a languageCode: the code exactly (case-sensitive),

@@ -806,9 +806,9 @@ QCoro::Task<bool> CumleOgesiBelirlemeProvider::modCAsamaYukle()
     co_return true;
 }
 
-ModCTakip::Kancalar CumleOgesiBelirlemeProvider::_modCKancalari()
+RehberliAsamaKapisi::Kancalar CumleOgesiBelirlemeProvider::_modCKancalari()
 {
-    return ModCTakip::Kancalar{
+    return RehberliAsamaKapisi::Kancalar{
         kTag,
         [this](int asama) { return m_service.getSatzgliedModCMastery(asama); },
         [this](int asama, int yuzde) { return m_service.satzgliedModCGecisYaz(asama, yuzde); },

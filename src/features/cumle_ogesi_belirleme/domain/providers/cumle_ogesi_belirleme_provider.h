@@ -4,7 +4,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
-#include "shared/domain/modc_takip.h"
+#include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "core/utils/answer_evaluator.h"
 
@@ -228,7 +228,7 @@ private:
     QCoro::Task<void> _dailyStats(int puan, QString userId);
     void _prefYaz(QString key, QJsonValue value);
     QCoro::Task<void> _prefYazBekle(const QString &key, const QJsonValue &value);
-    ModCTakip::Kancalar _modCKancalari();
+    RehberliAsamaKapisi::Kancalar _modCKancalari();
     QCoro::Task<void> _bayrakGuncelle(bool CumleOgesiBelirlemeProvider::*alan, QString key, bool value);
 
     OturumBaglami m_baglam;
@@ -285,5 +285,5 @@ private:
 
     // guided stages
     std::optional<SatzgliedModCAsama> m_modCAsama;
-    ModCTakip m_modC{kModCKontrolAraligi, 100};
+    RehberliAsamaKapisi m_modC{kModCKontrolAraligi, 100};
 };

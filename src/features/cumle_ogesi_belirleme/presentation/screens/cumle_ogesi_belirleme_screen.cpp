@@ -11,6 +11,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
@@ -100,7 +101,18 @@ void CumleOgesiBelirlemeScreenState::setProvider(CumleOgesiBelirlemeProvider *pr
         connect(m_provider, &CumleOgesiBelirlemeProvider::changed, this,
                 &CumleOgesiBelirlemeScreenState::onProviderDegisti);
         connect(m_provider, &CumleOgesiBelirlemeProvider::cevapSonrasiSeslendirmeIstendi, this,
-                [this](const QString &cumle) { arkaplanda(seslendir(cumle), "seslendir"); });
+                [this](const QString &cumle) {
+                    if (cumle.isEmpty())
+                        return;
+                    m_okunanlar << cumle;
+                    // Read even while the question is still read: what is speaking stops first.
+                    CevapSonrasiSes ses;
+                    ses.seslendir = true;
+                    ses.onceDurdur = true;
+                    ses.okumayiBekle = true;
+                    ses.etiket = kEtiket;
+                    arkaplanda(ses.calistir(0, cumle, nullptr, tts()), "seslendir");
+                });
     }
     Q_EMIT changed();
 }

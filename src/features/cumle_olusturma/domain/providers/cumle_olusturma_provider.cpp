@@ -695,9 +695,9 @@ QCoro::Task<bool> CumleOlusturmaProvider::modCAsamaYukle()
     co_return true;
 }
 
-ModCTakip::Kancalar CumleOlusturmaProvider::_modCKancalari()
+RehberliAsamaKapisi::Kancalar CumleOlusturmaProvider::_modCKancalari()
 {
-    return ModCTakip::Kancalar{
+    return RehberliAsamaKapisi::Kancalar{
         kTag,
         [this](int asama) { return m_service.getCumleModCMastery(asama); },
         [this](int asama, int yuzde) { return m_service.cumleModCGecisYaz(asama, yuzde); },

@@ -3,7 +3,7 @@
 #include "features/cumle_olusturma/data/services/cumle_service.h"
 #include "features/cumle_olusturma/domain/entities/cumle_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
-#include "shared/domain/modc_takip.h"
+#include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 
@@ -186,7 +186,7 @@ private:
     QCoro::Task<void> _persistModCState();
     QCoro::Task<void> _persistGorunumTuru(QString gorunum);
     QJsonObject _ozellikHaritasi() const;
-    ModCTakip::Kancalar _modCKancalari();
+    RehberliAsamaKapisi::Kancalar _modCKancalari();
 
     OturumBaglami m_baglam;
     CumleService m_cumle;
@@ -223,5 +223,5 @@ private:
     HariciOturum<Yedek> m_harici;
 
     std::optional<CumleModCAsama> m_modCAsama;
-    ModCTakip m_modC{kModCKontrolAraligi, 100};
+    RehberliAsamaKapisi m_modC{kModCKontrolAraligi, 100};
 };

@@ -16,6 +16,7 @@
 #include "l10n/catalogue.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/domain/rpc_row.h"
+#include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/providers/locale_provider.h"
 
@@ -921,17 +922,13 @@ QCoro::Task<void> QuestionViewWidgetState::_showResultSheet(int puan)
     if (!provider)
         co_return;
     if (provider->cevapSonrasiSeslendirme() && !m_correctAnswer.isEmpty()) {
-        auto soyle = [](QPointer<QuestionViewWidgetState> self, QString text) -> QCoro::Task<void> {
-            co_await bekle(400);
-            if (!self || self->m_disposed || !self->m_ttsService)
-                co_return;
-            try {
-                co_await self->m_ttsService->speakGerman(text);
-            } catch (const std::exception &e) {
-                qDebug().noquote() << QStringLiteral("[V2] seslendirme hatası: ") + QString::fromUtf8(e.what());
-            }
-        };
-        soyle(this, m_correctAnswer);
+        // The sound played at the answer; the correct answer follows once the writes are done.
+        CevapSonrasiSes ses;
+        ses.seslendir = true;
+        ses.gecikme = std::chrono::milliseconds(400);
+        ses.etiket = QStringLiteral("[V2] ");
+        ses.calistir(0, m_correctAnswer, nullptr, m_ttsService.data(),
+                     [](std::chrono::milliseconds ms) { return bekle(int(ms.count())); });
     }
 
     const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;

@@ -590,9 +590,9 @@ QCoro::Task<bool> TempusBelirlemeProvider::modCAsamaYukle()
     co_return true;
 }
 
-ModCTakip::Kancalar TempusBelirlemeProvider::_modCKancalari()
+RehberliAsamaKapisi::Kancalar TempusBelirlemeProvider::_modCKancalari()
 {
-    return ModCTakip::Kancalar{
+    return RehberliAsamaKapisi::Kancalar{
         kTag,
         [this](int asama) { return m_service.getTempusModCMastery(asama); },
         [this](int asama, int yuzde) { return m_service.tempusModCGecisYaz(asama, yuzde); },

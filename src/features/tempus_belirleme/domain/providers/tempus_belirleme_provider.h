@@ -4,7 +4,7 @@
 #include "features/tempus_belirleme/domain/entities/tempus_preset.h"
 #include "features/tempus_belirleme/domain/entities/tempus_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
-#include "shared/domain/modc_takip.h"
+#include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 
 #include <QCoro/QCoroTask>
@@ -179,7 +179,7 @@ private:
     QCoro::Task<void> _prefYaz(QString key, QJsonValue value);
     QCoro::Task<void> _bayrakGuncelle(bool TempusBelirlemeProvider::*alan, QString key, bool value);
     bool _soruyuDene(const std::optional<QJsonObject> &row, bool pencereyeBak);
-    ModCTakip::Kancalar _modCKancalari();
+    RehberliAsamaKapisi::Kancalar _modCKancalari();
 
     OturumBaglami m_baglam;
     QuestionService m_service;
@@ -223,5 +223,5 @@ private:
     HariciOturum<Yedek> m_harici;
 
     std::optional<TempusModCAsama> m_modCAsama;
-    ModCTakip m_modC{kModCKontrolAraligi, 80};
+    RehberliAsamaKapisi m_modC{kModCKontrolAraligi, 80};
 };

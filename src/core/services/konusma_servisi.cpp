@@ -1,0 +1,3 @@
+#include "core/services/konusma_servisi.h"
+
+KonusmaServisi::~KonusmaServisi() = default;
