@@ -59,7 +59,12 @@ struct Senaryo
 
 KriterliSecimAyari kelimeAyari()
 {
-    return {.denemeSayisi = 3, .pencereBoyu = 15, .herDenemedeYeniZar = false, .bosSonucBitirir = true};
+    return {.denemeSayisi = 3,
+            .pencereBoyu = 15,
+            .herDenemedeYeniZar = false,
+            .bosSonucBitirir = true,
+            .sonCareKriteri = {},
+            .gunlukOneki = {}};
 }
 
 KriterliSecimAyari cumleAyari()
@@ -68,7 +73,8 @@ KriterliSecimAyari cumleAyari()
             .pencereBoyu = 15,
             .herDenemedeYeniZar = true,
             .bosSonucBitirir = false,
-            .sonCareKriteri = u"rastgele"_s};
+            .sonCareKriteri = u"rastgele"_s,
+            .gunlukOneki = {}};
 }
 
 } // namespace
@@ -181,7 +187,9 @@ TEST(KriterliSecici, TriesFallbacksAndLastResortInTheirOrder)
 TEST(KriterliSecici, TheWindowHoldsItsSizeAcrossDraws)
 {
     QObject sahip;
-    KriterliSecici secici({.pencereBoyu = 3}, zarlar({}));
+    KriterliSecimAyari ayar;
+    ayar.pencereBoyu = 3;
+    KriterliSecici secici(ayar, zarlar({}));
     Senaryo senaryo{{{u"yeni"_s, {1, 2, 3, 4}}}, 0, {}};
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(await(secici.cek<Satir>(&sahip, senaryo.istek())).secilen.has_value());
