@@ -21,68 +21,64 @@ std::optional<KelimeSecimNedeni> kelimeSecimNedeniOfKriter(const QString &uygula
     return std::nullopt;
 }
 
-RastgeleKaynak sistemRastgeleKaynagi()
-{
-    auto generator = std::make_shared<QRandomGenerator>(QRandomGenerator::securelySeeded());
-    return [generator](int bound) { return static_cast<int>(generator->bounded(bound)); };
-}
-
-QString kriterSec(int r)
-{
-    if (r < 15)
-        return QStringLiteral("yeni");
-    if (r < 50)
-        return QStringLiteral("zayif");
-    if (r < 80)
-        return QStringLiteral("gelisim");
-    return QStringLiteral("guclendirme");
-}
-
 HavuzKaynagi::HavuzKaynagi(QuestionService service, RastgeleKaynak random, QObject *parent)
     : KelimeKaynagi(parent)
     , m_service(std::move(service))
-    , m_random(random ? std::move(random) : sistemRastgeleKaynagi())
+    , m_secici({.denemeSayisi = kDenemeSayisi,
+                .pencereBoyu = kKuyrukBoyu,
+                .herDenemedeYeniZar = false,
+                .bosSonucBitirir = true,
+                .sonCareKriteri = {},
+                .gunlukOneki = QStringLiteral("[HavuzKaynagi]")},
+               std::move(random))
 {
 }
 
 QCoro::Task<std::optional<QJsonObject>> HavuzKaynagi::sonrakiKelime(KelimeSecimKriteri kriter)
 {
     const QPointer<HavuzKaynagi> guard(this);
-    const QString rolled = kriterSec(m_random(100));
-    m_sonKriter = rolled;
     m_sonRpcDeneme = 0;
-    const QList<int> goethe = kriter.seciliKelimeGoethe.value_or(QList<int>{0, 1});
-    std::optional<QJsonObject> row;
-    for (int attempt = 0; attempt < kDenemeSayisi; ++attempt) {
-        ++m_sonRpcDeneme;
-        row = co_await m_service.getKelimeOgrenKriterli(goethe, rolled, kriter.seciliKelimeSeviyeleri, kriter.userId,
-                                                        kriter.seciliKelimeTurleri);
-        if (!guard)
-            co_return std::nullopt;
-        if (!row || !_sonSorulanKuyrugu.contains(row->value(u"id").toInteger()))
-            break;
-    }
-    if (!row) {
+    m_sonYedekDeneme = 0;
+    KriterliCekimIstegi<QJsonObject> istek;
+    istek.getir = [service = m_service, kriter, goethe = kriter.seciliKelimeGoethe.value_or(QList<int>{0, 1})](
+                      QString k) {
+        return service.getKelimeOgrenKriterli(goethe, k, kriter.seciliKelimeSeviyeleri, kriter.userId,
+                                              kriter.seciliKelimeTurleri);
+    };
+    istek.kimlik = [](const QJsonObject &row) { return row.value(u"id").toInteger(); };
+    istek.havuzBoyu = [](const QJsonObject &row) -> std::optional<int> {
+        const qint64 havuz = rpc_row::looseInt(row.value(u"havuz_toplam"));
+        return havuz > 0 ? std::optional<int>(int(havuz)) : std::nullopt;
+    };
+    const KriterliCekim<QJsonObject> cekim = co_await m_secici.cek(guard.get(), std::move(istek));
+    if (cekim.iptal || !guard)
+        co_return std::nullopt;
+    m_sonKriter = cekim.zarKriteri;
+    m_sonRpcDeneme = cekim.deneme;
+    m_sonYedekDeneme = cekim.yedekDeneme;
+    const QString rolled = m_sonKriter;
+    if (!cekim.secilen) {
         qDebug().noquote() << QStringLiteral("[HavuzKaynagi] Havuz boş — kriter=") + rolled
                 + QStringLiteral(", filtre sonucu yok");
         co_return std::nullopt;
     }
-    _sonSorulanKuyrugu.append(row->value(u"id").toInteger());
-    while (_sonSorulanKuyrugu.size() > kKuyrukBoyu)
-        _sonSorulanKuyrugu.removeFirst();
-    qDebug().noquote() << QStringLiteral("[HavuzKaynagi] Seçilen: ") + rpc_row::text(row->value(u"AlmancaKelime"))
-            + QStringLiteral(", kriter=") + rolled + QStringLiteral("→") + rpc_row::text(row->value(u"uygulanan_kriter"))
+    const QJsonObject &row = *cekim.secilen;
+    const SonIdPenceresi &pencere = m_secici.pencere();
+    qDebug().noquote() << QStringLiteral("[HavuzKaynagi] Seçilen: ") + rpc_row::text(row.value(u"AlmancaKelime"))
+            + QStringLiteral(", kriter=") + rolled + QStringLiteral("→") + rpc_row::text(row.value(u"uygulanan_kriter"))
             + QStringLiteral(", deneme=") + QString::number(m_sonRpcDeneme) + QLatin1Char('/')
-            + QString::number(kDenemeSayisi) + QStringLiteral(", sonSorulan=")
-            + QString::number(_sonSorulanKuyrugu.size()) + QLatin1Char('/') + QString::number(kKuyrukBoyu);
+            + QString::number(kDenemeSayisi) + QStringLiteral(", sonSorulan=") + QString::number(pencere.boyut())
+            + QLatin1Char('/') + QString::number(kKuyrukBoyu)
+            + (cekim.yedek ? QStringLiteral(", yedek=") + cekim.kriter : QString());
     co_return row;
 }
 
 void HavuzKaynagi::reset()
 {
-    _sonSorulanKuyrugu.clear();
+    m_secici.pencere().temizle();
     m_sonKriter.clear();
     m_sonRpcDeneme = 0;
+    m_sonYedekDeneme = 0;
 }
 
 MisafirV2Kaynagi::MisafirV2Kaynagi(QuestionService service, QObject *parent)

@@ -2,6 +2,7 @@
 
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_secim_nedeni.h"
+#include "shared/domain/kriter_zari.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -27,18 +28,6 @@ struct KelimeSecimKriteri
     std::optional<QList<int>> seciliKelimeGoethe;
 };
 
-/** A uniform draw from 0 up to (not including) the bound; tests pass a fixed sequence. */
-using RastgeleKaynak = std::function<int(int bound)>;
-
-/** A draw from a generator of its own, seeded by the system. */
-RastgeleKaynak sistemRastgeleKaynagi();
-
-/**
- * The criterion of a roll r (0..99): 0-14 "yeni", 15-49 "zayif", 50-79
- * "gelisim", 80-99 "guclendirme" (15, 35, 30 and 20 per cent).
- */
-QString kriterSec(int r);
-
 /**
  * Hands the next word of a word exercise to the state holder that runs it.
  * A source is a QObject so that a call in flight notices when its source is
@@ -60,7 +49,8 @@ public:
 
 /**
  * The pool of the signed-in learner: a word by a rolled criterion, at most
- * three backend calls to avoid the last fifteen words.
+ * three backend calls to avoid the last fifteen words, then the other
+ * criteria (KriterliSecici).
  */
 class HavuzKaynagi : public KelimeKaynagi
 {
@@ -77,18 +67,20 @@ public:
     void reset() override;
 
     /** The ids of the last chosen words, oldest first (an id may stand twice). */
-    QList<qint64> sonSorulanKelimeIdleri() const { return _sonSorulanKuyrugu; }
+    QList<qint64> sonSorulanKelimeIdleri() const { return m_secici.pencere().idler(); }
     /** The criterion rolled by the last call; "" before any. */
     QString sonKriter() const { return m_sonKriter; }
-    /** Backend calls made by the last call, 0 to 3. */
+    /** Backend calls made with the rolled criterion by the last call, 0 to 3. */
     int sonRpcDeneme() const { return m_sonRpcDeneme; }
+    /** Backend calls made with other criteria by the last call. */
+    int sonYedekDeneme() const { return m_sonYedekDeneme; }
 
 private:
     QuestionService m_service;
-    RastgeleKaynak m_random;
-    QList<qint64> _sonSorulanKuyrugu;
+    KriterliSecici m_secici;
     QString m_sonKriter;
     int m_sonRpcDeneme = 0;
+    int m_sonYedekDeneme = 0;
 };
 
 /** The guest pool: the backend chooses, the source remembers the words shown in this run. */

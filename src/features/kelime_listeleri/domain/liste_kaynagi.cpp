@@ -96,13 +96,9 @@ void ListeKaynagi::karistir(QList<QJsonObject> &rows)
         rows.swapItemsAt(i, m_random(int(i + 1)));
 }
 
-std::optional<QJsonObject> ListeKaynagi::_selectWord()
+QList<int> ListeKaynagi::_kovaSatirlari(const QString &kova) const
 {
-    if (m_cache.isEmpty())
-        return std::nullopt;
-    _updateStats();
-    const QString kova = kriterSec(m_random(100));
-    QList<int> kovaSatirlari;
+    QList<int> satirlar;
     for (int i = 0; i < m_cache.size(); ++i) {
         const QJsonObject &row = m_cache.at(i);
         const qint64 t = rpc_row::looseInt(row.value(u"soru_toplam"));
@@ -114,31 +110,69 @@ std::optional<QJsonObject> ListeKaynagi::_selectWord()
             icinde = t > 0 && o < m_ortSoruOrt;
         else if (kova == u"gelisim")
             icinde = t > 0 && o >= m_ortSoruOrt && double(t) < m_ortSoruToplam;
-        else
+        else if (kova == u"guclendirme")
             icinde = t > 0 && o >= m_ortSoruOrt && double(t) >= m_ortSoruToplam;
+        else
+            icinde = true;
         if (icinde)
-            kovaSatirlari << i;
+            satirlar << i;
     }
-    QList<int> havuz;
-    if (!kovaSatirlari.isEmpty()) {
-        havuz = kovaSatirlari;
-        m_uygulananKriter = kova;
-    } else {
-        for (int i = 0; i < m_cache.size(); ++i)
-            havuz << i;
-        m_uygulananKriter = QStringLiteral("rastgele");
-    }
+    return satirlar;
+}
+
+QList<int> ListeKaynagi::_pencere(QList<int> havuz) const
+{
     std::stable_sort(havuz.begin(), havuz.end(), [this](int a, int b) {
         return rpc_row::looseReal(m_cache.at(a).value(u"KullanimSikligi"))
             > rpc_row::looseReal(m_cache.at(b).value(u"KullanimSikligi"));
     });
-    const QList<int> pencere = havuz.mid(0, m_pencereBoyu);
-    if (pencere.isEmpty())
-        return std::nullopt;
+    return havuz.mid(0, m_pencereBoyu);
+}
+
+QList<int> ListeKaynagi::_sunulmamis(const QList<int> &satirlar) const
+{
     QList<int> adaylar;
-    for (int i : pencere) {
+    for (int i : satirlar) {
         if (!m_kullanilanIdler.contains(kimlik(m_cache.at(i))))
             adaylar << i;
+    }
+    return adaylar;
+}
+
+std::optional<QJsonObject> ListeKaynagi::_selectWord()
+{
+    if (m_cache.isEmpty())
+        return std::nullopt;
+    _updateStats();
+    const QString kova = kriterSec(m_random(100));
+    const QString rastgele = QStringLiteral("rastgele");
+    // The rolled bucket (the most frequent words of the list when it is empty); when
+    // every word of its window was served, the other buckets (a new word first), then
+    // any word of the list not served yet, before the list starts over.
+    QStringList sira{kova};
+    for (const QString &yedek : yedekKriterSirasi()) {
+        if (yedek != kova)
+            sira << yedek;
+    }
+    QList<int> kovaSatirlari;
+    QList<int> pencere;
+    QList<int> adaylar;
+    for (const QString &k : sira) {
+        const QList<int> satirlar = _kovaSatirlari(k);
+        if (satirlar.isEmpty() && k != kova)
+            continue;
+        kovaSatirlari = satirlar;
+        m_uygulananKriter = satirlar.isEmpty() ? rastgele : k;
+        pencere = _pencere(satirlar.isEmpty() ? _kovaSatirlari(rastgele) : satirlar);
+        adaylar = _sunulmamis(pencere);
+        if (!adaylar.isEmpty())
+            break;
+    }
+    if (adaylar.isEmpty()) {
+        m_uygulananKriter = rastgele;
+        kovaSatirlari.clear();
+        pencere = _kovaSatirlari(rastgele);
+        adaylar = _sunulmamis(pencere);
     }
     if (adaylar.isEmpty())
         return std::nullopt;

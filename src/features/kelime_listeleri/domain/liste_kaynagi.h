@@ -13,7 +13,9 @@
  * statistics once, then picks locally. Each pick rolls a bucket (new, weak,
  * developing, strengthening), keeps to the most frequent words of the bucket
  * in a window that grows with the learner's average score on the list, and
- * serves no word twice until the list is loaded again.
+ * serves no word twice until the list is loaded again. When every word of the
+ * bucket's window was served, the other buckets follow (a new word first),
+ * then any word of the list not served yet.
  */
 class ListeKaynagi : public KelimeKaynagi
 {
@@ -54,6 +56,12 @@ public:
 private:
     void _updateStats();
     std::optional<QJsonObject> _selectWord();
+    /** Rows of the bucket \a kova ("rastgele": every row), in list order. */
+    QList<int> _kovaSatirlari(const QString &kova) const;
+    /** The most frequent m_pencereBoyu rows of \a havuz. */
+    QList<int> _pencere(QList<int> havuz) const;
+    /** The rows of \a satirlar not served since the list was loaded. */
+    QList<int> _sunulmamis(const QList<int> &satirlar) const;
     void karistir(QList<QJsonObject> &rows);
 
     KelimeListesiService m_service;

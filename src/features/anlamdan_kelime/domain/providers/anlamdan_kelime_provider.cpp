@@ -112,6 +112,13 @@ AnlamdanKelimeProvider::AnlamdanKelimeProvider(QObject *parent, BackendClient *c
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kAnlamdanKelime), this, client, yerel))
     , m_rastgele(QRandomGenerator::securelySeeded())
     , m_asamaKapisi(kKontrolAraligi, int(kAsamaEsigi * 100), kAnlamdanSonAsama)
+    , m_secici({.denemeSayisi = kDenemeSayisi,
+                .pencereBoyu = kSonSorulanSiniri,
+                .herDenemedeYeniZar = true,
+                .bosSonucBitirir = true,
+                .sonCareKriteri = {},
+                .gunlukOneki = u"[AnlamdanKelime]"_s},
+               [this](int sinir) { return int(m_rastgele.bounded(sinir)); })
 {
     m_asamaKapisi.aktifAsama = 0;
 }
@@ -575,13 +582,6 @@ QCoro::Task<QList<QJsonObject>> AnlamdanKelimeProvider::yanilticilariAl(QList<QJ
     co_return _yanilticiEle(adaylar, id, sayi - 1);
 }
 
-void AnlamdanKelimeProvider::sonSorulanEkle(qint64 id)
-{
-    m_sonSorulanIdler.enqueue(id);
-    while (m_sonSorulanIdler.size() > kSonSorulanSiniri)
-        m_sonSorulanIdler.dequeue();
-}
-
 QCoro::Task<void> AnlamdanKelimeProvider::sonrakiSoru()
 {
     co_await _yeniSoruUret();
@@ -666,57 +666,65 @@ QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenD
     if (m_misafir)
         co_return co_await _misafirSoruSec();
 
-    const QuestionService servis = soruServisi();
-    for (int deneme = 1; deneme <= kDenemeSayisi; ++deneme) {
-        const QString kriter = kriterSec(int(m_rastgele.bounded(100)));
-        const int sayi = istenenYaniltici();
-        const QList<int> goethe = m_goetheFiltresi;
-        const QStringList seviyeler = m_seciliSeviyeler;
-        const QStringList turler = m_seciliTurler;
-        const QList<QJsonObject> rows =
-            co_await servis.getAnlamdanKelimeKriterli(m_lang, goethe, kriter, seviyeler, userId, turler, sayi);
-        if (!self)
+    KriterliCekimIstegi<QList<QJsonObject>> istek;
+    istek.getir = [servis = soruServisi(), dil = m_lang, goethe = m_goetheFiltresi, seviyeler = m_seciliSeviyeler,
+                   userId, turler = m_seciliTurler,
+                   sayi = istenenYaniltici()](QString kriter) -> QCoro::Task<std::optional<QList<QJsonObject>>> {
+        QList<QJsonObject> rows = co_await servis.getAnlamdanKelimeKriterli(dil, goethe, kriter, seviyeler, userId,
+                                                                            turler, sayi);
+        if (rows.isEmpty())
             co_return std::nullopt;
-        if (rows.isEmpty()) {
-            qDebug().noquote() << u"[AnlamdanKelime] RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
-            co_return std::nullopt;
+        co_return rows;
+    };
+    istek.kimlik = [](const QList<QJsonObject> &rows) {
+        return AnlamdanKelimeService::_parseInt(dogruSatiri(rows).value(u"id"_s));
+    };
+    istek.havuzBoyu = [](const QList<QJsonObject> &rows) -> std::optional<int> {
+        const qint64 havuz = AnlamdanKelimeService::_parseInt(dogruSatiri(rows).value(u"havuz_toplam"_s));
+        return havuz > 0 ? std::optional<int>(int(havuz)) : std::nullopt;
+    };
+    istek.bosGeldi = [](int deneme) {
+        qDebug().noquote() << u"[AnlamdanKelime] RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
+    };
+    istek.tekrarGeldi = [](int deneme, const QList<QJsonObject> &) {
+        qDebug().noquote() << u"[AnlamdanKelime] Tekrar denk geldi, yeniden deneniyor (deneme "_s
+                                  + QString::number(deneme) + u")"_s;
+    };
+    const KriterliCekim<QList<QJsonObject>> cekim = co_await m_secici.cek(self.get(), std::move(istek));
+    if (cekim.iptal || !self || !cekim.secilen)
+        co_return std::nullopt;
+    const QString kriter = cekim.zarKriteri;
+    const int deneme = cekim.deneme;
+    const QList<QJsonObject> rows = *cekim.secilen;
+    const QJsonObject dogru = dogruSatiri(rows);
+    const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
+    const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+    if (!self)
+        co_return std::nullopt;
+    m_secimNedeni = _secimNedeniBelirle(dogru);
+    if (!m_aktifListe && m_cevaplananSayisi == 0) {
+        const qint64 havuz = AnlamdanKelimeService::_parseInt(dogru.value(u"havuz_toplam"_s));
+        const qint64 cevaplanan = AnlamdanKelimeService::_parseInt(dogru.value(u"cevaplanan_sayisi"_s));
+        const double ortalama = AnlamdanKelimeService::_parseDouble(dogru.value(u"ortalama_dogruluk"_s));
+        if (havuz > 0) {
+            m_havuzToplam = int(havuz);
+            m_cevaplananSayisi = int(cevaplanan);
+            m_ortalamaDogruluk = std::clamp(ortalama / 10.0, 0.0, 1.0);
+            m_genelIlerleme = std::clamp(ortalama * double(cevaplanan) / (double(havuz) * 10.0), 0.0, 1.0);
+            qDebug().noquote() << u"[AnlamdanKelime] RPC verisi set: toplam="_s + QString::number(havuz)
+                                      + u", cevaplanan="_s + QString::number(cevaplanan) + u", oran="_s
+                                      + QString::number(m_ortalamaDogruluk);
         }
-        const QJsonObject dogru = dogruSatiri(rows);
-        const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
-        if (m_sonSorulanIdler.contains(id) && deneme < kDenemeSayisi) {
-            qDebug().noquote() << u"[AnlamdanKelime] Tekrar denk geldi, yeniden deneniyor (deneme "_s
-                                      + QString::number(deneme) + u")"_s;
-            continue;
-        }
-        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
-        if (!self)
-            co_return std::nullopt;
-        sonSorulanEkle(id);
-        m_secimNedeni = _secimNedeniBelirle(dogru);
-        if (!m_aktifListe && m_cevaplananSayisi == 0) {
-            const qint64 havuz = AnlamdanKelimeService::_parseInt(dogru.value(u"havuz_toplam"_s));
-            const qint64 cevaplanan = AnlamdanKelimeService::_parseInt(dogru.value(u"cevaplanan_sayisi"_s));
-            const double ortalama = AnlamdanKelimeService::_parseDouble(dogru.value(u"ortalama_dogruluk"_s));
-            if (havuz > 0) {
-                m_havuzToplam = int(havuz);
-                m_cevaplananSayisi = int(cevaplanan);
-                m_ortalamaDogruluk = std::clamp(ortalama / 10.0, 0.0, 1.0);
-                m_genelIlerleme = std::clamp(ortalama * double(cevaplanan) / (double(havuz) * 10.0), 0.0, 1.0);
-                qDebug().noquote() << u"[AnlamdanKelime] RPC verisi set: toplam="_s + QString::number(havuz)
-                                          + u", cevaplanan="_s + QString::number(cevaplanan) + u", oran="_s
-                                          + QString::number(m_ortalamaDogruluk);
-            }
-        }
-        qDebug().noquote() << u"[AnlamdanKelime] Seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
-                                  + u", kriter="_s + kriter + u"→"_s + metinOf(dogru.value(u"uygulanan_kriter"_s))
-                                  + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
-                                  + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
-                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
-                                  + QString::number(kSonSorulanSiniri) + u", soru_ort="_s
-                                  + metinOf(dogru.value(u"soru_ort"_s)) + u", neden="_s + secimNedeniAdi();
-        co_return AnlamdanSecimSonucu{dogru, yanilticilar};
     }
-    co_return std::nullopt;
+    qDebug().noquote() << u"[AnlamdanKelime] Seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
+                              + u", kriter="_s + kriter + u"→"_s + metinOf(dogru.value(u"uygulanan_kriter"_s))
+                              + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
+                              + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
+                              + QString::number(m_secici.pencere().boyut()) + u"/"_s
+                              + QString::number(kSonSorulanSiniri) + u", soru_ort="_s
+                              + metinOf(dogru.value(u"soru_ort"_s)) + u", neden="_s + secimNedeniAdi()
+                              + (cekim.yedek ? u", yedek="_s + cekim.kriter : QString());
+    co_return AnlamdanSecimSonucu{dogru, yanilticilar};
 }
 
 QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenDoldurVeSecListe()
@@ -726,40 +734,46 @@ QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenD
         qDebug().noquote() << u"[AnlamdanKelime] Liste modu: kelime ID listesi boş"_s;
         co_return std::nullopt;
     }
-    const QuestionService servis = soruServisi();
-    for (int deneme = 1; deneme <= kDenemeSayisi; ++deneme) {
-        const QList<qint64> ids = m_listeKelimeIdleri;
-        const QList<QJsonObject> rows = co_await servis.getAnlamdanKelimeListeSorusu(m_lang, ids, istenenYaniltici());
-        if (!self)
+    // The list has no criteria: the draw's criteria only count its tries.
+    KriterliCekimIstegi<QList<QJsonObject>> istek;
+    istek.getir = [servis = soruServisi(), dil = m_lang, ids = m_listeKelimeIdleri,
+                   sayi = istenenYaniltici()](QString) -> QCoro::Task<std::optional<QList<QJsonObject>>> {
+        QList<QJsonObject> rows = co_await servis.getAnlamdanKelimeListeSorusu(dil, ids, sayi);
+        if (rows.isEmpty())
             co_return std::nullopt;
-        if (rows.isEmpty()) {
-            qDebug().noquote() << u"[AnlamdanKelime] Liste RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
-            co_return std::nullopt;
-        }
-        const QJsonObject dogru = dogruSatiri(rows);
-        const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
-        const bool kabul = !m_sonSorulanIdler.contains(id) || deneme == kDenemeSayisi
-                           || m_listeKelimeIdleri.size() <= kSonSorulanSiniri;
-        if (!kabul) {
-            qDebug().noquote() << u"[AnlamdanKelime] Liste modu: tekrar denk geldi, yeniden deneniyor (deneme "_s
-                                      + QString::number(deneme) + u")"_s;
-            continue;
-        }
-        const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
-        if (!self)
-            co_return std::nullopt;
-        sonSorulanEkle(id);
-        m_secimNedeni = AnlamdanKelimeService::_parseInt(dogru.value(u"soru_toplam"_s)) != 0
-                            ? KelimeSecimNedeni::gelisim
-                            : KelimeSecimNedeni::yeni;
-        qDebug().noquote() << u"[AnlamdanKelime] Liste modu seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
-                                  + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
-                                  + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
-                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
-                                  + QString::number(kSonSorulanSiniri);
-        co_return AnlamdanSecimSonucu{dogru, yanilticilar};
-    }
-    co_return std::nullopt;
+        co_return rows;
+    };
+    istek.kimlik = [](const QList<QJsonObject> &rows) {
+        return AnlamdanKelimeService::_parseInt(dogruSatiri(rows).value(u"id"_s));
+    };
+    const int listeBoyu = int(m_listeKelimeIdleri.size());
+    istek.havuzBoyu = [listeBoyu](const QList<QJsonObject> &) { return std::optional<int>(listeBoyu); };
+    istek.tekrarSerbest = listeBoyu <= kSonSorulanSiniri;
+    istek.bosGeldi = [](int deneme) {
+        qDebug().noquote() << u"[AnlamdanKelime] Liste RPC boş döndü (deneme "_s + QString::number(deneme) + u")"_s;
+    };
+    istek.tekrarGeldi = [](int deneme, const QList<QJsonObject> &) {
+        qDebug().noquote() << u"[AnlamdanKelime] Liste modu: tekrar denk geldi, yeniden deneniyor (deneme "_s
+                                  + QString::number(deneme) + u")"_s;
+    };
+    const KriterliCekim<QList<QJsonObject>> cekim = co_await m_secici.cek(self.get(), std::move(istek));
+    if (cekim.iptal || !self || !cekim.secilen)
+        co_return std::nullopt;
+    const QList<QJsonObject> rows = *cekim.secilen;
+    const QJsonObject dogru = dogruSatiri(rows);
+    const qint64 id = AnlamdanKelimeService::_parseInt(dogru.value(u"id"_s));
+    const QList<QJsonObject> yanilticilar = co_await yanilticilariAl(rows, dogru, id);
+    if (!self)
+        co_return std::nullopt;
+    m_secimNedeni = AnlamdanKelimeService::_parseInt(dogru.value(u"soru_toplam"_s)) != 0 ? KelimeSecimNedeni::gelisim
+                                                                                        : KelimeSecimNedeni::yeni;
+    qDebug().noquote() << u"[AnlamdanKelime] Liste modu seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
+                              + u", deneme="_s + QString::number(cekim.deneme) + u"/"_s
+                              + QString::number(kDenemeSayisi) + u", yaniltici="_s
+                              + QString::number(yanilticilar.size()) + u", sonSorulan="_s
+                              + QString::number(m_secici.pencere().boyut()) + u"/"_s
+                              + QString::number(kSonSorulanSiniri);
+    co_return AnlamdanSecimSonucu{dogru, yanilticilar};
 }
 
 QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::_misafirSoruSec()
@@ -892,7 +906,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misaf
     m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
     m_cevaplandi = false;
     m_sonPuan = 0;
-    m_sonSorulanIdler.clear();
+    m_secici.pencere().temizle();
     m_cevapGecmisi.clear();
     if (!m_aktifListe && m_havuzToplam == 0)
         m_havuzToplam = getSeciliKelimeSayisi();
@@ -929,7 +943,7 @@ void AnlamdanKelimeProvider::misafirOturumuBaslat()
     m_aktifListe.reset();
     m_listeKelimeIdleri.clear();
     m_misafirGorulenIdler.clear();
-    m_sonSorulanIdler.clear();
+    m_secici.pencere().temizle();
     m_cevapGecmisi.clear();
     m_mevcutSoru.reset();
     m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;

@@ -6,6 +6,7 @@
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/calisma_modu.h"
 #include "shared/domain/kelime_secim_nedeni.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -207,7 +208,7 @@ public:
     bool listeModu() const { return m_aktifListe.has_value(); }
     const QList<qint64> &listeKelimeIdleri() const { return m_listeKelimeIdleri; }
     int ddListeKelimeSayisi() const { return int(m_listeKelimeIdleri.size()); }
-    const QQueue<qint64> &sonSorulanIdler() const { return m_sonSorulanIdler; }
+    const QList<qint64> &sonSorulanIdler() const { return m_secici.pencere().idler(); }
 
     QCoro::Task<void> sonrakiSoru();
     /** Fire-and-forget form of sonrakiSoru for views and timers; failures are logged. */
@@ -290,7 +291,6 @@ private:
     QuestionService soruServisi() const;
     int istenenYaniltici() const;
     void cevapIsle(const QString &verilen, bool dogru);
-    void sonSorulanEkle(qint64 id);
     QList<QJsonObject> yanilticiSatirlari(const QList<QJsonObject> &rows) const;
     QCoro::Task<QList<QJsonObject>> yanilticilariAl(QList<QJsonObject> rows, QJsonObject dogru, qint64 id);
     static QJsonObject dogruSatiri(const QList<QJsonObject> &rows);
@@ -344,7 +344,8 @@ private:
     int m_oturumYanlisSayisi = 0;
     QList<AnswerHistoryItem> m_cevapGecmisi;
     KelimeSecimNedeni m_secimNedeni = KelimeSecimNedeni::yeni;
-    QQueue<qint64> m_sonSorulanIdler;
+    /** The criterion roll and the recent words (kSonSorulanSiniri), rolled with m_rastgele. */
+    KriterliSecici m_secici;
     int m_havuzToplam = 0;
     int m_cevaplananSayisi = 0;
     double m_ortalamaDogruluk = 0;

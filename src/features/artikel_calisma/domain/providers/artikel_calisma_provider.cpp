@@ -73,6 +73,13 @@ ArtikelProvider::ArtikelProvider(QObject *parent, BackendClient *client, Prefere
     , m_yerelOverride(yerel)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kArtikelCalisma), this, client, yerel))
     , m_rastgele(QRandomGenerator::securelySeeded())
+    , m_secici({.denemeSayisi = kDenemeSayisi,
+                .pencereBoyu = kSonSorulanSiniri,
+                .herDenemedeYeniZar = false,
+                .bosSonucBitirir = true,
+                .sonCareKriteri = {},
+                .gunlukOneki = u"[ArtikelSoru]"_s},
+               [this](int sinir) { return int(m_rastgele.bounded(sinir)); })
 {
     m_asamaKapisi.aktifAsama = 0;
 }
@@ -459,35 +466,35 @@ QCoro::Task<std::optional<QJsonObject>> ArtikelProvider::yenidenDoldurVeSec(QStr
         }
         if (m_misafir)
             co_return co_await _misafirKelimeSec();
-        m_sonKriter = kriterZariSec(int(m_rastgele.bounded(100)));
-        const QString kriter = m_sonKriter;
         const QStringList seviyeler = m_seciliSeviyeler;
-        std::optional<QJsonObject> row;
-        int deneme = 0;
-        while (deneme < kDenemeSayisi) {
-            ++deneme;
-            row = co_await soruServisi().getArtikelKriterli(kriter, seviyeler, userId);
-            if (!self)
-                co_return std::nullopt;
-            if (!row || !m_sonSorulanIdler.contains(kelimeIdOf(*row)))
-                break;
-        }
-        m_sonDenemeSayisi = deneme;
+        KriterliCekimIstegi<QJsonObject> istek;
+        istek.getir = [servis = soruServisi(), seviyeler, userId](QString kriter) {
+            return servis.getArtikelKriterli(kriter, seviyeler, userId);
+        };
+        istek.kimlik = &ArtikelProvider::kelimeIdOf;
+        istek.havuzBoyu = [](const QJsonObject &satir) -> std::optional<int> {
+            const int havuz = intOf(satir.value(u"havuz_toplam"_s));
+            return havuz > 0 ? std::optional<int>(havuz) : std::nullopt;
+        };
+        const KriterliCekim<QJsonObject> cekim = co_await m_secici.cek(self.get(), std::move(istek));
+        if (cekim.iptal || !self)
+            co_return std::nullopt;
+        m_sonKriter = cekim.zarKriteri;
+        const QString kriter = m_sonKriter;
+        m_sonDenemeSayisi = cekim.deneme;
+        const std::optional<QJsonObject> &row = cekim.secilen;
         if (!row) {
             m_yukleniyor = false;
             Q_EMIT changed();
             co_return std::nullopt;
         }
         kelimeKabul(*row);
-        m_sonSorulanIdler.enqueue(kelimeIdOf(*row));
-        while (m_sonSorulanIdler.size() > kSonSorulanSiniri)
-            m_sonSorulanIdler.dequeue();
         qDebug().noquote() << u"[ArtikelSoru] Seçilen: "_s + metinOf(row->value(u"AlmancaKelime"_s)) + u", kriter="_s
                                   + kriter + u"→"_s + metinOf(row->value(u"uygulanan_kriter"_s)) + u", sonSorulan="_s
-                                  + QString::number(m_sonSorulanIdler.size()) + u"/"_s
+                                  + QString::number(sonSorulanSayisi()) + u"/"_s
                                   + QString::number(kSonSorulanSiniri) + u", soru_art_ort="_s
                                   + QString::number(_parseDouble(row->value(u"soru_art_ort"_s))) + u", neden="_s
-                                  + secimNedeniAdi();
+                                  + secimNedeniAdi() + (cekim.yedek ? u", yedek="_s + cekim.kriter : QString());
         m_yukleniyor = false;
         Q_EMIT changed();
         co_return row;
@@ -608,7 +615,7 @@ void ArtikelProvider::updateSeciliSeviyeler(const QStringList &seviyeler)
     istatistikSifirla();
     m_bonus = 0;
     m_cevapGecmisi.clear();
-    m_sonSorulanIdler.clear();
+    m_secici.pencere().temizle();
     Q_EMIT changed();
 }
 
@@ -632,7 +639,7 @@ void ArtikelProvider::misafirOturumuBaslat()
     istatistikSifirla();
     m_bonus = 0;
     m_cevapGecmisi.clear();
-    m_sonSorulanIdler.clear();
+    m_secici.pencere().temizle();
     m_asamaMastery = 0;
     m_asamaKapisi.sifirla();
     Q_EMIT changed();

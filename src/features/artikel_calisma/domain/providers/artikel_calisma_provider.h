@@ -3,6 +3,7 @@
 #include "features/artikel_calisma/domain/entities/artikel_calisma_asama.h"
 #include "shared/domain/calisma_modu.h"
 #include "shared/domain/kelime_secim_nedeni.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -163,8 +164,8 @@ public:
     QVariant mevcutKelimeDegeri() const;
     KelimeSecimNedeni secimNedeni() const { return m_secimNedeni; }
     QString secimNedeniAdi() const;
-    const QQueue<qint64> &sonSorulanIdler() const { return m_sonSorulanIdler; }
-    int sonSorulanSayisi() const { return int(sonSorulanKelimeIdleriDebug().size()); }
+    const QList<qint64> &sonSorulanIdler() const { return m_secici.pencere().idler(); }
+    int sonSorulanSayisi() const { return m_secici.pencere().boyut(); }
     QString sonKriter() const { return m_sonKriter; }
     int sonDenemeSayisi() const { return m_sonDenemeSayisi; }
 
@@ -224,7 +225,7 @@ public:
     QString sonUygulananKriterDebug() const;
     int sonHavuzToplamDebug() const;
     double sonBilmeOraniDebug() const;
-    QList<qint64> sonSorulanKelimeIdleriDebug() const { return {m_sonSorulanIdler.begin(), m_sonSorulanIdler.end()}; }
+    QList<qint64> sonSorulanKelimeIdleriDebug() const { return m_secici.pencere().idler(); }
 
     // Test seams.
     void setIlerlemeForTest(int havuz, int cevaplanan, double ortalama);
@@ -282,7 +283,8 @@ private:
     int m_toplamPuan = 0;
     double m_kriterBasari = 0;
     KelimeSecimNedeni m_secimNedeni = KelimeSecimNedeni::yeni;
-    QQueue<qint64> m_sonSorulanIdler;
+    /** The criterion roll and the recent nouns (kSonSorulanSiniri), rolled with m_rastgele. */
+    KriterliSecici m_secici;
     double m_asamaMastery = 0;
     double m_sonKontrolMastery = 0;
     std::optional<ArtikelGecisBildirimi> m_gecisBildirimi;

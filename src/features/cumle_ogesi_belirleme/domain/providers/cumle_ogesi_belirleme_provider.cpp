@@ -80,6 +80,13 @@ CumleOgesiBelirlemeProvider::CumleOgesiBelirlemeProvider(QObject *parent, Backen
                                        yerel))
     , m_sfx(new SfxService(this))
     , m_zar([] { return int(QRandomGenerator::global()->bounded(100)); })
+    , m_secici({.denemeSayisi = 3,
+                .pencereBoyu = 15,
+                .herDenemedeYeniZar = true,
+                .bosSonucBitirir = false,
+                .sonCareKriteri = u"rastgele"_s,
+                .gunlukOneki = u"[Satzglied]"_s},
+               [this](int) { return m_zar(); })
 {
     m_sfx->setEnabled(m_sesEfekti);
     m_sesCalici = [this](int puan) { m_sfx->playScore(puan); };
@@ -99,7 +106,7 @@ void CumleOgesiBelirlemeProvider::setSesCalici(std::function<void(int)> calici)
 
 QString CumleOgesiBelirlemeProvider::kriterSec(int r)
 {
-    return kriterZariSec(r);
+    return ::kriterSec(r);
 }
 
 QStringList CumleOgesiBelirlemeProvider::kumulatifSeviyeler(const QString &seviye)
@@ -494,7 +501,7 @@ void CumleOgesiBelirlemeProvider::_loadTercihlerFromPrefs()
 void CumleOgesiBelirlemeProvider::oturumuBaslat()
 {
     m_oturumAktif = true;
-    m_sonCidler.clear();
+    m_secici.pencere().temizle();
     m_cevapGecmisi.clear();
     m_cevaplanan = 0;
     m_dogruSayisi = 0;
@@ -521,7 +528,6 @@ void CumleOgesiBelirlemeProvider::oturumuBitir()
 
 void CumleOgesiBelirlemeProvider::_soruyuKoy(SatzgliedSorusu soru)
 {
-    sonIdEkle(m_sonCidler, soru.id);
     m_soru = std::move(soru);
     ++m_soruNesli;
 }
@@ -551,45 +557,30 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::yeniSoruUret()
         const QList<int> tempuslar = m_seciliTempuslar;
         const QStringList extras = sirali(m_extrasBlacklist);
         const QStringList yapilar = m_yapilarBlacklist;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QString kriter = kriterSec(m_zar());
-            m_sonKriter = kriter;
+        KriterliCekimIstegi<SatzgliedSorusu> istek;
+        istek.getir = [self, servis = m_service, user = *user, seviyeler, roller, tempuslar, extras,
+                       yapilar](QString kriter) -> QCoro::Task<std::optional<SatzgliedSorusu>> {
             std::optional<QList<qint64>> son;
-            if (!m_sonCidler.isEmpty())
-                son = m_sonCidler;
+            if (!self->m_secici.pencere().bos())
+                son = self->m_secici.pencere().idler();
             const std::optional<QJsonObject> row =
-                co_await m_service.getSatzgliedKriterli(*user, seviyeler, kriter, son, roller, tempuslar, extras, yapilar);
-            if (!self)
-                co_return;
-            if (!row || m_sonCidler.contains(rpc_row::looseInt(row->value(u"id"_s))))
-                continue;
-            std::optional<SatzgliedSorusu> soru = m_satzglied.buildSoruFromRpc(*row);
-            if (!soru)
-                continue;
-            _soruyuKoy(std::move(*soru));
-            m_yukleniyor = false;
-            Q_EMIT changed();
-            if (m_ceviriGoster)
-                _loadCeviri(m_soru->id, m_soruNesli);
+                co_await servis.getSatzgliedKriterli(user, seviyeler, kriter, son, roller, tempuslar, extras, yapilar);
+            if (!row || !self)
+                co_return std::nullopt;
+            co_return self->m_satzglied.buildSoruFromRpc(*row);
+        };
+        istek.kimlik = [](const SatzgliedSorusu &soru) { return soru.id; };
+        istek.sonCareyeGeciliyor = [] { logLine(u"kriter denemeleri başarısız, son çare rastgele"_s); };
+        KriterliCekim<SatzgliedSorusu> cekim = co_await m_secici.cek(self.get(), std::move(istek));
+        if (cekim.iptal || !self)
             co_return;
-        }
-
-        logLine(u"kriter denemeleri başarısız, son çare rastgele"_s);
-        std::optional<QList<qint64>> son;
-        if (!m_sonCidler.isEmpty())
-            son = m_sonCidler;
-        const std::optional<QJsonObject> row = co_await m_service.getSatzgliedKriterli(
-            *user, seviyeler, u"rastgele"_s, son, roller, tempuslar, extras, yapilar);
-        if (!self)
-            co_return;
-        std::optional<SatzgliedSorusu> soru;
-        if (row)
-            soru = m_satzglied.buildSoruFromRpc(*row);
-        if (soru)
-            _soruyuKoy(std::move(*soru));
+        m_sonKriter = cekim.zarKriteri;
+        const bool yeniSoru = cekim.secilen.has_value();
+        if (yeniSoru)
+            _soruyuKoy(std::move(*cekim.secilen));
         m_yukleniyor = false;
         Q_EMIT changed();
-        if (soru && m_ceviriGoster)
+        if (yeniSoru && m_ceviriGoster)
             _loadCeviri(m_soru->id, m_soruNesli);
     } catch (...) {
         const QString message = errorText(std::current_exception());

@@ -4,6 +4,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "core/utils/answer_evaluator.h"
@@ -165,7 +166,7 @@ public:
     qint64 toplamSoru() const { return m_toplamSoru; }
     qint64 toplamPuan() const { return m_toplamPuan; }
     bool genelYukleniyor() const { return m_genelYukleniyor; }
-    QList<qint64> sonCidler() const { return m_sonCidler; }
+    QList<qint64> sonCidler() const { return m_secici.pencere().idler(); }
     QList<SatzgliedCevapGecmisi> cevapGecmisi() const { return m_cevapGecmisi; }
     QList<AciklamaTipi> ddAciklamaTipleri() const;
     bool hariciOturum() const { return m_harici.aktif(); }
@@ -256,7 +257,8 @@ private:
     QString m_icerikDili = QStringLiteral("tr");
 
     // session
-    QList<qint64> m_sonCidler;
+    /** The criterion roll (m_zar) and the recent sentence ids. */
+    KriterliSecici m_secici;
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<SatzgliedSorusu> m_soru;

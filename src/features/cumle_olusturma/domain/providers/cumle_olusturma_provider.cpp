@@ -306,7 +306,7 @@ QCoro::Task<void> CumleOlusturmaProvider::oturumuBaslat(bool misafir)
     m_yanlisSayisi = 0;
     m_cevaplandi = false;
     m_sonPuan = 0;
-    m_sonCidler.clear();
+    m_sonCidler.temizle();
     m_sonCevaplar.clear();
     Q_EMIT changed();
     co_await _yeniSoruUret();
@@ -322,7 +322,7 @@ void CumleOlusturmaProvider::misafirOturumuBaslat()
     m_modCAsama.reset();
     m_modC.sayac = 0;
     m_misafirGorulenIdler.clear();
-    m_sonCidler.clear();
+    m_sonCidler.temizle();
     m_sonCevaplar.clear();
     m_soru.reset();
     m_kullaniciKelimeleri.clear();
@@ -384,7 +384,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
     try {
         std::optional<CumleSorusu> soru;
         const QStringList seviyeler = m_misafir ? QStringList{u"A1"_s} : m_seciliSeviyeler;
-        const QList<qint64> haric = m_misafir ? m_misafirGorulenIdler : m_sonCidler;
+        const QList<qint64> haric = m_misafir ? m_misafirGorulenIdler : m_sonCidler.idler();
         const CumleFiltresi filtre = m_misafir ? CumleFiltresi{} : _filtre();
         soru = co_await m_cumle.getYeniSoru(seviyeler, m_icerikDili, haric, m_misafir, filtre);
         if (!self)
@@ -401,7 +401,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
             if (!m_misafirGorulenIdler.contains(m_soru->id))
                 m_misafirGorulenIdler.append(m_soru->id);
         } else {
-            sonIdEkle(m_sonCidler, m_soru->id, kSonCidSiniri);
+            m_sonCidler.ekle(m_soru->id);
         }
         m_kelimeBankasi = m_cumle.karistir(m_soru->karistirilabilirKelimeler());
         m_kullaniciKelimeleri = {};

@@ -3,6 +3,7 @@
 #include "features/cumle_olusturma/data/services/cumle_service.h"
 #include "features/cumle_olusturma/domain/entities/cumle_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -110,7 +111,7 @@ public:
     int dogruSayisi() const { return m_dogruSayisi; }
     int yanlisSayisi() const { return m_yanlisSayisi; }
     QList<AnswerHistoryItem> sonCevaplar() const { return m_sonCevaplar; }
-    QList<qint64> sonCidler() const { return m_sonCidler; }
+    QList<qint64> sonCidler() const { return m_sonCidler.idler(); }
     bool ttsCalisiyor() const { return m_ttsCalisiyor; }
     void setTtsCalisiyor(bool value);
     bool hariciOturum() const { return m_harici.aktif(); }
@@ -211,7 +212,7 @@ private:
     int m_dogruSayisi = 0;
     int m_yanlisSayisi = 0;
     QList<AnswerHistoryItem> m_sonCevaplar;
-    QList<qint64> m_sonCidler;
+    SonIdPenceresi m_sonCidler{kSonCidSiniri};
     bool m_misafir = false;
     QList<qint64> m_misafirGorulenIdler;
     bool m_ttsCalisiyor = false;

@@ -58,6 +58,13 @@ TempusBelirlemeProvider::TempusBelirlemeProvider(QObject *parent, BackendClient 
     , m_service(client ? client : appServices().backend.data())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kTempusBelirleme), this, client, yerel))
     , m_zar([] { return int(QRandomGenerator::global()->bounded(100)); })
+    , m_secici({.denemeSayisi = 3,
+                .pencereBoyu = 15,
+                .herDenemedeYeniZar = true,
+                .bosSonucBitirir = false,
+                .sonCareKriteri = u"rastgele"_s,
+                .gunlukOneki = u"[Tempus]"_s},
+               [this](int) { return m_zar(); })
 {
 }
 
@@ -350,7 +357,7 @@ void TempusBelirlemeProvider::_loadTercihlerFromPrefs()
 void TempusBelirlemeProvider::oturumuBaslat()
 {
     m_oturumAktif = true;
-    m_sonCidler.clear();
+    m_secici.pencere().temizle();
     m_cevapGecmisi.clear();
     m_cevaplanan = 0;
     m_dogruSayisi = 0;
@@ -368,20 +375,6 @@ void TempusBelirlemeProvider::oturumuBitir()
     m_soru.reset();
     m_cevaplandi = false;
     Q_EMIT changed();
-}
-
-bool TempusBelirlemeProvider::_soruyuDene(const std::optional<QJsonObject> &row, bool pencereyeBak)
-{
-    if (!row)
-        return false;
-    if (pencereyeBak && m_sonCidler.contains(rpc_row::looseInt(row->value(u"id"_s))))
-        return false;
-    std::optional<TempusSorusu> soru = m_tempus.buildSoruFromRpc(*row, _seciliTempusKodlari());
-    if (!soru)
-        return false;
-    sonIdEkle(m_sonCidler, soru->id);
-    m_soru = std::move(soru);
-    return true;
 }
 
 QCoro::Task<void> TempusBelirlemeProvider::yeniSoruUret()
@@ -406,32 +399,27 @@ QCoro::Task<void> TempusBelirlemeProvider::yeniSoruUret()
         const QList<int> tempuslar = m_seciliTempuslar;
         const QStringList extras = sirali(m_extrasBlacklist);
         const QStringList yapilar = sirali(m_yapilarBlacklist);
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QString kriter = kriterZariSec(m_zar());
-            m_sonKriter = kriter;
-            std::optional<QList<qint64>> son;
-            if (!m_sonCidler.isEmpty())
-                son = m_sonCidler;
-            const std::optional<QJsonObject> row =
-                co_await m_service.getTempusKriterli(kriter, seviye, son, tempuslar, *user, extras, yapilar);
-            if (!self)
-                co_return;
-            if (_soruyuDene(row, true)) {
-                m_yukleniyor = false;
-                Q_EMIT changed();
-                co_return;
-            }
-        }
-        logLine(u"kriter denemeleri başarısız, son çare rastgele"_s);
-        std::optional<QList<qint64>> son;
-        if (!m_sonCidler.isEmpty())
-            son = m_sonCidler;
         // The last resort keeps the blacklists: a stage's or a level's excluded constructions stay excluded.
-        const std::optional<QJsonObject> row =
-            co_await m_service.getTempusKriterli(u"rastgele"_s, seviye, son, tempuslar, *user, extras, yapilar);
-        if (!self)
+        KriterliCekimIstegi<TempusSorusu> istek;
+        istek.getir = [self, servis = m_service, seviye, tempuslar, user = *user, extras,
+                       yapilar](QString kriter) -> QCoro::Task<std::optional<TempusSorusu>> {
+            std::optional<QList<qint64>> son;
+            if (!self->m_secici.pencere().bos())
+                son = self->m_secici.pencere().idler();
+            const std::optional<QJsonObject> row =
+                co_await servis.getTempusKriterli(kriter, seviye, son, tempuslar, user, extras, yapilar);
+            if (!row || !self)
+                co_return std::nullopt;
+            co_return self->m_tempus.buildSoruFromRpc(*row, self->_seciliTempusKodlari());
+        };
+        istek.kimlik = [](const TempusSorusu &soru) { return soru.id; };
+        istek.sonCareyeGeciliyor = [] { logLine(u"kriter denemeleri başarısız, son çare rastgele"_s); };
+        KriterliCekim<TempusSorusu> cekim = co_await m_secici.cek(self.get(), std::move(istek));
+        if (cekim.iptal || !self)
             co_return;
-        _soruyuDene(row, false);
+        m_sonKriter = cekim.zarKriteri;
+        if (cekim.secilen)
+            m_soru = std::move(cekim.secilen);
         m_yukleniyor = false;
         Q_EMIT changed();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "features/tempus_belirleme/domain/entities/tempus_preset.h"
 #include "features/tempus_belirleme/domain/entities/tempus_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 
@@ -121,7 +122,7 @@ public:
     int dogruSayisi() const { return m_dogruSayisi; }
     int yanlisSayisi() const { return m_yanlisSayisi; }
     int oturumPuani() const { return m_oturumPuani; }
-    QList<qint64> sonCidler() const { return m_sonCidler; }
+    QList<qint64> sonCidler() const { return m_secici.pencere().idler(); }
     QList<TempusCevapGecmisi> cevapGecmisi() const { return m_cevapGecmisi; }
     int cevaplananTempus() const { return m_cevaplananTempus; }
     double ortalamaPuan() const { return m_ortalamaPuan; }
@@ -178,7 +179,6 @@ private:
     QJsonObject _ozellikHaritasi() const;
     QCoro::Task<void> _prefYaz(QString key, QJsonValue value);
     QCoro::Task<void> _bayrakGuncelle(bool TempusBelirlemeProvider::*alan, QString key, bool value);
-    bool _soruyuDene(const std::optional<QJsonObject> &row, bool pencereyeBak);
     RehberliAsamaKapisi::Kancalar _modCKancalari();
 
     OturumBaglami m_baglam;
@@ -213,7 +213,8 @@ private:
     int m_dogruSayisi = 0;
     int m_yanlisSayisi = 0;
     int m_oturumPuani = 0;
-    QList<qint64> m_sonCidler;
+    /** The criterion roll (m_zar) and the recent sentence ids. */
+    KriterliSecici m_secici;
     QList<TempusCevapGecmisi> m_cevapGecmisi;
     int m_cevaplananTempus = 0;
     double m_ortalamaPuan = 0;
