@@ -36,7 +36,7 @@ alter function public.cumle_struktur_stat_yaz(text, integer) security definer;
 
 -- 2. Bounds ------------------------------------------------------------------------------------
 
--- One tense answer earns 0..10 points; a wrong one less than 7.
+-- One tense answer earns 0..10 points and a bonus point (11 at most); a wrong one less than 7.
 create or replace function public.save_tempus_answer(p_tempus text, p_dogru boolean, p_puan integer,
                                                      p_son_cevap_tarihi timestamp without time zone default null)
 returns boolean
@@ -44,7 +44,7 @@ language plpgsql security definer set search_path = pg_catalog, public as $$
 declare
   v_uid uuid := ic.kullanici_kimligi();
   v_dogru integer := case when coalesce(p_dogru, false) then 1 else 0 end;
-  v_puan integer := least(greatest(coalesce(p_puan, 0), 0), case when v_dogru = 1 then 10 else 6 end);
+  v_puan integer := least(greatest(coalesce(p_puan, 0), 0), case when v_dogru = 1 then 11 else 6 end);
   v_zaman timestamp := localtimestamp;
 begin
   if p_tempus is null or p_tempus not in ('Pr', 'Pt', 'Pe', 'Pq', 'F1') then

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/forwarded_launches.h"
 #include "app/local_backend_messages.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app/navigator.h"
 #include "app/protocol_links.h"
 #include "app/qml_engine_setup.h"

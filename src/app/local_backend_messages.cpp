@@ -1,6 +1,6 @@
 #include "app/local_backend_messages.h"
 
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/local_backend_launcher.h"
 

@@ -2,6 +2,8 @@
 
 #include "support/test_support.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
@@ -76,6 +78,23 @@ QString adminValue(const QString &sql)
 QList<QStringList> adminRows(const QString &sql, const QString &url)
 {
     return run(sql, url);
+}
+
+void ownerUpsert(const QString &table, const QJsonArray &rows, const QString &conflict)
+{
+    if (rows.isEmpty())
+        return;
+    const auto quoted = [](const QString &name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); };
+    QStringList columns;
+    QStringList updates;
+    for (const QString &key : rows.first().toObject().keys()) {
+        columns.append(quoted(key));
+        updates.append(quoted(key) + QStringLiteral(" = excluded.") + quoted(key));
+    }
+    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    adminExec(QStringLiteral("insert into %1 (%2) select %2 from jsonb_populate_recordset(null::%1, "
+                             "$fixture$%3$fixture$::jsonb) on conflict (%4) do update set %5")
+                  .arg(table, columns.join(QStringLiteral(", ")), json, conflict, updates.join(QStringLiteral(", "))));
 }
 
 QString adminUrlOf(const QString &database)

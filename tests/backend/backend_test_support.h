@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+
 #include "platform/backend/backend_client.h"
 
 #include <QJsonValue>
@@ -26,6 +28,12 @@ void adminExec(const QString &sql);
 QString adminValue(const QString &sql);
 /** Every row of \a sql, run as the owner on \a url (the test database when empty). */
 QList<QStringList> adminRows(const QString &sql, const QString &url = {});
+/**
+ * Writes \a rows (objects with the same keys) into \a table as the owner, updating the
+ * columns they name on a conflict over \a conflict: fixtures of statistics that learners
+ * may only write through their procedures.
+ */
+void ownerUpsert(const QString &table, const QJsonArray &rows, const QString &conflict);
 /** The owner's URL of another database of the same cluster. */
 QString adminUrlOf(const QString &database);
 

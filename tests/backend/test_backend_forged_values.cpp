@@ -109,8 +109,8 @@ TEST_F(ForgedValues, PointsAreBoundedByWhatOneAnswerCanEarn)
         int points;
         int stored;
     };
-    // A wrong tense answer earns less than 7 points, a correct one at most 10.
-    const QList<Case> tense{{false, 100, 6}, {true, 100, 10}, {true, -5, 0}, {false, 3, 3}, {true, 10, 10}};
+    // A wrong tense answer earns less than 7 points, a correct one at most 10 and a bonus point.
+    const QList<Case> tense{{false, 100, 6}, {true, 100, 11}, {true, -5, 0}, {false, 3, 3}, {true, 10, 10}};
     int total = 0;
     for (const Case &c : tense) {
         SCOPED_TRACE(c.points);

@@ -93,9 +93,11 @@ protected:
                 {u"soru_toplam_puan"_s, total},  {u"soru_ort"_s, double(total) / scores.size()}};
     }
 
+    /** The learner's statistics rows, written as the owner (learners write them through procedures only). */
     static void upsertStats(const Session &s, const QJsonArray &rows)
     {
-        await(s.client->from(u"user_stat_kelime"_s).upsert(rows, u"user_id, kelime_id"_s).execute());
+        Q_UNUSED(s)
+        backend_test::ownerUpsert(u"user_stat_kelime"_s, rows, u"user_id, kelime_id"_s);
     }
 
     static QList<qint64> ids(const QString &sql)
@@ -317,7 +319,10 @@ TEST_F(VocabularyProcedures, AnotherUsersIdInTheParametersChangesNothing)
 
     // Nor can he read or write Alice's statistics directly.
     EXPECT_TRUE(await(bob.client->from(u"user_stat_kelime"_s).select().eq(u"user_id"_s, alice.userId).execute()).isEmpty());
-    EXPECT_THROW(upsertStats(bob, QJsonArray{statRow(alice.userId, pool[0], {10})}), BackendError);
+    EXPECT_THROW(await(bob.client->from(u"user_stat_kelime"_s)
+                           .upsert(QJsonArray{statRow(alice.userId, pool[0], {10})}, u"user_id, kelime_id"_s)
+                           .execute()),
+                 BackendError);
     EXPECT_EQ(backend_test::adminValue(
                   u"select soru_ort from user_stat_kelime where user_id = '%1' and kelime_id = %2"_s.arg(alice.userId).arg(pool[0])),
               u"2"_s);
@@ -380,7 +385,9 @@ TEST_F(VocabularyProcedures, GuestsPractiseButMembersOnlyProceduresRefuseThem)
         EXPECT_TRUE(error->message().contains(u"no_access"_s)) << error->message().toStdString();
     }
     // Nothing is written for a guest, not even through the tables.
-    EXPECT_THROW(upsertStats(visitor, QJsonArray{statRow(visitor.userId, 1, {10})}), BackendError);
+    EXPECT_THROW(await(visitor.client->from(u"user_stat_kelime"_s)
+                           .upsert(QJsonArray{statRow(visitor.userId, 1, {10})}, u"user_id, kelime_id"_s)
+                           .execute()), BackendError);
     EXPECT_THROW(await(visitor.client->from(u"hatali_cumleler"_s)
                            .insert(QJsonObject{{u"cumle_id"_s, 1}, {u"kelime_id"_s, 1}})
                            .execute()),

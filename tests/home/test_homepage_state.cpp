@@ -260,7 +260,7 @@ TEST(HomepageState, AnAdministratorGetsTheToolsMenuAndTheGamesPage)
     learn.setArguments(QVariantMap{{"kategori", "ogren"}, {"admin", false}});
     EXPECT_EQ(learn.girdiler().size(), 6);
     learn.setArguments(QVariantMap{{"kategori", "ogren"}, {"admin", true}});
-    ASSERT_EQ(learn.girdiler().size(), 11);
+    ASSERT_EQ(learn.girdiler().size(), 12);
     EXPECT_EQ(learn.girdiler().at(6).toMap().value("title").toString(), texts(run).sectionGramerCalisma());
 
     // After the role is cleared (a logout) the menu holds only the logout the next time.

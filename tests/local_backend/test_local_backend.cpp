@@ -7,7 +7,7 @@
 #include "support/test_support.h"
 
 #include "app/local_backend_messages.h"
-#include "app/messenger.h"
+#include "core/services/messenger.h"
 #include "app/startup_progress.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/backend_client.h"

@@ -54,11 +54,8 @@ TEST_F(QuestionProcedures, TheWordFromMeaningChoiceFollowsItsOwnStatistics)
                             "values ('%1', %2, 1, 2, 2), ('%1', %3, 2, 20, 10), ('%1', %4, 1, 10, 10)"_s.arg(alice.userId)
                                 .arg(weak).arg(often).arg(once));
     // The vocabulary statistics do not count here.
-    await(alice.client->from(u"user_stat_kelime"_s)
-              .upsert(QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, pool[3]}, {u"soru_toplam"_s, 1},
-                                  {u"soru_toplam_puan"_s, 0}, {u"soru_ort"_s, 0.0}},
-                      u"user_id, kelime_id"_s)
-              .execute());
+    backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, pool[3]}, {u"soru_toplam"_s, 1},
+                                  {u"soru_toplam_puan"_s, 0}, {u"soru_ort"_s, 0.0}}}, u"user_id, kelime_id"_s);
     for (const auto &[criterion, word] : QList<std::pair<QString, qint64>>{
              {u"zayif"_s, weak}, {u"gelisim"_s, once}, {u"guclendirme"_s, often}}) {
         const QJsonArray question = rows(alice, u"kelimebulma_kelime_secim"_s, meaningChoice(criterion));
@@ -179,10 +176,8 @@ TEST_F(QuestionProcedures, TheArticleChoiceFollowsTheArticleCounters)
     };
     QJsonObject vocabularyOnly{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, nouns[2]}, {u"soru_toplam"_s, 3},
                                {u"soru_toplam_puan"_s, 30}, {u"soru_ort"_s, 10.0}};
-    await(alice.client->from(u"user_stat_kelime"_s)
-              .upsert(QJsonArray{art(nouns[0], 2, 0), art(nouns[1], 2, 20)}, u"user_id, kelime_id"_s)
-              .execute());
-    await(alice.client->from(u"user_stat_kelime"_s).upsert(vocabularyOnly, u"user_id, kelime_id"_s).execute());
+    backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{art(nouns[0], 2, 0), art(nouns[1], 2, 20)}, u"user_id, kelime_id"_s);
+    backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{vocabularyOnly}, u"user_id, kelime_id"_s);
     const QJsonObject params{{u"p_duzeyler"_s, QJsonArray{u"B1"_s}}, {u"p_kelime_artikel"_s, QJsonArray{u"Der"_s, u"Die"_s, u"Das"_s}}};
     QJsonObject weak = params, fresh = params;
     weak.insert(u"p_kriter"_s, u"zayif"_s);
@@ -323,14 +318,18 @@ TEST_F(QuestionProcedures, GuestsKeepTenseAndRoleStatisticsButNoSentenceBuilding
                            .execute()),
                  BackendError);
 
-    // A member's structure statistics are bounded like every text a user writes.
+    // A member's structure statistics are written by their procedure, for structures that exist.
     const Session alice = member(u"qp-struktur"_s);
-    await(alice.client->from(u"user_stat_cumle_struktur"_s)
-              .insert(QJsonObject{{u"struktur"_s, u"AS"_s}, {u"soru_toplam"_s, 1}, {u"soru_dogru"_s, 1}})
-              .execute());
     EXPECT_THROW(await(alice.client->from(u"user_stat_cumle_struktur"_s)
-                           .insert(QJsonObject{{u"struktur"_s, QString(17, u'A')}})
+                           .insert(QJsonObject{{u"struktur"_s, u"AS"_s}, {u"soru_toplam"_s, 1}, {u"soru_dogru"_s, 1}})
                            .execute()),
+                 BackendError);
+    await(alice.client->rpc(u"cumle_struktur_stat_yaz"_s, {{u"p_struktur"_s, u"AS"_s}, {u"p_puan"_s, 10}}));
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select soru_dogru from user_stat_cumle_struktur where user_id = '%1' and struktur = 'AS'"_s.arg(alice.userId)),
+              u"1"_s);
+    EXPECT_THROW(await(alice.client->rpc(u"cumle_struktur_stat_yaz"_s,
+                                         {{u"p_struktur"_s, QString(17, u'A')}, {u"p_puan"_s, 10}})),
                  BackendError);
     // Nobody reads another learner's rows.
     EXPECT_TRUE(await(alice.client->from(u"user_stat_tempus"_s).select().eq(u"user_id"_s, visitor.userId).execute()).isEmpty());

@@ -86,12 +86,9 @@ TEST_F(QuestionServiceBackend, VocabularyChoiceCountsAndAccuracy)
     EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{0, 40, 0, 0, 0}));
     const QList<qint64> nouns = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaKelimelerTablo"
         where "KelimeTuru" = 'NOUN' and "Duzey" = 'A1')"_s);
-    await(alice.client->from(u"user_stat_kelime"_s)
-              .upsert(QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, nouns[0]},
+    backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, nouns[0]},
                                              {u"soru_toplam"_s, 2}, {u"soru_dogru"_s, 1}, {u"soru_yanlis"_s, 1},
-                                             {u"soru_toplam_puan"_s, 10}, {u"soru_ort"_s, 5.0}}},
-                      u"user_id, kelime_id"_s)
-              .execute());
+                                             {u"soru_toplam_puan"_s, 10}, {u"soru_ort"_s, 5.0}}}, u"user_id, kelime_id"_s);
     EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{1, 40, 5.0, 10, 2}));
     const QMap<QString, AccuracyRecord> batch = await(service.getAccuracyRateBatch(alice.userId));
     EXPECT_EQ(batch.value(u"A1|NOUN"_s), (AccuracyRecord{1, 40, 5.0, 10, 2}));
@@ -338,12 +335,9 @@ TEST_F(QuestionServiceBackend, ArticleQuestionsAndKnowledge)
     EXPECT_EQ(noun->value(u"soru_art_toplam").toInt(-1), 0);
 
     // The article counters as the article practice writes them.
-    await(alice.client->from(u"user_stat_kelime"_s)
-              .upsert(QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, noun->value(u"id")},
+    backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, noun->value(u"id")},
                                   {u"soru_art_toplam"_s, 2}, {u"soru_art_dogru"_s, 2}, {u"soru_art_toplam_puan"_s, 21},
-                                  {u"soru_art_ort"_s, 10.5}},
-                      u"user_id, kelime_id"_s)
-              .execute());
+                                  {u"soru_art_ort"_s, 10.5}}}, u"user_id, kelime_id"_s);
     EXPECT_EQ(await(service.getAccuracyRateArtikel({u"A1"_s}, alice.userId)), (AccuracyRecord{1, 40, 10.5, 21, 2}));
 
     const Session visitor = guest();
