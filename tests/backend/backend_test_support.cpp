@@ -80,6 +80,15 @@ QList<QStringList> adminRows(const QString &sql, const QString &url)
     return run(sql, url);
 }
 
+SignedUpMember signedUpMember(const QString &tag, const QString &password)
+{
+    SignedUpMember m{localClient(), {}};
+    testing_support::await(m.client->initialize());
+    testing_support::await(m.client->auth()->signUp(uniqueEmail(tag), password));
+    m.id = m.client->auth()->currentUser()->id;
+    return m;
+}
+
 void ownerUpsert(const QString &table, const QJsonArray &rows, const QString &conflict)
 {
     if (rows.isEmpty())

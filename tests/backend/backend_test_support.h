@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QJsonArray>
-
 #include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+#include "support/test_support.h"
+
+#include <QJsonArray>
 
 #include <QJsonValue>
 #include <QList>
@@ -45,6 +47,28 @@ QString adminUrlOf(const QString &database);
 QString migratedDatabase(const QString &prefix, std::string *error);
 /** A client of the local test backend on \a database of the test cluster. */
 std::unique_ptr<BackendClient> localClientOf(const QString &database);
+
+/** A member signed up on the local test backend, with the client of their session. */
+struct SignedUpMember
+{
+    std::unique_ptr<BackendClient> client;
+    QString id;
+};
+
+/** A new member (address from \a tag) signed in on a client of their own. */
+SignedUpMember signedUpMember(const QString &tag, const QString &password);
+
+/** The backend's refusal of \a task, or none when it succeeds. */
+template<typename T>
+std::optional<BackendError> refusal(QCoro::Task<T> task)
+{
+    try {
+        testing_support::await(std::move(task));
+    } catch (const BackendError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
 
 /** An address no other test uses. */
 QString uniqueEmail(const QString &tag);

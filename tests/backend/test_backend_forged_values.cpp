@@ -19,36 +19,15 @@ using testing_support::await;
 
 namespace {
 
-struct Member
-{
-    std::unique_ptr<BackendClient> client;
-    QString id;
-};
+using Member = backend_test::SignedUpMember;
+using backend_test::refusal;
 
 class ForgedValues : public ::testing::Test
 {
 protected:
     void SetUp() override { REQUIRE_TEST_DATABASE(); }
 
-    static Member member(const QString &tag)
-    {
-        Member m{backend_test::localClient(), {}};
-        await(m.client->initialize());
-        await(m.client->auth()->signUp(backend_test::uniqueEmail(tag), u"sahte-deger-1"_s));
-        m.id = m.client->auth()->currentUser()->id;
-        return m;
-    }
-
-    template<typename T>
-    static std::optional<BackendError> refusal(QCoro::Task<T> task)
-    {
-        try {
-            await(std::move(task));
-        } catch (const BackendError &error) {
-            return error;
-        }
-        return std::nullopt;
-    }
+    static Member member(const QString &tag) { return backend_test::signedUpMember(tag, u"sahte-deger-1"_s); }
 
     static QString value(const QString &sql) { return backend_test::adminValue(sql); }
 };
