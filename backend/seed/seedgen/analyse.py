@@ -2,8 +2,11 @@
 
 The source marks each sentence element with brackets and its function code:
     [Ich]sb stehe [jeden Tag]mo [um sieben Uhr]mo auf .
-Verbs, conjunctions, subordinators, "nicht", "zu" and punctuation stay outside the
-brackets. A token may carry a note in braces: one part-of-speech letter ({R}), a
+Verbs, conjunctions, subordinators, the infinitive "zu" and punctuation stay outside the
+brackets; "nicht" is an adverbial of its own ([nicht]mo). An element holds its whole phrase:
+attributes after the head noun ([das Auto meines Vaters]sb, [den Weg zum Bahnhof]oa), a
+quantity word before its noun ([mehr Wasser]oa) and a measure before its adjective
+([zehn Jahre alt]pd). A token may carry a note in braces: one part-of-speech letter ({R}), a
 lemma ({=entweder … oder}) or a case ({c=D}). The analyser finds lemma, part of
 speech and morphological tags of every token from the lexicon and the paradigms,
 resolving case, gender and number by agreement inside each element, and the verbs'
@@ -585,8 +588,9 @@ class Analyser:
                 return lambda a: a.get("kind") == "sub"        # bis der Bus kommt; um … zu
             return lambda a: a.get("kind") != "sub"
         if low == "zu" and g.bracketed and rest_of_group:
-            if all(self._modifier_only(x) for x in rest_of_group):
-                return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel
+            if all(self._modifier_only(x) for x in rest_of_group) or \
+                    rest_of_group[0].surface.lower() in ("viel", "wenig"):
+                return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel (Kaffee)
             return lambda a: a.get("kind") == "prep"           # zu Hause, zum Arzt
         if low == "zu" and not g.bracketed:
             nxt = toks[i + 1] if i + 1 < len(toks) else None

@@ -81,7 +81,8 @@ def tagging_problems(rows: list[dict]) -> list[str]:
             # 2. zu before an adjective or adverb is the degree word, not the preposition
             if t[LEMMA] == "zu" and t[POS] == "A" and t[SURFACE].lower() == "zu":
                 rest = [x for x in toks[i + 1:] if x[ELEMENT] == t[ELEMENT] and x[POS] != "."]
-                if rest and all(x[POS] in ("J", "R") for x in rest):
+                # (zu viel Kaffee: the degree word before a quantity word that the noun follows)
+                if rest and (all(x[POS] in ("J", "R") for x in rest) or rest[0][POS] == "R"):
                     problems.append(f"{where}: zu before {rest[0][SURFACE]!r} is tagged as a preposition")
             # 3. moods of the modal and auxiliary verbs
             if t[POS] in ("V", "X") and low in ONLY_SUBJUNCTIVE and "MS" not in tags[i]:
