@@ -477,10 +477,16 @@ TEST_F(VocabularyProcedures, SentencesContainTheWordAndComeWithTheirTranslations
     ASSERT_FALSE(tr.isEmpty());
     EXPECT_EQ(tr.first()[u"translate"_s].toString(),
               backend_test::adminValue(u"select translate from translatetablo_tr where sid = 1"_s));
-    const QString untranslated = backend_test::adminValue(uR"(select min(id) from "AlmancaCumlelerTablo" c
-        where not exists (select 1 from translatetablo_uk t where t.sid = c.id))"_s);
+    // The content translates every sentence into every language: one translation is taken away
+    // for the check and put back after it.
+    const QString untranslated = backend_test::adminValue(u"select max(sid) from translatetablo_uk"_s);
     ASSERT_FALSE(untranslated.isEmpty());
+    const QString savedRow = backend_test::adminValue(
+        u"select format('(%s, %L, %s, %s)', sid, translate, coalesce(skor::text, 'null'), coalesce(kalite::text, 'null')) "
+        "from translatetablo_uk where sid = %1 order by id limit 1"_s.arg(untranslated));
+    backend_test::adminExec(u"delete from translatetablo_uk where sid = %1"_s.arg(untranslated));
     EXPECT_TRUE(rows(alice, u"kelimeogrenme_ceviri_getir"_s, {{u"p_sid"_s, untranslated.toInt()}, {u"p_dil"_s, u"uk"_s}}).isEmpty());
+    backend_test::adminExec(u"insert into translatetablo_uk (sid, translate, skor, kalite) values %1"_s.arg(savedRow));
 
     // The modal pool: sentences of the asked levels only.
     const qint64 koennen = backend_test::adminValue(

@@ -55,6 +55,20 @@ class Readings(AnalysisCase):
             ("[Es]sb ist [wichtig]pd , [jeden Tag]mo [Deutsch]oa zu sprechen .", "zu", "zu", "T", None),
         ])
 
+    def test_phrases_with_attributes(self):
+        # the head agrees with the verb, its attributes keep their own case and number
+        self.check_readings([
+            ("[Die Möglichkeiten der Zukunft]sb sind [groß]pd .", "Möglichkeiten", "Möglichkeit", "N", "CN|GF|NP"),
+            ("[Die Möglichkeiten der Zukunft]sb sind [groß]pd .", "Zukunft", "Zukunft", "N", "CG|GF|NS"),
+            ("[Das Auto meines Vaters]sb ist [sehr alt]pd .", "Vaters", "Vater", "N", "CG|GM|NS"),
+            ("[Er]sb beschreibt [den Weg zum Bahnhof]oa .", "Bahnhof", "Bahnhof", "N", "CD|GM|NS"),
+            # a measure before its adjective is in the accusative, whatever the subject's number
+            ("[Mein Sohn]sb ist [zehn Jahre{c=A} alt]pd .", "Jahre", "Jahr", "N", "CA|GN|NP"),
+            ("[Mein Sohn]sb ist [zehn Jahre{c=A} alt]pd .", "alt", "alt", "J", "EP"),
+            # zu viel before a noun is the degree word
+            ("[Ich]sb habe [zu viel Kaffee]oa getrunken .", "zu", "zu", "R", None),
+        ])
+
     def test_als(self):
         self.check_readings([
             ("[Als Kind]mo konnte [ich]sb [nicht]mo schwimmen .", "Als", "als", "A", None),

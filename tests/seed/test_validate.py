@@ -64,6 +64,75 @@ class Tagging(unittest.TestCase):
         self.assertEqual(validate.tagging_problems(content["sentences"]), [])
 
 
+class RoleTags(unittest.TestCase):
+    """The role-tag mistakes a review of the content found, one rule per kind."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.analyser = analyse.Analyser(analyse.Lexicon(words.load(SEED / "source")))
+
+    def problems(self, line):
+        result = self.analyser.analyse(line)
+        return validate.tagging_problems([{"kaynak": "test", "AlmancaCumle": result.text,
+                                           "CumleYapi": generate.cumle_yapi(result), "extras": result.extras}])
+
+    def test_each_kind_is_reported_and_its_correction_passes(self):
+        # wrong tagging, what the report says, the corrected tagging
+        table = [
+            ("[Du]sb musst [mehr]mo [Wasser]oa trinken .", "'mehr' is split off its noun 'Wasser'",
+             "[Du]sb musst [mehr Wasser]oa trinken ."),
+            ("[Ich]sb habe [zu viel]mo [Kaffee]oa getrunken .", "'zu viel' is split off its noun",
+             "[Ich]sb habe [zu viel Kaffee]oa getrunken ."),
+            ("[Ich]sb spreche [etwas]mo [Deutsch]oa .", "'etwas' is split off its noun",
+             "[Ich]sb spreche [etwas Deutsch]oa ."),
+            ("[Mein Sohn]sb ist [zehn Jahre{c=A}]mo [alt]pd .", "the measure 'zehn Jahre' is split off its adjective",
+             "[Mein Sohn]sb ist [zehn Jahre{c=A} alt]pd ."),
+            ("[Er]sb beschreibt [den Weg]oa [zum Bahnhof]mo .", "the attribute 'zum Bahnhof' is split off its noun",
+             "[Er]sb beschreibt [den Weg zum Bahnhof]oa ."),
+            ("[Das Auto]sb [meines Vaters]og ist [sehr alt]pd .", "the genitive attribute 'meines Vaters'",
+             "[Das Auto meines Vaters]sb ist [sehr alt]pd ."),
+            ("[Die Möglichkeiten]sb [der Zukunft]og sind [groß]pd .", "the genitive attribute 'der Zukunft'",
+             "[Die Möglichkeiten der Zukunft]sb sind [groß]pd ."),
+            ("[Wie]mo ist [dein Name]sb ?", "'Wie' with sein is tagged as an adverbial",
+             "[Wie]pd ist [dein Name]sb ?"),
+            ("[Wie]mo war [das Wochenende]sb ?", "'Wie' with sein is tagged as an adverbial",
+             "[Wie]pd war [das Wochenende]sb ?"),
+            ("[Wir]sb haben [im Urlaub]mo [viel]mo gesehen .", "'viel' is tagged as an adverbial where it is the object",
+             "[Wir]sb haben [im Urlaub]mo [viel]oa gesehen ."),
+            ("[Sie]sb verdient [mehr]mo als [ihr Mann]sb .", "'mehr' is tagged as an adverbial where it is the object",
+             "[Sie]sb verdient [mehr]oa als [ihr Mann]sb ."),
+            ("[Was]sb soll [das]pd ?", "'das' is a predicative in a clause without a copula verb",
+             "[Was]oa soll [das]sb ?"),
+            ("[Ich]sb werde [den Termin]oa nicht vergessen .", "'nicht' is not tagged as an adverbial",
+             "[Ich]sb werde [den Termin]oa [nicht]mo vergessen ."),
+        ]
+        for wrong, report, right in table:
+            with self.subTest(sentence=wrong):
+                problems = self.problems(wrong)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn(report, problems[0])
+                self.assertEqual(self.problems(right), [])
+
+    def test_look_alikes_that_are_right(self):
+        table = [
+            "[Die Ausbildung]sb dauerte [drei Jahre]mo .",                # a measure without an adjective
+            "[Wie]mo geht [es]sb [dir]da ?",                              # wie with a full verb
+            "[Wie alt]pd bist [du]sb ?",
+            "[Ich]sb bin [viel]mo gereist .",                             # viel with an intransitive verb
+            "[Mein Vater]sb hat [heute]mo [viel]mo gearbeitet .",
+            "[Ich]sb habe [viel Erfahrung]oa [mit Kindern]mo .",          # the object is there already
+            "[Ich]sb fahre [mit dem Bus]mo [zum Flughafen]mo .",          # a place after a noun is no attribute
+            "[Wegen des Wetters]mo bleiben [wir]sb [zu Hause]mo .",       # a genitive after a preposition
+            "[Das Zimmer]sb war [klein]pd , aber [sauber]pd .",           # the copula left out after the comma
+            "[Das]sb ist [nicht]mo [mein Auto]pd , sondern [das Auto meines Bruders]pd .",
+            "[Ich]sb lerne [sowohl{=sowohl … als auch} Deutsch als{=sowohl … als auch} "
+            "auch{=sowohl … als auch} Englisch]oa .",
+        ]
+        for line in table:
+            with self.subTest(sentence=line):
+                self.assertEqual(self.problems(line), [])
+
+
 class Spelling(unittest.TestCase):
     def test_forms_unknown_to_german_spelling_are_reported(self):
         allowed = validate.read_allow_list(SEED / "source" / "spelling_allow.txt")

@@ -2,8 +2,11 @@
 
 The source marks each sentence element with brackets and its function code:
     [Ich]sb stehe [jeden Tag]mo [um sieben Uhr]mo auf .
-Verbs, conjunctions, subordinators, "nicht", "zu" and punctuation stay outside the
-brackets. A token may carry a note in braces: one part-of-speech letter ({R}), a
+Verbs, conjunctions, subordinators, the infinitive "zu" and punctuation stay outside the
+brackets; "nicht" is an adverbial of its own ([nicht]mo). An element holds its whole phrase:
+attributes after the head noun ([das Auto meines Vaters]sb, [den Weg zum Bahnhof]oa), a
+quantity word before its noun ([mehr Wasser]oa) and a measure before its adjective
+([zehn Jahre alt]pd). A token may carry a note in braces: one part-of-speech letter ({R}), a
 lemma ({=entweder … oder}) or a case ({c=D}). The analyser finds lemma, part of
 speech and morphological tags of every token from the lexicon and the paradigms,
 resolving case, gender and number by agreement inside each element, and the verbs'
@@ -80,6 +83,7 @@ class Result:
     lemmas: set
     polite_level: str | None = None    # A1/A2 when the Konjunktiv II is an everyday polite phrase
     tense_level: str | None = None     # A1/A2: a sentence of that level's tense drills (@A1, @A2)
+    main_tenses: list = field(default_factory=list)   # the tense of every main clause, in order
 
 
 # ------------------------------------------------------------------ source syntax
@@ -348,7 +352,14 @@ class Analyser:
         if any(self.has(t, "conj") and t.surface.lower() in ("und", "sowohl") or t.surface == ","
                or t.note.get("lemma", "").startswith("sowohl") for t in g.tokens):
             return {(3, 1)} if not any(t.surface in ("ich", "wir") for t in toks) else {(1, 1)}
-        heads = [t for t in toks if any(a["pos"] in ("N", "P", "G") for a in t.cands)]
+        # the head of a noun phrase comes before its attributes (das Auto meines Vaters,
+        # der Weg zum Bahnhof): a determiner or preposition after a noun opens an attribute
+        phrase = []
+        for t in toks:
+            if phrase and any(any(a["pos"] == "N" for a in x.cands) for x in phrase) and self.has(t, "det", "prep"):
+                break
+            phrase.append(t)
+        heads = [t for t in phrase if any(a["pos"] in ("N", "P", "G") for a in t.cands)]
         if not heads:
             if any(self.has(t, "num") for t in toks):
                 return {(3, 0), (3, 1)}
@@ -577,8 +588,9 @@ class Analyser:
                 return lambda a: a.get("kind") == "sub"        # bis der Bus kommt; um … zu
             return lambda a: a.get("kind") != "sub"
         if low == "zu" and g.bracketed and rest_of_group:
-            if all(self._modifier_only(x) for x in rest_of_group):
-                return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel
+            if all(self._modifier_only(x) for x in rest_of_group) or \
+                    rest_of_group[0].surface.lower() in ("viel", "wenig"):
+                return lambda a: a.get("kind") == "degree"     # zu teuer, zu spät, zu viel (Kaffee)
             return lambda a: a.get("kind") == "prep"           # zu Hause, zum Arzt
         if low == "zu" and not g.bracketed:
             nxt = toks[i + 1] if i + 1 < len(toks) else None
@@ -656,11 +668,16 @@ class Analyser:
         units: list[list[Tok]] = []
         unit: list[Tok] = []
         conj_split = False
-        for t in g.tokens:
+        measure = False
+        for ti, t in enumerate(g.tokens):
             kinds = {a.get("kind") for a in t.cands}
             if t.surface == ",":
                 kinds = {"conj"}
-            if unit and any(self._is_head(x) for x in unit) and (kinds & {"prep", "det", "conj", "noun", "propn", "num"}):
+            # a measure before the adjective it measures: [zehn Jahre alt]pd
+            measured = g.fn == "pd" and ti == len(g.tokens) - 1 and "adj" in kinds and not kinds & {"noun", "propn"}
+            if unit and any(self._is_head(x) for x in unit) and \
+                    (kinds & {"prep", "det", "conj", "noun", "propn", "num"} or measured):
+                measure = measure or measured
                 units.append(unit)
                 unit = []
             unit.append(t)
@@ -673,7 +690,7 @@ class Analyser:
         coordinated = any(t.surface == "," or t.pos == "c" or self.has(t, "conj") and not self._is_head(t)
                           and "lemma" not in t.note and t.surface.lower() in ("und", "oder", "sowie")
                           or t.note.get("lemma", "").startswith("sowohl") for t in g.tokens)
-        if g.fn in ("sb", "pd") and clause.subject_pn and not coordinated:
+        if g.fn in ("sb", "pd") and clause.subject_pn and not coordinated and not measure:
             number = {n for (_, n) in clause.subject_pn}
         previous_case = base_case
         for ui, u in enumerate(units):
@@ -942,9 +959,7 @@ class Analyser:
         if main is None:
             self.fail("no main clause with a finite verb")
         m = main.finite_map
-        tempus = {"perfekt": 2, "plusq": 3, "futur": 4}.get(main.aux_kind)
-        if tempus is None:
-            tempus = 0 if m.get("M") == 2 else (0 if main.aux_kind == "konj" or m.get("M") == 1 else m["t"])
+        tempus = self.clause_tense(main)
         person = (m["p"] - 1) + 3 * m["n"]
         konj_clauses = [c for c in clauses if c.finite is not None and c.finite_map.get("M") == 1]
         polite = [self._polite_level(c, clauses) for c in konj_clauses]
@@ -1004,8 +1019,19 @@ class Analyser:
                 text += " "
             text += t.surface
         tense_level = next((lv for lv in ("A1", "A2") if lv in flags), None)
+        main_tenses = [self.clause_tense(c) for c in clauses if c.kind == "main" and c.finite is not None]
         return Result(tokens, text, tempus, struktur, person, "".join(extras), aux_count, verb_count,
-                      {(t.lemma, t.pos) for t in tokens}, polite_level, tense_level)
+                      {(t.lemma, t.pos) for t in tokens}, polite_level, tense_level, main_tenses)
+
+    @staticmethod
+    def clause_tense(c: Clause) -> int:
+        """0 Präsens, 1 Präteritum, 2 Perfekt, 3 Plusquamperfekt, 4 Futur I (the imperative and
+        the Konjunktiv II count as Präsens)."""
+        m = c.finite_map
+        tempus = {"perfekt": 2, "plusq": 3, "futur": 4}.get(c.aux_kind)
+        if tempus is None:
+            tempus = 0 if m.get("M") == 2 else (0 if c.aux_kind == "konj" or m.get("M") == 1 else m["t"])
+        return tempus
 
     def _polite_level(self, c: Clause, clauses: list[Clause]) -> str | None:
         """The level of a Konjunktiv II clause that is an everyday polite phrase, or None for a

@@ -73,6 +73,25 @@ def add_meanings(word_rows: list[dict], source: Path) -> list[str]:
     return problems
 
 
+def same_meanings(word_rows: list[dict]) -> list[str]:
+    """Words of one type can be options of one word-from-meaning question, so no two of them may
+    share a meaning in any language: the question would have two right answers."""
+    problems = []
+    for lang in MEANING_LANGUAGES:
+        seen: dict[tuple[str, str], str] = {}
+        for w in word_rows:
+            meaning = " ".join((w.get("anlam") or {}).get(lang, "").lower().split())
+            if not meaning:
+                continue
+            key = (w["KelimeTuru"], meaning)
+            if key in seen:
+                problems.append(f"{seen[key]} and {w['AlmancaKelime']} ({w['KelimeTuru']}) have the same "
+                                f"{lang} meaning {meaning!r}")
+            else:
+                seen[key] = w["AlmancaKelime"]
+    return problems
+
+
 def _ints(text: str, where: str, top: int) -> list[int]:
     values = [int(x) for x in _list(text)]
     if any(v < 0 or v > top for v in values):
@@ -193,6 +212,7 @@ def add_stages(content: dict, source: Path, sentence_tokens: dict[int, list[list
 def extend(content: dict, source: Path, sentence_tokens: dict[int, list[list]]) -> list[str]:
     """Adds the meanings and the sentence exercises' stages; returns the problems found."""
     try:
-        return add_meanings(content["words"], source) + add_stages(content, source, sentence_tokens)
+        return add_meanings(content["words"], source) + same_meanings(content["words"]) + \
+            add_stages(content, source, sentence_tokens)
     except (OSError, ValueError, ExerciseContentError) as e:
         return [f"exercise content: {e}"]

@@ -14,7 +14,8 @@ from .morph import MODALS, merge_forms
 from .words import LEVELS, SourceError, Word
 
 CONTENT_LANGUAGES = ["tr", "en", "ar", "pl", "ro", "ru", "uk"]
-REQUIRED_LANGUAGES = ["tr", "en"]
+# Every sentence is shown with its translation in the learner's language (German is the sentence).
+REQUIRED_LANGUAGES = CONTENT_LANGUAGES
 WIZARD_TYPES = ["NOUN", "VERB", "ADJ", "ADV", "ADP", "CCONJ"]
 
 GRAMMAR_LEVEL_TENSE = {0: "A1", 2: "A2", 3: "B1", 4: "B1"}
@@ -284,17 +285,8 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             problems.append(f"word {w['AlmancaKelime']} ({w['KelimeTuru']}) has no sentence")
     if len(sentences) < 600:
         problems.append(f"only {len(sentences)} sentences (at least 600)")
-    for lang in REQUIRED_LANGUAGES:
-        missing = [s.where for s in sentences if lang not in s.translations]
-        if missing:
-            problems.append(f"{len(missing)} sentences without {lang}: {missing[:5]}")
-    full = [s for s in sentences if all(l in s.translations for l in CONTENT_LANGUAGES)]
-    if len(full) * 3 < len(sentences):
-        problems.append(f"only {len(full)} of {len(sentences)} sentences in all content languages (a third needed)")
-    partial = [s.where for s in sentences if any(l in s.translations for l in CONTENT_LANGUAGES[2:])
-               and not all(l in s.translations for l in CONTENT_LANGUAGES)]
-    if partial:
-        problems.append(f"sentences with only some of the other languages: {partial[:5]}")
+    problems += missing_translations(sentences)
+    problems += mixed_tense_problems(sentences)
     tenses = {s.result.tempus for s in sentences}
     structures = {s.result.struktur for s in sentences}
     if tenses != {0, 1, 2, 3, 4}:
@@ -337,6 +329,22 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             if len(early) < 3:
                 problems.append(f"modal {w['AlmancaKelime']}: {len(early)} A1/A2 sentences with it as an auxiliary")
     return problems
+
+
+def missing_translations(sentences) -> list[str]:
+    problems = []
+    for lang in REQUIRED_LANGUAGES:
+        missing = [s.where for s in sentences if not s.translations.get(lang, "").strip()]
+        if missing:
+            problems.append(f"{len(missing)} sentences without {lang}: {missing[:5]}")
+    return problems
+
+
+def mixed_tense_problems(sentences) -> list[str]:
+    """A sentence of the tense exercise has one right answer: its main clauses share one tense
+    (subordinate clauses may differ, as in als ich ein Kind war, hatte ich …)."""
+    return [f"{s.where}: main clauses in different tenses {s.result.main_tenses} ({s.result.text})"
+            for s in sentences if s.result.tempus is not None and len(set(s.result.main_tenses)) > 1]
 
 
 def coverage_report(content: dict) -> str:

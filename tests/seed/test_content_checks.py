@@ -1,0 +1,69 @@
+"""The content promises the generator checks beside the tagging: every sentence in every
+content language, one tense in the main clauses of a sentence, and no two words of one type
+with the same meaning in a language (they would both be right in one word-from-meaning
+question)."""
+
+import unittest
+from pathlib import Path
+
+from seedgen import analyse, exercise_content, generate, words
+
+SOURCE = Path(__file__).resolve().parents[2] / "backend" / "seed" / "source"
+ALL = {"tr": "a", "en": "a", "ar": "a", "pl": "a", "ro": "a", "ru": "a", "uk": "a"}
+
+
+class Sentences(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.analyser = analyse.Analyser(analyse.Lexicon(words.load(SOURCE)))
+
+    def sentence(self, line, translations=None):
+        return generate.Sentence(1, line, "test.txt:1", self.analyser.analyse(line), dict(translations or ALL))
+
+    def test_a_missing_translation_in_any_language_is_reported(self):
+        line = "[Der Mann]sb arbeitet [im Büro]mo ."
+        self.assertEqual(generate.missing_translations([self.sentence(line)]), [])
+        for lang in ALL:
+            with self.subTest(language=lang):
+                for gap in ({k: v for k, v in ALL.items() if k != lang}, {**ALL, lang: "  "}):
+                    problems = generate.missing_translations([self.sentence(line, gap)])
+                    self.assertEqual(len(problems), 1, problems)
+                    self.assertIn(f"without {lang}", problems[0])
+
+    def test_main_clauses_in_two_tenses_are_reported(self):
+        # line: reported?
+        table = [
+            ("[Ich]sb war [müde]pd , [trotzdem]mo habe [ich]sb gearbeitet .", True),
+            ("[Er]sb hatte [wenig Zeit]oa , doch [er]sb hat [uns]da geholfen .", True),
+            ("[Ich]sb bleibe [heute]mo [zu Hause]mo , [morgen]mo werde [ich]sb arbeiten .", True),
+            ("[Ich]sb war [müde]pd , [trotzdem]mo arbeitete [ich]sb .", False),
+            ("[Ich]sb kann [heute]mo [nicht]mo kommen , [ich]sb muss arbeiten .", False),
+            # a subordinate clause may have a tense of its own
+            ("Als [ich]sb [ein Kind]pd war , hatte [ich]sb [einen Hund]oa .", False),
+            ("[Er]sb ist [glücklich]pd , weil [er]sb [die Prüfung]oa bestanden hat .", False),
+        ]
+        for line, reported in table:
+            with self.subTest(line=line):
+                self.assertEqual(bool(generate.mixed_tense_problems([self.sentence(line)])), reported)
+
+
+class Meanings(unittest.TestCase):
+    def row(self, lemma, kind, **meanings):
+        return {"AlmancaKelime": lemma, "KelimeTuru": kind, "anlam": meanings}
+
+    def test_two_words_of_one_type_with_one_meaning_are_reported(self):
+        rows = [self.row("aus", "ADP", tr="-den", uk="з"), self.row("von", "ADP", tr="-den", uk="від"),
+                self.row("zu", "ADP", tr="-e", uk="до"), self.row("bis", "ADP", tr="-e kadar", uk=" До ")]
+        problems = exercise_content.same_meanings(rows)
+        self.assertEqual(len(problems), 2, problems)
+        self.assertIn("aus and von (ADP) have the same tr meaning '-den'", problems[0])
+        self.assertIn("zu and bis (ADP) have the same uk meaning 'до'", problems[1])
+
+    def test_words_of_different_types_may_share_a_meaning(self):
+        rows = [self.row("Morgen", "NOUN", en="morning"), self.row("morgen", "ADV", en="tomorrow"),
+                self.row("früh", "ADJ", en="early"), self.row("früh", "ADV", en="early")]
+        self.assertEqual(exercise_content.same_meanings(rows), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
