@@ -329,15 +329,16 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
 
 namespace {
 
-/** The visible item named \a name under \a root. */
-QQuickItem *gorunenOge(QQuickItem *root, const QString &name)
+/** The sentence the question card shows now: of its two layers, the current one. */
+QQuickItem *gosterilenCumle(QQuickItem *root)
 {
-    if (!root || !root->isVisible())
+    if (!root)
         return nullptr;
-    if (root->objectName() == name)
+    if (root->objectName() == u"v2Sentence"_s && root->parentItem()
+        && root->parentItem()->property("current").toBool())
         return root;
     for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *hit = gorunenOge(child, name))
+        if (QQuickItem *hit = gosterilenCumle(child))
             return hit;
     }
     return nullptr;
@@ -356,9 +357,12 @@ TEST(VocabularyViews, TheQuestionSentenceIsGrammarColouredWithARedBlank)
         w.click(u"modContinueButton"_s);
         w.wizardiGec();
         ASSERT_TRUE(w.questionReady());
-        QQuickItem *sentence = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (sentence = gorunenOge(w.run->window()->contentItem(), u"v2Sentence"_s)); }));
-        const QString html = sentence->property("text").toString();
+        const auto html_ = [&] {
+            QQuickItem *sentence = gosterilenCumle(w.run->window()->contentItem());
+            return sentence ? sentence->property("text").toString() : QString();
+        };
+        ASSERT_TRUE(waitUntil([&] { return html_().contains(u"_______"_s); }));
+        const QString html = html_();
         // The asked word is a bold blank in the theme's error colour (a red).
         const QRegularExpression blank(uR"(color:#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2});font-weight:700;">_______<)"_s);
         const QRegularExpressionMatch m = blank.match(html);
@@ -374,8 +378,8 @@ TEST(VocabularyViews, TheQuestionSentenceIsGrammarColouredWithARedBlank)
         EXPECT_GE(colours.size(), 2) << html.toStdString();
         // Without the grammar colours the words keep the plain weight.
         w.provider()->updateGramerRenklendirme(false);
-        ASSERT_TRUE(waitUntil([&] { return !sentence->property("text").toString().contains(word); }))
-            << sentence->property("text").toString().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return html_().contains(u"_______"_s) && !html_().contains(word); }))
+            << html_().toStdString();
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -110,26 +110,22 @@ SheetSurface {
                         color: card.tone
                     }
                     // The verdict in bold, then what the learner gave, as typed: the answer is never read as markup.
-                    Flow {
+                    Label {
+                        objectName: "v2AnswerVerdict" + card.index
+                        font.weight: Font.Bold
+                        color: card.tone
+                        text: card.score >= 10 ? (L10n.t ? L10n.t.correct : "Correct!")
+                              : card.score >= 7 ? (L10n.t ? L10n.t.partiallyCorrect : "Partially Correct")
+                              : (L10n.t ? L10n.t.incorrect : "Incorrect!")
+                    }
+                    Label {
+                        objectName: "v2AnswerGiven" + card.index
                         Layout.fillWidth: true
-                        spacing: 4
-                        Label {
-                            objectName: "v2AnswerVerdict" + card.index
-                            font.weight: Font.Bold
-                            color: card.tone
-                            text: card.score >= 10 ? (L10n.t ? L10n.t.correct : "Correct!")
-                                  : card.score >= 7 ? (L10n.t ? L10n.t.partiallyCorrect : "Partially Correct")
-                                  : (L10n.t ? L10n.t.incorrect : "Incorrect!")
-                        }
-                        Label {
-                            objectName: "v2AnswerGiven" + card.index
-                            width: Math.min(implicitWidth, parent.width)
-                            wrapMode: Text.Wrap
-                            textFormat: Text.PlainText
-                            font.pixelSize: sheet.theme.textTheme.bodySmall.size
-                            color: card.tone
-                            text: "(" + (L10n.t ? L10n.t.yourAnswer : "Your Answer") + ": " + card.modelData.userAnswer + ")"
-                        }
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        font.pixelSize: sheet.theme.textTheme.bodySmall.size
+                        color: card.tone
+                        text: "(" + (L10n.t ? L10n.t.yourAnswer : "Your Answer") + ": " + card.modelData.userAnswer + ")"
                     }
                     Rectangle {
                         radius: 8
