@@ -8,6 +8,7 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/anlamdan_kelime/presentation/screens/anlamdan_kelime_screen.h"
 #include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
@@ -398,6 +399,46 @@ TEST(AnlamdanEkran, TheResultSheetIsPulledUpToNinetyPercentAndSnapsBack)
     pull(-int(0.3 * h));
     ASSERT_TRUE(gizli(run, u"anlamdanSonucSheet"_s));
     ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->cevaplandi() && !p->yukleniyor(); }, 10000));
+    await(p->yazmalarinBitmesi());
+}
+
+TEST(AnlamdanEkran, WhileTheNextQuestionLoadsOnlyTheSpinnerShowsAndAnAnswerIsNotScored)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    uyeOl(run, u"anlam-yukleniyor"_s);
+    run.openOn(kRoute);
+    ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+    AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+    auto *ctl = run.currentPage()->findChild<AnlamdanKelimeScreenController *>();
+    ASSERT_NE(ctl, nullptr);
+    serbestOturum(run, p);
+    // Without automatic progress the answered question stays after its sheet; the next one is asked for.
+    p->updateOtomatikIlerleme(false);
+    secerekCevapla(run, p, true);
+    ASSERT_EQ(p->oturumSoruSayisi(), 1);
+    const AnlamdanKelimeSorusu cevaplanan = *p->mevcutSoru();
+
+    ctl->_skip();
+    ASSERT_TRUE(p->yukleniyor());
+    ASSERT_EQ(p->mevcutSoru()->kelimeId, cevaplanan.kelimeId) << "the answered question is still held";
+    EXPECT_TRUE(run.item(u"anlamdanYukleniyor"_s)->isVisible());
+    EXPECT_FALSE(run.item(u"anlamdanSoruAlani"_s)->isVisible());
+    // An option or a typed answer arriving now is ignored, by the screen and by the state holder.
+    ctl->_cevapla(cevaplanan.dogruIndex);
+    EXPECT_FALSE(ctl->_yaziliCevapla(cevaplanan.dogruCevap));
+    p->cevapKontrol(cevaplanan.dogruIndex);
+    p->cevapYaziliKontrol(cevaplanan.dogruCevap);
+    EXPECT_FALSE(ctl->cevaplandi());
+
+    ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru() && !p->yukleniyor(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(p->oturumSoruSayisi(), 1) << "the answered question was scored once";
+    EXPECT_FALSE(p->cevaplandi());
+    EXPECT_TRUE(run.item(u"anlamdanSoruAlani"_s)->isVisible());
+    EXPECT_FALSE(run.item(u"anlamdanYukleniyor"_s)->isVisible());
     await(p->yazmalarinBitmesi());
 }
 

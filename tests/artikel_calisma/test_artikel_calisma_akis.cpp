@@ -7,11 +7,15 @@
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_screen.h"
 #include "features/artikel_calisma/presentation/widgets/artikel_calisma_gorunum.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
+#include "support/loopback_http_server.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/widgets/session_strip.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -242,4 +246,85 @@ TEST_F(ArtikelAkisTest, TheQuizScoresAPressedArticleOnceAndColoursTheButtons)
     provider->updateSonEkIpucu(false);
     EXPECT_EQ(ikinci.ek(), QString());
     await(provider->yazmalarinBitmesi());
+}
+
+TEST_F(ArtikelAkisTest, WhenTheNextNounCannotBeLoadedTheQuizOffersARetryAndInATourVisitAWayOut)
+{
+    // A server that hands out a new noun per request, or fails every call while `kapali` is set.
+    testing_support::LoopbackHttpServer server;
+    bool kapali = false;
+    int sonId = 100;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        using testing_support::CannedResponse;
+        if (request.path.startsWith(u"/auth/"_s))
+            return CannedResponse::json(200, R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":"5d1b1c1e-0000-4000-8000-00000000000a",
+                "aud":"authenticated","role":"authenticated","email":"q@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        if (kapali)
+            return CannedResponse::json(503, R"({"message":"unavailable"})");
+        if (request.path.endsWith(u"/artikel_kelime_secim"_s)) {
+            ++sonId;
+            return CannedResponse::json(200, QStringLiteral(R"([{"id":%1,"AlmancaKelime":"Tisch%1","KelimeArtikel":"der",
+                "Duzey":"A1","soru_art_toplam":0,"soru_art_ort":0,"havuz_toplam":50}])").arg(sonId).toUtf8());
+        }
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    await(client.initialize());
+    await(client.auth()->signInAnonymously());
+    provider = std::make_unique<ArtikelProvider>(nullptr, &client, store.get());
+    provider->updateSesEfekti(false);
+    provider->updateOtomatikSeslendirme(false);
+    provider->updateSeciliSeviyeler({u"A1"_s});
+    SfxService sessiz;
+    sessiz.setEnabled(false);
+    ArtikelCalismaQuizController quiz;
+    quiz.setProvider(provider.get());
+    quiz.setServisler(nullptr, &sessiz);
+    quiz.setSesBekle(false);
+    QSignalSpy kapat(&quiz, &ArtikelCalismaQuizController::kapat);
+
+    await(quiz._yeniSoruGetir());
+    ASSERT_TRUE(quiz.kelimeVar());
+    EXPECT_FALSE(quiz.yuklemeHatasi());
+    await(quiz._artikelSec(u"Der"_s));
+    ASSERT_TRUE(quiz.cevaplandi());
+    const QString cevaplanan = quiz.kelime();
+
+    // The next noun fails: not the answered noun with disabled buttons, but the error with a retry.
+    kapali = true;
+    quiz.sonucKapandi();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !quiz.yukleniyor(); }));
+    EXPECT_TRUE(quiz.yuklemeHatasi());
+    EXPECT_FALSE(quiz.cikisVar()) << "outside the tour the app bar is the way out";
+    await(quiz._artikelSec(u"Die"_s));
+    EXPECT_EQ(provider->oturumSoruSayisi(), 1) << "nothing on screen can be answered";
+
+    // The retry brings a new noun, ready to be answered.
+    kapali = false;
+    quiz.tekrarDene();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !quiz.yukleniyor(); }));
+    EXPECT_FALSE(quiz.yuklemeHatasi());
+    EXPECT_FALSE(quiz.cevaplandi());
+    EXPECT_NE(quiz.kelime(), cevaplanan);
+    await(quiz._artikelSec(u"Der"_s));
+    EXPECT_EQ(provider->oturumSoruSayisi(), 2);
+
+    // In a daily-tour visit the failure also offers the way back to the tour.
+    quiz.setGcArgs(GunlukCalismaArgs{10, 0});
+    kapali = true;
+    await(quiz._yeniSoruGetir());
+    ASSERT_TRUE(quiz.yuklemeHatasi());
+    EXPECT_TRUE(quiz.cikisVar());
+    quiz.cik();
+    EXPECT_EQ(kapat.count(), 1);
+    await(provider->yazmalarinBitmesi());
+    QTest::qWait(100); // the answers' statistics writes are not awaited by the quiz
+    provider.reset();
 }

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -565,6 +566,38 @@ TEST(VocabularyQuestions, TheEffectsOfAnAnswerComeInOrder)
                                                 u"dailyStats"_s, u"stageCheck"_s, u"progress"_s, u"sheet"_s}));
     EXPECT_EQ(statAnswers(kim.userId), 1);
     EXPECT_EQ(p->sonKontrolSoruNo(), 1);
+}
+
+TEST(VocabularyQuestions, LeavingWhileAnAnswerIsBeingWrittenIsSafeAndTheWritesFinish)
+{
+    REQUIRE_TEST_DATABASE();
+    Learner lou(u"ayrilis"_s);
+    auto p = lou.provider();
+    p->updateSeciliMod(CalismaModu::rehberli); // the guided stage check after the writes as well
+    auto view = questionView(lou, *p);
+    view->start();
+    ASSERT_TRUE(waitForQuestion(*view));
+    // The answer starts its writes; the view is gone before the first one has returned.
+    QPointer<QuestionViewWidgetState> guard(view.get());
+    view->anaCevapSecildi(correctOption(*view));
+    ASSERT_TRUE(view->hasResult());
+    view.reset();
+    ASSERT_FALSE(guard);
+    // The event loop runs the rest of the answer without its view: the word's row, the day's
+    // activity and the holder's progress are all written, and nothing touches the freed view.
+    ASSERT_TRUE(waitUntil([&] { return statAnswers(lou.userId) == 1; }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return backend_test::adminValue(
+                       u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity where user_id = '%1'"_s.arg(
+                           lou.userId))
+                       .toInt()
+                == 1;
+        },
+        10000));
+    ASSERT_TRUE(waitUntil([&] { return p->sonKontrolSoruNo() == 1; }, 10000)) << "the guided stage was checked";
+    QTest::qWait(200);
+    EXPECT_EQ(p->oturumSoruSayisi(), 1);
 }
 
 /** The daily tour as an exercise reports to it: every solved count it is told, by route. */

@@ -7,7 +7,11 @@
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_secim_hesap.h"
 #include "features/kelime_ogrenme_v2/domain/modc_tirmanis.h"
+#include "features/kelime_ogrenme_v2/presentation/wizard/v2_wizard_state.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
+#include "support/loopback_http_server.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -455,4 +459,54 @@ TEST(GuidedMode, LocalClimbWithoutAnyMasteryAppliesNothing)
     ASSERT_TRUE(t);
     EXPECT_EQ(t->gecilenAsamalar, QList<int>{7});
     EXPECT_EQ(t->ulasilanAsama, 8);
+}
+
+TEST(VocabularyWizard, AFailedWordCountLoadIsShownAndARetryLoadsThem)
+{
+    // A server whose word-count procedure fails once and then answers.
+    testing_support::LoopbackHttpServer server;
+    int countCalls = 0;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        using testing_support::CannedResponse;
+        if (request.path.startsWith(u"/auth/"_s))
+            return CannedResponse::json(200, R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":"5d1b1c1e-0000-4000-8000-000000000009",
+                "aud":"authenticated","role":"authenticated","email":"w@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        if (request.path.endsWith(u"/get_kelime_sayilari"_s) && ++countCalls == 1)
+            return CannedResponse::json(500, R"({"message":"database unavailable"})");
+        if (request.path.endsWith(u"/get_kelime_sayilari"_s))
+            return CannedResponse::json(200, R"([{"KelimeTuru":"NOUN","Duzey":"A1","GoetheB1":0,"kelime_sayisi":300}])");
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    await(client.initialize());
+    await(client.auth()->signInAnonymously());
+
+    Holder h;
+    h.p->updateSeciliKelimeSeviyeleri({u"A1"_s});
+    h.p->updateSeciliKelimeTurleri({u"NOUN"_s});
+    V2WizardState wizard(nullptr, h.p.get(), &client, nullptr);
+    EXPECT_TRUE(wizard.rozetYukleniyor());
+    await(wizard._loadAllCounts());
+    // Not taken as "no words": the badge tells of the failure and offers the retry.
+    EXPECT_TRUE(wizard.sayimHatasi());
+    EXPECT_FALSE(h.p->kelimeSayilariYuklendi());
+    EXPECT_FALSE(wizard.rozetYukleniyor());
+    EXPECT_EQ(wizard.rozetMetni(), u"Something went wrong while loading. Please try again."_s);
+
+    QSignalSpy changed(&wizard, &V2WizardState::changed);
+    wizard.sayimlariYenidenDene();
+    EXPECT_FALSE(wizard.sayimHatasi()) << "the error gives way to the loading badge while the retry runs";
+    EXPECT_TRUE(wizard.rozetYukleniyor());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return h.p->kelimeSayilariYuklendi(); }));
+    EXPECT_FALSE(wizard.sayimHatasi());
+    EXPECT_EQ(countCalls, 2);
+    EXPECT_EQ(h.p->seciliKelimeSayisi(), 300);
+    EXPECT_TRUE(wizard.rozetMetni().startsWith(u"300 "_s)) << wizard.rozetMetni().toStdString();
 }

@@ -19,10 +19,12 @@
 
 #include <QJSValue>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -70,7 +72,9 @@ struct Pencere
     std::unique_ptr<AppRun> run;
     QString userId;
 
-    explicit Pencere(const QString &language = u"tr"_s, bool dark = false)
+    /** \a hazirla runs for the new member before the screen opens (to store a profile, say). */
+    explicit Pencere(const QString &language = u"tr"_s, bool dark = false,
+                     const std::function<void(const QString &userId)> &hazirla = {})
     {
         // Sound effects play, silently.
         if (!audio_backend::isInitialized())
@@ -84,6 +88,8 @@ struct Pencere
         // No speech in the tests.
         provider()->updateOtomatikSeslendirme(false);
         provider()->updateOtomatikCeviriSeslendirme(false);
+        if (hazirla)
+            hazirla(userId);
         run->openOn(u"/homepage"_s);
         run->state().navigator()->pushNamed(QString::fromLatin1(KelimeOgrenmeV2Provider::kRota));
         EXPECT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
@@ -317,6 +323,150 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             QTest::qWait(150);
             w.run->screenshot(shotPath(u"result_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
         }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The sentence the question card shows now: of its two layers, the current one. */
+QQuickItem *gosterilenCumle(QQuickItem *root)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == u"v2Sentence"_s && root->parentItem()
+        && root->parentItem()->property("current").toBool())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *hit = gosterilenCumle(child))
+            return hit;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(VocabularyViews, TheQuestionSentenceIsGrammarColouredWithARedBlank)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        w.provider()->markCoachMarkGosterildi();
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.wizardiGec();
+        ASSERT_TRUE(w.questionReady());
+        const auto html_ = [&] {
+            QQuickItem *sentence = gosterilenCumle(w.run->window()->contentItem());
+            return sentence ? sentence->property("text").toString() : QString();
+        };
+        ASSERT_TRUE(waitUntil([&] { return html_().contains(u"_______"_s); }));
+        const QString html = html_();
+        // The asked word is a bold blank in the theme's error colour (a red).
+        const QRegularExpression blank(uR"(color:#([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2});font-weight:700;">_______<)"_s);
+        const QRegularExpressionMatch m = blank.match(html);
+        ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+        const int r = m.captured(1).toInt(nullptr, 16), g = m.captured(2).toInt(nullptr, 16), b = m.captured(3).toInt(nullptr, 16);
+        EXPECT_GT(r, g + 40);
+        EXPECT_GT(r, b + 40);
+        // The other words carry their role colours in bold: more than one colour besides the blank's.
+        QSet<QString> colours;
+        const QRegularExpression word(uR"(color:(#[0-9a-f]{6});font-weight:700;">[^_<])"_s);
+        for (auto it = word.globalMatch(html); it.hasNext();)
+            colours.insert(it.next().captured(1));
+        EXPECT_GE(colours.size(), 2) << html.toStdString();
+        // Without the grammar colours the words keep the plain weight.
+        w.provider()->updateGramerRenklendirme(false);
+        ASSERT_TRUE(waitUntil([&] { return html_().contains(u"_______"_s) && !html_().contains(word); }))
+            << html_().toStdString();
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The colour at the middle of \a item's left side, just inside its border, in the window's last frame. */
+QColor solKenarRengi(AppRun &run, QQuickItem *item)
+{
+    const QImage frame = run.window()->grabWindow();
+    const QPointF at = item->mapToScene(QPointF(8, item->height() / 2));
+    return frame.pixelColor(at.toPoint());
+}
+
+int uzaklik(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+} // namespace
+
+TEST(VocabularyViews, TheWizardShowsTheStoredAnswerMethodAsTheSelectedTile)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        // The account stores typed answers; this device has never run the exercise (its local
+        // copy holds the default, answers by choice).
+        Pencere w(u"tr"_s, false, [](const QString &userId) {
+            backend_test::adminExec(u"update kullanici_profilleri set preferences = "
+                                    "'{\"kelime_ogrenme_v2\": {\"cevaplamaCoktanSecme\": false}}'::jsonb where id = '%1'"_s
+                                        .arg(userId));
+        });
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.click(u"level_A1"_s);
+        w.click(u"wizardNext"_s);
+        w.click(u"type_NOUN"_s);
+        w.click(u"wizardNext"_s);
+        w.click(u"wizardNext"_s);
+        QQuickItem *written = w.item(u"methodWritten"_s);
+        QQuickItem *choice = w.item(u"methodChoice"_s);
+        ASSERT_TRUE(written && choice);
+        EXPECT_FALSE(w.provider()->cevaplamaCoktanSecme());
+        EXPECT_TRUE(written->property("selected").toBool());
+        EXPECT_FALSE(choice->property("selected").toBool());
+
+        // The selected tile is drawn filled, unlike the other one (which shows the surface).
+        QTest::qWait(400);
+        const QColor secili = solKenarRengi(*w.run, written);
+        const QColor diger = solKenarRengi(*w.run, choice);
+        EXPECT_GT(uzaklik(secili, diger), 120) << secili.name().toStdString() << " vs " << diger.name().toStdString();
+        w.click(u"methodChoice"_s);
+        ASSERT_TRUE(w.provider()->cevaplamaCoktanSecme());
+        QTest::qWait(400);
+        EXPECT_LT(uzaklik(solKenarRengi(*w.run, choice), secili), 30) << "the choice now takes the selected fill";
+        EXPECT_LT(uzaklik(solKenarRengi(*w.run, written), diger), 30);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(VocabularyViews, ATypedAnswerIsShownAsTypedInTheAnswersSheet)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        Pencere w;
+        V2AnswerHistoryItem markup;
+        markup.maskedSentence = u"Das _______ ist gross."_s;
+        markup.userAnswer = u"<b>x</b>"_s;
+        markup.correctAnswer = u"Haus"_s;
+        markup.answeredAt = QDateTime::currentDateTime();
+        V2AnswerHistoryItem plain = markup;
+        plain.userAnswer = u"[b]x[/b]"_s;
+        w.provider()->addAnswer(plain);
+        w.provider()->addAnswer(markup); // newest first: the first card
+        w.run->state().popups()->open(u"V2AnswersSheet.qml"_s,
+                                      {{u"provider"_s, QVariant::fromValue(w.provider())}});
+        QQuickItem *given = w.item(u"v2AnswerGiven0"_s);
+        QQuickItem *same = w.item(u"v2AnswerGiven1"_s);
+        ASSERT_TRUE(given && same);
+        EXPECT_TRUE(given->property("text").toString().contains(u"<b>x</b>"_s));
+        // Drawn as typed, tags and all: as wide as an answer of as many plain characters.
+        const double width = given->property("implicitWidth").toDouble();
+        const double plainWidth = same->property("implicitWidth").toDouble();
+        EXPECT_NEAR(width, plainWidth, plainWidth * 0.2) << "the answer was read as markup";
+        w.closeSheet();
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -811,6 +811,17 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::kaydetAdimi()
         logSatiri(QStringLiteral("[V2Preferences] Supabase kaydetme hatası: ") + errorText(failure));
 }
 
+QCoro::Task<void> KelimeOgrenmeV2Provider::profiliBirKezOku()
+{
+    if (m_profilSenkronize)
+        co_return;
+    const std::optional<QString> userId = currentUserId();
+    if (!userId)
+        co_return;
+    m_profilSenkronize = true;
+    co_await syncUserPreferencesFromSupabase(*userId);
+}
+
 QCoro::Task<void> KelimeOgrenmeV2Provider::syncUserPreferencesFromSupabase(QString userId)
 {
     Q_UNUSED(userId) // the profile is always the session user's

@@ -249,6 +249,12 @@ public:
     Q_INVOKABLE QString currentUserIdText() const { return currentUserId().value_or(QString()); }
     /** Reads the profile object and applies it; errors are logged. */
     QCoro::Task<void> syncUserPreferencesFromSupabase(QString userId);
+    /**
+     * The profile read of the run, once (profilSenkronize): started by the screen so that the mode
+     * choice and the wizard show the stored settings, and by the word choice and the guided stage
+     * load when nothing read it before. Nothing without a signed-in user.
+     */
+    QCoro::Task<void> profiliBirKezOku();
     /** Writes the feature object (see the class comment); errors are logged. */
     QCoro::Task<void> saveUserPreferencesToSupabase();
     /** The feature object of the current fields, as the profile stores it. */

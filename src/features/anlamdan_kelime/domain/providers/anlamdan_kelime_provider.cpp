@@ -1036,7 +1036,8 @@ void AnlamdanKelimeProvider::cevapIsle(const QString &verilen, bool dogru)
 
 void AnlamdanKelimeProvider::cevapKontrol(int index)
 {
-    if (m_cevaplandi || !m_mevcutSoru)
+    // While the next question loads, the answered one may still be on screen: it is not scored again.
+    if (m_cevaplandi || m_yukleniyor || !m_mevcutSoru)
         return;
     QElapsedTimer toplam;
     toplam.start();
@@ -1065,7 +1066,7 @@ void AnlamdanKelimeProvider::cevapKontrol(int index)
 
 void AnlamdanKelimeProvider::cevapYaziliKontrol(const QString &text)
 {
-    if (m_cevaplandi || !m_mevcutSoru)
+    if (m_cevaplandi || m_yukleniyor || !m_mevcutSoru)
         return;
     const AnlamdanKelimeSorusu soru = *m_mevcutSoru;
     const int puan = AnswerEvaluator::evaluateWrittenAnswer(_artikelSoy(text), soru.govde);

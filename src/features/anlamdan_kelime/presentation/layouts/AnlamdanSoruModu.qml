@@ -16,7 +16,7 @@ Item {
         objectName: "anlamdanYukleniyor"
         anchors.centerIn: parent
         size: 32
-        visible: mode.provider.yukleniyor && !mode.provider.mevcutSoru
+        visible: mode.provider.yukleniyor
     }
 
     ColumnLayout {
@@ -55,8 +55,9 @@ Item {
         id: area
         objectName: "anlamdanSoruAlani"
         anchors.fill: parent
-        // A question being replaced stays on screen under the next one's loading.
+        // While the next question loads only the spinner shows: the answered one cannot be answered again.
         active: !!mode.provider.mevcutSoru
+        visible: !mode.provider.yukleniyor
         sourceComponent: !mode.provider.cevaplamaCoktanSecme ? written
                        : mode.provider.gorunumTuru === "quizGame" ? quiz
                        : mode.provider.gorunumTuru === "immersion" ? immersion : classic

@@ -16,6 +16,9 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
+    // Hidden while the next question loads; the field takes the keys again once it is back.
+    onVisibleChanged: if (visible) field.forceActiveFocus()
+
     function tx(key, fallback) { const v = L10n.t ? L10n.t[key] : undefined; return v ? v : fallback }
     function gonder() {
         if (view.controller._yaziliCevapla(field.text))

@@ -333,7 +333,8 @@ void AnlamdanKelimeScreenController::_cevapla(int index)
 QCoro::Task<void> AnlamdanKelimeScreenController::cevaplaGorevi(int index)
 {
     QPointer<AnlamdanKelimeScreenController> self(this);
-    if (!m_provider || !m_provider->mevcutSoru() || m_cevaplandi || m_provider->cevaplandi())
+    if (!m_provider || !m_provider->mevcutSoru() || m_cevaplandi || m_provider->cevaplandi()
+        || m_provider->yukleniyor())
         co_return;
     const AnlamdanKelimeSorusu soru = *m_provider->mevcutSoru();
     if (index < 0 || index >= soru.secenekler.size())
@@ -361,7 +362,7 @@ QCoro::Task<void> AnlamdanKelimeScreenController::cevaplaGorevi(int index)
 
 bool AnlamdanKelimeScreenController::_yaziliCevapla(const QString &text)
 {
-    if (!m_provider || m_provider->cevaplandi() || !m_provider->mevcutSoru())
+    if (!m_provider || m_provider->cevaplandi() || m_provider->yukleniyor() || !m_provider->mevcutSoru())
         return false;
     const QString yazilan = text.trimmed();
     if (yazilan.isEmpty())

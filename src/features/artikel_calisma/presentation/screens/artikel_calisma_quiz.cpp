@@ -197,12 +197,15 @@ QCoro::Task<void> ArtikelCalismaQuizController::_yeniSoruGetir()
     if (!userId)
         co_return;
     m_yukleniyor = true;
+    m_yuklemeHatasi = false;
     Q_EMIT changed();
     QPointer<ArtikelProvider> provider(m_provider);
     const std::optional<QJsonObject> row = co_await provider->yenidenDoldurVeSec(*userId);
     if (!self)
         co_return;
     m_yukleniyor = false;
+    // No noun: the answered one would stay with its buttons disabled; the view offers a retry instead.
+    m_yuklemeHatasi = !row;
     if (row) {
         m_cevaplandi = false;
         m_secilenArtikel.clear();
@@ -214,6 +217,20 @@ QCoro::Task<void> ArtikelCalismaQuizController::_yeniSoruGetir()
         Q_EMIT tutorialIste(true);
 }
 
+void ArtikelCalismaQuizController::tekrarDene()
+{
+    if (!m_yuklemeHatasi)
+        return;
+    yeniSoruGetir();
+}
+
+void ArtikelCalismaQuizController::cik()
+{
+    if (!cikisVar())
+        return;
+    Q_EMIT kapat();
+}
+
 void ArtikelCalismaQuizController::artikelSec(const QString &etiket)
 {
     guvenli(_artikelSec(etiket), "_artikelSec");
@@ -222,7 +239,7 @@ void ArtikelCalismaQuizController::artikelSec(const QString &etiket)
 QCoro::Task<void> ArtikelCalismaQuizController::_artikelSec(QString etiket)
 {
     QPointer<ArtikelCalismaQuizController> self(this);
-    if (m_cevaplandi || !m_provider || !m_provider->mevcutKelime())
+    if (m_cevaplandi || m_yukleniyor || m_yuklemeHatasi || !m_provider || !m_provider->mevcutKelime())
         co_return;
     const QJsonObject row = *m_provider->mevcutKelime();
     const QString artikelMetni = artikelMetniOf(row);

@@ -34,6 +34,10 @@ class ArtikelCalismaQuizController : public QObject
     /** Waiting for a noun: the view's own wait or the holder's. */
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(bool kelimeVar READ kelimeVar NOTIFY changed)
+    /** The last request for a noun brought none (a failed request or an empty pool): retry or leave. */
+    Q_PROPERTY(bool yuklemeHatasi READ yuklemeHatasi NOTIFY changed)
+    /** A daily-tour visit offers a way out beside the retry. */
+    Q_PROPERTY(bool cikisVar READ cikisVar NOTIFY changed)
     Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     Q_PROPERTY(QString secilenArtikel READ secilenArtikel NOTIFY changed)
     Q_PROPERTY(QString kelime READ kelime NOTIFY changed)
@@ -57,6 +61,8 @@ public:
 
     bool yukleniyor() const;
     bool kelimeVar() const;
+    bool yuklemeHatasi() const { return m_yuklemeHatasi; }
+    bool cikisVar() const { return m_yuklemeHatasi && m_gcArgs.has_value(); }
     bool cevaplandi() const { return m_cevaplandi; }
     QString secilenArtikel() const { return m_secilenArtikel; }
     std::optional<bool> dogruMu() const { return m_dogruMu; }
@@ -79,6 +85,10 @@ public:
     Q_INVOKABLE void baslat();
     Q_INVOKABLE void yeniSoruGetir();
     QCoro::Task<void> _yeniSoruGetir();
+    /** After a noun could not be loaded: ask again. */
+    Q_INVOKABLE void tekrarDene();
+    /** After a noun could not be loaded in a daily-tour visit: leave the practice (the tour keeps its count). */
+    Q_INVOKABLE void cik();
     /** A pressed article; ignored when answered already or without a noun. */
     Q_INVOKABLE void artikelSec(const QString &etiket);
     QCoro::Task<void> _artikelSec(QString etiket);
@@ -109,6 +119,7 @@ private:
     /** The daily-tour module's report while the quiz runs with a daily record. */
     std::optional<GunlukTurRaporu> m_gunlukTur;
     bool m_yukleniyor = false;
+    bool m_yuklemeHatasi = false;
     bool m_cevaplandi = false;
     QString m_secilenArtikel;
     std::optional<bool> m_dogruMu;

@@ -68,16 +68,70 @@ Item {
     Label {
         objectName: "artikelKelimeYok"
         anchors.centerIn: parent
-        visible: !ctl.yukleniyor && !ctl.kelimeVar
+        visible: !ctl.yukleniyor && !ctl.kelimeVar && !ctl.yuklemeHatasi
         text: L10n.t ? L10n.t.wordNotFound : ""
         color: quiz.theme.scheme.onSurfaceVariant
+    }
+
+    // No next noun: what went wrong, a retry and, in a daily-tour visit, the way back to the tour.
+    ColumnLayout {
+        objectName: "artikelHata"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 420)
+        visible: !ctl.yukleniyor && ctl.yuklemeHatasi
+        spacing: 16
+        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "cloud_off"; size: 48; color: quiz.theme.scheme.onSurfaceVariant }
+        Label {
+            objectName: "artikelHataMetni"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: !L10n.t ? "" : ctl.kelimeVar ? L10n.t.lpLoadError : L10n.t.wordNotFound
+            color: quiz.theme.scheme.onSurfaceVariant
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 12
+            Button {
+                id: cikis
+                objectName: "artikelHataCikis"
+                visible: ctl.cikisVar
+                text: L10n.t ? L10n.t.goBack : "Go Back"
+                onClicked: ctl.cik()
+                contentItem: Label { text: cikis.text; font.weight: Font.DemiBold; color: quiz.theme.scheme.primary; horizontalAlignment: Text.AlignHCenter }
+                background: Rectangle {
+                    implicitHeight: 44
+                    implicitWidth: 140
+                    radius: 22
+                    color: "transparent"
+                    border.width: cikis.visualFocus ? 2 : 1
+                    border.color: quiz.theme.scheme.primary
+                }
+            }
+            Button {
+                id: tekrar
+                objectName: "artikelHataTekrar"
+                text: L10n.t ? L10n.t.tryAgain : "Try again"
+                focus: true
+                onClicked: ctl.tekrarDene()
+                contentItem: Label { text: tekrar.text; font.weight: Font.DemiBold; color: quiz.theme.scheme.onPrimary; horizontalAlignment: Text.AlignHCenter }
+                background: Rectangle {
+                    implicitHeight: 44
+                    implicitWidth: 140
+                    radius: 22
+                    color: quiz.theme.scheme.primary
+                    border.width: tekrar.visualFocus ? 2 : 0
+                    border.color: quiz.theme.scheme.onSurface
+                }
+            }
+        }
     }
 
     Loader {
         id: area
         objectName: "artikelSoruAlani"
         anchors.fill: parent
-        visible: !ctl.yukleniyor && ctl.kelimeVar
+        visible: !ctl.yukleniyor && ctl.kelimeVar && !ctl.yuklemeHatasi
         active: ctl.kelimeVar
         sourceComponent: !quiz.provider ? null
                        : quiz.provider.gorunumTuru === "quizGame" ? quizLook

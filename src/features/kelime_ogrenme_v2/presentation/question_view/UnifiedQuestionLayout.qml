@@ -147,6 +147,14 @@ Item {
                     fontScale: layout.qd ? layout.qd.fontScale : 1.0
                     grammarColoring: layout.qd ? layout.qd.grammarColoring : true
                     speakAction: () => { if (layout.cb) layout.cb.speak() }
+                    // Role colours, the red blank, dictionary links and the guests' lock.
+                    sentenceDelegate: Component {
+                        GrammarRichText {
+                            objectName: "v2Sentence"
+                            property real pixelSize: 18
+                            baseSize: pixelSize
+                        }
+                    }
                 }
                 Item { implicitHeight: 14 }
                 Rectangle {

@@ -876,31 +876,38 @@ QCoro::Task<std::optional<int>> QuestionViewWidgetState::_cevabiKaydet(QString c
         etki(QStringLiteral("dailyTour"));
     }
 
+    // The answer's writes belong to the learner, not to this view: they run to their end even
+    // when the view goes away meanwhile, so nothing below touches the view without its guard.
     const std::optional<QString> userId = provider->currentUserId();
     if (userId && !provider->misafirModu()) {
+        const AnswerEvaluator evaluator = m_answerEvaluator;
         const qint64 kelimeId = rpc_row::looseInt(word.value(u"id"));
-        co_await m_answerEvaluator.saveScore(word, kayitli, *userId, kelimeId);
-        etki(QStringLiteral("wordStats"));
+        co_await evaluator.saveScore(word, kayitli, *userId, kelimeId);
+        if (guard)
+            etki(QStringLiteral("wordStats"));
         // Made before the wait: GCC 12 destroys a temporary of a conditional expression
         // inside co_await twice.
         const QJsonValue tur = word.value(u"KelimeTuru");
         const QString kategori = tur.isString() ? tur.toString() : QString();
-        co_await m_answerEvaluator.updateDailyStats(kayitli, *userId, kategori);
-        etki(QStringLiteral("dailyStats"));
+        co_await evaluator.updateDailyStats(kayitli, *userId, kategori);
+        if (guard)
+            etki(QStringLiteral("dailyStats"));
         if (!provider)
             co_return std::nullopt;
         if (provider->calismaModuDegeri() == CalismaModu::rehberli) {
             co_await provider->modCCevapSonrasi(*userId);
-            etki(QStringLiteral("stageCheck"));
+            if (guard)
+                etki(QStringLiteral("stageCheck"));
         }
     }
     if (!provider)
         co_return std::nullopt;
     if (!provider->misafirModu()) {
         provider->cevapSonrasiIlerlemeGuncelle(kayitli, soruToplam == 0, soruOrt);
-        etki(QStringLiteral("progress"));
+        if (guard)
+            etki(QStringLiteral("progress"));
     }
-    if (!guard)
+    if (!guard || m_disposed)
         co_return std::nullopt;
     co_return skor;
 }
@@ -962,8 +969,7 @@ QCoro::Task<void> QuestionViewWidgetState::_showResultSheet(int puan)
     }
     if (!guard || m_disposed || !provider)
         co_return;
-    if (m_gunlukTur && provider->hariciOturum() && provider->hariciHedef()
-        && provider->oturumSoruSayisi() >= *provider->hariciHedef()) {
+    if (m_gunlukTur && provider->hariciOturum() && m_gunlukTur->hedefte()) {
         _gcHedefiTamamla();
         co_return;
     }

@@ -55,7 +55,7 @@ RoutePage {
             objectName: "v2GcTurGostergesi"
             visible: st.gunlukTur
             Layout.fillWidth: true
-            cozulen: st.gcCozulen + (st.provider ? st.provider.oturumSoruSayisi : 0)
+            cozulen: st.gcCozulen
             hedef: st.gcHedef
         }
         Loader {
@@ -63,13 +63,21 @@ RoutePage {
             objectName: "v2Body"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: st.govde === "modSecim" ? modSecim
+            sourceComponent: st.govde === "yukleniyor" ? yukleniyor
+                           : st.govde === "modSecim" ? modSecim
                            : st.govde === "soru" ? soru
                            : st.govde === "rehberliDurak" ? durak
                            : st.govde === "rehberliStage" ? stage : wizard
         }
     }
 
+    Component {
+        id: yukleniyor
+        Item {
+            objectName: "v2ProfilYukleniyor"
+            LoadingSpinner { anchors.centerIn: parent; size: 32 }
+        }
+    }
     Component {
         id: modSecim
         V2ModSecimWidget {

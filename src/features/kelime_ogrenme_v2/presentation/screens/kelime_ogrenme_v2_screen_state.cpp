@@ -91,6 +91,8 @@ QString KelimeOgrenmeV2ScreenState::metin(QStringView key, const QString &fallba
 
 QString KelimeOgrenmeV2ScreenState::govde() const
 {
+    if (m_profilOkunuyor && !m_basladi)
+        return QStringLiteral("yukleniyor");
     if (!m_modSecildi)
         return QStringLiteral("modSecim");
     const bool rehberli = m_provider && m_provider->calismaModuDegeri() == CalismaModu::rehberli;
@@ -106,8 +108,8 @@ QString KelimeOgrenmeV2ScreenState::govde() const
 
 int KelimeOgrenmeV2ScreenState::gcCozulen() const
 {
-    const auto a = GunlukCalismaArgs::from(m_gcArgs);
-    return a ? a->cozulen : 0;
+    // The tour's count at opening plus this visit's answers, as the daily-tour report counts them.
+    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
 }
 
 int KelimeOgrenmeV2ScreenState::gcHedef() const
@@ -162,9 +164,13 @@ void KelimeOgrenmeV2ScreenState::baslat()
         }
     }
     QPointer<KelimeOgrenmeV2ScreenState> self(this);
+    // A member's own run shows the stored settings from its first page on: they are read before
+    // the mode choice, the wizard or a daily-tour start show or use them.
+    m_profilOkunuyor = !m_modal && !m_liste && m_provider && !m_provider->profilSenkronize()
+        && m_provider->currentUserId() && !AuthRepository::misafirMi();
     QTimer::singleShot(0, this, [self] {
         if (self)
-            self->_gcArgsIsle();
+            self->_profilVeGcArgs();
     });
     if (m_modal) {
         m_modSecildi = true;
@@ -244,6 +250,28 @@ QCoro::Task<void> KelimeOgrenmeV2ScreenState::modalBaslat()
     } catch (const std::exception &e) {
         qDebug().noquote() << QStringLiteral("[V2Screen] modal hatası: ") + QString::fromUtf8(e.what());
     }
+}
+
+QCoro::Task<void> KelimeOgrenmeV2ScreenState::_profilVeGcArgs()
+{
+    const QPointer<KelimeOgrenmeV2ScreenState> guard(this);
+    try {
+        if (m_profilOkunuyor && m_provider) {
+            QPointer<KelimeOgrenmeV2Provider> provider = m_provider;
+            co_await provider->profiliBirKezOku();
+            if (!guard || m_disposed)
+                co_return;
+            m_profilOkunuyor = false;
+            Q_EMIT changed();
+        }
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("[V2Screen] profil hatası: ") + QString::fromUtf8(e.what());
+        if (!guard)
+            co_return;
+        m_profilOkunuyor = false;
+        Q_EMIT changed();
+    }
+    co_await _gcArgsIsle();
 }
 
 QCoro::Task<void> KelimeOgrenmeV2ScreenState::_gcArgsIsle()

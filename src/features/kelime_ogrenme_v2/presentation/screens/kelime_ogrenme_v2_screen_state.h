@@ -38,7 +38,7 @@ class KelimeOgrenmeV2ScreenState : public QObject
     Q_PROPERTY(RouteEntry *routeEntry READ routeEntry WRITE setRouteEntry NOTIFY inputsChanged)
 
     Q_PROPERTY(KelimeOgrenmeV2Provider *provider READ provider CONSTANT)
-    /** "modSecim", "soru", "rehberliDurak", "rehberliStage" or "wizard". */
+    /** "yukleniyor" (the learner's stored settings are read), "modSecim", "soru", "rehberliDurak", "rehberliStage" or "wizard". */
     Q_PROPERTY(QString govde READ govde NOTIFY changed)
     Q_PROPERTY(bool basladi READ basladi NOTIFY changed)
     Q_PROPERTY(bool modSecildi READ modSecildi NOTIFY changed)
@@ -116,6 +116,8 @@ public:
 
     // The runs, public for tests.
     QCoro::Task<void> _gcArgsIsle();
+    /** The stored settings first, then the daily-tour argument (which reads the stored mode). */
+    QCoro::Task<void> _profilVeGcArgs();
     QCoro::Task<void> listeBaslat();
     void misafirBaslat();
     QCoro::Task<void> modalBaslat();
@@ -139,6 +141,7 @@ private:
 
     bool m_basladi = false;
     bool m_modSecildi = false;
+    bool m_profilOkunuyor = false;
     bool m_listeRun = false;
     QVariant m_gcArgs;
     /** The daily-tour module's report while the screen runs with a daily record. */

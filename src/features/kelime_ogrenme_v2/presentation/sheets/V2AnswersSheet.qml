@@ -97,6 +97,7 @@ SheetSurface {
                     Layout.fillWidth: true
                     visible: card.modelData.tokens.length === 0
                     wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
                     text: card.modelData.maskedSentence
                     color: sheet.theme.scheme.onSurface
                 }
@@ -108,15 +109,23 @@ SheetSurface {
                         size: 18
                         color: card.tone
                     }
+                    // The verdict in bold, then what the learner gave, as typed: the answer is never read as markup.
                     Label {
+                        objectName: "v2AnswerVerdict" + card.index
+                        font.weight: Font.Bold
+                        color: card.tone
+                        text: card.score >= 10 ? (L10n.t ? L10n.t.correct : "Correct!")
+                              : card.score >= 7 ? (L10n.t ? L10n.t.partiallyCorrect : "Partially Correct")
+                              : (L10n.t ? L10n.t.incorrect : "Incorrect!")
+                    }
+                    Label {
+                        objectName: "v2AnswerGiven" + card.index
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
-                        textFormat: Text.StyledText
+                        textFormat: Text.PlainText
+                        font.pixelSize: sheet.theme.textTheme.bodySmall.size
                         color: card.tone
-                        text: "<b>" + (card.score >= 10 ? (L10n.t ? L10n.t.correct : "Correct!")
-                                       : card.score >= 7 ? (L10n.t ? L10n.t.partiallyCorrect : "Partially Correct")
-                                       : (L10n.t ? L10n.t.incorrect : "Incorrect!")) + "</b> <small>("
-                              + (L10n.t ? L10n.t.yourAnswer : "Your Answer") + ": " + card.modelData.userAnswer + ")</small>"
+                        text: "(" + (L10n.t ? L10n.t.yourAnswer : "Your Answer") + ": " + card.modelData.userAnswer + ")"
                     }
                     Rectangle {
                         radius: 8
@@ -137,6 +146,7 @@ SheetSurface {
                     visible: card.score < 10
                     wrapMode: Text.Wrap
                     font.weight: Font.Bold
+                    textFormat: Text.PlainText
                     color: sheet.theme.semantic.success
                     text: (L10n.t ? L10n.t.correctAnswer : "Correct Answer") + ": " + card.modelData.correctAnswer
                 }

@@ -56,6 +56,8 @@ Item {
             loading: wz.rozetYukleniyor
             full: wz.rozetAcik
             text: wz.rozetMetni
+            actionText: wz.sayimHatasi ? (L10n.t ? L10n.t.tryAgain : "Try again") : ""
+            onActionTriggered: wz.sayimlariYenidenDene()
         }
     }
     Component { id: firstPage; Loader { sourceComponent: wz.listeModu ? listePage : levelPage } }

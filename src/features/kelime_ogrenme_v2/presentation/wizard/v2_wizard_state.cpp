@@ -95,13 +95,15 @@ QString V2WizardState::_engelMetni() const
 
 bool V2WizardState::rozetYukleniyor() const
 {
-    return !m_provider || !m_provider->kelimeSayilariYuklendi();
+    return !m_sayimHatasi && (!m_provider || !m_provider->kelimeSayilariYuklendi());
 }
 
 QString V2WizardState::rozetMetni() const
 {
     if (!m_provider)
         return {};
+    if (m_sayimHatasi)
+        return metin(u"lpLoadError", QStringLiteral("Something went wrong while loading. Please try again."));
     const AppLocalizations *t = m_app ? m_app->catalogue()->current() : nullptr;
     if (adim() == wordLevel) {
         if (m_provider->seciliKelimeSeviyeleri().isEmpty())
@@ -123,6 +125,8 @@ bool V2WizardState::rozetAcik() const
 {
     if (!m_provider)
         return false;
+    if (m_sayimHatasi)
+        return true;
     if (adim() == wordLevel)
         return !m_provider->seciliKelimeSeviyeleri().isEmpty();
     return !m_provider->seciliKelimeTurleri().isEmpty() && !m_provider->seciliKelimeSeviyeleri().isEmpty()
@@ -257,17 +261,44 @@ void V2WizardState::basla()
     _loadAllCounts();
 }
 
+void V2WizardState::sayimlariYenidenDene()
+{
+    if (listeModu())
+        return;
+    _loadAllCounts();
+}
+
 QCoro::Task<void> V2WizardState::_loadAllCounts()
 {
     const QPointer<V2WizardState> guard(this);
+    QString hata;
     try {
-        if (!m_provider || m_provider->kelimeSayilariYuklendi())
+        if (!m_provider || m_provider->kelimeSayilariYuklendi() || m_sayimSuruyor)
             co_return;
+        m_sayimSuruyor = true;
+        if (m_sayimHatasi) {
+            m_sayimHatasi = false;
+            Q_EMIT changed();
+        }
         const QMap<QString, int> sayilar = co_await m_questionService.getAllWordCounts();
-        if (guard && m_provider)
+        if (!guard)
+            co_return;
+        m_sayimSuruyor = false;
+        // The service answers a failed call with no rows: kept as loaded, the wizard would find
+        // no word for the rest of the run.
+        if (sayilar.isEmpty())
+            hata = QStringLiteral("boş sonuç");
+        else if (m_provider)
             m_provider->setKelimeSayilari(sayilar);
     } catch (...) {
-        qDebug().noquote() << QStringLiteral("Wizard kelime sayıları yüklenemedi: ")
-                + errorText(std::current_exception());
+        hata = errorText(std::current_exception());
+        if (!guard)
+            co_return;
+        m_sayimSuruyor = false;
     }
+    if (hata.isEmpty())
+        co_return;
+    qDebug().noquote() << QStringLiteral("Wizard kelime sayıları yüklenemedi: ") + hata;
+    m_sayimHatasi = true;
+    Q_EMIT changed();
 }

@@ -31,6 +31,8 @@ class V2WizardState : public WizardAdimlari
     Q_PROPERTY(bool rozetYukleniyor READ rozetYukleniyor NOTIFY changed)
     Q_PROPERTY(QString rozetMetni READ rozetMetni NOTIFY changed)
     Q_PROPERTY(bool rozetAcik READ rozetAcik NOTIFY changed)
+    /** The word counts could not be loaded: the badge says so and offers a retry (sayimlariYenidenDene). */
+    Q_PROPERTY(bool sayimHatasi READ sayimHatasi NOTIFY changed)
     Q_PROPERTY(QString listeAdi READ listeAdi NOTIFY changed)
     Q_PROPERTY(QString listeAciklama READ listeAciklama NOTIFY changed)
     Q_PROPERTY(int listeKelimeSayisi READ listeKelimeSayisi NOTIFY changed)
@@ -59,6 +61,7 @@ public:
     bool rozetYukleniyor() const;
     QString rozetMetni() const;
     bool rozetAcik() const;
+    bool sayimHatasi() const { return m_sayimHatasi; }
     QString listeAdi() const;
     QString listeAciklama() const;
     int listeKelimeSayisi() const;
@@ -81,6 +84,8 @@ public:
 
     /** After the first frame: the word counts (not in list mode, once per run). */
     Q_INVOKABLE void basla();
+    /** After a failed load: the word counts once more. */
+    Q_INVOKABLE void sayimlariYenidenDene();
     /** The primary button: the next step, or the end of the wizard (ileri). */
     Q_INVOKABLE void birincil() { ileri(); }
     QCoro::Task<void> _loadAllCounts();
@@ -100,4 +105,6 @@ private:
     QPointer<KelimeOgrenmeV2Provider> m_provider;
     QuestionService m_questionService;
     bool m_disposed = false;
+    bool m_sayimHatasi = false;
+    bool m_sayimSuruyor = false;
 };

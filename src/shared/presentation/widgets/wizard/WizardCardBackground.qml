@@ -10,6 +10,8 @@ Item {
     property real radius: 12
     /** Opacity of the primary shadow under a selected card. */
     property real shadowOpacity: 0.25
+    /** The check badge of a selected card; tiles that show their choice by their fill alone leave it out. */
+    property bool checkBadge: true
     readonly property var theme: ThemeScope.theme
     readonly property color p: theme.scheme.primary
 
@@ -45,6 +47,7 @@ Item {
         }
     }
     WizardCheckBadge {
+        visible: face.checkBadge && scale > 0
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 4

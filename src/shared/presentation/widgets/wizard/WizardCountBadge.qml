@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Quillavar
 
 // The word-count badge of a set-up wizard: a book icon and the count line (a spinner while the
-// counts load), dimmed while the selection finds nothing. Its text item is named
-// `<objectName>Metni`.
+// counts load), dimmed while the selection finds nothing. With an action text (a failed load) a
+// button beside the line runs `actionTriggered`. Its text item is named `<objectName>Metni`, the
+// button `<objectName>Eylem`.
 Rectangle {
     id: badge
     objectName: "wizardRozet"
@@ -13,6 +14,9 @@ Rectangle {
     property bool loading: false
     /** Full strength; dimmed otherwise. */
     property bool full: true
+    /** The label of the button beside the line (a retry); no button when empty. */
+    property string actionText: ""
+    signal actionTriggered()
 
     readonly property var theme: ThemeScope.theme
     readonly property color primary: theme.scheme.primary
@@ -41,6 +45,27 @@ Rectangle {
             font.pixelSize: 13
             font.weight: Font.DemiBold
             color: badge.primary
+        }
+        Button {
+            id: eylem
+            objectName: badge.objectName + "Eylem"
+            visible: badge.actionText !== "" && !badge.loading
+            text: badge.actionText
+            flat: true
+            onClicked: badge.actionTriggered()
+            contentItem: Label {
+                text: eylem.text
+                font.pixelSize: 13
+                font.weight: Font.Bold
+                color: badge.primary
+            }
+            background: Rectangle {
+                implicitHeight: 32
+                radius: 8
+                color: eylem.down ? Qt.rgba(badge.primary.r, badge.primary.g, badge.primary.b, 0.16) : "transparent"
+                border.width: eylem.visualFocus ? 2 : 1
+                border.color: Qt.rgba(badge.primary.r, badge.primary.g, badge.primary.b, eylem.visualFocus ? 1 : 0.4)
+            }
         }
     }
 }

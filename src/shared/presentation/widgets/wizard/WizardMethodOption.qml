@@ -21,19 +21,16 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onSpacePressed: clicked()
 
-    background: Rectangle {
+    // The wizard cards' face: selected, the primary gradient with its soft shadow; otherwise the
+    // surface with a 2-pixel border.
+    background: WizardCardBackground {
+        objectName: "wizardMethodFace"
+        implicitHeight: 76
         radius: 16
-        color: tile.selected ? "transparent" : tile.theme.scheme.surface
-        border.width: tile.selected ? 0 : 2
-        border.color: tile.visualFocus ? tile.theme.scheme.primary : tile.theme.scheme.surfaceContainerHighest
-        gradient: tile.selected ? primaryGradient : null
-        Behavior on color { ColorAnimation { duration: 250 } }
-        Gradient {
-            id: primaryGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: tile.theme.scheme.primary }
-            GradientStop { position: 1; color: Qt.darker(tile.theme.scheme.primary, 1.25) }
-        }
+        selected: tile.selected
+        focused: tile.visualFocus
+        shadowOpacity: 0.20
+        checkBadge: false
     }
     contentItem: ColumnLayout {
         spacing: 6
