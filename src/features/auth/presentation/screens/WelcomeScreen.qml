@@ -13,6 +13,16 @@ RoutePage {
         active: page.seen
     }
     readonly property var pal: ctrl.palette
+
+    // The tagline and the logo rest after a round without the learner; any sign of them
+    // (the pointer moved, a touch, a key) sets them going again.
+    HoverHandler { onPointChanged: ctrl.wake() }
+    TapHandler {
+        acceptedDevices: PointerDevice.TouchScreen
+        gesturePolicy: TapHandler.DragThreshold
+        onPressedChanged: ctrl.wake()
+    }
+    Keys.onPressed: (event) => { ctrl.wake(); event.accepted = false }
     // Every text falls back to a literal where no catalogue is installed.
     property AppLocalizations t: L10n.t
     readonly property string textLocale: t ? t.localeName : "tr"
