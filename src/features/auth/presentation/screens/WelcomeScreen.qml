@@ -16,7 +16,19 @@ RoutePage {
 
     // The tagline and the logo rest after a round without the learner; any sign of them
     // (the pointer moved, a touch, a key) sets them going again.
-    HoverHandler { onPointChanged: ctrl.wake() }
+    // Hover is delivered again with every frame while the pointer stands still: only a
+    // pointer that moved counts.
+    HoverHandler {
+        id: hover
+        property point last: Qt.point(-1, -1)
+        onPointChanged: {
+            const p = hover.point.scenePosition
+            if (p.x !== last.x || p.y !== last.y) {
+                last = p
+                ctrl.wake()
+            }
+        }
+    }
     TapHandler {
         acceptedDevices: PointerDevice.TouchScreen
         gesturePolicy: TapHandler.DragThreshold
