@@ -4,7 +4,7 @@
 // frame with content), and how much memory the process held a while later.
 //
 //   startup_probe [--settle-ms N] [--timeout-ms N] [--poll-ms N] [--kill-at-frame]
-//                 [--smaps-out FILE] -- program [args...]
+//                 [--smaps-out FILE] [--after-line TEXT] [--idle-ms N] -- program [args...]
 //
 // Times are in milliseconds from just before the program was started; memory
 // is read from /proc (VmRSS and Pss, in KiB) --settle-ms after the window was
@@ -19,6 +19,13 @@
 // once when the first frame with content is seen, so that a wrapper counting
 // the process's CPU time or instructions counts the start-up and nothing after
 // it (no memory is read then).
+//
+// --after-line TEXT counts only frames drawn after the program wrote a line
+// containing TEXT to its standard error (e.g. the line that names its first
+// route), so that a progress view before it is not taken for the content;
+// "line_ms" gives the time of that line. --idle-ms N measures, after the memory
+// was read, the CPU time the process used over N ms in which nobody touched it
+// ("idle_cpu_pct": per cent of one core).
 
 #include <xcb/xcb.h>
 
@@ -28,7 +35,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -94,6 +103,43 @@ std::optional<bool> hasContent(xcb_connection_t *c, xcb_window_t window)
     return varied;
 }
 
+/** utime + stime of \a pid in clock ticks (-1: gone). */
+long long cpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos)
+        return -1;
+    // Fields after the command name: state is field 3, utime 14, stime 15.
+    const char *p = text.c_str() + end + 2;
+    long long values[13] = {};
+    for (int field = 3; field <= 15; ++field) {
+        while (*p == ' ')
+            ++p;
+        if (field >= 14)
+            values[field - 3] = std::strtoll(p, nullptr, 10);
+        while (*p && *p != ' ')
+            ++p;
+    }
+    return values[11] + values[12];
+}
+
+/** Reads on in \a fd (a file the program writes its standard error to); whether \a text was seen. */
+bool sawLine(int fd, const std::string &text, std::string &pending)
+{
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0)
+        pending.append(buffer, static_cast<size_t>(n));
+    if (pending.find(text) != std::string::npos)
+        return true;
+    const size_t keep = pending.rfind('\n');
+    if (keep != std::string::npos)
+        pending.erase(0, keep + 1);
+    return false;
+}
+
 void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -144,6 +190,8 @@ int main(int argc, char **argv)
     int pollMs = 5;
     bool killAtFrame = false;
     std::string smapsOut;
+    std::string afterLine;
+    int idleMs = 0;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -163,6 +211,10 @@ int main(int argc, char **argv)
             timeoutMs = std::atoi(argv[++i]);
         else if (arg == "--smaps-out")
             smapsOut = argv[++i];
+        else if (arg == "--after-line")
+            afterLine = argv[++i];
+        else if (arg == "--idle-ms")
+            idleMs = std::atoi(argv[++i]);
         else if (arg == "--poll-ms")
             pollMs = std::max(1, std::atoi(argv[++i]));
         else
@@ -187,10 +239,36 @@ int main(int argc, char **argv)
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[i], nullptr, nullptr, argv + i, environ) != 0) {
+    // The program's standard error goes to a file the probe reads on (a pipe could fill up
+    // and stop the program while the probe sleeps).
+    int logFd = -1;
+    std::string logPath;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!afterLine.empty()) {
+        char name[] = "/tmp/startup-probe-stderr.XXXXXX";
+        const int writeFd = mkstemp(name);
+        if (writeFd < 0)
+            return 1;
+        logPath = name;
+        logFd = open(name, O_RDONLY | O_CLOEXEC);
+        posix_spawn_file_actions_adddup2(&actions, writeFd, 2);
+        posix_spawn_file_actions_addclose(&actions, writeFd);
+    }
+    const int spawned = posix_spawnp(&pid, argv[i], &actions, nullptr, argv + i, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         std::fprintf(stderr, "startup_probe: cannot start %s: %s\n", argv[i], std::strerror(errno));
         return 1;
     }
+    std::optional<double> lineMs;
+    std::string pending;
+    auto cleanUp = [&]() {
+        if (logFd >= 0) {
+            close(logFd);
+            unlink(logPath.c_str());
+        }
+    };
 
     std::optional<double> mapMs;
     std::optional<double> frameMs;
@@ -216,6 +294,11 @@ int main(int argc, char **argv)
             }
             free(event);
         }
+        if (!afterLine.empty() && !lineMs) {
+            if (!sawLine(logFd, afterLine, pending))
+                continue;
+            lineMs = msSince(start);
+        }
         for (xcb_window_t window : mapped) {
             if (hasContent(c, window).value_or(false)) {
                 frameMs = msSince(start);
@@ -238,6 +321,7 @@ int main(int argc, char **argv)
         }
         if (!ended)
             stop(pid);
+        cleanUp();
         xcb_disconnect(c);
         std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"rss_kib\": -1, \"pss_kib\": -1, \"exited_early\": false}\n",
                     number(mapMs).c_str(), number(frameMs).c_str());
@@ -246,6 +330,7 @@ int main(int argc, char **argv)
 
     long rss = -1;
     long pss = -1;
+    double idlePct = -1;
     if (!exited && mapMs) {
         const double wait = *mapMs + settleMs - msSince(start);
         if (wait > 0)
@@ -257,12 +342,23 @@ int main(int argc, char **argv)
             std::ofstream out(smapsOut);
             out << in.rdbuf();
         }
+        if (idleMs > 0) {
+            const long long before = cpuTicks(pid);
+            const Clock::time_point from = Clock::now();
+            usleep(static_cast<useconds_t>(idleMs) * 1000);
+            const long long after = cpuTicks(pid);
+            if (before >= 0 && after >= 0)
+                idlePct = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / (msSince(from) / 1000.0);
+        }
     }
     if (!exited)
         stop(pid);
+    cleanUp();
 
-    std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"rss_kib\": %ld, \"pss_kib\": %ld, \"exited_early\": %s}\n",
-                number(mapMs).c_str(), number(frameMs).c_str(), rss, pss, exited ? "true" : "false");
+    std::printf("{\"map_ms\": %s, \"frame_ms\": %s, \"line_ms\": %s, \"rss_kib\": %ld, \"pss_kib\": %ld, "
+                "\"idle_cpu_pct\": %.2f, \"exited_early\": %s}\n",
+                number(mapMs).c_str(), number(frameMs).c_str(), number(lineMs).c_str(), rss, pss, idlePct,
+                exited ? "true" : "false");
     xcb_disconnect(c);
     return mapMs && frameMs ? 0 : 3;
 }

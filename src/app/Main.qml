@@ -56,7 +56,7 @@ ApplicationWindow {
         Loader {
             anchors.fill: parent
             z: 900
-            active: App.startup.visible
+            active: App.startup.visible || LocalBackendWait.failed
             sourceComponent: Component { StartupProgressView {} }
         }
     }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quillavar
 
 // Covers the window while start-up waits for the local backend (first start,
-// server start, update), naming the step in the interface language.
+// server start, update), naming the step in the interface language. When the
+// start a request waited for failed, it says so with the detail and offers to try again.
 Rectangle {
     id: view
     objectName: "startupProgress"
@@ -28,7 +29,8 @@ Rectangle {
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
-            running: true
+            visible: !LocalBackendWait.failed
+            running: visible
         }
         Label {
             objectName: "startupProgressTitle"
@@ -45,9 +47,41 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: App.startup.text
+            text: LocalBackendWait.failed ? (L10n.t ? L10n.t.startupErrorDatabase : "") : App.startup.text
             color: view.t.scheme.onSurfaceVariant
             font.pixelSize: 15
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(detailText.implicitHeight + 16, 180)
+            visible: LocalBackendWait.failed && LocalBackendWait.detail !== ""
+            TextArea {
+                id: detailText
+                objectName: "startupProgressDetail"
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                text: LocalBackendWait.detail
+                color: view.t.scheme.onSurface
+                font.family: "monospace"
+                font.pixelSize: 12
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            visible: LocalBackendWait.failed
+            spacing: 12
+            Button {
+                objectName: "startupProgressGiveUp"
+                text: L10n.t ? L10n.t.cancel : "Cancel"
+                onClicked: LocalBackendWait.giveUp()
+            }
+            Button {
+                objectName: "startupProgressRetry"
+                text: L10n.t ? L10n.t.tryAgain : "Try again"
+                highlighted: true
+                onClicked: LocalBackendWait.retry()
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "app/qml_engine_setup.h"
 #include "app/routes.h"
 #include "app/startup_error.h"
+#include "app/startup_progress.h"
 #include "core/config/config.h"
 #include "core/services/app_services.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
@@ -17,6 +18,7 @@
 #include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/local_backend_launcher.h"
+#include "platform/backend/local_backend_wait.h"
 #include "platform/backend/local_pg_transport.h"
 #include "platform/env/env_file.h"
 #include "platform/http/http_client.h"
@@ -25,10 +27,12 @@
 #include "platform/single_instance/single_instance_guard.h"
 #include "platform/system/quit_signals.h"
 #include "platform/url_launcher/url_launcher.h"
+#include "platform/window/scene_graph_backend.h"
 #include "platform/window/window_manager.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -58,6 +62,10 @@ struct Runtime
     std::unique_ptr<UrlLauncher> urlLauncher;
     std::unique_ptr<Config> config;
     std::unique_ptr<LocalBackendLauncher> localBackend;
+    /** The local backend's start, begun with the process when the environment file names it. */
+    std::optional<QCoro::Task<LocalBackendLauncher::Result>> earlyBackendStart;
+    /** The early start creates the backend (a first run): nothing waits for it before a request does. */
+    bool backendCreating = false;
     std::unique_ptr<BackendClient> backend;
     std::unique_ptr<AppState> state;
     WindowManager windowManager;
@@ -118,7 +126,9 @@ bool openRootWindow(Runtime &rt)
     if (rt.engine->rootObjects().isEmpty())
         return false;
     // 9. Window operations work from here on.
-    rt.windowManager.setWindow(qobject_cast<QQuickWindow *>(rt.engine->rootObjects().constFirst()));
+    auto *window = qobject_cast<QQuickWindow *>(rt.engine->rootObjects().constFirst());
+    rt.windowManager.setWindow(window);
+    scene_graph_backend::watchGlRenderer(window);
     return true;
 }
 
@@ -152,8 +162,9 @@ QCoro::Task<void> startUp(Runtime &rt)
     StartupFailure failure = StartupFailure::Configuration;
     StartupProblem problem;
     try {
-        // 4. The packaged environment file.
-        rt.env = EnvFile::load();
+        // 4. The packaged environment file (read before the first window when it could be).
+        if (!rt.env)
+            rt.env = EnvFile::load();
 
         // 5. The remote configuration (never fails). Without a fresh cache it
         // waits for the network: the window comes up meanwhile.
@@ -174,13 +185,32 @@ QCoro::Task<void> startUp(Runtime &rt)
         options.preferences = rt.prefs.get();
         options.autoRefreshToken = true;
         options.network = &rt.network;
-        rt.localBackend = localBackendFor(options.url);
         std::optional<QCoro::Task<LocalBackendLauncher::Result>> backendReady;
-        if (rt.localBackend)
-            backendReady.emplace(rt.localBackend->ensureRunning());
+        if (rt.earlyBackendStart && LocalPgTransport::namesDefaultBackend(options.url)) {
+            backendReady = std::move(rt.earlyBackendStart);
+            rt.earlyBackendStart.reset();
+        } else if (!rt.localBackend) {
+            rt.localBackend = localBackendFor(options.url);
+            if (rt.localBackend)
+                backendReady.emplace(rt.localBackend->ensureRunning());
+        }
         if (!openRootWindow(rt)) {
             QCoreApplication::exit(1);
             co_return;
+        }
+        if (backendReady && rt.backendCreating) {
+            // A first run: the backend is created while the learner reads the welcome
+            // screen and the onboarding; the first request that needs it waits for it,
+            // with the progress view (and, should the creation fail, its detail and a retry).
+            qCDebug(lcStartup) << "The local backend is being created in the background";
+            LocalBackendWait *wait = LocalBackendWait::instance();
+            StartupProgress *progress = rt.state->startup();
+            LocalBackendLauncher *launcher = rt.localBackend.get();
+            QObject::connect(wait, &LocalBackendWait::waitStarted, progress, [progress, launcher]() { progress->begin(launcher); });
+            QObject::connect(wait, &LocalBackendWait::waitEnded, progress, &StartupProgress::end);
+            wait->hold(launcher, std::move(*backendReady));
+            backendReady.reset();
+            reportLocalServerRestarts(*launcher, *rt.state->messenger(), *rt.state->catalogue());
         }
         if (backendReady) {
             rt.state->startup()->begin(rt.localBackend.get());
@@ -277,10 +307,20 @@ int runApplication(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("app.quillavar.quillavar"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
+    // The scene graph's backend, before the first window: the configuration may name one.
+    std::optional<EnvFile> env;
+    try {
+        env = EnvFile::load();
+    } catch (const EnvFileError &) {
+        // Reported by start-up (step 4), with its window.
+    }
+    scene_graph_backend::apply(env ? env->value(QStringLiteral("QT_QUICK_BACKEND")).value_or(QString()) : QString());
+
     // 2. The audio back end, before any player exists.
     audio_backend::initialize();
 
     Runtime rt;
+    rt.env = std::move(env);
     rt.arguments = QCoreApplication::arguments().mid(1);
     quitOnTerminationSignals(app);
 
@@ -293,6 +333,19 @@ int runApplication(int argc, char *argv[])
     rt.prefs = std::make_unique<PreferenceStore>(PreferenceStore::defaultPath());
     rt.secureStore = std::make_unique<SecureStore>();
     rt.urlLauncher = std::make_unique<UrlLauncher>();
+
+    // The local backend's server starts now, while the window and its QML are made:
+    // the backend the packaged environment names is nearly always the one used.
+    if (rt.env) {
+        if (const std::optional<QString> url = rt.env->value(QStringLiteral("SUPABASE_URL"))) {
+            rt.localBackend = localBackendFor(*url);
+            if (rt.localBackend) {
+                rt.backendCreating
+                    = !QFileInfo::exists(rt.localBackend->backendDir() + QStringLiteral("/pgdata/PG_VERSION"));
+                rt.earlyBackendStart.emplace(rt.localBackend->ensureRunning());
+            }
+        }
+    }
 
     QTimer::singleShot(0, &app, [&rt]() {
         auto task = startUp(rt);

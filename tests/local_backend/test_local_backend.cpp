@@ -13,6 +13,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/local_backend_launcher.h"
+#include "platform/backend/local_backend_wait.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -245,11 +246,14 @@ protected:
     /** Starts \a program and waits until its output holds \a fragment. */
     bool launchUntil(QProcess &app, const QString &program, const QString &backendDir, const QString &fragment)
     {
-        app.setProcessEnvironment(environment(backendDir));
-        app.setProcessChannelMode(QProcess::MergedChannels);
-        app.start(program, {});
-        if (!app.waitForStarted())
-            return false;
+        // An empty program: go on watching the one already running.
+        if (!program.isEmpty()) {
+            app.setProcessEnvironment(environment(backendDir));
+            app.setProcessChannelMode(QProcess::MergedChannels);
+            app.start(program, {});
+            if (!app.waitForStarted())
+                return false;
+        }
         return testing_support::waitUntil([&] {
             m_output += QString::fromUtf8(app.readAll());
             return m_output.contains(fragment) || app.state() == QProcess::NotRunning;
@@ -331,6 +335,30 @@ TEST_F(LocalBackend, StoppedServerIsStartedAndALaterStartFindsNothingToDo)
     const auto second = start(dir);
     EXPECT_EQ(second.outcome, Outcome::Ready);
     EXPECT_FALSE(second.ranScripts) << "a running server with everything applied needs no script";
+}
+
+TEST_F(LocalBackend, AStoppedServerWithEverythingAppliedIsStartedWithoutTheScripts)
+{
+    const QString dir = copyOfTemplate();
+    // A start that applied everything records it; the server then stops, as when the application quits.
+    ASSERT_EQ(start(dir).outcome, Outcome::Ready);
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);
+    ASSERT_FALSE(isRunning(dir));
+    QFile::remove(dir + QStringLiteral("/.app-started"));
+
+    QList<Step> steps;
+    const auto result = start(dir, kTools, &steps);
+    ASSERT_EQ(result.outcome, Outcome::Ready) << result.detail.toStdString();
+    EXPECT_TRUE(result.ranScripts) << "the server had to be started";
+    EXPECT_TRUE(result.log.isEmpty()) << "no script ran: " << result.log.toStdString();
+    EXPECT_TRUE(steps.contains(Step::Start));
+    EXPECT_EQ(steps.constLast(), Step::Ready);
+    EXPECT_TRUE(isRunning(dir));
+    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) > 0 from public.\"AlmancaKelimelerTablo\"")), QStringLiteral("t"));
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/.app-started"))) << "the application stops it when it quits";
+    // The scripts can stop it (their lock was let go).
+    EXPECT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);
+    EXPECT_FALSE(isRunning(dir));
 }
 
 TEST_F(LocalBackend, StaleServerFilesAreRecovered)
@@ -542,6 +570,10 @@ TEST_F(LocalBackend, FirstStartCreatesTheBackendShowsTheWelcomeScreenAndStopsThe
     ASSERT_TRUE(launchUntil(app, QStringLiteral(QUILLAVAR_BINARY), dir, QStringLiteral("First route /")))
         << m_output.toStdString();
     EXPECT_FALSE(m_output.contains(QStringLiteral("First route /homepage")));
+    // The welcome screen does not wait for the creation, which goes on behind it.
+    const QString created = QStringLiteral("the local backend made ready in the background runs");
+    EXPECT_FALSE(m_output.contains(created)) << "the welcome screen came only after the creation";
+    ASSERT_TRUE(launchUntil(app, QString(), dir, created)) << m_output.toStdString();
     ASSERT_TRUE(isRunning(dir));
     EXPECT_NE(sql(dir, QStringLiteral("select count(*) from public.\"AlmancaKelimelerTablo\"")), QStringLiteral("0"))
         << "the learning content is loaded";
@@ -898,3 +930,56 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
 }
 
 } // namespace
+
+TEST(LocalBackendWait, ARequestWaitsForTheStartAndAFailureForTheLearnersChoice)
+{
+    // Scripts whose first start fails as a full disk would make it fail, and whose next one succeeds.
+    QTemporaryDir root;
+    const QString tools = root.filePath(QStringLiteral("tools"));
+    QDir().mkpath(tools + QStringLiteral("/scripts"));
+    QFile script(tools + QStringLiteral("/scripts/local-backend"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("count=$QUILLAVAR_BACKEND_DIR/.starts\n"
+                 "n=$(cat \"$count\" 2>/dev/null || echo 0); echo $((n + 1)) > \"$count\"\n"
+                 "echo '@step create'; sleep 0.3\n"
+                 "if [ \"$n\" = 0 ]; then echo 'initdb: could not create directory: No space left on device' >&2; exit 1; fi\n"
+                 "echo '@step ready'\n");
+    script.close();
+
+    const struct
+    {
+        const char *name;
+        bool retry;
+    } cases[] = {{"the learner tries again", true}, {"the learner gives up", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        const QString dir = scratch.filePath(QStringLiteral("backend"));
+        LocalBackendLauncher launcher(dir, tools);
+        LocalBackendWait wait;
+        QSignalSpy started(&wait, &LocalBackendWait::waitStarted);
+        QSignalSpy ended(&wait, &LocalBackendWait::waitEnded);
+        wait.hold(&launcher, launcher.ensureRunning());
+        EXPECT_TRUE(wait.requestsWait(dir));
+        EXPECT_FALSE(wait.requestsWait(scratch.filePath(QStringLiteral("another"))));
+
+        auto request = testing_support::start(wait.untilReady());
+        EXPECT_EQ(started.count(), 1);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return wait.failed(); }, 30000));
+        EXPECT_TRUE(wait.detail().contains(QStringLiteral("No space left on device"))) << wait.detail().toStdString();
+        QTest::qWait(100);
+        EXPECT_FALSE(request->done) << "the request waits for the learner";
+
+        if (c.retry)
+            wait.retry();
+        else
+            wait.giveUp();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return request->done; }, 30000));
+        ASSERT_FALSE(request->error);
+        EXPECT_EQ(*request->value, c.retry);
+        EXPECT_FALSE(wait.failed());
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_EQ(wait.requestsWait(dir), !c.retry) << "a start that succeeded lets every request through";
+    }
+}
+

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -477,6 +478,37 @@ TEST(FirstScreens, AnimationsPauseWhileTheScreenIsNotSeen)
         c.uncover();
         EXPECT_TRUE(waitUntil([&] { return breathes() && turns(); }));
     }
+}
+
+TEST(FirstScreens, AnIdleWelcomeScreenRestsAfterOneRoundAndTheLearnerSetsItGoing)
+{
+    QTemporaryDir profile;
+    AppRun run(profile.path(), /*offline=*/true);
+    run.openOn(QStringLiteral("/"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    auto *ctrl = static_cast<WelcomeScreenController *>(welcomeController(run));
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ctrl->breathing(); }, 3000));
+    ctrl->setTaglineIntervalMs(40);
+    ctrl->wake();
+    const int first = ctrl->taglineIndex();
+    QSet<int> shown;
+    QObject::connect(ctrl, &WelcomeScreenController::taglineChanged, ctrl, [&] { shown.insert(ctrl->taglineIndex()); });
+    ASSERT_TRUE(waitUntil([&] { return ctrl->resting(); }, 3000));
+    EXPECT_EQ(shown.size(), ctrl->taglines().size()) << "every language was shown once before the rest";
+    EXPECT_EQ(ctrl->taglineIndex(), first);
+    EXPECT_FALSE(ctrl->taglineTurning());
+    EXPECT_FALSE(ctrl->breathing());
+    const qreal breath = ctrl->breath();
+    QTest::qWait(300);
+    EXPECT_EQ(ctrl->taglineIndex(), first) << "nothing moves while the screen rests";
+    EXPECT_EQ(ctrl->breath(), breath);
+
+    QTest::mouseMove(run.window(), QPoint(200, 200));
+    QTest::mouseMove(run.window(), QPoint(220, 210));
+    EXPECT_TRUE(waitUntil([&] { return ctrl->taglineTurning() && ctrl->breathing(); }))
+        << "the pointer moved over the screen: it goes on";
+    EXPECT_TRUE(waitUntil([&] { return ctrl->taglineIndex() != first; }));
 }
 
 TEST(FirstScreens, TheLogoBreathesFromRestToFullAndBack)

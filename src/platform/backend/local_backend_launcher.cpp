@@ -5,18 +5,26 @@
 #include <QCoro/QCoroSignal>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcess>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <chrono>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +42,8 @@ constexpr int kLogLines = 2000;
 constexpr qint64 kServerLogTail = 16 * 1024;
 /** The exit status of "local-backend start" when the server stopped during the update. */
 constexpr int kServerStoppedCode = 8;
+/** How long a server launched without the scripts may take to accept connections. */
+constexpr int kLaunchWaitMs = 30000;
 
 /** The live launchers of this process (all on the main thread). */
 QList<LocalBackendLauncher *> &launchers()
@@ -90,11 +100,172 @@ int holdInUseLock(const QString &backendDir)
     return fd;
 }
 
+/** The PostgreSQL server programs' folder, as the scripts find it (empty: none installed). */
+QString serverBinDir()
+{
+    if (QFileInfo(QStringLiteral("/usr/lib/postgresql/15/bin/postgres")).isExecutable())
+        return QStringLiteral("/usr/lib/postgresql/15/bin");
+    const QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &version : versions) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(version);
+        if (QFileInfo(bin + QStringLiteral("/postgres")).isExecutable())
+            return bin;
+    }
+    return {};
+}
+
+/**
+ * Launches \a postgres on the cluster of \a backendDir as a daemon of its own, the
+ * way pg_ctl does but without its shells (nor runuser's session set-up when run as
+ * root: the server then runs as the postgres user, as the scripts run it): double
+ * fork, new session, "/" as working folder, output appended to the server log.
+ * Only async-signal-safe calls run between fork and exec: all is prepared before.
+ */
+bool spawnServer(const QString &postgres, const QString &backendDir)
+{
+    const QByteArray program = QFile::encodeName(postgres);
+    const QByteArray dataDir = QFile::encodeName(backendDir + QStringLiteral("/pgdata"));
+    const QByteArray socketDir = QFile::encodeName(backendDir + QStringLiteral("/run"));
+    const QByteArray logPath = QFile::encodeName(backendDir + QStringLiteral("/log/server.log"));
+    const char *argv[] = {program.constData(), "-D", dataDir.constData(), "-k", socketDir.constData(), nullptr};
+    bool switchUser = false;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+    if (::geteuid() == 0) {
+        const passwd *server = ::getpwnam("postgres");
+        if (!server)
+            return false;
+        switchUser = true;
+        uid = server->pw_uid;
+        gid = server->pw_gid;
+        int count = 32;
+        groups.resize(count);
+        if (::getgrouplist("postgres", gid, groups.data(), &count) < 0) {
+            groups.resize(count);
+            ::getgrouplist("postgres", gid, groups.data(), &count);
+        }
+        groups.resize(count);
+    }
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        // The intermediate process: its child, the server, is adopted by init.
+        if (::fork() != 0)
+            ::_exit(0);
+        ::setsid();
+        if (::chdir("/") != 0)
+            ::_exit(126);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int log = ::open(logPath.constData(), O_WRONLY | O_APPEND | O_CREAT, 0600);
+        if (in < 0 || log < 0)
+            ::_exit(126);
+        ::dup2(in, 0);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        // Nothing of the application (its locks above all) may live on in the server.
+        if (::syscall(SYS_close_range, 3U, ~0U, 0U) != 0) {
+            for (int open = 3; open < 4096; ++open)
+                ::close(open);
+        }
+        if (switchUser
+            && (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+            ::_exit(126);
+        ::execv(argv[0], const_cast<char *const *>(argv));
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/**
+ * Starts the server of a backend whose files were all applied before and that
+ * is merely stopped, without the scripts: the server with the settings the scripts
+ * give it, the start/stop lock held (returned in \a lockFd) until the server
+ * is ready. False, with nothing changed, when anything stands in the way; the
+ * scripts then do the start with all their checks.
+ */
+bool launchStoppedServer(const QString &backendDir, int *lockFd)
+{
+    const QString bin = serverBinDir();
+    if (bin.isEmpty() || !QFileInfo::exists(backendDir + QStringLiteral("/pgdata/PG_VERSION")))
+        return false;
+    const QByteArray lockPath = QFile::encodeName(backendDir + QStringLiteral("/.lock"));
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // Another start or a stop is under way: the scripts wait for it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const auto fail = [fd]() {
+        ::close(fd);
+        return false;
+    };
+    // A pid file the server left when it was killed is handled by the scripts.
+    if (QFileInfo::exists(backendDir + QStringLiteral("/pgdata/postmaster.pid")))
+        return fail();
+    QFile marker(backendDir + QLatin1Char('/') + QLatin1String(kStartedByAppFile));
+    if (!marker.open(QIODevice::WriteOnly))
+        return fail();
+    marker.close();
+    if (!spawnServer(bin + QStringLiteral("/postgres"), backendDir)) {
+        qCWarning(lcLocalBackend) << "the server of" << backendDir << "could not be launched";
+        return fail();
+    }
+    *lockFd = fd;
+    return true;
+}
+
+/**
+ * Waits until the server of \a backendDir accepts connections (false: it did not
+ * within \a timeoutMs, or went away). The server writes its state into its pid
+ * file ("starting", then "ready"): the wait ends with the write that says so.
+ */
+QCoro::Task<bool> untilAccepting(QString backendDir, int timeoutMs)
+{
+    const QString pgdata = backendDir + QStringLiteral("/pgdata");
+    const QString pidFile = pgdata + QStringLiteral("/postmaster.pid");
+    QFileSystemWatcher watcher;
+    watcher.addPath(pgdata);
+    QElapsedTimer clock;
+    clock.start();
+    bool seenPidFile = false;
+    // A change wakes the wait at once; the timeouts only guard against a change
+    // the watcher could not see.
+    constexpr std::chrono::milliseconds guard(250);
+    while (clock.elapsed() < timeoutMs) {
+        if (QFileInfo::exists(pidFile)) {
+            seenPidFile = true;
+            if (!watcher.files().contains(pidFile))
+                watcher.addPath(pidFile);
+            if (serverReady(backendDir))
+                co_return true;
+            auto written = qCoro(&watcher, &QFileSystemWatcher::fileChanged, guard);
+            co_await written;
+        } else if (seenPidFile) {
+            co_return false; // the server went away again
+        } else {
+            auto created = qCoro(&watcher, &QFileSystemWatcher::directoryChanged, guard);
+            co_await created;
+        }
+    }
+    co_return false;
+}
+
 struct Probe
 {
     int inUseFd = -1;
     QByteArray digest;
     bool current = false;
+    /** The server was stopped with everything applied and has been launched here. */
+    bool launched = false;
+    /** The start/stop lock, held while the launched server gets ready. */
+    int lockFd = -1;
 };
 
 LocalBackendLauncher::Result closed()
@@ -340,8 +511,12 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
             p.inUseFd = holdInUseLock(backendDir);
         p.digest = toolsDigest(toolsDir);
         QFile recorded(backendDir + QLatin1Char('/') + QLatin1String(kAppliedDigestFile));
-        p.current = serverReady(backendDir) && recorded.open(QIODevice::ReadOnly)
-            && recorded.readAll().trimmed() == p.digest;
+        const bool applied = recorded.open(QIODevice::ReadOnly) && recorded.readAll().trimmed() == p.digest;
+        p.current = applied && serverReady(backendDir);
+        // The usual case after a reboot or a quit: only the server is to be started, and
+        // it boots here, while the window and its QML are being made.
+        if (applied && !p.current && (lockHeld || p.inUseFd >= 0))
+            p.launched = launchStoppedServer(backendDir, &p.lockFd);
         return p;
     };
     QFuture<Probe> probing = QtConcurrent::run(job);
@@ -360,6 +535,22 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         Result ready;
         ready.outcome = Outcome::Ready;
         co_return ready;
+    }
+    if (probe.launched) {
+        setStep(Step::Start);
+        const bool accepting = co_await untilAccepting(backendDir, kLaunchWaitMs);
+        ::close(probe.lockFd);
+        if (!self)
+            co_return closed();
+        if (accepting) {
+            setStep(Step::Ready);
+            // Something had to be done (as when the scripts start it): a recovery tells so.
+            Result ready;
+            ready.outcome = Outcome::Ready;
+            ready.ranScripts = true;
+            co_return ready;
+        }
+        qCWarning(lcLocalBackend) << "the server did not get ready in time; the scripts take over";
     }
 
     Result result;

@@ -3,6 +3,7 @@
 #include "platform/backend/auth_wire.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/local_backend_launcher.h"
+#include "platform/backend/local_backend_wait.h"
 #include "platform/backend/pg_url.h"
 #include "platform/backend/pq_library.h"
 #include "platform/backend/storage_key.h"
@@ -358,6 +359,19 @@ QCoro::Task<QJsonValue> LocalPgTransport::catalog(QByteArray sql, QList<std::opt
 QCoro::Task<PgConnection::Values> LocalPgTransport::execute(QList<PgConnection::Statement> statements)
 {
     QPointer<LocalPgTransport> self(this);
+    // A backend being created while the learner reads the first screens: the
+    // first request that needs it waits for it (the window shows the progress).
+    if (LocalBackendWait *wait = LocalBackendWait::instance(); wait->requestsWait(m_backendDir)) {
+        const bool ready = co_await wait->untilReady();
+        if (!self)
+            throw gone();
+        if (!ready) {
+            const auto last = wait->lastResult();
+            throw BackendError(BackendError::Kind::Network, QStringLiteral("local_backend_stopped"),
+                               QStringLiteral("the learning database could not be prepared"), 503,
+                               last ? last->detail : QString());
+        }
+    }
     const QList<PgConnection::Statement> again = statements;
     bool sent = false;
     std::optional<BackendError> failure;

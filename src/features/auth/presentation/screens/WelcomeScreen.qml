@@ -13,6 +13,28 @@ RoutePage {
         active: page.seen
     }
     readonly property var pal: ctrl.palette
+
+    // The tagline and the logo rest after a round without the learner; any sign of them
+    // (the pointer moved, a touch, a key) sets them going again.
+    // Hover is delivered again with every frame while the pointer stands still: only a
+    // pointer that moved counts.
+    HoverHandler {
+        id: hover
+        property point last: Qt.point(-1, -1)
+        onPointChanged: {
+            const p = hover.point.scenePosition
+            if (p.x !== last.x || p.y !== last.y) {
+                last = p
+                ctrl.wake()
+            }
+        }
+    }
+    TapHandler {
+        acceptedDevices: PointerDevice.TouchScreen
+        gesturePolicy: TapHandler.DragThreshold
+        onPressedChanged: ctrl.wake()
+    }
+    Keys.onPressed: (event) => { ctrl.wake(); event.accepted = false }
     // Every text falls back to a literal where no catalogue is installed.
     property AppLocalizations t: L10n.t
     readonly property string textLocale: t ? t.localeName : "tr"

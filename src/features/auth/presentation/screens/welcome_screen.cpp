@@ -95,8 +95,13 @@ WelcomeScreenController::WelcomeScreenController(AppState *app, QObject *parent)
     // The tagline turns while the screen exists; the timer dies with it.
     m_taglineTimer.setInterval(kTaglineIntervalMs);
     connect(&m_taglineTimer, &QTimer::timeout, this, [this]() {
-        m_taglineIndex = (m_taglineIndex + 1) % int(taglines().size());
+        const int count = int(taglines().size());
+        m_taglineIndex = (m_taglineIndex + 1) % count;
         Q_EMIT taglineChanged();
+        if (++m_turnsSinceWake >= count) {
+            m_resting = true;
+            updateTimers();
+        }
     });
     m_taglineTimer.start();
     m_breathTimer.setInterval(kBreathStepMs);
@@ -125,13 +130,23 @@ void WelcomeScreenController::startBreathing()
     updateTimers();
 }
 
+void WelcomeScreenController::wake()
+{
+    m_turnsSinceWake = 0;
+    if (!m_resting)
+        return;
+    m_resting = false;
+    updateTimers();
+}
+
 void WelcomeScreenController::updateTimers()
 {
-    if (m_active)
+    const bool moving = m_active && !m_resting;
+    if (moving)
         m_taglineTimer.start();
     else
         m_taglineTimer.stop();
-    if (m_active && m_breathStarted)
+    if (moving && m_breathStarted)
         m_breathTimer.start();
     else
         m_breathTimer.stop();
@@ -222,6 +237,10 @@ void WelcomeScreenController::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    // Seen again (uncovered, restored): a new round.
+    if (active)
+        m_turnsSinceWake = 0;
+    m_resting = m_resting && !active;
     updateTimers();
     Q_EMIT activeChanged();
 }

@@ -66,6 +66,11 @@ class WelcomeScreenController : public QObject
 
 public:
     static constexpr int kTaglineIntervalMs = 2400;
+    /**
+     * After the tagline has turned through every language once without the learner
+     * moving the pointer, pressing a key or the screen being covered, the tagline and the
+     * logo rest: an idle screen draws nothing until the learner is back (wake()).
+     */
     /** One way of the logo's breath. */
     static constexpr int kBreathHalfMs = 5000;
     /**
@@ -96,6 +101,12 @@ public:
     qreal breath() const;
     /** Whether the breath's timer runs. */
     bool breathing() const { return m_breathTimer.isActive(); }
+    /** Whether the tagline and the breath rest after a round without the learner. */
+    bool resting() const { return m_resting; }
+    /** The learner did something on the screen: the tagline and breath go on for another round. */
+    Q_INVOKABLE void wake();
+    /** For tests: a shorter turn of the tagline. */
+    void setTaglineIntervalMs(int ms) { m_taglineTimer.setInterval(ms); }
     /** The entrance is over: the logo starts breathing (while the screen is seen). */
     Q_INVOKABLE void startBreathing();
     /** The breath after \a elapsedMs of breathing. */
@@ -132,6 +143,8 @@ private:
     int m_taglineIndex = 0;
     bool m_active = true;
     bool m_breathStarted = false;
+    bool m_resting = false;
+    int m_turnsSinceWake = 0;
     qint64 m_breathElapsedMs = 0;
     QTimer m_breathTimer;
     QTimer m_taglineTimer;
