@@ -6,10 +6,11 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/storage_client.h"
 
-#include <QCoroFuture>
+#include <QCoro/QCoroFuture>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
@@ -144,9 +145,9 @@ QCoro::Task<void> ProfileProvider::loadProfile()
         if (!extra && backend) {
             // An account whose settings row is missing gets one; the server sets its times.
             try {
+                const QJsonObject yeniSatir{{QStringLiteral("id"), *userId}};
                 const QJsonArray made = co_await backend->from(QStringLiteral("kullanici_profilleri"))
-                                            .upsert(QJsonObject{{QStringLiteral("id"), *userId}},
-                                                    QStringLiteral("id"))
+                                            .upsert(yeniSatir, QStringLiteral("id"))
                                             .select(QStringLiteral("*"))
                                             .execute();
                 if (!self)
@@ -214,11 +215,9 @@ QCoro::Task<bool> ProfileProvider::saveProfile()
         static const QRegularExpression email(QStringLiteral("^[\\w.-]+@([\\w-]+\\.)+[\\w-]{2,4}$"));
         if (!email.match(m_editEmail).hasMatch())
             throw ProfilHatasi(QStringLiteral("Please enter a valid email"));
-        co_await backend->from(QStringLiteral("kullanicilar"))
-            .update(QJsonObject{{QStringLiteral("full_name"), m_editFullName.trimmed()},
-                                {QStringLiteral("email"), m_editEmail.trimmed()}})
-            .eq(QStringLiteral("id"), *userId)
-            .execute();
+        const QJsonObject kimlik{{QStringLiteral("full_name"), m_editFullName.trimmed()},
+                                 {QStringLiteral("email"), m_editEmail.trimmed()}};
+        co_await backend->from(QStringLiteral("kullanicilar")).update(kimlik).eq(QStringLiteral("id"), *userId).execute();
         if (!self)
             co_return false;
         const QString yeni = m_editKullaniciAdi.trimmed().toLower();
@@ -233,13 +232,11 @@ QCoro::Task<bool> ProfileProvider::saveProfile()
         // The level and the language live in the account row here; the preferences column is
         // left to the features that own its keys.
         const QString dil = m_editNativeLanguage.trimmed();
-        co_await backend->from(QStringLiteral("kullanicilar"))
-            .update(QJsonObject{
-                {QStringLiteral("current_level"),
-                 m_editCurrentLevel ? QJsonValue(*m_editCurrentLevel) : QJsonValue(QJsonValue::Null)},
-                {QStringLiteral("native_language"), dil.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(dil)}})
-            .eq(QStringLiteral("id"), *userId)
-            .execute();
+        const QJsonObject ogrenme{
+            {QStringLiteral("current_level"),
+             m_editCurrentLevel ? QJsonValue(*m_editCurrentLevel) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("native_language"), dil.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(dil)}};
+        co_await backend->from(QStringLiteral("kullanicilar")).update(ogrenme).eq(QStringLiteral("id"), *userId).execute();
         if (!self)
             co_return false;
         m_duzenlemeModu = false;
@@ -267,11 +264,9 @@ QCoro::Task<void> ProfileProvider::kullaniciAdiniUygula(QString userId, QString 
     if (!backend)
         throw ProfilHatasi(QStringLiteral("User not logged in"));
     try {
-        co_await backend->from(QStringLiteral("kullanicilar"))
-            .update(QJsonObject{{QStringLiteral("kullanici_adi"), yeni},
-                                {QStringLiteral("kullanici_adi_degisti_at"), localIso(now())}})
-            .eq(QStringLiteral("id"), userId)
-            .execute();
+        const QJsonObject ad{{QStringLiteral("kullanici_adi"), yeni},
+                             {QStringLiteral("kullanici_adi_degisti_at"), localIso(now())}};
+        co_await backend->from(QStringLiteral("kullanicilar")).update(ad).eq(QStringLiteral("id"), userId).execute();
     } catch (const BackendError &e) {
         if (e.code() == QLatin1String("23505"))
             throw ProfilHatasi(QString::fromLatin1(kAlinmis));
@@ -321,7 +316,8 @@ QCoro::Task<bool> ProfileProvider::uploadProfilePicture(QString filePath)
         const std::optional<QString> userId = sessionUserId(backend);
         if (!userId)
             throw ProfilHatasi(QStringLiteral("User not logged in"));
-        const ReadFile file = co_await QtConcurrent::run(readWhole, filePath);
+        QFuture<ReadFile> reading = QtConcurrent::run(readWhole, filePath);
+        const ReadFile file = co_await reading;
         if (!self)
             co_return false;
         if (!file.error.isEmpty())
@@ -339,11 +335,9 @@ QCoro::Task<bool> ProfileProvider::uploadProfilePicture(QString filePath)
         if (!backend)
             throw ProfilHatasi(QStringLiteral("User not logged in"));
         const QString url = backend->storage().from(QStringLiteral("avatars")).getPublicUrl(path);
-        co_await backend->from(QStringLiteral("kullanicilar"))
-            .update(QJsonObject{{QStringLiteral("profile_picture_url"), url},
-                                {QStringLiteral("updated_at"), localIso(now())}})
-            .eq(QStringLiteral("id"), *userId)
-            .execute();
+        const QJsonObject resim{{QStringLiteral("profile_picture_url"), url},
+                                {QStringLiteral("updated_at"), localIso(now())}};
+        co_await backend->from(QStringLiteral("kullanicilar")).update(resim).eq(QStringLiteral("id"), *userId).execute();
         if (!self)
             co_return false;
         co_await loadProfile();

@@ -29,7 +29,7 @@ RoutePage {
                 Layout.alignment: Qt.AlignTop
                 name: kart.iconName
                 size: 26
-                color: page.theme.scheme.primary
+                color: kart.theme.scheme.primary
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -40,14 +40,14 @@ RoutePage {
                     text: kart.title
                     font.bold: true
                     wrapMode: Text.Wrap
-                    color: page.theme.scheme.onSurface
+                    color: kart.theme.scheme.onSurface
                 }
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: kart.body
                     wrapMode: Text.Wrap
-                    color: page.theme.scheme.onSurfaceVariant
+                    color: kart.theme.scheme.onSurfaceVariant
                 }
             }
         }

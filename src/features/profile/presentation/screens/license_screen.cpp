@@ -5,7 +5,7 @@
 #include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
-#include <QCoroFuture>
+#include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -84,12 +84,13 @@ QCoro::Task<void> OpenSourceLicensesController::doOpen(AcikKaynakBileseni bilese
 {
     QPointer<OpenSourceLicensesController> self(this);
     // The text is read off the window's thread: a licence file can be long.
-    const QString text = co_await QtConcurrent::run([path = bilesen.licenseFile]() -> QString {
+    QFuture<QString> reading = QtConcurrent::run([path = bilesen.licenseFile]() -> QString {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll());
     });
+    const QString text = co_await reading;
     if (!self || !m_app)
         co_return;
     if (text.trimmed().isEmpty()) {

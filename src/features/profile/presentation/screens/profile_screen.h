@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/profile/domain/providers/profile_provider.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -11,7 +13,6 @@
 
 class AppLocalizations;
 class AppState;
-class ProfileProvider;
 
 /**
  * The profile screen ("/profil"): what it shows of the app-wide profile state, the form checks,

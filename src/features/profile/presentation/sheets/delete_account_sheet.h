@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/popup_host.h"
 #include "features/auth/data/repositories/auth_repository.h"
 
 #include <QCoro/QCoroTask>
@@ -10,8 +11,6 @@
 #include <optional>
 
 class AppState;
-class PopupHost;
-class PopupRequest;
 
 /** The last step of an account deletion: a sheet in which the registered e-mail is typed. */
 class DeleteAccountSheet
