@@ -38,6 +38,11 @@ void registerRoutes(RouteTable &routes)
                 }});
     // Sentence building; opened by the home screen, a learning-path step and the daily tour.
     routes.add(QStringLiteral("/cumle_siralama_calisma"), {QStringLiteral("CumleOlusturmaScreen.qml"), {}, {}, {}});
+    // The learner's own screens, from the home screen's settings category. "/ayarlar" takes the
+    // text "gunlukHedef" as its argument to open at the daily-goal band (the today card's question).
+    routes.add(QStringLiteral("/ayarlar"), {QStringLiteral("SettingsScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/profil"), {QStringLiteral("ProfileScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/yardim"), {QStringLiteral("HelpScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

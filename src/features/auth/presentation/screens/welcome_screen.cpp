@@ -4,34 +4,10 @@
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/domain/startup_route.h"
 #include "platform/prefs/preference_store.h"
+#include "shared/domain/arayuz_dilleri.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
 #include <QLocale>
-
-namespace {
-
-struct Language
-{
-    const char *code;
-    const char *name;
-    const char *flag;
-};
-
-// Interface languages in the order the screen lists them.
-const Language kInterfaceLanguages[] = {
-    {"tr", "Türkçe", "tr"}, {"de", "Deutsch", "de"}, {"en", "English", "gb"}, {"ar", "العربية", "eg"},
-    {"ru", "Русский", "ru"}, {"pl", "Polski", "pl"}, {"uk", "Українська", "uk"}, {"ro", "Română", "ro"},
-};
-const char *const kContentLanguages[] = {"tr", "en", "ar", "ru", "pl", "uk", "ro"};
-
-QVariantMap languageEntry(const Language &l)
-{
-    return {{QStringLiteral("code"), QString::fromUtf8(l.code)},
-            {QStringLiteral("name"), QString::fromUtf8(l.name)},
-            {QStringLiteral("flag"), QStringLiteral("qrc:/assets/flags/%1.svg").arg(QLatin1String(l.flag))}};
-}
-
-} // namespace
 
 WelcomePalette WelcomePalette::_LightPalette()
 {
@@ -164,20 +140,12 @@ WelcomePalette WelcomeScreenController::palette() const
 
 QVariantList WelcomeScreenController::interfaceLanguages() const
 {
-    QVariantList out;
-    for (const Language &l : kInterfaceLanguages)
-        out << languageEntry(l);
-    return out;
+    return arayuz_dilleri::entries(arayuz_dilleri::interfaceLanguages());
 }
 
 QVariantList WelcomeScreenController::contentLanguages() const
 {
-    QVariantList out;
-    for (const char *code : kContentLanguages)
-        for (const Language &l : kInterfaceLanguages)
-            if (qstrcmp(l.code, code) == 0)
-                out << languageEntry(l);
-    return out;
+    return arayuz_dilleri::entries(arayuz_dilleri::contentLanguages());
 }
 
 QString WelcomeScreenController::selectedInterfaceCode() const
@@ -190,18 +158,13 @@ QString WelcomeScreenController::selectedInterfaceCode() const
 int WelcomeScreenController::currentLanguageIndex() const
 {
     const QString code = selectedInterfaceCode();
-    for (int i = 0; i < int(std::size(kInterfaceLanguages)); ++i)
-        if (code == QLatin1String(kInterfaceLanguages[i].code))
-            return i;
-    return 0; // Turkish
+    const int i = arayuz_dilleri::interfaceIndex(code);
+    return i < 0 ? 0 : i; // Turkish when unknown
 }
 
 QString WelcomeScreenController::nativeLanguageName(const QString &code)
 {
-    for (const Language &l : kInterfaceLanguages)
-        if (code == QLatin1String(l.code))
-            return QString::fromUtf8(l.name);
-    return {};
+    return arayuz_dilleri::nativeName(code);
 }
 
 QString WelcomeScreenController::selectedContentCode() const

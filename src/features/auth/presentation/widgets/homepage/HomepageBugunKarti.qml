@@ -75,6 +75,30 @@ Rectangle {
                          : durum.renk === "secondary" ? card.theme.scheme.onSurfaceVariant
                          : card.theme.scheme.onSurface
                 }
+                ToolButton {
+                    id: hedefButonu
+                    objectName: "bugunKartiHedefAyarla"
+                    visible: durum.hedefSorusu
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 500
+                    ToolTip.text: L10n.t ? L10n.t.tzSetup : "Tagesziel festlegen"
+                    Accessible.name: ToolTip.text
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: durum.hedefAyarla()
+                    contentItem: IconGlyph {
+                        name: "flag"
+                        size: 20
+                        color: card.theme.scheme.primary
+                    }
+                    background: Rectangle {
+                        radius: 18
+                        color: card.theme.scheme.primary
+                        opacity: hedefButonu.down ? 0.16 : (hedefButonu.hovered || hedefButonu.visualFocus) ? 0.10 : 0.06
+                    }
+                }
                 IconGlyph {
                     name: "expand_more"
                     size: 22

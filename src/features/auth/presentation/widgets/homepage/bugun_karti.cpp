@@ -70,6 +70,7 @@ void HomepageBugunKartiDurumu::yenidenHesapla()
     }
 
     m_ulasildi = ulasildi;
+    m_hedefSorusu = !hedef && aktif;
     if (!hedef) {
         m_renk = QStringLiteral("secondary");
         if (!yuklendi) {
@@ -94,6 +95,12 @@ void HomepageBugunKartiDurumu::yenidenHesapla()
                         : QStringLiteral("Tagesziel: %1 / %2 Fragen").arg(bugun).arg(*hedef);
     }
     Q_EMIT changed();
+}
+
+void HomepageBugunKartiDurumu::hedefAyarla()
+{
+    if (m_app)
+        m_app->navigator()->pushNamed(QStringLiteral("/ayarlar"), QStringLiteral("gunlukHedef"));
 }
 
 QCoro::Task<void> HomepageBugunKartiDurumu::dunuOku()

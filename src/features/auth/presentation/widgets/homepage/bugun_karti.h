@@ -29,6 +29,8 @@ class HomepageBugunKartiDurumu : public QObject
     Q_PROPERTY(QString renk READ renk NOTIFY changed)
     /** The header icon by name. */
     Q_PROPERTY(QString ikon READ ikon NOTIFY changed)
+    /** The line asks for a daily goal (no goal yet, an active learner): it offers the way to the goal band. */
+    Q_PROPERTY(bool hedefSorusu READ hedefSorusu NOTIFY changed)
 
 public:
     using Bugun = std::function<QDate()>;
@@ -45,9 +47,12 @@ public:
     QString renk() const { return m_renk; }
     QString ikon() const { return m_ulasildi ? QStringLiteral("emoji_events") : QStringLiteral("event_available"); }
     bool konfetiGosterildi() const { return m_konfetiGosterildi; }
+    bool hedefSorusu() const { return m_hedefSorusu; }
 
     /** Folds or unfolds the daily-study band. */
     Q_INVOKABLE void acKapa();
+    /** Answers the line's question: opens the settings at the daily-goal band. */
+    Q_INVOKABLE void hedefAyarla();
     /** Evaluates everything again (values, texts and the confetti rule). */
     void yenidenHesapla();
 
@@ -67,6 +72,7 @@ private:
     std::optional<bool> m_oncekiUlasildi;
     bool m_konfetiGosterildi = false;
     bool m_ulasildi = false;
+    bool m_hedefSorusu = false;
     QString m_metin;
     QString m_renk;
     /** Yesterday's questions, once read for the line of an active learner without a goal. */

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// Help: how speech output works. The dictionary's refresh row joins it once the app has a dictionary.
+RoutePage {
+    id: page
+    objectName: "helpScreen"
+    readonly property var theme: App.theme.current
+
+    header: ProfilAppBar { title: L10n.t ? L10n.t.helpTitle : "Yardım" }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 48
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(flick.width - 32, 720)
+            x: (flick.width - width) / 2
+            y: 16
+            spacing: 0
+
+            AyarKarti {
+                AyarSatiri {
+                    id: ttsEntry
+                    objectName: "ttsHelpEntry"
+                    iconName: "help_outline"
+                    title: L10n.t ? L10n.t.ttsHelpTitle : "Seslendirme (TTS)"
+                    onClicked: expanded = !expanded
+                    trailing: "expand"
+                }
+                ColumnLayout {
+                    objectName: "ttsHelpBody"
+                    visible: ttsEntry.expanded
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.bottomMargin: 16
+                    spacing: 10
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: L10n.t ? L10n.t.ttsHelpIntro : "Kelimeleri ve cümleleri sesli duyabilirsin."
+                        wrapMode: Text.Wrap
+                        color: page.theme.scheme.onSurface
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: L10n.t ? L10n.t.ttsHelpAndroidTitle : "Android'de ses dosyası ekleme (isteğe bağlı)"
+                        wrapMode: Text.Wrap
+                        font.bold: true
+                        color: page.theme.scheme.onSurface
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
+                        text: L10n.t ? L10n.t.ttsHelpAndroidSteps : ""
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        lineHeight: 1.6
+                        color: page.theme.scheme.onSurfaceVariant
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,283 @@
+// The profile state and the learner's own account on the real local backend: saving and the
+// user-name rules, the suggestion, the picture upload and its bucket's rules, the role that
+// stays the owner's, and an account deletion that leaves no row of the learner behind.
+
+#include "backend_test_support.h"
+#include "support/test_support.h"
+
+#include "core/services/app_services.h"
+#include "features/profile/domain/providers/profile_provider.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+#include "platform/backend/storage_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+
+namespace {
+
+const QString kPassword = QStringLiteral("gizli-sifre-123");
+
+QString uniqueName(const QString &stem)
+{
+    return stem + QString::number(QRandomGenerator::global()->bounded(100000, 999999));
+}
+
+/** Every (table.column = count) of the schemas the app uses whose uuid or text column holds \a id. */
+QStringList rowsNaming(const QString &id)
+{
+    const QString sql = QStringLiteral(
+        "select c.table_schema || '.' || c.table_name || '.' || c.column_name || '=' || n.cnt "
+        "from information_schema.columns c "
+        "join information_schema.tables t on t.table_schema = c.table_schema and t.table_name = c.table_name "
+        "  and t.table_type = 'BASE TABLE' "
+        "cross join lateral (select (xpath('/row/n/text()', query_to_xml(format('select count(*) as n from %I.%I "
+        "  where %I::text = %L', c.table_schema, c.table_name, c.column_name, '%1'), false, true, '')))[1]::text::int "
+        "  as cnt) n "
+        "where c.table_schema in ('public', 'ic', 'storage', 'auth') "
+        "  and c.data_type in ('uuid', 'text', 'character varying') and n.cnt > 0 "
+        "order by 1").arg(id);
+    QStringList out;
+    for (const QStringList &row : backend_test::adminRows(sql))
+        out.append(row.value(0));
+    return out;
+}
+
+class ProfileBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        member = backend_test::signedUpMember(QStringLiteral("profil"), kPassword);
+        appServices().backend = member.client.get();
+        provider = std::make_unique<ProfileProvider>(member.client.get(), nullptr, [this] { return now; });
+    }
+    void TearDown() override
+    {
+        provider.reset();
+        appServices() = AppServices{};
+    }
+
+    QString column(const QString &name) const
+    {
+        return backend_test::adminValue(
+            QStringLiteral("select coalesce(%1::text, '<null>') from kullanicilar where id = '%2'").arg(name, member.id));
+    }
+
+    /** A picture file named \a name in the test's folder. */
+    QString pictureFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QDateTime now = QDateTime::currentDateTime();
+    backend_test::SignedUpMember member;
+    std::unique_ptr<ProfileProvider> provider;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ProfileBackend, SaveWritesTheBuffersAndTheUserNameRulesHold)
+{
+    await(provider->loadProfile());
+    ASSERT_TRUE(provider->hasProfile()) << provider->errorMessage().toStdString();
+    EXPECT_FALSE(provider->hasError());
+
+    const QString name = uniqueName(QStringLiteral("ayse_"));
+    provider->setDuzenlemeModu(true);
+    provider->setEditFullName(QStringLiteral("  Ayşe Yılmaz "));
+    provider->setEditKullaniciAdi(QStringLiteral("  ") + name.toUpper() + QStringLiteral(" "));
+    provider->setEditCurrentLevelText(QStringLiteral("B1"));
+    provider->setEditNativeLanguage(QStringLiteral("   "));
+    ASSERT_TRUE(await(provider->saveProfile())) << provider->errorMessage().toStdString();
+    EXPECT_FALSE(provider->duzenlemeModu());
+    EXPECT_EQ(column(QStringLiteral("full_name")), QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(column(QStringLiteral("kullanici_adi")), name);
+    EXPECT_EQ(column(QStringLiteral("current_level")), QStringLiteral("B1"));
+    EXPECT_EQ(column(QStringLiteral("native_language")), QStringLiteral("<null>"));
+    EXPECT_EQ(provider->profile()->kullaniciAdi.value_or(QString()), name);
+
+    // The stored name in capitals and blanks is no change: no rule is tested, the save succeeds.
+    provider->setDuzenlemeModu(true);
+    provider->setEditKullaniciAdi(QStringLiteral(" ") + name.toUpper());
+    provider->setEditNativeLanguage(QStringLiteral("Türkçe"));
+    ASSERT_TRUE(await(provider->saveProfile())) << provider->errorMessage().toStdString();
+    EXPECT_EQ(column(QStringLiteral("native_language")), QStringLiteral("Türkçe"));
+
+    // A second change within 30 days is refused; what was written before it stays written.
+    provider->setDuzenlemeModu(true);
+    provider->setEditFullName(QStringLiteral("Neuer Name"));
+    provider->setEditKullaniciAdi(name + QStringLiteral("x"));
+    EXPECT_FALSE(await(provider->saveProfile()));
+    EXPECT_TRUE(provider->errorMessage().contains(QLatin1String(ProfileProvider::kSinir)))
+        << provider->errorMessage().toStdString();
+    EXPECT_TRUE(provider->duzenlemeModu()) << "a failed save stays in edit mode";
+    EXPECT_FALSE(provider->isSaving());
+    EXPECT_EQ(column(QStringLiteral("full_name")), QStringLiteral("Neuer Name"));
+    EXPECT_EQ(column(QStringLiteral("kullanici_adi")), name);
+
+    // Thirty days later (by the state holder's clock and the server's record) it may change.
+    backend_test::adminExec(QStringLiteral("update kullanicilar set kullanici_adi_degisti_at = now() - interval '31 days' "
+                                           "where id = '%1'").arg(member.id));
+    await(provider->loadProfile());
+    provider->setDuzenlemeModu(true);
+    provider->setEditKullaniciAdi(name + QStringLiteral("x"));
+    EXPECT_TRUE(await(provider->saveProfile())) << provider->errorMessage().toStdString();
+    EXPECT_EQ(column(QStringLiteral("kullanici_adi")), name + QStringLiteral("x"));
+}
+
+TEST_F(ProfileBackend, RefusedNamesAndAddressesSayWhy)
+{
+    const QString taken = uniqueName(QStringLiteral("vergeben"));
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("andere"), kPassword);
+    backend_test::adminExec(QStringLiteral("update kullanicilar set kullanici_adi = '%1' where id = '%2'").arg(taken, other.id));
+    await(provider->loadProfile());
+
+    struct Case
+    {
+        QString name;
+        QString email;
+        const char *expected;
+    } cases[] = {
+        {taken, {}, ProfileProvider::kAlinmis},
+        {QStringLiteral("ab"), {}, ProfileProvider::kGecersiz},
+        {QStringLiteral("-abc"), {}, ProfileProvider::kGecersiz},
+        {QStringLiteral("admin"), {}, ProfileProvider::kGecersiz}, // reserved: the server's answer carries the key
+        {QString(), QStringLiteral(" a@example.org"), "Exception: Please enter a valid email"},
+    };
+    for (const Case &c : cases) {
+        provider->setDuzenlemeModu(true);
+        if (!c.email.isEmpty())
+            provider->setEditEmail(c.email);
+        provider->setEditKullaniciAdi(c.name);
+        EXPECT_FALSE(await(provider->saveProfile())) << c.name.toStdString();
+        EXPECT_TRUE(provider->errorMessage().contains(QLatin1String(c.expected)))
+            << c.name.toStdString() << ": " << provider->errorMessage().toStdString();
+        EXPECT_EQ(column(QStringLiteral("kullanici_adi")), QStringLiteral("<null>"));
+        await(provider->loadProfile());
+    }
+}
+
+TEST_F(ProfileBackend, TheSuggestionIsAFreeValidName)
+{
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<QString> suggestion = await(provider->rastgeleKullaniciAdiOner());
+        ASSERT_TRUE(suggestion.has_value());
+        EXPECT_TRUE(ProfileProvider::kullaniciAdiGecerli(*suggestion)) << suggestion->toStdString();
+        EXPECT_EQ(backend_test::adminValue(
+                      QStringLiteral("select count(*) from kullanicilar where kullanici_adi = '%1'").arg(*suggestion)),
+                  QStringLiteral("0"));
+    }
+    const std::optional<QString> suggestion = await(provider->rastgeleKullaniciAdiOner());
+    await(provider->loadProfile());
+    provider->setDuzenlemeModu(true);
+    provider->setEditKullaniciAdi(*suggestion);
+    EXPECT_TRUE(await(provider->saveProfile())) << provider->errorMessage().toStdString();
+
+    // Without a session the procedure is refused, and the suggestion is simply absent.
+    await(member.client->auth()->signOut());
+    EXPECT_FALSE(await(provider->rastgeleKullaniciAdiOner()).has_value());
+}
+
+TEST_F(ProfileBackend, APictureIsStoredUnderTheLearnersFolderAndShown)
+{
+    await(provider->loadProfile());
+    const QByteArray bytes("\x89PNG fake picture bytes");
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("photo.PNG"), bytes))))
+        << provider->errorMessage().toStdString();
+    ASSERT_TRUE(provider->profile()->profilePictureUrl.has_value());
+    const QUrl url(*provider->profile()->profilePictureUrl);
+    ASSERT_TRUE(url.isLocalFile()) << url.toString().toStdString();
+    QFile stored(url.toLocalFile());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), bytes);
+    EXPECT_TRUE(url.fileName().startsWith(QLatin1String("profile_"))) << url.fileName().toStdString();
+    EXPECT_TRUE(url.fileName().endsWith(QLatin1String(".PNG")));
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select metadata ->> 'mimetype' from storage.objects "
+                                                      "where bucket_id = 'avatars' and name like '%1/%'").arg(member.id)),
+              QStringLiteral("image/PNG"));
+
+    // Nobody writes into another learner's folder, and a guest writes no picture at all.
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("fremd"), kPassword);
+    FileOptions options;
+    options.contentType = QStringLiteral("image/png");
+    EXPECT_TRUE(backend_test::refusal(other.client->storage().from(QStringLiteral("avatars"))
+                                          .upload(member.id + QStringLiteral("/x.png"), "x", options)).has_value());
+    std::unique_ptr<BackendClient> guest = backend_test::localClient();
+    await(guest->initialize());
+    await(guest->auth()->signInAnonymously());
+    const QString guestId = guest->auth()->currentUser()->id;
+    EXPECT_TRUE(backend_test::refusal(guest->storage().from(QStringLiteral("avatars"))
+                                          .upload(guestId + QStringLiteral("/x.png"), "x", options)).has_value());
+    options.contentType = QStringLiteral("text/plain");
+    EXPECT_TRUE(backend_test::refusal(member.client->storage().from(QStringLiteral("avatars"))
+                                          .upload(member.id + QStringLiteral("/x.txt"), "x", options)).has_value())
+        << "only images";
+}
+
+TEST_F(ProfileBackend, TheRoleIsRefusedEvenWhereAColumnRightWouldAllowIt)
+{
+    // The column rights already refuse it; the trigger refuses it too, with those rights opened.
+    backend_test::adminExec(QStringLiteral("grant update (app_role) on public.kullanicilar to authenticated"));
+    const std::optional<BackendError> refused = backend_test::refusal(
+        member.client->from(QStringLiteral("kullanicilar"))
+            .update(QJsonObject{{QStringLiteral("app_role"), QStringLiteral("admin")}})
+            .eq(QStringLiteral("id"), member.id)
+            .execute());
+    backend_test::adminExec(QStringLiteral("revoke update (app_role) on public.kullanicilar from authenticated"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->code(), QStringLiteral("42501"));
+    EXPECT_EQ(column(QStringLiteral("app_role")), QStringLiteral("user"));
+    // The owner still sets roles.
+    backend_test::adminExec(QStringLiteral("update kullanicilar set app_role = 'admin' where id = '%1'").arg(member.id));
+    EXPECT_EQ(column(QStringLiteral("app_role")), QStringLiteral("admin"));
+}
+
+TEST_F(ProfileBackend, DeletionLeavesNoRowOfTheLearner)
+{
+    // Rows in the learner's tables: the account, settings, activity, a picture.
+    await(provider->loadProfile());
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("me.jpg"), "jpeg"))))
+        << provider->errorMessage().toStdString();
+    await(member.client->rpc(QStringLiteral("profil_tercih_yaz"),
+                             QJsonObject{{QStringLiteral("p_anahtar"), QStringLiteral("gunluk_hedef")},
+                                         {QStringLiteral("p_deger"), QJsonObject{{QStringLiteral("aktif"), true},
+                                                                                {QStringLiteral("soru"), 20}}}}));
+    await(member.client->rpc(QStringLiteral("update_daily_stats"),
+                             QJsonObject{{QStringLiteral("puan_val"), 10},
+                                         {QStringLiteral("kelime_tur_val"), QStringLiteral("kelime")}}));
+    const QStringList before = rowsNaming(member.id);
+    for (const char *table : {"public.kullanicilar.id", "public.kullanici_profilleri.id", "public.user_daily_activity.user_id",
+                              "storage.objects.owner", "auth.users.id"})
+        EXPECT_TRUE(before.filter(QLatin1String(table)).size() == 1) << table << " in " << before.join(u' ').toStdString();
+
+    await(member.client->rpc(QStringLiteral("delete_own_account")));
+    EXPECT_EQ(rowsNaming(member.id), QStringList()) << "rows of the deleted learner remain";
+
+    // Another learner's rows stay.
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("bleibt"), kPassword);
+    EXPECT_FALSE(rowsNaming(other.id).isEmpty());
+}
+
+TEST_F(ProfileBackend, WithoutASessionTheLoadSaysSo)
+{
+    await(member.client->auth()->signOut());
+    await(provider->loadProfile());
+    EXPECT_EQ(provider->errorMessage(), QStringLiteral("Exception: User not logged in"));
+    EXPECT_FALSE(provider->isLoading());
+    EXPECT_FALSE(provider->hasProfile());
+}

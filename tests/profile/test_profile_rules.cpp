@@ -1,0 +1,123 @@
+// The profile's pure rules: the user-name pattern and the 30-day limit, the avatar's object
+// name and type, the deletion sheet's e-mail match and the profile screen's error messages.
+
+#include "features/profile/domain/providers/profile_provider.h"
+#include "features/profile/presentation/screens/profile_screen.h"
+#include "features/profile/presentation/sheets/delete_account_sheet.h"
+#include "l10n/app_localizations_lookup.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+TEST(ProfileRules, UserNamePattern)
+{
+    struct Case
+    {
+        const char *name;
+        bool valid;
+    } cases[] = {
+        {"a", true},          // one letter
+        {"7", true},          // one digit
+        {"ab", false},        // two characters never match
+        {"abc", true},
+        {"a-b", true},
+        {"a_b", true},
+        {"-ab", false},       // begins with a hyphen
+        {"ab_", false},       // ends with an underscore
+        {"_", false},
+        {"Abc", false},       // upper case (the save lower-cases first)
+        {"ab c", false},
+        {"äbc", false},
+        {"abc.def", false},
+        {"", false},
+        {"a23456789012345678901234567890", true},   // 30 characters
+        {"a234567890123456789012345678901", false}, // 31 characters
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProfileProvider::kullaniciAdiGecerli(QString::fromUtf8(c.name)), c.valid) << c.name;
+}
+
+TEST(ProfileRules, WholeDaysSinceTheLastChange)
+{
+    const QDateTime now(QDate(2025, 3, 31), QTime(12, 0));
+    struct Case
+    {
+        qint64 secondsAgo;
+        qint64 days;
+    } cases[] = {
+        {0, 0},
+        {29 * 86400 + 23 * 3600, 29}, // 29 days and 23 hours: still inside the limit
+        {30 * 86400 - 1, 29},
+        {30 * 86400, 30},             // 30 whole days: a change is allowed again
+        {45 * 86400, 45},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ProfileProvider::tamGun(now.addSecs(-c.secondsAgo), now), c.days) << c.secondsAgo;
+        EXPECT_EQ(ProfileProvider::tamGun(now.addSecs(-c.secondsAgo), now) < ProfileProvider::kDegisimGunu,
+                  c.days < 30);
+    }
+}
+
+TEST(ProfileRules, AvatarObjectNameKeepsTheExtensionAsGiven)
+{
+    struct Case
+    {
+        const char *file;
+        const char *object;
+        const char *type;
+    } cases[] = {
+        {"/home/a/photo.PNG", "u1/profile_1700000000000.PNG", "image/PNG"},
+        {"/home/a/photo.jpg", "u1/profile_1700000000000.jpg", "image/jpg"},
+        {"/home/a/photo", "u1/profile_1700000000000.jpg", "image/jpg"},
+        {"/home/a.b/photo", "u1/profile_1700000000000.jpg", "image/jpg"}, // a dot in the folder is not an extension
+        {"/home/a/my.holiday.webp", "u1/profile_1700000000000.webp", "image/webp"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ProfileProvider::avatarObjectPath(QStringLiteral("u1"), QString::fromUtf8(c.file), 1700000000000),
+                  QString::fromUtf8(c.object));
+        EXPECT_EQ(ProfileProvider::avatarContentType(QString::fromUtf8(c.file)), QString::fromUtf8(c.type));
+    }
+}
+
+TEST(ProfileRules, DeletionEmailMatch)
+{
+    const std::optional<QString> none;
+    const std::optional<QString> mixed = QStringLiteral("Ayse.Test@Example.org");
+    struct Case
+    {
+        std::optional<QString> registered;
+        const char *typed;
+        bool matches;
+    } cases[] = {
+        {none, "", true}, // an account without an e-mail needs no confirmation
+        {mixed, "", false},
+        {mixed, "ayse.test@example.org", true},
+        {mixed, "  AYSE.TEST@EXAMPLE.ORG ", true},
+        {mixed, "ayse.test@example.or", false},
+        {mixed, "ayse test@example.org", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DeleteAccountSheet::_emailMatches(c.registered, QString::fromUtf8(c.typed)), c.matches) << c.typed;
+}
+
+TEST(ProfileRules, SaveFailureMessages)
+{
+    const std::unique_ptr<AppLocalizations> catalogue = lookupAppLocalizations(u"tr");
+    ASSERT_NE(catalogue, nullptr);
+    const AppLocalizations *tr = catalogue.get();
+    struct Case
+    {
+        const char *description;
+        bool present;
+        QString expected;
+    } cases[] = {
+        {"", false, *tr->text(u"authErrorUnknown")},
+        {"Exception: kullaniciAdiAlinmis", true, *tr->text(u"kullaniciAdiAlinmis")},
+        {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir")},
+        {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz")},
+        {"network down", true, tr->kursErrorWithMessage(QStringLiteral("network down"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProfileScreenController::_hataMesaji(QString::fromUtf8(c.description), c.present, tr), c.expected)
+            << c.description;
+}

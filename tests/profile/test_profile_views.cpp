@@ -1,0 +1,214 @@
+// The settings, profile, help and licence screens in a running app: the interface language and
+// the theme change everything at once, the today card's question leads to the goal band, a
+// profile is edited and an account deleted into a fresh guest session. Screenshots in Turkish
+// and Arabic go to the build's screenshot folder.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "features/auth/presentation/widgets/homepage/bugun_karti.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
+#include "features/profile/domain/providers/profile_provider.h"
+#include "platform/backend/auth_client.h"
+#include "l10n/app_localizations_lookup.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui_test;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+QString textOf(AppRun &run, const char *objectName)
+{
+    QQuickItem *item = run.item(QString::fromLatin1(objectName));
+    return item ? item->property("text").toString() : QString();
+}
+
+bool onRoute(AppRun &run, const QString &name)
+{
+    QQuickItem *page = run.currentPage();
+    auto *entry = page ? page->property("routeEntry").value<RouteEntry *>() : nullptr;
+    return entry && entry->name() == name;
+}
+
+} // namespace
+
+TEST(SettingsScreen, TheInterfaceLanguageSwitchesTheWholeAppAtOnce)
+{
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path(), /*offline=*/true);
+        await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+        run.openOn(QStringLiteral("/homepage"));
+        run.state().navigator()->pushNamed(QStringLiteral("/ayarlar"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("settingsScreen")));
+        EXPECT_EQ(textOf(run, "profilBaslik"), texts(run).settings());
+        EXPECT_FALSE(run.item(QStringLiteral("contentLanguageCard"))->isVisible()) << "only for a German interface";
+        EXPECT_TRUE(run.item(QStringLiteral("language_tr"))->property("selected").toBool());
+
+        run.click(run.waitForItem(QStringLiteral("language_de")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().catalogue()->languageCode() == QLatin1String("de"); }));
+        const std::unique_ptr<AppLocalizations> de = lookupAppLocalizations(u"de");
+        EXPECT_EQ(textOf(run, "profilBaslik"), de->settings());
+        EXPECT_TRUE(run.item(QStringLiteral("language_de"))->property("selected").toBool());
+        EXPECT_FALSE(run.item(QStringLiteral("language_tr"))->property("selected").toBool());
+        ASSERT_TRUE(waitUntil([&] { return run.item(QStringLiteral("contentLanguageCard"))->isVisible(); }));
+        EXPECT_EQ(run.item(QStringLiteral("content_de")), nullptr) << "German is no content language";
+        EXPECT_TRUE(run.item(QStringLiteral("content_en"))->property("selected").toBool()) << "English without a choice";
+        run.click(run.waitForItem(QStringLiteral("content_uk")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->contentChoice() == QLatin1String("uk"); }));
+
+        // The page below follows too, without being opened again.
+        run.state().navigator()->pop();
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        run.state().navigator()->pushNamed(QStringLiteral("/ayarlar"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("settingsScreen")));
+        run.click(run.waitForItem(QStringLiteral("language_ar")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->rightToLeft(); }));
+        EXPECT_FALSE(run.item(QStringLiteral("contentLanguageCard"))->isVisible());
+        EXPECT_EQ(run.state().localeProvider()->contentChoice(), QStringLiteral("uk")) << "the stored choice stays";
+        QTest::qWait(100);
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("settings_ar"))));
+    }
+    // The choice is kept for the next start.
+    {
+        AppRun again(profile.path(), /*offline=*/true);
+        again.openOn(QStringLiteral("/ayarlar"));
+        ASSERT_TRUE(again.waitForPage(QStringLiteral("settingsScreen")));
+        EXPECT_EQ(again.state().localeProvider()->languageCode(), QStringLiteral("ar"));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SettingsScreen, ThemeVersionAndTheTodayCardsQuestion)
+{
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path(), /*offline=*/true);
+        await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+        run.openOn(QStringLiteral("/homepage"));
+
+        // The today card's question opens the settings at the goal band.
+        HomepageBugunKartiDurumu card(&run.state(), run.state().istatistikProvider(), new GunlukHedefProvider, nullptr);
+        card.hedefAyarla();
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("settingsScreen")));
+        QQuickItem *band = run.item(QStringLiteral("gunlukHedefBandi"));
+        ASSERT_NE(band, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return band->hasActiveFocus(); }));
+
+        run.click(run.waitForItem(QStringLiteral("segment_2")));
+        EXPECT_EQ(run.state().themeProvider()->themeMode(), ThemeProvider::ThemeMode::Dark);
+        EXPECT_TRUE(run.state().themeProvider()->effectiveDark());
+        run.click(run.waitForItem(QStringLiteral("segment_2")));
+        EXPECT_EQ(run.state().themeProvider()->themeMode(), ThemeProvider::ThemeMode::Dark) << "choosing it again changes nothing";
+        run.click(run.waitForItem(QStringLiteral("segment_1")));
+        EXPECT_EQ(run.state().themeProvider()->themeMode(), ThemeProvider::ThemeMode::Light);
+        EXPECT_FALSE(run.item(QStringLiteral("versionRow"))->property("subtitle").toString().isEmpty());
+        QTest::qWait(100);
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("settings_tr"))));
+
+        // Licences: the sources, then the components with their installed licence texts.
+        run.click(run.waitForItem(QStringLiteral("licensesRow")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("licenseScreen")));
+        run.click(run.waitForItem(QStringLiteral("openSourceLicenses")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("openSourceLicensesScreen")));
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("licenses_tr"))));
+        run.click(run.waitForItem(QStringLiteral("component_0")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("licenseTextScreen")));
+        EXPECT_TRUE(run.item(QStringLiteral("licenseText"))->property("text").toString().contains(QLatin1String("Qt")));
+
+        run.state().navigator()->pushNamed(QStringLiteral("/yardim"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("helpScreen")));
+        EXPECT_FALSE(run.item(QStringLiteral("ttsHelpBody"))->isVisible());
+        run.click(run.waitForItem(QStringLiteral("ttsHelpEntry")));
+        EXPECT_TRUE(run.item(QStringLiteral("ttsHelpBody"))->isVisible());
+        QTest::qWait(250);
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("help_tr"))));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ProfileScreen, AGuestIsInvitedAndHasNoAccountSection)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    signInAsGuest(run);
+    run.openOn(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("profilMisafirKarti"), 8000), nullptr);
+    EXPECT_FALSE(run.item(QStringLiteral("profilHesap"))->isVisible());
+    EXPECT_FALSE(run.item(QStringLiteral("profilHata"))->isVisible());
+}
+
+TEST(ProfileScreen, EditSaveAndDeleteTheAccountIntoAFreshGuestSession)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profilekran"));
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    const QString id = run.client().auth()->currentUser()->id;
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
+    EXPECT_FALSE(run.item(QStringLiteral("profilMisafirKarti"))->isVisible());
+    EXPECT_FALSE(run.item(QStringLiteral("profilKullaniciAdiSatiri"))->isVisible()) << "no user name yet";
+
+    run.click(run.waitForItem(QStringLiteral("profilDuzenle")));
+    ProfileProvider *p = run.state().get<ProfileProvider>();
+    ASSERT_TRUE(p->duzenlemeModu());
+    p->setEditFullName(QStringLiteral("Deniz Kaya"));
+    p->setEditCurrentLevelText(QStringLiteral("A2"));
+    run.click(run.waitForItem(QStringLiteral("profilKaydet")));
+    ASSERT_TRUE(waitUntil([&] { return !p->duzenlemeModu() && !p->isSaving(); }, 8000));
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select full_name || ' ' || current_level from kullanicilar where id = '%1'").arg(id)),
+              QStringLiteral("Deniz Kaya A2"));
+    ASSERT_TRUE(waitUntil([&] { return textOf(run, "profilAd") == QLatin1String("Deniz Kaya"); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_tr"))));
+
+    // Deletion: the confirmation, then the sheet that wants the registered address.
+    run.click(run.waitForItem(QStringLiteral("profilHesabiSil")));
+    run.click(run.waitForItem(QStringLiteral("confirmationConfirm")));
+    QQuickItem *button = run.waitForItem(QStringLiteral("deleteAccountButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "nothing typed yet";
+    QQuickItem *field = run.waitForItem(QStringLiteral("deleteEmailField"));
+    field->forceActiveFocus();
+    QTest::keyClicks(run.window(), QStringLiteral("wrong@example.org"));
+    ASSERT_TRUE(waitUntil([&] { return run.item(QStringLiteral("deleteEmailMismatch"))->isVisible(); }));
+    EXPECT_FALSE(button->isEnabled());
+    field->setProperty("text", QString());
+    QTest::keyClicks(run.window(), QStringLiteral(" ") + email.toUpper());
+    ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }));
+    run.click(button);
+
+    ASSERT_TRUE(waitUntil([&] { return onRoute(run, QStringLiteral("/homepage")); }, 15000));
+    ASSERT_TRUE(run.client().auth()->currentUser().has_value());
+    EXPECT_TRUE(run.client().auth()->currentUser()->isAnonymous);
+    EXPECT_NE(run.client().auth()->currentUser()->id, id);
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from auth.users where id = '%1'").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from kullanicilar where id = '%1'").arg(id)),
+              QStringLiteral("0"));
+}
