@@ -292,6 +292,55 @@ TEST_F(CumleProvider, ExternalSessionUsesTheStageAndRestores)
     EXPECT_EQ(store->getString(u"cumle_olusturma_calisma_modu"_s), std::nullopt) << "the mode is not stored";
 }
 
+TEST_F(CumleProvider, AStepOrExamSectionDrawsTheSentencesOfItsStage)
+{
+    const question_test::Session alice = question_test::member(u"co-step-stage"_s);
+    auto p = provider(alice.client.get());
+    // The learner works on guided stage 1 (short statements of A1): a step's stage replaces it.
+    p->updateSeciliMod(u"rehberli"_s);
+    ASSERT_TRUE(await(p->modCAsamaYukle()));
+    ASSERT_EQ(p->aktifAsama(), 1);
+
+    // Each stage's own structure must show up among its step's sentences.
+    const struct
+    {
+        int asama;
+        QString kendiYapisi;
+    } cases[] = {{6, u"NS"_s}, {9, u"RS"_s}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.asama);
+        const QString asama = u"from cumle_asamalari where asama_id = %1"_s.arg(c.asama);
+        const QString seviye = backend_test::adminValue(u"select seviye "_s + asama);
+        const QStringList strukturler = backend_test::adminValue(u"select array_to_string(strukturler, ',') "_s + asama)
+                                            .split(u',', Qt::SkipEmptyParts);
+        const int enAz = adminInt(u"select kelime_sayisi_min "_s + asama);
+        const int enCok = adminInt(u"select kelime_sayisi_max "_s + asama);
+        ASSERT_TRUE(strukturler.contains(c.kendiYapisi));
+
+        ASSERT_TRUE(await(p->hariciOturumKur(15, c.asama)));
+        await(p->oturumuBaslat());
+        QSet<QString> gorulen;
+        for (int i = 0; i < 15; ++i) {
+            ASSERT_TRUE(p->soru().has_value()) << "question " << i;
+            const CumleSorusu &soru = *p->soru();
+            EXPECT_EQ(soru.duzey, seviye);
+            EXPECT_TRUE(strukturler.contains(soru.struktur)) << soru.struktur.toStdString();
+            const int kelime = adminInt(u"select kelime_sayisi from \"AlmancaCumlelerTablo\" where id = %1"_s.arg(soru.id));
+            EXPECT_GE(kelime, enAz);
+            EXPECT_LE(kelime, enCok);
+            gorulen.insert(soru.struktur);
+            await(p->sonrakiSoru());
+        }
+        EXPECT_TRUE(gorulen.contains(c.kendiYapisi)) << "the step's structure is drawn";
+        p->hariciOturumuKapat();
+    }
+    // The learner's own stage is back in force.
+    EXPECT_EQ(p->calismaModu(), u"rehberli"_s);
+    await(p->sonrakiSoru());
+    ASSERT_TRUE(p->soru().has_value());
+    EXPECT_EQ(p->soru()->struktur, u"AS"_s);
+}
+
 TEST_F(CumleProvider, LevelCountsComeFromTheServer)
 {
     const question_test::Session alice = question_test::member(u"co-counts"_s);
