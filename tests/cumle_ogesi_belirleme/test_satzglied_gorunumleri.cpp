@@ -171,6 +171,26 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     closeTopPopup();
 }
 
+TEST_F(SatzgliedGorunumleri, WithAutoAdvanceOffTheResultSheetWaitsForItsButton)
+{
+    page()->setProperty("gecikmeMs", 100);
+    page()->setProperty("tikMs", 100);
+    await(p->updateOtomatikIlerleme(false));
+    basla();
+    for (qint64 grup : p->soru()->dogruGruplar)
+        run->click(chipOf(grup));
+    ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().size() == p->soru()->dogruGruplar.size(); }));
+    run->click(item(u"satzgliedKontrol"_s));
+    ASSERT_NE(item(u"satzgliedResultSheet"_s), nullptr);
+    // Far past the countdown of 0.1 s plus one tick: still open, without a countdown line.
+    QTest::qWait(800);
+    EXPECT_EQ(page()->property("sonucKapanislari").toInt(), 0);
+    EXPECT_FALSE(run->item(u"satzgliedGeriSayim"_s)->isVisible());
+    run->click(item(u"satzgliedDevam"_s));
+    ASSERT_TRUE(waitUntil([&] { return page()->property("sonucKapanislari").toInt() == 1; }));
+    await(p->updateOtomatikIlerleme(true));
+}
+
 TEST_F(SatzgliedGorunumleri, ScreenshotsInBothThemesAndScriptDirections)
 {
     page()->setProperty("gecikmeMs", 600000);

@@ -378,6 +378,23 @@ TEST_F(SatzgliedProvider, SwitchesTakeEffectOnTheAnswer)
     EXPECT_EQ(store->getBool(u"satzglied_otomatik_ilerleme"_s), false);
 }
 
+TEST_F(SatzgliedProvider, ANewLearnerGetsTheRolesAndTensesOfThePresetShown)
+{
+    const question_test::Session alice = question_test::member(u"sg-new-preset"_s);
+    auto p = provider(alice.client.get());
+    await(p->initPreferences());
+    ASSERT_EQ(p->seciliPreset(), SatzgliedPreset::baslangic);
+    ASSERT_EQ(p->seviye(), u"A1"_s);
+    const QStringList roller = efektifRolSetiHesapla(u"A1"_s, SatzgliedPreset::baslangic);
+    EXPECT_EQ(p->seciliRoller(), roller) << "the roles the wizard's selected preset stands for";
+    EXPECT_EQ(p->seciliTempuslar(), efektifTempusSetiHesapla(u"A1"_s, SatzgliedPreset::baslangic));
+    start(*p);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(roller.contains(p->soru()->hedefRol)) << p->soru()->hedefRol.toStdString();
+        answer(*p, false);
+    }
+}
+
 TEST_F(SatzgliedProvider, WithoutAUserNothingIsFetchedAndChecksStayLocal)
 {
     auto client = backend_test::localClient();

@@ -8,6 +8,7 @@
 #include "platform/backend/backend_error.h"
 #include "platform/prefs/preference_store.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -290,6 +291,84 @@ TEST_F(CumleProvider, ExternalSessionUsesTheStageAndRestores)
     EXPECT_EQ(p->calismaModu(), u"serbest"_s);
     EXPECT_EQ(p->aktifAsama(), std::nullopt);
     EXPECT_EQ(store->getString(u"cumle_olusturma_calisma_modu"_s), std::nullopt) << "the mode is not stored";
+}
+
+TEST_F(CumleProvider, AStepOrExamSectionDrawsTheSentencesOfItsStage)
+{
+    const question_test::Session alice = question_test::member(u"co-step-stage"_s);
+    auto p = provider(alice.client.get());
+    // The learner works on guided stage 1 (short statements of A1): a step's stage replaces it.
+    p->updateSeciliMod(u"rehberli"_s);
+    ASSERT_TRUE(await(p->modCAsamaYukle()));
+    ASSERT_EQ(p->aktifAsama(), 1);
+
+    // Stage 3 asks questions only (no statement can pass), 6 adds subordinate clauses, 9 relative clauses.
+    for (const int asamaId : {3, 6, 9}) {
+        SCOPED_TRACE(asamaId);
+        const QString asama = u"from cumle_asamalari where asama_id = %1"_s.arg(asamaId);
+        const QString seviye = backend_test::adminValue(u"select seviye "_s + asama);
+        const QStringList strukturler = backend_test::adminValue(u"select array_to_string(strukturler, ',') "_s + asama)
+                                            .split(u',', Qt::SkipEmptyParts);
+        const int enAz = adminInt(u"select kelime_sayisi_min "_s + asama);
+        const int enCok = adminInt(u"select kelime_sayisi_max "_s + asama);
+        ASSERT_FALSE(strukturler.isEmpty());
+
+        ASSERT_TRUE(await(p->hariciOturumKur(15, asamaId)));
+        await(p->oturumuBaslat());
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_TRUE(p->soru().has_value()) << "question " << i;
+            const CumleSorusu &soru = *p->soru();
+            EXPECT_EQ(soru.duzey, seviye);
+            EXPECT_TRUE(strukturler.contains(soru.struktur)) << soru.struktur.toStdString();
+            const int kelime = adminInt(u"select kelime_sayisi from \"AlmancaCumlelerTablo\" where id = %1"_s.arg(soru.id));
+            EXPECT_GE(kelime, enAz);
+            EXPECT_LE(kelime, enCok);
+            await(p->sonrakiSoru());
+        }
+        p->hariciOturumuKapat();
+    }
+    // The learner's own stage is back in force.
+    EXPECT_EQ(p->calismaModu(), u"rehberli"_s);
+    await(p->sonrakiSoru());
+    ASSERT_TRUE(p->soru().has_value());
+    EXPECT_EQ(p->soru()->struktur, u"AS"_s);
+}
+
+TEST_F(CumleProvider, TheSubordinateClauseStepAsksThePoolWithItsStagesFilters)
+{
+    // What the pool is asked for the step "Sätze bauen: Nebensätze" (stage 6), on a stand-in that
+    // knows the seeded stages and records the pool's parameters.
+    const question_test::Session alice = question_test::member(u"co-step-filter"_s);
+    QHash<int, QJsonArray> asamalar;
+    for (const int id : {1, 6})
+        asamalar.insert(id, question_test::rows(alice, u"cumle_modc_asama_getir"_s, QJsonObject{{u"p_asama_id"_s, id}}));
+    question_test::Recorder kayit;
+    kayit.server().setHandler([asamalar](const testing_support::RecordedRequest &request) {
+        if (request.path.endsWith(u"cumle_modc_asama_getir"_s)) {
+            const int id = QJsonDocument::fromJson(request.body).object().value(u"p_asama_id"_s).toInt();
+            return testing_support::CannedResponse::json(200, QJsonDocument(asamalar.value(id)).toJson());
+        }
+        return testing_support::CannedResponse::json(200, QByteArray("[]"));
+    });
+    auto p = provider(kayit.client());
+    p->updateSeciliMod(u"rehberli"_s);
+    ASSERT_TRUE(await(p->modCAsamaYukle()));
+    ASSERT_TRUE(await(p->hariciOturumKur(15, 6)));
+    await(p->oturumuBaslat());
+
+    QJsonObject havuz;
+    for (const testing_support::RecordedRequest &request : kayit.server().requests()) {
+        if (request.path.endsWith(u"get_cumle_pool"_s))
+            havuz = QJsonDocument::fromJson(request.body).object();
+    }
+    ASSERT_FALSE(havuz.isEmpty());
+    const QJsonObject asama = asamalar.value(6).first().toObject();
+    EXPECT_EQ(havuz.value(u"p_duzeyler"_s), (QJsonArray{u"A2"_s}));
+    EXPECT_EQ(havuz.value(u"p_strukturler"_s), asama.value(u"strukturler"_s));
+    EXPECT_TRUE(havuz.value(u"p_strukturler"_s).toArray().contains(u"NS"_s)) << "subordinate clauses may be drawn";
+    EXPECT_EQ(havuz.value(u"p_kelime_min"_s), asama.value(u"kelime_sayisi_min"_s));
+    EXPECT_EQ(havuz.value(u"p_kelime_max"_s), asama.value(u"kelime_sayisi_max"_s));
+    EXPECT_FALSE(havuz.value(u"p_yapilar_blacklist"_s).toArray().contains(u"nebensatz"_s));
 }
 
 TEST_F(CumleProvider, LevelCountsComeFromTheServer)

@@ -456,3 +456,51 @@ TEST_F(PrufungBackend, EachSeededBlockEndsWithAnExamWhoseSectionsAllFindQuestion
         EXPECT_EQ(exam->sonucYuzde(), 100);
     }
 }
+
+TEST_F(PrufungBackend, ASentenceSectionWithoutAQuestionOffersARetryAndASkip)
+{
+    const question_test::Session ogrenci = yonetici(u"pr-no-question"_s);
+    // The sentence engines reach a backend that knows each stage but has no sentence for it.
+    question_test::Recorder bos;
+    for (const char *motor : {"tempus", "satzglied", "cumle"}) {
+        SCOPED_TRACE(motor);
+        const QString asamaProseduru = QLatin1String(motor) + u"_modc_asama_getir"_s;
+        const QJsonArray asama = question_test::rows(ogrenci, asamaProseduru, QJsonObject{{u"p_asama_id"_s, 1}});
+        ASSERT_FALSE(asama.isEmpty());
+        bos.server().setHandler([=](const testing_support::RecordedRequest &request) {
+            const QByteArray govde = request.path.endsWith(asamaProseduru) ? QJsonDocument(asama).toJson() : QByteArray("[]");
+            return testing_support::CannedResponse::json(200, govde);
+        });
+        motorlar(bos.client());
+        const QString adim = sinavAdimi(u"[{\"motor\": \"%1\", \"soru\": 2, \"asama_id\": 1}, {\"motor\": \"artikel\", \"soru\": 1}]"_s
+                                            .arg(QLatin1String(motor)));
+        auto exam = sinav(ogrenci.client.get());
+        await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
+        ASSERT_EQ(exam->durum(), PrufungProvider::Durum::hazir);
+        EXPECT_EQ(exam->aktifMotorMetni(), QString::fromLatin1(motor));
+        EXPECT_TRUE(exam->yanMotorSoruYok()) << "the error with its retry and skip, not an endless load";
+
+        // A retry asks the engine again; still nothing, and nothing is scored.
+        const int istek = bos.server().requests().size();
+        await(exam->yanMotorYenidenDene());
+        EXPECT_TRUE(exam->yanMotorSoruYok());
+        EXPECT_EQ(exam->toplamCevaplanan(), 0);
+        if (QString::fromLatin1(motor) == u"cumle"_s) {
+            EXPECT_GT(bos.server().requests().size(), istek) << "the pool was asked again";
+        }
+
+        // The skip closes the section and gives the engine its settings back; the next section runs.
+        await(exam->bolumuAtla());
+        EXPECT_FALSE(exam->yanMotorSoruYok());
+        EXPECT_EQ(exam->aktifMotorMetni(), u"artikel"_s);
+        EXPECT_TRUE(exam->acikYanMotorlar().isEmpty());
+        EXPECT_FALSE(tempus->hariciOturum());
+        EXPECT_FALSE(satzglied->hariciOturum());
+        EXPECT_FALSE(cumle->hariciOturum());
+        cevapla(*exam, true);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(exam->durum(), PrufungProvider::Durum::bitti);
+        EXPECT_EQ(exam->sonucYuzde(), 100) << "only the answered question counts";
+        exam.reset();
+    }
+}

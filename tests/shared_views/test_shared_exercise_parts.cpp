@@ -94,6 +94,29 @@ TEST(SonucGeriSayimi, AStoppedOrRestartedCountdownNeverClosesEarlyOrTwice)
     }
 }
 
+TEST(SonucGeriSayimi, WithAutoAdvanceOffItNeverShowsNorCloses)
+{
+    // Off before the start (the learner's switch), or switched off while the line counts.
+    for (const bool sayarken : {false, true}) {
+        SCOPED_TRACE(sayarken);
+        SonucGeriSayimi sayac;
+        sayac.setBekleme(1);
+        sayac.setGecikmeMs(40);
+        sayac.setTikMs(40);
+        QSignalSpy kapat(&sayac, &SonucGeriSayimi::kapat);
+        if (!sayarken)
+            sayac.setOtomatik(false);
+        sayac.baslat();
+        if (sayarken) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return sayac.gosteriliyor(); }, 1000));
+            sayac.setOtomatik(false);
+        }
+        EXPECT_FALSE(kapat.wait(300));
+        EXPECT_FALSE(sayac.gosteriliyor());
+        EXPECT_FALSE(sayac.calisiyor());
+    }
+}
+
 // --- Word-type labels ---------------------------------------------------------------------
 
 TEST(KelimeTuruEtiketi, EveryCodeHasItsLabelInTheCatalogueOrInEnglish)

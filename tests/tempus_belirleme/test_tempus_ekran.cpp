@@ -13,6 +13,7 @@
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "features/tempus_belirleme/presentation/screens/tempus_belirleme_screen.h"
 #include "platform/backend/auth_client.h"
+#include "shared/presentation/question_views/theme_scope.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QFont>
@@ -122,6 +123,51 @@ double cumleBoyutu(AppRun &run)
 }
 
 } // namespace
+
+TEST(TempusEkran, TheResultSheetWearsTheChosenLookAndWaitsForItsButtonWithAutoAdvanceOff)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    WritesSettled settled;
+    TempusBelirlemeProvider *p = uyeOl(run, u"tempus-otomatik"_s);
+    await(p->updateGorunumTuru(2));
+    await(p->updateOtomatikIlerleme(false));
+    run.openOn(u"/homepage"_s);
+    run.state().navigator()->pushNamed(kRoute);
+    ASSERT_TRUE(run.waitForPage(kPage));
+    run.click(gorunur(run, u"modCard_serbest"_s));
+    run.click(gorunur(run, u"modContinueButton"_s));
+    for (int i = 0; i < 3; ++i)
+        run.click(gorunur(run, u"wizardNext"_s));
+    ASSERT_TRUE(soruHazir(run, p, 0));
+
+    const auto cevapVer = [&] {
+        const TempusSorusu soru = *p->soru();
+        run.click(gorunur(run, u"tempusSik_%1"_s.arg(soru.dogruIndex)));
+        return gorunur(run, u"tempusResultSheet"_s);
+    };
+    QQuickItem *sheet = cevapVer();
+    ASSERT_NE(sheet, nullptr);
+    auto *kapsam = qobject_cast<ThemeScope *>(qmlAttachedPropertiesObject<ThemeScope>(sheet, false));
+    ASSERT_NE(kapsam, nullptr);
+    EXPECT_EQ(kapsam->look(), u"immersion"_s) << "the sheet wears the question look's theme";
+
+    // Auto-advance off: long after the countdown would have ended, the sheet is still open.
+    QTest::qWait(1700 + 1000 + 800);
+    EXPECT_TRUE(run.item(u"tempusResultSheet"_s) && run.item(u"tempusResultSheet"_s)->isVisible());
+    EXPECT_FALSE(run.item(u"tempusGeriSayim"_s)->isVisible()) << "no countdown line";
+    EXPECT_EQ(p->cevaplanan(), 1);
+    EXPECT_TRUE(p->cevaplandi()) << "no next question yet";
+    run.click(gorunur(run, u"tempusDevam"_s));
+    ASSERT_TRUE(soruHazir(run, p, 1));
+
+    // Auto-advance on: the sheet closes by itself and the next question comes.
+    await(p->updateOtomatikIlerleme(true));
+    ASSERT_NE(cevapVer(), nullptr);
+    EXPECT_TRUE(gizli(run, u"tempusResultSheet"_s));
+    ASSERT_TRUE(soruHazir(run, p, 2));
+}
 
 TEST(TempusEkran, TheWizardIntoAFreeSessionThenTheNewSelectionIntoAGuidedOne)
 {

@@ -266,6 +266,27 @@ TEST_F(TempusProvider, ProfileReaderRules)
     }
 }
 
+TEST_F(TempusProvider, TheSoundEffectSwitchDecidesWhetherAnAnswerSounds)
+{
+    const question_test::Session alice = question_test::member(u"tempus-sfx"_s);
+    const struct
+    {
+        bool acik;
+        QList<int> sesler;
+    } cases[] = {{true, {10, 0}}, {false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.acik);
+        auto p = provider(alice.client.get());
+        QList<int> sesler;
+        p->setSesCalici([&](int puan) { sesler << puan; });
+        await(p->updateSesEfekti(c.acik));
+        start(*p);
+        answer(*p, true);
+        answer(*p, false);
+        EXPECT_EQ(sesler, c.sesler) << "the score's sound on each answer, only with the switch on";
+    }
+}
+
 TEST(TempusProviderLoopback, TheLastResortKeepsTheBlacklists)
 {
     testing_support::LoopbackHttpServer server;

@@ -20,7 +20,6 @@ ResultCountdownSheet {
     property string look: "klasik"
 
     ThemeScope.look: sheet.look
-    butonMetni: L10n.t ? L10n.t.modContinue : "Continue"
 
     function _aciklamaEtiketi(tip) {
         if (!L10n.t)

@@ -167,6 +167,7 @@ QVariantMap SatzgliedGorunum::sonucDegerleri() const
             {u"oncekiOrtalama"_s, s.soruOrt},
             {u"yeniPuan"_s, m_provider->sonDogru() ? 10 + bonus : 0},
             {u"beklemeSaniye"_s, m_provider->beklemeSuresiSaniye()},
+            {u"otomatikIlerleme"_s, m_provider->otomatikIlerleme()},
             {u"soru"_s, soruHaritasi(s)},
             {u"aciklamaTipleri"_s, ipuclari},
             {u"ceviri"_s, m_provider->ceviriMetni()}};

@@ -138,6 +138,48 @@ RoutePage {
         LoadingSpinner { anchors.centerIn: parent }
     }
 
+    // A sentence section whose engine found no question: try again, or go on to the next section.
+    component SoruYok: ColumnLayout {
+        objectName: "prufungSoruYok"
+        Layout.fillWidth: true
+        spacing: 16
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L10n.t ? L10n.t.prufungSectionNoQuestion : "No question could be loaded for this section."
+            color: page.theme.scheme.onSurface
+        }
+        FilledIconButton {
+            objectName: "prufungSoruYokTekrar"
+            Layout.alignment: Qt.AlignHCenter
+            iconName: "refresh"
+            text: L10n.t ? L10n.t.prufungRetry : "Erneut versuchen"
+            onClicked: page.exam.yanMotorYenidenDeneTap()
+        }
+        Button {
+            id: atla
+            objectName: "prufungBolumuAtla"
+            Layout.alignment: Qt.AlignHCenter
+            text: L10n.t ? L10n.t.prufungSkipSection : "Skip this section"
+            onClicked: page.exam.bolumuAtlaTap()
+            contentItem: Label {
+                text: atla.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: page.theme.scheme.primary
+            }
+            background: Rectangle {
+                implicitHeight: 40
+                implicitWidth: 160
+                radius: 20
+                color: "transparent"
+                border.width: atla.visualFocus ? 2 : 1
+                border.color: atla.visualFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+            }
+        }
+    }
+
     // Word section: follows the exam's own word engine.
     Component {
         id: kelimeComp
@@ -366,9 +408,11 @@ RoutePage {
             id: tempus
             spacing: 12
             TempusGorunum { id: tg; provider: page.exam ? page.exam.tempus : null }
-            Yukleniyor { visible: !tg.soru || tg.soru.almancaCumle === undefined }
+            readonly property bool soruYok: page.exam !== null && page.exam.yanMotorSoruYok
+            SoruYok { visible: tempus.soruYok }
+            Yukleniyor { visible: !tempus.soruYok && (!tg.soru || tg.soru.almancaCumle === undefined) }
             TempusQuestionLayout {
-                visible: tg.soru && tg.soru.almancaCumle !== undefined
+                visible: !tempus.soruYok && tg.soru && tg.soru.almancaCumle !== undefined
                 Layout.fillWidth: true
                 soru: tg.soru
                 seciliIndex: tg.seciliIndex
@@ -377,7 +421,7 @@ RoutePage {
                 onSeslendir: ekran.seslendir(tg.soru.almancaCumle)
             }
             DevamButonu {
-                visible: tg.cevaplandi
+                visible: !tempus.soruYok && tg.cevaplandi
                 onClicked: page.exam.devamTap()
             }
         }
@@ -387,11 +431,14 @@ RoutePage {
     Component {
         id: satzgliedComp
         ColumnLayout {
+            id: satzglied
             spacing: 12
             SatzgliedGorunum { id: sg; provider: page.exam ? page.exam.satzglied : null }
-            Yukleniyor { visible: !sg.soru || sg.soru.almancaCumle === undefined }
+            readonly property bool soruYok: page.exam !== null && page.exam.yanMotorSoruYok
+            SoruYok { visible: satzglied.soruYok }
+            Yukleniyor { visible: !satzglied.soruYok && (!sg.soru || sg.soru.almancaCumle === undefined) }
             SatzgliedQuestionLayout {
-                visible: sg.soru && sg.soru.almancaCumle !== undefined
+                visible: !satzglied.soruYok && sg.soru && sg.soru.almancaCumle !== undefined
                 Layout.fillWidth: true
                 soru: sg.soru
                 seciliGruplar: sg.seciliGruplar
@@ -403,7 +450,7 @@ RoutePage {
                 onKontrol: page.exam.satzgliedTap()
             }
             DevamButonu {
-                visible: sg.cevaplandi
+                visible: !satzglied.soruYok && sg.cevaplandi
                 onClicked: page.exam.devamTap()
             }
         }
@@ -416,9 +463,11 @@ RoutePage {
             id: cumleBolum
             spacing: 12
             CumleGorunum { id: cg; provider: page.exam ? page.exam.cumle : null }
-            readonly property bool soruVar: cg.soru && cg.soru.almancaCumle !== undefined
+            readonly property bool soruYok: page.exam !== null && page.exam.yanMotorSoruYok
+            readonly property bool soruVar: !soruYok && cg.soru && cg.soru.almancaCumle !== undefined
             readonly property bool cevaplandi: page.exam !== null && page.exam.cumle !== null && page.exam.cumle.cevaplandi
-            Yukleniyor { visible: !cumleBolum.soruVar }
+            SoruYok { visible: cumleBolum.soruYok }
+            Yukleniyor { visible: !cumleBolum.soruYok && !cumleBolum.soruVar }
             Label {
                 visible: cumleBolum.soruVar && text !== ""
                 Layout.fillWidth: true
@@ -485,12 +534,12 @@ RoutePage {
                 onClicked: page.exam.cumleTap()
             }
             PrufungDogruSatiri {
-                visible: cumleBolum.cevaplandi
+                visible: cumleBolum.soruVar && cumleBolum.cevaplandi
                 cevap: cumleBolum.soruVar ? cg.soru.dogruCumle : ""
                 renk: page.exam && page.exam.cumle ? ekran.puanRengi(page.exam.cumle.sonPuan, 5) : "kirmizi"
             }
             DevamButonu {
-                visible: cumleBolum.cevaplandi
+                visible: cumleBolum.soruVar && cumleBolum.cevaplandi
                 onClicked: page.exam.devamTap()
             }
         }

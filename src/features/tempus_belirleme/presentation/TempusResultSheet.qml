@@ -3,9 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// The result of one tense answer: the shared result panel at the learner's font scale, the
-// explanation of the tense when there is one, and Continue; from 1.7 s on a countdown, after which
-// the sheet closes itself.
+// The result of one tense answer, in the theme of the chosen question look: the shared result panel
+// at the learner's font scale, the explanation of the tense when there is one, and Continue; from
+// 1.7 s on a countdown, after which the sheet closes itself (unless auto-advance is off).
 ResultCountdownSheet {
     id: sheet
     objectName: "tempusResultSheet"
@@ -15,7 +15,10 @@ ResultCountdownSheet {
     property real yaziOlcegi: 1
     /** The explanation of the tense; empty hides its box. */
     property string aciklama: ""
+    /** The look of the question ("klasik", "quizGame", "immersion"), whose theme the sheet wears. */
+    property string look: "klasik"
 
+    ThemeScope.look: sheet.look
     olcek: yaziOlcegi
 
     ekler: [

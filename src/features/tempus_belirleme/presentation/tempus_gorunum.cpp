@@ -102,6 +102,7 @@ QVariantMap TempusGorunum::sonucDegerleri() const
             {u"oncekiOrtalama"_s, s.soruOrt},
             {u"yeniPuan"_s, m_provider->sonDogru() ? 10 + bonus : 0},
             {u"beklemeSaniye"_s, m_provider->beklemeSuresiSaniye()},
+            {u"otomatikIlerleme"_s, m_provider->otomatikIlerleme()},
             {u"aciklama"_s, m_provider->ddAciklama()}};
 }
 

@@ -5,7 +5,8 @@ import Quillavar
 
 // The frame of an exercise's result sheet: a drag handle, the shared result panel, what the
 // exercise adds to explain the answer (the `ekler` items), a continue button and, from 1.7 s
-// on, a countdown line; when the countdown ends the sheet closes itself.
+// on, a countdown line; when the countdown ends the sheet closes itself. With the learner's
+// auto-advance off there is no countdown: the sheet waits for its button.
 SheetSurface {
     id: sheet
 
@@ -19,6 +20,8 @@ SheetSurface {
     property real oncekiOrtalama: 0
     property int yeniPuan: 0
     property int beklemeSaniye: 2
+    /** The learner's auto-advance switch: off, the sheet stays until its button is pressed. */
+    property bool otomatikIlerleme: true
     property string butonMetni: L10n.t ? L10n.t.lpContinue : ""
     /** The countdown line's text for the seconds left. */
     property var geriSayimMetni: function(saniye) { return L10n.t ? L10n.t.autoContinue(saniye) : "" }
@@ -39,6 +42,7 @@ SheetSurface {
     SonucGeriSayimi {
         id: countdown
         bekleme: sheet.beklemeSaniye
+        otomatik: sheet.otomatikIlerleme
         gecikmeMs: sheet.gecikmeMs
         tikMs: sheet.tikMs
         onKapat: sheet.close()

@@ -33,10 +33,28 @@ void SonucGeriSayimi::setTikMs(int ms)
     Q_EMIT zamanlamaChanged();
 }
 
+void SonucGeriSayimi::setOtomatik(bool otomatik)
+{
+    if (m_otomatik == otomatik)
+        return;
+    m_otomatik = otomatik;
+    if (!m_otomatik && m_zamanlayici.isActive()) {
+        m_zamanlayici.stop();
+        m_gosteriliyor = false;
+        Q_EMIT durumChanged();
+    }
+    Q_EMIT zamanlamaChanged();
+}
+
 void SonucGeriSayimi::baslat()
 {
     m_kalan = m_bekleme;
     m_gosteriliyor = false;
+    if (!m_otomatik) {
+        m_zamanlayici.stop();
+        Q_EMIT durumChanged();
+        return;
+    }
     m_zamanlayici.setSingleShot(true);
     m_zamanlayici.start(qMax(0, m_gecikmeMs));
     Q_EMIT durumChanged();

@@ -8,7 +8,8 @@
  * The countdown of a result sheet: after `gecikmeMs` (1700 ms) it shows itself with `bekleme`
  * seconds left, then counts down once every `tikMs` (one second) and asks the sheet to close
  * (`kapat`) when fewer than one second is left; so the sheet closes 1.7 s plus the wait after it
- * opened. It stops by itself when it is destroyed with its sheet.
+ * opened. It stops by itself when it is destroyed with its sheet. With `otomatik` off (the learner's
+ * auto-advance switch) it never starts: the sheet waits for its button.
  */
 class SonucGeriSayimi : public QObject
 {
@@ -18,6 +19,8 @@ class SonucGeriSayimi : public QObject
     Q_PROPERTY(int bekleme READ bekleme WRITE setBekleme NOTIFY beklemeChanged)
     Q_PROPERTY(int gecikmeMs READ gecikmeMs WRITE setGecikmeMs NOTIFY zamanlamaChanged)
     Q_PROPERTY(int tikMs READ tikMs WRITE setTikMs NOTIFY zamanlamaChanged)
+    /** The sheet moves on by itself; off: no countdown (a running one stops). */
+    Q_PROPERTY(bool otomatik READ otomatik WRITE setOtomatik NOTIFY zamanlamaChanged)
     /** The countdown line is shown (from 1.7 s on). */
     Q_PROPERTY(bool gosteriliyor READ gosteriliyor NOTIFY durumChanged)
     Q_PROPERTY(int kalanSaniye READ kalanSaniye NOTIFY durumChanged)
@@ -32,11 +35,13 @@ public:
     void setGecikmeMs(int ms);
     int tikMs() const { return m_tikMs; }
     void setTikMs(int ms);
+    bool otomatik() const { return m_otomatik; }
+    void setOtomatik(bool otomatik);
     bool gosteriliyor() const { return m_gosteriliyor; }
     int kalanSaniye() const { return m_kalan; }
     bool calisiyor() const { return m_zamanlayici.isActive(); }
 
-    /** Starts from the beginning: seconds left = the wait, the line hidden. */
+    /** Starts from the beginning: seconds left = the wait, the line hidden; nothing while not otomatik. */
     Q_INVOKABLE void baslat();
     /** Stops without asking to close. */
     Q_INVOKABLE void durdur();
@@ -55,6 +60,7 @@ private:
     int m_bekleme = 2;
     int m_gecikmeMs = 1700;
     int m_tikMs = 1000;
+    bool m_otomatik = true;
     int m_kalan = 0;
     bool m_gosteriliyor = false;
 };

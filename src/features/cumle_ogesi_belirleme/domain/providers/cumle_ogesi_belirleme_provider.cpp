@@ -79,6 +79,7 @@ CumleOgesiBelirlemeProvider::CumleOgesiBelirlemeProvider(QObject *parent, Backen
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kCumleOgesiBelirleme), this, client,
                                        yerel))
     , m_sfx(new SfxService(this))
+    , m_sahiplik(new KullaniciSahipligi(client, [this] { _kullaniciDegisti(); }, this))
     , m_zar([] { return int(QRandomGenerator::global()->bounded(100)); })
     , m_secici({.denemeSayisi = 3,
                 .pencereBoyu = 15,
@@ -102,6 +103,44 @@ void CumleOgesiBelirlemeProvider::setZar(Zar zar)
 void CumleOgesiBelirlemeProvider::setSesCalici(std::function<void(int)> calici)
 {
     m_sesCalici = std::move(calici);
+}
+
+void CumleOgesiBelirlemeProvider::_kullaniciDegisti()
+{
+    // Nothing of the previous user stays: neither a session nor settings, stage, progress or answers.
+    m_harici.kapat();
+    // The device's copy was written for the previous account: it does not stand in for another one.
+    if (m_sahiplik->sahip())
+        m_cihazKopyasi = false;
+    m_seviye = u"A1"_s;
+    m_seciliPreset = SatzgliedPreset::baslangic;
+    m_seciliRoller = {u"sb"_s, u"fi"_s};
+    m_seciliTempuslar = {0};
+    m_ceviriGoster = false;
+    m_sesEfekti = true;
+    m_cevapSonrasiSeslendirme = false;
+    m_otomatikIlerleme = true;
+    m_otomatikSeslendirme = true;
+    m_beklemeSuresiSaniye = 2;
+    m_gorunumTuru = 0;
+    m_calismaModu = u"serbest"_s;
+    m_extrasBlacklist.clear();
+    m_yapilarBlacklist.clear();
+    m_modC = RehberliAsamaKapisi{kModCKontrolAraligi, 100};
+    m_modCAsama.reset();
+    m_sfx->setEnabled(m_sesEfekti);
+    m_cevapGecmisi.clear();
+    m_secici.pencere().temizle();
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    m_oturumPuani = 0;
+    m_cevaplananRol = 0;
+    m_ortalamaPuan = 0;
+    m_toplamSoru = 0;
+    m_toplamPuan = 0;
+    oturumuBitir();
+    initPreferences();
 }
 
 QString CumleOgesiBelirlemeProvider::kriterSec(int r)
@@ -363,32 +402,51 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::saveUserPreferencesToSupabase()
 
 QCoro::Task<void> CumleOgesiBelirlemeProvider::initPreferences()
 {
-    if (const std::optional<QString> user = _currentUserId())
+    QPointer<CumleOgesiBelirlemeProvider> self(this);
+    const quint64 yukleme = m_sahiplik->yuklemeBasladi();
+    m_secimKayitli = false;
+    if (const std::optional<QString> user = _currentUserId()) {
         co_await syncUserPreferencesFromSupabase(*user);
+        if (!self || !m_sahiplik->guncel(yukleme))
+            co_return;
+    }
+    // The preset the wizard shows is the selection the learner gets: a new learner (nothing stored
+    // in the profile or on the device) with "baslangic" gets its level's roles and tenses, not the
+    // bare defaults. A stored selection stays as it was stored.
+    if (!m_secimKayitli && m_seciliPreset != SatzgliedPreset::serbest) {
+        const QStringList roller = m_seciliRoller;
+        const QList<int> tempuslar = m_seciliTempuslar;
+        _uygulaEfektifSet();
+        if (roller != m_seciliRoller || tempuslar != m_seciliTempuslar)
+            Q_EMIT changed();
+    }
 }
 
 QCoro::Task<void> CumleOgesiBelirlemeProvider::syncUserPreferencesFromSupabase(QString userId)
 {
     Q_UNUSED(userId); // the profile of the session user is read
     QPointer<CumleOgesiBelirlemeProvider> self(this);
+    const quint64 yukleme = m_sahiplik->sonYukleme();
     std::optional<QJsonValue> stored;
     try {
         stored = co_await m_tercihler->oku();
     } catch (...) {
         const QString message = errorText(std::current_exception());
-        if (!self)
+        if (!self || !m_sahiplik->guncel(yukleme))
             co_return;
         logLine(u"Supabase tercih yükleme hatası: "_s + message);
         _loadTercihlerFromPrefs();
         co_return;
     }
-    if (!self)
+    // A load that a newer one (another user's) overtook applies nothing.
+    if (!self || !m_sahiplik->guncel(yukleme))
         co_return;
     if (!stored || !stored->isObject()) {
         _loadTercihlerFromPrefs();
         co_return;
     }
     const QJsonObject map = stored->toObject();
+    m_secimKayitli = true;
     const auto has = [&map](const char *key) { return map.contains(QString::fromLatin1(key)); };
     const auto bayrak = [&map, &has](const char *key, bool &field, bool varsayilan) {
         if (!has(key))
@@ -463,8 +521,12 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::syncUserPreferencesFromSupabase(Q
 
 void CumleOgesiBelirlemeProvider::_loadTercihlerFromPrefs()
 {
-    PreferenceStore *store = yerel();
+    // After another user signed in, the device's copy is the previous user's: the defaults stand.
+    PreferenceStore *store = m_cihazKopyasi ? yerel() : nullptr;
     if (store) {
+        if (store->contains(u"satzglied_preset"_s) || store->contains(u"satzglied_roller"_s)
+            || store->contains(u"satzglied_tempuslar"_s))
+            m_secimKayitli = true;
         if (const auto v = store->getString(u"satzglied_seviye"_s); v && !v->isEmpty())
             m_seviye = *v;
         if (const auto v = store->getString(u"satzglied_preset"_s))
@@ -498,7 +560,7 @@ void CumleOgesiBelirlemeProvider::_loadTercihlerFromPrefs()
 
 // Session ------------------------------------------------------------------------------------
 
-void CumleOgesiBelirlemeProvider::oturumuBaslat()
+QCoro::Task<void> CumleOgesiBelirlemeProvider::oturumuBaslat()
 {
     m_oturumAktif = true;
     m_secici.pencere().temizle();
@@ -513,7 +575,7 @@ void CumleOgesiBelirlemeProvider::oturumuBaslat()
     m_ceviri.reset();
     m_seciliGruplar.clear();
     Q_EMIT changed();
-    yeniSoruUret();
+    co_await yeniSoruUret();
 }
 
 void CumleOgesiBelirlemeProvider::oturumuBitir()
@@ -536,8 +598,11 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::yeniSoruUret()
 {
     QPointer<CumleOgesiBelirlemeProvider> self(this);
     const std::optional<QString> user = _currentUserId();
+    m_sonCekimBos = false;
     if (!user) {
         logLine(u"kullanıcı yok, soru üretilemedi"_s);
+        m_sonCekimBos = true;
+        Q_EMIT changed();
         co_return;
     }
     try {
@@ -578,6 +643,7 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::yeniSoruUret()
         const bool yeniSoru = cekim.secilen.has_value();
         if (yeniSoru)
             _soruyuKoy(std::move(*cekim.secilen));
+        m_sonCekimBos = !yeniSoru;
         m_yukleniyor = false;
         Q_EMIT changed();
         if (yeniSoru && m_ceviriGoster)
@@ -587,6 +653,7 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::yeniSoruUret()
         if (!self)
             co_return;
         logLine(u"yeniSoruUret hata: "_s + message);
+        m_sonCekimBos = true;
         m_yukleniyor = false;
         Q_EMIT changed();
     }

@@ -5,6 +5,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"
+#include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "core/utils/answer_evaluator.h"
@@ -138,7 +139,11 @@ public:
     /** The preset recommended for the current level. */
     SatzgliedPreset onerilenPreset() const { return onerilenPresetHesapla(m_seviye); }
 
-    /** Reads the settings at creation: the profile with a session user, else nothing. */
+    /**
+     * Reads the settings at creation: the profile with a session user, else nothing; then a preset
+     * other than "serbest" sets the roles and tenses it stands for. It runs again, from the defaults,
+     * whenever the session passes to another user.
+     */
     QCoro::Task<void> initPreferences();
     /** The profile writer: this feature's key only, merged on the server. */
     QCoro::Task<void> saveUserPreferencesToSupabase();
@@ -172,9 +177,12 @@ public:
     bool hariciOturum() const { return m_harici.aktif(); }
     std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
 
-    Q_INVOKABLE void oturumuBaslat();
+    /** Starts a session; completes when its first fetch has ended. */
+    QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void oturumuBitir();
     QCoro::Task<void> yeniSoruUret();
+    /** The last fetch ended without a question (none in the pool, no user, a failure). */
+    bool sonCekimBos() const { return m_sonCekimBos; }
     QCoro::Task<void> sonrakiSoru();
     Q_INVOKABLE void toggleToken(qint64 grup);
     Q_INVOKABLE void temizleSecim();
@@ -231,6 +239,8 @@ private:
     QCoro::Task<void> _prefYazBekle(const QString &key, const QJsonValue &value);
     RehberliAsamaKapisi::Kancalar _modCKancalari();
     QCoro::Task<void> _bayrakGuncelle(bool CumleOgesiBelirlemeProvider::*alan, QString key, bool value);
+    /** Another session user: the holder's defaults, then that user's settings. */
+    void _kullaniciDegisti();
 
     OturumBaglami m_baglam;
     QuestionService m_service;
@@ -238,6 +248,11 @@ private:
     SatzgliedService m_satzglied;
     ProfilTercihleri *m_tercihler;
     SfxService *m_sfx;
+    KullaniciSahipligi *m_sahiplik;
+    /** The device's copy of the settings may stand in for the profile (not once another user signed in). */
+    bool m_cihazKopyasi = true;
+    /** The last load found a stored selection (the profile's entry or the device's roles, tenses or preset). */
+    bool m_secimKayitli = false;
     Zar m_zar;
     std::function<void(int)> m_sesCalici;
 
@@ -261,6 +276,7 @@ private:
     KriterliSecici m_secici;
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
+    bool m_sonCekimBos = false;
     std::optional<SatzgliedSorusu> m_soru;
     /** Grows with every question put in place: a translation of an older one is dropped. */
     quint64 m_soruNesli = 0;

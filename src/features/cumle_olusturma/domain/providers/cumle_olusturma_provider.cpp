@@ -58,6 +58,19 @@ QList<KelimeToken> tokensiz(const QList<KelimeToken> &liste, const KelimeToken &
     return out;
 }
 
+/** The sentences of a guided stage: its structures, tenses, word bounds and exclusions. */
+CumleFiltresi asamaFiltresi(const CumleModCAsama &asama)
+{
+    CumleFiltresi f;
+    f.strukturler = asama.strukturler;
+    f.tempuslar = tempusIntToString(asama.tempuslar);
+    f.extrasBlacklist = QSet<QString>(asama.extrasBlacklist.cbegin(), asama.extrasBlacklist.cend());
+    f.yapilarBlacklist = QSet<QString>(asama.yapilarBlacklist.cbegin(), asama.yapilarBlacklist.cend());
+    f.kelimeMin = asama.kelimeSayisiMin;
+    f.kelimeMax = asama.kelimeSayisiMax;
+    return f;
+}
+
 } // namespace
 
 CumleOlusturmaProvider::CumleOlusturmaProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
@@ -66,6 +79,7 @@ CumleOlusturmaProvider::CumleOlusturmaProvider(QObject *parent, BackendClient *c
     , m_cumle(client)
     , m_service(client ? client : m_baglam.client())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kCumleOlusturma), this, client, yerel))
+    , m_sahiplik(new KullaniciSahipligi(client, [this] { _kullaniciDegisti(); }, this))
 {
 }
 
@@ -153,13 +167,43 @@ QJsonObject CumleOlusturmaProvider::_ozellikHaritasi() const
     };
 }
 
+void CumleOlusturmaProvider::_kullaniciDegisti()
+{
+    // Nothing of the previous user stays: neither a session nor settings, stage or answers.
+    m_harici.kapat();
+    m_hariciAsama.reset();
+    // The device's copy was written for the previous account: it does not stand in for another one.
+    if (m_sahiplik->sahip())
+        m_cihazKopyasi = false;
+    m_gorunumTuru = u"klasik"_s;
+    m_calismaModu = u"serbest"_s;
+    m_seciliSeviyeler.clear();
+    m_zorluk.reset();
+    m_yaziBoyutu = 1.0;
+    m_otomatikSeslendirme = false;
+    m_modC = RehberliAsamaKapisi{kModCKontrolAraligi, 100};
+    m_modCAsama.reset();
+    m_misafir = false;
+    m_misafirGorulenIdler.clear();
+    m_misafirLimitDoldu = false;
+    m_sonCidler.temizle();
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    oturumuBitir();
+    initPreferences();
+}
+
 QCoro::Task<void> CumleOlusturmaProvider::initPreferences()
 {
     QPointer<CumleOlusturmaProvider> self(this);
+    m_sahiplik->yuklemeBasladi();
     if (m_baglam.kullaniciId()) {
         co_await syncUserPreferencesFromSupabase();
         co_return;
     }
+    if (!m_cihazKopyasi)
+        co_return;
     co_await _loadGorunumTuru();
     if (!self)
         co_return;
@@ -200,10 +244,12 @@ QCoro::Task<void> CumleOlusturmaProvider::_loadModCState()
 QCoro::Task<void> CumleOlusturmaProvider::syncUserPreferencesFromSupabase()
 {
     QPointer<CumleOlusturmaProvider> self(this);
+    const quint64 yukleme = m_sahiplik->sonYukleme();
     bool yerelden = false;
     try {
         const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-        if (!self)
+        // A load that a newer one (another user's) overtook applies nothing.
+        if (!self || !m_sahiplik->guncel(yukleme))
             co_return;
         if (!stored || !stored->isObject()) {
             yerelden = true;
@@ -239,7 +285,7 @@ QCoro::Task<void> CumleOlusturmaProvider::syncUserPreferencesFromSupabase()
         logLine(u"syncUserPreferencesFromSupabase hatası: "_s + message);
         yerelden = true;
     }
-    if (!yerelden)
+    if (!yerelden || !m_cihazKopyasi || !m_sahiplik->guncel(yukleme))
         co_return;
     co_await _loadGorunumTuru();
     if (!self)
@@ -340,16 +386,13 @@ void CumleOlusturmaProvider::misafirOturumuBaslat()
 
 CumleFiltresi CumleOlusturmaProvider::_filtre() const
 {
+    // A learning-path step or exam section asks its own stage's sentences (the learner's own stage
+    // and free settings are set aside while it runs); guided mode asks the learner's stage.
+    if (m_harici.aktif() && m_hariciAsama)
+        return asamaFiltresi(*m_hariciAsama);
+    if (m_calismaModu == u"rehberli"_s && m_modCAsama)
+        return asamaFiltresi(*m_modCAsama);
     CumleFiltresi f;
-    if (m_calismaModu == u"rehberli"_s && m_modCAsama) {
-        f.strukturler = m_modCAsama->strukturler;
-        f.tempuslar = tempusIntToString(m_modCAsama->tempuslar);
-        f.extrasBlacklist = QSet<QString>(m_modCAsama->extrasBlacklist.cbegin(), m_modCAsama->extrasBlacklist.cend());
-        f.yapilarBlacklist = QSet<QString>(m_modCAsama->yapilarBlacklist.cbegin(), m_modCAsama->yapilarBlacklist.cend());
-        f.kelimeMin = m_modCAsama->kelimeSayisiMin;
-        f.kelimeMax = m_modCAsama->kelimeSayisiMax;
-        return f;
-    }
     const QSet<QString> seviyeler(m_seciliSeviyeler.cbegin(), m_seciliSeviyeler.cend());
     const std::optional<QString> seviye = efektifSeviye(seviyeler);
     if (!seviye)
@@ -374,6 +417,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
 {
     QPointer<CumleOlusturmaProvider> self(this);
     m_yukleniyor = true;
+    m_sonCekimBos = false;
     m_misafirLimitDoldu = false;
     m_cevaplandi = false;
     m_sonPuan = 0;
@@ -391,6 +435,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
             co_return;
         if (!soru) {
             logLine(u"Soru bulunamadi"_s);
+            m_sonCekimBos = true;
             m_yukleniyor = false;
             Q_EMIT changed();
             co_return;
@@ -411,6 +456,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
         if (!self)
             co_return;
         m_misafirLimitDoldu = true;
+        m_sonCekimBos = true;
         m_yukleniyor = false;
         Q_EMIT changed();
     } catch (...) {
@@ -418,6 +464,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
         if (!self)
             co_return;
         logLine(u"Soru uretme hata: "_s + message);
+        m_sonCekimBos = true;
         m_yukleniyor = false;
         Q_EMIT changed();
     }
@@ -592,6 +639,7 @@ QCoro::Task<bool> CumleOlusturmaProvider::hariciOturumKur(int hedef, std::option
     const Yedek yedek{m_seciliSeviyeler, m_zorluk, m_calismaModu};
     if (!asamaId) {
         logLine(u"hariciOturumKur: hedef %1 soru (aşama yok — günlük çalışma turu)"_s.arg(hedef));
+        m_hariciAsama.reset();
     } else {
         const std::optional<CumleModCAsama> stage = co_await m_service.getCumleModCAsama(*asamaId);
         if (!self)
@@ -603,6 +651,7 @@ QCoro::Task<bool> CumleOlusturmaProvider::hariciOturumKur(int hedef, std::option
         m_seciliSeviyeler = {stage->seviye};
         m_zorluk = _kelimeAraligindanZorluk(stage->kelimeSayisiMin, stage->kelimeSayisiMax);
         m_calismaModu = u"rehberli"_s;
+        m_hariciAsama = stage;
         logLine(u"hariciOturumKur: aşama %1 (%2.%3) hedef %4 soru"_s.arg(stage->asamaId)
                     .arg(stage->blok)
                     .arg(stage->blokSirasi)
@@ -618,6 +667,7 @@ void CumleOlusturmaProvider::hariciOturumuKapat()
     if (!m_harici.aktif())
         return;
     const std::optional<Yedek> yedek = m_harici.kapat();
+    m_hariciAsama.reset();
     m_seciliSeviyeler = yedek ? yedek->seviyeler : QStringList();
     m_zorluk = yedek ? yedek->zorluk : std::nullopt;
     m_calismaModu = yedek ? yedek->calismaModu : u"serbest"_s;

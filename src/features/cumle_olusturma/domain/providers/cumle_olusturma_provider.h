@@ -4,6 +4,7 @@
 #include "features/cumle_olusturma/domain/entities/cumle_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"
+#include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -88,7 +89,10 @@ public:
     Q_INVOKABLE void zorlukDegistir(const QString &zorluk);
     Q_INVOKABLE void seciliSeviyeDegistir(const QString &seviye);
 
-    /** The load at creation: the profile with a session user, else the device. */
+    /**
+     * The load at creation: the profile with a session user, else the device. It runs again, from the
+     * defaults, whenever the session passes to another user.
+     */
     QCoro::Task<void> initPreferences();
     QCoro::Task<void> syncUserPreferencesFromSupabase();
     QCoro::Task<void> saveUserPreferencesToSupabase();
@@ -127,6 +131,8 @@ public:
     /** Resets the holder for a guest: level A1, "kolay", free mode, no stage. Does not fetch. */
     Q_INVOKABLE void misafirOturumuBaslat();
     QCoro::Task<void> sonrakiSoru();
+    /** The last fetch ended without a new question (none in the pool, the guest allowance, a failure). */
+    bool sonCekimBos() const { return m_sonCekimBos; }
     void kelimeEkle(KelimeToken token);
     /** Places the bank's word at \a bankaIndex (views pass indexes). */
     Q_INVOKABLE void kelimeEkleIndex(int bankaIndex);
@@ -188,6 +194,8 @@ private:
     QCoro::Task<void> _persistGorunumTuru(QString gorunum);
     QJsonObject _ozellikHaritasi() const;
     RehberliAsamaKapisi::Kancalar _modCKancalari();
+    /** Another session user: the holder's defaults, then that user's settings. */
+    void _kullaniciDegisti();
 
     OturumBaglami m_baglam;
     CumleService m_cumle;
@@ -207,6 +215,7 @@ private:
     int m_sonBonus = 0;
     QList<CumleCevirisi> m_ceviriler;
     bool m_yukleniyor = false;
+    bool m_sonCekimBos = false;
     bool m_misafirLimitDoldu = false;
     int m_cevaplanan = 0;
     int m_dogruSayisi = 0;
@@ -222,6 +231,11 @@ private:
     QMap<QString, int> m_cumleSayilari;
     bool m_cumleSayilariYuklendi = false;
     HariciOturum<Yedek> m_harici;
+    /** The stage of a learning-path step or exam section: its filters choose the sentences while it runs. */
+    std::optional<CumleModCAsama> m_hariciAsama;
+    KullaniciSahipligi *m_sahiplik;
+    /** The device's copy of the settings may stand in for the profile (not once another user signed in). */
+    bool m_cihazKopyasi = true;
 
     std::optional<CumleModCAsama> m_modCAsama;
     RehberliAsamaKapisi m_modC{kModCKontrolAraligi, 100};

@@ -36,6 +36,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 implicitHeight: 96
+                padding: 12
                 scale: selected ? 1.02 : 1
                 Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
                 Accessible.role: Accessible.RadioButton

@@ -5,6 +5,7 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/domain/kullanici_sahipligi.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -14,14 +15,10 @@ using namespace Qt::StringLiterals;
 GunlukCalismaProvider::GunlukCalismaProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kGunlukCalisma), this, client, yerel))
-    , m_clientOverride(client)
+    // A tour belongs to one user: another session user means another tour.
+    , m_sahiplik(new KullaniciSahipligi(client, [this] { kullaniciDegisti(); }, this))
     , m_saat([] { return QDateTime::currentDateTime(); })
 {
-    BackendClient *backend = client ? client : appServices().backend.data();
-    if (backend) {
-        // A tour belongs to one user: another session user means another tour.
-        backend->auth()->onAuthStateChange(this, [this](const AuthEvent &) { kullaniciDegisti(); });
-    }
 }
 
 GunlukCalismaProvider::~GunlukCalismaProvider() = default;
@@ -59,19 +56,11 @@ QVariantList GunlukCalismaProvider::adimlarListesi() const
 
 std::optional<QString> GunlukCalismaProvider::oturumKullanicisi() const
 {
-    BackendClient *backend = m_clientOverride ? m_clientOverride : appServices().backend.data();
-    if (!backend)
-        return std::nullopt;
-    const std::optional<AuthUser> user = backend->auth()->currentUser();
-    if (!user)
-        return std::nullopt;
-    return user->id;
+    return m_sahiplik->oturumKullanicisi();
 }
 
 void GunlukCalismaProvider::kullaniciDegisti()
 {
-    if (!m_kullaniciBiliniyor || oturumKullanicisi() == m_kullanici)
-        return;
     m_kayit = GcKayit{};
     Q_EMIT changed();
     yukle();
@@ -81,8 +70,7 @@ QCoro::Task<void> GunlukCalismaProvider::yukle()
 {
     QPointer<GunlukCalismaProvider> self(this);
     const std::optional<QString> kullanici = oturumKullanicisi();
-    m_kullanici = kullanici;
-    m_kullaniciBiliniyor = true;
+    const quint64 yukleme = m_sahiplik->yuklemeBasladi();
     if (!kullanici) {
         m_yukleniyor = false;
         Q_EMIT changed();
@@ -94,7 +82,7 @@ QCoro::Task<void> GunlukCalismaProvider::yukle()
         if (!self)
             co_return;
         // The session changed hands meanwhile: that user's load is under way.
-        if (oturumKullanicisi() != kullanici)
+        if (!m_sahiplik->guncel(yukleme))
             co_return;
         gcKayitUygula(stored.value_or(QJsonValue()), m_kayit);
         const QString today = bugun();
@@ -119,7 +107,7 @@ QCoro::Task<void> GunlukCalismaProvider::kaydet()
 {
     const std::optional<QString> kullanici = oturumKullanicisi();
     // Nothing to write without a user, nor another user's tour under this user's profile.
-    if (!kullanici || (m_kullaniciBiliniyor && kullanici != m_kullanici))
+    if (!kullanici || (m_sahiplik->biliniyor() && kullanici != m_sahiplik->sahip()))
         co_return;
     const QJsonObject deger = gcKayitYaz(m_kayit, bugun());
     try {

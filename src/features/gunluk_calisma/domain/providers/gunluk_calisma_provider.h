@@ -14,6 +14,7 @@
 
 class BackendClient;
 class PreferenceStore;
+class KullaniciSahipligi;
 class ProfilTercihleri;
 
 /**
@@ -103,12 +104,10 @@ private:
     std::optional<QString> oturumKullanicisi() const;
 
     ProfilTercihleri *m_tercihler;
-    BackendClient *m_clientOverride;
+    /** Whose tour this is: the session user of the last load; another user's sign-in reloads. */
+    KullaniciSahipligi *m_sahiplik;
     Saat m_saat;
     GcKayit m_kayit;
     bool m_yukleniyor = true;
     bool m_yuklemeIstendi = false;
-    /** Whose state this is: the session user of the last load (none before it). */
-    std::optional<QString> m_kullanici;
-    bool m_kullaniciBiliniyor = false;
 };

@@ -55,6 +55,18 @@ PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBeli
     , m_kelimeP(new OdevProvider(this, m_client.data()))
     , m_kelimeKaynagi(new HavuzKaynagi(m_service, m_rastgele, this))
 {
+    // A running sentence section follows its engine (a question arrives, or none can be found).
+    const auto izle = [this](auto *motor, const QString &ad) {
+        using Motor = std::remove_pointer_t<decltype(motor)>;
+        if (motor)
+            connect(motor, &Motor::changed, this, [this, ad] {
+                if (m_acikYanMotorlar.contains(ad))
+                    Q_EMIT changed();
+            });
+    };
+    izle(tempus, u"tempus"_s);
+    izle(satzglied, u"satzglied"_s);
+    izle(cumle, u"cumle"_s);
 }
 
 PrufungProvider::~PrufungProvider() { dispose(); }
@@ -314,11 +326,67 @@ QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
     }
     m_acikYanMotorlar.insert(motor);
     if (motor == u"tempus")
-        m_tempus->oturumuBaslat();
+        co_await m_tempus->oturumuBaslat();
     else if (motor == u"satzglied")
-        m_satzglied->oturumuBaslat();
+        co_await m_satzglied->oturumuBaslat();
     else
         co_await m_cumle->oturumuBaslat();
+}
+
+bool PrufungProvider::yanMotorSoruYok() const
+{
+    if (m_durum != Durum::hazir || bolumBitti())
+        return false;
+    const QString motor = aktifBilesen().motor;
+    if (!m_acikYanMotorlar.contains(motor))
+        return false;
+    if (motor == u"tempus")
+        return m_tempus && !m_tempus->yukleniyor() && m_tempus->sonCekimBos();
+    if (motor == u"satzglied")
+        return m_satzglied && !m_satzglied->yukleniyor() && m_satzglied->sonCekimBos();
+    if (motor == u"cumle")
+        return m_cumle && !m_cumle->yukleniyor() && m_cumle->sonCekimBos();
+    return false;
+}
+
+QCoro::Task<void> PrufungProvider::yanMotorYenidenDene()
+{
+    if (!yanMotorSoruYok() || m_ilerliyor)
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    m_ilerliyor = true;
+    std::exception_ptr hata;
+    try {
+        co_await _yanMotorSonraki(aktifBilesen().motor);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    m_ilerliyor = false;
+    Q_EMIT changed();
+    if (hata)
+        std::rethrow_exception(hata);
+}
+
+QCoro::Task<void> PrufungProvider::bolumuAtla()
+{
+    if (!yanMotorSoruYok() || m_ilerliyor)
+        co_return;
+    const QPointer<PrufungProvider> guard(this);
+    m_ilerliyor = true;
+    std::exception_ptr hata;
+    try {
+        co_await _bolumAtla();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!guard)
+        co_return;
+    m_ilerliyor = false;
+    Q_EMIT changed();
+    if (hata)
+        std::rethrow_exception(hata);
 }
 
 QCoro::Task<void> PrufungProvider::_yanMotorSonraki(QString motor)
@@ -604,6 +672,8 @@ void PrufungProvider::tempusTap(int index) { _calistir(tempusCevapVer(index), "t
 void PrufungProvider::satzgliedTap() { _calistir(satzgliedCevapVer(), "satzglied"); }
 void PrufungProvider::cumleTap() { _calistir(cumleCevapVer(), "cumle"); }
 void PrufungProvider::soruYenidenDeneTap() { _calistir(soruYenidenDene(), "soru"); }
+void PrufungProvider::yanMotorYenidenDeneTap() { _calistir(yanMotorYenidenDene(), "soru"); }
+void PrufungProvider::bolumuAtlaTap() { _calistir(bolumuAtla(), "bolum"); }
 void PrufungProvider::yenidenDeneTap() { _calistir(yenidenDene(), "yeniden"); }
 
 TempusBelirlemeProvider *PrufungProvider::tempus() const

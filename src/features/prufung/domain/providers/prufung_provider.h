@@ -70,6 +70,8 @@ class PrufungProvider : public QObject
     Q_PROPERTY(TempusBelirlemeProvider *tempus READ tempus CONSTANT)
     Q_PROPERTY(CumleOgesiBelirlemeProvider *satzglied READ satzglied CONSTANT)
     Q_PROPERTY(CumleOlusturmaProvider *cumle READ cumle CONSTANT)
+    /** The running sentence section's engine found no question: the screen offers a retry and a skip. */
+    Q_PROPERTY(bool yanMotorSoruYok READ yanMotorSoruYok NOTIFY changed)
 
 public:
     enum class Durum { yukleniyor, hazir, hata, bitti };
@@ -122,6 +124,7 @@ public:
     QString artikelSecimMetni() const { return m_artikelSecim.value_or(QString()); }
     QVariantMap uretimSoruHaritasi() const;
     int uretimPuanDegeri() const { return m_uretimPuan.value_or(-1); }
+    bool yanMotorSoruYok() const;
 
     OdevProvider *kelimeP() const { return m_kelimeP; }
     // Out of line: the engines' classes are only declared here.
@@ -145,6 +148,10 @@ public:
     /** Records the score of an answer a sentence engine has just scored. */
     void yanMotorPuaniKaydet(int puan);
     QCoro::Task<void> soruYenidenDene();
+    /** Asks the running sentence section's engine for a question again. */
+    QCoro::Task<void> yanMotorYenidenDene();
+    /** Leaves the running sentence section whose engine has no question; the next section starts. */
+    QCoro::Task<void> bolumuAtla();
     QCoro::Task<void> yenidenDene();
     /** Closes the sentence engines still in external mode (tempus, satzglied, cumle). */
     Q_INVOKABLE void dispose();
@@ -160,6 +167,8 @@ public:
     Q_INVOKABLE void satzgliedTap();
     Q_INVOKABLE void cumleTap();
     Q_INVOKABLE void soruYenidenDeneTap();
+    Q_INVOKABLE void yanMotorYenidenDeneTap();
+    Q_INVOKABLE void bolumuAtlaTap();
     Q_INVOKABLE void yenidenDeneTap();
 
     // Steps, public for the tests.

@@ -7,6 +7,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/data/services/sfx_service.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/rpc_row.h"
 
@@ -57,6 +58,8 @@ TempusBelirlemeProvider::TempusBelirlemeProvider(QObject *parent, BackendClient 
     , m_baglam(client, yerel)
     , m_service(client ? client : appServices().backend.data())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kTempusBelirleme), this, client, yerel))
+    , m_sfx(new SfxService(this))
+    , m_sahiplik(new KullaniciSahipligi(client, [this] { _kullaniciDegisti(); }, this))
     , m_zar([] { return int(QRandomGenerator::global()->bounded(100)); })
     , m_secici({.denemeSayisi = 3,
                 .pencereBoyu = 15,
@@ -66,6 +69,7 @@ TempusBelirlemeProvider::TempusBelirlemeProvider(QObject *parent, BackendClient 
                 .gunlukOneki = u"[Tempus]"_s},
                [this](int) { return m_zar(); })
 {
+    m_sesCalici = [this](int puan) { m_sfx->playScore(puan); };
 }
 
 TempusBelirlemeProvider::~TempusBelirlemeProvider() = default;
@@ -73,6 +77,46 @@ TempusBelirlemeProvider::~TempusBelirlemeProvider() = default;
 void TempusBelirlemeProvider::setZar(Zar zar)
 {
     m_zar = std::move(zar);
+}
+
+void TempusBelirlemeProvider::setSesCalici(std::function<void(int)> calici)
+{
+    m_sesCalici = std::move(calici);
+}
+
+void TempusBelirlemeProvider::_kullaniciDegisti()
+{
+    // Nothing of the previous user stays: neither a session nor settings, stage, progress or answers.
+    m_harici.kapat();
+    // The device's copy was written for the previous account: it does not stand in for another one.
+    if (m_sahiplik->sahip())
+        m_cihazKopyasi = false;
+    m_seviye = u"A1"_s;
+    m_sesEfekti = true;
+    m_otomatikSeslendirme = true;
+    m_otomatikIlerleme = true;
+    m_beklemeSuresiSaniye = 2;
+    m_yaziBoyutu = 1.0;
+    m_gorunumTuru = 0;
+    m_seciliPreset = TempusPreset::baslangic;
+    m_seciliTempuslar.clear();
+    m_calismaModu = u"serbest"_s;
+    m_extrasBlacklist.clear();
+    m_yapilarBlacklist.clear();
+    m_modC = RehberliAsamaKapisi{kModCKontrolAraligi, 80};
+    m_modCAsama.reset();
+    m_cevapGecmisi.clear();
+    m_secici.pencere().temizle();
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    m_oturumPuani = 0;
+    m_cevaplananTempus = 0;
+    m_ortalamaPuan = 0;
+    m_toplamSoru = 0;
+    m_toplamPuan = 0;
+    oturumuBitir();
+    initPreferences();
 }
 
 BackendClient *TempusBelirlemeProvider::client() const
@@ -260,9 +304,10 @@ QCoro::Task<void> TempusBelirlemeProvider::saveUserPreferencesToSupabase()
 QCoro::Task<void> TempusBelirlemeProvider::initPreferences()
 {
     QPointer<TempusBelirlemeProvider> self(this);
+    const quint64 yukleme = m_sahiplik->yuklemeBasladi();
     if (const std::optional<QString> user = _currentUserId()) {
         co_await syncUserPreferencesFromSupabase(*user);
-        if (!self)
+        if (!self || !m_sahiplik->guncel(yukleme))
             co_return;
     }
     if (m_seviye.isEmpty())
@@ -280,9 +325,11 @@ QCoro::Task<void> TempusBelirlemeProvider::syncUserPreferencesFromSupabase(QStri
 {
     Q_UNUSED(userId); // the profile of the session user is read
     QPointer<TempusBelirlemeProvider> self(this);
+    const quint64 yukleme = m_sahiplik->sonYukleme();
     try {
         const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-        if (!self)
+        // A load that a newer one (another user's) overtook applies nothing.
+        if (!self || !m_sahiplik->guncel(yukleme))
             co_return;
         if (!stored || !stored->isObject()) {
             _loadTercihlerFromPrefs();
@@ -335,13 +382,16 @@ QCoro::Task<void> TempusBelirlemeProvider::syncUserPreferencesFromSupabase(QStri
         if (!self)
             co_return;
         logLine(u"Supabase tercih yükleme hatası: "_s + message);
-        _loadTercihlerFromPrefs();
+        if (m_sahiplik->guncel(yukleme))
+            _loadTercihlerFromPrefs();
     }
 }
 
 void TempusBelirlemeProvider::_loadTercihlerFromPrefs()
 {
-    if (PreferenceStore *store = yerel()) {
+    // After another user signed in, the device's copy is the previous user's: the defaults stand.
+    PreferenceStore *store = m_cihazKopyasi ? yerel() : nullptr;
+    if (store) {
         if (const auto v = store->getString(u"tempus_seviye"_s); v && !v->isEmpty())
             m_seviye = *v;
         m_sesEfekti = store->getBool(u"tempus_ses_efekti"_s).value_or(true);
@@ -354,7 +404,7 @@ void TempusBelirlemeProvider::_loadTercihlerFromPrefs()
 
 // Session -----------------------------------------------------------------------------------------
 
-void TempusBelirlemeProvider::oturumuBaslat()
+QCoro::Task<void> TempusBelirlemeProvider::oturumuBaslat()
 {
     m_oturumAktif = true;
     m_secici.pencere().temizle();
@@ -366,7 +416,7 @@ void TempusBelirlemeProvider::oturumuBaslat()
     m_cevaplandi = false;
     m_soru.reset();
     Q_EMIT changed();
-    yeniSoruUret();
+    co_await yeniSoruUret();
 }
 
 void TempusBelirlemeProvider::oturumuBitir()
@@ -381,8 +431,11 @@ QCoro::Task<void> TempusBelirlemeProvider::yeniSoruUret()
 {
     QPointer<TempusBelirlemeProvider> self(this);
     const std::optional<QString> user = _currentUserId();
+    m_sonCekimBos = false;
     if (!user) {
         logLine(u"kullanıcı yok, soru üretilemedi"_s);
+        m_sonCekimBos = true;
+        Q_EMIT changed();
         co_return;
     }
     try {
@@ -420,6 +473,7 @@ QCoro::Task<void> TempusBelirlemeProvider::yeniSoruUret()
         m_sonKriter = cekim.zarKriteri;
         if (cekim.secilen)
             m_soru = std::move(cekim.secilen);
+        m_sonCekimBos = !cekim.secilen;
         m_yukleniyor = false;
         Q_EMIT changed();
     } catch (...) {
@@ -427,6 +481,7 @@ QCoro::Task<void> TempusBelirlemeProvider::yeniSoruUret()
         if (!self)
             co_return;
         logLine(u"yeniSoruUret hata: "_s + message);
+        m_sonCekimBos = true;
         m_yukleniyor = false;
         Q_EMIT changed();
     }
@@ -459,6 +514,10 @@ QCoro::Task<void> TempusBelirlemeProvider::cevapKontrol(int index)
     gecmiseEkle(m_cevapGecmisi,
         TempusCevapGecmisi{soru.almancaCumle, TempusService::tempusAdi(soru.tempus), secilen, m_sonDogru, puan});
     Q_EMIT changed();
+
+    // The answer's sound follows the learner's switch.
+    if (m_sesEfekti && m_sesCalici)
+        m_sesCalici(m_sonPuan);
 
     const std::optional<QString> user = _currentUserId();
     if (!user)

@@ -5,6 +5,7 @@
 #include "features/tempus_belirleme/domain/entities/tempus_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"
+#include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 
@@ -21,6 +22,7 @@
 class BackendClient;
 class PreferenceStore;
 class ProfilTercihleri;
+class SfxService;
 
 /** One entry of the tense answer history. */
 struct TempusCevapGecmisi
@@ -76,6 +78,8 @@ public:
     ~TempusBelirlemeProvider() override;
 
     void setZar(Zar zar);
+    /** Replaces what plays an answer's sound (tests); by default the holder's SfxService. */
+    void setSesCalici(std::function<void(int)> calici);
 
     // Settings ----------------------------------------------------------------------------
     QString seviye() const { return m_seviye; }
@@ -135,9 +139,12 @@ public:
     /** The selected tense indexes as codes, in order. */
     QStringList _seciliTempusKodlari() const;
 
-    Q_INVOKABLE void oturumuBaslat();
+    /** Starts a session; completes when its first fetch has ended. */
+    QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void oturumuBitir();
     QCoro::Task<void> yeniSoruUret();
+    /** The last fetch ended without a question (none in the pool, no user, a failure). */
+    bool sonCekimBos() const { return m_sonCekimBos; }
     QCoro::Task<void> sonrakiSoru();
     QCoro::Task<void> cevapKontrol(int index);
     QCoro::Task<bool> hariciOturumKur(int asamaId, int hedefSoru);
@@ -180,11 +187,18 @@ private:
     QCoro::Task<void> _prefYaz(QString key, QJsonValue value);
     QCoro::Task<void> _bayrakGuncelle(bool TempusBelirlemeProvider::*alan, QString key, bool value);
     RehberliAsamaKapisi::Kancalar _modCKancalari();
+    /** Another session user: the holder's defaults, then that user's settings. */
+    void _kullaniciDegisti();
 
     OturumBaglami m_baglam;
     QuestionService m_service;
     TempusService m_tempus;
     ProfilTercihleri *m_tercihler;
+    SfxService *m_sfx;
+    std::function<void(int)> m_sesCalici;
+    KullaniciSahipligi *m_sahiplik;
+    /** The device's copy of the settings may stand in for the profile (not once another user signed in). */
+    bool m_cihazKopyasi = true;
     Zar m_zar;
 
     QString m_seviye = QStringLiteral("A1");
@@ -202,6 +216,7 @@ private:
     QSet<QString> m_yapilarBlacklist;
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
+    bool m_sonCekimBos = false;
     std::optional<TempusSorusu> m_soru;
     bool m_cevaplandi = false;
     int m_secilenIndex = -1;

@@ -258,7 +258,6 @@ QCoro::Task<void> TempusBelirlemeController::_cevapla(int index)
     co_await p->cevapKontrol(index);
     if (!self || !p || !p->soru())
         co_return;
-    m_sonSecilen = index;
     Q_EMIT sonucGoster();
 }
 
@@ -266,21 +265,12 @@ QVariantMap TempusBelirlemeController::sonucDegerleri() const
 {
     if (!m_provider || !m_provider->soru())
         return {};
-    const TempusSorusu &s = *m_provider->soru();
-    const int bonus = m_provider->sonBonus();
-    const auto secenek = [&s](int i) { return i >= 0 && i < s.secenekler.size() ? s.secenekler.at(i) : QString(); };
-    const AppLocalizations *k = katalog();
-    return {{u"puan"_s, m_provider->sonDogru() ? 10 : 0},
-            {u"bonus"_s, bonus},
-            {u"seninCevabin"_s, secenek(m_sonSecilen)},
-            {u"dogruCevap"_s, secenek(s.dogruIndex)},
-            {u"yaziOlcegi"_s, m_provider->yaziBoyutu()},
-            {u"oncekiSoruSayisi"_s, int(s.soruToplam)},
-            {u"oncekiOrtalama"_s, s.soruOrt},
-            {u"yeniPuan"_s, m_provider->sonDogru() ? 10 + bonus : 0},
-            {u"beklemeSaniye"_s, m_provider->beklemeSuresiSaniye()},
-            {u"aciklama"_s, m_provider->ddAciklama()},
-            {u"butonMetni"_s, k ? k->lpContinue() : u"Weiter"_s}};
+    TempusGorunum veri;
+    veri.setProvider(m_provider);
+    QVariantMap degerler = veri.sonucDegerleri();
+    // The sheet wears the question look's theme.
+    degerler[u"look"_s] = gorunum();
+    return degerler;
 }
 
 void TempusBelirlemeController::sonucKapandi()

@@ -121,7 +121,6 @@ private:
     QPointer<TtsService> m_tts;
     bool m_modSecildi = false;
     bool m_oturumBasladi = false;
-    int m_sonSecilen = -1;
     QTimer m_okumaZamanlayici;
     int m_okumaSayac = 0;
 };
