@@ -25,6 +25,13 @@ using testing_support::waitUntil;
 
 namespace {
 
+// Types the text key by key into the focused item, as a learner would.
+void typeInto(QWindow *window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, c, Qt::NoModifier);
+}
+
 QString shotPath(const QString &name)
 {
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
@@ -195,11 +202,11 @@ TEST(ProfileScreen, EditSaveAndDeleteTheAccountIntoAFreshGuestSession)
     EXPECT_FALSE(button->isEnabled()) << "nothing typed yet";
     QQuickItem *field = run.waitForItem(QStringLiteral("deleteEmailField"));
     field->forceActiveFocus();
-    QTest::keyClicks(run.window(), QStringLiteral("wrong@example.org"));
+    typeInto(run.window(), QStringLiteral("wrong@example.org"));
     ASSERT_TRUE(waitUntil([&] { return run.item(QStringLiteral("deleteEmailMismatch"))->isVisible(); }));
     EXPECT_FALSE(button->isEnabled());
     field->setProperty("text", QString());
-    QTest::keyClicks(run.window(), QStringLiteral(" ") + email.toUpper());
+    typeInto(run.window(), QStringLiteral(" ") + email.toUpper());
     ASSERT_TRUE(waitUntil([&] { return button->isEnabled(); }));
     run.click(button);
 
