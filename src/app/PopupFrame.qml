@@ -16,7 +16,11 @@ Popup {
     closePolicy: request && request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
 
     width: isSheet ? Math.min(parent ? parent.width : 600, 720) : Math.min(parent ? parent.width - 48 : 400, 480)
-    height: Math.min(contentLoader.implicitHeight, parent ? parent.height * (isSheet ? 0.9 : 0.8) : 600)
+    // A sheet that can be pulled higher says how high it may go.
+    readonly property real heightCap: !isSheet ? 0.8
+                                      : Math.max(0.9, contentLoader.item && contentLoader.item.heightCap
+                                                      ? contentLoader.item.heightCap : 0)
+    height: Math.min(contentLoader.implicitHeight, parent ? parent.height * heightCap : 600)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isSheet ? parent.height - height : (parent.height - height) / 2) : 0
 
