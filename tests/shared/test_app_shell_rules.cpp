@@ -1,8 +1,9 @@
 // Small rules of the app shell without a backend: how far a sheet can be dragged and where it
-// rests, how a percentage is written in each language, and how many words a selection of word
-// groups shows.
+// rests, how a percentage is written in each language, how many words a selection of word
+// groups shows, and the reading and listening category titles of each language.
 
 #include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
+#include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
 #include "shared/presentation/widgets/sheet_surukleme.h"
 #include "shared/presentation/yuzde_metni.h"
@@ -148,4 +149,23 @@ TEST(SatzgliedKelimeSayisi, AGroupCountsEachOfItsWordsAndNoPunctuation)
     };
     for (const auto &row : rows)
         EXPECT_EQ(SatzgliedGorunum::kelimeSayisi(soru, row.gruplar), row.kelime) << row.ad;
+}
+
+TEST(KategoriBasliklari, ReadingAndListeningKeepTheGermanWordWhereTheLanguageDoes)
+{
+    const struct
+    {
+        const char *dil;
+        const char *horen;
+    } rows[] = {
+        {"de", "Hören"}, {"en", "Hören"}, {"tr", "Hören"}, {"uk", "Hören"},
+        {"ar", "الاستماع"}, {"pl", "Słuchanie"}, {"ro", "Ascultare"}, {"ru", "Аудирование"},
+    };
+    for (const auto &row : rows) {
+        const auto texts = lookupAppLocalizations(QString::fromLatin1(row.dil));
+        ASSERT_TRUE(texts) << row.dil;
+        EXPECT_EQ(texts->katHoren(), QString::fromUtf8(row.horen)) << row.dil;
+    }
+    for (const char *dil : {"de", "en", "tr", "uk"})
+        EXPECT_EQ(lookupAppLocalizations(QString::fromLatin1(dil))->katLesen(), QStringLiteral("Lesen")) << dil;
 }
