@@ -28,8 +28,6 @@ Item {
     property bool snapsBack: true
     /** The height the sheet was dragged to; 0 while it stands at its opening height. */
     property real pulledHeight: 0
-    /** The largest share of the window the sheet can take, for the frame that holds it. */
-    readonly property real heightCap: Math.max(maxHeightFraction, fixedHeightFraction, pullUpFraction)
     property real horizontalPadding: 20
     property real topPadding: 12
     property real bottomPadding: 24
@@ -86,13 +84,21 @@ Item {
         cursorShape: enabled ? Qt.SizeVerCursor : Qt.ArrowCursor
         preventStealing: true
         property real startY: 0
+        property real lastY: 0
         property real startHeight: 0
         onPressed: (mouse) => {
             startY = mapToGlobal(mouse.x, mouse.y).y
+            lastY = startY
             startHeight = sheet.height
         }
+        // The sheet moving under a still pointer reports a move too: only the pointer's own
+        // moves resize it.
         onPositionChanged: (mouse) => {
-            sheet.pulledHeight = dragRule.surukle(startHeight, startY - mapToGlobal(mouse.x, mouse.y).y, sheet.windowHeight)
+            const y = mapToGlobal(mouse.x, mouse.y).y
+            if (Math.abs(y - lastY) < 1)
+                return
+            lastY = y
+            sheet.pulledHeight = dragRule.surukle(startHeight, startY - y, sheet.windowHeight)
         }
         onReleased: {
             const rest = dragRule.birak(sheet.pulledHeight, sheet.windowHeight)
