@@ -291,6 +291,41 @@ TEST(HomepageViews, BackFromASessionTheHeroShowsTheNewFiguresWithoutFlashingDash
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }
 
+TEST(HomepageViews, TheAdministratorMenuShowsEachEntryWhole)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString email = makeAccount(QStringLiteral("home-admin-menu"));
+        backend_test::adminExec(QStringLiteral("update kullanicilar set app_role = 'admin' where email = '%1'").arg(email));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        await(run.state().entitlementProvider()->load());
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        run.click(run.waitForItem(QStringLiteral("homepageMore")));
+        QQuickItem *entry = run.waitForItem(QStringLiteral("homepageMenu_mobile_size"));
+        ASSERT_NE(entry, nullptr);
+        QTest::qWait(300);
+        int labels = 0;
+        for (const char *value : {"ui_gallery", "user_management", "mobile_size", "logout"}) {
+            QQuickItem *item = run.item(QStringLiteral("homepageMenu_") + QLatin1String(value));
+            ASSERT_NE(item, nullptr) << value;
+            for (QQuickItem *text : item->findChildren<QQuickItem *>(QStringLiteral("homepageMenuText"))) {
+                ++labels;
+                EXPECT_FALSE(text->property("truncated").toBool()) << value;
+                EXPECT_LE(text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).right(),
+                          run.window()->width() + 0.5) << value;
+            }
+        }
+        EXPECT_EQ(labels, 4);
+        run.screenshot(shotPath(QStringLiteral("home-admin-menu")));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
 TEST(HomepageViews, ScreenshotsInLightAndDarkTurkishAndArabic)
 {
     REQUIRE_TEST_DATABASE();
