@@ -16,7 +16,9 @@ Popup {
     closePolicy: request && request.dismissible ? (Popup.CloseOnEscape | Popup.CloseOnPressOutside) : Popup.NoAutoClose
 
     width: isSheet ? Math.min(parent ? parent.width : 600, 720) : Math.min(parent ? parent.width - 48 : 400, 480)
-    height: Math.min(contentLoader.implicitHeight, parent ? parent.height * (isSheet ? 0.9 : 0.8) : 600)
+    // Sheets may be pulled up to 95 % of the window; what they take below that is their own.
+    readonly property real heightCap: isSheet ? 0.95 : 0.8
+    height: Math.min(contentLoader.implicitHeight, parent ? parent.height * heightCap : 600)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isSheet ? parent.height - height : (parent.height - height) / 2) : 0
 

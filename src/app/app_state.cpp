@@ -4,6 +4,7 @@
 #include "core/services/app_services.h"
 #include "core/services/messenger.h"
 #include "core/services/popup_host.h"
+#include "core/services/ses_cikisi_uyarisi.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
@@ -17,6 +18,7 @@
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/presentation/katalog_metni.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QJSEngine>
@@ -38,6 +40,11 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
 {
     s_instance = this;
     registerDefaultHolders();
+    // Without an audio output every sound fails; the run says so once and goes on.
+    new SesCikisiUyarisi(m_messenger, [this]() {
+        return KatalogMetni{QStringLiteral("audioOutputMissing"), QStringLiteral("Ses çıkışı yok — sesler ve seslendirme duyulmayacak.")}(
+            m_catalogue->current());
+    }, this);
 }
 
 AppState::~AppState()

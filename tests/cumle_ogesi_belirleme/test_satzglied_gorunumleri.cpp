@@ -5,6 +5,7 @@
 #include "view_page_fixture.h"
 
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
 
 #include <QElapsedTimer>
 
@@ -106,7 +107,10 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     // A tap selects a group, Clear drops the selection.
     run->click(chipOf(ilk.dogruGruplar.first()));
     ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().size() == 1; }));
-    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(1));
+    // The count is of the words shown selected: a group of article and noun is two.
+    const QVariantMap ilkHarita = SatzgliedGorunum::soruHaritasi(ilk);
+    const QVariantList ilkGrup{QVariant(ilk.dogruGruplar.first())};
+    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(SatzgliedGorunum::kelimeSayisi(ilkHarita, ilkGrup)));
     run->click(item(u"satzgliedTemizle"_s));
     ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().isEmpty(); }));
 
@@ -114,7 +118,12 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     for (qint64 grup : ilk.dogruGruplar)
         run->click(chipOf(grup));
     ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().size() == ilk.dogruGruplar.size(); }));
-    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(int(ilk.dogruGruplar.size())));
+    QVariantList dogruGruplar;
+    for (qint64 grup : ilk.dogruGruplar)
+        dogruGruplar << QVariant(grup);
+    const int dogruKelime = SatzgliedGorunum::kelimeSayisi(ilkHarita, dogruGruplar);
+    EXPECT_GE(dogruKelime, int(ilk.dogruGruplar.size()));
+    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(dogruKelime));
     QElapsedTimer acik;
     run->click(item(u"satzgliedKontrol"_s));
     ASSERT_NE(item(u"satzgliedResultSheet"_s), nullptr);
@@ -122,7 +131,7 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     EXPECT_TRUE(p->sonDogru());
     EXPECT_EQ(chipOf(ilk.dogruGruplar.first())->property("durum").toString(), u"dogru"_s);
     EXPECT_FALSE(run->item(u"satzgliedKontrol"_s)->isVisible()) << "no check after the answer";
-    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedCorrectCount(int(ilk.dogruGruplar.size())));
+    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedCorrectCount(dogruKelime));
     EXPECT_FALSE(run->item(u"satzgliedGeriSayim"_s)->isVisible()) << "the countdown line waits 1.7 s";
 
     // With a wait of one second the line reads 1 from 1.7 s on and the sheet closes by itself.

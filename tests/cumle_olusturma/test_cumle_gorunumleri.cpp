@@ -28,9 +28,9 @@ TEST(CumleGorunumKurallari, VerdictAndAccuracy)
     EXPECT_EQ(CumleGorunum::sonucTuruOf(5), u"kismen"_s);
     EXPECT_EQ(CumleGorunum::sonucTuruOf(4), u"yanlis"_s);
     EXPECT_EQ(CumleGorunum::sonucTuruOf(0), u"yanlis"_s);
-    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(0, 0), u"0%"_s);
-    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(2, 3), u"67%"_s);
-    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(1, 3), u"33%"_s);
+    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(0, 0), u"%0"_s);
+    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(2, 3), u"%67"_s);
+    EXPECT_EQ(CumleGorunum::dogrulukMetniOf(1, 3), u"%33"_s);
 }
 
 TEST(CumleGorunumKurallari, TypedLettersPickAWholeWordBeforeALongerOne)
@@ -214,7 +214,7 @@ TEST_F(CumleGorunumleri, TheLookSwitchesTheFrameAtOnceAndTheQuizBarCountsCorrect
     QMetaObject::invokeMethod(page(), "istatistikGoster");
     ASSERT_NE(item(u"cumleStatsSheet"_s), nullptr);
     EXPECT_EQ(text(u"cumleStatSoru"_s), u"0"_s);
-    EXPECT_EQ(text(u"cumleStatDogruluk"_s), u"0%"_s);
+    EXPECT_EQ(text(u"cumleStatDogruluk"_s), texts(*run).percentValue(0));
     closeTopPopup();
 
     basla();

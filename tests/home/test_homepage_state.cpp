@@ -6,9 +6,11 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "core/services/messenger.h"
 #include "core/services/popup_host.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/screens/homepage_screen.h"
+#include "features/auth/presentation/screens/mini_gramer_hub_screen.h"
 #include "features/auth/presentation/widgets/homepage/bugun_karti.h"
 #include "features/auth/presentation/widgets/homepage/kategori_sayfasi.h"
 #include "features/auth/presentation/widgets/welcome_dialog_sheet.h"
@@ -19,6 +21,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ui_test;
@@ -422,4 +425,129 @@ TEST(HomepageState, TheTodayCardFiresConfettiOnceWhenTheGoalIsReached)
     await(stats->loadDashboard());
     EXPECT_TRUE(later.ulasildi());
     EXPECT_EQ(none.count(), 0);
+}
+
+TEST(HomepageState, TheTodayCardNamesYesterdaysCountOnlyWhenThereWasOne)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const Uye uye = signInMember(run, QStringLiteral("home-yesterday"), QStringLiteral("Dün Yok"), QString());
+    IstatistikProvider *stats = run.state().istatistikProvider();
+    const AppLocalizations &t = texts(run);
+
+    // Active today, nothing yesterday: never "0 questions yesterday", not even while it is read.
+    bugunCalisti(uye.id, QStringLiteral("NOUN"), 5);
+    await(stats->loadDashboard());
+    {
+        HomepageBugunKartiDurumu card(&run.state(), stats, new GunlukHedefProvider(nullptr, &run.client()), nullptr);
+        QStringList lines{card.metin()};
+        QObject::connect(&card, &HomepageBugunKartiDurumu::changed, &card, [&] { lines.append(card.metin()); });
+        ASSERT_TRUE(waitUntil([&] { return card.metin() == t.bugunKartiAktif(); }));
+        QTest::qWait(500);
+        EXPECT_EQ(card.metin(), t.bugunKartiAktif());
+        EXPECT_FALSE(lines.contains(t.bugunKartiDun(0))) << lines.join(u'|').toStdString();
+    }
+
+    // With answers yesterday the line names them.
+    bugunCalisti(uye.id, QStringLiteral("VERB"), 3, 1);
+    HomepageBugunKartiDurumu card(&run.state(), stats, new GunlukHedefProvider(nullptr, &run.client()), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return card.metin() == t.bugunKartiDun(3); })) << card.metin().toStdString();
+}
+
+TEST(HomepageState, BackOnTopTheStatisticsAndMarksAreReadAgainWhileTheOldFiguresStay)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const Uye uye = signInMember(run, QStringLiteral("home-again"), QStringLiteral("Geri Dönen"), QString());
+    bugunCalisti(uye.id, QStringLiteral("NOUN"), 4);
+    run.state().navigator()->setInitialRoute(QStringLiteral("/homepage"));
+    IstatistikProvider *stats = run.state().istatistikProvider();
+
+    HomepageController home(&run.state(), nullptr);
+    home.baslat();
+    ASSERT_TRUE(waitUntil([&] { return loadsSettled(run) && stats->yuklendi(); }, 15000));
+    ASSERT_EQ(home.bugunSoru(), 4);
+    EXPECT_TRUE(home.bugunRotalarListesi().isEmpty() || !home.bugunRotalarListesi().contains("/anlamdan_kelimeye_calisma"));
+
+    // Shown again without a page in between: nothing is read.
+    home.yenidenGorundu();
+    EXPECT_FALSE(stats->yukleniyor());
+
+    // A session on a page above answers more; back on top the figures are read again.
+    home.ortuldu();
+    bugunCalisti(uye.id, QStringLiteral("NOUN"), 6);
+    bugunCalisti(uye.id, QStringLiteral("kelime_bulma"), 3);
+    struct Gorulen
+    {
+        bool bekliyor;
+        int bugun;
+    };
+    QList<Gorulen> gorulen;
+    QObject::connect(&home, &HomepageController::heroChanged, &home,
+                     [&] { gorulen.append({home.figurlerBekliyor(), home.bugunSoru()}); });
+    home.yenidenGorundu();
+    EXPECT_TRUE(stats->yukleniyor());
+    ASSERT_TRUE(waitUntil([&] { return !stats->yukleniyor() && home.bugunSoru() == 9; }, 15000));
+    for (const Gorulen &g : gorulen) {
+        EXPECT_FALSE(g.bekliyor) << "the figures never wait for the reload";
+        EXPECT_TRUE(g.bugun == 4 || g.bugun == 9) << g.bugun;
+    }
+    EXPECT_TRUE(stats->yuklendi());
+    EXPECT_TRUE(waitUntil([&] { return home.bugunRotalarListesi().contains("/anlamdan_kelimeye_calisma"); }));
+
+    // The page opened now carries the new marks.
+    home.kategoriTap(QStringLiteral("kelime"));
+    EXPECT_TRUE(run.state().navigator()->current()->arguments().toMap().value("bugunRotalar").toStringList().contains(
+        QStringLiteral("/anlamdan_kelimeye_calisma")));
+}
+
+TEST(HomepageState, CardsOfModulesNotBuiltYetSayTheyAreComingSoon)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    signInAsGuest(run);
+    run.state().navigator()->setInitialRoute(QStringLiteral("/homepage"));
+    Messenger *messenger = run.state().messenger();
+    const QString message = texts(run).comingSoonMessage();
+
+    HomepageController home(&run.state(), nullptr);
+    KategoriSayfasiController page(&run.state(), nullptr);
+    page.setArguments(QVariantMap{{QStringLiteral("kategori"), QStringLiteral("entegrasyon")}});
+    MiniGramerHubController hub(&run.state(), nullptr);
+    int hubUnbuilt = -1;
+    const QVariantList cards = hub.kartlar();
+    for (int i = 0; i < cards.size() && hubUnbuilt < 0; ++i)
+        if (!cards.at(i).toMap().value(QStringLiteral("kullanilabilir")).toBool())
+            hubUnbuilt = i;
+
+    const struct
+    {
+        const char *ad;
+        std::function<void()> tap;
+        bool applies;
+    } rows[] = {
+        {"a category without its screen", [&] { home.kategoriTap(QStringLiteral("lesen")); },
+         !run.state().routes().contains(QStringLiteral("/lesen_calisma"))},
+        {"an announced module", [&] { page.modulAc(QStringLiteral("/avusturya_rehberi")); }, true},
+        {"a drill of the hub without its screen", [&] { hub.kartAc(hubUnbuilt); }, hubUnbuilt >= 0},
+    };
+    for (const auto &row : rows) {
+        if (!row.applies)
+            continue;
+        messenger->hide();
+        const int serial = messenger->serial();
+        const int depth = run.state().navigator()->depth();
+        row.tap();
+        EXPECT_EQ(messenger->serial(), serial + 1) << row.ad;
+        EXPECT_EQ(messenger->text(), message) << row.ad;
+        EXPECT_EQ(run.state().navigator()->depth(), depth) << row.ad;
+    }
+
+    // A route of another category is still not opened from a page, and says nothing.
+    const int serial = messenger->serial();
+    page.modulAc(QStringLiteral("/istatistikler"));
+    EXPECT_EQ(messenger->serial(), serial);
 }

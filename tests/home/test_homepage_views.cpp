@@ -6,9 +6,12 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "core/services/messenger.h"
 #include "core/services/popup_host.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
+#include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QTemporaryDir>
@@ -151,6 +154,174 @@ TEST(HomepageViews, TheGuestBannerLeadsToLoginAndSignUpAndTheMenuLogsOut)
         }, 15000));
         EXPECT_TRUE(run.waitForPage(QStringLiteral("homepage")));
         EXPECT_NE(run.waitForItem(QStringLiteral("homepageGuestBanner")), nullptr);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+TEST(HomepageViews, CardsOfModulesNotBuiltYetAnswerAClickOrEnterWithAMessage)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        Messenger *messenger = run.state().messenger();
+        const QString message = texts(run).comingSoonMessage();
+        const int depth = run.state().navigator()->depth();
+        auto answered = [&](int serialBefore) {
+            return waitUntil([&] { return messenger->serial() > serialBefore && messenger->text() == message; })
+                && run.state().navigator()->depth() == depth;
+        };
+
+        // A category without its screen: badge, a click and Enter each give the message.
+        if (!run.state().routes().contains(QStringLiteral("/lesen_calisma"))) {
+            EXPECT_NE(run.waitForItem(QStringLiteral("kategoriYakinda_lesen")), nullptr);
+            int serial = messenger->serial();
+            run.click(run.waitForItem(QStringLiteral("kategoriKarti_lesen")));
+            EXPECT_TRUE(answered(serial)) << "click";
+            ASSERT_TRUE(tabTo(run, QStringLiteral("kategoriKarti_lesen")));
+            serial = messenger->serial();
+            press(run, Qt::Key_Return);
+            EXPECT_TRUE(answered(serial)) << "Enter";
+        }
+
+        // An announced module on a category page.
+        run.click(run.waitForItem(QStringLiteral("kategoriKarti_entegrasyon")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        QQuickItem *austria = run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"));
+        ASSERT_NE(austria, nullptr);
+        QTest::qWait(800);
+        bool badge = false;
+        for (QQuickItem *child : austria->findChildren<QQuickItem *>(QStringLiteral("modulYakinda")))
+            badge = badge || child->isVisible();
+        EXPECT_TRUE(badge);
+        const int pageDepth = run.state().navigator()->depth();
+        int serial = messenger->serial();
+        run.click(austria);
+        EXPECT_TRUE(waitUntil([&] { return messenger->serial() > serial && messenger->text() == message; }));
+        EXPECT_EQ(run.state().navigator()->depth(), pageDepth);
+        austria->forceActiveFocus(Qt::TabFocusReason);
+        serial = messenger->serial();
+        press(run, Qt::Key_Return);
+        EXPECT_TRUE(waitUntil([&] { return messenger->serial() > serial && messenger->text() == message; })) << "Enter";
+        EXPECT_EQ(run.state().navigator()->depth(), pageDepth);
+
+        // The mini-grammar hub: a drill without its screen carries the badge and answers too.
+        run.state().navigator()->pushNamed(QStringLiteral("/mini_gramer_hub"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("miniGramerHub")));
+        QQuickItem *card = run.waitForItem(QStringLiteral("featureCard_5"));
+        ASSERT_NE(card, nullptr);
+        if (!card->property("available").toBool()) {
+            bool hubBadge = false;
+            for (QQuickItem *child : card->findChildren<QQuickItem *>(QStringLiteral("featureCardYakinda")))
+                hubBadge = hubBadge || child->isVisible();
+            EXPECT_TRUE(hubBadge);
+            const int hubDepth = run.state().navigator()->depth();
+            serial = messenger->serial();
+            run.click(card);
+            EXPECT_TRUE(waitUntil([&] { return messenger->serial() > serial && messenger->text() == message; }));
+            card->forceActiveFocus(Qt::TabFocusReason);
+            serial = messenger->serial();
+            press(run, Qt::Key_Enter);
+            EXPECT_TRUE(waitUntil([&] { return messenger->serial() > serial && messenger->text() == message; })) << "Enter";
+            EXPECT_EQ(run.state().navigator()->depth(), hubDepth);
+            run.screenshot(shotPath(QStringLiteral("hub-coming-soon")));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+TEST(HomepageViews, BackFromASessionTheHeroShowsTheNewFiguresWithoutFlashingDashes)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString email = makeAccount(QStringLiteral("home-back"));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        const QString id = run.client().auth()->currentUser()->id;
+        auto answered = [&](const char *tur, int sayi) {
+            backend_test::adminExec(QStringLiteral("insert into user_daily_activity (user_id, kelime_tur, calisma_sayi, "
+                                                   "toplam_puan, calisma_oran) values ('%1', '%2', %3, %3 * 8, 0.8) "
+                                                   "on conflict (user_id, tarih, kelime_tur) do update set "
+                                                   "calisma_sayi = excluded.calisma_sayi").arg(id, QLatin1String(tur)).arg(sayi));
+        };
+        answered("NOUN", 4);
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        IstatistikProvider *stats = run.state().istatistikProvider();
+        QQuickItem *today = run.waitForItem(QStringLiteral("heroToday"));
+        ASSERT_NE(today, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return stats->yuklendi() && today->property("value").toString() == "4"; }, 15000));
+
+        // A session elsewhere answers more questions, in the word-from-meaning exercise too.
+        run.click(run.waitForItem(QStringLiteral("kategoriKarti_kelime")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        answered("NOUN", 6);
+        answered("kelime_bulma", 3);
+
+        // Back on home the figures are read again; the old ones stay until the new ones come.
+        QStringList shown;
+        QMetaObject::Connection watch = QObject::connect(stats, &IstatistikProvider::changed, today, [&] {
+            shown.append(today->property("value").toString());
+        });
+        press(run, Qt::Key_Escape);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        ASSERT_TRUE(waitUntil([&] { return today->property("value").toString() == "9"; }, 15000))
+            << today->property("value").toString().toStdString();
+        QObject::disconnect(watch);
+        EXPECT_FALSE(shown.contains(QStringLiteral("–"))) << shown.join(u' ').toStdString();
+        EXPECT_TRUE(waitUntil([&] { return !stats->yukleniyor(); }));
+
+        // The practised-today marks follow: the word-from-meaning card now has its mark.
+        run.click(run.waitForItem(QStringLiteral("kategoriKarti_kelime")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        QQuickItem *meaning = run.waitForItem(QStringLiteral("modulKarti_/anlamdan_kelimeye_calisma"));
+        ASSERT_NE(meaning, nullptr);
+        bool marked = false;
+        for (QQuickItem *child : meaning->findChildren<QQuickItem *>(QStringLiteral("modulBugun")))
+            marked = marked || child->isVisible();
+        EXPECT_TRUE(marked);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+TEST(HomepageViews, TheAdministratorMenuShowsEachEntryWhole)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString email = makeAccount(QStringLiteral("home-admin-menu"));
+        backend_test::adminExec(QStringLiteral("update kullanicilar set app_role = 'admin' where email = '%1'").arg(email));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        await(run.state().entitlementProvider()->load());
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        run.click(run.waitForItem(QStringLiteral("homepageMore")));
+        QQuickItem *entry = run.waitForItem(QStringLiteral("homepageMenu_mobile_size"));
+        ASSERT_NE(entry, nullptr);
+        QTest::qWait(300);
+        int labels = 0;
+        for (const char *value : {"ui_gallery", "user_management", "mobile_size", "logout"}) {
+            QQuickItem *item = run.item(QStringLiteral("homepageMenu_") + QLatin1String(value));
+            ASSERT_NE(item, nullptr) << value;
+            for (QQuickItem *text : item->findChildren<QQuickItem *>(QStringLiteral("homepageMenuText"))) {
+                ++labels;
+                EXPECT_FALSE(text->property("truncated").toBool()) << value;
+                EXPECT_LE(text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).right(),
+                          run.window()->width() + 0.5) << value;
+            }
+        }
+        EXPECT_EQ(labels, 4);
+        run.screenshot(shotPath(QStringLiteral("home-admin-menu")));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }

@@ -135,7 +135,7 @@ TEST(IstatistikDashboard, ActivityCardsShowWholeNumbersAndTheAccuracyColour)
     ASSERT_EQ(kartlar.size(), 4);
     EXPECT_EQ(kartlar[0].toMap()[u"deger"_s].toString(), u"12"_s);
     EXPECT_EQ(kartlar[1].toMap()[u"deger"_s].toString(), u"98"_s);
-    EXPECT_EQ(kartlar[2].toMap()[u"deger"_s].toString(), u"56%"_s);
+    EXPECT_EQ(kartlar[2].toMap()[u"deger"_s].toString(), u"%56"_s);
     EXPECT_EQ(kartlar[3].toMap()[u"deger"_s].toString(), u"3"_s);
     const auto renk = [](double x) {
         return IstatistikDashboardController::aktiviteKartlariOf(nullptr, 0, 0, x, 0)[2].toMap()[u"renk"_s].value<QColor>();
@@ -143,7 +143,7 @@ TEST(IstatistikDashboard, ActivityCardsShowWholeNumbersAndTheAccuracyColour)
     EXPECT_GT(renk(0).red(), renk(0).green());
     EXPECT_GT(renk(1).green(), renk(1).red());
     EXPECT_EQ(IstatistikDashboardController::aktiviteKartlariOf(nullptr, 0, 0, 0, 0)[2].toMap()[u"deger"_s].toString(),
-              u"0%"_s);
+              u"%0"_s);
 }
 
 TEST(IstatistikDashboard, ModuleCardsLabelTheirKeysAndKeepUnknownOnes)

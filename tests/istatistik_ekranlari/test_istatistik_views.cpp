@@ -128,7 +128,7 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         for (const char *level : {"A1", "A2", "B1", "B2", "C1", "C2"})
             EXPECT_NE(run.waitForItem(u"cefrSatiri_"_s + QLatin1String(level)), nullptr) << level;
         EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_1Deger"_s)), u"21"_s);
-        EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_2Deger"_s)), u"71%"_s);
+        EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_2Deger"_s)), texts(run).percentValue(71));
         QQuickItem *weak = run.waitForItem(u"zayifSatiri_0"_s);
         ASSERT_NE(weak, nullptr);
         EXPECT_FALSE(run.item(u"zayifYok"_s)->isVisible());
@@ -234,7 +234,7 @@ TEST(IstatistikViews, AGuestSeesTheNoticeAndEmptyFigures)
         EXPECT_NE(run.waitForItem(u"trendCubuk_7"_s), nullptr);
         for (int i : {0, 1, 3})
             EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_%1Deger"_s.arg(i))), u"0"_s) << i;
-        EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_2Deger"_s)), u"0%"_s);
+        EXPECT_EQ(text(run.waitForItem(u"aktiviteKarti_2Deger"_s)), texts(run).percentValue(0));
         // The refresh button reloads.
         run.click(run.waitForItem(u"istatistikYenile"_s));
         ASSERT_TRUE(waitUntil([&] { return run.state().istatistikProvider()->yuklendi(); }, 15000));

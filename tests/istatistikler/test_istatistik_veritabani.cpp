@@ -332,7 +332,7 @@ TEST_F(IstatistikVeritabani, TheDashboardAndCalendarShowTheGoldenFigures)
 
     const QVariantList kartlar = C::aktiviteKartlariOf(nullptr, provider.ogrenilenKelime(), provider.toplamSoru(),
                                                        provider.genelDogruluk(), provider.streak());
-    EXPECT_EQ(alan(kartlar, u"deger"_s), (QStringList{u"10"_s, u"98"_s, u"56%"_s, u"6"_s}));
+    EXPECT_EQ(alan(kartlar, u"deger"_s), (QStringList{u"10"_s, u"98"_s, u"%56"_s, u"6"_s}));
 
     QVariantList zayif;
     for (const ZayifNokta &z : provider.zayifNoktalar())

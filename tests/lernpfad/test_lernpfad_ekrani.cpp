@@ -47,7 +47,7 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     ac();
     ASSERT_NE(item(u"lpfBlokSekmesi_A1"_s), nullptr);
     ASSERT_NE(item(u"lpDevamKarti"_s), nullptr);
-    EXPECT_EQ(text(u"lernpfadYuzde"_s), u"0%"_s);
+    EXPECT_EQ(text(u"lernpfadYuzde"_s), ui_test::texts(*run).percentValue(0));
     const QString ilkAdim = text(u"lpDevamBaslik"_s);
     EXPECT_EQ(ilkAdim, u"Wortfindung: Essen und Trinken"_s);
     EXPECT_EQ(textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s), u"A1 · %0"_s);
@@ -62,7 +62,7 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     QTest::keyClick(run->window(), Qt::Key_F5);
     EXPECT_TRUE(testing_support::waitUntil([&] { return text(u"lpDevamBaslik"_s) != ilkAdim; }));
     EXPECT_EQ(text(u"lpDevamBaslik"_s), u"Essen und Trinken im Satz"_s);
-    EXPECT_NE(text(u"lernpfadYuzde"_s), u"0%"_s);
+    EXPECT_NE(text(u"lernpfadYuzde"_s), ui_test::texts(*run).percentValue(0));
 
     shotInEveryLook(u"lernpfad_yonetici"_s);
 }

@@ -190,7 +190,7 @@ TEST_F(PrufungEkrani, EverySectionKindAnsweredThroughItsViewThenThePassedResult)
 
     // The result: passed, every field, no retry.
     ASSERT_TRUE(waitUntil([&] { return exam->durum() == PrufungProvider::Durum::bitti; }, 10000));
-    EXPECT_EQ(text(u"prufungYuzde"_s), u"100%"_s);
+    EXPECT_EQ(text(u"prufungYuzde"_s), texts(*run).percentValue(100));
     EXPECT_EQ(text(u"prufungSonucBaslik"_s), texts(*run).prufungPassed(u"A1"_s));
     EXPECT_FALSE(item(u"prufungTekrar"_s)->isVisible());
     EXPECT_FALSE(tempus->hariciOturum());
@@ -217,7 +217,7 @@ TEST_F(PrufungEkrani, AFailedExamOffersTheRetryAndNamesItsWeakFields)
     EXPECT_EQ(item(u"prufungArtikel_"_s + yanlis)->property("durum").toString(), u"yanlis"_s);
     devam();
     ASSERT_TRUE(waitUntil([&] { return exam->durum() == PrufungProvider::Durum::bitti; }, 10000));
-    EXPECT_EQ(text(u"prufungYuzde"_s), u"0%"_s);
+    EXPECT_EQ(text(u"prufungYuzde"_s), texts(*run).percentValue(0));
     EXPECT_EQ(text(u"prufungSonucBaslik"_s), texts(*run).prufungFailed(70));
     EXPECT_TRUE(item(u"prufungZayifBaslik"_s)->isVisible());
     EXPECT_TRUE(item(u"prufungTekrar"_s)->isVisible());

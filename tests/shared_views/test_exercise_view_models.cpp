@@ -372,7 +372,7 @@ TEST(SessionStrip, GuidedModeLeftPart)
     d.mastery = 79.5;
     d.isLoading = true;
     SessionStripView v = sessionStripView(d, false, kLight);
-    EXPECT_EQ(texts(v.leftItems), QStringList{QStringLiteral("%80 → 80")});
+    EXPECT_EQ(texts(v.leftItems), QStringList{QStringLiteral("%80 → %80")});
     EXPECT_EQ(v.leftItems.last().color, kLight.scheme.onSurface) << "79.5 is below 80";
     d.mastery = 80;
     EXPECT_EQ(sessionStripView(d, false, kLight).leftItems.last().color, QColor(0x43A047));
@@ -393,7 +393,7 @@ TEST(SessionStrip, GuidedModeLeftPart)
     EXPECT_EQ(texts(sessionStripView(d, false, kLight).leftItems), QStringList{QStringLiteral("Blok 2")});
     d.label.reset();
     v = sessionStripView(d, false, kLight);
-    EXPECT_EQ(texts(v.leftItems), QStringList{QStringLiteral("%0 → 80")});
+    EXPECT_EQ(texts(v.leftItems), QStringList{QStringLiteral("%0 → %80")});
     EXPECT_EQ(v.dotBefore, 0) << "the dot stands before the mastery";
 }
 

@@ -327,6 +327,51 @@ TEST(AccountScreens, RememberMeSurvivesARestartAndUntickingForgetsTheAddress)
     }
 }
 
+TEST(AccountScreens, AnAccountKeptWithoutRememberMeIsOfferedOnTheWelcomeScreen)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("welcome-kept"));
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(run.prefs().setBool(QStringLiteral("onboarding_goruldu"), true));
+        ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+        await(run.prefs().flush());
+    }
+    {
+        // The next start lands on the welcome screen: Continue would go on as a guest, so the
+        // account is named and its sign-in offered; it opens the login with the address.
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        run.open();
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+        QQuickItem *offer = run.waitForItem(QStringLiteral("welcomeAccountText"));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->property("text").toString(), texts(run).welcomeAccountKept(email));
+        run.click(run.waitForItem(QStringLiteral("welcomeAccountLogin")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
+        QQuickItem *input = run.waitForItem(QStringLiteral("loginEmailInput"));
+        ASSERT_TRUE(waitUntil([&] { return input->property("text").toString() == email; }));
+        type(run, QStringLiteral("loginPassword"), kPassword);
+        run.click(run.waitForItem(QStringLiteral("loginButton")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
+        EXPECT_EQ(sessionUser(run)->email, email) << "the same account, not a guest";
+    }
+    {
+        // A guest's start offers nothing of the kind.
+        QTemporaryDir guestProfile;
+        AppRun run(guestProfile.path());
+        signInAsGuest(run);
+        run.openOn(QStringLiteral("/"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+        QTest::qWait(200);
+        QQuickItem *offer = run.item(QStringLiteral("welcomeAccount"));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(offer->isVisible());
+    }
+}
+
 TEST(AccountScreens, ANewAccountFromTheSignUpScreenIsKeptAtTheNextStart)
 {
     REQUIRE_TEST_DATABASE();

@@ -1,5 +1,6 @@
 #include "platform/audio/audio_player.h"
 
+#include "platform/audio/audio_output_status.h"
 #include "platform/audio/mpv_library.h"
 
 #include <QFile>
@@ -143,7 +144,9 @@ bool AudioPlayer::playAsset(const QString &assetPath)
 bool AudioPlayer::play(const QUrl &source)
 {
     if (!m_mpv) {
-        fail(QStringLiteral("the audio back end is not available"));
+        const QString reason = QStringLiteral("the audio back end is not available");
+        fail(reason);
+        AudioOutputStatus::instance().reportMissing(reason);
         return false;
     }
     if (!isAcceptedSource(source)) {
@@ -261,7 +264,11 @@ void AudioPlayer::drainEvents()
                 setState(State::Completed);
                 Q_EMIT completed();
             } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-                fail(QString::fromUtf8(mpv().error_string(end->error)));
+                const QString reason = QString::fromUtf8(mpv().error_string(end->error));
+                fail(reason);
+                // No device took the sound: every later sound fails the same way.
+                if (end->error == MPV_ERROR_AO_INIT_FAILED)
+                    AudioOutputStatus::instance().reportMissing(reason);
             }
             break;
         }

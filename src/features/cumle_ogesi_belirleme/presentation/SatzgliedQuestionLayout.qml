@@ -27,6 +27,9 @@ ColumnLayout {
     readonly property var tokenlar: SatzgliedKurallari.tokenSatiri(soru, seciliGruplar)
     readonly property int seciliSayisi: seciliGruplar ? seciliGruplar.length : 0
     readonly property int dogruSayisi: soru && soru.dogruGruplar ? soru.dogruGruplar.length : 0
+    /** The words shown selected, and those of the right answer (a group can hold several). */
+    readonly property int seciliKelime: SatzgliedKurallari.kelimeSayisi(soru, seciliGruplar || [])
+    readonly property int dogruKelime: SatzgliedKurallari.kelimeSayisi(soru, soru && soru.dogruGruplar ? soru.dogruGruplar : [])
 
     function _soruEtiketi(rol) {
         if (!L10n.t)
@@ -163,8 +166,8 @@ ColumnLayout {
         Label {
             objectName: "satzgliedDurum"
             Layout.fillWidth: true
-            text: !L10n.t ? "" : layout.cevaplandi ? L10n.t.satzgliedCorrectCount(layout.dogruSayisi)
-                                                   : L10n.t.satzgliedSelectedCount(layout.seciliSayisi)
+            text: !L10n.t ? "" : layout.cevaplandi ? L10n.t.satzgliedCorrectCount(layout.dogruKelime)
+                                                   : L10n.t.satzgliedSelectedCount(layout.seciliKelime)
             font.pixelSize: layout.theme.textTheme.bodyMedium.size
             color: layout.theme.scheme.onSurfaceVariant
         }

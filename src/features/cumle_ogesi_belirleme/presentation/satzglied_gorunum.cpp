@@ -130,6 +130,18 @@ QVariantList SatzgliedGorunum::tokenSatiri(const QVariantMap &soru, const QVaria
     return out;
 }
 
+int SatzgliedGorunum::kelimeSayisi(const QVariantMap &soru, const QVariantList &gruplar)
+{
+    const QSet<qint64> secili = grupKumesi(gruplar);
+    int sayi = 0;
+    for (const QVariant &v : soru.value(u"tokenlar"_s).toList()) {
+        const QVariantMap t = v.toMap();
+        if (!t.value(u"noktalama"_s).toBool() && secili.contains(t.value(u"grup"_s).toLongLong()))
+            ++sayi;
+    }
+    return sayi;
+}
+
 QString SatzgliedGorunum::vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
 {
     const QString hedef = soru.value(u"hedefRol"_s).toString();

@@ -56,6 +56,9 @@ public:
      * grup, noktalama, secili, durum}.
      */
     static QVariantList tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar);
+    /** The words of \a soru's sentence that belong to the groups \a gruplar: an article and its
+     *  noun in one group are two words; punctuation is none. */
+    static int kelimeSayisi(const QVariantMap &soru, const QVariantList &gruplar);
     /**
      * The sentence as rich text with the tokens of the asked role highlighted (green, bold, on a
      * light green ground); \a normalRenk is the colour of the other tokens.
@@ -102,6 +105,10 @@ public:
     Q_INVOKABLE static QVariantList tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar)
     {
         return SatzgliedGorunum::tokenSatiri(soru, seciliGruplar);
+    }
+    Q_INVOKABLE static int kelimeSayisi(const QVariantMap &soru, const QVariantList &gruplar)
+    {
+        return SatzgliedGorunum::kelimeSayisi(soru, gruplar);
     }
     Q_INVOKABLE static QString vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
     {

@@ -5,6 +5,7 @@
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -138,8 +139,8 @@ QString CumleGorunum::sonucTuruOf(int puan)
 
 QString CumleGorunum::dogrulukMetniOf(int dogru, int cevaplanan)
 {
-    const int yuzde = cevaplanan > 0 ? qRound(double(dogru) * 100.0 / double(cevaplanan)) : 0;
-    return QString::number(yuzde) + u'%';
+    const int oran = cevaplanan > 0 ? qRound(double(dogru) * 100.0 / double(cevaplanan)) : 0;
+    return yuzde::metin(oran);
 }
 
 int CumleGorunum::eslesenIndex(const QStringList &kelimeler, const QString &yazilan)

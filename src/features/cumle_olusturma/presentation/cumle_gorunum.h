@@ -60,7 +60,8 @@ public:
     static int soruNumarasi(int cevaplanan, bool misafir);
     /** "dogru" for 10, "kismen" for 5 to 9, else "yanlis". */
     static QString sonucTuruOf(int puan);
-    /** correct × 100 / answered without decimals, followed by "%"; "0%" before the first answer. */
+    /** correct × 100 / answered without decimals, as a percentage of the interface language; 0
+     *  before the first answer. */
     static QString dogrulukMetniOf(int dogru, int cevaplanan);
     /**
      * The word of \a kelimeler that \a yazilan picks, case aside: the first one equal to it (one

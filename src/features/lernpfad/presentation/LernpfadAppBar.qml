@@ -78,7 +78,7 @@ ToolBar {
             objectName: "lernpfadYuzde"
             visible: bar.ilerlemeGoster
             Layout.leftMargin: 8
-            text: bar.ctrl.yuzde + "%"
+            text: (L10n.t ? L10n.t.percentValue(bar.ctrl.yuzde) : "%" + bar.ctrl.yuzde)
             font.weight: Font.Bold
             color: bar.theme.appBar.foreground
         }

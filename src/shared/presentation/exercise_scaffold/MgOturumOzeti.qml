@@ -104,7 +104,7 @@ Item {
                 Figure {
                     objectName: "mgOzetAccuracy"
                     label: L10n.t ? L10n.t.accuracy : "Doğruluk"
-                    value: "%" + dialog.dogruluk
+                    value: (L10n.t ? L10n.t.percentValue(dialog.dogruluk) : "%" + dialog.dogruluk)
                 }
             }
         }

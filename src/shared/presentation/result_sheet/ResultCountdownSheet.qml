@@ -37,6 +37,7 @@ SheetSurface {
     property alias ekler: extra.data
 
     fixedHeightFraction: 0.7
+    pullUpFraction: 0.9
     spacing: 12
 
     SonucGeriSayimi {

@@ -23,6 +23,9 @@ SheetSurface {
     }
 
     fixedHeightFraction: 0.9
+    pullDownFraction: 0.5
+    pullUpFraction: 0.95
+    snapsBack: false
     spacing: 0
     bottomPadding: 0
 

@@ -17,11 +17,16 @@ Item {
     property real maxHeightFraction: 0.85
     /** A share of the window's height the sheet opens at whatever its content; 0: its content's height. */
     property real fixedHeightFraction: 0
-    /** With fixedHeightFraction: the share up to which the sheet can be pulled by its top (it then
-     *  snaps to the nearer of the two heights; pulled well below its opening height it closes);
-     *  0: the sheet is not dragged. */
+    /** With fixedHeightFraction: the share up to which the sheet can be pulled by its top;
+     *  0: not above its opening height. */
     property real pullUpFraction: 0
-    /** The height the sheet was pulled to; 0 while it stands at its opening height. */
+    /** With fixedHeightFraction: the share down to which it can be pulled and stay; 0: not below
+     *  its opening height (pulled well below its lowest height it closes). */
+    property real pullDownFraction: 0
+    /** Let go, the sheet rests at the nearer of its opening and its top height; false: where it
+     *  was let go. */
+    property bool snapsBack: true
+    /** The height the sheet was dragged to; 0 while it stands at its opening height. */
     property real pulledHeight: 0
     property real horizontalPadding: 20
     property real topPadding: 12
@@ -58,11 +63,19 @@ Item {
         }
     }
 
+    SheetSurukleme {
+        id: dragRule
+        acilis: sheet.fixedHeightFraction
+        enAz: sheet.pullDownFraction
+        enCok: sheet.pullUpFraction
+        yapisir: sheet.snapsBack
+    }
+
     // The pull zone along the top edge (where the grab handle sits): dragging it resizes the sheet.
     MouseArea {
         id: pullZone
         objectName: "sheetPullZone"
-        enabled: sheet.fixedHeightFraction > 0 && sheet.pullUpFraction > sheet.fixedHeightFraction
+        enabled: dragRule.etkin
         z: 1
         anchors.left: parent.left
         anchors.right: parent.right
@@ -71,25 +84,27 @@ Item {
         cursorShape: enabled ? Qt.SizeVerCursor : Qt.ArrowCursor
         preventStealing: true
         property real startY: 0
+        property real lastY: 0
         property real startHeight: 0
-        readonly property real openHeight: sheet.windowHeight * sheet.fixedHeightFraction
-        readonly property real topHeight: sheet.windowHeight * sheet.pullUpFraction
         onPressed: (mouse) => {
             startY = mapToGlobal(mouse.x, mouse.y).y
+            lastY = startY
             startHeight = sheet.height
         }
+        // The sheet moving under a still pointer reports a move too: only the pointer's own
+        // moves resize it.
         onPositionChanged: (mouse) => {
-            const moved = startY - mapToGlobal(mouse.x, mouse.y).y
-            sheet.pulledHeight = Math.max(openHeight * 0.5, Math.min(topHeight, startHeight + moved))
+            const y = mapToGlobal(mouse.x, mouse.y).y
+            if (Math.abs(y - lastY) < 1)
+                return
+            lastY = y
+            sheet.pulledHeight = dragRule.surukle(startHeight, startY - y, sheet.windowHeight)
         }
         onReleased: {
-            const h = sheet.pulledHeight > 0 ? sheet.pulledHeight : openHeight
-            if (h < openHeight - 80) {
-                sheet.pulledHeight = 0
+            const rest = dragRule.birak(sheet.pulledHeight, sheet.windowHeight)
+            sheet.pulledHeight = rest.yukseklik
+            if (rest.kapat)
                 sheet.close()
-                return
-            }
-            sheet.pulledHeight = h - openHeight > (topHeight - openHeight) / 2 ? topHeight : 0
         }
         onCanceled: sheet.pulledHeight = 0
     }

@@ -12,6 +12,9 @@ SheetSurface {
     property var items
     readonly property var cards: SonCevaplarView.cards(L10n.t, items)
     fixedHeightFraction: 0.6
+    pullDownFraction: 0.3
+    pullUpFraction: 0.9
+    snapsBack: false
     spacing: 0
     bottomPadding: 0
 

@@ -1,4 +1,5 @@
 #include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,13 +121,13 @@ SessionStripView sessionStripView(const SessionStripData &d, bool onDark, const 
         const int threshold = d.threshold.value_or(80);
         if (d.shownPercent) {
             v.leftItems.append({QStringLiteral("trending_up_rounded"),
-                                QStringLiteral("%") + QString::number(*d.shownPercent) + QStringLiteral(" → %100"),
+                                yuzde::metin(*d.shownPercent) + QStringLiteral(" → ") + yuzde::metin(100),
                                 *d.shownPercent >= 100 ? success : onSurface});
         } else {
             const double mastery = d.mastery.value_or(0);
             v.leftItems.append({QStringLiteral("trending_up_rounded"),
-                                QStringLiteral("%") + QString::number(sessionStripRound(std::clamp(mastery, 0.0, 100.0)))
-                                    + QStringLiteral(" → ") + QString::number(threshold),
+                                yuzde::metin(sessionStripRound(std::clamp(mastery, 0.0, 100.0))) + QStringLiteral(" → ")
+                                    + yuzde::metin(threshold),
                                 mastery >= threshold ? success : onSurface});
         }
     }

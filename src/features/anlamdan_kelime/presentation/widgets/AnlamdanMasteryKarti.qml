@@ -93,7 +93,7 @@ Rectangle {
                 Layout.preferredWidth: 1
                 icon: "stars"
                 label: L10n.t ? L10n.t.modcQuality : "Başarı"
-                valueText: "%" + (card.controller ? card.controller.masteryYuzde : 0)
+                valueText: (L10n.t ? L10n.t.percentValue((card.controller ? card.controller.masteryYuzde : 0)) : "%" + (card.controller ? card.controller.masteryYuzde : 0))
                 bar: card.controller ? card.controller.masteryCubuk : 0
                 thresholdPercent: Math.round((card.controller ? card.controller.masteryEsigi : 0.7) * 100)
                 met: card.controller ? card.controller.masteryTamam : false

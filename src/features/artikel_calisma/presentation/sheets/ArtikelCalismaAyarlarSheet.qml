@@ -120,7 +120,7 @@ SheetSurface {
         to: 1.6
         divisions: 8
         value: sheet.p ? sheet.p.yaziBoyutu : 1
-        displayValue: "%" + Math.round((sheet.p ? sheet.p.yaziBoyutu : 1) * 100)
+        displayValue: (L10n.t ? L10n.t.percentValue(Math.round((sheet.p ? sheet.p.yaziBoyutu : 1) * 100)) : "%" + Math.round((sheet.p ? sheet.p.yaziBoyutu : 1) * 100))
         onMoved: sheet.p.updateYaziBoyutu(value)
     }
     MenuSeparator { Layout.fillWidth: true }

@@ -26,6 +26,7 @@ SheetSurface {
 
     ThemeScope.look: sheet.look
     fixedHeightFraction: 0.7
+    pullUpFraction: 0.9
     spacing: 12
 
     SonucGeriSayimi {

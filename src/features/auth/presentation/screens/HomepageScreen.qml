@@ -22,6 +22,9 @@ RoutePage {
         enterAnim.start()
         home.baslat()
     })
+    // Back on top after a session: the figures and the marks of today are read again.
+    StackView.onDeactivated: home.ortuldu()
+    StackView.onActivated: home.yenidenGorundu()
 
     header: ToolBar {
         id: bar
@@ -57,10 +60,18 @@ RoutePage {
                     opacity: moreButton.down ? 0.12 : (moreButton.hovered || moreButton.visualFocus) ? 0.08 : 0
                 }
                 onClicked: {
-                    // The entries follow the role held at the moment the menu opens.
+                    // The entries follow the role held at the moment the menu opens; the menu is as
+                    // wide as its longest entry, within the window.
                     menu.entries = home.menuGirdileri()
+                    let widest = 0
+                    for (let i = 0; i < menu.entries.length; ++i) {
+                        menuMetrics.text = menu.entries[i].text
+                        widest = Math.max(widest, menuMetrics.advanceWidth)
+                    }
+                    menu.width = Math.min(page.width - 16, Math.max(200, widest + 20 + 12 + 40))
                     menu.open()
                 }
+                TextMetrics { id: menuMetrics; font: moreButton.font }
                 Menu {
                     id: menu
                     objectName: "homepageMenu"
@@ -82,9 +93,11 @@ RoutePage {
                                 opacity: item.enabled ? 1 : 0.5
                                 IconGlyph { name: item.modelData.icon; size: 20; color: page.theme.scheme.onSurface }
                                 Label {
+                                    objectName: "homepageMenuText"
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
                                     text: item.text
+                                    elide: Text.ElideRight
                                     color: page.theme.scheme.onSurface
                                 }
                             }

@@ -388,6 +388,54 @@ RoutePage {
                     }
                 }
             }
+
+            // A member kept without "remember me": Continue goes on as a guest, so the account
+            // is named and its sign-in offered beside it.
+            ColumnLayout {
+                objectName: "welcomeAccount"
+                visible: ctrl.uyeEposta !== ""
+                Layout.fillWidth: true
+                spacing: 4
+                opacity: page.buttonIn
+                Label {
+                    objectName: "welcomeAccountText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: page.t ? page.t.welcomeAccountKept(ctrl.uyeEposta) : ctrl.uyeEposta
+                    color: page.pal.mutedText
+                    font.pixelSize: 13
+                }
+                AbstractButton {
+                    id: accountLogin
+                    objectName: "welcomeAccountLogin"
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitHeight: 44
+                    implicitWidth: accountLoginText.implicitWidth + 32
+                    hoverEnabled: true
+                    text: page.t ? page.t.welcomeAccountLogin : "Hesabıma giriş yap"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: ctrl.uyeGirisi()
+                    background: Rectangle {
+                        radius: 14
+                        color: "transparent"
+                        border.color: page.pal.border
+                        border.width: accountLogin.hovered ? 2 : 1
+                        FocusRing { control: accountLogin; ringColor: page.pal.text; controlRadius: 14 }
+                    }
+                    contentItem: Label {
+                        id: accountLoginText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: accountLogin.text
+                        color: page.pal.accent
+                        font.pixelSize: 15; font.bold: true
+                    }
+                }
+            }
         }
     }
 

@@ -10,6 +10,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
+#include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -146,6 +147,8 @@ void HomepageController::kategoriTap(const QString &id)
     if (!hedef.isEmpty()) {
         if (rotaVar(hedef))
             m_app->navigator()->pushNamed(hedef);
+        else
+            yakinda::bildir(*m_app->messenger(), m_app->catalogue()->current());
         return;
     }
     m_app->navigator()->pushPage(QStringLiteral("KategoriSayfasi.qml"),
@@ -218,6 +221,44 @@ void HomepageController::baslat()
     _loadInitialData();
     auto task = _maybeShowWelcome();
     Q_UNUSED(task);
+}
+
+void HomepageController::ortuldu()
+{
+    m_ortulu = true;
+}
+
+void HomepageController::yenidenGorundu()
+{
+    if (!m_ortulu || !m_baslatildi || !m_app)
+        return;
+    m_ortulu = false;
+    auto task = tazele();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> HomepageController::tazele()
+{
+    QPointer<HomepageController> self(this);
+    QPointer<AppState> app = m_app;
+    if (!app)
+        co_return;
+    // The quiet reload never throws; the figures shown stay until the new ones arrive.
+    co_await app->istatistikProvider()->sessizYenile();
+    if (!self || !app)
+        co_return;
+    bugunRotalariGuncelle();
+}
+
+void HomepageController::bugunRotalariGuncelle()
+{
+    if (!m_app)
+        return;
+    QSet<QString> rotalar = Kategoriler::bugunCalisilanRotalar(*m_app->istatistikProvider());
+    if (rotalar == m_bugunRotalar)
+        return;
+    m_bugunRotalar = std::move(rotalar);
+    Q_EMIT changed();
 }
 
 void HomepageController::_loadInitialData()

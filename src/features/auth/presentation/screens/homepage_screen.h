@@ -69,9 +69,20 @@ public:
 
     /** After the first frame: listens to the language, starts the loads, shows the welcome sheet. */
     Q_INVOKABLE void baslat();
+    /** A page was opened above the screen. */
+    Q_INVOKABLE void ortuldu();
+    /**
+     * The screen is on top of the route stack again: once a page above it was closed, the
+     * statistics are read again while the figures shown stay, and the modules practised today
+     * follow the new figures. Before baslat(), or without a page in between, it does nothing.
+     */
+    Q_INVOKABLE void yenidenGorundu();
+    /** The reload of yenidenGorundu(); completes when the figures and marks are current. */
+    QCoro::Task<void> tazele();
     /** The route a tap on the category \a id opens; empty: its category page. */
     Q_INVOKABLE QString kategoriHedefi(const QString &id) const;
-    /** A tap on a category card: its route, or its page. */
+    /** A tap on a category card: its route, or its page; a route not built yet shows the
+     *  coming-soon message. */
     Q_INVOKABLE void kategoriTap(const QString &id);
     /** The app-bar menu as it is now: value, icon, text and whether it can be chosen. */
     Q_INVOKABLE QVariantList menuGirdileri() const;
@@ -96,10 +107,14 @@ Q_SIGNALS:
 private:
     void rebuild();
     void gunlukCalismaYukle();
+    /** Computes the modules practised today again; notifies when the set changed. */
+    void bugunRotalariGuncelle();
 
     QPointer<AppState> m_app;
     bool m_isAdmin = false;
     QSet<QString> m_bugunRotalar;
     bool m_baslatildi = false;
     bool m_cikisYapiliyor = false;
+    /** A page lies above the screen since it last showed. */
+    bool m_ortulu = false;
 };

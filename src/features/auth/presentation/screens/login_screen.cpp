@@ -1,6 +1,7 @@
 #include "features/auth/presentation/screens/login_screen.h"
 
 #include "app/app_state.h"
+#include "app/navigator.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/prefs/preference_store.h"
@@ -57,6 +58,12 @@ void LoginScreenController::start()
                 Qt::UniqueConnection);
     else
         watchForSignIn();
+    // The welcome screen hands over the address of an account kept without "remember me".
+    if (const RouteEntry *entry = routeEntry(); entry && email().isEmpty()) {
+        const QString verilen = entry->arguments().toMap().value(QStringLiteral("email")).toString();
+        if (!verilen.isEmpty())
+            setEmail(verilen);
+    }
     auto task = _loadRememberMePreference();
     Q_UNUSED(task);
 }

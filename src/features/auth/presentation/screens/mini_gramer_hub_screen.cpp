@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/domain/mini_gramer_fiil.h"
+#include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -114,8 +115,12 @@ QVariantList MiniGramerHubController::kartlar() const
 void MiniGramerHubController::kartAc(int index)
 {
     const QList<MiniGramerKarti> kartlar = kartListesi(nullptr);
-    if (!m_app || index < 0 || index >= kartlar.size() || !kullanilabilir(kartlar.at(index)))
+    if (!m_app || index < 0 || index >= kartlar.size())
         return;
+    if (!kullanilabilir(kartlar.at(index))) {
+        yakinda::bildir(*m_app->messenger(), m_app->catalogue()->current());
+        return;
+    }
     const MiniGramerKarti &kart = kartlar.at(index);
     if (kart.rota.isEmpty()) {
         // The vocabulary exercise as a page, in its modal-verb mode and nothing else.

@@ -40,7 +40,7 @@ public:
     MiniGramerHubController(AppState *app, QObject *parent);
 
     QVariantList kartlar() const;
-    /** Opens the drill of card \a index (0-based). */
+    /** Opens the drill of card \a index (0-based); one not built yet shows the coming-soon message. */
     Q_INVOKABLE void kartAc(int index);
     /** The grid's columns for the width \a w: 4 above 900, 3 above 600, else 2. */
     Q_INVOKABLE static int sutunSayisi(double w);

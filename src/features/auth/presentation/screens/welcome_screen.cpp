@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/domain/startup_route.h"
+#include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/domain/arayuz_dilleri.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
@@ -67,6 +68,9 @@ WelcomeScreenController::WelcomeScreenController(AppState *app, QObject *parent)
     if (m_app) {
         connect(m_app->themeProvider(), &ThemeProvider::changed, this, &WelcomeScreenController::changed);
         connect(m_app->localeProvider(), &LocaleProvider::changed, this, &WelcomeScreenController::changed);
+        // The member's sign-in offer follows the session.
+        if (AuthClient *auth = AuthRepository::instance().authStateChanges())
+            auth->onAuthStateChange(this, [this](const AuthEvent &) { Q_EMIT changed(); });
     }
     // The tagline turns while the screen exists; the timer dies with it.
     m_taglineTimer.setInterval(kTaglineIntervalMs);
@@ -230,6 +234,24 @@ void WelcomeScreenController::openLanguageSheet()
 {
     if (m_app)
         m_app->popups()->open(QStringLiteral("DilSheeti.qml"), {{QStringLiteral("controller"), QVariant::fromValue(this)}});
+}
+
+QString WelcomeScreenController::uyeEposta() const
+{
+    if (!m_app)
+        return {};
+    const std::optional<AuthUser> user = AuthRepository::instance().currentUser();
+    const bool rememberMe = m_app->prefs().getBool(QStringLiteral("rememberMe")).value_or(false);
+    if (!user || user->isAnonymous || rememberMe)
+        return {};
+    return user->email;
+}
+
+void WelcomeScreenController::uyeGirisi()
+{
+    if (!m_app || m_busy)
+        return;
+    m_app->navigator()->pushNamed(QStringLiteral("/login"), QVariantMap{{QStringLiteral("email"), uyeEposta()}});
 }
 
 void WelcomeScreenController::tapContinue()

@@ -63,6 +63,12 @@ class WelcomeScreenController : public QObject
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     /** The logo's breath, 0 to 1 and back over 2 × 5 s (ease in and out), once the entrance is over. */
     Q_PROPERTY(qreal breath READ breath NOTIFY breathChanged)
+    /**
+     * The address of the member whose session was kept without "remember me": Continue would
+     * go on as a guest, so the screen says the account is still there and offers its sign-in.
+     * Empty for a guest, a remembered member and without a session.
+     */
+    Q_PROPERTY(QString uyeEposta READ uyeEposta NOTIFY changed)
 
 public:
     static constexpr int kTaglineIntervalMs = 2400;
@@ -125,6 +131,10 @@ public:
     Q_INVOKABLE void chooseInterfaceLanguage(const QString &code);
     Q_INVOKABLE void chooseContentLanguage(const QString &code);
     Q_INVOKABLE void openLanguageSheet();
+    QString uyeEposta() const;
+    /** Opens the login screen with the member's address filled in; nothing while busy. */
+    Q_INVOKABLE void uyeGirisi();
+
     /** The Continue rule; a tap while busy does nothing. */
     Q_INVOKABLE void tapContinue();
     QCoro::Task<void> continueFlow();

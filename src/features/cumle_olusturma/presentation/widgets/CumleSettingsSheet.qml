@@ -87,7 +87,7 @@ SheetSurface {
         to: 1.6
         divisions: 8
         value: sheet.provider ? sheet.provider.yaziBoyutu : 1
-        valueText: Math.round(value * 100) + "%"
+        valueText: (L10n.t ? L10n.t.percentValue(Math.round(value * 100)) : "%" + Math.round(value * 100))
         onMoved: (v) => { if (sheet.provider) sheet.provider.updateYaziBoyutu(v) }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "features/istatistikler/data/services/istatistik_satir.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <QHash>
 #include <algorithm>
@@ -109,7 +110,7 @@ int IstatistikService::_bugunModulSoru(const QList<GunlukCalismaKaydi> &bugun, c
 
 QString IstatistikService::_pct(double value)
 {
-    return u"%"_s + QString::number(qint64(std::round(value * 100.0)));
+    return yuzde::metin(yuzde::oranYuzde(value));
 }
 
 QList<ModulMetrik> IstatistikService::_kelimeMetrikleri(const AccuracyRecord &kayit)

@@ -28,13 +28,25 @@ std::optional<QString> IstatistikProvider::_userId() const
 
 QCoro::Task<void> IstatistikProvider::loadDashboard()
 {
+    return dashboardOku(false);
+}
+
+QCoro::Task<void> IstatistikProvider::sessizYenile()
+{
+    return dashboardOku(true);
+}
+
+QCoro::Task<void> IstatistikProvider::dashboardOku(bool sessiz)
+{
     const std::optional<QString> userId = _userId();
     if (!userId)
         co_return;
     QPointer<IstatistikProvider> self(this);
     m_yukleniyor = true;
-    m_yuklendi = false;
-    m_acikSeviyeler.clear();
+    if (!sessiz) {
+        m_yuklendi = false;
+        m_acikSeviyeler.clear();
+    }
     Q_EMIT changed();
 
     // The service runs on a copy of its own, so a holder that goes away mid-load only

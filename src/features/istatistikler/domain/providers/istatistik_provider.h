@@ -87,6 +87,13 @@ public:
     QCoro::Task<void> loadDashboard();
     /** Marks the dashboard as not loaded, notifies, then loads it again. */
     QCoro::Task<void> refresh();
+    /**
+     * Loads the dashboard again while the figures held stay readable: `yuklendi` stays as it
+     * was, and the new figures reach the listeners in one notification at the end (a failed
+     * load notifies only the end of `yukleniyor`). For a screen that comes back into view and
+     * must not flash empty figures.
+     */
+    QCoro::Task<void> sessizYenile();
     /** Loads the activity of the last \a months months for the calendar. Never fails. */
     QCoro::Task<void> loadHeatmapData(int months);
 
@@ -111,6 +118,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    /** The dashboard load; \a sessiz keeps `yuklendi` and the open levels while it runs. */
+    QCoro::Task<void> dashboardOku(bool sessiz);
+
     QPointer<BackendClient> m_client;
     IstatistikService m_service;
 

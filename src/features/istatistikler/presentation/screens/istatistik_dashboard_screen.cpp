@@ -9,6 +9,7 @@
 #include "features/istatistikler/presentation/istatistik_etiketleri.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,7 +220,7 @@ QVariantList IstatistikDashboardController::aktiviteKartlariOf(const AppLocaliza
             kart(u"quiz"_s, toplamSoru, metin(t, u"totalQuestions"_s, u"Total Questions"_s), "#FF9800"),
             QVariantMap{{u"tur"_s, u"dogruluk"_s},
                         {u"oran"_s, dogruluk},
-                        {u"deger"_s, QString::number(std::lround(dogruluk * 100)) + u'%'},
+                        {u"deger"_s, yuzde::metin(std::lround(dogruluk * 100), t)},
                         {u"etiket"_s, metin(t, u"overallSuccess"_s, u"Overall Success"_s)},
                         // Red at 0 to green at 1, in a straight line.
                         {u"renk"_s, QColor::fromRgbF(float(0.957 + (0.298 - 0.957) * dogruluk),

@@ -12,7 +12,9 @@ SheetSurface {
     // Read once, when the sheet is built.
     readonly property var items: provider ? provider.cevapGecmisiListesi : []
     fixedHeightFraction: 0.9
-    maxHeightFraction: 0.95
+    pullDownFraction: 0.5
+    pullUpFraction: 0.95
+    snapsBack: false
 
     function statusColor(score) {
         const s = sheet.theme.semantic

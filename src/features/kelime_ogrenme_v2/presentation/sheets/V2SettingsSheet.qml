@@ -152,7 +152,7 @@ SheetSurface {
             to: 1.6
             divisions: 8
             value: sheet.p ? sheet.p.yaziBoyutu : 1.0
-            displayValue: Math.round(value * 100) + "%"
+            displayValue: (L10n.t ? L10n.t.percentValue(Math.round(value * 100)) : "%" + Math.round(value * 100))
             onMoved: sheet.p.setYaziBoyutu(Math.round(value * 10) / 10)
         }
         IconGlyph { name: "text_increase"; size: 20; color: sheet.theme.scheme.onSurfaceVariant }

@@ -31,7 +31,7 @@ Flickable {
         Label {
             objectName: "prufungYuzde"
             Layout.alignment: Qt.AlignHCenter
-            text: (view.exam ? view.exam.sonucYuzde : 0) + "%"
+            text: (L10n.t ? L10n.t.percentValue((view.exam ? view.exam.sonucYuzde : 0)) : "%" + (view.exam ? view.exam.sonucYuzde : 0))
             font.pixelSize: 48
             font.weight: Font.Bold
             color: view.theme.scheme.onSurface

@@ -14,6 +14,7 @@
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -143,9 +144,8 @@ QVariant TempusBelirlemeController::seritVerisi() const
     d.correctCount = p.dogruSayisi();
     d.wrongCount = p.yanlisSayisi();
     if (!p.genelYukleniyor() && p.cevaplananTempus() >= 1) {
-        d.label = u"%1/%2 tempus · %%3"_s.arg(p.cevaplananTempus())
-                      .arg(kTempusSayisi)
-                      .arg(std::lround(p.ortalamaPuan() * 10));
+        d.label = u"%1/%2 tempus · "_s.arg(p.cevaplananTempus()).arg(kTempusSayisi)
+                  + yuzde::metin(std::lround(p.ortalamaPuan() * 10));
     }
     if (p.modCAsama())
         d.stageBlock = p.modCAsama()->blok;

@@ -89,7 +89,7 @@ SheetSurface {
         to: 1.6
         divisions: 8
         value: sheet.ctl.yaziBoyutu
-        valueText: "%" + Math.round(value * 100)
+        valueText: (L10n.t ? L10n.t.percentValue(Math.round(value * 100)) : "%" + Math.round(value * 100))
         onMoved: (v) => sheet.ctl.setYaziBoyutu(v)
     }
     SentenceSliderRow {

@@ -37,7 +37,8 @@ Rectangle {
             }
             Label {
                 objectName: "masteryValue"
-                text: "%" + card.m.percentShown + " / %" + card.m.thresholdShown
+                text: L10n.t ? L10n.t.percentValue(card.m.percentShown) + " / " + L10n.t.percentValue(card.m.thresholdShown)
+                              : "%" + card.m.percentShown + " / %" + card.m.thresholdShown
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 color: card.m.reached ? card.theme.scheme.primary : card.theme.scheme.onSurface

@@ -3,6 +3,7 @@
 #include "core/services/popup_host.h"
 #include "core/theme/color_scheme.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +199,7 @@ QVariantMap viewModel(const QuizStatsData &d, const AppTheme &theme)
                     {QStringLiteral("tamam"), row.tamam},
                     {QStringLiteral("kalan"), row.kalan()},
                     {QStringLiteral("accuracyPrefix"),
-                     accuracy ? QStringLiteral("%") + QString::number(row.dogrulukYuzde) + QStringLiteral(" · ") : QString()},
+                     accuracy ? yuzde::metin(row.dogrulukYuzde) + QStringLiteral(" · ") : QString()},
                     {QStringLiteral("statusColor"), accuracy ? s.error : theme.scheme.onSurface},
                 });
             }

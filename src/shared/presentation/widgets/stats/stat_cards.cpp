@@ -1,4 +1,5 @@
 #include "shared/presentation/widgets/stats/stat_cards.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,5 +24,5 @@ StatCards::StatCards(QObject *parent)
 
 QString StatCards::percentText(double x)
 {
-    return QStringLiteral("%") + QString::number(std::lround(x * 100.0));
+    return yuzde::metin(std::lround(x * 100.0));
 }

@@ -30,6 +30,6 @@ public:
     Q_INVOKABLE static QColor accuracyColor(const AppTheme &theme, double x) { return accuracyColorOf(theme, x); }
     Q_INVOKABLE static double ringSide(double availableWidth) { return accuracyRingGeometry(availableWidth).side; }
     Q_INVOKABLE static double ringStroke(double availableWidth) { return accuracyRingGeometry(availableWidth).stroke; }
-    /** "%" followed by x × 100 rounded to a whole number, as the statistics views write percentages. */
+    /** x × 100 rounded to a whole number, written as a percentage of the interface language. */
     Q_INVOKABLE static QString percentText(double x);
 };

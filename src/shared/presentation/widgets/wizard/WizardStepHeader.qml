@@ -12,10 +12,25 @@ ColumnLayout {
     readonly property var theme: ThemeScope.theme
     Layout.fillWidth: true
     spacing: 4
+    // The row takes the header's width, so a long title wraps inside it and the row grows with
+    // it; the icon keeps a box of its own size beside the title's first line and never reaches
+    // into the description below.
     RowLayout {
+        objectName: "wizardStepTitleRow"
+        Layout.fillWidth: true
         spacing: 8
-        IconGlyph { name: header.iconName; size: 20; color: header.theme.scheme.primary }
+        IconGlyph {
+            objectName: "wizardStepIcon"
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: Math.max(0, (titleLabel.implicitHeight / Math.max(1, titleLabel.lineCount) - 20) / 2)
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            name: header.iconName
+            size: 20
+            color: header.theme.scheme.primary
+        }
         Label {
+            id: titleLabel
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: header.title
@@ -26,6 +41,7 @@ ColumnLayout {
         }
     }
     Label {
+        objectName: "wizardStepDescription"
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: header.description

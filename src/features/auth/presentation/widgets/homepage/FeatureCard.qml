@@ -5,7 +5,8 @@ import Quillavar
 
 // A feature card of a section grid: an icon in a tinted circle, a title of up to three lines
 // and a subtitle of up to two, the whole card tappable. Without `available` it is dimmed and
-// does not react.
+// carries the coming-soon badge; a tap or Enter still reaches its grid, which answers with a
+// short message.
 AbstractButton {
     id: card
     property string iconName
@@ -15,9 +16,8 @@ AbstractButton {
     property bool available: true
     readonly property var theme: App.theme.current
 
-    enabled: available
     opacity: available ? 1 : 0.55
-    focusPolicy: available ? Qt.StrongFocus : Qt.NoFocus
+    focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: title
@@ -35,6 +35,11 @@ AbstractButton {
             radius: 16
             color: card.accent
             opacity: card.down ? 0.12 : card.hovered ? 0.05 : 0
+        }
+        ComingSoonBadge {
+            objectName: "featureCardYakinda"
+            visible: !card.available
+            accent: card.accent
         }
     }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quillavar
 
 // One category of the home screen: a gradient card with its icon, title and subtitle.
-// A category whose route the application does not have yet is dimmed and marked as coming.
+// A category whose route the application does not have yet is dimmed and marked as coming; a
+// tap or Enter on it still reaches the home screen, which answers with a short message.
 AbstractButton {
     id: card
     /** The category record of the home screen's state. */
@@ -17,8 +18,7 @@ AbstractButton {
     readonly property var theme: App.theme.current
 
     objectName: "kategoriKarti_" + (kategori.id || "")
-    focusPolicy: kullanilamaz ? Qt.NoFocus : Qt.StrongFocus
-    enabled: !kullanilamaz
+    focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: (kategori.title || "") + ". " + (kategori.subtitle || "")
@@ -57,24 +57,13 @@ AbstractButton {
             border.width: card.visualFocus ? 2 : 0
             border.color: "white"
         }
-        Rectangle {
+        ComingSoonBadge {
             objectName: "kategoriYakinda_" + (card.kategori.id || "")
             visible: card.kullanilamaz
-            anchors.top: parent.top
-            anchors.right: parent.right
             anchors.margins: 10
-            radius: 8
-            color: Qt.rgba(0, 0, 0, 0.25)
-            implicitWidth: soonLabel.implicitWidth + 14
-            implicitHeight: soonLabel.implicitHeight + 6
-            Label {
-                id: soonLabel
-                anchors.centerIn: parent
-                text: L10n.t ? L10n.t.comingSoon : "SOON"
-                color: "white"
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
-            }
+            accent: "white"
+            fill: Qt.rgba(0, 0, 0, 0.25)
+            textSize: 11
         }
     }
 

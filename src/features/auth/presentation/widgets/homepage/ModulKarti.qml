@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quillavar
 
 // One module on a category page: icon tile, title, subtitle and a chevron; a module that is
-// not available yet is dimmed, carries the coming-soon badge and does not react.
+// not available yet is dimmed and carries the coming-soon badge, and a tap or Enter on it is
+// answered by the page with a short message.
 AbstractButton {
     id: card
     property string iconName
@@ -17,8 +18,7 @@ AbstractButton {
     property real anim: 1
     readonly property var theme: App.theme.current
 
-    enabled: !kullanilamaz
-    focusPolicy: kullanilamaz ? Qt.NoFocus : Qt.StrongFocus
+    focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: title + ". " + subtitle
@@ -39,24 +39,10 @@ AbstractButton {
             color: card.accent
             opacity: card.down ? 0.12 : card.hovered ? 0.05 : 0
         }
-        Rectangle {
+        ComingSoonBadge {
             objectName: "modulYakinda"
             visible: card.kullanilamaz
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 8
-            radius: 8
-            color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.15)
-            implicitWidth: soon.implicitWidth + 12
-            implicitHeight: soon.implicitHeight + 4
-            Label {
-                id: soon
-                anchors.centerIn: parent
-                text: L10n.t ? L10n.t.comingSoon : "SOON"
-                color: card.accent
-                font.pixelSize: 10
-                font.weight: Font.Bold
-            }
+            accent: card.accent
         }
     }
 

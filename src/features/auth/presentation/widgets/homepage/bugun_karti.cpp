@@ -80,8 +80,13 @@ void HomepageBugunKartiDurumu::yenidenHesapla()
                 auto task = dunuOku();
                 Q_UNUSED(task);
             }
+            // Yesterday's count is named only when there is one: a learner who did nothing
+            // yesterday (or whose count is still being read) gets the plain line.
             const int dun = m_dunSoru.value_or(0);
-            m_metin = texts ? texts->bugunKartiDun(dun) : QStringLiteral("Schon aktiv — Ziel setzen?");
+            if (dun > 0 && texts)
+                m_metin = texts->bugunKartiDun(dun);
+            else
+                m_metin = KatalogMetni{QStringLiteral("bugunKartiAktif"), QStringLiteral("Schon aktiv — Ziel setzen?")}(texts);
         } else {
             m_metin = KatalogMetni{QStringLiteral("bugunKartiIlkAdim"), QStringLiteral("Ersten Schritt machen")}(texts);
         }

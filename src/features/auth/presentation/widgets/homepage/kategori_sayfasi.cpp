@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
 
 #include <algorithm>
 
@@ -113,15 +114,22 @@ QVariantList KategoriSayfasiController::girdiler() const
 
 void KategoriSayfasiController::modulAc(const QString &route)
 {
-    const KategoriTanimi kategori = Kategoriler::bul(m_id);
-    // Only the page's own modules open, and only those the application has.
-    auto bul = [&](const QList<ModulTanimi> &list) {
-        return std::any_of(list.begin(), list.end(), [&](const ModulTanimi &m) {
-            return m.route == route && !kullanilamaz(m.route, m.comingSoon);
-        });
-    };
-    if (!m_app || !(bul(kategori.modules) || (m_admin && bul(kategori.adminModules))))
+    if (!m_app)
         return;
+    const KategoriTanimi kategori = Kategoriler::bul(m_id);
+    // Only the page's own modules open, and only those the application has; a module of the
+    // page that is not built yet answers with the coming-soon message.
+    QList<ModulTanimi> sayfaninki = kategori.modules;
+    if (m_admin)
+        sayfaninki += kategori.adminModules;
+    const auto modul = std::find_if(sayfaninki.cbegin(), sayfaninki.cend(),
+                                    [&](const ModulTanimi &m) { return m.route == route; });
+    if (modul == sayfaninki.cend())
+        return;
+    if (kullanilamaz(modul->route, modul->comingSoon)) {
+        yakinda::bildir(*m_app->messenger(), textsOf(m_app));
+        return;
+    }
     m_app->navigator()->pushNamed(route);
 }
 

@@ -54,7 +54,8 @@ public:
     QVariantList girdiler() const;
     bool misafir() const;
 
-    /** Opens the module card's route; does nothing for an unavailable module. */
+    /** Opens the module card's route; a module of the page that is not built yet shows the
+     *  coming-soon message instead. */
     Q_INVOKABLE void modulAc(const QString &route);
     /** Closes the page. */
     Q_INVOKABLE void geri();
