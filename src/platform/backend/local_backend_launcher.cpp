@@ -97,7 +97,7 @@ struct Probe
     bool current = false;
 };
 
-LocalBackendLauncher::Result closed()
+LocalBackendLauncher::Result launcherClosed()
 {
     LocalBackendLauncher::Result result;
     result.detail = QStringLiteral("the launcher was closed");
@@ -349,7 +349,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
     if (!self) {
         if (probe.inUseFd >= 0)
             ::close(probe.inUseFd);
-        co_return closed();
+        co_return launcherClosed();
     }
     if (probe.inUseFd >= 0)
         m_inUseFd = probe.inUseFd;
@@ -368,7 +368,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
     QStringList log;
     int code = co_await runStartScript(probe.digest, &errors, &log);
     if (!self)
-        co_return closed();
+        co_return launcherClosed();
     if (code == kServerStoppedCode) {
         // The server died under the update, which was rolled back with it: it
         // is started once more and the update tried again.
@@ -377,7 +377,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         errors.clear();
         code = co_await runStartScript(probe.digest, &errors, &log);
         if (!self)
-            co_return closed();
+            co_return launcherClosed();
     }
     result.detail = errors.join(QLatin1Char('\n'));
     result.log = log.join(QLatin1Char('\n'));
