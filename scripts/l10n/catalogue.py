@@ -581,7 +581,10 @@ def gen_qml_source():
     return (HEADER_NOTE + "#include \"l10n/qml_app_localizations.h\"\n\n"
             "QmlAppLocalizations::QmlAppLocalizations(std::unique_ptr<const AppLocalizations> catalogue, QObject *parent)\n"
             "    : QObject(parent)\n    , m_catalogue(std::move(catalogue))\n{\n"
-            "    Q_ASSERT(m_catalogue);\n}\n")
+            "    Q_ASSERT(m_catalogue);\n}\n\n"
+            "// The meta-object code of the class (one property per text) is compiled\n"
+            "// here rather than in the library's collection of all the others.\n"
+            "#include \"moc_qml_app_localizations.cpp\"\n")
 
 
 def write_if_changed(path, content):

@@ -6,7 +6,7 @@
 
 namespace {
 
-QColor argb(QRgb value)
+QColor extArgb(QRgb value)
 {
     return QColor::fromRgba(value);
 }
@@ -46,14 +46,14 @@ constexpr std::array kArtikelMembers{&ArtikelColors::der, &ArtikelColors::die, &
 
 GrammarThemeColors GrammarThemeColors::light()
 {
-    return {argb(0xFF2196F3), argb(0xFFF44336), argb(0xFF4CAF50), argb(0xFF795548),
-            argb(0xFF212121)};
+    return {extArgb(0xFF2196F3), extArgb(0xFFF44336), extArgb(0xFF4CAF50), extArgb(0xFF795548),
+            extArgb(0xFF212121)};
 }
 
 GrammarThemeColors GrammarThemeColors::dark()
 {
-    return {argb(0xFF64B5F6), argb(0xFFE57373), argb(0xFF81C784), argb(0xFFBCAAA4),
-            argb(0xB3FFFFFF)};
+    return {extArgb(0xFF64B5F6), extArgb(0xFFE57373), extArgb(0xFF81C784), extArgb(0xFFBCAAA4),
+            extArgb(0xB3FFFFFF)};
 }
 
 GrammarThemeColors::Role GrammarThemeColors::roleForCode(const QString &code)
@@ -101,16 +101,16 @@ QVariant GrammarThemeColors::lerp(const QVariant &other, double t) const
 
 AppSemanticColors AppSemanticColors::light()
 {
-    return {argb(0xFF2E7D32), argb(0x1A4CAF50), argb(0xFFC62828), argb(0x1AF44336),
-            argb(0xFFEF6C00), argb(0x1AFF9800), argb(0xFF1565C0), argb(0x1A2196F3),
-            argb(0xFF7B1FA2), argb(0x1A9C27B0)};
+    return {extArgb(0xFF2E7D32), extArgb(0x1A4CAF50), extArgb(0xFFC62828), extArgb(0x1AF44336),
+            extArgb(0xFFEF6C00), extArgb(0x1AFF9800), extArgb(0xFF1565C0), extArgb(0x1A2196F3),
+            extArgb(0xFF7B1FA2), extArgb(0x1A9C27B0)};
 }
 
 AppSemanticColors AppSemanticColors::dark()
 {
-    return {argb(0xFF81C784), argb(0x3381C784), argb(0xFFEF9A9A), argb(0x33EF9A9A),
-            argb(0xFFFFB74D), argb(0x33FFB74D), argb(0xFF64B5F6), argb(0x3364B5F6),
-            argb(0xFFCE93D8), argb(0x33CE93D8)};
+    return {extArgb(0xFF81C784), extArgb(0x3381C784), extArgb(0xFFEF9A9A), extArgb(0x33EF9A9A),
+            extArgb(0xFFFFB74D), extArgb(0x33FFB74D), extArgb(0xFF64B5F6), extArgb(0x3364B5F6),
+            extArgb(0xFFCE93D8), extArgb(0x33CE93D8)};
 }
 
 AppSemanticColors AppSemanticColors::lerp(const std::optional<AppSemanticColors> &o, double t) const
@@ -127,12 +127,12 @@ QVariant AppSemanticColors::lerp(const QVariant &other, double t) const
 
 ArtikelColors ArtikelColors::light()
 {
-    return {argb(0xFF2196F3), argb(0xFFE91E63), argb(0xFF4CAF50)};
+    return {extArgb(0xFF2196F3), extArgb(0xFFE91E63), extArgb(0xFF4CAF50)};
 }
 
 ArtikelColors ArtikelColors::dark()
 {
-    return {argb(0xFF64B5F6), argb(0xFFF06292), argb(0xFF81C784)};
+    return {extArgb(0xFF64B5F6), extArgb(0xFFF06292), extArgb(0xFF81C784)};
 }
 
 QMap<QString, QColor> ArtikelColors::asMap() const
@@ -165,14 +165,14 @@ QVariant ArtikelColors::lerp(const QVariant &other, double t) const
 
 WordTypeColors WordTypeColors::light()
 {
-    return {{argb(0xFF3B82F6), argb(0xFF22C55E), argb(0xFFEAB308), argb(0xFFF97316),
-             argb(0xFF8B5CF6), argb(0xFFEF4444)}};
+    return {{extArgb(0xFF3B82F6), extArgb(0xFF22C55E), extArgb(0xFFEAB308), extArgb(0xFFF97316),
+             extArgb(0xFF8B5CF6), extArgb(0xFFEF4444)}};
 }
 
 WordTypeColors WordTypeColors::dark()
 {
-    return {{argb(0xFF60A5FA), argb(0xFF4ADE80), argb(0xFFFACC15), argb(0xFFFB923C),
-             argb(0xFFA78BFA), argb(0xFFF87171)}};
+    return {{extArgb(0xFF60A5FA), extArgb(0xFF4ADE80), extArgb(0xFFFACC15), extArgb(0xFFFB923C),
+             extArgb(0xFFA78BFA), extArgb(0xFFF87171)}};
 }
 
 QVariantList WordTypeColors::colorList() const

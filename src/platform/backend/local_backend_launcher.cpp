@@ -268,7 +268,7 @@ struct Probe
     int lockFd = -1;
 };
 
-LocalBackendLauncher::Result closed()
+LocalBackendLauncher::Result launcherClosed()
 {
     LocalBackendLauncher::Result result;
     result.detail = QStringLiteral("the launcher was closed");
@@ -524,7 +524,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
     if (!self) {
         if (probe.inUseFd >= 0)
             ::close(probe.inUseFd);
-        co_return closed();
+        co_return launcherClosed();
     }
     if (probe.inUseFd >= 0)
         m_inUseFd = probe.inUseFd;
@@ -559,7 +559,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
     QStringList log;
     int code = co_await runStartScript(probe.digest, &errors, &log);
     if (!self)
-        co_return closed();
+        co_return launcherClosed();
     if (code == kServerStoppedCode) {
         // The server died under the update, which was rolled back with it: it
         // is started once more and the update tried again.
@@ -568,7 +568,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         errors.clear();
         code = co_await runStartScript(probe.digest, &errors, &log);
         if (!self)
-            co_return closed();
+            co_return launcherClosed();
     }
     result.detail = errors.join(QLatin1Char('\n'));
     result.log = log.join(QLatin1Char('\n'));

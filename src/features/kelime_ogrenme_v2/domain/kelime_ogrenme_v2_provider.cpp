@@ -26,7 +26,7 @@ QString anahtar(const char *ad)
     return kOnek + QString::fromLatin1(ad);
 }
 
-void logSatiri(const QString &line)
+void providerLogSatiri(const QString &line)
 {
     qDebug().noquote() << line;
 }
@@ -169,7 +169,7 @@ void KelimeOgrenmeV2Provider::yerelYaz(const QString &key, const QJsonValue &val
             failure = std::current_exception();
         }
         if (failure)
-            logSatiri(tag + QStringLiteral(" Kaydetme hatası: ") + errorText(failure));
+            providerLogSatiri(tag + QStringLiteral(" Kaydetme hatası: ") + errorText(failure));
     };
     yaz(store, key, value, tag);
 }
@@ -178,7 +178,7 @@ void KelimeOgrenmeV2Provider::loadGorunumTuru()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2GorunumTuru] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2GorunumTuru] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto name = store->getString(anahtar("gorunum_turu"))) {
@@ -191,7 +191,7 @@ void KelimeOgrenmeV2Provider::loadSeslendirmeAyarlari()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2Seslendirme] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2Seslendirme] Yükleme hatası: no preference store"));
         return;
     }
     const auto soru = store->getBool(anahtar("otomatik_seslendirme"));
@@ -208,7 +208,7 @@ void KelimeOgrenmeV2Provider::loadSeslendirmeSirasi()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2SeslendirmeSirasi] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2SeslendirmeSirasi] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto name = store->getString(anahtar("seslendirme_sirasi"))) {
@@ -221,7 +221,7 @@ void KelimeOgrenmeV2Provider::loadCevapSonrasiSeslendirme()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2CevapSonrasiSeslendirme] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2CevapSonrasiSeslendirme] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto value = store->getBool(anahtar("cevap_sonrasi_seslendirme"))) {
@@ -234,7 +234,7 @@ void KelimeOgrenmeV2Provider::loadSesEfekti()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2SesEfekti] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2SesEfekti] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto value = store->getBool(anahtar("ses_efekti"))) {
@@ -247,7 +247,7 @@ void KelimeOgrenmeV2Provider::loadGramerRenklendirme()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2GramerRenklendirme] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2GramerRenklendirme] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto value = store->getBool(anahtar("gramer_renklendirme"))) {
@@ -260,7 +260,7 @@ void KelimeOgrenmeV2Provider::loadCoachMarkGosterildi()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2CoachMark] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2CoachMark] Yükleme hatası: no preference store"));
         return;
     }
     if (const auto value = store->getBool(anahtar("coach_mark_gosterildi"))) {
@@ -273,7 +273,7 @@ void KelimeOgrenmeV2Provider::_loadCalismaModu()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2CalismaModu] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2CalismaModu] Yükleme hatası: no preference store"));
         return;
     }
     if (m_seciliListe)
@@ -294,7 +294,7 @@ void KelimeOgrenmeV2Provider::_loadCumlePreset()
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        logSatiri(QStringLiteral("[V2CumlePreset] Yükleme hatası: no preference store"));
+        providerLogSatiri(QStringLiteral("[V2CumlePreset] Yükleme hatası: no preference store"));
         return;
     }
     if (m_seciliListe)
@@ -808,7 +808,7 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::kaydetAdimi()
         failure = std::current_exception();
     }
     if (failure)
-        logSatiri(QStringLiteral("[V2Preferences] Supabase kaydetme hatası: ") + errorText(failure));
+        providerLogSatiri(QStringLiteral("[V2Preferences] Supabase kaydetme hatası: ") + errorText(failure));
 }
 
 QCoro::Task<void> KelimeOgrenmeV2Provider::profiliBirKezOku()
@@ -955,7 +955,7 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::syncUserPreferencesFromSupabase(QStri
         failure = std::current_exception();
     }
     if (failure)
-        logSatiri(QStringLiteral("[V2Preferences] Supabase yükleme hatası: ") + errorText(failure));
+        providerLogSatiri(QStringLiteral("[V2Preferences] Supabase yükleme hatası: ") + errorText(failure));
 }
 
 // --- Reset ------------------------------------------------------------------------------------------------

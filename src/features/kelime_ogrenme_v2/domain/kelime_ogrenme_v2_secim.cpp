@@ -17,7 +17,7 @@ using namespace cumle_turu_preset;
 
 namespace {
 
-void logSatiri(const QString &line)
+void secimLogSatiri(const QString &line)
 {
     qDebug().noquote() << line;
 }
@@ -86,13 +86,13 @@ QCoro::Task<std::optional<QJsonObject>> KelimeOgrenmeV2Provider::yenidenDoldurVe
             m_ortalamaPuan = i.puan;
             m_ortalamaOran = i.oran;
             m_genelIlerleme = i.genel;
-            logSatiri(QStringLiteral("[V2Genel] RPC verisi set: toplam=") + QString::number(d)
+            secimLogSatiri(QStringLiteral("[V2Genel] RPC verisi set: toplam=") + QString::number(d)
                       + QStringLiteral(", cevaplanan=") + QString::number(f) + QStringLiteral(", oran=")
                       + QString::number(m_ortalamaOran));
         }
     }
     m_secimNedeni = _secimNedeniBelirle(*row);
-    logSatiri(QStringLiteral("[V2Soru] Seçilen: ") + rpc_row::text(row->value(u"AlmancaKelime"))
+    secimLogSatiri(QStringLiteral("[V2Soru] Seçilen: ") + rpc_row::text(row->value(u"AlmancaKelime"))
               + QStringLiteral(", kaynak=") + kaynakAdi + QStringLiteral(", uygulanan=") + m_uygulananKriter
               + QStringLiteral(", filtre=") + QString::number(m_filtreSayi) + QLatin1Char('/')
               + QString::number(m_havuzToplam) + QStringLiteral(", soru_ort=") + rpc_row::text(row->value(u"soru_ort"))
@@ -215,7 +215,7 @@ QCoro::Task<bool> KelimeOgrenmeV2Provider::modalModunaGir()
     } catch (...) {
         failure = std::current_exception();
     }
-    logSatiri(QStringLiteral("[V2Modal] Modalverben listesi yüklenemedi: ") + errorText(failure));
+    secimLogSatiri(QStringLiteral("[V2Modal] Modalverben listesi yüklenemedi: ") + errorText(failure));
     co_return false;
 }
 
@@ -225,7 +225,7 @@ QCoro::Task<bool> KelimeOgrenmeV2Provider::hariciOturumKur(int hedef)
     m_hariciOturum = true;
     // A tour visit counts its own questions, whatever an earlier session left in the counters.
     m_oturumSoruSayisi = m_oturumDogru = m_oturumYakin = m_oturumYanlis = 0;
-    logSatiri(QStringLiteral("[KelimeOgrenmeV2] hariciOturumKur: hedef ") + QString::number(hedef)
+    secimLogSatiri(QStringLiteral("[KelimeOgrenmeV2] hariciOturumKur: hedef ") + QString::number(hedef)
               + QStringLiteral(" soru"));
     Q_EMIT changed();
     co_return true;
@@ -328,7 +328,7 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::_loadGenelIlerleme(QString userId)
         m_genelIlerleme = r.havuzToplam >= 1
             ? std::clamp(r.ortalama * r.cevaplanan / (double(r.havuzToplam) * 10.0), 0.0, 1.0)
             : 0.0;
-        logSatiri(QStringLiteral("[V2Genel] toplam=") + QString::number(m_toplamKelimeSayisi)
+        secimLogSatiri(QStringLiteral("[V2Genel] toplam=") + QString::number(m_toplamKelimeSayisi)
                   + QStringLiteral(", cevaplanan=") + QString::number(m_cevaplananSayisi) + QStringLiteral(", oran=")
                   + QString::number(m_ortalamaOran) + QStringLiteral(", kriterBasari=")
                   + QString::number(m_genelIlerleme));
@@ -336,7 +336,7 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::_loadGenelIlerleme(QString userId)
         failure = std::current_exception();
     }
     if (failure)
-        logSatiri(QStringLiteral("Genel ilerleme yüklenemedi: ") + errorText(failure));
+        secimLogSatiri(QStringLiteral("Genel ilerleme yüklenemedi: ") + errorText(failure));
     if (guard)
         m_genelIlerlemeYukleniyor = false;
 }

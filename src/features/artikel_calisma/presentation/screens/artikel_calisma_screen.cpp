@@ -15,15 +15,15 @@ using namespace Qt::StringLiterals;
 namespace artikel_calisma {
 
 namespace {
-const QString kRota = u"/artikel_calisma"_s;
+const QString kEkranRotasi = u"/artikel_calisma"_s;
 
-GunlukTurKaydi *gunlukTur()
+GunlukTurKaydi *ekranGunlukTuru()
 {
     AppState *app = AppState::instance();
     return app ? app->gunlukTur() : nullptr;
 }
 
-QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
+QCoro::Task<void> ekranGuvenli(QCoro::Task<void> task, const char *ad)
 {
     try {
         co_await std::move(task);
@@ -109,7 +109,7 @@ void ArtikelCalismaController::_gcArgsIsle(const QVariant &arguments)
     if (!args || !m_provider)
         return;
     m_gcArgs = args;
-    m_gunlukTur.emplace(gunlukTur(), kRota, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
+    m_gunlukTur.emplace(ekranGunlukTuru(), kEkranRotasi, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
     m_provider->hariciOturumKur(_gcKalanHedef());
     if (m_provider->calismaModu() == CalismaModu::rehberli) {
         if (!m_provider->_currentUserId()) {
@@ -138,7 +138,7 @@ void ArtikelCalismaController::_rehberliOturumuBaslat()
 {
     if (!m_provider || !m_provider->_currentUserId())
         return;
-    guvenli(m_provider->rehberliModuBaslat(), "rehberliModuBaslat");
+    ekranGuvenli(m_provider->rehberliModuBaslat(), "rehberliModuBaslat");
     m_quizBasladi = true;
     Q_EMIT changed();
 }
@@ -242,7 +242,7 @@ void ArtikelCalismaController::ayrilirken()
     if (!m_provider || !m_gunlukTur)
         return;
     if (m_provider->hariciOturum())
-        guvenli(m_gunlukTur->ayrilirken(), "kaydet");
+        ekranGuvenli(m_gunlukTur->ayrilirken(), "kaydet");
     m_provider->hariciOturumuKapat();
 }
 

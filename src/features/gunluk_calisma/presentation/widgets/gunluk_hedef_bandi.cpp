@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const AppLocalizations *katalog(AppState *app)
+const AppLocalizations *bantKatalogu(AppState *app)
 {
     return app ? app->catalogue()->current() : nullptr;
 }
@@ -124,7 +124,7 @@ QString GunlukHedefBandiDurumu::ikon() const
 
 QString GunlukHedefBandiDurumu::metin() const
 {
-    const AppLocalizations *t = katalog(m_app);
+    const AppLocalizations *t = bantKatalogu(m_app);
     if (!hedefVar()) {
         return t ? t->tzSetup() : u"Tagesziel festlegen — täglich Aufgaben lösen"_s;
     }
@@ -180,7 +180,7 @@ QString GunlukHedefSheetDurumu::oneriMetni() const
 {
     if (!m_oneri)
         return {};
-    const AppLocalizations *t = katalog(m_app);
+    const AppLocalizations *t = bantKatalogu(m_app);
     const QString etiket = m_oneri->value(u"etiket"_s).toString();
     const QString detay = m_oneri->value(u"detay"_s).toString();
     const QString modul = _modulEtiketi(t, m_oneri->value(u"rota"_s).toString());
@@ -193,7 +193,7 @@ QString GunlukHedefSheetDurumu::oneriIpucu() const
 {
     if (!m_oneri)
         return {};
-    const AppLocalizations *t = katalog(m_app);
+    const AppLocalizations *t = bantKatalogu(m_app);
     const QString modul = _modulEtiketi(t, m_oneri->value(u"rota"_s).toString());
     return t ? t->tzRecHint(modul) : u"Vorschlag: 20 Fragen täglich mit Fokus auf "_s + modul + u"."_s;
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kRota = QString::fromLatin1(KelimeOgrenmeV2Provider::kRota);
+const QString kEkranRotasi = QString::fromLatin1(KelimeOgrenmeV2Provider::kRota);
 
 } // namespace
 
@@ -285,7 +285,7 @@ QCoro::Task<void> KelimeOgrenmeV2ScreenState::_gcArgsIsle()
             co_return;
         m_gcArgs = QVariant::fromValue(*args);
         QPointer<KelimeOgrenmeV2Provider> provider = m_provider;
-        m_gunlukTur.emplace(m_app ? m_app->gunlukTur() : nullptr, kRota, *args,
+        m_gunlukTur.emplace(m_app ? m_app->gunlukTur() : nullptr, kEkranRotasi, *args,
                             [provider] { return provider ? provider->oturumSoruSayisi() : 0; });
         Q_EMIT changed();
         co_await provider->hariciOturumKur(_gcKalanHedef());
