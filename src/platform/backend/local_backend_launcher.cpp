@@ -541,7 +541,7 @@ QCoro::Task<LocalBackendLauncher::Result> LocalBackendLauncher::ensureRunning()
         const bool accepting = co_await untilAccepting(backendDir, kLaunchWaitMs);
         ::close(probe.lockFd);
         if (!self)
-            co_return closed();
+            co_return launcherClosed();
         if (accepting) {
             setStep(Step::Ready);
             // Something had to be done (as when the scripts start it): a recovery tells so.
