@@ -4,9 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<MiniGramerFiil> fiilBul(const QString &mastar)
+std::optional<MiniGramerOrnekFiil> fiilBul(const QString &mastar)
 {
-    static const QList<MiniGramerFiil> tablo{
+    static const QList<MiniGramerOrnekFiil> tablo{
         {u"sein"_s,
          {u"bin"_s, u"bist"_s, u"ist"_s, u"sind"_s, u"seid"_s, u"sind"_s},
          {u"war"_s, u"warst"_s, u"war"_s, u"waren"_s, u"wart"_s, u"waren"_s}},
@@ -17,7 +17,7 @@ std::optional<MiniGramerFiil> fiilBul(const QString &mastar)
          {u"werde"_s, u"wirst"_s, u"wird"_s, u"werden"_s, u"werdet"_s, u"werden"_s},
          {u"wurde"_s, u"wurdest"_s, u"wurde"_s, u"wurden"_s, u"wurdet"_s, u"wurden"_s}},
     };
-    for (const MiniGramerFiil &fiil : tablo)
+    for (const MiniGramerOrnekFiil &fiil : tablo)
         if (fiil.mastar == mastar)
             return fiil;
     return std::nullopt;

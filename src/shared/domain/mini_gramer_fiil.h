@@ -5,7 +5,7 @@
 #include <optional>
 
 /** One auxiliary verb of the verb drill's built-in table, with its Präsens and Präteritum forms. */
-struct MiniGramerFiil
+struct MiniGramerOrnekFiil
 {
     QString mastar;
     /** ich, du, er/sie/es, wir, ihr, sie/Sie. */
@@ -20,4 +20,4 @@ struct MiniGramerFiil
 };
 
 /** The table entry of the infinitive \a mastar (sein, haben, werden), matched exactly. */
-std::optional<MiniGramerFiil> fiilBul(const QString &mastar);
+std::optional<MiniGramerOrnekFiil> fiilBul(const QString &mastar);

@@ -39,7 +39,7 @@ MiniGramerHubController::MiniGramerHubController(AppState *app, QObject *parent)
 
 QString MiniGramerHubController::mg1Ornek(const QString &fiil, const QString &zaman)
 {
-    const std::optional<MiniGramerFiil> bulunan = fiilBul(fiil);
+    const std::optional<MiniGramerOrnekFiil> bulunan = fiilBul(fiil);
     if (!bulunan)
         return fiil;
     const QStringList &formlar = bulunan->cekimlerFor(zaman);
