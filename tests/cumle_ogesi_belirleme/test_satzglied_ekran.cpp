@@ -202,7 +202,8 @@ TEST_F(SatzgliedEkran, ANewMemberChoosesFreeWorkGoesThroughTheWizardAndAnswersFi
     EXPECT_DOUBLE_EQ(d.sessionAccuracy, 0.8);
     EXPECT_DOUBLE_EQ(d.averageScore, p->ortalamaPuan());
     EXPECT_EQ(d.poolSize, 6);
-    EXPECT_EQ(d.wordTypeLabels, (QStringList{u"Subjekt"_s, u"Prädikat"_s}));
+    // A new learner practises the roles of the preset the wizard shows selected.
+    EXPECT_EQ(d.wordTypeLabels, (QStringList{u"Subjekt"_s, u"Prädikat"_s, u"Akkusativobjekt"_s, u"Hilfsverb"_s}));
 
     // The last-answers sheet: newest first, the wrong one third from the top.
     QMetaObject::invokeMethod(run->currentPage(), "showAnswers");

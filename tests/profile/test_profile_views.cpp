@@ -86,7 +86,8 @@ TEST(SettingsScreen, TheInterfaceLanguageSwitchesTheWholeAppAtOnce)
         ASSERT_TRUE(run.waitForPage(QStringLiteral("settingsScreen")));
         run.click(run.waitForItem(QStringLiteral("language_ar")));
         ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->rightToLeft(); }));
-        EXPECT_FALSE(run.item(QStringLiteral("contentLanguageCard"))->isVisible());
+        EXPECT_TRUE(waitUntil([&] { return !run.item(QStringLiteral("contentLanguageCard"))->isVisible(); }))
+            << "the content-language block is for a German interface only";
         EXPECT_EQ(run.state().localeProvider()->contentChoice(), QStringLiteral("uk")) << "the stored choice stays";
         QTest::qWait(100);
         EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("settings_ar"))));

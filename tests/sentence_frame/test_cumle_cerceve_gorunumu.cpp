@@ -169,13 +169,13 @@ TEST_F(CumleCerceve, SettingsSheetsHandEachChangeToTheirStateHolder)
               u"3 "_s + app->catalogue()->current()->secondsSuffix());
 }
 
-TEST_F(CumleCerceve, TheFontScaleTextPutsThePercentSignWhereEachSheetWantsIt)
+TEST_F(CumleCerceve, TheFontScaleTextWritesThePercentageAsTheLanguageDoes)
 {
     const struct
     {
         const char *exercise;
         const char *text;
-    } sheets[] = {{"tempus", "%130"}, {"cumle", "130%"}};
+    } sheets[] = {{"tempus", "%130"}, {"cumle", "%130"}};
     for (const auto &s : sheets) {
         SCOPED_TRACE(s.exercise);
         open(QString::fromLatin1(s.exercise), u"settings"_s);

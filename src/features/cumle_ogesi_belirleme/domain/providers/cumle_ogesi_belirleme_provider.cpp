@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -496,19 +497,27 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::syncUserPreferencesFromSupabase(Q
     }
     m_sfx->setEnabled(m_sesEfekti);
 
-    // The device copy follows the profile.
+    // The device copy follows the profile. The values are taken now: the holder
+    // may be gone (an account switch, a closed window) before the last one is written.
+    const std::pair<QString, QJsonValue> kopya[] = {
+        {u"satzglied_seviye"_s, m_seviye},
+        {u"satzglied_preset"_s, satzgliedPresetAdi(m_seciliPreset)},
+        {u"satzglied_roller"_s, QJsonArray::fromStringList(m_seciliRoller)},
+        {u"satzglied_tempuslar"_s, tempusMetni(m_seciliTempuslar)},
+        {u"satzglied_ceviri_goster"_s, m_ceviriGoster},
+        {u"satzglied_ses_efekti"_s, m_sesEfekti},
+        {u"satzglied_cevap_sonrasi_seslendirme"_s, m_cevapSonrasiSeslendirme},
+        {u"satzglied_otomatik_ilerleme"_s, m_otomatikIlerleme},
+        {u"satzglied_otomatik_seslendirme"_s, m_otomatikSeslendirme},
+        {u"satzglied_gorunum_turu"_s, m_gorunumTuru},
+        {u"satzglied_calisma_modu"_s, m_calismaModu},
+    };
     try {
-        co_await _prefYazBekle(u"satzglied_seviye"_s, m_seviye);
-        co_await _prefYazBekle(u"satzglied_preset"_s, satzgliedPresetAdi(m_seciliPreset));
-        co_await _prefYazBekle(u"satzglied_roller"_s, QJsonArray::fromStringList(m_seciliRoller));
-        co_await _prefYazBekle(u"satzglied_tempuslar"_s, tempusMetni(m_seciliTempuslar));
-        co_await _prefYazBekle(u"satzglied_ceviri_goster"_s, m_ceviriGoster);
-        co_await _prefYazBekle(u"satzglied_ses_efekti"_s, m_sesEfekti);
-        co_await _prefYazBekle(u"satzglied_cevap_sonrasi_seslendirme"_s, m_cevapSonrasiSeslendirme);
-        co_await _prefYazBekle(u"satzglied_otomatik_ilerleme"_s, m_otomatikIlerleme);
-        co_await _prefYazBekle(u"satzglied_otomatik_seslendirme"_s, m_otomatikSeslendirme);
-        co_await _prefYazBekle(u"satzglied_gorunum_turu"_s, m_gorunumTuru);
-        co_await _prefYazBekle(u"satzglied_calisma_modu"_s, m_calismaModu);
+        for (const auto &[anahtar, deger] : kopya) {
+            if (!self)
+                co_return;
+            co_await _prefYazBekle(anahtar, deger);
+        }
     } catch (...) {
         if (!self)
             co_return;
