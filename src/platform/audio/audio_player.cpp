@@ -77,7 +77,12 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
         m_state = State::Error;
         return;
     }
-    const QString output = audioOutput.isEmpty() ? audio_backend::defaultAudioOutput() : audioOutput;
+    // mpv's own default list ends with SDL, whose audio thread crashes where no
+    // sound device answers; the system's own outputs are tried instead, and
+    // where none answers the player reports that there is no output.
+    QString output = audioOutput.isEmpty() ? audio_backend::defaultAudioOutput() : audioOutput;
+    if (output.isEmpty())
+        output = QStringLiteral("pipewire,pulse,alsa,jack,oss");
     // Sound only: no window, no user configuration, scripts or downloaders.
     const std::pair<const char *, QByteArray> options[] = {
         {"vid", "no"},           {"video", "no"},          {"audio-display", "no"},
