@@ -186,9 +186,11 @@ TEST_F(ForgedValues, ListArgumentsHoldAtMostTenThousandElements)
 TEST_F(ForgedValues, AFullFilterCacheMakesRoomForNewFilters)
 {
     // Filled with 4,096 entries of other filters (a guest's burst), inside one
-    // transaction that is rolled back: a new filter is kept all the same.
+    // transaction that is rolled back: a new filter is kept all the same. The
+    // lock keeps other tests' filters, written at the same time, out of the count.
     const QString kept = value(uR"SQL(
         begin;
+        lock table ic.cumle_havuz_sayilari in share row exclusive mode;
         delete from ic.cumle_havuz_sayilari;
         insert into ic.cumle_havuz_sayilari (tur, seviyeler, tempus_maske, harf_maske, yapi_maske, nesil, sayilar, eklendi)
           select 't', array['A1'], 1, 0, i, (select nesil from ic.cumle_icerik_ozeti), '{}', now() - interval '1 hour'
