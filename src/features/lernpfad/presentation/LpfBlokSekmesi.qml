@@ -281,6 +281,7 @@ Flickable {
                     text: L10n.t ? L10n.t.lpWeakPractice : "Üben"
                     onClicked: sekme.ctrl.zayifNoktaAc(zayifKart.veri.rota || "")
                     contentItem: Label {
+                        verticalAlignment: Text.AlignVCenter
                         text: zayifButonu.text
                         color: sekme.theme.scheme.onSecondaryContainer
                         font.weight: Font.Medium

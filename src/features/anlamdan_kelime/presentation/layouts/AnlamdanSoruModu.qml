@@ -39,7 +39,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: L10n.t.goBack
             onClicked: mode.provider.oturumuBitir()
-            contentItem: Label { text: back.text; font.weight: Font.DemiBold; color: mode.theme.scheme.onPrimary; horizontalAlignment: Text.AlignHCenter }
+            contentItem: Label { text: back.text; font.weight: Font.DemiBold; color: mode.theme.scheme.onPrimary; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
             background: Rectangle {
                 implicitHeight: 44
                 implicitWidth: 160

@@ -59,6 +59,7 @@ SheetSurface {
         text: L10n.t ? L10n.t.lpContinue : "DEVAM ET"
         onClicked: sheet.close()
         contentItem: Label {
+            verticalAlignment: Text.AlignVCenter
             text: continueButton.text
             horizontalAlignment: Text.AlignHCenter
             font.weight: Font.Bold

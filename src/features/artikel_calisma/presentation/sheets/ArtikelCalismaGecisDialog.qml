@@ -71,7 +71,7 @@ Item {
             focus: true
             text: L10n.t.lpContinue
             onClicked: if (dialog.request) dialog.request.close(true)
-            contentItem: Label { text: ok.text; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Bold; color: dialog.theme.scheme.onPrimary }
+            contentItem: Label { text: ok.text; horizontalAlignment: Text.AlignHCenter; font.weight: Font.Bold; color: dialog.theme.scheme.onPrimary; verticalAlignment: Text.AlignVCenter }
             background: Rectangle {
                 implicitHeight: 46
                 radius: 12

@@ -45,6 +45,7 @@ SheetSurface {
                 border.color: sheet.theme.scheme.primary
             }
             contentItem: Label {
+                verticalAlignment: Text.AlignVCenter
                 text: row.modelData.surface
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: sheet.theme.textTheme.titleMedium.size

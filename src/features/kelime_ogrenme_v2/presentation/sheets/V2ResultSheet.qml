@@ -62,6 +62,7 @@ SheetSurface {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         contentItem: Label {
+            verticalAlignment: Text.AlignVCenter
             text: continueButton.text
             horizontalAlignment: Text.AlignHCenter
             font.weight: Font.Bold

@@ -122,7 +122,7 @@ Item {
         anchors.margins: 20
         text: L10n.t ? L10n.t.onbSkip : "Skip"
         onClicked: overlay.finish()
-        contentItem: Label { text: parent.text; color: "white"; font.bold: true }
+        contentItem: Label { text: parent.text; color: "white"; font.bold: true; verticalAlignment: Text.AlignVCenter }
         background: Rectangle { color: "transparent"; border.color: "white"; border.width: 1; radius: 16; implicitHeight: 36; implicitWidth: 80 }
     }
 }

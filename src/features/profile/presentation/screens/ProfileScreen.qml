@@ -51,6 +51,7 @@ RoutePage {
                 ctrl.save()
             }
             contentItem: Label {
+                verticalAlignment: Text.AlignVCenter
                 text: saveButton.text
                 color: "white"
                 font.bold: true

@@ -139,6 +139,7 @@ RoutePage {
                     text: L10n.t ? L10n.t.tryAgain : "Try again"
                     onClicked: ctl.yenidenDene()
                     contentItem: Label {
+                        verticalAlignment: Text.AlignVCenter
                         text: tekrar.text
                         horizontalAlignment: Text.AlignHCenter
                         color: page.theme.scheme.primary

@@ -29,6 +29,7 @@ Row {
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         onClicked: LegalLinks.open(slug, row.errorText)
         contentItem: Text {
+            verticalAlignment: Text.AlignVCenter
             text: link.text
             font.pixelSize: row.fontPixelSize
             font.underline: true

@@ -54,6 +54,7 @@ Rectangle {
             flat: true
             onClicked: badge.actionTriggered()
             contentItem: Label {
+                verticalAlignment: Text.AlignVCenter
                 text: eylem.text
                 font.pixelSize: 13
                 font.weight: Font.Bold
