@@ -503,6 +503,21 @@ TEST(HomepageState, BackOnTopTheStatisticsAndMarksAreReadAgainWhileTheOldFigures
         QStringLiteral("/anlamdan_kelimeye_calisma")));
 }
 
+TEST(HomepageState, ACategoryPageDropsItsGuestBandWhenTheGuestSignsIn)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    signInAsGuest(run);
+    KategoriSayfasiController page(&run.state(), nullptr);
+    page.setArguments(QVariantMap{{QStringLiteral("kategori"), QStringLiteral("ayarlar")}});
+    ASSERT_TRUE(page.misafir());
+    QSignalSpy changed(&page, &KategoriSayfasiController::changed);
+    signInMember(run, QStringLiteral("category-band"), QStringLiteral("Bant Kişi"), QStringLiteral("A1"));
+    EXPECT_FALSE(page.misafir());
+    EXPECT_GE(changed.count(), 1);
+}
+
 TEST(HomepageState, CardsOfModulesNotBuiltYetSayTheyAreComingSoon)
 {
     REQUIRE_TEST_DATABASE();

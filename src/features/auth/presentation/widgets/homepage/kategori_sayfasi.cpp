@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "features/auth/data/repositories/auth_repository.h"
+#include "platform/backend/auth_client.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 #include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
 
@@ -18,6 +19,9 @@ KategoriSayfasiController::KategoriSayfasiController(AppState *app, QObject *par
 {
     if (m_app)
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &KategoriSayfasiController::changed);
+    // A page left in the stack during a sign-in or a sign-up drops its guest band at once.
+    if (AuthClient *auth = AuthRepository::instance().authStateChanges())
+        auth->onAuthStateChange(this, [this](const AuthEvent &) { Q_EMIT changed(); });
 }
 
 void KategoriSayfasiController::setArguments(const QVariant &arguments)
