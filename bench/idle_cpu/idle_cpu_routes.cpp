@@ -12,7 +12,9 @@
 
 #include "app/navigator.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -31,12 +33,21 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+/** Runs the event loop for \a ms without waking it: QTest::qWait polls every 10 ms, which
+    alone costs about 2 % of a core and would hide what the screen itself does. */
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 /** The share of one core the process used over the span, after the screen settled. */
 double idleShare(const char *screen)
 {
-    QTest::qWait(g_settleSeconds * 1000);
+    idleFor(g_settleSeconds * 1000);
     const double before = cpuSeconds();
-    QTest::qWait(g_seconds * 1000);
+    idleFor(g_seconds * 1000);
     const double share = 100.0 * (cpuSeconds() - before) / g_seconds;
     std::printf("%-28s idle CPU over %d s (after %d s): %.2f %% of a core\n", screen, g_seconds, g_settleSeconds, share);
     std::fflush(stdout);
