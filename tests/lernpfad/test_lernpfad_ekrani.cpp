@@ -131,3 +131,26 @@ TEST_F(LernpfadEkrani, FailingLoadShowsTheErrorWithARetry)
 }
 
 } // namespace
+
+TEST_F(LernpfadEkrani, BlockTabsAreInSightWhenThePathOpensMirrored)
+{
+    // Opened in Arabic from the start (not switched over afterwards), the tabs stand at the
+    // window's right edge, inside it.
+    yoneticiYap();
+    setLook(u"ar"_s, false);
+    ac();
+    QQuickItem *sekme = run->waitForItem(u"lernpfadSekme_A1"_s);
+    ASSERT_NE(sekme, nullptr);
+    const qreal genislik = run->window()->width();
+    const auto yer = [&] { return sekme->mapRectToScene(QRectF(0, 0, sekme->width(), sekme->height())); };
+    EXPECT_TRUE(testing_support::waitUntil([&] { return sekme->width() > 0 && yer().left() >= 0 && yer().right() <= genislik; }))
+        << "the tab stands at " << yer().left() << ".." << yer().right();
+    EXPECT_GT(yer().left(), genislik / 2) << "the first tab of a mirrored bar is on the right";
+    EXPECT_TRUE(sekme->property("checked").toBool());
+    // A click on the next block's tab shows that block.
+    QQuickItem *ikinci = run->waitForItem(u"lernpfadSekme_A2"_s);
+    ASSERT_NE(ikinci, nullptr);
+    run->click(ikinci);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return ikinci->property("checked").toBool(); }));
+    EXPECT_FALSE(sekme->property("checked").toBool());
+}

@@ -100,60 +100,82 @@ ColumnLayout {
             visible: govde.ctrl.durum === "sekmeler"
             spacing: 0
 
-            TabBar {
+            // One tab per block. A row of our own rather than a TabBar: mirrored (right to
+            // left), the TabBar's list laid its tabs out while the bar was still zero wide and
+            // kept them out of sight.
+            Rectangle {
                 id: sekmeCubugu
                 objectName: "lernpfadSekmeler"
                 Layout.fillWidth: true
+                implicitHeight: sekmeSirasi.implicitHeight
+                color: govde.theme.appBar.background
+                property int currentIndex: 0
                 property bool ilkSecildi: false
-                background: Rectangle { color: govde.theme.appBar.background }
-                Repeater {
-                    id: sekmeTekrari
-                    model: govde.kodlar
-                    TabButton {
-                        id: sekme
-                        required property int index
-                        required property string modelData
-                        readonly property var bilgi: govde.ctrl.bloklar[index] || ({})
-                        objectName: "lernpfadSekme_" + modelData
-                        width: implicitWidth
-                        contentItem: RowLayout {
-                            spacing: 6
-                            Label {
-                                objectName: "lernpfadSekmeEtiketi"
-                                text: sekme.bilgi.etiket || sekme.modelData
-                                font.weight: sekme.checked ? Font.Bold : Font.Medium
-                                color: sekme.checked ? govde.theme.accent : govde.theme.scheme.onSurfaceVariant
+                function setCurrentIndex(i) { currentIndex = i }
+
+                Flickable {
+                    anchors.fill: parent
+                    contentWidth: Math.max(width, sekmeSirasi.implicitWidth)
+                    contentHeight: height
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Row {
+                        id: sekmeSirasi
+                        anchors.left: parent.left
+                        Repeater {
+                            id: sekmeTekrari
+                            model: govde.kodlar
+                            TabButton {
+                                id: sekme
+                                required property int index
+                                required property string modelData
+                                readonly property var bilgi: govde.ctrl.bloklar[index] || ({})
+                                objectName: "lernpfadSekme_" + modelData
+                                width: implicitWidth
+                                checkable: false
+                                checked: index === sekmeCubugu.currentIndex
+                                onClicked: sekmeCubugu.currentIndex = index
+                                contentItem: RowLayout {
+                                    spacing: 6
+                                    Label {
+                                        objectName: "lernpfadSekmeEtiketi"
+                                        text: sekme.bilgi.etiket || sekme.modelData
+                                        font.weight: sekme.checked ? Font.Bold : Font.Medium
+                                        color: sekme.checked ? govde.theme.accent : govde.theme.scheme.onSurfaceVariant
+                                    }
+                                    IconGlyph {
+                                        objectName: "lernpfadSekmeTamam"
+                                        visible: sekme.bilgi.tamam === true
+                                        name: "check_circle"
+                                        size: 16
+                                        color: govde.theme.semantic.success
+                                    }
+                                }
+                                background: Rectangle {
+                                    implicitHeight: 44
+                                    color: "transparent"
+                                    Rectangle {
+                                        anchors.bottom: parent.bottom
+                                        width: parent.width
+                                        height: 3
+                                        visible: sekme.checked
+                                        color: govde.theme.accent
+                                    }
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        color: govde.theme.scheme.onSurface
+                                        opacity: sekme.hovered || sekme.visualFocus ? 0.06 : 0
+                                    }
+                                }
                             }
-                            IconGlyph {
-                                objectName: "lernpfadSekmeTamam"
-                                visible: sekme.bilgi.tamam === true
-                                name: "check_circle"
-                                size: 16
-                                color: govde.theme.semantic.success
+                            // The tab first shown is the active step's block.
+                            onItemAdded: function (index, item) {
+                                if (!sekmeCubugu.ilkSecildi && index === govde.ctrl.ilkSekme) {
+                                    sekmeCubugu.ilkSecildi = true
+                                    sekmeCubugu.setCurrentIndex(index)
+                                }
                             }
-                        }
-                        background: Rectangle {
-                            implicitHeight: 44
-                            color: "transparent"
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: 3
-                                visible: sekme.checked
-                                color: govde.theme.accent
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                color: govde.theme.scheme.onSurface
-                                opacity: sekme.hovered || sekme.visualFocus ? 0.06 : 0
-                            }
-                        }
-                    }
-                    // The tab first shown is the active step's block.
-                    onItemAdded: function (index, item) {
-                        if (!sekmeCubugu.ilkSecildi && index === govde.ctrl.ilkSekme) {
-                            sekmeCubugu.ilkSecildi = true
-                            sekmeCubugu.setCurrentIndex(index)
                         }
                     }
                 }
