@@ -19,7 +19,8 @@ class AnlamdanKelimeService
 public:
     /**
      * The question of the asked row \a dogru with the distractor rows \a yanilticilar: a distractor
-     * spelt like the answer (letter case aside) is dropped and "???" keeps the option count; the
+     * spelt like the answer (letter case aside), or sharing a sense of its meaning or of a distractor
+     * kept before (secenek_anlamlari), is dropped and "???" keeps the option count; the
      * options are shuffled with \a random (the global generator when none is given).
      */
     static AnlamdanKelimeSorusu buildSoruFromRpc(const QJsonObject &dogru, const QList<QJsonObject> &yanilticilar,
