@@ -27,6 +27,7 @@ TEST(SecenekAnlamlari, MeaningsShareASense)
         QString a;
         QString b;
         bool ortak;
+        QString dil = QString();
     };
     const QList<Case> cases{
         {u"-den"_s, u"-den"_s, true},                        // tr aus / von
@@ -41,9 +42,15 @@ TEST(SecenekAnlamlari, MeaningsShareASense)
         {u"godzina"_s, u"godzinami"_s, false},               // a whole sense, not a part of one
         {QString(), QString(), false},
         {u"-"_s, u"ile"_s, false},
+        // German meanings explain the word: a comma is part of the sentence, not a list of senses.
+        {u"Person, die an einer Schule unterrichtet"_s, u"Person, die kranke Menschen behandelt"_s, false, u"de"_s},
+        {u"Gerät, das die Zeit anzeigt"_s, u"gerät, das die  Zeit anzeigt"_s, true, u"de"_s},
+        {u"was die Uhr misst; Stunden und Minuten"_s, u"Stunden und Minuten"_s, true, u"de"_s},
+        {u"Person, die lehrt"_s, u"Person, die heilt"_s, true, u"tr"_s},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(secenek_anlamlari::ortakAnlamVar(c.a, c.b), c.ortak) << c.a.toStdString() << " | " << c.b.toStdString();
+        EXPECT_EQ(secenek_anlamlari::ortakAnlamVar(c.a, c.b, c.dil), c.ortak)
+            << c.a.toStdString() << " | " << c.b.toStdString() << " | " << c.dil.toStdString();
 }
 
 TEST(SecenekAnlamlari, CandidatesSharingAMeaningWithTheAnswerOrAnEarlierOneAreLeftOut)

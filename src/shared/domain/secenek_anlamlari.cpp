@@ -6,9 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace secenek_anlamlari {
 
-QStringList anlamlar(const QString &anlam)
+QStringList anlamlar(const QString &anlam, const QString &dil)
 {
     static const QRegularExpression ayrac(u"[,;/]"_s);
+    static const QRegularExpression aciklamaAyraci(u"[;/]"_s);
+    const QRegularExpression &bolen = dil == u"de"_s ? aciklamaAyraci : ayrac;
     static const QRegularExpression bosluk(u"\\s+"_s);
     QStringList out;
     // Split outside brackets only: "saat (kol, duvar)" is one sense.
@@ -25,7 +27,7 @@ QStringList anlamlar(const QString &anlam)
             ++derinlik;
         else if (c == u')' && derinlik > 0)
             --derinlik;
-        if (derinlik == 0 && ayrac.match(QString(c)).hasMatch())
+        if (derinlik == 0 && bolen.match(QString(c)).hasMatch())
             ekle();
         else
             parca += c;
@@ -34,17 +36,18 @@ QStringList anlamlar(const QString &anlam)
     return out;
 }
 
-bool ortakAnlamVar(const QString &a, const QString &b)
+bool ortakAnlamVar(const QString &a, const QString &b, const QString &dil)
 {
-    const QStringList sa = anlamlar(a);
-    for (const QString &s : anlamlar(b)) {
+    const QStringList sa = anlamlar(a, dil);
+    for (const QString &s : anlamlar(b, dil)) {
         if (sa.contains(s))
             return true;
     }
     return false;
 }
 
-QList<QJsonObject> ayikla(const QString &dogruAnlam, const QList<QJsonObject> &adaylar, const QString &anahtar)
+QList<QJsonObject> ayikla(const QString &dogruAnlam, const QList<QJsonObject> &adaylar, const QString &anahtar,
+                          const QString &dil)
 {
     QStringList alinan{dogruAnlam};
     QList<QJsonObject> out;
@@ -52,7 +55,7 @@ QList<QJsonObject> ayikla(const QString &dogruAnlam, const QList<QJsonObject> &a
         const QString anlam = aday.value(anahtar).toString();
         bool cakisir = false;
         for (const QString &onceki : alinan) {
-            if (ortakAnlamVar(anlam, onceki)) {
+            if (ortakAnlamVar(anlam, onceki, dil)) {
                 cakisir = true;
                 break;
             }

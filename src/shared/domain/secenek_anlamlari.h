@@ -12,19 +12,23 @@
 namespace secenek_anlamlari {
 
 /**
- * The senses a meaning names: split at "," ";" and "/", each trimmed, lower-cased, inner blanks
- * made one. A bracketed note stays part of its sense ("saat (aygıt)" is not "saat (süre)").
+ * The senses a meaning in language \a dil names: split at "," ";" and "/", each trimmed,
+ * lower-cased, inner blanks made one. A bracketed note stays part of its sense ("saat (aygıt)"
+ * is not "saat (süre)"). German meanings are explanations, whose commas belong to the sentence
+ * ("Gerät, das die Zeit anzeigt"): they split at ";" and "/" only.
  */
-QStringList anlamlar(const QString &anlam);
+QStringList anlamlar(const QString &anlam, const QString &dil = QString());
 
-/** The two meanings name a sense in common (an empty meaning shares none). */
-bool ortakAnlamVar(const QString &a, const QString &b);
+/** The two meanings in language \a dil name a sense in common (an empty meaning shares none). */
+bool ortakAnlamVar(const QString &a, const QString &b, const QString &dil = QString());
 
 /**
  * The candidate rows, in their order, without those whose meaning (the value of \a anahtar)
- * shares a sense with the asked word's meaning \a dogruAnlam or with a candidate kept before.
+ * shares a sense (in language \a dil) with the asked word's meaning \a dogruAnlam or with a
+ * candidate kept before.
  * A candidate without a meaning is kept: there is nothing to compare.
  */
-QList<QJsonObject> ayikla(const QString &dogruAnlam, const QList<QJsonObject> &adaylar, const QString &anahtar);
+QList<QJsonObject> ayikla(const QString &dogruAnlam, const QList<QJsonObject> &adaylar, const QString &anahtar,
+                          const QString &dil = QString());
 
 } // namespace secenek_anlamlari
