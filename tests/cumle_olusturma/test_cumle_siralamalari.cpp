@@ -137,9 +137,12 @@ TEST(CumleSiralamalari, OrdersGermanDoesNotAllowDoNotScoreFull)
 
 TEST(CumleSiralamalari, WithoutItsOtherOrdersOnlyTheStoredOneScoresFull)
 {
-    // What the exercise did before the orders were stored: a fronted adverbial scored 0.
+    // What the exercise did before the orders were stored: a fronted adverbial got half the points
+    // (four of eight words in place) and the stored order was shown.
     const CumleSorusu ohne = soru(aufstehen(), false);
-    EXPECT_EQ(ohne.degerlendir(kelimeler(u"jeden Tag stehe Ich um sieben Uhr auf"_s)).puan, 0);
+    const SiralamaDegerlendirmesi eski = ohne.degerlendir(kelimeler(u"jeden Tag stehe Ich um sieben Uhr auf"_s));
+    EXPECT_EQ(eski.puan, 5);
+    EXPECT_EQ(eski.gosterilen, u"Ich stehe jeden Tag um sieben Uhr auf."_s);
     EXPECT_EQ(soru(aufstehen()).degerlendir(kelimeler(u"jeden Tag stehe Ich um sieben Uhr auf"_s)).puan, 10);
 }
 
