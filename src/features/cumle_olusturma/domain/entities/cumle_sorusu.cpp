@@ -174,7 +174,7 @@ SiralamaDegerlendirmesi CumleSorusu::degerlendir(const QStringList &verilen) con
             enIyiKelimeler = adayKelimeler;
             out.siraIndex = int(k);
             out.gosterilen = digerSiralar.at(k).cumle;
-            out.kelimeler = tumMetin(dizi);
+            out.kelimeler = digerSiralar.at(k).cumle;
         }
     }
     out.puan = siralamaPuaniHesapla(enIyiKelimeler, verilen);

@@ -57,7 +57,7 @@ struct SiralamaDegerlendirmesi
     int siraIndex = -1;
     /** The closest accepted order as shown to the learner. */
     QString gosterilen;
-    /** Its words and marks joined by single blanks (the answer history's form). */
+    /** The answer history's form: the stored order's words and marks joined by single blanks, another order as shown. */
     QString kelimeler;
 };
 
