@@ -420,3 +420,51 @@ TEST_F(CumleProvider, SettingsFollowTheProfile)
 }
 
 } // namespace
+
+TEST_F(CumleProvider, AnAcceptedOtherOrderScoresFullAndIsShown)
+{
+    // The seeded orders of "Ich stehe jeden Tag um sieben Uhr auf." as the server gives them; the
+    // session runs on a stand-in that offers this sentence, so that its words can be placed.
+    const question_test::Session alice = question_test::member(u"co-orders"_s);
+    const QList<qint64> ids =
+        question_test::ids(u"select string_agg(id::text, ',') from \"AlmancaCumlelerTablo\" "
+                           "where \"AlmancaCumle\" = 'Ich stehe jeden Tag um sieben Uhr auf.'"_s);
+    ASSERT_EQ(ids.size(), 1);
+    const QJsonArray siralar = question_test::rows(alice, u"cumle_siralamalari_getir"_s, QJsonObject{{u"p_sid"_s, ids.first()}});
+    QStringList metinleri;
+    for (const QJsonValue &row : siralar)
+        metinleri << row.toObject().value(u"cumle"_s).toString();
+    EXPECT_EQ(metinleri, (QStringList{u"Jeden Tag stehe ich um sieben Uhr auf."_s, u"Um sieben Uhr stehe ich jeden Tag auf."_s,
+                                      u"Ich stehe um sieben Uhr jeden Tag auf."_s}));
+
+    const QString yapi = backend_test::adminValue(
+        u"select \"CumleYapi\" from \"AlmancaCumlelerTablo\" where id = %1"_s.arg(ids.first()));
+    const QJsonArray havuz{QJsonObject{{u"id"_s, ids.first()}, {u"Duzey"_s, u"A1"_s}, {u"struktur"_s, u"AS"_s},
+                                       {u"CumleYapi"_s, yapi}}};
+    question_test::Recorder kayit;
+    kayit.server().setHandler([havuz, siralar](const testing_support::RecordedRequest &request) {
+        if (request.path.endsWith(u"get_cumle_pool"_s))
+            return testing_support::CannedResponse::json(200, QJsonDocument(havuz).toJson());
+        if (request.path.endsWith(u"cumle_siralamalari_getir"_s))
+            return testing_support::CannedResponse::json(200, QJsonDocument(siralar).toJson());
+        return testing_support::CannedResponse::json(200, QByteArray("[]"));
+    });
+    auto p = provider(kayit.client());
+    p->seciliSeviyeDegistir(u"A1"_s);
+    await(p->oturumuBaslat());
+    ASSERT_TRUE(p->soru().has_value());
+    ASSERT_EQ(p->soru()->digerSiralar.size(), 3);
+    EXPECT_EQ(p->gosterilenCumle(), u"Ich stehe jeden Tag um sieben Uhr auf."_s) << "before the answer: the stored order";
+
+    // The learner fronts the time: "jeden Tag stehe Ich um sieben Uhr auf".
+    const QList<KelimeToken> kelimeler = p->soru()->karistirilabilirKelimeler();
+    for (const int i : {2, 3, 1, 0, 4, 5, 6, 7})
+        p->kelimeEkle(kelimeler.at(i));
+    await(p->cevapKontrol());
+    ASSERT_TRUE(p->cevaplandi());
+    EXPECT_EQ(p->sonPuan(), 10);
+    EXPECT_EQ(p->dogruSayisi(), 1);
+    EXPECT_EQ(p->gosterilenCumle(), u"Jeden Tag stehe ich um sieben Uhr auf."_s);
+    ASSERT_FALSE(p->sonCevaplar().isEmpty());
+    EXPECT_EQ(p->sonCevaplar().first().correctAnswer.toString(), u"Jeden Tag stehe ich um sieben Uhr auf."_s);
+}

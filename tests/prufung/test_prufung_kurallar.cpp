@@ -187,3 +187,30 @@ TEST(PrufungProviderKurulum, DefaultsBeforeTheStart)
     EXPECT_EQ(exam.bolumEtiketi(), QString());
     EXPECT_EQ(exam.durumAdi(), u"yukleniyor"_s);
 }
+
+TEST(UretimGorevi, ASeparableVerbShowsTheSeparatedFormAndTakesTheJoinedOne)
+{
+    const QJsonObject aufstehen{
+        {u"AlmancaKelime"_s, u"aufstehen"_s},
+        {u"KelimeTuru"_s, u"VERB"_s},
+        {u"HalKat_v3_Kompakt"_s,
+         uR"({"f": {"aufstehe": [{"M":0,"n":0,"p":1,"t":0}], "aufstand": [{"M":0,"n":0,"p":1,"t":1},{"M":0,"n":0,"p":3,"t":1}],
+              "aufgestanden": [{"v":1}], "steh auf": [{"M":2,"n":0,"p":2}]},
+              "a": [{"f": {"stehe auf": [{"M":0,"n":0,"p":1,"t":0}], "stand auf": [{"M":0,"n":0,"p":1,"t":1},{"M":0,"n":0,"p":3,"t":1}]}}]})"_s}};
+    struct Case
+    {
+        QList<int> tempuslar;
+        QList<int> zar;
+        QString cevap;
+        QStringList kabul;
+    };
+    const QList<Case> cases{{{0}, {0, 0}, u"stehe auf"_s, {u"stehe auf"_s, u"aufstehe"_s}},
+                            {{1}, {0, 0}, u"stand auf"_s, {u"stand auf"_s, u"aufstand"_s}},
+                            {{2}, {0}, u"aufgestanden"_s, {u"aufgestanden"_s}}};
+    for (const Case &c : cases) {
+        const std::optional<OdevUretimSoru> gorev = uretimGoreviUret(aufstehen, sira(c.zar), u"A1"_s, c.tempuslar);
+        ASSERT_TRUE(gorev) << c.cevap.toStdString();
+        EXPECT_EQ(gorev->cevap, c.cevap);
+        EXPECT_EQ(gorev->kabulEdilenler, c.kabul);
+    }
+}

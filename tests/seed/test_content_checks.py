@@ -67,3 +67,19 @@ class Meanings(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class StageTitles(unittest.TestCase):
+    def test_every_stage_has_a_title_in_every_language(self):
+        stages = {"cumle": [{"asama_id": 1, "aciklama": "Kurze Aussagesätze"}, {"asama_id": 2, "aciklama": None}]}
+        full = {lang: f"t-{lang}" for lang in exercise_content.TITLE_LANGUAGES}
+        titles = {("cumle", 1): full, ("cumle", 2): {**full, "uk": ""}, ("tempus", 3): full}
+        problems = exercise_content.add_stage_titles(stages, titles)
+        self.assertEqual(stages["cumle"][0]["aciklama_ceviri"], {**full, "de": "Kurze Aussagesätze"})
+        self.assertEqual(problems, ["sentence_stages: cumle stage 2 has no title in de, uk",
+                                    "sentence_stages/titles.txt: no stage 3 of tempus"])
+
+    def test_the_content_titles_every_stage(self):
+        stages = exercise_content.read_stages(SOURCE)
+        self.assertEqual(exercise_content.add_stage_titles(
+            stages, exercise_content.read_stage_titles(SOURCE / "sentence_stages" / "titles.txt")), [])

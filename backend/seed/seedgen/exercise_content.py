@@ -195,12 +195,49 @@ def stage_pools(stages: dict[str, list[dict]], features: list[dict]) -> dict[str
     return pools
 
 
+TITLE_LANGUAGES = ["tr", "en", "ar", "pl", "ro", "ru", "uk"]
+
+
+def read_stage_titles(path: Path) -> dict[tuple[str, int], dict[str, str]]:
+    """(exercise, stage) -> language -> title, for the languages besides German."""
+    out: dict[tuple[str, int], dict[str, str]] = {}
+    for where, cols in _rows(path):
+        if len(cols) != 2 + len(TITLE_LANGUAGES):
+            raise ExerciseContentError(f"{where}: expected exercise | stage | {' | '.join(TITLE_LANGUAGES)}")
+        key = (cols[0], int(cols[1]))
+        if key in out:
+            raise ExerciseContentError(f"{where}: a second row for {cols[0]} stage {cols[1]}")
+        out[key] = {lang: text for lang, text in zip(TITLE_LANGUAGES, cols[2:]) if text}
+    return out
+
+
+def add_stage_titles(stages: dict[str, list[dict]], titles: dict[tuple[str, int], dict[str, str]]) -> list[str]:
+    """Puts each stage's titles into its "aciklama_ceviri" (German is its "aciklama"); returns the
+    stages without a title in one of the eight languages and the titles of unknown stages."""
+    problems = []
+    for name, rows in stages.items():
+        for s in rows:
+            texts = dict(titles.get((name, s["asama_id"]), {}))
+            if s.get("aciklama"):
+                texts["de"] = s["aciklama"]
+            s["aciklama_ceviri"] = {lang: texts[lang] for lang in MEANING_LANGUAGES if lang in texts}
+            missing = [lang for lang in MEANING_LANGUAGES if not texts.get(lang, "").strip()]
+            if missing:
+                problems.append(f"sentence_stages: {name} stage {s['asama_id']} has no title in {', '.join(missing)}")
+    known = {(name, s["asama_id"]) for name, rows in stages.items() for s in rows}
+    for key in titles:
+        if key not in known:
+            problems.append(f"sentence_stages/titles.txt: no stage {key[1]} of {key[0]}")
+    return problems
+
+
 def add_stages(content: dict, source: Path, sentence_tokens: dict[int, list[list]]) -> list[str]:
-    """Puts the sentence exercises' stages into the content; returns the stages with too small a pool."""
+    """Puts the sentence exercises' stages into the content; returns the stages with too small a pool
+    or without a title in every language."""
     stages = read_stages(source)
     content["sentence_stages"] = stages
     features = [sentence_features(row, sentence_tokens[row["id"]]) for row in content["sentences"]]
-    problems = []
+    problems = add_stage_titles(stages, read_stage_titles(source / "sentence_stages" / "titles.txt"))
     for name, pools in stage_pools(stages, features).items():
         for stage, size in pools:
             if size < MIN_STAGE_POOL:

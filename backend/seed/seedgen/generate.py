@@ -9,7 +9,7 @@ import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from . import analyse, exercise_content, validate, words as wordsmod
+from . import analyse, exercise_content, orders, validate, words as wordsmod
 from .morph import MODALS, merge_forms
 from .words import LEVELS, SourceError, Word
 
@@ -247,9 +247,16 @@ def build(source: Path, strict: bool = True) -> dict:
                 modal_pool.append({"kelime_id": ids[(t.lemma, "VERB")], "cumle_id": s.id, "Duzey": s.level})
                 break
 
+    try:
+        order_rows, order_problems = orders.accepted_orders(sentence_rows,
+                                                            orders.read_list(source / "sentence_orders.txt"))
+    except orders.OrderError as e:
+        raise ContentError(str(e)) from e
+
     content = {"words": word_rows, "sentences": sentence_rows, "translations": translation_rows,
-               "stages": stages, "lists": lists, "modal_pool": modal_pool}
+               "stages": stages, "lists": lists, "modal_pool": modal_pool, "sentence_orders": order_rows}
     problems = check(content, vocab, sentences)
+    problems += order_problems
     problems += validate.tagging_problems(sentence_rows)
     try:
         problems += validate.spelling_problems(validate.forms_of(all_words),

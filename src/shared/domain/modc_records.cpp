@@ -3,6 +3,7 @@
 #include "shared/domain/rpc_row.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace rpc_row;
 
@@ -37,6 +38,40 @@ std::optional<int> optionalInt32(const QJsonObject &row, const QString &key)
 }
 
 } // namespace
+
+QMap<QString, QString> asamaAciklamaCevirileri(const QJsonObject &row)
+{
+    QJsonValue raw = row.value(QStringLiteral("aciklama_ceviri"));
+    if (raw.isUndefined() || raw.isNull())
+        return {};
+    if (raw.isString()) {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(raw.toString().toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            throw RowError(QStringLiteral("aciklama_ceviri is not an object"));
+        raw = doc.object();
+    }
+    if (!raw.isObject())
+        throw RowError(QStringLiteral("aciklama_ceviri is not an object"));
+    QMap<QString, QString> out;
+    const QJsonObject obj = raw.toObject();
+    for (auto it = obj.constBegin(); it != obj.constEnd(); ++it) {
+        if (!it.value().isString())
+            throw RowError(QStringLiteral("aciklama_ceviri.%1 is not a text").arg(it.key()));
+        if (!it.value().toString().trimmed().isEmpty())
+            out.insert(it.key(), it.value().toString());
+    }
+    return out;
+}
+
+QString asamaBasligi(const QMap<QString, QString> &ceviriler, const std::optional<QString> &aciklama,
+                     const QString &dil)
+{
+    const QString ceviri = ceviriler.value(dil).trimmed();
+    if (!ceviri.isEmpty())
+        return ceviri;
+    return aciklama.value_or(QString()).trimmed();
+}
 
 ModCAsama ModCAsama::fromRpc(const QJsonObject &row)
 {
@@ -105,12 +140,13 @@ TempusModCAsama TempusModCAsama::fromRpc(const QJsonObject &row)
     a.cevaplamaModu = optionalText(row, QStringLiteral("cevaplama_modu")).value_or(QStringLiteral("c"));
     a.gecisYuzdesi = optionalInt32(row, QStringLiteral("gecis_yuzdesi"));
     a.aciklama = optionalText(row, QStringLiteral("aciklama"));
+    a.aciklamaCevirileri = asamaAciklamaCevirileri(row);
     return a;
 }
 
 QJsonObject TempusModCAsama::toJson() const
 {
-    return {{QStringLiteral("asama_id"), asamaId},
+    QJsonObject out{{QStringLiteral("asama_id"), asamaId},
             {QStringLiteral("blok"), blok},
             {QStringLiteral("blok_sirasi"), blokSirasi},
             {QStringLiteral("seviye"), seviye},
@@ -120,6 +156,13 @@ QJsonObject TempusModCAsama::toJson() const
             {QStringLiteral("cevaplama_modu"), cevaplamaModu},
             {QStringLiteral("gecis_yuzdesi"), orNull(gecisYuzdesi)},
             {QStringLiteral("aciklama"), aciklama ? QJsonValue(*aciklama) : QJsonValue()}};
+    if (!aciklamaCevirileri.isEmpty()) {
+        QJsonObject ceviriler;
+        for (auto it = aciklamaCevirileri.constBegin(); it != aciklamaCevirileri.constEnd(); ++it)
+            ceviriler.insert(it.key(), it.value());
+        out.insert(QStringLiteral("aciklama_ceviri"), ceviriler);
+    }
+    return out;
 }
 
 SatzgliedModCAsama SatzgliedModCAsama::fromRpc(const QJsonObject &row)
@@ -134,6 +177,7 @@ SatzgliedModCAsama SatzgliedModCAsama::fromRpc(const QJsonObject &row)
     a.extrasBlacklist = textList(row, QStringLiteral("extras_blacklist"));
     a.yapilarBlacklist = textList(row, QStringLiteral("yapilar_blacklist"));
     a.aciklama = optionalText(row, QStringLiteral("aciklama"));
+    a.aciklamaCevirileri = asamaAciklamaCevirileri(row);
     optionalText(row, QStringLiteral("cevaplama_modu"));
     optionalInt(row, QStringLiteral("gecis_yuzdesi"));
     return a;
@@ -153,6 +197,7 @@ CumleModCAsama CumleModCAsama::fromRpc(const QJsonObject &row)
     a.extrasBlacklist = textList(row, QStringLiteral("extras_blacklist"));
     a.yapilarBlacklist = textList(row, QStringLiteral("yapilar_blacklist"));
     a.aciklama = optionalText(row, QStringLiteral("aciklama"));
+    a.aciklamaCevirileri = asamaAciklamaCevirileri(row);
     optionalText(row, QStringLiteral("cevaplama_modu"));
     optionalInt(row, QStringLiteral("gecis_yuzdesi"));
     return a;

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,6 +13,16 @@
  * throws rpc_row::RowError for a required value that is missing or of another
  * type; the question service turns that into "no record".
  */
+
+/**
+ * A stage title's translations from "aciklama_ceviri" (a JSON object of language code to text,
+ * or its text); absent or null: none. Throws rpc_row::RowError for another shape.
+ */
+QMap<QString, QString> asamaAciklamaCevirileri(const QJsonObject &row);
+
+/** The title of a stage in language \a dil, else \a aciklama (the German title), else empty. */
+QString asamaBasligi(const QMap<QString, QString> &ceviriler, const std::optional<QString> &aciklama,
+                     const QString &dil);
 
 /** One stage of guided vocabulary learning (kelimeogrenme_modc_asama_getir). */
 struct ModCAsama
@@ -84,9 +95,11 @@ struct TempusModCAsama
     QString cevaplamaModu = QStringLiteral("c");
     std::optional<int> gecisYuzdesi;
     std::optional<QString> aciklama;
+    /** The title per language code ("tr", "en", "de", …); empty when the row has none. */
+    QMap<QString, QString> aciklamaCevirileri;
 
     static TempusModCAsama fromRpc(const QJsonObject &row);
-    /** The ten fields under their row keys. */
+    /** The ten fields under their row keys, and the title's translations when it has any. */
     QJsonObject toJson() const;
     bool operator==(const TempusModCAsama &) const = default;
 };
@@ -104,6 +117,8 @@ struct SatzgliedModCAsama
     QStringList extrasBlacklist;
     QStringList yapilarBlacklist;
     std::optional<QString> aciklama;
+    /** The title per language code ("tr", "en", "de", …); empty when the row has none. */
+    QMap<QString, QString> aciklamaCevirileri;
 
     /** Checks the types of "cevaplama_modu" and "gecis_yuzdesi" too, which are not kept. */
     static SatzgliedModCAsama fromRpc(const QJsonObject &row);
@@ -125,6 +140,8 @@ struct CumleModCAsama
     QStringList extrasBlacklist;
     QStringList yapilarBlacklist;
     std::optional<QString> aciklama;
+    /** The title per language code ("tr", "en", "de", …); empty when the row has none. */
+    QMap<QString, QString> aciklamaCevirileri;
 
     /** Checks the types of "cevaplama_modu" and "gecis_yuzdesi" too, which are not kept. */
     static CumleModCAsama fromRpc(const QJsonObject &row);

@@ -72,7 +72,7 @@ QVariantMap CumleGorunum::soru() const
             ceviriler << c.translate;
     }
     return {{u"almancaCumle"_s, s.almancaCumle},
-            {u"dogruCumle"_s, s.correctSentence()},
+            {u"dogruCumle"_s, m_provider->gosterilenCumle()},
             {u"duzey"_s, s.duzey},
             {u"ceviriler"_s, ceviriler}};
 }

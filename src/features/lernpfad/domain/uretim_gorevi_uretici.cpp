@@ -1,6 +1,7 @@
 #include "features/lernpfad/domain/uretim_gorevi_uretici.h"
 
 #include "core/utils/hal_kat_kompakt.h"
+#include "shared/domain/yazili_form_cevabi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,5 +94,6 @@ std::optional<OdevUretimSoru> uretimGoreviUret(const QJsonObject &kelime, const 
     const QString artikel = kelime.value(u"KelimeArtikel").toString().trimmed();
     if (tur == u"NOUN" && !artikel.isEmpty())
         istem = artikel + u' ' + lemma;
-    return OdevUretimSoru{etiket, istem, ipucu, cevap, kelime, kelime};
+    const yazili_form_cevabi::Kabul kabul = yazili_form_cevabi::formGorevi(kelime, cevap);
+    return OdevUretimSoru{etiket, istem, ipucu, kabul.ornek, kelime, kelime, kabul.kabulEdilenler};
 }

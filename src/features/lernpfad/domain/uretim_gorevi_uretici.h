@@ -16,10 +16,12 @@ struct OdevUretimSoru
     QString almancaKelime;
     /** The pronoun of a person form, "die" for a plural, none otherwise. */
     std::optional<QString> ipucu;
-    /** The expected form. */
+    /** The model answer: the expected form, for a separable verb as a main clause writes it ("stehe auf"). */
     QString cevap;
     QJsonObject kelime;
     QJsonObject istatistikSatiri;
+    /** The spellings taken as right, the model answer first (a separable verb's joined form too). */
+    QStringList kabulEdilenler;
 
     bool operator==(const OdevUretimSoru &) const = default;
 };

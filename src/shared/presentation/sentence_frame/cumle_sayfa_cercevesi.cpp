@@ -5,6 +5,7 @@
 #include "l10n/catalogue.h"
 #include "shared/providers/app_shell.h"
 #include "app_localizations.h"
+#include "shared/domain/modc_records.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
@@ -52,7 +53,8 @@ CumleAsamaMetinleri cumleAsamaMetinleri(const CumleAsamaKaydi &kayit, std::optio
 {
     CumleAsamaMetinleri m;
     m.ilerleme = ilerleme(aktif.value_or(kayit.asamaId));
-    const QString aciklama = kayit.aciklama.trimmed();
+    const QString aciklama = asamaBasligi(kayit.aciklamaCevirileri, kayit.aciklama,
+                                          katalog ? katalog->localeName() : QString());
     if (!aciklama.isEmpty())
         m.baslik = aciklama;
     else

@@ -5,6 +5,7 @@
 #include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
 #include <QCoro/QCoroTask>
+#include <QMap>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QPointer>
@@ -26,6 +27,8 @@ struct CumleAsamaKaydi
     QString aciklama;
     /** The stage's roles, tenses or structures, already as labels. */
     QStringList etiketler;
+    /** The title per interface language; the learner's one is shown, else aciklama. */
+    QMap<QString, QString> aciklamaCevirileri;
 };
 
 /** The three text lines of a guided stage's intro. */

@@ -1,5 +1,7 @@
 #include "features/anlamdan_kelime/data/services/anlamdan_kelime_service.h"
 
+#include "shared/domain/secenek_anlamlari.h"
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
@@ -84,7 +86,7 @@ QString AnlamdanKelimeService::_formatKelime(const QJsonObject &row)
 
 AnlamdanKelimeSorusu AnlamdanKelimeService::buildSoruFromRpc(const QJsonObject &dogru,
                                                            const QList<QJsonObject> &yanilticilar,
-                                                           QRandomGenerator *random)
+                                                           QRandomGenerator *random, const QString &dil)
 {
     AnlamdanKelimeSorusu soru;
     soru.kelimeId = _parseInt(dogru.value(u"id"_s));
@@ -97,7 +99,9 @@ AnlamdanKelimeSorusu AnlamdanKelimeService::buildSoruFromRpc(const QJsonObject &
 
     QStringList secenekler;
     const QString dogruKucuk = soru.dogruCevap.toLower();
-    for (const QJsonObject &row : yanilticilar) {
+    // A distractor meaning what the asked word means (in the learner's language) would be right too.
+    const QList<QJsonObject> anlamiFarkli = secenek_anlamlari::ayikla(metin(ceviri), yanilticilar, u"ceviri"_s, dil);
+    for (const QJsonObject &row : anlamiFarkli) {
         const QString text = _formatKelime(row);
         if (text.toLower() != dogruKucuk)
             secenekler.append(text);

@@ -19,11 +19,13 @@ class AnlamdanKelimeService
 public:
     /**
      * The question of the asked row \a dogru with the distractor rows \a yanilticilar: a distractor
-     * spelt like the answer (letter case aside) is dropped and "???" keeps the option count; the
-     * options are shuffled with \a random (the global generator when none is given).
+     * spelt like the answer (letter case aside), or sharing a sense of its meaning or of a distractor
+     * kept before (secenek_anlamlari), is dropped and "???" keeps the option count; the
+     * options are shuffled with \a random (the global generator when none is given). \a dil is the
+     * language of the meanings.
      */
     static AnlamdanKelimeSorusu buildSoruFromRpc(const QJsonObject &dogru, const QList<QJsonObject> &yanilticilar,
-                                                 QRandomGenerator *random = nullptr);
+                                                 QRandomGenerator *random = nullptr, const QString &dil = QString());
 
     /** A noun with at least one article: the first article, a blank and the word; otherwise the word. */
     static QString _formatKelime(const QJsonObject &row);

@@ -639,7 +639,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::_yeniSoruUret()
         }
         QElapsedTimer kurmaSuresi;
         kurmaSuresi.start();
-        m_mevcutSoru = AnlamdanKelimeService::buildSoruFromRpc(sonuc->dogru, sonuc->yanilticilar, &m_rastgele);
+        m_mevcutSoru = AnlamdanKelimeService::buildSoruFromRpc(sonuc->dogru, sonuc->yanilticilar, &m_rastgele, m_lang);
         qDebug().noquote() << u"[AnlamdanTiming] _yeniSoruUret buildSoruFromRpc: "_s
                                   + QString::number(kurmaSuresi.elapsed()) + u"ms"_s;
         m_yukleniyor = false;

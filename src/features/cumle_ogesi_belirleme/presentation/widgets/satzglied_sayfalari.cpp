@@ -54,7 +54,8 @@ std::optional<CumleAsamaKaydi> SatzgliedSayfalari::_asama() const
     const std::optional<SatzgliedModCAsama> &asama = m_provider->modCAsama();
     if (!asama)
         return std::nullopt;
-    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {}};
+    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {},
+                          asama->aciklamaCevirileri};
     for (const QString &rol : asama->roller)
         kayit.etiketler << rolEtiketi(rol);
     return kayit;

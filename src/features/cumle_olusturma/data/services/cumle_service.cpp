@@ -155,6 +155,7 @@ QCoro::Task<std::optional<CumleSorusu>> CumleService::getYeniSoru(QStringList se
         soru.tokenlar = tokenlar;
         soru.almancaCumle = CumleSorusu::_birlestir(tokenlar);
         soru.ceviriler = co_await getCeviriler(soru.id, dil);
+        soru.digerSiralar = co_await getDigerSiralar(soru.id, int(tokenlar.size()));
         co_return soru;
     } catch (const MisafirLimitHatasi &) {
         throw;
@@ -183,6 +184,32 @@ QCoro::Task<QList<CumleCevirisi>> CumleService::getCeviriler(qint64 id, QString 
         }
     } catch (...) {
         logLine(u"getCeviriler hata: "_s + errorText(std::current_exception()));
+        out.clear();
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<CumleSiralamasi>> CumleService::getDigerSiralar(qint64 id, int tokenSayisi)
+{
+    QList<CumleSiralamasi> out;
+    try {
+        BackendClient *backend = client();
+        if (!backend)
+            throw std::runtime_error("no backend client");
+        QJsonObject params;
+        params.insert(u"p_sid"_s, id);
+        const QJsonValue result = co_await backend->rpc(u"cumle_siralamalari_getir"_s, params);
+        for (const QJsonValue &row : result.toArray()) {
+            try {
+                out.append(CumleSiralamasi::fromMap(row.toObject(), tokenSayisi));
+            } catch (const rpc_row::RowError &e) {
+                // An order that does not fit the sentence is left out; the others still count.
+                logLine(u"getDigerSiralar: sentence %1: "_s.arg(id) + QString::fromUtf8(e.what()));
+            }
+        }
+    } catch (...) {
+        // Without the other orders the stored one alone is accepted.
+        logLine(u"getDigerSiralar hata: "_s + errorText(std::current_exception()));
         out.clear();
     }
     co_return out;

@@ -51,6 +51,11 @@ public:
     /** The translations of a sentence in \a dil, best first; empty on any failure. */
     QCoro::Task<QList<CumleCevirisi>> getCeviriler(qint64 id, QString dil);
     /**
+     * The accepted orders of a sentence of \a tokenSayisi tokens besides its stored one; an order
+     * that is not an order of those tokens is left out; empty on any failure.
+     */
+    QCoro::Task<QList<CumleSiralamasi>> getDigerSiralar(qint64 id, int tokenSayisi);
+    /**
      * The tokens that are no punctuation, in random order; never in the solved order (by text) when
      * another order exists.
      */

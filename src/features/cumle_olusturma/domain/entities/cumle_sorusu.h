@@ -34,6 +34,33 @@ struct CumleCevirisi
     static CumleCevirisi fromMap(const QJsonObject &row);
 };
 
+/** An order of a sentence's tokens that is as right as the stored one. */
+struct CumleSiralamasi
+{
+    /** The tokens' positions (KelimeToken::sira) in this order's sequence, punctuation included. */
+    QList<int> dizilis;
+    /** The order as it is shown (first word capitalised). */
+    QString cumle;
+
+    /**
+     * Reads "dizilis" (a JSON array, or its text) and "cumle". Throws rpc_row::RowError unless the
+     * order holds every position of \a tokenSayisi tokens exactly once.
+     */
+    static CumleSiralamasi fromMap(const QJsonObject &row, int tokenSayisi);
+};
+
+/** How a built order was scored: against the accepted order closest to it. */
+struct SiralamaDegerlendirmesi
+{
+    int puan = 0;
+    /** -1: the stored order; otherwise the index in CumleSorusu::digerSiralar. */
+    int siraIndex = -1;
+    /** The closest accepted order as shown to the learner. */
+    QString gosterilen;
+    /** The answer history's form: the stored order's words and marks joined by single blanks, another order as shown. */
+    QString kelimeler;
+};
+
 /** One question of sentence building. */
 struct CumleSorusu
 {
@@ -44,6 +71,8 @@ struct CumleSorusu
     QList<CumleCevirisi> ceviriler;
     QString duzey;
     QString struktur;
+    /** The other accepted orders, besides the stored one. */
+    QList<CumleSiralamasi> digerSiralar;
 
     /** The tokens in position order, joined by _birlestir. */
     QString correctSentence() const;
@@ -51,10 +80,19 @@ struct CumleSorusu
     QList<KelimeToken> karistirilabilirKelimeler() const;
     /** The first translation, or empty. */
     QString ceviri() const;
+    /**
+     * Scores the placed words \a verilen against the stored order and every other accepted one
+     * (siralamaPuaniHesapla): the order with most words in place is the one
+     * shown, the stored one first among equals; every accepted order gives the same points.
+     */
+    SiralamaDegerlendirmesi degerlendir(const QStringList &verilen) const;
 
     /** The sentence text: a blank before every token but the first, except before punctuation. */
     static QString _birlestir(const QList<KelimeToken> &tokenlar);
 };
+
+/** The score of a placed order against a right one: 10 all in place, 5 at least half, else 0. */
+int siralamaPuaniHesapla(const QStringList &dogru, const QStringList &verilen);
 
 /** The trimmed surface is one of . , ! ? : ; " ) ( - */
 bool cumleNoktalamaMi(const QString &metin);

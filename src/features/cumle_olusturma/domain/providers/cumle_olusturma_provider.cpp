@@ -351,6 +351,7 @@ QCoro::Task<void> CumleOlusturmaProvider::oturumuBaslat(bool misafir)
     m_dogruSayisi = 0;
     m_yanlisSayisi = 0;
     m_cevaplandi = false;
+    m_gosterilenCumle.clear();
     m_sonPuan = 0;
     m_sonCidler.temizle();
     m_sonCevaplar.clear();
@@ -380,6 +381,7 @@ void CumleOlusturmaProvider::misafirOturumuBaslat()
     m_sonPuan = 0;
     m_sonBonus = 0;
     m_cevaplandi = false;
+    m_gosterilenCumle.clear();
     m_misafirLimitDoldu = false;
     Q_EMIT changed();
 }
@@ -420,6 +422,7 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
     m_sonCekimBos = false;
     m_misafirLimitDoldu = false;
     m_cevaplandi = false;
+    m_gosterilenCumle.clear();
     m_sonPuan = 0;
     m_sonBonus = 0;
     m_kullaniciKelimeleri = {};
@@ -507,17 +510,7 @@ void CumleOlusturmaProvider::kelimeCikar(int index)
 
 int CumleOlusturmaProvider::siralamaPuani(const QStringList &dogru, const QStringList &verilen)
 {
-    int eslesen = 0;
-    for (qsizetype i = 0; i < verilen.size() && i < dogru.size(); ++i) {
-        if (verilen.at(i) == dogru.at(i))
-            ++eslesen;
-    }
-    const double oran = verilen.isEmpty() ? 0.0 : double(eslesen) / double(verilen.size());
-    if (oran >= 1.0)
-        return 10;
-    if (oran >= 0.5)
-        return 5;
-    return 0;
+    return siralamaPuaniHesapla(dogru, verilen);
 }
 
 QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
@@ -526,8 +519,11 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
         co_return;
     QPointer<CumleOlusturmaProvider> self(this);
     const CumleSorusu soru = *m_soru;
-    const int puan = siralamaPuani(metinler(soru.karistirilabilirKelimeler()), metinler(m_kullaniciKelimeleri));
+    // Every accepted order scores alike; the learner is shown the one closest to what he built.
+    const SiralamaDegerlendirmesi sonuc = soru.degerlendir(metinler(m_kullaniciKelimeleri));
+    const int puan = sonuc.puan;
     m_sonPuan = puan;
+    m_gosterilenCumle = sonuc.gosterilen;
     m_cevaplandi = true;
     ++m_cevaplanan;
     if (puan == 10)
@@ -535,10 +531,8 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
     else
         ++m_yanlisSayisi;
 
-    QList<KelimeToken> tumu = soru.tokenlar;
-    std::stable_sort(tumu.begin(), tumu.end(), [](const KelimeToken &a, const KelimeToken &b) { return a.sira < b.sira; });
     const QString ceviri = ddCeviri();
-    const QString dogruMetin = metinler(tumu).join(u' ');
+    const QString dogruMetin = sonuc.kelimeler;
     gecmiseEkle(m_sonCevaplar,
                 AnswerHistoryItem{ceviri.isEmpty() ? dogruMetin : ceviri, metinler(m_kullaniciKelimeleri).join(u' '),
                                   dogruMetin, puan, QDateTime::currentDateTime()},
@@ -624,6 +618,7 @@ void CumleOlusturmaProvider::oturumuBitir()
     m_oturumAktif = false;
     m_soru.reset();
     m_cevaplandi = false;
+    m_gosterilenCumle.clear();
     m_sonPuan = 0;
     m_sonBonus = 0;
     m_kullaniciKelimeleri.clear();

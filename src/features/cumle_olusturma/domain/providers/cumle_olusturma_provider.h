@@ -104,6 +104,13 @@ public:
     QList<KelimeToken> kullaniciKelimeleri() const { return m_kullaniciKelimeleri; }
     QList<KelimeToken> kelimeBankasi() const { return m_kelimeBankasi; }
     bool cevaplandi() const { return m_cevaplandi; }
+    /** The right order shown: once answered, the accepted order closest to the built one; before, the stored one. */
+    QString gosterilenCumle() const
+    {
+        if (m_cevaplandi && !m_gosterilenCumle.isEmpty())
+            return m_gosterilenCumle;
+        return m_soru ? m_soru->correctSentence() : QString();
+    }
     int sonPuan() const { return m_sonPuan; }
     int sonBonus() const { return m_sonBonus; }
     QList<CumleCevirisi> ceviriler() const { return m_ceviriler; }
@@ -148,7 +155,7 @@ public:
     /** Sentences of the selected levels; 0 until the counts are loaded. */
     Q_INVOKABLE int getCumleSayisi() const;
 
-    /** The score of a placed order against the correct one: 10, 5 or 0 by positional matches. */
+    /** The score of a placed order against a right one: 10, 5 or 0 by positional matches (siralamaPuaniHesapla). */
     static int siralamaPuani(const QStringList &dogru, const QStringList &verilen);
 
     // Guided stages ----------------------------------------------------------------------
@@ -211,6 +218,7 @@ private:
     QList<KelimeToken> m_kullaniciKelimeleri;
     QList<KelimeToken> m_kelimeBankasi;
     bool m_cevaplandi = false;
+    QString m_gosterilenCumle;
     int m_sonPuan = 0;
     int m_sonBonus = 0;
     QList<CumleCevirisi> m_ceviriler;

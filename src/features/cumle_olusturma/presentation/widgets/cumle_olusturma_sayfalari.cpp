@@ -69,7 +69,8 @@ std::optional<CumleAsamaKaydi> CumleOlusturmaSayfalari::_asama() const
     const std::optional<CumleModCAsama> &asama = m_provider->modCAsama();
     if (!asama)
         return std::nullopt;
-    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {}};
+    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {},
+                          asama->aciklamaCevirileri};
     for (const QString &kod : asama->strukturler)
         kayit.etiketler << strukturEtiketi(kod);
     return kayit;

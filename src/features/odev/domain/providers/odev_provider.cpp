@@ -6,6 +6,7 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/kelime_kaynagi.h"
+#include "shared/domain/yazili_form_cevabi.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -329,7 +330,8 @@ QCoro::Task<bool> OdevProvider::yaziliCevapVer(QString metin)
     const QString kirpik = metin.trimmed();
     if (!m_soru || kirpik.isEmpty())
         co_return false;
-    const int puan = AnswerEvaluator::evaluateWrittenAnswer(kirpik, m_soru->cevap);
+    // The blanked words as the sentence holds them: split where it splits a separable verb.
+    const int puan = yazili_form_cevabi::puanla(kirpik, yazili_form_cevabi::cumleGorevi(m_soru->cevap));
     co_return co_await cevapVer({kirpik, puan});
 }
 

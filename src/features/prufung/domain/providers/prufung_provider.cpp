@@ -1,4 +1,5 @@
 #include "features/prufung/domain/providers/prufung_provider.h"
+
 #include "core/async/arkaplan.h"
 
 #include "core/services/app_services.h"
@@ -8,6 +9,7 @@
 #include "features/odev/domain/providers/odev_provider.h"
 #include "features/lernpfad/domain/prufung_plani.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
+#include "shared/domain/yazili_form_cevabi.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 
@@ -525,7 +527,8 @@ QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
     if (!m_uretimSoru || kirpik.isEmpty() || m_uretimPuan)
         co_return;
     const QPointer<PrufungProvider> guard(this);
-    const int puan = AnswerEvaluator::evaluateWrittenAnswer(kirpik, m_uretimSoru->cevap);
+    const int puan = yazili_form_cevabi::puanla(
+            kirpik, yazili_form_cevabi::Kabul{m_uretimSoru->cevap, m_uretimSoru->kabulEdilenler});
     m_uretimPuan = puan;
     Q_EMIT changed();
     const QJsonObject kelime = m_uretimSoru->kelime;

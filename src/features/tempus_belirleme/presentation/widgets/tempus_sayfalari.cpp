@@ -75,7 +75,8 @@ std::optional<CumleAsamaKaydi> TempusSayfalari::_asama() const
     const std::optional<TempusModCAsama> &asama = m_provider->modCAsama();
     if (!asama)
         return std::nullopt;
-    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {}};
+    CumleAsamaKaydi kayit{asama->asamaId, asama->seviye, asama->aciklama.value_or(QString()), {},
+                          asama->aciklamaCevirileri};
     for (int kod : asama->tempuslar)
         kayit.etiketler << tempusEtiketi(kod);
     return kayit;
