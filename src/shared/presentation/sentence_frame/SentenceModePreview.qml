@@ -63,7 +63,7 @@ Item {
                     spacing: 3
                     Layout.fillWidth: preview.elidePath
                     Layout.minimumWidth: 0
-                    IconGlyph { visible: index > 0; name: "chevron_right"; size: 12; color: preview.tone }
+                    IconGlyph { visible: index > 0; name: "chevron_right"; flipInRtl: true; size: 12; color: preview.tone }
                     Label {
                         Layout.fillWidth: preview.elidePath
                         Layout.minimumWidth: 0

@@ -50,7 +50,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: L10n.t ? L10n.t.tryAgain : ""
             onClicked: area.ekran.tekrarDene()
-            contentItem: Label { text: retry.text; color: area.theme.scheme.primary; horizontalAlignment: Text.AlignHCenter }
+            contentItem: Label { text: retry.text; color: area.theme.accent; horizontalAlignment: Text.AlignHCenter }
             background: Rectangle {
                 implicitHeight: 40
                 implicitWidth: 120

@@ -109,7 +109,7 @@ Rectangle {
                         Label {
                             Layout.preferredWidth: 72
                             horizontalAlignment: Text.AlignRight
-                            text: level.modelData.sayim
+                            text: SharedViewRules.leftToRight(level.modelData.sayim)
                             font.pixelSize: 13
                             font.weight: Font.Medium
                             color: card.theme.scheme.onSurface

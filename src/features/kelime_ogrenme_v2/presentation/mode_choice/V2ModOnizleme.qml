@@ -52,7 +52,7 @@ Item {
                     required property string modelData
                     required property int index
                     spacing: 4
-                    IconGlyph { visible: index > 0; name: "chevron_right"; size: 12; color: preview.tone; anchors.verticalCenter: parent.verticalCenter }
+                    IconGlyph { visible: index > 0; name: "chevron_right"; flipInRtl: true; size: 12; color: preview.tone; anchors.verticalCenter: parent.verticalCenter }
                     Label { text: modelData; font.pixelSize: 11; font.bold: true; color: preview.tone }
                 }
             }

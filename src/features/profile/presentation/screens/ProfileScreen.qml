@@ -151,13 +151,13 @@ RoutePage {
                     spacing: 8
                     RowLayout {
                         spacing: 8
-                        IconGlyph { name: "person_add"; size: 22; color: page.theme.scheme.primary }
+                        IconGlyph { name: "person_add"; size: 22; color: page.theme.accent }
                         Label {
                             Layout.fillWidth: true
                             text: L10n.t ? L10n.t.profileCompleteAccount : "Complete your account"
                             font.bold: true
                             wrapMode: Text.Wrap
-                            color: page.theme.scheme.primary
+                            color: page.theme.accent
                         }
                     }
                     Label {
@@ -347,7 +347,7 @@ RoutePage {
                             ToolTip.text: L10n.t ? L10n.t.kullaniciAdiOner : "Öner"
                             Accessible.name: ToolTip.text
                             onClicked: ctrl.suggestUsername()
-                            contentItem: IconGlyph { name: "casino"; size: 22; color: page.theme.scheme.primary }
+                            contentItem: IconGlyph { name: "casino"; size: 22; color: page.theme.accent }
                         }
                     }
                 }

@@ -141,7 +141,7 @@ RoutePage {
                     contentItem: Label {
                         text: tekrar.text
                         horizontalAlignment: Text.AlignHCenter
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     background: Rectangle {
                         implicitHeight: 40

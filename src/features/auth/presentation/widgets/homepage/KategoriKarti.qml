@@ -16,6 +16,8 @@ AbstractButton {
     property real anim: 1
     readonly property bool kullanilamaz: kategori.kullanilamaz === true
     readonly property var theme: App.theme.current
+    /** The writing and icons: white or near-black, whichever reads on the card's gradient. */
+    readonly property color ink: (theme.dark ? kategori.darkText : kategori.lightText) || "white"
 
     objectName: "kategoriKarti_" + (kategori.id || "")
     focusPolicy: Qt.StrongFocus
@@ -43,7 +45,7 @@ AbstractButton {
             IconGlyph {
                 name: card.kategori.icon || ""
                 size: 110
-                color: Qt.rgba(1, 1, 1, 0.14)
+                color: Qt.rgba(card.ink.r, card.ink.g, card.ink.b, 0.14)
                 // Cut by the bottom edge only: the card's rounded corners stay clean.
                 x: card.mirrored ? 20 : parent.width - width - 20
                 y: parent.height - 84
@@ -82,7 +84,7 @@ AbstractButton {
                 IconGlyph {
                     name: card.kategori.icon || ""
                     size: 26
-                    color: "white"
+                    color: card.ink
                 }
                 Label {
                     Layout.fillWidth: true
@@ -90,7 +92,7 @@ AbstractButton {
                     text: card.kategori.title || ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "white"
+                    color: card.ink
                     font.pixelSize: 19
                     font.weight: Font.Bold
                 }
@@ -102,7 +104,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: Qt.rgba(1, 1, 1, 0.9)
+                color: card.ink
                 font.pixelSize: 13
             }
         }
