@@ -12,7 +12,10 @@
 #include "core/theme/color_contrast.h"
 #include "core/theme/theme_provider.h"
 #include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
 
+#include <QDir>
+#include <cstdlib>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -52,18 +55,28 @@ QRectF shownRect(const QQuickItem *item, const QSizeF &window)
     return r & QRectF(QPointF(0, 0), window);
 }
 
-/** The colour that fills most of \a rect in \a frame: the background the text stands on. */
-QColor mostFrequent(const QImage &frame, const QRect &rect, const QColor &skip)
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+/**
+ * The colour that fills most of \a rect in \a frame apart from the writing itself (pixels near
+ * \a ink, when given): the background the text stands on.
+ */
+QColor mostFrequent(const QImage &frame, const QRect &rect, const QColor *ink)
 {
     QHash<QRgb, int> counts;
     const QRect r = rect & frame.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb c = frame.pixel(x, y) | 0xFF000000u;
-            if (c != skip.rgb())
+            if (!ink || !near(c, ink->rgb()))
                 ++counts[c];
         }
     }
+    if (counts.isEmpty())
+        return QColor();
     QRgb best = 0xFFFFFFFF;
     int bestCount = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -87,18 +100,29 @@ void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QS
         const double opacity = effectiveOpacity(item);
         const QRectF shown = shownRect(item, window);
         QColor colour = item->property("color").value<QColor>();
-        if (!text.isEmpty() && opacity >= 0.7 && colour.alpha() > 0 && shown.width() >= 4 && shown.height() >= 4) {
+        // A faint mark (below 30 % opacity) is decoration, which needs no contrast.
+        if (!text.isEmpty() && opacity >= 0.7 && colour.alphaF() >= 0.3 && shown.width() >= 4 && shown.height() >= 4) {
             colour.setAlphaF(float(colour.alphaF() * opacity));
             const QFont font = item->property("font").value<QFont>();
             const bool icon = font.family() == QLatin1String("Material Icons");
             const double px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
             const bool large = px >= 24 || (px >= 18.66 && font.weight() >= QFont::Bold);
             const double needed = icon || large ? color_contrast::kControl : color_contrast::kText;
-            const QColor background = mostFrequent(frame, shown.toAlignedRect(), QColor());
+            // The writing as drawn: over what it stands on, first guessed from the box's most common colour.
+            const QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            const QColor drawn = color_contrast::over(colour, guess);
+            QColor background = mostFrequent(frame, shown.toAlignedRect(), &drawn);
+            if (!background.isValid())
+                background = guess; // nothing but the writing's own colour: it reads at 1:1
             const double ratio = color_contrast::ratio(color_contrast::over(colour, background), background);
             if (ratio + 1e-6 < needed) {
-                const QString name = item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                                                  : item->objectName();
+                QStringList path;
+                for (const QQuickItem *i = item; i && path.size() < 4; i = i->parentItem()) {
+                    if (!i->objectName().isEmpty() || i == item)
+                        path.prepend(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className())
+                                                               : i->objectName());
+                }
+                const QString name = path.join(QLatin1Char('/'));
                 out.push_back({page + QStringLiteral(": ") + name + QStringLiteral(" \"") + text.left(32)
                                    + QStringLiteral("\" ") + colour.name(QColor::HexArgb) + QStringLiteral(" on ")
                                    + background.name(),
@@ -118,6 +142,7 @@ TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
     QTemporaryDir profile;
     AppRun run(profile.path());
     await(run.client().auth()->signUp(backend_test::uniqueEmail(QStringLiteral("contrast")), ui_test::kPassword));
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     run.openOn(QStringLiteral("/homepage"));
     ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
 
@@ -135,7 +160,11 @@ TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
         QStringLiteral("/profil"),
     };
     std::vector<Finding> findings;
+    for (const QSize size : {QSize(400, 700), QSize(1920, 1080)})
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")})
     for (const bool dark : {false, true}) {
+        run.window()->resize(size);
+        await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
         await(run.state().themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
                                                              : ThemeProvider::ThemeMode::Light));
         for (const QString &route : routes) {
@@ -152,7 +181,11 @@ TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
                 QTest::qWait(300);
             }
             const QImage frame = run.window()->grabWindow();
-            audit(run.currentPage(), frame, run.window()->size(), route + (dark ? QStringLiteral(" dark") : QStringLiteral(" light")), findings);
+            const QString look = language + (dark ? QStringLiteral("_dark_") : QStringLiteral("_light_"))
+                + QString::number(size.width());
+            frame.save(QStringLiteral(SCREENSHOT_DIR "/contrast") + QString(route).replace(QLatin1Char('/'), QLatin1Char('_'))
+                       + QLatin1Char('_') + look + QStringLiteral(".png"));
+            audit(run.currentPage(), frame, run.window()->size(), route + QLatin1Char(' ') + look, findings);
         }
     }
     QStringList lines;

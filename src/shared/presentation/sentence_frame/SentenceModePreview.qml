@@ -17,7 +17,9 @@ Item {
 
     readonly property var theme: ThemeScope.theme
     readonly property color accent: ModSecimModel.accentFor(theme, mode).accent
-    readonly property color tone: selected ? accent : theme.scheme.onSurfaceVariant
+    // The accent's hue in a tone that reads on the tinted chips.
+    readonly property color tone: selected ? App.theme.readableTone(accent, Qt.tint(theme.scheme.surfaceContainerHighest, Qt.rgba(accent.r, accent.g, accent.b, 0.16)))
+                                           : theme.scheme.onSurfaceVariant
     readonly property color boxTone: selected ? accent : theme.scheme.outlineVariant
     implicitWidth: mode === "rehberli" ? path.implicitWidth : chips.implicitWidth
     implicitHeight: mode === "rehberli" ? path.implicitHeight : chips.implicitHeight

@@ -57,7 +57,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "flag"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.cefrPosition : "Seviye Konumun"
             }
             ElevatedCard {
@@ -91,7 +91,7 @@ RoutePage {
                                 horizontalAlignment: Text.AlignLeft
                                 text: cefr.modelData.seviye
                                 font.weight: Font.Bold
-                                color: cefr.modelData.renk
+                                color: App.theme.readableTone(cefr.modelData.renk, page.theme.card.color)
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -118,7 +118,7 @@ RoutePage {
                                 horizontalAlignment: Text.AlignRight
                                 text: cefr.modelData.yuzde
                                 font.weight: Font.Bold
-                                color: cefr.modelData.renk
+                                color: App.theme.readableTone(cefr.modelData.renk, page.theme.card.color)
                             }
                         }
                     }
@@ -250,7 +250,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "trending_up"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.weeklyTrend : "Haftalık Trend"
             }
             ElevatedCard {
@@ -314,7 +314,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "grid_view"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.moduleStats : "Module Statistics"
             }
             Repeater {

@@ -45,7 +45,8 @@ AbstractButton {
             IconGlyph {
                 name: card.kategori.icon || ""
                 size: 110
-                color: Qt.rgba(card.ink.r, card.ink.g, card.ink.b, 0.14)
+                // Away from the writing's colour, so that text over it still reads.
+                color: card.ink.hslLightness > 0.5 ? Qt.rgba(0, 0, 0, 0.14) : Qt.rgba(1, 1, 1, 0.14)
                 // Cut by the bottom edge only: the card's rounded corners stay clean.
                 x: card.mirrored ? 20 : parent.width - width - 20
                 y: parent.height - 84
@@ -54,7 +55,8 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: 20
-            color: "white"
+            // The veil moves the card away from its writing: dark under white writing, light under dark.
+            color: card.ink.hslLightness > 0.5 ? "black" : "white"
             opacity: card.visualFocus ? 0.16 : card.hovered ? 0.08 : 0
             border.width: card.visualFocus ? 2 : 0
             border.color: "white"

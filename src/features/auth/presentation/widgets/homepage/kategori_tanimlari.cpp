@@ -122,7 +122,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     entegrasyon.icon = QStringLiteral("public_outlined");
     entegrasyon.title = m("sectionEntegrasyon", QStringLiteral("Integration"));
     entegrasyon.subtitle = m("katEntegrasyonDesc", QStringLiteral("Germany & daily life guide"));
-    entegrasyon.lightGradient = g("#10B981", "#059669");
+    entegrasyon.lightGradient = g("#10B981", "#0BA673");
     entegrasyon.darkGradient = g("#047857", "#065F46");
     const KatalogMetni rehberAciklama = m("dersTipiEntegrasyonAciklama", QStringLiteral("Integration and daily life"));
     entegrasyon.modules = {
