@@ -28,6 +28,12 @@ Data files (UTF-8 JSON, key order kept):
   A plural operation names its count parameter under "plural" and gives,
   per language, an object of forms: "one" and "other" always, and any of
   "zero", "two", "few", "many".
+  "through": {"pairs": "pairCount"} shows a whole number through another
+  count text (pairCount(pairs) in place of {pairs}).
+  A count text, one whose English text puts a word after a whole number
+  ("{count} words", "{done}/{total} words", "{left} left"), is a plural
+  operation on the number before that word; one text counts one thing
+  (compose two counts from two texts).
 
 Only the Python standard library is used.
 """
@@ -46,6 +52,11 @@ PLURAL_FORMS = ["zero", "one", "two", "few", "many", "other"]
 KEY_RE = re.compile(r"^[a-z][A-Za-z0-9]*$")
 PARAM_RE = re.compile(r"^[a-z][A-Za-z0-9]*$")
 PLACEHOLDER_LIKE_RE = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
+# A whole number followed by a word: the word is what the number counts.
+COUNTED_WORD_RE = re.compile(r"\{([a-z][A-Za-z0-9]*)\}[ \u00a0]+([^\W\d_][\w'-]*)")
+# Words after a number that count nothing: joining words and unit abbreviations.
+NOT_COUNTED = {"of", "then", "with", "and", "or", "to", "in", "at", "for", "from", "by",
+               "per", "than", "min", "s", "sec", "h", "ms"}
 
 # Names a key cannot take: C++ and JavaScript words, members every QObject or
 # catalogue already has, and names QML gives a meaning of its own.
@@ -272,8 +283,13 @@ def parse_operation(key, value, where, errors):
         if ptype not in PARAM_TYPES:
             errors.add(where, f"parameter '{name}' has type {ptype!r}; use int, text or value")
             ok = False
-    if plural is not None and (plural not in params or params[plural] != "int"):
-        errors.add(where, f"'plural' must name a parameter of type int, not {plural!r}")
+    if plural is not None and (plural not in params or params[plural] not in ("int", "value")):
+        errors.add(where, f"'plural' must name a parameter of type int or value, not {plural!r}")
+        ok = False
+    through = entry.pop("through", [])
+    through = unique_object(through, where, errors, "'through'") if isinstance(through, list) else None
+    if through is None or any(p not in params or params[p] != "int" for p in through):
+        errors.add(where, "'through' must map whole-number parameters to count texts")
         ok = False
     if not isinstance(unused, list) or any(u not in params for u in unused):
         errors.add(where, "'unused' must list declared parameters")
@@ -352,7 +368,43 @@ def parse_operation(key, value, where, errors):
             ok = False
     if not ok:
         return None
-    return {"params": params, "plural": plural, "unused": unused, "texts": texts}
+    counted = counted_parameters(texts["en"], params)
+    if len(counted) > 1:
+        errors.add(where, "one text counts " + " and ".join("{" + c + "}" for c in sorted(counted))
+                   + "; give each count a text of its own")
+        return None
+    if counted and plural not in counted:
+        name = next(iter(counted))
+        errors.add(where, f"a count text needs plural forms: add \"plural\": \"{name}\" "
+                   "and the forms of every language")
+        return None
+    return {"params": params, "plural": plural, "unused": unused, "texts": texts,
+            "through": dict(through)}
+
+
+def check_through(ops, errors):
+    """A parameter shown through a count text names a plural operation of one whole number."""
+    for key, op in list(ops.items()):
+        for name, target in op["through"].items():
+            other = ops.get(target)
+            if (other is None or other["plural"] is None or len(other["params"]) != 1
+                    or next(iter(other["params"].values())) != "int" or other["through"]):
+                errors.add(key, f"{{{name}}} is shown through '{target}', which is not a count "
+                           "text of one whole number")
+                del ops[key]
+                break
+
+
+def counted_parameters(english_forms, params):
+    """The whole-number parameters the English text puts a counted word after."""
+    counted = set()
+    for pieces in english_forms.values():
+        text = "".join(v if kind == "lit" else "{" + v + "}" for kind, v in pieces)
+        for m in COUNTED_WORD_RE.finditer(text):
+            name, word = m.group(1), m.group(2)
+            if params.get(name) in ("int", "value") and word.lower() not in NOT_COUNTED:
+                counted.add(name)
+    return counted
 
 
 def data_files(data_dir):
@@ -370,6 +422,7 @@ def read_catalogue(plain_paths, format_paths):
     seen = {}
     plain = read_plain(plain_paths, errors, seen)
     ops = read_formats(format_paths, errors, seen)
+    check_through(ops, errors)
     if errors:
         raise DataError("\n".join(errors.items))
     return plain, ops
@@ -407,10 +460,12 @@ def param_unused_casts(op):
     return "".join(f"    Q_UNUSED({name})\n" for name in op["unused"])
 
 
-def piece_expr(piece, params):
+def piece_expr(piece, params, through=None):
     kind, value = piece
     if kind == "lit":
         return cpp_string(value)
+    if through and value in through:
+        return f"{through[value]}({value})"
     ptype = params[value]
     if ptype == "int":
         return f"QString::number({value})"
@@ -419,15 +474,15 @@ def piece_expr(piece, params):
     return f"l10n::valueText({value})"
 
 
-def pieces_expr(pieces, params):
+def pieces_expr(pieces, params, through=None):
     if not pieces:
         return "QString()"
-    exprs = [piece_expr(p, params) for p in pieces]
+    exprs = [piece_expr(p, params, through) for p in pieces]
     if len(exprs) == 1:
         return exprs[0] if pieces[0][0] == "lit" else f"QString({exprs[0]})"
     # The first operand is a QString so that the chain stays in QString.
     first = exprs[0]
-    if pieces[0][0] == "param" and params[pieces[0][1]] == "text":
+    if pieces[0][0] == "param" and (params[pieces[0][1]] == "text" or (through and pieces[0][1] in through)):
         first = f"QString({first})"
     return " + ".join([first] + exprs[1:])
 
@@ -533,7 +588,7 @@ def gen_language_source(lang, plain, ops, ns):
         lines.append(param_unused_casts(op))
         forms = op["texts"][lang]
         if op["plural"] is None:
-            lines.append(f"    return {pieces_expr(forms['other'], params)};\n}}\n\n")
+            lines.append(f"    return {pieces_expr(forms['other'], params, op['through'])};\n}}\n\n")
             continue
         count = op["plural"]
         available = " | ".join(form_enum(f) for f in forms)
@@ -541,9 +596,9 @@ def gen_language_source(lang, plain, ops, ns):
         for form, pieces in forms.items():
             if form == "other":
                 continue
-            lines.append(f"    case {form_enum(form)}:\n        return {pieces_expr(pieces, params)};\n")
+            lines.append(f"    case {form_enum(form)}:\n        return {pieces_expr(pieces, params, op['through'])};\n")
         lines.append("    default:\n        break;\n    }\n")
-        lines.append(f"    return {pieces_expr(forms['other'], params)};\n}}\n\n")
+        lines.append(f"    return {pieces_expr(forms['other'], params, op['through'])};\n}}\n\n")
     lines.append(close_ns(ns))
     return "".join(lines)
 

@@ -81,6 +81,28 @@ PluralForm choosePluralForm(QStringView localeName, qint64 n, PluralForms availa
     return PluralForm::Other;
 }
 
+PluralForm choosePluralForm(QStringView localeName, const QVariant &count, PluralForms available)
+{
+    bool whole = false;
+    qint64 n = 0;
+    switch (count.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = count.toDouble();
+        whole = std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 9.0e15;
+        n = whole ? static_cast<qint64>(d) : 0;
+        break;
+    }
+    case QMetaType::QString:
+        n = count.toString().trimmed().toLongLong(&whole);
+        break;
+    default:
+        n = count.toLongLong(&whole);
+        break;
+    }
+    return whole ? choosePluralForm(localeName, n, available) : PluralForm::Other;
+}
+
 QString valueText(const QVariant &value)
 {
     switch (value.typeId()) {

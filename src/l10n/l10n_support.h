@@ -37,6 +37,8 @@ PluralForm pluralCategory(QStringView localeName, qint64 n);
  * of the count's category, falling back to the nearest form given.
  */
 PluralForm choosePluralForm(QStringView localeName, qint64 n, PluralForms available);
+/** The same for a count that may arrive as a text: a value that is no whole number takes the other form. */
+PluralForm choosePluralForm(QStringView localeName, const QVariant &count, PluralForms available);
 
 /** A value inserted into a text: whole numbers in plain digits, texts unchanged. */
 QString valueText(const QVariant &value);

@@ -296,7 +296,7 @@ TEST(IstatistikTakvim, DayRowsNameTheActivityAndWriteCountAndMean)
     EXPECT_EQ(IstatistikHeatmapController::detaySatiri(tr(), {u"mg_akkus"_s, 1, 1})[u"etiket"_s].toString(),
               u"mg_akkus"_s);
     EXPECT_EQ(IstatistikHeatmapController::detaySatiri(tr(), {u"NOUN"_s, 2, 0.9})[u"ortalama"_s].toString(),
-              tr()->avgScore(u"9.0"_s));
+              tr()->avgScore(u"9,0"_s)) << "Turkish writes a decimal comma";
 }
 
 // ---------------------------------------------------------------- mini-grammar hub

@@ -293,7 +293,7 @@ TEST(IstatistikHesaplari, WordMetricsAreCoverageQualityAndOverall)
 TEST(IstatistikHesaplari, ArticleMetricsAreQuestionsQualityAndPoints)
 {
     metriklerEsit(IstatistikService::_artikelMetrikleri({}),
-                  {{u"questions"_s, 1, u"0"_s}, {u"quality"_s, 0, u"%0"_s}, {u"points"_s, 0, u"0.0/10"_s}},
+                  {{u"questions"_s, 0, u"0"_s}, {u"quality"_s, 0, u"%0"_s}, {u"points"_s, 0, u"0.0/10"_s}},
                   "no questions");
     metriklerEsit(IstatistikService::_artikelMetrikleri({7, 5, 7.43}),
                   {{u"questions"_s, 1, u"7"_s}, {u"quality"_s, 5.0 / 7, u"%71"_s}, {u"points"_s, 0.743, u"7.4/10"_s}},
@@ -331,7 +331,7 @@ TEST(IstatistikHesaplari, GrammarDrillMetricsListKnownModulesFirst)
                    {u"dativ"_s, 0.8, u"(5)"_s}},
                   "known and unknown modules");
     metriklerEsit(IstatistikService::_mgMetrikleri({}),
-                  {{u"questions"_s, 1, u"0"_s}, {u"quality"_s, 0, u"%0"_s}}, "no drills");
+                  {{u"questions"_s, 0, u"0"_s}, {u"quality"_s, 0, u"%0"_s}}, "no drills");
 }
 
 TEST(IstatistikHesaplari, LevelPoolsSpanEveryTypeAndMark)

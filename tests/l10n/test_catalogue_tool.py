@@ -73,6 +73,27 @@ class DataChecks(unittest.TestCase):
         self.generate_fails([], ["formats_plural.json"], "noOtherForm [en]", "'other' form is missing",
                             "formLacksName [en] one", "lacks {name}")
 
+    def test_count_texts_need_plural_forms(self):
+        err = self.generate_fails([], ["formats_counts.json"],
+                                  "wordsWithoutForms: a count text needs plural forms: add \"plural\": \"count\"",
+                                  "ratioWithoutForms: a count text needs plural forms: add \"plural\": \"total\"",
+                                  "pluralOnTheWrongNumber: a count text needs plural forms: add \"plural\": \"total\"",
+                                  "twoCountsInOneText: one text counts {modules} and {questions}",
+                                  "throughAPlainText: {pairs} is shown through 'notACount'")
+        # A number joined to the next by a word, a unit, a count with its forms, a count
+        # composed from another count text and a number in brackets are no faults.
+        for fine in ("joinedByWords", "unitAfterNumber", "countedWithForms", "pairCount",
+                     "composedCounts", "textAfterNumber", "notACount:"):
+            self.assertNotIn(fine, err)
+
+    def test_a_count_shown_through_another_text_calls_it(self):
+        errors = catalogue.Errors()
+        path = os.path.join(BAD, "formats_counts.json")
+        ops = catalogue.read_formats([path], errors, {})
+        source = catalogue.gen_language_source("en", {}, {k: ops[k] for k in ("pairCount", "composedCounts")}, "")
+        self.assertIn('QStringLiteral(" words (") + pairCount(pairs)', source)
+        self.assertIn("l10n::choosePluralForm(localeName(), words,", source)
+
     def test_unused_parameter_that_appears(self):
         self.generate_fails([], ["formats_unused_used.json"], "saysUnused [en]", "listed as unused")
 

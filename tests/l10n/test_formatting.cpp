@@ -56,6 +56,22 @@ const PluralRow kWizardWelcomeSubtitle[] = {
             "Почнімо за 22 кроки", "Почнімо за 101 крок"}},
 };
 
+// A count text that had only one form before: every language now follows its categories.
+const PluralRow kNQuestions[] = {
+    {"ar", {"0 سؤال", "سؤال واحد", "سؤالان", "3 أسئلة", "5 أسئلة", "11 سؤالًا", "12 سؤالًا", "21 سؤالًا", "22 سؤالًا", "101 سؤال"}},
+    {"de", {"0 Fragen", "1 Frage", "2 Fragen", "3 Fragen", "5 Fragen", "11 Fragen", "12 Fragen", "21 Fragen", "22 Fragen", "101 Fragen"}},
+    {"en", {"0 questions", "1 question", "2 questions", "3 questions", "5 questions", "11 questions", "12 questions",
+            "21 questions", "22 questions", "101 questions"}},
+    {"pl", {"0 pytań", "1 pytanie", "2 pytania", "3 pytania", "5 pytań", "11 pytań", "12 pytań", "21 pytań", "22 pytania", "101 pytań"}},
+    {"ro", {"0 întrebări", "1 întrebare", "2 întrebări", "3 întrebări", "5 întrebări", "11 întrebări", "12 întrebări",
+            "21 de întrebări", "22 de întrebări", "101 întrebări"}},
+    {"ru", {"0 вопросов", "1 вопрос", "2 вопроса", "3 вопроса", "5 вопросов", "11 вопросов", "12 вопросов", "21 вопрос",
+            "22 вопроса", "101 вопрос"}},
+    {"tr", {"0 soru", "1 soru", "2 soru", "3 soru", "5 soru", "11 soru", "12 soru", "21 soru", "22 soru", "101 soru"}},
+    {"uk", {"0 питань", "1 питання", "2 питання", "3 питання", "5 питань", "11 питань", "12 питань", "21 питання",
+            "22 питання", "101 питання"}},
+};
+
 template<typename Op>
 void expectPluralTable(const PluralRow (&rows)[8], Op op)
 {
@@ -76,6 +92,43 @@ TEST(PluralOperations, SettingsSummaryWordsTakesTheCorrectFormForEveryCount)
 TEST(PluralOperations, WizardWelcomeSubtitleTakesTheCorrectFormForEveryCount)
 {
     expectPluralTable(kWizardWelcomeSubtitle, [](const AppLocalizations &l, qint64 n) { return l.wizardWelcomeSubtitle(n); });
+}
+
+TEST(PluralOperations, QuestionCountTakesTheCorrectFormForEveryCount)
+{
+    expectPluralTable(kNQuestions, [](const AppLocalizations &l, qint64 n) { return l.nQuestions(n); });
+}
+
+TEST(PluralOperations, CountTextsHaveTheirSingularInEnglishAndGerman)
+{
+    const auto en = lookupAppLocalizations(u"en");
+    const auto de = lookupAppLocalizations(u"de");
+    const struct
+    {
+        QString text, expected;
+    } cases[] = {
+        {en->answersCount(QVariant(1LL)), u"1 answer"_s},
+        {en->answersCount(QVariant(1.0)), u"1 answer"_s}, // a count from a view arrives as a double
+        {en->answersCount(QVariant(u"1"_s)), u"1 answer"_s}, // ... or as its text
+        {en->answersCount(QVariant(u"a few"_s)), u"a few answers"_s}, // no number: the other form
+        {de->answersCount(QVariant(1LL)), u"1 Antwort"_s},
+        {lookupAppLocalizations(u"ru")->answersCount(QVariant(21LL)), u"21 ответ"_s},
+        {en->wordProgress(0, 1), u"0 / 1 word"_s},
+        {de->wordProgress(3, 116), u"3 / 116 Wörter"_s},
+        {en->calismaResult(1, 1), u"1 of 1 correct"_s},
+        {en->wordPerformance(1, u"7.5"_s), u"Asked once · avg 7.5/10"_s},
+        {de->gcTourDoneBody(1), u"Du hast heute 1 Frage gelöst. Großartige Arbeit! 🏆"_s},
+        {en->guestLoginWarningBody(1).left(30), u"You've answered 1 question as "_s},
+        {de->wordsFound(1), u"1 Wort gefunden"_s},
+        {en->satzgliedSelectedCount(2), u"Selected: 2 words"_s},
+        // Two counts in one line: each comes from its own count text.
+        {en->totalWordsFetch(1, 1, 2), u"1 word will be fetched (1 pair × 2 stages)"_s},
+        {de->totalWordsFetch(24, 6, 1), u"24 Wörter werden geladen (6 Paare × 1 Stufe)"_s},
+        {en->gcPresetDesc(1, 20), u"1 module · 20 questions each"_s},
+        {de->gcPresetDesc(6, 1), u"6 Module · je 1 Frage"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.text, c.expected);
 }
 
 struct CategoryCase
@@ -163,7 +216,7 @@ TEST(FormattingOperations, StageCountersShowTheNumberTheyAreGiven)
 TEST(FormattingOperations, ValuesLandInTheirPlaces)
 {
     const auto en = lookupAppLocalizations(u"en");
-    EXPECT_EQ(en->mgEnZayifHucre(u"er/sie/es"_s, 40), u"weakest: er/sie/es · %40");
+    EXPECT_EQ(en->mgEnZayifHucre(u"er/sie/es"_s, 40), u"weakest: er/sie/es · 40%");
     EXPECT_EQ(en->correctWithScoreAndBonus(u"8"_s, u"2"_s), u"Correct! (+8 Points +2 Bonus)");
     EXPECT_EQ(en->correctWithPoints(8, QString()), u"Correct! (+8 Points)");
     EXPECT_EQ(en->correctWithPoints(8, u" +2 Bonus"_s), u"Correct! (+8 Points +2 Bonus)");

@@ -120,7 +120,7 @@ TEST_F(Gallery, ResultPanelsEndTheirTimelineOnTheDerivedValues)
     QQuickItem *first = find(QStringLiteral("galleryHero_0"));
     auto *comparison = findItem(first, QStringLiteral("resultComparisonText"));
     ASSERT_NE(comparison, nullptr);
-    EXPECT_NE(comparison->property("text").toString().indexOf(QStringLiteral("4× · 6.0 → ")), -1);
+    EXPECT_NE(comparison->property("text").toString().indexOf(QStringLiteral("4× · 6,0 → ")), -1) << "the Turkish decimal comma";
     auto *bonus = findItem(first, QStringLiteral("resultBonusText"));
     EXPECT_EQ(bonus->property("text").toString(), QStringLiteral("🎯 +1 Bonus"));
     EXPECT_FALSE(findItem(first, QStringLiteral("resultCorrectAnswer"))->isVisible())

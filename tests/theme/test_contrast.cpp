@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/color_contrast.h"
 #include "features/auth/presentation/screens/welcome_screen.h"
+#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -124,5 +125,73 @@ TEST(Contrast, WelcomePalettesReadInLightAndDark)
             {"focus ring on the page", p.text, p.background, kControl},
             {"focus ring on the sheet", p.text, p.background, kControl},
         });
+    }
+}
+
+TEST(Contrast, ExerciseScreensReadInLightAndDark)
+{
+    using color_contrast::kControl;
+    using color_contrast::kText;
+    for (const AppTheme &t : {AppTheme::lightTheme(), AppTheme::darkTheme()}) {
+        const char *name = t.dark ? "dark" : "light";
+        const QColor page = t.scaffoldBackground;
+        const auto &s = t.scheme;
+        // The home screen's hero: the brand gradient and the writing chosen for all of it.
+        const QColor heroFrom = s.primary;
+        const QColor heroTo = s.primary.darker(135);
+        const QColor heroInk = color_contrast::readableOn(heroFrom, heroTo);
+        // Coach marks: the brand shade at 90 % over the page.
+        const QColor shade = color_contrast::over(QColor(s.primary.red(), s.primary.green(), s.primary.blue(), 230), page);
+        const QColor coachInk = color_contrast::readableOn(s.primary);
+        // The learning path's block tabs sit on the app bar's colour.
+        const QColor activeTab = color_contrast::readableTone(t.accent, t.appBar.background);
+        const QColor otherTab = color_contrast::readableTone(s.onSurfaceVariant, t.appBar.background);
+        expectReadable(name, {
+            {"app bar title", t.appBar.titleStyle.color, t.appBar.background, kText},
+            {"app bar icons", t.appBar.foreground, t.appBar.background, kControl},
+            {"brand text on the page (labels, chips, stage intros)", t.accent, page, kText},
+            {"brand text on a surface", t.accent, s.surface, kText},
+            {"brand text on a card", t.accent, t.card.color, kText},
+            {"hero text at the gradient's start", heroInk, heroFrom, kText},
+            {"hero text at the gradient's end", heroInk, heroTo, kText},
+            {"coach mark text", coachInk, shade, kText},
+            {"active learning-path tab", activeTab, t.appBar.background, kText},
+            {"other learning-path tabs", otherTab, t.appBar.background, kText},
+            {"label on a brand fill (chips, buttons)", s.onPrimary, s.primary, kText},
+        });
+        for (const KategoriTanimi &k : Kategoriler::liste()) {
+            const auto &gradient = t.dark ? k.darkGradient : k.lightGradient;
+            const QColor ink = t.dark ? k.darkText() : k.lightText();
+            const std::string card = "category card " + k.id.toStdString();
+            expectReadable(name, {
+                {card.c_str(), ink, gradient.first, kText},
+                {card.c_str(), ink, gradient.second, kText},
+                {"module card accent", color_contrast::readableTone(k.lightGradient.first, s.surface), s.surface, kText},
+            });
+        }
+    }
+}
+
+TEST(Contrast, ReadableToneKeepsTheHueAndOnlyChangesWhatFallsShort)
+{
+    const struct
+    {
+        QRgb colour, background;
+        bool changes;
+    } cases[] = {
+        {0xFF22D3EE, 0xFFFFFFFF, true}, // the brand cyan on white: a deeper cyan
+        {0xFF22D3EE, 0xFF1E1E1E, false}, // ... reads on a dark card as it is
+        {0xFF7C3AED, 0xFF1E1E1E, true}, // violet on a dark card: a lighter violet
+        {0xFF00687A, 0xFFFFFFFF, false}, // the light theme's accent already reads
+        {0xFFF59E0B, 0xFFFFFFFF, true}, // amber on white
+    };
+    for (const auto &c : cases) {
+        const QColor colour = QColor::fromRgba(c.colour);
+        const QColor background = QColor::fromRgba(c.background);
+        const QColor tone = color_contrast::readableTone(colour, background);
+        SCOPED_TRACE(hex(colour).toStdString() + " on " + hex(background).toStdString());
+        EXPECT_GE(color_contrast::ratio(tone, background), color_contrast::kText);
+        EXPECT_EQ(tone != colour, c.changes);
+        EXPECT_NEAR(tone.hslHueF(), colour.hslHueF(), 0.02) << "the hue stays";
     }
 }

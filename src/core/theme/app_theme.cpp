@@ -1,5 +1,6 @@
 #include "core/theme/app_theme.h"
 
+#include "core/theme/color_contrast.h"
 #include "core/theme/fidelity_scheme.h"
 
 namespace {
@@ -68,12 +69,12 @@ AppTheme build(const Palette &p)
     theme.scheme.onError = argb(p.onError);
     theme.scheme.onSurface = argb(p.onSurface);
 
-    const QColor white = argb(0xFFFFFFFF);
     theme.scaffoldBackground = argb(p.scaffold);
     theme.accent = argb(p.accent);
     theme.appBar.background = argb(p.appBar);
-    theme.appBar.foreground = white;
-    theme.appBar.titleStyle = style(20, kBold, white);
+    // White on the dark bar; on the light theme's brand cyan, where white reads at 1.8:1, near-black.
+    theme.appBar.foreground = color_contrast::readableOn(theme.appBar.background);
+    theme.appBar.titleStyle = style(20, kBold, theme.appBar.foreground);
 
     theme.elevatedButton.background = brand;
     theme.elevatedButton.foreground = argb(p.buttonForeground);

@@ -43,4 +43,26 @@ QColor readableOn(const QColor &background)
     return ratio(kWhite, background) >= ratio(kNearBlack, background) ? kWhite : kNearBlack;
 }
 
+QColor readableTone(const QColor &color, const QColor &background, double minimum)
+{
+    const QColor opaqueBackground = background.alpha() == 255 ? background : over(background, kWhite);
+    const bool towardsBlack = relativeLuminance(opaqueBackground) > 0.18;
+    float h = 0, s = 0, l = 0, a = 0;
+    color.getHslF(&h, &s, &l, &a);
+    QColor tone = color;
+    for (int step = 0; step < 100 && ratio(tone, opaqueBackground) < minimum; ++step) {
+        l = std::clamp(l + (towardsBlack ? -0.01f : 0.01f), 0.0f, 1.0f);
+        tone = QColor::fromHslF(h, s, l, a);
+    }
+    return tone;
+}
+
+QColor readableOn(const QColor &from, const QColor &to)
+{
+    // Along a gradient of one hue the ratio changes monotonically between the stops: the worse stop decides.
+    const double white = std::min(ratio(kWhite, from), ratio(kWhite, to));
+    const double dark = std::min(ratio(kNearBlack, from), ratio(kNearBlack, to));
+    return white >= dark ? kWhite : kNearBlack;
+}
+
 } // namespace color_contrast

@@ -22,4 +22,13 @@ double ratio(const QColor &foreground, const QColor &background);
 /** White or near-black, whichever reads better on \a background. */
 QColor readableOn(const QColor &background);
 
+/**
+ * \a color itself where it reads at \a minimum on \a background, else the nearest tone of its hue
+ * that does: darker on a light background, lighter on a dark one.
+ */
+QColor readableTone(const QColor &color, const QColor &background, double minimum = kText);
+
+/** White or near-black, whichever reads better everywhere on a gradient from \a from to \a to. */
+QColor readableOn(const QColor &from, const QColor &to);
+
 } // namespace color_contrast

@@ -44,3 +44,13 @@ QColor ThemeController::readableOn(const QColor &background) const
 {
     return color_contrast::readableOn(background);
 }
+
+QColor ThemeController::readableOnGradient(const QColor &from, const QColor &to) const
+{
+    return color_contrast::readableOn(from, to);
+}
+
+QColor ThemeController::readableTone(const QColor &color, const QColor &background) const
+{
+    return color_contrast::readableTone(color, background);
+}

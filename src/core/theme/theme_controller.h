@@ -36,6 +36,10 @@ public:
 
     /** White or near-black, whichever reads better on \a background (text on a coloured fill). */
     Q_INVOKABLE QColor readableOn(const QColor &background) const;
+    /** White or near-black, whichever reads on the whole of a gradient from \a from to \a to. */
+    Q_INVOKABLE QColor readableOnGradient(const QColor &from, const QColor &to) const;
+    /** \a color, or the nearest tone of its hue that reads as text on \a background. */
+    Q_INVOKABLE QColor readableTone(const QColor &color, const QColor &background) const;
 
 Q_SIGNALS:
     void currentChanged();

@@ -19,6 +19,16 @@ QString metin(qint64 deger)
     return metin(deger, shell && shell->catalogue() ? shell->catalogue()->current() : nullptr);
 }
 
+bool isaretOnde(const AppLocalizations *texts)
+{
+    return metin(7, texts).startsWith(u'%');
+}
+
+bool isaretOnde()
+{
+    return metin(7).startsWith(u'%');
+}
+
 qint64 oranYuzde(double oran)
 {
     return qint64(std::round(oran * 100.0));

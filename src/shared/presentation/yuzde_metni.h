@@ -14,6 +14,10 @@ namespace yuzde {
 QString metin(qint64 deger, const AppLocalizations *texts);
 /** The same in the interface language of the running application. */
 QString metin(qint64 deger);
+/** Whether \a texts' language writes the sign before the number ("%82"); without a catalogue: yes. */
+bool isaretOnde(const AppLocalizations *texts);
+/** The same in the interface language of the running application. */
+bool isaretOnde();
 /** A share 0..1 as a whole percentage (× 100, rounded half away from zero). */
 qint64 oranYuzde(double oran);
 

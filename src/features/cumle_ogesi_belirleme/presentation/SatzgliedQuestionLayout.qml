@@ -134,7 +134,7 @@ ColumnLayout {
                 ToolTip.visible: hovered
                 ToolTip.text: L10n.t ? L10n.t.sentenceListen : ""
                 ToolTip.delay: 500
-                contentItem: IconGlyph { name: "volume_up"; size: 24; color: layout.theme.scheme.primary }
+                contentItem: IconGlyph { name: "volume_up"; size: 24; color: layout.theme.accent }
                 onClicked: layout.seslendir()
             }
         }

@@ -68,7 +68,7 @@ ResultCountdownSheet {
                 y: 10
                 width: parent.width - 20
                 spacing: 8
-                IconGlyph { Layout.alignment: Qt.AlignTop; name: "lightbulb"; size: 20; color: sheet.theme.scheme.primary }
+                IconGlyph { Layout.alignment: Qt.AlignTop; name: "lightbulb"; size: 20; color: sheet.theme.accent }
                 Label {
                     objectName: "satzgliedIpucuMetni"
                     Layout.fillWidth: true
@@ -92,7 +92,7 @@ ResultCountdownSheet {
                 y: 10
                 width: parent.width - 20
                 spacing: 8
-                IconGlyph { Layout.alignment: Qt.AlignTop; name: "translate"; size: 20; color: sheet.theme.scheme.primary }
+                IconGlyph { Layout.alignment: Qt.AlignTop; name: "translate"; size: 20; color: sheet.theme.accent }
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap

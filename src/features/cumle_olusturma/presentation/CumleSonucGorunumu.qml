@@ -57,8 +57,8 @@ FocusScope {
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
             text: (L10n.t ? L10n.t.correctSentenceLabel : "").replace(/&/g, "&amp;").replace(/</g, "&lt;") + " "
-                  + "<b><font color='#388E3C'>"
-                  + String(view.gorunum.soru.dogruCumle || "").replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                  + "<b><font color='" + App.theme.readableTone("#388E3C", view.theme.scheme.surface) + "'>"
+                  + SharedViewRules.leftToRight(String(view.gorunum.soru.dogruCumle || "").replace(/&/g, "&amp;").replace(/</g, "&lt;"))
                   + "</font></b>"
             font.pixelSize: view.theme.textTheme.bodyLarge.size
             color: view.theme.scheme.onSurface

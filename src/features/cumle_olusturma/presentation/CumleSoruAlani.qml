@@ -49,12 +49,12 @@ FocusScope {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 6
-                    IconGlyph { name: "translate"; size: 18; color: area.theme.scheme.primary }
+                    IconGlyph { name: "translate"; size: 18; color: area.theme.accent }
                     Label {
                         text: L10n.t ? L10n.t.translation : ""
                         font.pixelSize: area.theme.textTheme.labelLarge.size
                         font.weight: Font.DemiBold
-                        color: area.theme.scheme.primary
+                        color: area.theme.accent
                     }
                     Rectangle {
                         id: badge
@@ -204,7 +204,7 @@ FocusScope {
             text: area.gorunum.yazilan
             font.pixelSize: 12
             font.weight: Font.Bold
-            color: area.theme.scheme.primary
+            color: area.theme.accent
         }
 
         FilledIconButton {

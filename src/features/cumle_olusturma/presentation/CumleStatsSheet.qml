@@ -50,7 +50,7 @@ SheetSurface {
             required property var modelData
             Layout.fillWidth: true
             spacing: 12
-            IconGlyph { name: modelData.ikon; size: 20; color: sheet.theme.scheme.primary }
+            IconGlyph { name: modelData.ikon; size: 20; color: sheet.theme.accent }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft

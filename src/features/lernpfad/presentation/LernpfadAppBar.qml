@@ -41,7 +41,7 @@ ToolBar {
             objectName: "lernpfadGeri"
             visible: App.navigator.canPop
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
-            ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+            ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             onClicked: App.navigator.pop()
         }
         Label {

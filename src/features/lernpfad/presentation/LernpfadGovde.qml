@@ -142,7 +142,9 @@ ColumnLayout {
                                         objectName: "lernpfadSekmeEtiketi"
                                         text: sekme.bilgi.etiket || sekme.modelData
                                         font.weight: sekme.checked ? Font.Bold : Font.Medium
-                                        color: sekme.checked ? govde.theme.accent : govde.theme.scheme.onSurfaceVariant
+                                        // Tones that read on the bar's colour (the brand cyan in the light theme).
+                                        color: App.theme.readableTone(sekme.checked ? govde.theme.accent : govde.theme.scheme.onSurfaceVariant,
+                                                                      govde.theme.appBar.background)
                                     }
                                     IconGlyph {
                                         objectName: "lernpfadSekmeTamam"
@@ -160,7 +162,7 @@ ColumnLayout {
                                         width: parent.width
                                         height: 3
                                         visible: sekme.checked
-                                        color: govde.theme.accent
+                                        color: App.theme.readableTone(govde.theme.accent, govde.theme.appBar.background)
                                     }
                                     Rectangle {
                                         anchors.fill: parent

@@ -49,7 +49,7 @@ RoutePage {
                         Layout.alignment: Qt.AlignHCenter
                         name: "lock"
                         size: 48
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     Label {
                         objectName: "lernpfadKapaliBaslik"

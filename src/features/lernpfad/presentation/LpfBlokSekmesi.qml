@@ -204,6 +204,8 @@ Flickable {
                     Label {
                         Layout.fillWidth: true
                         text: kart.veri.satir || ""
+                        // German titles start at the icon's side in either direction.
+                        horizontalAlignment: Text.AlignLeft
                         font.pixelSize: 12
                         color: sekme.theme.scheme.onPrimaryContainer
                         elide: Text.ElideRight
@@ -212,6 +214,8 @@ Flickable {
                         objectName: "lpDevamBaslik"
                         Layout.fillWidth: true
                         text: kart.veri.baslik || ""
+                        // German titles start at the icon's side in either direction.
+                        horizontalAlignment: Text.AlignLeft
                         font.weight: Font.Bold
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
@@ -335,7 +339,7 @@ Flickable {
                 }
                 Label {
                     objectName: "lpKonuSayim"
-                    text: baslik.veri.sayim || ""
+                    text: SharedViewRules.leftToRight(baslik.veri.sayim || "")
                     font.pixelSize: 12
                     color: sekme.theme.scheme.onSurfaceVariant
                 }
@@ -413,6 +417,8 @@ Flickable {
                         objectName: "lpSatirBaslik"
                         Layout.fillWidth: true
                         text: satir.veri.baslik || ""
+                        // German titles start at the icon's side in either direction.
+                        horizontalAlignment: Text.AlignLeft
                         font.weight: satir.veri.aktif ? Font.Bold : Font.Normal
                         maximumLineCount: 2
                         wrapMode: Text.WordWrap
@@ -424,6 +430,8 @@ Flickable {
                         visible: text !== ""
                         Layout.fillWidth: true
                         text: satir.veri.altBilgi || ""
+                        // German titles start at the icon's side in either direction.
+                        horizontalAlignment: Text.AlignLeft
                         font.pixelSize: 12
                         color: sekme.theme.scheme.onSurfaceVariant
                     }
@@ -475,6 +483,8 @@ Flickable {
                         Label {
                             Layout.fillWidth: true
                             text: kutu.veri.baslik || ""
+                            // German titles start at the icon's side in either direction.
+                            horizontalAlignment: Text.AlignLeft
                             font.weight: kutu.veri.aktif ? Font.Bold : Font.DemiBold
                             elide: Text.ElideRight
                             color: sekme.theme.scheme.onTertiaryContainer
@@ -549,6 +559,8 @@ Flickable {
                         objectName: "lpObekBaslik"
                         Layout.fillWidth: true
                         text: kart.veri.baslik || ""
+                        // German titles start at the icon's side in either direction.
+                        horizontalAlignment: Text.AlignLeft
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -582,7 +594,7 @@ Flickable {
                                 text: mini.modelData.etiket
                                 elide: Text.ElideRight
                                 font.weight: mini.modelData.aktif ? Font.Bold : Font.Normal
-                                color: mini.modelData.aktif ? sekme.theme.scheme.primary : sekme.theme.scheme.onSurface
+                                color: mini.modelData.aktif ? sekme.theme.accent : sekme.theme.scheme.onSurface
                                 opacity: mini.modelData.kilitli ? 0.55 : 1
                             }
                             LpfEsikliBar {

@@ -167,7 +167,7 @@ RoutePage {
                 text: atla.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: page.theme.scheme.primary
+                color: page.theme.accent
             }
             background: Rectangle {
                 implicitHeight: 40
@@ -234,7 +234,7 @@ RoutePage {
                             ToolTip.visible: hovered
                             ToolTip.text: L10n.t ? L10n.t.prufungListen : "Seslendir"
                             Accessible.name: ToolTip.text
-                            contentItem: IconGlyph { name: "volume_up"; color: page.theme.scheme.primary }
+                            contentItem: IconGlyph { name: "volume_up"; color: page.theme.accent }
                             onClicked: ekran.seslendir(kelime.motor.soruCumlesi)
                         }
                     }

@@ -35,7 +35,7 @@ ResultCountdownSheet {
                 y: 12
                 width: parent.width - 24
                 spacing: 8
-                IconGlyph { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: sheet.theme.scheme.primary }
+                IconGlyph { Layout.alignment: Qt.AlignTop; name: "info"; size: 20; color: sheet.theme.accent }
                 Label {
                     objectName: "tempusAciklamaMetni"
                     Layout.fillWidth: true

@@ -72,7 +72,7 @@ ToolBar {
             objectName: "exerciseBack"
             visible: bar.showBack && App.navigator.canPop
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
-            ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+            ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             onClicked: bar.backAction ? bar.backAction() : App.navigator.back()
         }
         Label {

@@ -120,7 +120,7 @@ Item {
                 text: continueButton.text
                 font.pixelSize: 14
                 font.weight: Font.Medium
-                color: dialog.theme.scheme.primary
+                color: dialog.theme.accent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

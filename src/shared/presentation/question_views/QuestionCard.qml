@@ -67,7 +67,7 @@ ElevatedCard {
             Accessible.name: ToolTip.text
             ToolTip.visible: hovered
             ToolTip.text: L10n.t ? L10n.t.colorLegendTitle : "Color Meanings"
-            contentItem: IconGlyph { name: "palette_outlined"; size: 20; color: card.theme.scheme.primary }
+            contentItem: IconGlyph { name: "palette_outlined"; size: 20; color: card.theme.accent }
             onClicked: App.popups.open("ColorLegendDialog.qml", {}, PopupRequest.Dialog)
         }
         Item {
@@ -169,7 +169,7 @@ ElevatedCard {
                 objectName: "questionCardSpeakIcon"
                 name: card.isSpeaking ? "stop_circle_outlined" : "volume_up_rounded"
                 size: 24
-                color: card.theme.scheme.primary
+                color: card.theme.accent
             }
             onClicked: if (card.speakAction) card.speakAction()
         }

@@ -326,6 +326,8 @@ Item {
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
                             LayoutMirroring.enabled: false
+                            // The sign stands where the language writes it: "%82" or "82%".
+                            layoutDirection: derived.percentSignFirst ? Qt.RightToLeft : Qt.LeftToRight
                             Text {
                                 id: ringPercent
                                 objectName: "resultRingPercent"
@@ -403,7 +405,7 @@ Item {
                         text: "insights"
                         font.family: App.theme.iconFont
                         font.pixelSize: 14
-                        color: hero.theme.scheme.primary
+                        color: hero.theme.accent
                     }
                     Text {
                         objectName: "resultComparisonText"

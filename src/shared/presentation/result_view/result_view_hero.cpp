@@ -1,6 +1,8 @@
 #include "shared/presentation/result_view/result_view_hero.h"
 
 #include "shared/domain/enum_names.h"
+#include "shared/presentation/sayi_metni.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,12 +87,17 @@ void ResultViewHeroState::update()
 
 QString ResultViewHeroState::previousAverageText() const
 {
-    return QString::number(m_previousAverage, 'f', 1);
+    return sayi::ondalik(m_previousAverage, 1);
 }
 
 QString ResultViewHeroState::newAverageText() const
 {
-    return QString::number(m_derived.newAverage, 'f', 1);
+    return sayi::ondalik(m_derived.newAverage, 1);
+}
+
+bool ResultViewHeroState::percentSignFirst() const
+{
+    return yuzde::isaretOnde();
 }
 
 QString ResultViewHeroState::articleList(const QStringList &artikeller)

@@ -63,6 +63,8 @@ class ResultViewHeroState : public QObject
     Q_PROPERTY(QString previousAverageText READ previousAverageText NOTIFY changed)
     /** The new average with exactly one decimal. */
     Q_PROPERTY(QString newAverageText READ newAverageText NOTIFY changed)
+    /** The interface language writes the percent sign before the number ("%82"). */
+    Q_PROPERTY(bool percentSignFirst READ percentSignFirst NOTIFY changed)
 
 public:
     explicit ResultViewHeroState(QObject *parent = nullptr);
@@ -85,6 +87,7 @@ public:
     int trend() const { return m_derived.trend; }
     QString previousAverageText() const;
     QString newAverageText() const;
+    bool percentSignFirst() const;
 
     /** The articles joined for the article dialog: "der / das". */
     Q_INVOKABLE static QString articleList(const QStringList &artikeller);

@@ -77,7 +77,7 @@ AbstractButton {
             horizontalAlignment: Text.AlignHCenter
             text: L10n.t ? L10n.t.sentenceTypeRecommendedBadge : "önerilen"
             font.pixelSize: 10
-            color: tile.theme.scheme.primary
+            color: tile.theme.accent
         }
     }
 }

@@ -17,7 +17,9 @@ Item {
 
     readonly property var theme: ThemeScope.theme
     readonly property color accent: ModSecimModel.accentFor(theme, mode).accent
-    readonly property color tone: selected ? accent : theme.scheme.onSurfaceVariant
+    // The accent's hue in a tone that reads on the tinted chips.
+    readonly property color tone: selected ? App.theme.readableTone(accent, Qt.tint(theme.scheme.surfaceContainerHighest, Qt.rgba(accent.r, accent.g, accent.b, 0.16)))
+                                           : theme.scheme.onSurfaceVariant
     readonly property color boxTone: selected ? accent : theme.scheme.outlineVariant
     implicitWidth: mode === "rehberli" ? path.implicitWidth : chips.implicitWidth
     implicitHeight: mode === "rehberli" ? path.implicitHeight : chips.implicitHeight
@@ -63,7 +65,7 @@ Item {
                     spacing: 3
                     Layout.fillWidth: preview.elidePath
                     Layout.minimumWidth: 0
-                    IconGlyph { visible: index > 0; name: "chevron_right"; size: 12; color: preview.tone }
+                    IconGlyph { visible: index > 0; name: "chevron_right"; flipInRtl: true; size: 12; color: preview.tone }
                     Label {
                         Layout.fillWidth: preview.elidePath
                         Layout.minimumWidth: 0

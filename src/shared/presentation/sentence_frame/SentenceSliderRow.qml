@@ -36,7 +36,7 @@ ColumnLayout {
             objectName: "sliderValueText"
             text: row.valueText
             font.weight: Font.DemiBold
-            color: row.theme.scheme.primary
+            color: row.theme.accent
         }
     }
     Label {

@@ -40,7 +40,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 name: "school_rounded"
                 size: 64
-                color: root.theme.scheme.primary
+                color: root.theme.accent
             }
             Label {
                 objectName: "stageIntroProgress"
@@ -48,7 +48,7 @@ Item {
                 text: root.controller ? root.controller.asamaIlerleme : ""
                 font.bold: true
                 font.letterSpacing: 1.2
-                color: root.theme.scheme.primary
+                color: root.theme.accent
             }
             Label {
                 objectName: "stageIntroTitle"
@@ -110,8 +110,8 @@ Item {
                 Keys.onReturnPressed: clicked()
                 contentItem: RowLayout {
                     spacing: 6
-                    IconGlyph { name: "swap_horiz_rounded"; size: 18; color: root.theme.scheme.primary }
-                    Label { text: L10n.t ? L10n.t.switchToFreeMode : ""; color: root.theme.scheme.primary }
+                    IconGlyph { name: "swap_horiz_rounded"; size: 18; color: root.theme.accent }
+                    Label { text: L10n.t ? L10n.t.switchToFreeMode : ""; color: root.theme.accent }
                 }
                 background: Rectangle {
                     radius: 18

@@ -19,6 +19,8 @@ Item {
     readonly property rect hole: targetItem ? targetItem.mapToItem(overlay, 0, 0, targetItem.width, targetItem.height)
                                             : Qt.rect(0, 0, 0, 0)
     readonly property color shade: Qt.rgba(theme.scheme.primary.r, theme.scheme.primary.g, theme.scheme.primary.b, 0.9)
+    /** The writing on the brand shade: near-black, as white on the brand cyan does not read. */
+    readonly property color ink: App.theme.readableOn(theme.scheme.primary)
 
     anchors.fill: parent
     z: 10000
@@ -58,7 +60,7 @@ Item {
         radius: 8
         color: "transparent"
         border.width: 2
-        border.color: "white"
+        border.color: overlay.ink
     }
 
     MouseArea {
@@ -83,7 +85,7 @@ Item {
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             text: overlay.current ? overlay.current.title || "" : ""
-            color: "white"
+            color: overlay.ink
             font.pixelSize: 17
             font.bold: true
         }
@@ -96,7 +98,7 @@ Item {
             wrapMode: Text.Wrap
             lineHeight: 1.4
             text: overlay.current ? overlay.current.body || "" : ""
-            color: "white"
+            color: overlay.ink
             font.pixelSize: 15
         }
     }
@@ -107,7 +109,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 20
         text: overlay.skipLabel
-        labelColor: "white"
+        labelColor: overlay.ink
         onClicked: if (overlay.tour) overlay.tour.skip()
     }
 }

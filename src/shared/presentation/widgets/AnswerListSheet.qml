@@ -114,7 +114,7 @@ SheetSurface {
                     text: card.modelData.hedefSatiri
                     font.pixelSize: sheet.theme.textTheme.bodySmall.size
                     font.weight: Font.DemiBold
-                    color: sheet.theme.scheme.primary
+                    color: sheet.theme.accent
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -5,7 +5,7 @@ import Quillavar
 // A text button of the dialogs and sheets: the label in a colour, a faint tint when pressed.
 Button {
     id: button
-    property color labelColor: ThemeScope.theme.scheme.primary
+    property color labelColor: ThemeScope.theme.accent
     flat: true
     leftPadding: 12
     rightPadding: 12

@@ -23,7 +23,7 @@ AbstractButton {
     property real borderWidth: 0
 
     readonly property var theme: ThemeScope.theme
-    readonly property color resolvedIconColor: iconColor.a > 0 ? iconColor : theme.scheme.primary
+    readonly property color resolvedIconColor: iconColor.a > 0 ? iconColor : theme.accent
     readonly property bool active: typeof tapAction === "function"
 
     padding: margin + contentPadding

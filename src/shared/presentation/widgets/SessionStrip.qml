@@ -30,14 +30,14 @@ Item {
             visible: parent.item.icon !== ""
             name: parent.item.icon
             size: parent.iconSize
-            color: parent.item.color
+            color: parent.item.ink || parent.item.color
         }
         Label {
             // Figures keep their order in right-to-left languages.
             text: "\u200E" + parent.item.text
             font.pixelSize: parent.textSize
             font.weight: parent.weight
-            color: parent.item.color
+            color: parent.item.ink || parent.item.color
         }
     }
 
@@ -78,12 +78,12 @@ Item {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 3
-                        IconGlyph { name: "school_rounded"; size: 13; color: strip.view.chipColor }
+                        IconGlyph { name: "school_rounded"; size: 13; color: strip.view.chipInk || strip.view.chipColor }
                         Label {
                             text: strip.view.chipText
                             font.pixelSize: strip.labelSize
                             font.weight: Font.Bold
-                            color: strip.view.chipColor
+                            color: strip.view.chipInk || strip.view.chipColor
                         }
                     }
                 }

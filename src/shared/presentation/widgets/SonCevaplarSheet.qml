@@ -28,7 +28,7 @@ SheetSurface {
                 IconGlyph {
                     name: "history"
                     size: 22
-                    color: sheet.theme.scheme.primary
+                    color: sheet.theme.accent
                 }
                 Label {
                     horizontalAlignment: Text.AlignLeft

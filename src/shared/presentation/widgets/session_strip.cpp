@@ -1,4 +1,6 @@
 #include "shared/presentation/widgets/session_strip.h"
+
+#include "core/theme/color_contrast.h"
 #include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
@@ -21,13 +23,15 @@ std::optional<T> optionalOf(const QVariantMap &m, const char *key)
     return v.value<T>();
 }
 
-QVariantList itemsToVariant(const QList<SessionStripItem> &items)
+/** Items for the view; `ink` is the item's colour in a tone that reads on \a ground. */
+QVariantList itemsToVariant(const QList<SessionStripItem> &items, const QColor &ground)
 {
     QVariantList out;
     for (const SessionStripItem &i : items)
         out.append(QVariantMap{{QStringLiteral("icon"), i.icon},
                                {QStringLiteral("text"), i.text},
-                               {QStringLiteral("color"), i.color}});
+                               {QStringLiteral("color"), i.color},
+                               {QStringLiteral("ink"), color_contrast::readableTone(i.color, ground)}});
     return out;
 }
 
@@ -143,16 +147,20 @@ SessionStripModel::SessionStripModel(QObject *parent)
 QVariantMap SessionStripModel::build(const QVariant &data, bool onDark, const AppTheme &theme)
 {
     const SessionStripView v = sessionStripView(data.value<SessionStripData>(), onDark, theme);
+    // What the strip's translucent box lies on: the page, or the quiz game's dark backdrop.
+    const QColor ground = color_contrast::over(v.background, onDark ? QColor(0x12, 0x12, 0x12) : theme.scaffoldBackground);
+    const QColor chipGround = color_contrast::over(v.chipBackground, ground);
     return {{QStringLiteral("background"), v.background},
             {QStringLiteral("outline"), v.outline},
             {QStringLiteral("muted"), v.muted},
             {QStringLiteral("hasLeft"), v.hasLeft},
             {QStringLiteral("chipText"), v.chipText},
             {QStringLiteral("chipColor"), v.chipColor},
+            {QStringLiteral("chipInk"), v.chipText.isEmpty() ? v.chipColor : color_contrast::readableTone(v.chipColor, chipGround)},
             {QStringLiteral("chipBackground"), v.chipBackground},
-            {QStringLiteral("leftItems"), itemsToVariant(v.leftItems)},
+            {QStringLiteral("leftItems"), itemsToVariant(v.leftItems, ground)},
             {QStringLiteral("dotBefore"), v.dotBefore},
-            {QStringLiteral("rightItems"), itemsToVariant(v.rightItems)}};
+            {QStringLiteral("rightItems"), itemsToVariant(v.rightItems, ground)}};
 }
 
 QVariant SessionStripModel::fromMap(const QVariantMap &map)

@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/shared_view_rules.h"
 
+#include "shared/presentation/yon_metni.h"
+
 #include <algorithm>
 
 SharedViewRules::SharedViewRules(QObject *parent) : QObject(parent) {}
@@ -30,4 +32,9 @@ QString SharedViewRules::layoutKind(double width)
 double SharedViewRules::spinnerStroke(double size)
 {
     return size >= 24 ? 3 : 2;
+}
+
+QString SharedViewRules::leftToRight(const QString &text)
+{
+    return yon::soldanSaga(text);
 }

@@ -25,4 +25,6 @@ public:
     Q_INVOKABLE static QString layoutKind(double width);
     /** Stroke of the loading spinner: 3 from size 24 up, 2 below. */
     Q_INVOKABLE static double spinnerStroke(double size);
+    /** \a text isolated as left-to-right inside a line of either direction (a German sentence in Arabic). */
+    Q_INVOKABLE static QString leftToRight(const QString &text);
 };

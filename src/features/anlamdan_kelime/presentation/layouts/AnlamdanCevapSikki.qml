@@ -26,7 +26,7 @@ RowLayout {
         implicitHeight: 40
         Accessible.name: option.text
         onClicked: option.speak(option.text)
-        contentItem: IconGlyph { name: "volume_up"; size: 20 * option.fontScale; color: option.theme.scheme.primary }
+        contentItem: IconGlyph { name: "volume_up"; size: 20 * option.fontScale; color: option.theme.accent }
         background: Rectangle {
             radius: 20
             color: option.theme.scheme.primary

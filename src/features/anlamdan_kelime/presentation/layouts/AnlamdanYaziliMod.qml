@@ -89,8 +89,8 @@ Flickable {
             onClicked: view.controller._skip()
             contentItem: RowLayout {
                 spacing: 6
-                Label { text: next.text; font.weight: Font.DemiBold; color: view.theme.scheme.primary }
-                IconGlyph { name: next.mirrored ? "arrow_back" : "arrow_forward"; size: 18; color: view.theme.scheme.primary }
+                Label { text: next.text; font.weight: Font.DemiBold; color: view.theme.accent }
+                IconGlyph { name: next.mirrored ? "arrow_back" : "arrow_forward"; size: 18; color: view.theme.accent }
             }
             background: Rectangle {
                 implicitHeight: 40

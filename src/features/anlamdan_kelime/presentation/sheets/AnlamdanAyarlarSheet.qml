@@ -28,7 +28,7 @@ SheetSurface {
             visible: parent.iconName !== ""
             name: parent.iconName
             size: 22
-            color: sheet.theme.scheme.primary
+            color: sheet.theme.accent
         }
         SwitchListRow {
             id: row
@@ -118,7 +118,7 @@ SheetSurface {
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            IconGlyph { name: "timer"; size: 20; color: sheet.theme.scheme.primary }
+            IconGlyph { name: "timer"; size: 20; color: sheet.theme.accent }
             Label {
                 Layout.fillWidth: true
                 text: L10n.t.autoLoadDelay

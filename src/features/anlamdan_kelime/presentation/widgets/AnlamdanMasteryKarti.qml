@@ -34,7 +34,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             name: gauge.icon
             size: 22
-            color: gauge.met ? card.theme.scheme.primary : card.theme.scheme.onSurfaceVariant
+            color: gauge.met ? card.theme.accent : card.theme.scheme.onSurfaceVariant
         }
         Label {
             Layout.alignment: Qt.AlignHCenter
@@ -48,7 +48,7 @@ Rectangle {
             text: gauge.valueText
             font.pixelSize: 18
             font.weight: Font.Bold
-            color: gauge.met ? card.theme.scheme.primary : card.theme.scheme.onSurface
+            color: gauge.met ? card.theme.accent : card.theme.scheme.onSurface
         }
         Rectangle {
             Layout.fillWidth: true
@@ -68,7 +68,7 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             text: "≥ %" + gauge.thresholdPercent
             font.pixelSize: 11
-            color: gauge.met ? card.theme.scheme.primary : card.theme.scheme.onSurfaceVariant
+            color: gauge.met ? card.theme.accent : card.theme.scheme.onSurfaceVariant
         }
     }
 
@@ -119,7 +119,7 @@ Rectangle {
             text: card.controller ? card.controller.durumMetni : ""
             font.pixelSize: 13
             font.weight: card.bothMet ? Font.DemiBold : Font.Normal
-            color: card.bothMet ? card.theme.scheme.primary : card.theme.scheme.onSurfaceVariant
+            color: card.bothMet ? card.theme.accent : card.theme.scheme.onSurfaceVariant
         }
     }
 }

@@ -15,7 +15,9 @@ Item {
     readonly property var theme: ThemeScope.theme
     readonly property color baseColor: selected ? ModSecimModel.accentFor(theme, mode).accent : theme.scheme.outlineVariant
     readonly property color mutedColor: theme.scheme.onSurfaceVariant
-    readonly property color textColor: selected ? baseColor : mutedColor
+    // Writing in the accent's hue, in a tone that reads on the tinted chips.
+    readonly property color textColor: selected ? App.theme.readableTone(baseColor, Qt.tint(theme.scheme.surfaceContainerHighest, Qt.rgba(baseColor.r, baseColor.g, baseColor.b, 0.16)))
+                                                : mutedColor
 
     implicitWidth: 240
     implicitHeight: mode === "rehberli" ? stages.height : chips.height

@@ -42,7 +42,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 name: "school"
                 size: 56
-                color: root.theme.scheme.primary
+                color: root.theme.accent
             }
             Label {
                 objectName: "asamaSayaci"
@@ -52,7 +52,7 @@ Item {
                 font.pixelSize: root.theme.textTheme.labelLarge.size
                 font.weight: Font.Bold
                 font.letterSpacing: 1.5
-                color: root.theme.scheme.primary
+                color: root.theme.accent
             }
             Label {
                 objectName: "asamaAdi"
@@ -120,12 +120,12 @@ Item {
                 onClicked: ctl.serbesteGec()
                 contentItem: RowLayout {
                     spacing: 6
-                    IconGlyph { name: "swap_horiz"; size: 18; color: root.theme.scheme.primary }
+                    IconGlyph { name: "swap_horiz"; size: 18; color: root.theme.accent }
                     Label {
                         text: freeButton.text
                         font.pixelSize: 14
                         font.weight: Font.Medium
-                        color: root.theme.scheme.primary
+                        color: root.theme.accent
                     }
                 }
                 background: Rectangle {

@@ -42,7 +42,7 @@ SheetSurface {
     SheetGrabber { barWidth: 40; color: sheet.theme.scheme.outlineVariant; opacity: 1 }
     RowLayout {
         Layout.fillWidth: true
-        IconGlyph { name: "bug_report"; size: 22; color: sheet.theme.scheme.primary }
+        IconGlyph { name: "bug_report"; size: 22; color: sheet.theme.accent }
         Label { Layout.fillWidth: true; text: "Artikel Soru Akışı (Admin)"; font.bold: true; color: sheet.theme.scheme.onSurface }
         ToolButton {
             objectName: "artikelAdminYenile"
@@ -65,7 +65,7 @@ SheetSurface {
         }
         Kart { baslik: "Kriter Başarı"; deger: "%" + Math.round((sheet.p ? sheet.p.kriterBasari : 0) * 100) }
     }
-    Label { text: "FİLTRE"; font.pixelSize: 11; font.bold: true; color: sheet.theme.scheme.primary }
+    Label { text: "FİLTRE"; font.pixelSize: 11; font.bold: true; color: sheet.theme.accent }
     Mono {
         text: "Tür: NOUN (artikel sadece isim) | Seviyeler: "
               + (sheet.p && sheet.p.seciliSeviyeler.length > 0 ? sheet.p.seciliSeviyeler.join(", ") : "—")

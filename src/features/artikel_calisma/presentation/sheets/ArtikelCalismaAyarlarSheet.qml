@@ -22,7 +22,7 @@ SheetSurface {
         signal switched(bool value)
         Layout.fillWidth: true
         spacing: 12
-        IconGlyph { name: parent.iconName; size: 22; color: sheet.theme.scheme.primary }
+        IconGlyph { name: parent.iconName; size: 22; color: sheet.theme.accent }
         SwitchListRow {
             id: row
             Layout.fillWidth: true
@@ -47,7 +47,7 @@ SheetSurface {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
         spacing: 12
-        IconGlyph { name: "palette"; size: 22; color: sheet.theme.scheme.primary }
+        IconGlyph { name: "palette"; size: 22; color: sheet.theme.accent }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2

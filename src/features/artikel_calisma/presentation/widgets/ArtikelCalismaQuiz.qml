@@ -98,7 +98,7 @@ Item {
                 visible: ctl.cikisVar
                 text: L10n.t ? L10n.t.goBack : "Go Back"
                 onClicked: ctl.cik()
-                contentItem: Label { text: cikis.text; font.weight: Font.DemiBold; color: quiz.theme.scheme.primary; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                contentItem: Label { text: cikis.text; font.weight: Font.DemiBold; color: quiz.theme.accent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
                 background: Rectangle {
                     implicitHeight: 44
                     implicitWidth: 140

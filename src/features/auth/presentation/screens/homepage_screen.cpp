@@ -118,6 +118,8 @@ QVariantList HomepageController::kategoriler() const
             {QStringLiteral("light2"), k.lightGradient.second},
             {QStringLiteral("dark1"), k.darkGradient.first},
             {QStringLiteral("dark2"), k.darkGradient.second},
+            {QStringLiteral("lightText"), k.lightText()},
+            {QStringLiteral("darkText"), k.darkText()},
             {QStringLiteral("kullanilamaz"), !hedef.isEmpty() && !rotaVar(hedef)},
         });
     }

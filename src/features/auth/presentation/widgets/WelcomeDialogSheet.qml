@@ -26,7 +26,7 @@ SheetSurface {
         implicitHeight: 64
         radius: 32
         color: Qt.rgba(sheet.theme.scheme.primary.r, sheet.theme.scheme.primary.g, sheet.theme.scheme.primary.b, 0.12)
-        IconGlyph { anchors.centerIn: parent; name: "waving_hand"; size: 32; color: sheet.theme.scheme.primary }
+        IconGlyph { anchors.centerIn: parent; name: "waving_hand"; size: 32; color: sheet.theme.accent }
     }
     Label {
         objectName: "welcomeDialogTitle"
@@ -58,7 +58,7 @@ SheetSurface {
                 implicitHeight: 36
                 radius: 18
                 color: Qt.rgba(sheet.theme.scheme.primary.r, sheet.theme.scheme.primary.g, sheet.theme.scheme.primary.b, 0.10)
-                IconGlyph { anchors.centerIn: parent; name: modelData.icon; size: 20; color: sheet.theme.scheme.primary }
+                IconGlyph { anchors.centerIn: parent; name: modelData.icon; size: 20; color: sheet.theme.accent }
             }
             Label {
                 Layout.fillWidth: true

@@ -50,7 +50,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: L10n.t ? L10n.t.tryAgain : ""
             onClicked: area.ekran.tekrarDene()
-            contentItem: Label { text: retry.text; color: area.theme.scheme.primary; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+            contentItem: Label { text: retry.text; color: area.theme.accent; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
             background: Rectangle {
                 implicitHeight: 40
                 implicitWidth: 120

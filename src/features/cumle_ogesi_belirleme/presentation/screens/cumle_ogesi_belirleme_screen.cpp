@@ -17,6 +17,7 @@
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/providers/locale_provider.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -433,7 +434,7 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::gecisGoster()
     const ModCGecisBildirimi b = *p->gecisBildirimi();
     const AppLocalizations *t = katalog();
     const bool bitti = b.yeniAsama >= kCumleAsamaSayisi;
-    const QString yuzde = QString::number(b.yuzde, 'f', 1);
+    const QString yuzde = sayi::ondalik(b.yuzde, 1, t);
     const QVariantMap degerler{
         {u"bitti"_s, bitti},
         {u"baslik"_s, bitti ? metin(u"satzgliedCurriculumComplete"_s, u"Curriculum Complete!"_s)

@@ -59,7 +59,7 @@ ColumnLayout {
             background: Rectangle { radius: 10; color: header.visualFocus || header.hovered ? step.theme.scheme.surfaceContainerHighest : "transparent" }
             contentItem: RowLayout {
                 spacing: 10
-                IconGlyph { name: "account_tree_rounded"; size: 20; color: step.theme.scheme.primary }
+                IconGlyph { name: "account_tree_rounded"; size: 20; color: step.theme.accent }
                 Label {
                     Layout.fillWidth: true
                     text: step.tx("satzgliedElementsToStudy", "Çalışılacak öğeler")
@@ -99,7 +99,7 @@ ColumnLayout {
             visible: step.expanded && step.serbest
             Layout.topMargin: 8
             spacing: 8
-            IconGlyph { name: "schedule_rounded"; size: 18; color: step.theme.scheme.primary }
+            IconGlyph { name: "schedule_rounded"; size: 18; color: step.theme.accent }
             Label { text: step.tx("satzgliedTempus", "Zamanlar"); font.bold: true; color: step.theme.scheme.onSurface }
         }
         GridLayout {

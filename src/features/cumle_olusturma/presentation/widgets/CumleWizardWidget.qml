@@ -50,7 +50,7 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.width - 24)
                 spacing: 8
-                IconGlyph { name: "auto_stories_rounded"; size: 18; color: root.theme.scheme.primary }
+                IconGlyph { name: "auto_stories_rounded"; size: 18; color: root.theme.accent }
                 BusyIndicator { visible: wz.rozetYukleniyor; running: visible; implicitWidth: 12; implicitHeight: 12 }
                 Label {
                     objectName: "cumleSentenceCountText"

@@ -4,6 +4,7 @@
 #include "features/istatistikler/data/services/istatistik_satir.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
 #include "shared/presentation/yuzde_metni.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <QHash>
 #include <algorithm>
@@ -108,6 +109,16 @@ int IstatistikService::_bugunModulSoru(const QList<GunlukCalismaKaydi> &bugun, c
     return toplam;
 }
 
+namespace {
+
+/** The "solved" bar has nothing to compare with: full once a question was solved, empty before. */
+double cozulduBari(int soru)
+{
+    return soru > 0 ? 1.0 : 0.0;
+}
+
+} // namespace
+
 QString IstatistikService::_pct(double value)
 {
     return yuzde::metin(yuzde::oranYuzde(value));
@@ -129,9 +140,9 @@ QList<ModulMetrik> IstatistikService::_kelimeMetrikleri(const AccuracyRecord &ka
 QList<ModulMetrik> IstatistikService::_artikelMetrikleri(const ArtikelToplamlari &toplam)
 {
     const double kalite = toplam.toplamSoru < 1 ? 0.0 : double(toplam.dogruSoru) / toplam.toplamSoru;
-    return {{u"questions"_s, 1.0, QString::number(toplam.toplamSoru)},
+    return {{u"questions"_s, cozulduBari(toplam.toplamSoru), QString::number(toplam.toplamSoru)},
             {u"quality"_s, kalite, _pct(kalite)},
-            {u"points"_s, sinirla(toplam.ortalamaPuan / 10.0), QString::number(toplam.ortalamaPuan, 'f', 1) + u"/10"_s}};
+            {u"points"_s, sinirla(toplam.ortalamaPuan / 10.0), sayi::ondalik(toplam.ortalamaPuan, 1) + u"/10"_s}};
 }
 
 QList<ModulMetrik> IstatistikService::_seviyeBazliSatirlar(const QList<QJsonObject> &satirlar)
@@ -157,7 +168,7 @@ QList<ModulMetrik> IstatistikService::_mgMetrikleri(const MiniGramerToplamlari &
 {
     QList<ModulMetrik> metrikler;
     const double kalite = toplam.toplamSoru < 1 ? 0.0 : double(toplam.dogruSoru) / toplam.toplamSoru;
-    metrikler.append({u"questions"_s, 1.0, QString::number(toplam.toplamSoru)});
+    metrikler.append({u"questions"_s, cozulduBari(toplam.toplamSoru), QString::number(toplam.toplamSoru)});
     metrikler.append({u"quality"_s, kalite, _pct(kalite)});
     if (toplam.modulBazli.isEmpty())
         return metrikler;

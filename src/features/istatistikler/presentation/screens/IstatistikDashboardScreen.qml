@@ -57,7 +57,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "flag"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.cefrPosition : "Seviye Konumun"
             }
             ElevatedCard {
@@ -91,7 +91,7 @@ RoutePage {
                                 horizontalAlignment: Text.AlignLeft
                                 text: cefr.modelData.seviye
                                 font.weight: Font.Bold
-                                color: cefr.modelData.renk
+                                color: App.theme.readableTone(cefr.modelData.renk, page.theme.card.color)
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -105,7 +105,8 @@ RoutePage {
                                     objectName: "cefrSatirMetni"
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
-                                    text: cefr.modelData.satir
+                                    // Figures keep their order in right-to-left languages.
+                                    text: SharedViewRules.leftToRight(cefr.modelData.satir)
                                     elide: Text.ElideRight
                                     font.pixelSize: page.theme.textTheme.bodySmall.size
                                     color: page.muted
@@ -117,7 +118,7 @@ RoutePage {
                                 horizontalAlignment: Text.AlignRight
                                 text: cefr.modelData.yuzde
                                 font.weight: Font.Bold
-                                color: cefr.modelData.renk
+                                color: App.theme.readableTone(cefr.modelData.renk, page.theme.card.color)
                             }
                         }
                     }
@@ -148,7 +149,7 @@ RoutePage {
                         visible: ctrl.zayifSatirlar.length === 0
                         Layout.margins: 8
                         spacing: 8
-                        IconGlyph { name: "check_circle"; size: 22; color: page.theme.scheme.primary }
+                        IconGlyph { name: "check_circle"; size: 22; color: page.theme.accent }
                         Label {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
@@ -249,7 +250,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "trending_up"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.weeklyTrend : "Haftalık Trend"
             }
             ElevatedCard {
@@ -313,7 +314,7 @@ RoutePage {
             IstatistikBolumBasligi {
                 Layout.fillWidth: true
                 iconName: "grid_view"
-                iconColor: page.theme.scheme.primary
+                iconColor: page.theme.accent
                 text: L10n.t ? L10n.t.moduleStats : "Module Statistics"
             }
             Repeater {
@@ -353,11 +354,11 @@ RoutePage {
                 contentItem: RowLayout {
                     spacing: 8
                     Item { Layout.fillWidth: true }
-                    IconGlyph { name: "calendar_month"; size: 20; color: page.theme.scheme.primary }
+                    IconGlyph { name: "calendar_month"; size: 20; color: page.theme.accent }
                     Label {
                         text: L10n.t ? L10n.t.detailedCalendar : "Detailed Calendar View"
                         font.weight: Font.Medium
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     Item { Layout.fillWidth: true }
                 }

@@ -104,7 +104,7 @@ RoutePage {
                 spacing: 12
                 RowLayout {
                     spacing: 8
-                    IconGlyph { name: "event"; size: 22; color: page.theme.scheme.primary }
+                    IconGlyph { name: "event"; size: 22; color: page.theme.accent }
                     Label {
                         objectName: "seciliGunBasligi"
                         text: ctrl.seciliGunMetni

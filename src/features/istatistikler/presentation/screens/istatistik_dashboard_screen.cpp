@@ -10,6 +10,7 @@
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
 #include "shared/presentation/yuzde_metni.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,7 @@ QVariantMap IstatistikDashboardController::zayifSatiri(const AppLocalizations *t
 {
     return {{u"baslik"_s, z.tip == u"kelime_tur"_s ? E::turAdiStatic(t, z.etiket) : z.etiket},
             {u"detay"_s, z.detay + u' ' + metin(t, u"weakSpotCorrect"_s, u"Correct"_s)},
-            {u"rozet"_s, QString::number(z.ortalama, 'f', 1)},
+            {u"rozet"_s, sayi::ondalik(z.ortalama, 1, t)},
             {u"kritik"_s, z.ortalama < 5},
             {u"rota"_s, z.rota}};
 }
@@ -132,7 +133,7 @@ QVariantList IstatistikDashboardController::trendCubuklariOf(const AppLocalizati
             {u"bos"_s, bos},
             // The bar's share of the chart height: its weights over the largest possible sum.
             {u"oran"_s, double(yesil + mavi + bos) / 140.0},
-            {u"etiket"_s, u"%1/%2"_s.arg(d.day()).arg(d.month())},
+            {u"etiket"_s, sayi::gunAy(d, t)},
             {u"ipucu"_s, u"%1 %2, %3 %4, %5 %6"_s.arg(n.soruSayisi)
                              .arg(cozulen)
                              .arg(n.yeniOgrenilen)

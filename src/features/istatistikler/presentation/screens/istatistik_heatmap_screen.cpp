@@ -5,6 +5,7 @@
 #include "features/istatistikler/presentation/istatistik_etiketleri.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
+#include "shared/presentation/sayi_metni.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,13 +60,13 @@ QString IstatistikHeatmapController::seciliGunMetni() const
     if (!gun.isValid())
         return {};
     const QDate d = gun.date();
-    return u"%1.%2.%3"_s.arg(d.day()).arg(d.month()).arg(d.year());
+    return sayi::kisaTarih(d);
 }
 
 QVariantMap IstatistikHeatmapController::detaySatiri(const AppLocalizations *t, const GunlukCalismaKaydi &kayit)
 {
     const QString sayi = QString::number(kayit.calismaSayi);
-    const QString ortalama = QString::number(kayit.calismaOran * 10, 'f', 1);
+    const QString ortalama = sayi::ondalik(kayit.calismaOran * 10, 1, t);
     return {{u"etiket"_s, IstatistikEtiketleri::takvimTurAdi(t, kayit.kelimeTur)},
             {u"soru"_s, t ? t->questionsSuffix(sayi) : sayi + u" questions"_s},
             {u"ortalama"_s, t ? t->avgScore(ortalama) : u"Avg: "_s + ortalama}};

@@ -42,7 +42,7 @@ ToolBar {
             objectName: "istatistikGeri"
             visible: App.navigator.canPop
             iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
-            ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+            ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             onClicked: App.navigator.pop()
         }
         Label {

@@ -29,7 +29,7 @@ RowLayout {
     Label {
         Layout.preferredWidth: 64
         horizontalAlignment: Text.AlignRight
-        text: row.metric.metin
+        text: SharedViewRules.leftToRight(row.metric.metin)
         font.pixelSize: 11
         color: row.theme.scheme.onSurface
     }

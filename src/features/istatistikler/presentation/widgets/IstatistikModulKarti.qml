@@ -15,7 +15,8 @@ Rectangle {
     /** The expanded level codes (shared by every module card). */
     property var acikSeviyeler: []
     readonly property var theme: App.theme.current
-    readonly property color accent: modul.renk
+    /** The module's colour in a tone that reads as text on the card. */
+    readonly property color accent: App.theme.readableTone(modul.renk, theme.card.color)
 
     implicitHeight: column.implicitHeight + 32
     radius: 12
@@ -99,7 +100,7 @@ Rectangle {
                             horizontalAlignment: Text.AlignLeft
                             text: level.modelData.seviye
                             font.weight: Font.Bold
-                            color: level.modelData.renk
+                            color: App.theme.readableTone(level.modelData.renk, card.theme.card.color)
                         }
                         IstatistikCubuk {
                             Layout.fillWidth: true
@@ -109,7 +110,7 @@ Rectangle {
                         Label {
                             Layout.preferredWidth: 72
                             horizontalAlignment: Text.AlignRight
-                            text: level.modelData.sayim
+                            text: SharedViewRules.leftToRight(level.modelData.sayim)
                             font.pixelSize: 13
                             font.weight: Font.Medium
                             color: card.theme.scheme.onSurface
@@ -142,7 +143,7 @@ Rectangle {
                             horizontalAlignment: Text.AlignLeft
                             text: type.modelData.etiket
                             font.weight: Font.DemiBold
-                            color: type.modelData.renk
+                            color: App.theme.readableTone(type.modelData.renk, card.theme.card.color)
                         }
                         Repeater {
                             model: type.modelData.metrikler

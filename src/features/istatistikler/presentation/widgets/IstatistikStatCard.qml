@@ -25,7 +25,7 @@ ElevatedCard {
             Layout.alignment: Qt.AlignHCenter
             name: card.iconName
             size: 28
-            color: card.accent
+            color: App.theme.readableTone(card.accent, card.theme.card.color)
         }
         ProgressRing {
             visible: card.ring >= 0

@@ -12,7 +12,9 @@ Item {
     readonly property color accent: ModSecimModel.accentFor(ThemeScope.theme, mode).accent
 
     readonly property var levels: ["A1", "A2", "B1", "B2", "C1", "C2"]
-    readonly property color tone: selected ? accent : ThemeScope.theme.scheme.onSurfaceVariant
+    // The accent's hue in a tone that reads on the tinted chips.
+    readonly property color tone: selected ? App.theme.readableTone(accent, Qt.tint(ThemeScope.theme.scheme.surfaceContainerHighest, Qt.rgba(accent.r, accent.g, accent.b, 0.16)))
+                                           : ThemeScope.theme.scheme.onSurfaceVariant
     implicitWidth: mode === "rehberli" ? path.implicitWidth : chips.implicitWidth
     implicitHeight: mode === "rehberli" ? path.implicitHeight : chips.implicitHeight
 
@@ -52,7 +54,7 @@ Item {
                     required property string modelData
                     required property int index
                     spacing: 4
-                    IconGlyph { visible: index > 0; name: "chevron_right"; size: 12; color: preview.tone; anchors.verticalCenter: parent.verticalCenter }
+                    IconGlyph { visible: index > 0; name: "chevron_right"; flipInRtl: true; size: 12; color: preview.tone; anchors.verticalCenter: parent.verticalCenter }
                     Label { text: modelData; font.pixelSize: 11; font.bold: true; color: preview.tone }
                 }
             }

@@ -42,7 +42,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 name: root.gecisDuragi ? "celebration" : "school"
                 size: 56
-                color: root.gecisDuragi ? "#FFB300" : root.theme.scheme.primary
+                color: root.gecisDuragi ? "#FFB300" : root.theme.accent
             }
             Rectangle {
                 objectName: "v2PassBox"
@@ -80,7 +80,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: root.g.aralik || ""
-                        color: root.theme.scheme.primary
+                        color: root.theme.accent
                     }
                 }
             }
@@ -90,7 +90,7 @@ Item {
                 text: root.g.asamaSatiri || ""
                 font.bold: true
                 font.letterSpacing: 1.2
-                color: root.theme.scheme.primary
+                color: root.theme.accent
             }
             Label {
                 Layout.fillWidth: true
@@ -198,8 +198,8 @@ Item {
                 onClicked: if (root.provider) root.provider.setCalismaModuAdi("serbest")
                 contentItem: RowLayout {
                     spacing: 6
-                    IconGlyph { name: "swap_horiz"; size: 18; color: root.theme.scheme.primary }
-                    Label { text: L10n.t ? L10n.t.switchToFreeMode : "Switch to Free Mode"; color: root.theme.scheme.primary }
+                    IconGlyph { name: "swap_horiz"; size: 18; color: root.theme.accent }
+                    Label { text: L10n.t ? L10n.t.switchToFreeMode : "Switch to Free Mode"; color: root.theme.accent }
                 }
                 background: Item {}
             }

@@ -31,7 +31,7 @@ Item {
         steps: [
             { id: "translation_card", target: layout.translationAnchor, circle: false, above: false,
               title: L10n.t ? V2Metin.t(L10n.t, "translation", "Translation") : "Translation",
-              body: L10n.t ? L10n.t.tutorialStepTranslationBody : "The Turkish meaning of the word you need to find is shown here. Tap the speaker icon to hear it." },
+              body: L10n.t ? L10n.t.tutorialStepTranslationBody : "The English meaning of the word you need to find is shown here. Tap the speaker icon to hear it." },
             { id: "question_card", target: layout.questionAnchor, circle: false, above: false,
               title: L10n.t ? L10n.t.tutorialStepQuestionTitle : "Sentence",
               body: L10n.t ? L10n.t.tutorialStepQuestionBody : "The German sentence with a blank. Find the missing word!" },

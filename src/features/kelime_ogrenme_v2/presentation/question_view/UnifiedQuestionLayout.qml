@@ -106,8 +106,8 @@ Item {
                                 id: chipRow
                                 anchors.centerIn: parent
                                 spacing: 4
-                                IconGlyph { name: modelData.icon; size: 12; color: layout.theme.scheme.primary; anchors.verticalCenter: parent.verticalCenter }
-                                Label { text: modelData.text; font.pixelSize: layout.theme.textTheme.labelSmall.size; font.weight: Font.DemiBold; color: layout.theme.scheme.primary }
+                                IconGlyph { name: modelData.icon; size: 12; color: layout.theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                                Label { text: modelData.text; font.pixelSize: layout.theme.textTheme.labelSmall.size; font.weight: Font.DemiBold; color: layout.theme.accent }
                             }
                         }
                     }
@@ -183,7 +183,7 @@ Item {
                                 text: layout.viewState ? layout.viewState.contentLanguage.toUpperCase() : ""
                                 font.pixelSize: 11
                                 font.weight: Font.Bold
-                                color: layout.theme.scheme.primary
+                                color: layout.theme.accent
                             }
                         }
                         Label {
@@ -210,7 +210,7 @@ Item {
                             ToolTip.visible: hovered
                             ToolTip.text: L10n.t ? L10n.t.listenTranslation : "Listen translation"
                             Accessible.name: ToolTip.text
-                            contentItem: IconGlyph { name: "volume_up"; size: 20; color: layout.theme.scheme.primary }
+                            contentItem: IconGlyph { name: "volume_up"; size: 20; color: layout.theme.accent }
                             onClicked: if (layout.cb) layout.cb.speakTranslation()
                         }
                     }
@@ -282,6 +282,7 @@ Item {
                     IconGlyph {
                         visible: !(layout.qd && layout.qd.isLoading)
                         name: layout.qd && layout.qd.hasResult ? "play_arrow" : "skip_next"
+                        flipInRtl: true
                         size: 20
                         color: layout.theme.scheme.onPrimary
                     }

@@ -81,7 +81,7 @@ SheetSurface {
     SheetGrabber { Layout.alignment: Qt.AlignHCenter }
     RowLayout {
         Layout.fillWidth: true
-        IconGlyph { name: "bug_report"; size: 24; color: sheet.theme.scheme.primary }
+        IconGlyph { name: "bug_report"; size: 24; color: sheet.theme.accent }
         Label {
             Layout.fillWidth: true
             text: "Yeni Soru Getir Akışı (Admin)"
@@ -95,7 +95,7 @@ SheetSurface {
             visible: !st.yukleniyor
             ToolTip.visible: hovered
             ToolTip.text: "Verileri yenile"
-            contentItem: IconGlyph { name: "refresh"; size: 22; color: sheet.theme.scheme.primary }
+            contentItem: IconGlyph { name: "refresh"; size: 22; color: sheet.theme.accent }
             onClicked: st.yenile()
         }
     }
@@ -153,7 +153,7 @@ SheetSurface {
                 Label {
                     text: parent.parent.modelData.yakinda ? "✓" : "○"
                     font.weight: parent.parent.modelData.yakinda ? Font.Bold : Font.Normal
-                    color: parent.parent.modelData.yakinda ? sheet.theme.scheme.primary : sheet.theme.scheme.onSurfaceVariant
+                    color: parent.parent.modelData.yakinda ? sheet.theme.accent : sheet.theme.scheme.onSurfaceVariant
                 }
                 ColumnLayout {
                     Layout.fillWidth: true

@@ -20,6 +20,8 @@ Item {
     property int index: -1
 
     readonly property var theme: ThemeScope.theme
+    /** The writing on the brand shade: near-black, as white on the brand cyan does not read. */
+    readonly property color ink: App.theme.readableOn(theme.scheme.primary)
     readonly property var step: index >= 0 && index < active.length ? active[index] : null
     readonly property rect hole: {
         if (!step || !step.target)
@@ -104,7 +106,7 @@ Item {
             text: overlay.step ? overlay.step.title : ""
             font.pixelSize: 17
             font.bold: true
-            color: "white"
+            color: overlay.ink
         }
         Label {
             Layout.fillWidth: true
@@ -112,7 +114,7 @@ Item {
             text: overlay.step ? overlay.step.body : ""
             font.pixelSize: 15
             lineHeight: 1.4
-            color: "white"
+            color: overlay.ink
         }
     }
     Button {
@@ -122,7 +124,7 @@ Item {
         anchors.margins: 20
         text: L10n.t ? L10n.t.onbSkip : "Skip"
         onClicked: overlay.finish()
-        contentItem: Label { text: parent.text; color: "white"; font.bold: true; verticalAlignment: Text.AlignVCenter }
-        background: Rectangle { color: "transparent"; border.color: "white"; border.width: 1; radius: 16; implicitHeight: 36; implicitWidth: 80 }
+        contentItem: Label { text: parent.text; color: overlay.ink; font.bold: true; verticalAlignment: Text.AlignVCenter }
+        background: Rectangle { color: "transparent"; border.color: overlay.ink; border.width: 1; radius: 16; implicitHeight: 36; implicitWidth: 80 }
     }
 }

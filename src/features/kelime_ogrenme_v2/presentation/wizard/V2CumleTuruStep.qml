@@ -52,7 +52,7 @@ ColumnLayout {
                     text: step.wizard ? step.wizard.presetEtiketi(card.preset) : card.preset
                     font.pixelSize: 14
                     font.bold: true
-                    color: card.selected ? step.theme.scheme.primary : step.theme.scheme.onSurface
+                    color: card.selected ? step.theme.accent : step.theme.scheme.onSurface
                 }
                 Rectangle {
                     visible: card.recommended

@@ -29,7 +29,7 @@ RoutePage {
                 Layout.alignment: Qt.AlignTop
                 name: kart.iconName
                 size: 26
-                color: kart.theme.scheme.primary
+                color: kart.theme.accent
             }
             ColumnLayout {
                 Layout.fillWidth: true

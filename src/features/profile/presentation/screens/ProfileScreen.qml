@@ -10,6 +10,9 @@ RoutePage {
     id: page
     objectName: "profileScreen"
     readonly property var theme: App.theme.current
+    readonly property color headerEnd: Qt.darker(theme.scheme.primary, 1.3)
+    /** The writing on the header's brand gradient: whichever of white and near-black reads on all of it. */
+    readonly property color headerInk: App.theme.readableOnGradient(theme.scheme.primary, headerEnd)
     readonly property var p: ctrl.provider
 
     ProfileScreenController {
@@ -53,7 +56,7 @@ RoutePage {
             contentItem: Label {
                 verticalAlignment: Text.AlignVCenter
                 text: saveButton.text
-                color: "white"
+                color: App.theme.readableOn(page.theme.semantic.success)
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -152,13 +155,13 @@ RoutePage {
                     spacing: 8
                     RowLayout {
                         spacing: 8
-                        IconGlyph { name: "person_add"; size: 22; color: page.theme.scheme.primary }
+                        IconGlyph { name: "person_add"; size: 22; color: page.theme.accent }
                         Label {
                             Layout.fillWidth: true
                             text: L10n.t ? L10n.t.profileCompleteAccount : "Complete your account"
                             font.bold: true
                             wrapMode: Text.Wrap
-                            color: page.theme.scheme.primary
+                            color: page.theme.accent
                         }
                     }
                     Label {
@@ -187,7 +190,7 @@ RoutePage {
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: page.theme.scheme.primary }
-                    GradientStop { position: 1; color: Qt.darker(page.theme.scheme.primary, 1.3) }
+                    GradientStop { position: 1; color: page.headerEnd }
                 }
                 RowLayout {
                     anchors.fill: parent
@@ -251,7 +254,7 @@ RoutePage {
                                 color: page.theme.scheme.primary
                                 border.width: 2
                                 border.color: "white"
-                                IconGlyph { anchors.centerIn: parent; name: "photo_camera"; size: 14; color: "white" }
+                                IconGlyph { anchors.centerIn: parent; name: "photo_camera"; size: 14; color: page.headerInk }
                             }
                         }
                     }
@@ -266,14 +269,14 @@ RoutePage {
                             elide: Text.ElideRight
                             font.pixelSize: 20
                             font.bold: true
-                            color: "white"
+                            color: page.headerInk
                         }
                         Label {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                             text: ctrl.email
                             elide: Text.ElideRight
-                            color: "white"
+                            color: page.headerInk
                         }
                         Label {
                             visible: ctrl.levelChip !== ""
@@ -283,7 +286,7 @@ RoutePage {
                             topPadding: 3
                             bottomPadding: 3
                             font.pixelSize: 12
-                            color: "white"
+                            color: page.headerInk
                             background: Rectangle { radius: 10; color: Qt.rgba(1, 1, 1, 0.22) }
                         }
                     }
@@ -348,7 +351,7 @@ RoutePage {
                             ToolTip.text: L10n.t ? L10n.t.kullaniciAdiOner : "Öner"
                             Accessible.name: ToolTip.text
                             onClicked: ctrl.suggestUsername()
-                            contentItem: IconGlyph { name: "casino"; size: 22; color: page.theme.scheme.primary }
+                            contentItem: IconGlyph { name: "casino"; size: 22; color: page.theme.accent }
                         }
                     }
                 }

@@ -13,7 +13,7 @@ RowLayout {
     IconGlyph {
         name: header.iconName
         size: 20
-        color: header.theme.scheme.primary
+        color: header.theme.accent
     }
     Label {
         Layout.fillWidth: true

@@ -81,7 +81,7 @@ ItemDelegate {
                 : row.trailing === "expand" ? "expand_more"
                 : row.mirrored ? "chevron_left" : "chevron_right"
             size: row.trailing === "external" ? 18 : 22
-            color: row.trailing === "check" ? row.theme.scheme.primary : row.theme.scheme.onSurfaceVariant
+            color: row.trailing === "check" ? row.theme.accent : row.theme.scheme.onSurfaceVariant
             rotation: row.trailing === "expand" && row.expanded ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 200 } }
         }

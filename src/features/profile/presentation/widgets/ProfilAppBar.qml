@@ -29,7 +29,7 @@ ToolBar {
             implicitHeight: 48
             ToolTip.visible: hovered
             ToolTip.delay: 500
-            ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+            ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             Accessible.name: ToolTip.text
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()

@@ -17,7 +17,7 @@ RowLayout {
         implicitHeight: 32
         radius: 8
         color: Qt.rgba(row.theme.scheme.primary.r, row.theme.scheme.primary.g, row.theme.scheme.primary.b, 0.10)
-        IconGlyph { anchors.centerIn: parent; name: row.iconName; size: 18; color: row.theme.scheme.primary }
+        IconGlyph { anchors.centerIn: parent; name: row.iconName; size: 18; color: row.theme.accent }
     }
     ColumnLayout {
         Layout.fillWidth: true

@@ -26,7 +26,7 @@ ElevatedCard {
                 radius: 10
                 color: Qt.rgba(section.theme.scheme.primary.r, section.theme.scheme.primary.g,
                                section.theme.scheme.primary.b, 0.12)
-                IconGlyph { anchors.centerIn: parent; name: section.iconName; size: 20; color: section.theme.scheme.primary }
+                IconGlyph { anchors.centerIn: parent; name: section.iconName; size: 20; color: section.theme.accent }
             }
             Label {
                 Layout.fillWidth: true

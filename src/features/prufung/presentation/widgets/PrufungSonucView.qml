@@ -26,7 +26,7 @@ Flickable {
             Layout.alignment: Qt.AlignHCenter
             name: view.gecti ? "emoji_events" : "refresh"
             size: 72
-            color: view.gecti ? "#FFB300" : view.theme.scheme.primary
+            color: view.gecti ? "#FFB300" : view.theme.accent
         }
         Label {
             objectName: "prufungYuzde"
@@ -111,7 +111,7 @@ Flickable {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 font.weight: Font.DemiBold
-                color: view.theme.scheme.primary
+                color: view.theme.accent
             }
             background: Rectangle {
                 radius: 24

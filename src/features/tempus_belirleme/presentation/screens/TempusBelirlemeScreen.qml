@@ -142,7 +142,7 @@ RoutePage {
                         verticalAlignment: Text.AlignVCenter
                         text: tekrar.text
                         horizontalAlignment: Text.AlignHCenter
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     background: Rectangle {
                         implicitHeight: 40

@@ -15,6 +15,7 @@
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/presentation/yuzde_metni.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -327,7 +328,7 @@ QVariantMap TempusBelirlemeController::gecisDegerleri() const
     const TempusModCGecisBildirimi &b = *m_provider->gecisBildirimi();
     const bool bitti = b.yeniAsama > 11;
     const AppLocalizations *k = katalog();
-    const QString yuzde = QString::number(b.yuzde, 'f', 1);
+    const QString yuzde = sayi::ondalik(b.yuzde, 1, k);
     QString baslik = bitti ? u"Curriculum complete!"_s : u"Stage passed!"_s;
     QString aciklama;
     if (k) {

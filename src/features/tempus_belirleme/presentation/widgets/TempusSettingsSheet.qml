@@ -48,7 +48,7 @@ SheetSurface {
                 Layout.fillWidth: true
                 text: sheet.ctl.ozetAsamaSatiri
                 font.weight: Font.DemiBold
-                color: sheet.theme.scheme.primary
+                color: sheet.theme.accent
             }
         }
     }

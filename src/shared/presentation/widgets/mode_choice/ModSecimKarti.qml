@@ -74,7 +74,9 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: card.content ? card.content.icon : ""
                     size: 22
-                    color: card.selected ? card.accent.onAccent : card.accent.onContainer
+                    // Unselected, the icon stands on the plain box: a tone of the accent that reads there.
+                    color: card.selected ? card.accent.onAccent
+                                         : App.theme.readableTone(card.accent.onContainer, card.theme.scheme.surfaceContainerHighest)
                 }
             }
             Label {
@@ -122,7 +124,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: "radio_button_off"
                     size: 20
-                    color: card.theme.scheme.outlineVariant
+                    color: card.theme.scheme.outline
                     opacity: card.selected ? 0 : 1
                     Behavior on opacity { NumberAnimation { duration: 180 } }
                 }

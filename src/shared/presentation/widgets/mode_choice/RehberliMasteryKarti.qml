@@ -41,7 +41,7 @@ Rectangle {
                               : "%" + card.m.percentShown + " / %" + card.m.thresholdShown
                 font.pixelSize: 14
                 font.weight: Font.Bold
-                color: card.m.reached ? card.theme.scheme.primary : card.theme.scheme.onSurface
+                color: card.m.reached ? card.theme.accent : card.theme.scheme.onSurface
             }
         }
         Rectangle {
@@ -67,7 +67,7 @@ Rectangle {
             font.pixelSize: 12
             text: card.m.reached ? (L10n.t ? L10n.t.nextStageUnlocked : "Sonraki aşama açık!")
                                  : (L10n.t ? L10n.t.masteryThresholdHint : "Eşiğe ulaşınca sonraki aşama açılır")
-            color: card.m.reached ? card.theme.scheme.primary : card.theme.scheme.onSurfaceVariant
+            color: card.m.reached ? card.theme.accent : card.theme.scheme.onSurfaceVariant
         }
     }
     readonly property bool mirrored: LayoutMirroring.enabled

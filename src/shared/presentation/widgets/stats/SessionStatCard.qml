@@ -9,7 +9,7 @@ ElevatedCard {
     property string icon
     property string label
     property string value
-    property color accent: theme.scheme.primary
+    property color accent: theme.accent
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 24
     implicitWidth: 96
@@ -23,7 +23,7 @@ ElevatedCard {
             Layout.alignment: Qt.AlignHCenter
             name: card.icon
             size: 28
-            color: card.accent
+            color: App.theme.readableTone(card.accent, card.theme.card.color)
         }
         Label {
             objectName: card.objectName + "Value"
@@ -31,7 +31,7 @@ ElevatedCard {
             text: card.value
             font.pixelSize: card.theme.textTheme.headlineSmall.size
             font.weight: Font.Bold
-            color: card.accent
+            color: App.theme.readableTone(card.accent, card.theme.card.color)
         }
         Label {
             Layout.fillWidth: true

@@ -4,6 +4,7 @@
 #include "core/theme/color_scheme.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
 #include "shared/presentation/yuzde_metni.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +181,7 @@ QVariantMap viewModel(const QuizStatsData &d, const AppTheme &theme)
 
     vm[QStringLiteral("overallAccuracy")] = d.overallAccuracy;
     vm[QStringLiteral("overallAccuracyText")] = StatCards::percentText(d.overallAccuracy);
-    vm[QStringLiteral("averageScoreText")] = QString::number(d.averageScore, 'f', 1);
+    vm[QStringLiteral("averageScoreText")] = sayi::ondalik(d.averageScore, 1);
     vm[QStringLiteral("showCriteria")] = d.showCriteriaAccuracy;
     vm[QStringLiteral("criteriaAccuracy")] = d.criteriaAccuracy;
     vm[QStringLiteral("criteriaAccuracyText")] = StatCards::percentText(d.criteriaAccuracy);

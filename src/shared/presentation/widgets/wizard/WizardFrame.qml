@@ -111,7 +111,7 @@ Item {
                     text: modelData
                     font.pixelSize: 11
                     font.weight: index === root.step ? Font.Bold : Font.Normal
-                    color: index <= root.step ? root.theme.scheme.primary : root.theme.scheme.onSurfaceVariant
+                    color: index <= root.step ? root.theme.accent : root.theme.scheme.onSurfaceVariant
                 }
             }
         }
@@ -156,8 +156,8 @@ Item {
                 contentItem: RowLayout {
                     spacing: 6
                     Item { Layout.fillWidth: root.gradientNavigation }
-                    IconGlyph { name: back.mirrored ? "arrow_forward" : "arrow_back"; size: 18; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.scheme.primary }
-                    Label { text: root.previousLabel; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.scheme.primary; font.weight: Font.DemiBold }
+                    IconGlyph { name: back.mirrored ? "arrow_forward" : "arrow_back"; size: 18; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.accent }
+                    Label { text: root.previousLabel; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.accent; font.weight: Font.DemiBold }
                     Item { Layout.fillWidth: root.gradientNavigation }
                 }
                 background: Rectangle {
@@ -316,7 +316,7 @@ Item {
                                     anchors.centerIn: parent
                                     text: stepRow.index + 1
                                     font.bold: true
-                                    color: stepRow.current ? root.theme.scheme.primary : "white"
+                                    color: stepRow.current ? root.theme.accent : "white"
                                 }
                             }
                             ColumnLayout {

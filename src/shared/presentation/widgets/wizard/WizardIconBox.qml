@@ -15,6 +15,6 @@ Rectangle {
         anchors.centerIn: parent
         name: box.icon
         size: 16
-        color: box.selected ? box.theme.scheme.primary : box.theme.scheme.onPrimaryContainer
+        color: box.selected ? box.theme.accent : box.theme.scheme.onPrimaryContainer
     }
 }

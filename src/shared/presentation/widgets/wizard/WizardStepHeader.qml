@@ -27,7 +27,7 @@ ColumnLayout {
             Layout.preferredHeight: 20
             name: header.iconName
             size: 20
-            color: header.theme.scheme.primary
+            color: header.theme.accent
         }
         Label {
             id: titleLabel

@@ -60,7 +60,7 @@ Rectangle {
                     objectName: "bugunKartiIkon"
                     name: durum.ikon
                     size: 22
-                    color: durum.ulasildi ? card.theme.semantic.success : card.theme.scheme.primary
+                    color: durum.ulasildi ? card.theme.semantic.success : card.theme.accent
                 }
                 Label {
                     objectName: "bugunKartiMetin"
@@ -91,7 +91,7 @@ Rectangle {
                     contentItem: IconGlyph {
                         name: "flag"
                         size: 20
-                        color: card.theme.scheme.primary
+                        color: card.theme.accent
                     }
                     background: Rectangle {
                         radius: 18

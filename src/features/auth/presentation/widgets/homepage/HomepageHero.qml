@@ -11,6 +11,11 @@ Item {
     /** Entrance 0..1 (already eased). */
     property real anim: 1
     readonly property var theme: App.theme.current
+    readonly property color gradientFrom: theme.scheme.primary
+    // One depth in both themes: the deeper end still carries dark writing.
+    readonly property color gradientTo: Qt.darker(theme.scheme.primary, 1.35)
+    /** The writing on the brand gradient: whichever of white and near-black reads on all of it. */
+    readonly property color ink: App.theme.readableOnGradient(gradientFrom, gradientTo)
 
     implicitHeight: content.implicitHeight + 36
     opacity: anim
@@ -19,8 +24,8 @@ Item {
     HomeGradientBox {
         anchors.fill: parent
         radius: 24
-        from: hero.theme.scheme.primary
-        to: Qt.darker(hero.theme.scheme.primary, hero.theme.dark ? 1.5 : 1.35)
+        from: hero.gradientFrom
+        to: hero.gradientTo
     }
 
     component Pill: Rectangle {
@@ -32,7 +37,7 @@ Item {
         Label {
             id: pillLabel
             anchors.centerIn: parent
-            color: "white"
+            color: hero.ink
             font.pixelSize: 12
             font.weight: Font.DemiBold
         }
@@ -41,10 +46,10 @@ Item {
         property string icon
         property string value
         spacing: 4
-        IconGlyph { name: parent.icon; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+        IconGlyph { name: parent.icon; size: 16; color: hero.ink; anchors.verticalCenter: parent.verticalCenter }
         Label {
             text: parent.value
-            color: "white"
+            color: hero.ink
             font.pixelSize: 14
             font.weight: Font.DemiBold
             anchors.verticalCenter: parent.verticalCenter
@@ -72,7 +77,7 @@ Item {
                 anchors.centerIn: parent
                 visible: picture.status !== Image.Ready
                 text: hero.ctrl.heroBasHarf
-                color: "white"
+                color: hero.ink
                 font.pixelSize: 24
                 font.weight: Font.Bold
             }
@@ -112,7 +117,7 @@ Item {
                 text: hero.ctrl.heroAd
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "white"
+                color: hero.ink
                 font.pixelSize: 22
                 font.weight: Font.Bold
             }

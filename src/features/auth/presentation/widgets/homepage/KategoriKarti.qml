@@ -16,6 +16,8 @@ AbstractButton {
     property real anim: 1
     readonly property bool kullanilamaz: kategori.kullanilamaz === true
     readonly property var theme: App.theme.current
+    /** The writing and icons: white or near-black, whichever reads on the card's gradient. */
+    readonly property color ink: (theme.dark ? kategori.darkText : kategori.lightText) || "white"
 
     objectName: "kategoriKarti_" + (kategori.id || "")
     focusPolicy: Qt.StrongFocus
@@ -43,7 +45,8 @@ AbstractButton {
             IconGlyph {
                 name: card.kategori.icon || ""
                 size: 110
-                color: Qt.rgba(1, 1, 1, 0.14)
+                // Away from the writing's colour, so that text over it still reads.
+                color: card.ink.hslLightness > 0.5 ? Qt.rgba(0, 0, 0, 0.14) : Qt.rgba(1, 1, 1, 0.14)
                 // Cut by the bottom edge only: the card's rounded corners stay clean.
                 x: card.mirrored ? 20 : parent.width - width - 20
                 y: parent.height - 84
@@ -52,7 +55,8 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: 20
-            color: "white"
+            // The veil moves the card away from its writing: dark under white writing, light under dark.
+            color: card.ink.hslLightness > 0.5 ? "black" : "white"
             opacity: card.visualFocus ? 0.16 : card.hovered ? 0.08 : 0
             border.width: card.visualFocus ? 2 : 0
             border.color: "white"
@@ -82,7 +86,7 @@ AbstractButton {
                 IconGlyph {
                     name: card.kategori.icon || ""
                     size: 26
-                    color: "white"
+                    color: card.ink
                 }
                 Label {
                     Layout.fillWidth: true
@@ -90,7 +94,7 @@ AbstractButton {
                     text: card.kategori.title || ""
                     elide: Text.ElideRight
                     maximumLineCount: 1
-                    color: "white"
+                    color: card.ink
                     font.pixelSize: 19
                     font.weight: Font.Bold
                 }
@@ -102,7 +106,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: Qt.rgba(1, 1, 1, 0.9)
+                color: card.ink
                 font.pixelSize: 13
             }
         }

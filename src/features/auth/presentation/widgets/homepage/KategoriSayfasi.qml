@@ -9,6 +9,8 @@ RoutePage {
     id: page
     objectName: "kategoriSayfasi"
     readonly property var theme: App.theme.current
+    /** The header's writing: white or near-black, whichever reads on its gradient. */
+    readonly property color ink: theme.dark ? ctrl.darkText : ctrl.lightText
     initialFocus: list.count > 0 ? null : backButton
 
     KategoriSayfasiController {
@@ -48,10 +50,10 @@ RoutePage {
                 implicitHeight: 48
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
-                ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+                ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
                 Accessible.name: ToolTip.text
                 onClicked: ctrl.geri()
-                contentItem: IconGlyph { name: backButton.mirrored ? "arrow_forward" : "arrow_back"; size: 24; color: "white" }
+                contentItem: IconGlyph { name: backButton.mirrored ? "arrow_forward" : "arrow_back"; size: 24; color: page.ink }
                 background: Rectangle {
                     radius: 24
                     color: "white"
@@ -70,7 +72,7 @@ RoutePage {
                     minimumPixelSize: 12
                     font.pixelSize: 24
                     font.weight: Font.Bold
-                    color: "white"
+                    color: page.ink
                 }
                 Label {
                     Layout.fillWidth: true
@@ -79,10 +81,10 @@ RoutePage {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
                     font.pixelSize: 14
-                    color: Qt.rgba(1, 1, 1, 0.9)
+                    color: page.ink
                 }
             }
-            IconGlyph { name: ctrl.icon; size: 36; color: Qt.rgba(1, 1, 1, 0.6) }
+            IconGlyph { name: ctrl.icon; size: 36; color: Qt.rgba(page.ink.r, page.ink.g, page.ink.b, 0.6) }
         }
     }
 
@@ -137,7 +139,8 @@ RoutePage {
                     iconName: entry.modelData.icon || ""
                     title: entry.modelData.title || ""
                     subtitle: entry.modelData.subtitle || ""
-                    accent: ctrl.light1
+                    // The category's hue in a tone that reads as text on the card.
+                    accent: App.theme.readableTone(ctrl.light1, page.theme.scheme.surface)
                     kullanilamaz: entry.modelData.kullanilamaz === true
                     bugun: entry.modelData.bugun === true
                     anim: page.modulAnim(entry.index)

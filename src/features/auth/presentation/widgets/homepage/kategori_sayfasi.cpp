@@ -76,6 +76,16 @@ QColor KategoriSayfasiController::dark2() const
     return Kategoriler::bul(m_id).darkGradient.second;
 }
 
+QColor KategoriSayfasiController::lightText() const
+{
+    return Kategoriler::bul(m_id).lightText();
+}
+
+QColor KategoriSayfasiController::darkText() const
+{
+    return Kategoriler::bul(m_id).darkText();
+}
+
 bool KategoriSayfasiController::misafir() const
 {
     return AuthRepository::misafirMi();

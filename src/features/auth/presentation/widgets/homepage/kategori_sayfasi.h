@@ -28,6 +28,9 @@ class KategoriSayfasiController : public QObject
     Q_PROPERTY(QColor light2 READ light2 NOTIFY changed)
     Q_PROPERTY(QColor dark1 READ dark1 NOTIFY changed)
     Q_PROPERTY(QColor dark2 READ dark2 NOTIFY changed)
+    /** The writing on the header's light and dark gradient. */
+    Q_PROPERTY(QColor lightText READ lightText NOTIFY changed)
+    Q_PROPERTY(QColor darkText READ darkText NOTIFY changed)
     /**
      * The list, in order: the module cards, then (administrators only) the heading and the
      * administrator cards. An entry has `tur` ("modul" or "baslik"), `index` (its position) and,
@@ -51,6 +54,8 @@ public:
     QColor light2() const;
     QColor dark1() const;
     QColor dark2() const;
+    QColor lightText() const;
+    QColor darkText() const;
     QVariantList girdiler() const;
     bool misafir() const;
 

@@ -1,6 +1,7 @@
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
 
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "core/theme/color_contrast.h"
 #include "l10n/app_localizations.h"
 
 namespace {
@@ -21,6 +22,16 @@ ModulTanimi modul(const char *icon, KatalogMetni title, KatalogMetni subtitle, c
 }
 
 } // namespace
+
+QColor KategoriTanimi::lightText() const
+{
+    return color_contrast::readableOn(lightGradient.first, lightGradient.second);
+}
+
+QColor KategoriTanimi::darkText() const
+{
+    return color_contrast::readableOn(darkGradient.first, darkGradient.second);
+}
 
 QList<KategoriTanimi> Kategoriler::liste()
 {
@@ -64,7 +75,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     horen.icon = QStringLiteral("headphones_rounded");
     horen.title = m("katHoren", QStringLiteral("Hören"));
     horen.subtitle = m("katHorenDesc", QStringLiteral("Listening library"));
-    horen.lightGradient = g("#6366F1", "#4F46E5");
+    horen.lightGradient = g("#5D5FEF", "#4F46E5");
     horen.darkGradient = g("#4338CA", "#3730A3");
     horen.route = QStringLiteral("/hoeren_calisma");
     list.append(horen);
@@ -74,7 +85,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     ogren.icon = QStringLiteral("school_outlined");
     ogren.title = m("katOgren", QStringLiteral("Learn"));
     ogren.subtitle = m("katOgrenDesc", QStringLiteral("Lessons, dictionary, grammar"));
-    ogren.lightGradient = g("#8B5CF6", "#7C3AED");
+    ogren.lightGradient = g("#7C3AED", "#6D28D9");
     ogren.darkGradient = g("#6D28D9", "#5B21B6");
     ogren.modules = {
         modul("menu_book_outlined", m("dersTipiGramer", QStringLiteral("Grammar")),
@@ -111,7 +122,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     entegrasyon.icon = QStringLiteral("public_outlined");
     entegrasyon.title = m("sectionEntegrasyon", QStringLiteral("Integration"));
     entegrasyon.subtitle = m("katEntegrasyonDesc", QStringLiteral("Germany & daily life guide"));
-    entegrasyon.lightGradient = g("#10B981", "#059669");
+    entegrasyon.lightGradient = g("#10B981", "#0BA673");
     entegrasyon.darkGradient = g("#047857", "#065F46");
     const KatalogMetni rehberAciklama = m("dersTipiEntegrasyonAciklama", QStringLiteral("Integration and daily life"));
     entegrasyon.modules = {
@@ -129,7 +140,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     oyun.icon = QStringLiteral("extension");
     oyun.title = m("katOyun", QStringLiteral("Games"));
     oyun.subtitle = m("katOyunDesc", QStringLiteral("Practice while having fun"));
-    oyun.lightGradient = g("#EC4899", "#DB2777");
+    oyun.lightGradient = g("#DB2777", "#BE185D");
     oyun.darkGradient = g("#BE185D", "#9D174D");
     oyun.route = QStringLiteral("/kelime_eslestirme_oyunu");
     oyun.adminOpensPage = true;

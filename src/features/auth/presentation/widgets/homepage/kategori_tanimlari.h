@@ -32,6 +32,9 @@ struct KategoriTanimi
     KatalogMetni subtitle;
     std::pair<QColor, QColor> lightGradient;
     std::pair<QColor, QColor> darkGradient;
+    /** The colour of the card's writing and icons on its light and its dark gradient. */
+    QColor lightText() const;
+    QColor darkText() const;
     /** The direct route, or empty. */
     QString route;
     /** An administrator gets the category page instead of the direct route. */

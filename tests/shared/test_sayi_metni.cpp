@@ -1,0 +1,72 @@
+// Numbers, percentages and dates as each interface language writes them, and the isolation
+// that keeps left-to-right figures and German sentences in order inside Arabic lines.
+
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
+#include "shared/presentation/sayi_metni.h"
+#include "shared/presentation/yon_metni.h"
+#include "shared/presentation/yuzde_metni.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+TEST(SayiMetni, EachLanguageWritesDecimalsPercentagesAndDatesItsWay)
+{
+    const QDate tarih(2026, 3, 7);
+    const struct
+    {
+        const char *dil;
+        const char *ondalik; // 0.5 with one decimal
+        const char *puan; // 7.43 with one decimal, as in "7,4/10"
+        const char *yuzde; // 82 %
+        bool isaretOnde;
+        const char *kisaTarih;
+        const char *gunAy;
+    } rows[] = {
+        {"tr", "0,5", "7,4", "%82", true, "7.03.2026", "7.03"},
+        {"de", "0,5", "7,4", "82 %", false, "07.03.26", "07.03"},
+        {"en", "0.5", "7.4", "82%", false, "3/7/26", "3/7"},
+        {"pl", "0,5", "7,4", "82%", false, "7.03.2026", "7.03"},
+        {"ro", "0,5", "7,4", "82%", false, "07.03.2026", "07.03"},
+        {"ru", "0,5", "7,4", "82%", false, "07.03.2026", "07.03"},
+        {"uk", "0,5", "7,4", "82%", false, "07.03.26", "07.03"},
+        // Arabic keeps the plain digits of the rest of the interface, and the point with them.
+        {"ar", "0.5", "7.4", "82%", false, "7\u200F/3\u200F/2026", "7\u200F/3"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.dil);
+        const auto texts = lookupAppLocalizations(QString::fromLatin1(row.dil));
+        ASSERT_TRUE(texts);
+        EXPECT_EQ(sayi::ondalik(0.5, 1, texts.get()), QString::fromUtf8(row.ondalik));
+        EXPECT_EQ(sayi::ondalik(7.43, 1, texts.get()), QString::fromUtf8(row.puan));
+        EXPECT_EQ(yuzde::metin(82, texts.get()), QString::fromUtf8(row.yuzde));
+        EXPECT_EQ(yuzde::isaretOnde(texts.get()), row.isaretOnde);
+        EXPECT_EQ(sayi::kisaTarih(tarih, texts.get()), QString::fromUtf8(row.kisaTarih));
+        EXPECT_EQ(sayi::gunAy(tarih, texts.get()), QString::fromUtf8(row.gunAy));
+        EXPECT_EQ(sayi::ondalik(1234.5, 1, texts.get()).count(QLatin1Char('1')), 1) << "no group separator";
+    }
+}
+
+TEST(SayiMetni, WithoutACatalogueFiguresKeepTheirPlainForm)
+{
+    EXPECT_EQ(sayi::ondalik(7.43, 1, nullptr), QStringLiteral("7.4"));
+    EXPECT_EQ(sayi::ondalik(10.0, 1, nullptr), QStringLiteral("10.0"));
+    EXPECT_EQ(sayi::kisaTarih(QDate(2026, 3, 7), nullptr), QStringLiteral("7.3.2026"));
+    EXPECT_EQ(sayi::gunAy(QDate(2026, 3, 17), nullptr), QStringLiteral("17/3"));
+    EXPECT_TRUE(yuzde::isaretOnde(nullptr));
+}
+
+TEST(YonMetni, FiguresAndGermanSentencesAreIsolatedLeftToRight)
+{
+    EXPECT_EQ(yon::soldanSaga(QStringLiteral("0 / 116")), QStringLiteral("\u2066" "0 / 116" "\u2069"));
+    EXPECT_EQ(yon::soldanSaga(QString()), QString());
+    // The catalogue's Arabic texts isolate what runs left to right: figures with spaced slashes
+    // and the German the learner typed or has to read.
+    const auto ar = lookupAppLocalizations(u"ar");
+    EXPECT_TRUE(ar->wordProgress(0, 116).contains(QStringLiteral("\u2066" "0 / 116" "\u2069")));
+    EXPECT_TRUE(ar->youTyped(QStringLiteral("Trinkst du Kaffee oder Tee?"))
+                    .contains(QStringLiteral("\u2066Trinkst du Kaffee oder Tee?\u2069")));
+    EXPECT_TRUE(ar->prufungCorrectIs(QStringLiteral("der Hund")).contains(QStringLiteral("\u2066der Hund\u2069")));
+    // Other languages run left to right already and get no marks.
+    EXPECT_FALSE(lookupAppLocalizations(u"de")->wordProgress(0, 116).contains(QChar(0x2066)));
+}

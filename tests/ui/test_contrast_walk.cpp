@@ -1,0 +1,197 @@
+// Every text and icon the screens show reads against what is drawn behind it, in the light and
+// in the dark theme: each visible text item of a page is measured on the rendered window (its
+// colour, faded by the opacity of its items, against the colour that fills most of its box) and
+// needs 4.5:1, large text (24 px, or 18.66 px bold) and icons 3:1. Inactive items (disabled,
+// or dimmed below 70 % as "coming soon") are exempt, as the guidelines exempt them.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "core/services/popup_host.h"
+#include "core/theme/color_contrast.h"
+#include "core/theme/theme_provider.h"
+#include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QDir>
+#include <cstdlib>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using ui_test::AppRun;
+
+namespace {
+
+struct Finding
+{
+    QString where;
+    double ratio;
+    double needed;
+};
+
+double effectiveOpacity(const QQuickItem *item)
+{
+    double o = 1;
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        o *= i->opacity();
+    return o;
+}
+
+/** The part of \a item the window shows: its box cut by every clipping ancestor and the window. */
+QRectF shownRect(const QQuickItem *item, const QSizeF &window)
+{
+    QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->clip())
+            r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+    }
+    return r & QRectF(QPointF(0, 0), window);
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 48;
+}
+
+/**
+ * The colour that fills most of \a rect in \a frame apart from the writing itself (pixels near
+ * \a ink, when given): the background the text stands on.
+ */
+QColor mostFrequent(const QImage &frame, const QRect &rect, const QColor *ink)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = rect & frame.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = frame.pixel(x, y) | 0xFF000000u;
+            if (!ink || !near(c, ink->rgb()))
+                ++counts[c];
+        }
+    }
+    if (counts.isEmpty())
+        return QColor();
+    QRgb best = 0xFFFFFFFF;
+    int bestCount = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QString &page,
+           std::vector<Finding> &out)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return;
+    const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextEdit")
+        || item->inherits("QQuickTextInput");
+    if (isText) {
+        const QString text = item->property("text").toString().trimmed();
+        const double opacity = effectiveOpacity(item);
+        const QRectF shown = shownRect(item, window);
+        QColor colour = item->property("color").value<QColor>();
+        // A faint mark (below 30 % opacity) is decoration, which needs no contrast.
+        if (!text.isEmpty() && opacity >= 0.7 && colour.alphaF() >= 0.3 && shown.width() >= 4 && shown.height() >= 4) {
+            colour.setAlphaF(float(colour.alphaF() * opacity));
+            const QFont font = item->property("font").value<QFont>();
+            const bool icon = font.family() == QLatin1String("Material Icons");
+            const double px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
+            const bool large = px >= 24 || (px >= 18.66 && font.weight() >= QFont::Bold);
+            const double needed = icon || large ? color_contrast::kControl : color_contrast::kText;
+            // The writing as drawn: over what it stands on, first guessed from the box's most common colour.
+            const QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            const QColor drawn = color_contrast::over(colour, guess);
+            QColor background = mostFrequent(frame, shown.toAlignedRect(), &drawn);
+            if (!background.isValid())
+                background = guess; // nothing but the writing's own colour: it reads at 1:1
+            const double ratio = color_contrast::ratio(color_contrast::over(colour, background), background);
+            if (ratio + 1e-6 < needed) {
+                QStringList path;
+                for (const QQuickItem *i = item; i && path.size() < 4; i = i->parentItem()) {
+                    if (!i->objectName().isEmpty() || i == item)
+                        path.prepend(i->objectName().isEmpty() ? QString::fromLatin1(i->metaObject()->className())
+                                                               : i->objectName());
+                }
+                const QString name = path.join(QLatin1Char('/'));
+                out.push_back({page + QStringLiteral(": ") + name + QStringLiteral(" \"") + text.left(32)
+                                   + QStringLiteral("\" ") + colour.name(QColor::HexArgb) + QStringLiteral(" on ")
+                                   + background.name(),
+                               ratio, needed});
+            }
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        audit(child, frame, window, page, out);
+}
+
+} // namespace
+
+TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    await(run.client().auth()->signUp(backend_test::uniqueEmail(QStringLiteral("contrast")), ui_test::kPassword));
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    run.openOn(QStringLiteral("/homepage"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+
+    const QStringList routes{
+        QStringLiteral("/homepage"),
+        QStringLiteral("/istatistikler"),
+        QStringLiteral("/lernpfad"),
+        QStringLiteral("/cumlede_kelime_calisma"),
+        QStringLiteral("/anlamdan_kelimeye_calisma"),
+        QStringLiteral("/artikel_calisma"),
+        QStringLiteral("/cumle_siralama_calisma"),
+        QStringLiteral("/tempus_belirleme_calisma"),
+        QStringLiteral("/cumle_ogesi_belirleme_calisma"),
+        QStringLiteral("/mini_gramer_hub"),
+        QStringLiteral("/profil"),
+    };
+    std::vector<Finding> findings;
+    for (const QSize size : {QSize(400, 700), QSize(1920, 1080)})
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")})
+    for (const bool dark : {false, true}) {
+        run.window()->resize(size);
+        await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+        await(run.state().themeProvider()->setThemeMode(dark ? ThemeProvider::ThemeMode::Dark
+                                                             : ThemeProvider::ThemeMode::Light));
+        for (const QString &route : routes) {
+            run.state().navigator()->pushNamedAndRemoveUntil(route);
+            ASSERT_TRUE(waitUntil([&] {
+                QQuickItem *page = run.currentPage();
+                return page && page->property("routeEntry").value<RouteEntry *>()
+                    && page->property("routeEntry").value<RouteEntry *>()->name() == route;
+            })) << route.toStdString();
+            // Entrance animations and the first loads settle.
+            QTest::qWait(1500);
+            while (run.state().popups()->openCount() > 0) {
+                run.state().popups()->openRequests().constLast()->close();
+                QTest::qWait(300);
+            }
+            const QImage frame = run.window()->grabWindow();
+            const QString look = language + (dark ? QStringLiteral("_dark_") : QStringLiteral("_light_"))
+                + QString::number(size.width());
+            frame.save(QStringLiteral(SCREENSHOT_DIR "/contrast") + QString(route).replace(QLatin1Char('/'), QLatin1Char('_'))
+                       + QLatin1Char('_') + look + QStringLiteral(".png"));
+            audit(run.currentPage(), frame, run.window()->size(), route + QLatin1Char(' ') + look, findings);
+        }
+    }
+    QStringList lines;
+    for (const Finding &f : findings)
+        lines << f.where + QStringLiteral(" reads at ") + QString::number(f.ratio, 'f', 2) + QStringLiteral(":1, needs ")
+                + QString::number(f.needed, 'f', 1);
+    EXPECT_TRUE(findings.empty()) << findings.size() << " text(s) below the contrast they need:\n"
+                                  << lines.join(QLatin1Char('\n')).toStdString();
+}
