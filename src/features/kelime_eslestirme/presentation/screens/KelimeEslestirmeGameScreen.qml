@@ -13,6 +13,10 @@ RoutePage {
     readonly property color amber: "#FFB300"
     readonly property color indigo: "#3F51B5"
 
+    // The bar has no way back: during a game, Back asks whether to end it, like the end button.
+    interceptsBack: ctl.gorunum === "playing"
+    onBackRequested: ctl._oyunuBitirOnayi()
+
     KelimeEslestirmeGameController {
         id: ctl
         provider: page.routeEntry ? page.routeEntry.arguments : null
@@ -130,6 +134,12 @@ RoutePage {
                     Item { Layout.fillWidth: true }
                     ToolButton {
                         objectName: "keDurdur"
+                        background: Rectangle {
+                            implicitWidth: 40
+                            implicitHeight: 40
+                            radius: 20
+                            color: parent.down ? Qt.rgba(0, 0, 0, 0.12) : parent.hovered || parent.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                        }
                         ToolTip.visible: hovered
                         ToolTip.text: page.provider && page.provider.paused ? L10n.t.resume : L10n.t.pause
                         Accessible.name: ToolTip.text
@@ -142,6 +152,12 @@ RoutePage {
                     }
                     ToolButton {
                         objectName: "keBitir"
+                        background: Rectangle {
+                            implicitWidth: 40
+                            implicitHeight: 40
+                            radius: 20
+                            color: parent.down ? Qt.rgba(0, 0, 0, 0.12) : parent.hovered || parent.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                        }
                         ToolTip.visible: hovered
                         ToolTip.text: L10n.t ? L10n.t.endGame : "Oyunu Bitir"
                         Accessible.name: ToolTip.text
@@ -458,15 +474,41 @@ RoutePage {
                     Layout.preferredWidth: 1
                     text: L10n.t.goBack
                     onClicked: App.navigator.pop()
+                    contentItem: Label {
+                        text: parent.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.bold: true
+                        color: page.indigo
+                    }
+                    background: Rectangle {
+                        implicitHeight: 44
+                        radius: 12
+                        color: parent.down ? Qt.rgba(page.indigo.r, page.indigo.g, page.indigo.b, 0.1) : "transparent"
+                        border.width: parent.visualFocus ? 2 : 1.5
+                        border.color: page.indigo
+                    }
                 }
                 Button {
                     objectName: "keYeniden"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: L10n.t.restart
-                    palette.button: page.indigo
-                    palette.buttonText: "white"
                     onClicked: ctl.yenidenBaslat()
+                    contentItem: Label {
+                        text: parent.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.bold: true
+                        color: "white"
+                    }
+                    background: Rectangle {
+                        implicitHeight: 44
+                        radius: 12
+                        color: parent.down ? Qt.darker(page.indigo, 1.15) : page.indigo
+                        border.width: parent.visualFocus ? 2 : 0
+                        border.color: page.theme.scheme.primary
+                    }
                 }
             }
         }

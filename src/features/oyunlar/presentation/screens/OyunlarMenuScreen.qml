@@ -99,9 +99,10 @@ RoutePage {
     GridLayout {
         id: grid
         anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 20
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Two cells side by side, 20 from the edges; on a wide window the grid keeps a card's size.
+        width: Math.min(parent.width - 40, 560)
         columns: 2
         columnSpacing: 16
         rowSpacing: 16
