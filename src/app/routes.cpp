@@ -43,6 +43,10 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/ayarlar"), {QStringLiteral("SettingsScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/profil"), {QStringLiteral("ProfileScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/yardim"), {QStringLiteral("HelpScreen.qml"), {}, {}, {}});
+    // The games menu and the word-matching game's set-up (its game screen is pushed as a page with
+    // the game's state holder, which lives with that page).
+    routes.add(QStringLiteral("/oyunlar"), {QStringLiteral("OyunlarMenuScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
 }
 
 } // namespace quillavar

@@ -1,0 +1,144 @@
+// The word-matching game as a learner plays it in the application's window, on the local backend:
+// home → Games → the set-up wizard → the game → the result → back to the wizard. Screenshots of
+// set-up, play and result; no QML warning on the way.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui_test;
+using namespace Qt::StringLiterals;
+using testing_support::waitUntil;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+/** The card of a column (prefix "keAlmanca_" or "keCeviri_") that shows \a text. */
+QQuickItem *kart(AppRun &run, const QString &onEk, const QString &text)
+{
+    for (int i = 0; i < 10; ++i) {
+        QQuickItem *item = run.item(onEk + QString::number(i));
+        if (item && item->property("label").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(KelimeEslestirmeEkran, FromHomeThroughTheWizardToAGameItsResultAndBack)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+
+        // A guest's Games card opens the word-matching game's set-up at once.
+        run.click(run.waitForItem(u"kategoriKarti_oyun"_s));
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+        QTest::qWait(400);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_ayar_presetler"_s)));
+        run.click(run.waitForItem(u"preset_easy"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+
+        // Level and word type: the button waits for both.
+        ASSERT_NE(run.waitForItem(u"keSeviye_A1"_s), nullptr);
+        run.click(run.waitForItem(u"keSeviye_A1"_s));
+        QQuickItem *ileri = run.waitForItem(u"wizardNext"_s);
+        EXPECT_FALSE(ileri->isEnabled());
+        run.click(run.waitForItem(u"keTur_NOUN"_s));
+        EXPECT_TRUE(ileri->isEnabled());
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_ayar_seviye"_s)));
+        run.click(ileri);
+        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_ayar_sayilar"_s)));
+        run.click(run.waitForItem(u"wizardNext"_s));
+
+        // The game: three pairs a stage from the backend.
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
+        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
+        ASSERT_NE(oyun, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+        EXPECT_EQ(oyun->modName(), u"easy"_s);
+        EXPECT_EQ(oyun->seviye, u"A1"_s);
+        EXPECT_EQ(oyun->kelimeTuru, u"NOUN"_s);
+        EXPECT_EQ(oyun->dil, u"tr"_s);
+        ASSERT_EQ(oyun->turCiftleri().size(), 3);
+        ASSERT_NE(run.waitForItem(u"keAlmanca_0"_s), nullptr);
+
+        // A correct pair by mouse, then a wrong one.
+        const QList<KelimeCifti> tur = oyun->turCiftleri();
+        run.click(kart(run, u"keAlmanca_"_s, tur[0].almanca));
+        run.click(kart(run, u"keCeviri_"_s, tur[0].ceviri));
+        EXPECT_EQ(oyun->score(), 10);
+        EXPECT_TRUE(kart(run, u"keAlmanca_"_s, tur[0].almanca)->property("matched").toBool());
+        run.click(kart(run, u"keAlmanca_"_s, tur[1].almanca));
+        run.click(kart(run, u"keCeviri_"_s, tur[2].ceviri));
+        EXPECT_TRUE(kart(run, u"keCeviri_"_s, tur[2].ceviri)->property("wrong").toBool());
+        EXPECT_EQ(oyun->livesLeft(), 6);
+        QTest::qWait(150);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_oyun"_s)));
+        ASSERT_TRUE(waitUntil([&] { return !oyun->inputLocked(); }));
+
+        // Pausing hides the cards.
+        run.click(run.waitForItem(u"keDurdur"_s));
+        EXPECT_TRUE(run.waitForItem(u"kePausePaneli"_s) != nullptr);
+        run.click(run.waitForItem(u"keDevam"_s));
+        EXPECT_FALSE(oyun->paused());
+
+        // Ended in the first stage: lost, with the missed word listed.
+        oyun->_oyunuBitir();
+        ASSERT_NE(run.waitForItem(u"keSonucBaslik"_s), nullptr);
+        EXPECT_EQ(run.item(u"keSonucBaslik"_s)->property("text").toString(), texts(run).gameOver());
+        EXPECT_FALSE(run.item(u"kePerfectClear"_s)->isVisible());
+        EXPECT_TRUE(run.item(u"keKacirilanlar"_s)->isVisible());
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_sonuc"_s)));
+
+        // Restart plays again with the same settings; Back returns to the wizard's last step.
+        run.click(run.waitForItem(u"keYeniden"_s));
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000));
+        EXPECT_EQ(oyun->livesLeft(), 7);
+        oyun->_oyunuBitir();
+        run.click(run.waitForItem(u"keSonucGeri"_s));
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+        EXPECT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(KelimeEslestirmeEkran, TheGamesMenuOpensTheWordMatchingGame)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(u"/oyunlar"_s);
+        ASSERT_TRUE(run.waitForPage(u"oyunlarMenuScreen"_s));
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"oyunlar_menu"_s)));
+        run.click(run.waitForItem(u"oyunKartiEslestirme"_s));
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
