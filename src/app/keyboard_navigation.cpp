@@ -35,6 +35,9 @@ KeyboardNavigation::KeyboardNavigation(Navigator *navigator, PopupHost *popups, 
     , m_navigator(navigator)
     , m_popups(popups)
 {
+    m_hiddenFocusCheck.setSingleShot(true);
+    m_hiddenFocusCheck.setInterval(kHiddenFocusDelayMs);
+    connect(&m_hiddenFocusCheck, &QTimer::timeout, this, &KeyboardNavigation::moveHiddenFocus);
 }
 
 void KeyboardNavigation::attach(QQuickWindow *window)
@@ -105,22 +108,32 @@ void KeyboardNavigation::onFocusChanged()
     if (!m_window)
         return;
     QQuickItem *focus = m_window->activeFocusItem();
-    // Focus that lands on something hidden (an item of a closed overlay, a loader out of sight)
-    // goes to the first control the learner sees in the nearest shown view around it.
-    if (focus && focus != m_window->contentItem() && !focus->isVisible()) {
-        for (QQuickItem *around = focus->parentItem(); around; around = around->parentItem()) {
-            if (!around->isVisible())
-                continue;
-            if (QQuickItem *target = FocusHelper::firstFocusable(around)) {
-                target->forceActiveFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
-    }
+    // Focus that lands on something hidden is looked at again a moment later (a view that
+    // fades in becomes visible with its first frame); still hidden then, it moves on.
+    m_hiddenFocus = focus && focus != m_window->contentItem() && !focus->isVisible() ? focus : nullptr;
+    if (m_hiddenFocus)
+        m_hiddenFocusCheck.start();
     showsKeyboardFocus(focus, m_keyboardInUse);
     // Only a move of the focus by the keyboard scrolls; a click lands where the user looks.
     if (m_keyboardInUse)
         ensureVisible(focus);
+}
+
+void KeyboardNavigation::moveHiddenFocus()
+{
+    // Still on the same hidden item (an item of a closed overlay, a loader out of sight): the
+    // first control the learner sees in the nearest shown view around it takes the focus.
+    QQuickItem *focus = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!focus || focus != m_hiddenFocus || focus->isVisible())
+        return;
+    for (QQuickItem *around = focus->parentItem(); around; around = around->parentItem()) {
+        if (!around->isVisible())
+            continue;
+        if (QQuickItem *target = FocusHelper::firstFocusable(around)) {
+            target->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void KeyboardNavigation::ensureVisible(QQuickItem *item)

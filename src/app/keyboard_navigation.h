@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <QQuickItem>
@@ -31,6 +32,8 @@ class KeyboardNavigation : public QObject
 public:
     /** Room kept between a control scrolled into view and the edge of its scroll area. */
     static constexpr qreal kScrollMargin = 16;
+    /** How long a focus on a hidden item may wait for the item to show before it moves on. */
+    static constexpr int kHiddenFocusDelayMs = 500;
 
     KeyboardNavigation(Navigator *navigator, PopupHost *popups, QObject *parent = nullptr);
 
@@ -58,9 +61,12 @@ protected:
 private:
     void setKeyboardInUse(bool inUse);
     void onFocusChanged();
+    void moveHiddenFocus();
 
     QPointer<Navigator> m_navigator;
     QPointer<PopupHost> m_popups;
     QPointer<QQuickWindow> m_window;
     bool m_keyboardInUse = false;
+    QPointer<QQuickItem> m_hiddenFocus;
+    QTimer m_hiddenFocusCheck;
 };

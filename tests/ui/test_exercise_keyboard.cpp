@@ -337,6 +337,16 @@ TEST(ExerciseKeyboard, VocabularyTutorialEndsForGoodAndTheTilesTakeTheKeyboard)
         press(*w.run, Qt::Key_Return);
         EXPECT_EQ(overlay(*w.run), nullptr) << "Enter restarted the tour";
         EXPECT_TRUE(waitUntil([&] { return w.view()->hasResult(); }, 5000));
+
+        // On a wide window the question stands in a readable column in the middle.
+        w.run->window()->resize(1920, 1080);
+        for (const char *name : {"v2QuestionCard", "v2NextButton"}) {
+            QQuickItem *part = w.run->item(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            const auto centre = [&] { return part->mapRectToScene(QRectF(0, 0, part->width(), part->height())).center().x(); };
+            EXPECT_TRUE(waitUntil([&] { return part->width() > 300 && part->width() <= 720 && qAbs(centre() - 960) < 12; }))
+                << name << " " << part->width() << " at " << centre();
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
@@ -365,6 +375,13 @@ TEST(ExerciseKeyboard, TheFocusAfterAPageEntryIsOnAShownControlAndTheDashboardSc
             if (QString::fromLatin1(entry.page) == u"istatistikDashboard"_s) {
                 QQuickItem *flick = run.waitForItem(u"istatistikKaydirma"_s, 10000);
                 ASSERT_NE(flick, nullptr);
+                // On a wide window the dashboard is a readable column in the middle.
+                run.window()->resize(1920, 1080);
+                QQuickItem *card = run.waitForItem(u"cefrKarti"_s, 10000);
+                ASSERT_NE(card, nullptr);
+                const auto centre = [&] { return card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).center().x(); };
+                EXPECT_TRUE(waitUntil([&] { return card->width() > 300 && card->width() <= 720 && qAbs(centre() - 960) < 12; }))
+                    << card->width() << " at " << centre();
                 run.window()->resize(400, 700);
                 ASSERT_TRUE(waitUntil([&] { return flick->property("contentHeight").toReal() > flick->height() + 100; }, 10000));
                 const qreal top = flick->property("contentY").toReal();
