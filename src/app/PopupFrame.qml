@@ -42,10 +42,14 @@ Popup {
         open()
     }
 
-    // The content names the control that takes the keyboard focus when it opens.
+    // The content names the control that takes the keyboard focus when it opens; without one,
+    // the first control it shows takes it (never the loader, which shows no mark).
     onOpened: {
-        if (contentLoader.item && contentLoader.item.initialFocus)
+        if (contentLoader.item && contentLoader.item.initialFocus) {
             contentLoader.item.initialFocus.forceActiveFocus()
+            return
+        }
+        FocusHelper.settleIn(contentLoader)
     }
 
     onClosed: {

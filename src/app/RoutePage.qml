@@ -38,10 +38,11 @@ Page {
             return
         }
         _focusWaits = false
-        if (!_focusedOnce && initialFocus)
-            initialFocus.forceActiveFocus()
-        else
-            page.forceActiveFocus()
+        // A guided tour already over the page keeps the keyboard; the page takes it after.
+        FocusHelper.give(!_focusedOnce && initialFocus ? initialFocus : page)
+        // Resting on no control (the page or a scope in it): the first control the page shows
+        // takes it, so that the focus is where the learner can see it.
+        FocusHelper.settleIn(page.contentItem)
         _focusedOnce = true
     }
 

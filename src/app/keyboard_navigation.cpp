@@ -2,6 +2,8 @@
 
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
+#include "shared/presentation/tutorial/coach_mark_helper.h"
+#include "shared/presentation/widgets/focus/focus_helper.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -33,6 +35,9 @@ KeyboardNavigation::KeyboardNavigation(Navigator *navigator, PopupHost *popups, 
     , m_navigator(navigator)
     , m_popups(popups)
 {
+    m_hiddenFocusCheck.setSingleShot(true);
+    m_hiddenFocusCheck.setInterval(kHiddenFocusDelayMs);
+    connect(&m_hiddenFocusCheck, &QTimer::timeout, this, &KeyboardNavigation::moveHiddenFocus);
 }
 
 void KeyboardNavigation::attach(QQuickWindow *window)
@@ -55,21 +60,80 @@ void KeyboardNavigation::setKeyboardInUse(bool inUse)
     if (m_keyboardInUse == inUse)
         return;
     m_keyboardInUse = inUse;
+    if (m_window)
+        showsKeyboardFocus(m_window->activeFocusItem(), m_keyboardInUse);
     Q_EMIT keyboardInUseChanged();
 }
 
 bool KeyboardNavigation::back()
 {
-    if (!m_navigator || !m_navigator->canPop() || (m_popups && m_popups->openCount() > 0))
+    if (m_popups && m_popups->openCount() > 0)
+        return false;
+    // A guided tour counts as a popup: Back skips it and leaves the page where it is.
+    if (CoachMarkTour *tour = CoachMarkTour::runningIn(m_window)) {
+        tour->skip();
+        return true;
+    }
+    if (!m_navigator || !m_navigator->canPop())
         return false;
     return m_navigator->back();
 }
 
+bool KeyboardNavigation::showsKeyboardFocus(QQuickItem *item, bool keyboardInUse)
+{
+    // Controls mark their focus (visualFocus) only when it came by Tab, Backtab or a shortcut.
+    // While the keyboard is in use a focus the views move themselves (page entry, the way
+    // back, a sheet that opens, a new question) is as much the learner's as a Tab, so it gets
+    // the same mark; once the mouse is used the mark goes.
+    if (!item)
+        return false;
+    const int index = item->metaObject()->indexOfProperty("focusReason");
+    if (index < 0)
+        return false;
+    const QMetaProperty property = item->metaObject()->property(index);
+    if (!property.isWritable())
+        return false;
+    const auto reason = Qt::FocusReason(property.read(item).toInt());
+    const bool visual = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    if (keyboardInUse && !visual)
+        return property.write(item, int(Qt::ShortcutFocusReason));
+    if (!keyboardInUse && visual)
+        return property.write(item, int(Qt::OtherFocusReason));
+    return false;
+}
+
 void KeyboardNavigation::onFocusChanged()
 {
+    if (!m_window)
+        return;
+    QQuickItem *focus = m_window->activeFocusItem();
+    // Focus that lands on something hidden is looked at again a moment later (a view that
+    // fades in becomes visible with its first frame); still hidden then, it moves on.
+    m_hiddenFocus = focus && focus != m_window->contentItem() && !focus->isVisible() ? focus : nullptr;
+    if (m_hiddenFocus)
+        m_hiddenFocusCheck.start();
+    showsKeyboardFocus(focus, m_keyboardInUse);
     // Only a move of the focus by the keyboard scrolls; a click lands where the user looks.
-    if (m_window && m_keyboardInUse)
-        ensureVisible(m_window->activeFocusItem());
+    if (m_keyboardInUse)
+        ensureVisible(focus);
+}
+
+void KeyboardNavigation::moveHiddenFocus()
+{
+    // Still on the same hidden item (an item of a closed overlay, a loader out of sight): the
+    // first control the learner sees in the nearest shown view around it takes the focus.
+    QQuickItem *focus = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!focus || focus != m_hiddenFocus || focus->isVisible())
+        return;
+    for (QQuickItem *around = focus->parentItem(); around; around = around->parentItem()) {
+        if (!around->isVisible())
+            continue;
+        if (QQuickItem *target = FocusHelper::firstFocusable(around)) {
+            target->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void KeyboardNavigation::ensureVisible(QQuickItem *item)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <QQuickItem>
@@ -14,8 +15,11 @@ class PopupHost;
  * The keyboard and the extra mouse buttons in the root window: Enter activates the focused
  * button, a control that takes the focus is scrolled into view, and Back (Escape, Alt+Left,
  * the Back key or the mouse's back button) goes back from the top route while no sheet or
- * dialog is open: it closes the route, or asks its page when the page intercepts Back. It also tells the views whether the keyboard is in use, so that they mark the
- * focused control then and not after every click.
+ * dialog is open: it closes the route, or asks its page when the page intercepts Back; a
+ * guided tour counts as such a popup, and Back skips it. It also tells the views whether the
+ * keyboard is in use, so that they mark the focused control then (also where a view moved the
+ * focus itself) and not after every click, and it moves a focus that lands on a hidden item
+ * to the first control shown around it.
  */
 class KeyboardNavigation : public QObject
 {
@@ -28,6 +32,8 @@ class KeyboardNavigation : public QObject
 public:
     /** Room kept between a control scrolled into view and the edge of its scroll area. */
     static constexpr qreal kScrollMargin = 16;
+    /** How long a focus on a hidden item may wait for the item to show before it moves on. */
+    static constexpr int kHiddenFocusDelayMs = 500;
 
     KeyboardNavigation(Navigator *navigator, PopupHost *popups, QObject *parent = nullptr);
 
@@ -40,6 +46,11 @@ public:
     bool back();
     /** Scrolls every scroll area around \a item so that it is in view. */
     static void ensureVisible(QQuickItem *item);
+    /**
+     * Makes the focus mark of the control \a item (its visualFocus) follow whether the keyboard
+     * is in use, whoever moved the focus there; true when it changed the mark.
+     */
+    static bool showsKeyboardFocus(QQuickItem *item, bool keyboardInUse);
 
 Q_SIGNALS:
     void keyboardInUseChanged();
@@ -50,9 +61,12 @@ protected:
 private:
     void setKeyboardInUse(bool inUse);
     void onFocusChanged();
+    void moveHiddenFocus();
 
     QPointer<Navigator> m_navigator;
     QPointer<PopupHost> m_popups;
     QPointer<QQuickWindow> m_window;
     bool m_keyboardInUse = false;
+    QPointer<QQuickItem> m_hiddenFocus;
+    QTimer m_hiddenFocusCheck;
 };

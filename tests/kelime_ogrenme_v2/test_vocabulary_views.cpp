@@ -177,7 +177,7 @@ struct Pencere
     }
     void skipTutorial()
     {
-        if (QQuickItem *skip = run->waitForItem(u"v2CoachSkip"_s, 3000))
+        if (QQuickItem *skip = run->waitForItem(u"coachMarkSkip"_s, 3000))
             run->click(skip);
         QTest::qWait(50);
     }

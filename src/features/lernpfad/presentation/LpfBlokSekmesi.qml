@@ -86,9 +86,10 @@ Flickable {
 
     ColumnLayout {
         id: sutun
-        x: 16
+        // A readable column on wide windows, centred.
+        width: Math.min(sekme.width - 32, 720)
+        x: (sekme.width - width) / 2
         y: 12
-        width: sekme.width - 32
         spacing: 8
 
         LernpfadYenilemeGostergesi { Layout.alignment: Qt.AlignHCenter; ctrl: sekme.ctrl }

@@ -56,10 +56,15 @@ ToolBar {
             size: 24
             color: bar.theme.appBar.foreground
         }
-        background: Rectangle {
-            radius: 24
-            color: bar.theme.appBar.foreground
-            opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: 24
+                color: bar.theme.appBar.foreground
+                opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+            }
+            // In the bar's own text colour, inside the button (the bar's edges are close).
+            FocusRing { control: button; controlRadius: 24; gap: -4; ringColor: bar.theme.appBar.foreground }
         }
     }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quillavar
 
 // The options of a multiple-choice question as rounded tiles, two per row; once the answer
-// is settled the correct tile and a wrong pick are marked and taps stop.
+// is settled the correct tile and a wrong pick are marked and taps stop. A new question puts
+// the keyboard focus on its first tile; the arrow keys move between the tiles.
 Item {
     id: grid
     objectName: "quizAnswerTiles"
@@ -22,8 +23,19 @@ Item {
     property var speakOption: null
     /** AlmancaKelime of the correct option once the answer is settled, else null. */
     property var revealedAnswer: null
+    /** Whether a new set of options takes the keyboard focus to its first tile. */
+    property bool focusFirstOnNewOptions: true
     /** A tile was tapped, with its option map. */
     signal optionSelected(var option)
+
+    /** Gives the first tile the keyboard focus when the options stand open to an answer. */
+    function focusFirstTile() {
+        if (!grid.visible || grid.isLoading || grid.selectedAnswer != null || tileRepeater.count === 0)
+            return false
+        return FocusHelper.give(tileRepeater.itemAt(0))
+    }
+    onOptionsChanged: if (focusFirstOnNewOptions) Qt.callLater(grid.focusFirstTile)
+    onIsLoadingChanged: if (focusFirstOnNewOptions && !isLoading) Qt.callLater(grid.focusFirstTile)
 
     readonly property var theme: ThemeScope.theme
     readonly property var tiles: QuizTiles.tiles(options, selectedAnswer, dontKnowText, revealedAnswer, theme)
@@ -52,6 +64,7 @@ Item {
         rowSpacing: 10
         columnSpacing: 10
         Repeater {
+            id: tileRepeater
             model: grid.tiles
             AbstractButton {
                 id: tile
@@ -66,6 +79,15 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: m.label
                 onClicked: if (!m.isLocked) grid.optionSelected(m.option)
+                Keys.onPressed: (event) => {
+                    const to = FocusHelper.gridStep(tile.index, tileRepeater.count, layout.columns, event.key,
+                                                    tile.LayoutMirroring.enabled)
+                    const next = to >= 0 ? tileRepeater.itemAt(to) : null
+                    if (next && next.activeFocusOnTab) {
+                        next.forceActiveFocus(Qt.TabFocusReason)
+                        event.accepted = true
+                    }
+                }
 
                 // A short pop when the tile becomes the pick.
                 property bool wasSelected: false
@@ -93,6 +115,9 @@ Item {
                         color: tile.m.textColor
                         opacity: tile.m.isLocked ? 0 : tile.down ? 0.12 : (tile.hovered || tile.visualFocus) ? 0.06 : 0
                     }
+                    // The tile's text colour stands out against the tile and, as the tiles
+                    // stand out against the page, against the page around it.
+                    FocusRing { objectName: "quizTileFocus"; control: tile; controlRadius: 20; ringColor: tile.m.textColor }
                 }
                 contentItem: Item {
                     Row {

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Quillavar
 
-// The guided tour over the window: a shade with a window on the current target, the target's
-// title and text beside it, and a skip control. A tap or Enter moves on; Escape skips.
+// The guided tour over the window: a shade with a cut-out around the current target, the
+// target's title and text beside it, and a skip control. A tap, Enter, Space or the forward
+// arrow moves on; Escape (as Back, handled by the window) skips.
 Item {
     id: overlay
     objectName: "coachMarkOverlay"
@@ -16,8 +18,11 @@ Item {
     readonly property var theme: ThemeScope.theme
     readonly property var current: targets.length > index ? targets[index] : null
     readonly property var targetItem: current ? current.target : null
-    readonly property rect hole: targetItem ? targetItem.mapToItem(overlay, 0, 0, targetItem.width, targetItem.height)
-                                            : Qt.rect(0, 0, 0, 0)
+    readonly property var cutOut: CoachMarkHelper.hole(
+        targetItem ? targetItem.mapToItem(overlay, 0, 0, targetItem.width, targetItem.height) : Qt.rect(0, 0, 0, 0),
+        current ? current.shape === "circle" : false)
+    readonly property rect hole: cutOut.rect
+    readonly property real holeRadius: cutOut.radius
     readonly property color shade: Qt.rgba(theme.scheme.primary.r, theme.scheme.primary.g, theme.scheme.primary.b, 0.9)
     /** The writing on the brand shade: near-black, as white on the brand cyan does not read. */
     readonly property color ink: App.theme.readableOn(theme.scheme.primary)
@@ -25,7 +30,6 @@ Item {
     anchors.fill: parent
     z: 10000
     focus: true
-    Component.onCompleted: forceActiveFocus()
 
     function next() {
         if (index + 1 < targets.length)
@@ -39,25 +43,40 @@ Item {
     Keys.onEnterPressed: next()
     Keys.onSpacePressed: next()
     Keys.onRightPressed: next()
+    // The keyboard stays in the tour: Tab goes nowhere behind the shade.
+    Keys.onTabPressed: {}
+    Keys.onBacktabPressed: {}
 
-    // The shade around the hole over the target.
-    Rectangle { x: 0; y: 0; width: overlay.width; height: Math.max(0, overlay.hole.y - 6); color: overlay.shade }
-    Rectangle { x: 0; y: overlay.hole.y + overlay.hole.height + 6; width: overlay.width; height: Math.max(0, overlay.height - y); color: overlay.shade }
-    Rectangle { x: 0; y: overlay.hole.y - 6; width: Math.max(0, overlay.hole.x - 6); height: overlay.hole.height + 12; color: overlay.shade }
-    Rectangle {
-        x: overlay.hole.x + overlay.hole.width + 6
-        y: overlay.hole.y - 6
-        width: Math.max(0, overlay.width - x)
-        height: overlay.hole.height + 12
-        color: overlay.shade
+    // The shade with the cut-out around the target.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            fillRule: ShapePath.OddEvenFill
+            strokeWidth: -1
+            fillColor: overlay.shade
+            PathSvg {
+                readonly property rect h: overlay.hole
+                readonly property real r: overlay.holeRadius
+                path: {
+                    const outer = "M0,0 H" + overlay.width + " V" + overlay.height + " H0 Z "
+                    if (h.width <= 0)
+                        return outer
+                    return outer + "M" + (h.x + r) + "," + h.y + " H" + (h.x + h.width - r)
+                         + " A" + r + "," + r + " 0 0 1 " + (h.x + h.width) + "," + (h.y + r)
+                         + " V" + (h.y + h.height - r) + " A" + r + "," + r + " 0 0 1 " + (h.x + h.width - r) + "," + (h.y + h.height)
+                         + " H" + (h.x + r) + " A" + r + "," + r + " 0 0 1 " + h.x + "," + (h.y + h.height - r)
+                         + " V" + (h.y + r) + " A" + r + "," + r + " 0 0 1 " + (h.x + r) + "," + h.y + " Z"
+                }
+            }
+        }
     }
     Rectangle {
         objectName: "coachMarkHole"
-        x: overlay.hole.x - 6
-        y: overlay.hole.y - 6
-        width: overlay.hole.width + 12
-        height: overlay.hole.height + 12
-        radius: 8
+        x: overlay.hole.x
+        y: overlay.hole.y
+        width: overlay.hole.width
+        height: overlay.hole.height
+        radius: overlay.holeRadius
         color: "transparent"
         border.width: 2
         border.color: overlay.ink
@@ -74,8 +93,7 @@ Item {
         readonly property bool above: overlay.current && overlay.current.align === "top"
         x: 20
         width: Math.min(overlay.width - 40, 420)
-        y: above ? Math.max(20, overlay.hole.y - 26 - implicitHeight)
-                 : Math.min(overlay.height - 20 - implicitHeight, overlay.hole.y + overlay.hole.height + 26)
+        y: CoachMarkHelper.textY(overlay.hole, implicitHeight, overlay.height, above)
         spacing: 6
         Label {
             objectName: "coachMarkTitle"
@@ -110,6 +128,7 @@ Item {
         anchors.margins: 20
         text: overlay.skipLabel
         labelColor: overlay.ink
+        focusPolicy: Qt.NoFocus
         onClicked: if (overlay.tour) overlay.tour.skip()
     }
 }

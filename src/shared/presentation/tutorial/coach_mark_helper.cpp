@@ -1,5 +1,7 @@
 #include "shared/presentation/tutorial/coach_mark_helper.h"
 
+#include "shared/presentation/widgets/focus/focus_helper.h"
+
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -7,9 +9,18 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 Q_LOGGING_CATEGORY(lcCoachMark, "quillavar.coachmark")
 const QUrl kOverlay(QStringLiteral("qrc:/qt/qml/Quillavar/CoachMarkOverlay.qml"));
+
+/** The tours that run, oldest first. */
+QList<CoachMarkTour *> &runningTours()
+{
+    static QList<CoachMarkTour *> tours;
+    return tours;
+}
 } // namespace
 
 CoachMarkTour::CoachMarkTour(QJSValue onFinish, QJSValue onSkip, QObject *parent)
@@ -17,13 +28,72 @@ CoachMarkTour::CoachMarkTour(QJSValue onFinish, QJSValue onSkip, QObject *parent
 {
 }
 
+CoachMarkTour::~CoachMarkTour()
+{
+    runningTours().removeAll(this);
+}
+
+CoachMarkTour *CoachMarkTour::runningIn(const QQuickWindow *window)
+{
+    if (!window)
+        return nullptr;
+    const QList<CoachMarkTour *> &tours = runningTours();
+    for (auto it = tours.crbegin(); it != tours.crend(); ++it) {
+        if (!(*it)->m_done && (*it)->m_window == window)
+            return *it;
+    }
+    return nullptr;
+}
+
+void CoachMarkTour::attach(QQuickItem *context, QQuickItem *overlay)
+{
+    m_context = context;
+    m_overlay = overlay;
+    m_window = context->window();
+    if (!m_returnFocus && m_window)
+        m_returnFocus = m_window->activeFocusItem();
+    runningTours().append(this);
+    // The tour goes with its view: hidden (its page covered or closed), out of the window or gone.
+    connect(context, &QObject::destroyed, this, &CoachMarkTour::abandon);
+    connect(context, &QQuickItem::visibleChanged, this, [this] {
+        if (m_context && !m_context->isVisible())
+            skip();
+    });
+    connect(context, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+        if (window != m_window)
+            skip();
+    });
+    overlay->forceActiveFocus(Qt::OtherFocusReason);
+}
+
 void CoachMarkTour::end(QJSValue &callback)
 {
+    runningTours().removeAll(this);
+    if (m_overlay) {
+        // Out of sight and out of the focus chain at once; deleted with the tour.
+        m_overlay->setVisible(false);
+        m_overlay->setEnabled(false);
+    }
+    restoreFocus();
     if (callback.isCallable()) {
         const QJSValue result = callback.call();
         if (result.isError())
             qCWarning(lcCoachMark).noquote() << "tour callback failed:" << result.toString();
     }
+}
+
+void CoachMarkTour::restoreFocus()
+{
+    QQuickItem *target = m_returnFocus;
+    if (!FocusHelper::isShown(target) || (m_overlay && (target == m_overlay || m_overlay->isAncestorOf(target))))
+        target = nullptr;
+    if (!target && m_context && FocusHelper::isShown(m_context))
+        target = FocusHelper::firstFocusable(m_context);
+    if (!target)
+        return;
+    target->forceActiveFocus(Qt::OtherFocusReason);
+    // A page or a view asked for as a whole: its first shown control, not the container.
+    FocusHelper::settleIn(m_context && FocusHelper::isShown(m_context) ? m_context.data() : target);
 }
 
 void CoachMarkTour::finish()
@@ -46,6 +116,19 @@ void CoachMarkTour::skip()
     Q_EMIT ended();
 }
 
+void CoachMarkTour::abandon()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    runningTours().removeAll(this);
+    if (m_overlay) {
+        m_overlay->setVisible(false);
+        m_overlay->setEnabled(false);
+    }
+    Q_EMIT ended();
+}
+
 CoachMarkHelper::CoachMarkHelper(QObject *parent) : QObject(parent) {}
 
 bool CoachMarkHelper::hasContext(QQuickItem *key)
@@ -56,6 +139,40 @@ bool CoachMarkHelper::hasContext(QQuickItem *key)
 QVariantMap CoachMarkHelper::buildContent(const QString &align, const QString &body, const QString &title)
 {
     return {{QStringLiteral("align"), align}, {QStringLiteral("body"), body}, {QStringLiteral("title"), title}};
+}
+
+QVariantMap CoachMarkHelper::hole(const QRectF &target, bool circle)
+{
+    if (target.width() <= 0 || target.height() <= 0)
+        return {{QStringLiteral("rect"), QRectF()}, {QStringLiteral("radius"), 0.0}};
+    const qreal longer = std::max(target.width(), target.height());
+    const qreal shorter = std::min(target.width(), target.height());
+    // Only a control that is about as wide as high is circled: the circle around a bar would
+    // be as wide as the bar and uncover half the screen.
+    if (circle && longer <= shorter * 1.5) {
+        const qreal r = longer / 2 + kHolePadding;
+        const QPointF c = target.center();
+        return {{QStringLiteral("rect"), QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r)}, {QStringLiteral("radius"), r}};
+    }
+    const QRectF rect = target.adjusted(-kHolePadding, -kHolePadding, kHolePadding, kHolePadding);
+    return {{QStringLiteral("rect"), rect}, {QStringLiteral("radius"), std::min<qreal>(12, rect.height() / 2)}};
+}
+
+qreal CoachMarkHelper::textY(const QRectF &hole, qreal textHeight, qreal areaHeight, bool above)
+{
+    const qreal top = kEdge;
+    const qreal bottom = areaHeight - kSkipRoom;
+    const qreal aboveY = hole.top() - kTextGap - textHeight;
+    const qreal belowY = hole.bottom() + kTextGap;
+    const bool fitsAbove = aboveY >= top;
+    const bool fitsBelow = belowY + textHeight <= bottom;
+    if (above ? fitsAbove : !fitsBelow && fitsAbove)
+        return aboveY;
+    if (fitsBelow)
+        return belowY;
+    // Fits on neither side: inside the area, on the side with more room.
+    const qreal y = hole.top() - top > bottom - hole.bottom() ? top : bottom - textHeight;
+    return std::max(top, y);
 }
 
 CoachMarkTour *CoachMarkHelper::show(QQuickItem *context, const QJSValue &onFinish, const QJSValue &onSkip,
@@ -76,6 +193,11 @@ CoachMarkTour *CoachMarkHelper::show(QQuickItem *context, const QJSValue &onFini
         tour->finish();
         return tour;
     }
+    // One tour at a time over a window: a new one replaces the one that runs.
+    if (CoachMarkTour *running = CoachMarkTour::runningIn(context->window())) {
+        tour->setReturnFocus(running->returnFocus());
+        running->abandon();
+    }
     QQmlComponent component(engine, kOverlay);
     QObject *object = component.createWithInitialProperties(
         {{QStringLiteral("tour"), QVariant::fromValue(tour)},
@@ -91,5 +213,6 @@ CoachMarkTour *CoachMarkHelper::show(QQuickItem *context, const QJSValue &onFini
     }
     overlay->setParentItem(context->window()->contentItem());
     overlay->setParent(tour);
+    tour->attach(context, overlay);
     return tour;
 }

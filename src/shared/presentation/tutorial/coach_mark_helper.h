@@ -3,13 +3,22 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
-/** A running guided tour: the overlay over a window and what it calls when it ends. */
+/**
+ * A running guided tour: the overlay over a window and what it calls when it ends.
+ *
+ * The tour belongs to the view it was started from: when that view leaves the screen (its
+ * page is covered or closed, the view is hidden or destroyed) the tour ends with it, so that no
+ * overlay stays over later screens. While it runs it holds the keyboard; when it ends the
+ * focus goes back where it was (or where the page asked it to go meanwhile).
+ */
 class CoachMarkTour : public QObject
 {
     Q_OBJECT
@@ -17,12 +26,19 @@ class CoachMarkTour : public QObject
     QML_UNCREATABLE("Started by CoachMarkHelper.show")
 public:
     CoachMarkTour(QJSValue onFinish, QJSValue onSkip, QObject *parent = nullptr);
+    ~CoachMarkTour() override;
 
     /** The overlay reached the end of its targets. */
     Q_INVOKABLE void finish();
-    /** The learner skipped; the overlay then closes. */
+    /** The learner skipped (the skip control, Escape or Back); the overlay then closes. */
     Q_INVOKABLE void skip();
     bool isDone() const { return m_done; }
+
+    /** The tour that runs over \a window, if any (the latest one). */
+    static CoachMarkTour *runningIn(const QQuickWindow *window);
+    /** The item that takes the keyboard focus when the tour ends. */
+    void setReturnFocus(QQuickItem *item) { m_returnFocus = item; }
+    QQuickItem *returnFocus() const { return m_returnFocus; }
 
 Q_SIGNALS:
     void finished();
@@ -31,11 +47,20 @@ Q_SIGNALS:
     void ended();
 
 private:
+    friend class CoachMarkHelper;
+    void attach(QQuickItem *context, QQuickItem *overlay);
     void end(QJSValue &callback);
+    /** The view went away: the overlay closes without the callbacks, whose objects may be gone. */
+    void abandon();
+    void restoreFocus();
 
     QJSValue m_onFinish;
     QJSValue m_onSkip;
     bool m_done = false;
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_context;
+    QPointer<QQuickItem> m_overlay;
+    QPointer<QQuickItem> m_returnFocus;
 };
 
 /** Guided tours over views of the window: each target is highlighted in turn with a title and a text. */
@@ -48,10 +73,11 @@ public:
     explicit CoachMarkHelper(QObject *parent = nullptr);
 
     /**
-     * Starts the tour over \a targets (maps of `target` — the item —, `title`, `body` and
-     * `align` — "top" or "bottom", where the text stands) in the window of \a context, with
-     * a shade in the theme's primary colour at 90 % and \a skipLabel on the skip control.
-     * Targets that are not on screen are left out; with none, \a onFinish runs at once.
+     * Starts the tour over \a targets (maps of `target` — the item —, `title`, `body`,
+     * `align` — "top" or "bottom", where the text stands — and optionally `shape`: "circle"
+     * for a round control) in the window of \a context, with a shade in the theme's primary
+     * colour at 90 % and \a skipLabel on the skip control. Targets that are not on screen are
+     * left out; with none, \a onFinish runs at once.
      */
     Q_INVOKABLE static CoachMarkTour *show(QQuickItem *context, const QJSValue &onFinish, const QJSValue &onSkip,
                                            const QString &skipLabel, const QVariantList &targets);
@@ -59,4 +85,27 @@ public:
     Q_INVOKABLE static QVariantMap buildContent(const QString &align, const QString &body, const QString &title);
     /** Whether the view \a key is on screen (in a window, visible, with a size). */
     Q_INVOKABLE static bool hasContext(QQuickItem *key);
+
+    /** Room between a target and the cut-out around it. */
+    static constexpr qreal kHolePadding = 6;
+    /** Room between the cut-out and the text beside it. */
+    static constexpr qreal kTextGap = 16;
+    /** Room kept free at the area's edges (the skip control sits in the bottom one). */
+    static constexpr qreal kEdge = 20;
+    static constexpr qreal kSkipRoom = 64;
+
+    /**
+     * The cut-out around \a target (in the overlay's coordinates): the target's rectangle
+     * grown by kHolePadding, and its corner radius. A round control (\a circle) whose sides
+     * differ little gets a circle around it; anything else — a full-width bar above all — a
+     * rounded rectangle that follows its edges, so that the cut-out never uncovers more than
+     * the target.
+     */
+    Q_INVOKABLE static QVariantMap hole(const QRectF &target, bool circle);
+    /**
+     * Where the text (\a textHeight high) stands beside \a hole in an area \a areaHeight high:
+     * on the side \a above asks for when it fits there, else on the other side, else where it
+     * covers the least of the cut-out. Never over the skip control's room at the bottom.
+     */
+    Q_INVOKABLE static qreal textY(const QRectF &hole, qreal textHeight, qreal areaHeight, bool above);
 };

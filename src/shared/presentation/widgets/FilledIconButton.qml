@@ -42,5 +42,6 @@ Button {
         opacity: button.down ? 0.85 : 1
         border.width: button.visualFocus ? 2 : 0
         border.color: button.theme.scheme.onSurface
+        FocusRing { control: button; controlRadius: 12; ringColor: button.theme.scheme.onSurface }
     }
 }

@@ -99,6 +99,7 @@ SheetSurface {
             opacity: continueButton.down ? 0.85 : 1
             border.width: continueButton.visualFocus ? 2 : 0
             border.color: sheet.theme.scheme.onSurface
+            FocusRing { control: continueButton; controlRadius: 14; ringColor: sheet.theme.scheme.onSurface }
         }
     }
     RowLayout {

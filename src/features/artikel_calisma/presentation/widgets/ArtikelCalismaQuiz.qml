@@ -189,17 +189,44 @@ Item {
             objectName: "artikelButonlari"
             Layout.alignment: Qt.AlignHCenter
             spacing: 12
+            // A new noun puts the keyboard on the first article.
+            function ilkineOdaklan() {
+                if (!ctl.cevaplandi && artikelRepeater.count > 0)
+                    FocusHelper.give(artikelRepeater.itemAt(0))
+            }
+            property string gorulenKelime: ""
+            Connections {
+                target: ctl
+                function onChanged() {
+                    if (ctl.kelime !== butonlar.gorulenKelime) {
+                        butonlar.gorulenKelime = ctl.kelime
+                        Qt.callLater(butonlar.ilkineOdaklan)
+                    }
+                }
+            }
+            Component.onCompleted: { gorulenKelime = ctl.kelime; Qt.callLater(butonlar.ilkineOdaklan) }
             Repeater {
+                id: artikelRepeater
                 model: ["Der", "Die", "Das"]
                 Button {
                     id: artikelButon
                     required property string modelData
+                    required property int index
                     objectName: "artikelButon_" + modelData
                     readonly property string durum: ctl.cevaplandi ? ctl.butonDurumu(modelData) : "normal"
                     enabled: !ctl.cevaplandi
                     text: modelData
                     focus: modelData === "Der"
                     onClicked: ctl.artikelSec(modelData)
+                    Keys.onPressed: (event) => {
+                        const to = FocusHelper.gridStep(index, artikelRepeater.count, artikelRepeater.count, event.key,
+                                                        artikelButon.LayoutMirroring.enabled)
+                        const next = to >= 0 ? artikelRepeater.itemAt(to) : null
+                        if (next && next.enabled) {
+                            next.forceActiveFocus(Qt.TabFocusReason)
+                            event.accepted = true
+                        }
+                    }
                     contentItem: Label {
                         text: artikelButon.text
                         horizontalAlignment: Text.AlignHCenter
@@ -220,6 +247,7 @@ Item {
                         border.width: artikelButon.visualFocus ? 2 : 1
                         border.color: artikelButon.visualFocus ? icerik.t.scheme.primary : icerik.t.scheme.outlineVariant
                         opacity: artikelButon.down ? 0.8 : 1
+                        FocusRing { control: artikelButon; controlRadius: 14; ringColor: kelimeLabel.duz }
                     }
                 }
             }

@@ -45,7 +45,7 @@ AbstractButton {
                 objectName: "bandMetin"
                 Layout.fillWidth: true
                 text: durum.metin
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 color: band.tamam ? band.theme.semantic.success : band.theme.scheme.onSurface
@@ -55,7 +55,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 visible: durum.uyari !== ""
                 text: durum.uyari
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 font.pixelSize: 12
                 color: band.theme.scheme.onSurfaceVariant
             }

@@ -13,6 +13,8 @@ RoutePage {
     readonly property color muted: theme.scheme.onSurfaceVariant
 
     IstatistikDashboardController { id: ctrl }
+    // The arrows, Page Up/Down, Home and End that no control took scroll the dashboard.
+    Keys.onPressed: (event) => { event.accepted = KeyScroll.scroll(flick, event.key) }
     // The dashboard loads once the first frame is out.
     Timer { interval: 0; running: true; onTriggered: ctrl.ilkKare() }
 
@@ -27,11 +29,20 @@ RoutePage {
         visible: ctrl.yukleniyorGoster
     }
 
+    Item {
+        anchors.fill: flick
+        visible: flick.visible
+        FocusRing { objectName: "istatistikKaydirmaOdak"; control: flick; controlRadius: 0; gap: -2; z: 1 }
+        z: 1
+    }
+
     Flickable {
         id: flick
         objectName: "istatistikKaydirma"
         anchors.fill: parent
         visible: !ctrl.yukleniyorGoster
+        // The dashboard takes the keyboard first: the arrows and Page Up/Down scroll it.
+        activeFocusOnTab: true
         contentWidth: width
         contentHeight: Math.max(height + 1, column.implicitHeight + 32)
         boundsBehavior: Flickable.DragOverBounds
@@ -40,9 +51,10 @@ RoutePage {
 
         ColumnLayout {
             id: column
-            x: 16
+            // A readable column on wide windows, centred.
+            width: Math.min(flick.width - 32, 720)
+            x: (flick.width - width) / 2
             y: 16
-            width: flick.width - 32
             spacing: 0
 
             MisafirBanner {

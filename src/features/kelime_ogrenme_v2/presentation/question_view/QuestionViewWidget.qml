@@ -24,33 +24,39 @@ Item {
         look: st.look
     }
 
-    V2CoachMarks {
-        id: tutorial
-        anchors.fill: parent
-        provider: st.provider
-        steps: [
-            { id: "translation_card", target: layout.translationAnchor, circle: false, above: false,
-              title: L10n.t ? V2Metin.t(L10n.t, "translation", "Translation") : "Translation",
-              body: L10n.t ? L10n.t.tutorialStepTranslationBody : "The English meaning of the word you need to find is shown here. Tap the speaker icon to hear it." },
-            { id: "question_card", target: layout.questionAnchor, circle: false, above: false,
-              title: L10n.t ? L10n.t.tutorialStepQuestionTitle : "Sentence",
-              body: L10n.t ? L10n.t.tutorialStepQuestionBody : "The German sentence with a blank. Find the missing word!" },
-            { id: "tts_button", target: layout.ttsAnchor, circle: true, above: true,
-              title: L10n.t ? L10n.t.tutorialStepTtsTitle : "Listen",
-              body: L10n.t ? L10n.t.tutorialStepTtsBody : "Tap here to hear the full sentence pronounced." },
-            { id: "answer_area", target: layout.answerAnchor, circle: false, above: true,
-              title: L10n.t ? L10n.t.tutorialStepAnswerTitle : "Answer",
-              body: L10n.t ? L10n.t.tutorialStepAnswerBody : "Choose the correct answer from the options below." },
-            { id: "new_question_button", target: layout.nextAnchor, circle: true, above: true,
-              title: L10n.t ? L10n.t.tutorialStepNewQuestionTitle : "Next Question",
-              body: L10n.t ? L10n.t.tutorialStepNewQuestionBody : "Tap here to skip or get a new question." }
-        ]
+    // The first-use tutorial: the steps whose anchors are on screen, one after the other, as a
+    // guided tour. Finishing or skipping marks it as shown.
+    readonly property var tutorialSteps: [
+        { target: layout.translationAnchor, align: "bottom",
+          title: L10n.t ? V2Metin.t(L10n.t, "translation", "Translation") : "Translation",
+          body: L10n.t ? L10n.t.tutorialStepTranslationBody : "" },
+        { target: layout.questionAnchor, align: "bottom",
+          title: L10n.t ? L10n.t.tutorialStepQuestionTitle : "Sentence",
+          body: L10n.t ? L10n.t.tutorialStepQuestionBody : "" },
+        { target: layout.ttsAnchor, align: "top", shape: "circle",
+          title: L10n.t ? L10n.t.tutorialStepTtsTitle : "Listen",
+          body: L10n.t ? L10n.t.tutorialStepTtsBody : "" },
+        { target: layout.answerAnchor, align: "top",
+          title: L10n.t ? L10n.t.tutorialStepAnswerTitle : "Answer",
+          body: L10n.t ? L10n.t.tutorialStepAnswerBody : "" },
+        { target: layout.nextAnchor, align: "top", shape: "circle",
+          title: L10n.t ? L10n.t.tutorialStepNewQuestionTitle : "Next Question",
+          body: L10n.t ? L10n.t.tutorialStepNewQuestionBody : "" }
+    ]
+
+    /** Offers the tutorial: automatic only while it was never shown; manual always. */
+    function offerTutorial(automatic) {
+        if (automatic && st.provider && st.provider.coachMarkGosterildi)
+            return
+        const mark = function() { if (st.provider) st.provider.markCoachMarkGosterildi() }
+        CoachMarkHelper.show(root, mark, mark, L10n.t ? L10n.t.onbSkip : "Skip", root.tutorialSteps)
     }
 
     Connections {
         target: st
-        function onFocusAnswerRequested() { layout.answerField.field.forceActiveFocus() }
-        function onTutorialRequested(automatic) { tutorial.offer(automatic) }
+        function onFocusAnswerRequested() { layout.focusAnswer() }
+        function onQuestionLoaded() { layout.focusAnswer() }
+        function onTutorialRequested(automatic) { root.offerTutorial(automatic) }
     }
 
     /** The screen's tutorial entry. */

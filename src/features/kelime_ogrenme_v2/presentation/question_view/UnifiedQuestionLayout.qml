@@ -29,6 +29,14 @@ Item {
     readonly property bool dark: ThemeScope.parentTheme.dark
     readonly property var semantic: theme.semantic
 
+    /** Gives the keyboard focus to the answer the learner sees: the written field or the first tile. */
+    function focusAnswer() {
+        if (writtenField.visible)
+            FocusHelper.give(writtenField.field)
+        else
+            answerTiles.focusFirstTile()
+    }
+
     /** The item named \a name below \a item (the question card's speak button for the tutorial). */
     function findChild(item, name) {
         for (let i = 0; item && i < item.children.length; ++i) {
@@ -83,8 +91,9 @@ Item {
             clip: true
 
             ColumnLayout {
-                width: scroll.availableWidth - 36
-                x: 18
+                // A readable column on wide windows, centred.
+                width: Math.min(scroll.availableWidth - 36, 720)
+                x: (scroll.availableWidth - width) / 2
                 spacing: 0
 
                 Item { implicitHeight: 8 }
@@ -230,6 +239,7 @@ Item {
                         color: layout.theme.scheme.onSurfaceVariant
                     }
                     QuizAnswerTiles {
+                        id: answerTiles
                         objectName: "v2AnswerTiles"
                         visible: !layout.qd || layout.qd.isMultipleChoice
                         Layout.fillWidth: true
@@ -267,11 +277,9 @@ Item {
             Button {
                 id: nextButton
                 objectName: "v2NextButton"
-                anchors.left: parent.left
-                anchors.right: parent.right
+                width: Math.min(parent.width - 36, 720)
+                anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
-                anchors.leftMargin: 18
-                anchors.rightMargin: 18
                 anchors.topMargin: 10
                 enabled: layout.qd && !layout.qd.isLoading
                 onClicked: if (layout.cb) layout.cb.next()

@@ -68,7 +68,12 @@ SheetSurface {
             font.weight: Font.Bold
             color: sheet.theme.scheme.onPrimary
         }
-        background: Rectangle { radius: 12; color: sheet.theme.scheme.primary; implicitHeight: 48 }
+        background: Rectangle {
+            radius: 12
+            color: sheet.theme.scheme.primary
+            implicitHeight: 48
+            FocusRing { control: continueButton; controlRadius: 12; ringColor: sheet.theme.scheme.onSurface }
+        }
     }
     RowLayout {
         objectName: "v2ResultCountdown"

@@ -59,7 +59,9 @@ ColumnLayout {
             border.width: field.activeFocus ? 2 : 1
         }
         onAccepted: view.submitted()
-        Component.onCompleted: forceActiveFocus()
+        // Only a field the learner sees takes the keyboard (a hidden one would swallow the keys
+        // and blink its cursor unseen).
+        Component.onCompleted: if (view.visible) FocusHelper.give(field)
     }
 
     Rectangle {

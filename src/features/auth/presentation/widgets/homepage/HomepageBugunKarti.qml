@@ -41,7 +41,8 @@ Rectangle {
             id: header
             objectName: "bugunKartiBaslik"
             Layout.fillWidth: true
-            implicitHeight: 48
+            // Grows with its text, which wraps on a narrow window rather than being cut.
+            implicitHeight: Math.max(48, implicitContentHeight + 12)
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
             Accessible.role: Accessible.Button
@@ -49,9 +50,13 @@ Rectangle {
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             onClicked: durum.acKapa()
-            background: Rectangle {
-                color: card.theme.scheme.onSurface
-                opacity: header.down ? 0.10 : (header.hovered || header.visualFocus) ? 0.05 : 0
+            background: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    color: card.theme.scheme.onSurface
+                    opacity: header.down ? 0.10 : (header.hovered || header.visualFocus) ? 0.05 : 0
+                }
+                FocusRing { control: header; controlRadius: 12; gap: -2; ringColor: card.theme.scheme.onSurface }
             }
             contentItem: RowLayout {
                 spacing: 10
@@ -67,8 +72,7 @@ Rectangle {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: durum.metin
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: durum.renk === "success" ? card.theme.semantic.success

@@ -61,6 +61,9 @@ AbstractButton {
             border.width: card.visualFocus ? 2 : 0
             border.color: "white"
         }
+        // The white edge alone hardly shows on the light gradients: a ring in the page's
+        // text colour around the card marks the focus against the page.
+        FocusRing { control: card; controlRadius: 20; ringColor: card.theme.scheme.onSurface }
         ComingSoonBadge {
             objectName: "kategoriYakinda_" + (card.kategori.id || "")
             visible: card.kullanilamaz
