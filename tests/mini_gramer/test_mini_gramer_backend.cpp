@@ -314,7 +314,7 @@ protected:
         ekran._cevapla(yanlis ? (soru.dogruIndex + 1) % 4 : soru.dogruIndex);
         ASSERT_TRUE(waitUntil([&] { return !host.openRequests().isEmpty(); }));
         PopupRequest *sheet = host.openRequests().first();
-        ASSERT_EQ(sheet->url().toString(), u"MiniGramerSonucSheet.qml"_s);
+        ASSERT_EQ(sheet->url().fileName(), u"MiniGramerSonucSheet.qml"_s);
         EXPECT_EQ(sheet->properties().value(u"dogru"_s).toBool(), !yanlis);
         sheet->close();
     }
@@ -351,7 +351,7 @@ TEST_F(MiniGramerAkis, APathStepEndsWithAStepDialogAndLeavesTheScreen)
     }
     ASSERT_EQ(host.openRequests().size(), 1);
     PopupRequest *dialog = host.openRequests().first();
-    EXPECT_EQ(dialog->url().toString(), u"StepDoneDialog.qml"_s);
+    EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_FALSE(dialog->dismissible());
     EXPECT_EQ(dialog->properties().value(u"baslik"_s).toString(),
               (MgKosuSonucu{MgKosuTuru::adim, 0, 0, true}.baslik(nullptr)));
@@ -377,12 +377,13 @@ TEST_F(MiniGramerAkis, ClosingTheSessionSummaryAnyWayLeavesTheDrillUsable)
     for (int tur = 0; tur < 2; ++tur) {
         for (int i = 0; i < 10; ++i) {
             cevapla(ekran, i == 0);
-            if (i < 9)
+            if (i < 9) {
                 ASSERT_TRUE(waitUntil([&] { return !ekran.mesgul(); }));
+            }
         }
         ASSERT_TRUE(waitUntil([&] { return !host.openRequests().isEmpty(); }));
         PopupRequest *ozet = host.openRequests().first();
-        ASSERT_EQ(ozet->url().toString(), u"MgOturumOzeti.qml"_s);
+        ASSERT_EQ(ozet->url().fileName(), u"MgOturumOzeti.qml"_s);
         EXPECT_EQ(ozet->properties().value(u"sorulan"_s).toInt(), 10);
         EXPECT_EQ(ozet->properties().value(u"dogru"_s).toInt(), 9);
         // The first time by a tap outside, the second by its button.

@@ -17,7 +17,8 @@ std::optional<QStringList> MiniGramerFiil::cekimlerFor(const QString &zaman) con
 QStringList MiniGramerFiil::uniqueFormlarFor(const QString &zaman) const
 {
     QStringList unique;
-    for (const QString &form : cekimlerFor(zaman).value())
+    const QStringList formlar = cekimlerFor(zaman).value();
+    for (const QString &form : formlar)
         if (!unique.contains(form))
             unique.append(form);
     return unique;

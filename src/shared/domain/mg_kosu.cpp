@@ -1,6 +1,7 @@
 #include "shared/domain/mg_kosu.h"
 
 #include "l10n/app_localizations.h"
+#include "platform/backend/backend_client.h"
 #include "shared/domain/adim_ilerlemesi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/providers/app_shell.h"

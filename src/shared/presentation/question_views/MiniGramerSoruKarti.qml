@@ -43,10 +43,16 @@ ColumnLayout {
             color: card.theme.scheme.onPrimaryContainer
         }
     }
-    MgAnlamSatiri {
+    // The meaning line sizes itself; the layout only places it.
+    Item {
         Layout.fillWidth: true
         Layout.topMargin: 6
-        lineText: MgAnlam.coz(L10n.t, card.anlamAnahtari, card.anlam)
+        implicitHeight: anlamSatiri.height
+        MgAnlamSatiri {
+            id: anlamSatiri
+            width: parent.width
+            lineText: MgAnlam.coz(L10n.t, card.anlamAnahtari, card.anlam)
+        }
     }
     Rectangle {
         Layout.fillWidth: true
@@ -89,45 +95,55 @@ ColumnLayout {
             }
         }
     }
-    Repeater {
-        model: card.secenekler
-        delegate: Button {
-            id: secenek
-            required property var modelData
-            required property int index
-            readonly property bool dogruMu: card.cevaplandi && index === card.dogruIndex
-            readonly property bool yanlisSecim: card.cevaplandi && index === card.secilenIndex && index !== card.dogruIndex
-            objectName: "mgSecenek" + index
-            Layout.fillWidth: true
-            Layout.topMargin: index === 0 ? 20 : 10
-            enabled: !card.cevaplandi && !card.kilitli
-            onClicked: card.sec(index)
-            contentItem: RowLayout {
-                spacing: 8
-                Item { Layout.fillWidth: true }
-                IconGlyph {
-                    visible: secenek.dogruMu || secenek.yanlisSecim
-                    name: secenek.dogruMu ? "check" : "close"
-                    size: 20
-                    color: "white"
+    // The options in a plain column: the list is rebuilt with every question.
+    Column {
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        spacing: 10
+        Repeater {
+            model: card.secenekler
+            delegate: Button {
+                id: secenek
+                required property var modelData
+                required property int index
+                readonly property bool dogruMu: card.cevaplandi && index === card.dogruIndex
+                readonly property bool yanlisSecim: card.cevaplandi && index === card.secilenIndex && index !== card.dogruIndex
+                objectName: "mgSecenek" + index
+                width: parent ? parent.width : 0
+                enabled: !card.cevaplandi && !card.kilitli
+                onClicked: card.sec(index)
+                contentItem: Item {
+                    implicitHeight: secenekSatiri.implicitHeight
+                    Row {
+                        id: secenekSatiri
+                        anchors.centerIn: parent
+                        spacing: 8
+                        IconGlyph {
+                            visible: secenek.dogruMu || secenek.yanlisSecim
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: secenek.dogruMu ? "check" : "close"
+                            size: 20
+                            color: "white"
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: secenek.modelData
+                            font.bold: true
+                            font.pixelSize: card.theme.textTheme.titleMedium.size
+                            color: secenek.dogruMu || secenek.yanlisSecim ? "white"
+                                   : card.cevaplandi ? card.theme.scheme.onSurfaceVariant : card.theme.scheme.onPrimary
+                        }
+                    }
                 }
-                Label {
-                    text: secenek.modelData
-                    font.bold: true
-                    font.pixelSize: card.theme.textTheme.titleMedium.size
-                    color: secenek.dogruMu || secenek.yanlisSecim ? "white"
-                           : card.cevaplandi ? card.theme.scheme.onSurfaceVariant : card.theme.scheme.onPrimary
+                background: Rectangle {
+                    implicitHeight: 52
+                    radius: 14
+                    color: secenek.dogruMu ? card.yesil
+                           : secenek.yanlisSecim ? card.kirmizi
+                           : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
+                           : card.theme.scheme.primary
+                    opacity: secenek.down ? 0.85 : 1
                 }
-                Item { Layout.fillWidth: true }
-            }
-            background: Rectangle {
-                implicitHeight: 52
-                radius: 14
-                color: secenek.dogruMu ? card.yesil
-                       : secenek.yanlisSecim ? card.kirmizi
-                       : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
-                       : card.theme.scheme.primary
-                opacity: secenek.down ? 0.85 : 1
             }
         }
     }

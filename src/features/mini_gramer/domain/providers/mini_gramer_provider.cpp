@@ -1,5 +1,6 @@
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 
+#include "platform/backend/backend_client.h"
 #include "shared/domain/mini_gramer_fiil.h"
 #include "shared/domain/oturum_iskeleti.h"
 
@@ -137,6 +138,7 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
     if (m_secici)
         m_secici->sifirla();
     const quint64 baslatma = ++m_baslatma;
+    Q_EMIT soruDegisti();
     Q_EMIT changed();
 
     // 3. The pool's cells.
@@ -153,6 +155,7 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
     // 4. The first question.
     m_yukleniyor = false;
     _soruUret();
+    Q_EMIT soruDegisti();
     Q_EMIT changed();
 }
 
@@ -270,6 +273,7 @@ void MiniGramerProvider::sonrakiSoru()
     m_secilenIndex = -1;
     m_sonBonus = 0;
     _soruUret();
+    Q_EMIT soruDegisti();
     Q_EMIT changed();
 }
 
@@ -294,6 +298,7 @@ void MiniGramerProvider::oturumuBitir()
     m_sonBonus = 0;
     if (m_secici)
         m_secici->sifirla();
+    Q_EMIT soruDegisti();
     Q_EMIT changed();
 }
 

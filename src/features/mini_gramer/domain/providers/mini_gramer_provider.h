@@ -49,12 +49,12 @@ class MiniGramerProvider : public QObject
     Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     Q_PROPERTY(QString grup READ grup NOTIFY changed)
-    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY changed)
-    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY changed)
-    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY changed)
-    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY changed)
-    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY changed)
-    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY changed)
+    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
+    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
+    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
     Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
     Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
@@ -138,6 +138,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /** The question was replaced (its options are rebuilt only then, not on every change). */
+    void soruDegisti();
 
 private:
     void _soruUret();

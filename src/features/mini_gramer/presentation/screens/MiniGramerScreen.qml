@@ -139,15 +139,20 @@ RoutePage {
             baslik: L10n.t ? L10n.t.mgHilfsSecBaslik : "Hilfsverb wählen"
             aciklama: (L10n.t ? L10n.t.mgHilfsSecAciklama : "Mit welchem Hilfsverb möchtest du üben?")
                       + " (" + (ctl.zaman === "prateritum" ? "Präteritum" : "Präsens") + ")"
-            Repeater {
-                model: ctl.fiilKartlari
-                delegate: SecimKarti {
-                    required property var modelData
-                    objectName: "mgFiilKarti_" + modelData.mastar
-                    baslik: modelData.mastar
-                    altBaslik: modelData.anlam
-                    ornek: modelData.ornek
-                    onClicked: ctl._hilfsFiilSecildi(modelData.mastar)
+            Column {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: ctl.fiilKartlari
+                    delegate: SecimKarti {
+                        required property var modelData
+                        objectName: "mgFiilKarti_" + modelData.mastar
+                        width: parent ? parent.width : 0
+                        baslik: modelData.mastar
+                        altBaslik: modelData.anlam
+                        ornek: modelData.ornek
+                        onClicked: ctl._hilfsFiilSecildi(modelData.mastar)
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "features/mini_gramer/presentation/screens/mini_gramer_screen.h"
 
+#include "core/services/konusma_servisi.h"
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
@@ -7,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/data/services/sfx_service.h"
 #include "shared/domain/mini_gramer_fiil.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
@@ -108,14 +110,17 @@ QCoro::Task<void> MiniGramerScreenController::_lernpfadArgsIsle(QVariant argumen
             const QString zaman = hizli->zaman.value_or(QString()) == u"prateritum"_s ? u"prateritum"_s : u"prasent"_s;
             m_grup = *hizli->grup;
             m_zaman = zaman;
+            Q_EMIT fiilKartlariChanged();
             if (!hizli->fiil) {
                 Q_EMIT changed();
                 co_return;
             }
             m_seciliFiil = *hizli->fiil;
             Q_EMIT changed();
+            const QStringList tekFiil{*hizli->fiil};
+            const QString grup = *hizli->grup;
             if (m_provider)
-                co_await m_provider->oturumuBaslat({*hizli->fiil}, zaman, *hizli->grup);
+                co_await m_provider->oturumuBaslat(tekFiil, zaman, grup);
             co_return;
         }
         if (const std::optional<LernpfadMiniGramerArgs> args = LernpfadMiniGramerArgs::from(arguments)) {
@@ -125,12 +130,19 @@ QCoro::Task<void> MiniGramerScreenController::_lernpfadArgsIsle(QVariant argumen
             m_zaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
             m_lpYukleniyor = true;
             Q_EMIT changed();
+            const QStringList fiiller = args->fiiller;
+            const QString zaman = m_zaman;
             if (m_provider)
-                co_await m_provider->oturumuBaslat(args->fiiller, m_zaman);
+                co_await m_provider->oturumuBaslat(fiiller, zaman);
             if (!guard)
                 co_return;
-            MgKosuAyari ayar{args->adimId, args->odevId, args->mod, args->odevHedefSoru};
-            co_await m_kosu->baslat(ayar, OturumBaglami(nullptr, nullptr).kullaniciId());
+            MgKosuAyari ayar;
+            ayar.adimId = args->adimId;
+            ayar.odevId = args->odevId;
+            ayar.mod = args->mod;
+            ayar.hedefSoru = args->odevHedefSoru;
+            const std::optional<QString> userId = OturumBaglami(nullptr, nullptr).kullaniciId();
+            co_await m_kosu->baslat(ayar, userId);
             if (!guard)
                 co_return;
             m_lpYukleniyor = false;
@@ -157,6 +169,7 @@ void MiniGramerScreenController::_grupSecildi(const QString &key)
     m_grup = u"hilfsverben"_s;
     m_zaman = key == u"hilfsverben_pt"_s ? u"prateritum"_s : u"prasent"_s;
     m_seciliFiil.reset();
+    Q_EMIT fiilKartlariChanged();
     Q_EMIT changed();
 }
 

@@ -33,8 +33,8 @@ class MiniGramerScreenController : public QObject
     Q_PROPERTY(QString baslik READ _appBarBasligi NOTIFY changed)
     Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
-    /** The verb chooser's cards: {mastar, anlam, ornek}. */
-    Q_PROPERTY(QVariantList fiilKartlari READ fiilKartlari NOTIFY changed)
+    /** The verb chooser's cards: {mastar, anlam, ornek}; they change with the tense only (a tap on one keeps them). */
+    Q_PROPERTY(QVariantList fiilKartlari READ fiilKartlari NOTIFY fiilKartlariChanged)
     Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
     /** An answer is being followed up (sheet, writes): the options wait. */
     Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
@@ -87,6 +87,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void fiilKartlariChanged();
     /** The completion dialog's button: leave the screen. */
     void kapatIstendi();
 
