@@ -105,14 +105,25 @@ RoutePage {
         }
     }
 
-    StackLayout {
+    // Only the page in force exists: the body is swapped as the controller's page changes (a
+    // choice card's tap acts after its own handler, since the page it stands on goes).
+    Loader {
+        id: govde
         anchors.fill: parent
-        currentIndex: ["yukleniyor", "grupSecim", "fiilSecim", "soru"].indexOf(ctl.sayfa)
+        sourceComponent: ctl.sayfa === "grupSecim" ? grupSayfasi
+                         : ctl.sayfa === "fiilSecim" ? fiilSayfasi
+                         : ctl.sayfa === "soru" ? soruSayfasi : yukleniyorSayfasi
+    }
 
+    Component {
+        id: yukleniyorSayfasi
         Item {
             LoadingSpinner { anchors.centerIn: parent }
         }
+    }
 
+    Component {
+        id: grupSayfasi
         SecimSayfasi {
             objectName: "mgGrupSecim"
             baslik: L10n.t ? L10n.t.mgGrupSecBaslik : "Fiil Grubunu Seç"
@@ -122,7 +133,7 @@ RoutePage {
                 baslik: (L10n.t ? L10n.t.mgGrupHilfs : "Hilfsverben") + " (" + (L10n.t ? L10n.t.calismaPraesens : "Präsens") + ")"
                 altBaslik: L10n.t ? L10n.t.mgGrupHilfsDesc : "sein · haben · werden"
                 ornek: "sein → Ich bin müde."
-                onClicked: ctl._grupSecildi("hilfsverben")
+                onClicked: Qt.callLater(ctl._grupSecildi, "hilfsverben")
             }
             SecimKarti {
                 objectName: "mgGrupKartiPrateritum"
@@ -130,10 +141,13 @@ RoutePage {
                 baslik: (L10n.t ? L10n.t.mgGrupHilfs : "Hilfsverben") + " (" + (L10n.t ? L10n.t.calismaPraeteritum : "Präteritum") + ")"
                 altBaslik: L10n.t ? L10n.t.mgGrupPrateritumDesc : "waren · hatten (geçmiş zaman)"
                 ornek: "Ich war müde. · Wir hatten Glück."
-                onClicked: ctl._grupSecildi("hilfsverben_pt")
+                onClicked: Qt.callLater(ctl._grupSecildi, "hilfsverben_pt")
             }
         }
+    }
 
+    Component {
+        id: fiilSayfasi
         SecimSayfasi {
             objectName: "mgFiilSecim"
             baslik: L10n.t ? L10n.t.mgHilfsSecBaslik : "Hilfsverb wählen"
@@ -151,12 +165,15 @@ RoutePage {
                         baslik: modelData.mastar
                         altBaslik: modelData.anlam
                         ornek: modelData.ornek
-                        onClicked: ctl._hilfsFiilSecildi(modelData.mastar)
+                        onClicked: Qt.callLater(ctl._hilfsFiilSecildi, modelData.mastar)
                     }
                 }
             }
         }
+    }
 
+    Component {
+        id: soruSayfasi
         ColumnLayout {
             objectName: "mgSoruModu"
             spacing: 0
