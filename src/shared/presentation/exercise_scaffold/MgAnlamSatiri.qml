@@ -23,6 +23,7 @@ Text {
                                                                                   : theme.scheme.onSurfaceVariant,
                         meaning)
     visible: text !== ""
+    height: visible ? implicitHeight : 0
     textFormat: Text.StyledText
     horizontalAlignment: Text.AlignHCenter
     maximumLineCount: 1

@@ -43,14 +43,20 @@ ColumnLayout {
             color: card.theme.scheme.onPrimaryContainer
         }
     }
-    // The meaning line sizes itself; the layout only places it.
+    // The meaning line, one line high (none when blank); its height is given here, so that its
+    // own height binding cannot feed back through the card's layout.
     Item {
         Layout.fillWidth: true
         Layout.topMargin: 6
-        implicitHeight: anlamSatiri.height
+        implicitHeight: anlamSatiri.visible ? Math.ceil(anlamOlcusu.height) : 0
+        FontMetrics {
+            id: anlamOlcusu
+            font: anlamSatiri.font
+        }
         MgAnlamSatiri {
             id: anlamSatiri
             width: parent.width
+            height: parent.height
             lineText: MgAnlam.coz(L10n.t, card.anlamAnahtari, card.anlam)
         }
     }
