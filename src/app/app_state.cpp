@@ -11,6 +11,7 @@
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
+#include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -157,6 +158,7 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
+    registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();

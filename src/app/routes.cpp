@@ -17,6 +17,9 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/homepage"), {QStringLiteral("HomepageScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/istatistikler"), {QStringLiteral("IstatistikDashboardScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/mini_gramer_hub"), {QStringLiteral("MiniGramerHubScreen.qml"), {}, {}, {}});
+    // Grammar drill 1 (sein, haben, werden): free, from the hub (a MiniGramerHizliArgs), as a
+    // learning-path step or as homework (a LernpfadMiniGramerArgs).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_1"), {QStringLiteral("MiniGramerScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});

@@ -45,8 +45,12 @@ public:
     virtual QCoro::Task<void> baslat(QString adimId, std::optional<QString> userId) = 0;
     /** Stores the open progress: the start counter plus \a cevaplanan. */
     virtual QCoro::Task<void> yaz(int cevaplanan) = 0;
-    /** Marks the step done with the start counter plus \a cevaplanan; only the first call writes. */
-    virtual QCoro::Task<void> tamamla(int cevaplanan) = 0;
+    /**
+     * Marks the step done with the start counter plus \a cevaplanan; only the first call writes.
+     * True when the step is stored as done (now, or already at the start); false without a user or
+     * when the write failed. Later calls give the first call's answer.
+     */
+    virtual QCoro::Task<bool> tamamla(int cevaplanan) = 0;
 
     /** The step was done when the run started. */
     virtual bool zatenTamam() const = 0;

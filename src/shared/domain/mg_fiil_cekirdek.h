@@ -21,7 +21,19 @@ struct MiniGramerFiil
     QStringList prasensFormlari;
     /** Simple-past forms in person order; absent for the modal verbs. */
     std::optional<QStringList> prateritumFormlari;
+
+    /** The six forms of \a zaman: the simple past for "prateritum" (absent for a modal verb), else the present. */
+    std::optional<QStringList> cekimlerFor(const QString &zaman) const;
+    /** The distinct forms of \a zaman in first-occurrence person order; the tense must be supported. */
+    QStringList uniqueFormlarFor(const QString &zaman) const;
+    /** The verb has forms for \a zaman. */
+    bool destekler(const QString &zaman) const { return cekimlerFor(zaman).has_value(); }
+
+    bool operator==(const MiniGramerFiil &) const = default;
 };
+
+/** The person labels of the verb drills, index 0 to 5; a verb cell's name in the statistics. */
+const QStringList &kisiEtiketleri();
 
 /** The label above a verb question: "sein · Präteritum" for "prateritum", else "sein · " and the verb's own tense label. */
 QString fiilZamanEtiketi(const MiniGramerFiil &fiil, const QString &zaman);

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "shared/domain/mg_fiil_cekirdek.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
-/** One auxiliary verb of the verb drill's built-in table, with its Präsens and Präteritum forms. */
-struct MiniGramerOrnekFiil
-{
-    QString mastar;
-    /** ich, du, er/sie/es, wir, ihr, sie/Sie. */
-    QStringList prasent;
-    QStringList prateritum;
+/**
+ * The built-in table of the auxiliary verbs sein, haben and werden (group "Hilfsverben"), with their
+ * present and simple-past forms: the verbs of the auxiliary-verb drill and of the mini-grammar hub's
+ * example lines.
+ */
+namespace mini_gramer_fiiller {
 
-    /** The six forms of \a zaman: Präteritum for "prateritum", Präsens for anything else. */
-    const QStringList &cekimlerFor(const QString &zaman) const
-    {
-        return zaman == QLatin1String("prateritum") ? prateritum : prasent;
-    }
-};
+/** The table in its order: sein, haben, werden. */
+const QList<MiniGramerFiil> &tumu();
+/** The entry whose infinitive equals \a mastar exactly (case-sensitive), else none. */
+std::optional<MiniGramerFiil> fiilBul(const QString &mastar);
+/** The entries of the group "Hilfsverben", in table order. */
+QList<MiniGramerFiil> fiillerOfGrup();
 
-/** The table entry of the infinitive \a mastar (sein, haben, werden), matched exactly. */
-std::optional<MiniGramerOrnekFiil> fiilBul(const QString &mastar);
+} // namespace mini_gramer_fiiller

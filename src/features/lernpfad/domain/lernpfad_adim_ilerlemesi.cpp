@@ -45,17 +45,26 @@ QCoro::Task<void> LernpfadAdimIlerlemesi::yaz(int cevaplanan)
     }
 }
 
-QCoro::Task<void> LernpfadAdimIlerlemesi::tamamla(int cevaplanan)
+QCoro::Task<bool> LernpfadAdimIlerlemesi::tamamla(int cevaplanan)
 {
     if (m_tamamlamaBasladi)
-        co_return;
+        co_return m_tamamKayitli;
     m_tamamlamaBasladi = true;
-    if (m_zatenTamam || !m_userId || m_adimId.isEmpty())
-        co_return;
+    if (m_zatenTamam) {
+        m_tamamKayitli = true;
+        co_return true;
+    }
+    if (!m_userId || m_adimId.isEmpty())
+        co_return false;
+    QPointer<LernpfadAdimIlerlemesi> guard(this);
     const QString etiket = m_etiket;
     try {
         co_await m_repo.adimTamamla(m_adimId, *m_userId, m_baslangicSayac + cevaplanan);
+        if (guard)
+            m_tamamKayitli = true;
+        co_return true;
     } catch (const std::exception &e) {
         qDebug().noquote() << etiket + u"Lernpfad adım tamamlanamadı: "_s + QString::fromUtf8(e.what());
     }
+    co_return false;
 }

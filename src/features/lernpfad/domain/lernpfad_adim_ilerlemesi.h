@@ -36,7 +36,7 @@ public:
     /** Stores the open progress: the start counter plus \a cevaplanan. */
     QCoro::Task<void> yaz(int cevaplanan) override;
     /** Marks the step done with the start counter plus \a cevaplanan; only the first call writes. */
-    QCoro::Task<void> tamamla(int cevaplanan) override;
+    QCoro::Task<bool> tamamla(int cevaplanan) override;
 
     const QString &adimId() const { return m_adimId; }
     bool zatenTamam() const override { return m_zatenTamam; }
@@ -51,4 +51,5 @@ private:
     bool m_zatenTamam = false;
     int m_baslangicSayac = 0;
     bool m_tamamlamaBasladi = false;
+    bool m_tamamKayitli = false;
 };

@@ -39,13 +39,13 @@ MiniGramerHubController::MiniGramerHubController(AppState *app, QObject *parent)
 
 QString MiniGramerHubController::mg1Ornek(const QString &fiil, const QString &zaman)
 {
-    const std::optional<MiniGramerOrnekFiil> bulunan = fiilBul(fiil);
+    const std::optional<MiniGramerFiil> bulunan = mini_gramer_fiiller::fiilBul(fiil);
     if (!bulunan)
         return fiil;
-    const QStringList &formlar = bulunan->cekimlerFor(zaman);
-    if (formlar.size() < 2)
+    const std::optional<QStringList> formlar = bulunan->cekimlerFor(zaman);
+    if (!formlar || formlar->size() < 2)
         return fiil;
-    return u"ich "_s + formlar.at(0) + u" · du "_s + formlar.at(1);
+    return u"ich "_s + formlar->at(0) + u" · du "_s + formlar->at(1);
 }
 
 QList<MiniGramerKarti> MiniGramerHubController::kartListesi(const AppLocalizations *t)

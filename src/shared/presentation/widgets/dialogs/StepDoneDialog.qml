@@ -12,6 +12,8 @@ Item {
     property var request: null
     property int cozulen: 0
     property int hedef: 0
+    /** The title; the homework wording unless the exercise says otherwise (a step, a failed save). */
+    property string baslik: L10n.t ? L10n.t.odevDoneTitle : "Hausaufgabe erledigt! 🎉"
     /** The line under the title; the homework wording unless the exercise counts otherwise. */
     property string govde: L10n.t ? L10n.t.odevDoneBody(cozulen, hedef)
                                   : cozulen + " von " + hedef + " Fragen gelöst — die Aufgabe ist als erledigt markiert."
@@ -29,7 +31,7 @@ Item {
             objectName: "stepDoneTitle"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: L10n.t ? L10n.t.odevDoneTitle : "Hausaufgabe erledigt! 🎉"
+            text: dialog.baslik
             font.pixelSize: dialog.theme.textTheme.titleLarge.size
             font.weight: Font.Bold
             color: dialog.theme.scheme.onSurface

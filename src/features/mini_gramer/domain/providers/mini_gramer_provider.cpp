@@ -1,0 +1,313 @@
+#include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
+
+#include "platform/backend/backend_client.h"
+#include "shared/domain/mini_gramer_fiil.h"
+#include "shared/domain/oturum_iskeleti.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPrateritum = u"prateritum"_s;
+
+} // namespace
+
+MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_repoPrasens(client, u"fiil"_s)
+    , m_repoPrateritum(client, u"fiil_pt"_s)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+    , m_havuz(mini_gramer_fiiller::tumu())
+{
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &MiniGramerProvider::changed);
+}
+
+MiniGramerProvider::~MiniGramerProvider() = default;
+
+std::optional<QString> MiniGramerProvider::kullaniciId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString MiniGramerProvider::soruKisiEtiketi() const
+{
+    return m_soru ? kisiEtiketleri().value(m_soru->kisiIndex) : QString();
+}
+
+MiniGramerCekimStat MiniGramerProvider::_statCek(const QString &mastar, int kisiIndex) const
+{
+    return m_cekirdek->statCek(mastar, kisiEtiketleri().value(kisiIndex));
+}
+
+MiniGramerIstatistikRepo *MiniGramerProvider::_aktifRepo()
+{
+    return m_zaman == kPrateritum ? &m_repoPrateritum : &m_repoPrasens;
+}
+
+int MiniGramerProvider::fiilHedefIlerleme(const QString &mastar, int n) const
+{
+    int toplam = 0;
+    for (int i = 0; i < 6; ++i)
+        toplam += std::min(_statCek(mastar, i).soruDogru, n);
+    return toplam;
+}
+
+bool MiniGramerProvider::fiilHucreHedefteMi(const QString &mastar, int minDogru, int minYuzde) const
+{
+    for (int i = 0; i < 6; ++i) {
+        const MiniGramerCekimStat s = _statCek(mastar, i);
+        if (s.soruDogru < minDogru || s.dogrulukYuzde().value_or(0) < minYuzde)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::pair<QString, int>> MiniGramerProvider::enZayifHucre(const QString &mastar) const
+{
+    std::optional<std::pair<QString, int>> enZayif;
+    int enDusuk = 100;
+    for (int i = 0; i < 6; ++i) {
+        const MiniGramerCekimStat s = _statCek(mastar, i);
+        if (s.soruToplam <= 0)
+            continue;
+        const int yuzde = s.dogrulukYuzde().value_or(0);
+        if (yuzde < enDusuk) {
+            enDusuk = yuzde;
+            enZayif = std::make_pair(kisiEtiketleri().at(i), yuzde);
+        }
+    }
+    return enZayif;
+}
+
+std::optional<int> MiniGramerProvider::ddKumeDogrulukYuzde() const
+{
+    qint64 soru = 0;
+    qint64 puan = 0;
+    for (const MiniGramerFiil &fiil : m_havuz) {
+        const MiniGramerCekimStat s = fiilGenelStat(fiil.mastar);
+        soru += s.soruToplam;
+        puan += qint64(s.soruDogru) + s.bonusToplam;
+    }
+    if (soru == 0)
+        return std::nullopt;
+    return int(std::clamp<qint64>(puan * 100 / soru, 0, 100));
+}
+
+QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString zaman, QString grup)
+{
+    // 1. The pool.
+    QList<MiniGramerFiil> havuz =
+        grup == u"hilfsverben"_s ? mini_gramer_fiiller::fiillerOfGrup() : mini_gramer_fiiller::tumu();
+    if (zaman != u"tumu"_s) {
+        QList<MiniGramerFiil> destekli;
+        for (const MiniGramerFiil &f : havuz)
+            if (f.destekler(zaman))
+                destekli.append(f);
+        havuz = destekli;
+    }
+    if (!fiiller.isEmpty()) {
+        QList<MiniGramerFiil> secili;
+        for (const MiniGramerFiil &f : havuz)
+            if (fiiller.contains(f.mastar))
+                secili.append(f);
+        if (!secili.isEmpty())
+            havuz = secili;
+    }
+    if (havuz.isEmpty())
+        havuz = mini_gramer_fiiller::tumu();
+
+    // 2. A new session.
+    m_havuz = havuz;
+    m_grup = grup;
+    m_zaman = zaman;
+    m_aktifFiil.reset();
+    m_soru.reset();
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    if (m_secici)
+        m_secici->sifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+
+    // 3. The pool's cells.
+    QPointer<MiniGramerProvider> guard(this);
+    if (const std::optional<QString> userId = kullaniciId()) {
+        QStringList mastarlar;
+        for (const MiniGramerFiil &f : m_havuz)
+            mastarlar.append(f.mastar);
+        co_await m_cekirdek->yukle(_aktifRepo(), *userId, mastarlar);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+    }
+
+    // 4. The first question.
+    m_yukleniyor = false;
+    _soruUret();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+QList<int> MiniGramerProvider::kovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
+                                       const MgRastgele &rastgele)
+{
+    QList<int> yeni, zayif, iyi, tam;
+    for (int kisi : adaylar) {
+        const MiniGramerCekimStat s = stat(kisi);
+        if (s.soruToplam == 0) {
+            yeni.append(kisi);
+            continue;
+        }
+        const int yuzde = s.dogrulukYuzde().value_or(0);
+        if (yuzde < 80)
+            zayif.append(kisi);
+        else if (yuzde < 100)
+            iyi.append(kisi);
+        else
+            tam.append(kisi);
+    }
+    // New cells win 60 draws in 100 against weak ones; the draw is made only when both exist.
+    if (yeni.isEmpty() || (!zayif.isEmpty() && rastgele(100) > 59)) {
+        for (const QList<int> *kova : {&zayif, &iyi, &tam})
+            if (!kova->isEmpty())
+                return *kova;
+        return adaylar;
+    }
+    return yeni;
+}
+
+void MiniGramerProvider::_soruUret()
+{
+    if (!m_secici) {
+        m_secici = std::make_unique<MgHavuzSecici<MiniGramerFiil>>(
+            [](const MiniGramerFiil &f) { return f.mastar; },
+            [](const MiniGramerFiil &f) { return int(qHash(f.mastar)); },
+            [this](const MiniGramerFiil &f) { return fiilGenelStat(f.mastar); });
+    }
+    const MgRastgele rastgele = mgRastgele(m_random);
+
+    // 1–3. The verb, not the one of the previous question when the pool has more than one.
+    std::optional<QString> haric;
+    if (!sonAnahtarlar().empty())
+        haric = sonAnahtarlar().back().section(u':', 0, 0);
+    const std::optional<MiniGramerFiil> fiil = m_secici->sec(m_havuz, rastgele, haric);
+    if (!fiil)
+        return;
+    m_aktifFiil = fiil;
+    m_sonNeden = m_secici->sonNeden();
+
+    // 4. The tense's forms.
+    const QString zaman = m_zaman == kPrateritum ? kPrateritum : u"prasent"_s;
+    const QStringList formlar = fiil->cekimlerFor(zaman).value_or(fiil->prasensFormlari);
+
+    // 5–8. The person.
+    QList<int> adaylar;
+    for (int i = 0; i < 6; ++i) {
+        const QString anahtar = fiil->mastar + u':' + QString::number(i);
+        if (std::find(sonAnahtarlar().begin(), sonAnahtarlar().end(), anahtar) == sonAnahtarlar().end())
+            adaylar.append(i);
+    }
+    if (adaylar.isEmpty())
+        adaylar = {0, 1, 2, 3, 4, 5};
+    const QString mastar = fiil->mastar;
+    const QList<int> kova =
+        kovaSec(adaylar, [this, mastar](int kisi) { return _statCek(mastar, kisi); }, rastgele);
+    const int kisi = kova.at(rastgele(int(kova.size())));
+
+    // 9. The recent cells.
+    m_cekirdek->sonAnahtarEkle(fiil->mastar + u':' + QString::number(kisi));
+
+    // 10. The options: the right form and three other forms of the tense, shuffled.
+    const QString dogruForm = formlar.at(kisi);
+    QStringList digerleri = fiil->uniqueFormlarFor(zaman);
+    digerleri.removeAll(dogruForm);
+    for (qsizetype i = digerleri.size() - 1; i > 0; --i)
+        digerleri.swapItemsAt(i, rastgele(int(i + 1)));
+    QStringList secenekler{dogruForm};
+    secenekler.append(digerleri.mid(0, 3));
+    for (qsizetype i = secenekler.size() - 1; i > 0; --i)
+        secenekler.swapItemsAt(i, rastgele(int(i + 1)));
+
+    // 11. The question.
+    m_soru = MiniGramerSoru{*fiil, kisi, secenekler, int(secenekler.indexOf(dogruForm)),
+                            fiilZamanEtiketi(*fiil, zaman)};
+}
+
+void MiniGramerProvider::cevapVer(int index)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+        return;
+    const MiniGramerSoru &soru = *m_soru;
+    const bool dogru = index == soru.dogruIndex;
+    const QString kisi = kisiEtiketleri().at(soru.kisiIndex);
+    MgCevap cevap{soru.fiil.mastar,
+                  kisi,
+                  dogru,
+                  kisi + u' ' + soru.fiil.mastar,
+                  soru.secenekler.at(index),
+                  soru.secenekler.at(soru.dogruIndex)};
+    const std::optional<QString> userId = kullaniciId();
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, _aktifRepo(), userId);
+    m_cevaplandi = true;
+    m_secilenIndex = index;
+    m_sonDogru = dogru;
+    Q_EMIT changed();
+}
+
+void MiniGramerProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    _soruUret();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+void MiniGramerProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void MiniGramerProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_yukleniyor = false;
+    ++m_baslatma;
+    m_aktifFiil.reset();
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    if (m_secici)
+        m_secici->sifirla();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+void MiniGramerProvider::hariciOturumuKapat()
+{
+    oturumuBitir();
+    m_havuz = mini_gramer_fiiller::tumu();
+    m_grup = u"tumu"_s;
+    m_zaman = u"tumu"_s;
+    m_cekirdek->statlariTemizle();
+    Q_EMIT changed();
+}

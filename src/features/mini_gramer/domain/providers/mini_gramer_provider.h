@@ -1,0 +1,170 @@
+#pragma once
+
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_fiil_cekirdek.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/** A four-option question of the verb drills: a verb, a person and its forms to choose from. */
+struct MiniGramerSoru
+{
+    MiniGramerFiil fiil;
+    /** 0..5, index into the person labels. */
+    int kisiIndex = 0;
+    QStringList secenekler;
+    int dogruIndex = 0;
+    /** "sein · Präsens", "sein · Präteritum". */
+    QString zamanEtiketi;
+};
+
+/**
+ * The auxiliary-verb drill (sein, haben, werden in the present and the simple past): one session
+ * over a pool of verbs in one tense; picks the verb through the drills' pool picker and the person
+ * by its cells (new, weak, good, perfect), builds four-option questions, records answers. The
+ * session's cells, counters, recent cells and history live in the drills' shared session core; the
+ * members here keep this drill's names. One instance lives as long as the application.
+ */
+class MiniGramerProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
+    Q_PROPERTY(QString grup READ grup NOTIFY changed)
+    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
+    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
+    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit MiniGramerProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~MiniGramerProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /** Starts a session: the pool from \a grup, \a zaman and \a fiiller; loads the pool's cells. */
+    QCoro::Task<void> oturumuBaslat(QStringList fiiller, QString zaman, QString grup = QStringLiteral("tumu"));
+    /** Records the answer with option \a index to the current question (once per question). */
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void sonrakiSoru();
+    /** Zeroes the session counters and moves on; recent cells, history and cells stay. */
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and returns pool, group, tense and cells to their state at creation. */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const QString &zaman() const { return m_zaman; }
+    const QString &grup() const { return m_grup; }
+    const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
+    const std::optional<MiniGramerFiil> &aktifFiil() const { return m_aktifFiil; }
+    const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    const MgHucreHaritasi &statlar() const { return m_cekirdek->statlar(); }
+    const std::deque<QString> &sonAnahtarlar() const { return m_cekirdek->sonAnahtarlar(); }
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+
+    QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
+    QString soruKisiEtiketi() const;
+    QString soruAnlamAnahtari() const { return m_soru ? m_soru->fiil.anlamAnahtari : QString(); }
+    QString soruAnlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
+    QStringList soruSecenekleri() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int soruDogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+
+    // Queries ------------------------------------------------------------------------------------
+
+    MiniGramerCekimStat _statCek(const QString &mastar, int kisiIndex) const;
+    MiniGramerIstatistikRepo *_aktifRepo();
+    MiniGramerCekimStat fiilGenelStat(const QString &mastar) const { return m_cekirdek->itemToplami(mastar); }
+    int fiilSoruToplami(const QString &mastar) const { return fiilGenelStat(mastar).soruToplam; }
+    /** Σ over the six persons of min(right answers of the cell, \a n). */
+    int fiilHedefIlerleme(const QString &mastar, int n) const;
+    /** Every cell has ≥ \a minDogru right answers and ≥ \a minYuzde accuracy (never asked: 0). */
+    bool fiilHucreHedefteMi(const QString &mastar, int minDogru, int minYuzde) const;
+    /** The weakest asked cell below 100 %, in person order: (person label, accuracy). */
+    std::optional<std::pair<QString, int>> enZayifHucre(const QString &mastar) const;
+    /** Accuracy over the pool, absent when nothing was asked. */
+    std::optional<int> ddKumeDogrulukYuzde() const;
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    int ddSoruToplami() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+    /** The bucket a person is drawn from (steps 6 and 7 of the question build), exposed for tests. */
+    static QList<int> kovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
+                              const MgRastgele &rastgele);
+
+Q_SIGNALS:
+    void changed();
+    /** The question was replaced (its options are rebuilt only then, not on every change). */
+    void soruDegisti();
+
+private:
+    void _soruUret();
+    std::optional<QString> kullaniciId() const;
+
+    QPointer<BackendClient> m_client;
+    MiniGramerIstatistikRepo m_repoPrasens;
+    MiniGramerIstatistikRepo m_repoPrateritum;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
+
+    QString m_zaman = QStringLiteral("tumu");
+    QString m_grup = QStringLiteral("tumu");
+    QList<MiniGramerFiil> m_havuz;
+    std::optional<MiniGramerFiil> m_aktifFiil;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<MiniGramerSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};

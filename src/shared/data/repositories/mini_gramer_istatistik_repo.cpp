@@ -1,0 +1,86 @@
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+
+#include "core/services/app_services.h"
+#include "platform/backend/backend_client.h"
+#include "platform/backend/query_builder.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+MiniGramerIstatistikRepo::MiniGramerIstatistikRepo(BackendClient *client, QString modul)
+    : m_client(client)
+    , m_modul(std::move(modul))
+{
+}
+
+BackendClient *MiniGramerIstatistikRepo::client() const
+{
+    BackendClient *c = m_client ? m_client.data() : appServices().backend.data();
+    if (!c)
+        throw std::runtime_error("no backend client");
+    return c;
+}
+
+QString MiniGramerIstatistikRepo::anahtar(const QString &item, const QString &cell)
+{
+    return item + u':' + cell;
+}
+
+QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QString userId, bool dogru, QString item,
+                                                                          QString cell)
+{
+    Q_UNUSED(userId)
+    try {
+        // The device's local time with milliseconds (and microseconds when not zero).
+        const QString zaman = QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+        QJsonObject params{{u"p_modul"_s, m_modul},
+                           {u"p_anahtar"_s, anahtar(item, cell)},
+                           {u"p_dogru"_s, dogru},
+                           {u"p_guncelleme"_s, zaman}};
+        const QJsonValue sonuc = co_await client()->rpc(u"mg_cevap_kaydet"_s, params);
+        if (sonuc.isArray() && sonuc.toArray().isEmpty())
+            throw std::runtime_error("mg_cevap_kaydet returned no row");
+        const QJsonObject row = sonuc.isArray() ? sonuc.toArray().first().toObject() : sonuc.toObject();
+        MgKayitSonucu kayit{MiniGramerCekimStat::fromJson(row), 0};
+        const QJsonValue bonus = row.value(u"bonus"_s);
+        kayit.bonus = bonus.isDouble() ? int(bonus.toDouble()) : 0;
+        co_return kayit;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << u"[MiniGramer] istatistik yazılamadı: "_s + QString::fromUtf8(e.what());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<MgHucreHaritasi> MiniGramerIstatistikRepo::statlariGetir(QString userId, QStringList items, bool *okundu)
+{
+    MgHucreHaritasi sonuc;
+    for (const QString &item : items)
+        sonuc.insert(item, {});
+    bool tamam = false;
+    try {
+        const QJsonArray rows = co_await client()
+                                    ->from(u"user_stat_mini_gramer"_s)
+                                    .select(u"*"_s)
+                                    .eq(u"user_id"_s, userId)
+                                    .eq(u"modul"_s, m_modul)
+                                    .execute();
+        for (const QJsonValue &value : rows) {
+            const QJsonObject row = value.toObject();
+            const QStringList parcalar = row.value(u"anahtar"_s).toString().split(u':');
+            if (parcalar.size() != 2 || !sonuc.contains(parcalar.at(0)))
+                continue;
+            sonuc[parcalar.at(0)].insert(parcalar.at(1), MiniGramerCekimStat::fromJson(row));
+        }
+        tamam = true;
+    } catch (const std::exception &e) {
+        qDebug().noquote() << u"[MiniGramer] istatistik okunamadı (tablo yok?): "_s + QString::fromUtf8(e.what());
+    }
+    if (okundu)
+        *okundu = tamam;
+    co_return sonuc;
+}

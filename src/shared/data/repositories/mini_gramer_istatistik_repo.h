@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shared/domain/mini_gramer_cekim_stat.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class BackendClient;
+
+/** The cells of one module, by item and cell name. */
+using MgHucreHaritasi = QHash<QString, QHash<QString, MiniGramerCekimStat>>;
+
+/** What the server made of one answer: the cell as it now stands and the make-up point it earned. */
+struct MgKayitSonucu
+{
+    MiniGramerCekimStat stat;
+    int bonus = 0;
+};
+
+/**
+ * The cells of one grammar-drill module in `user_stat_mini_gramer`, keyed "item:cell". Every drill
+ * uses it with its own module key. An answer is sent as an answer (right or wrong), never as
+ * counters: the server adds it to the stored cell in one locked statement and returns the new
+ * cell, and adds it to a member's daily activity under "mg_" and the module. So an answer given
+ * while an earlier one is still on its way, or after a failed read, never overwrites stored counts.
+ */
+class MiniGramerIstatistikRepo
+{
+public:
+    /** \a client null: the application's backend. */
+    MiniGramerIstatistikRepo(BackendClient *client, QString modul);
+
+    const QString &modul() const { return m_modul; }
+    /** "mg_" followed by the module: the daily-activity key of its answers. */
+    QString gunlukAnahtar() const { return QStringLiteral("mg_") + m_modul; }
+
+    /** \a item and \a cell joined by one ":". */
+    static QString anahtar(const QString &item, const QString &cell);
+
+    /**
+     * Records one answer in the cell \a item : \a cell for the session's user. Never throws: a
+     * failure is logged ("[MiniGramer] istatistik yazılamadı: …") and gives none. \a userId names
+     * the caller's user for the log only; the server takes the user from the session.
+     */
+    QCoro::Task<std::optional<MgKayitSonucu>> kaydet(QString userId, bool dogru, QString item, QString cell);
+
+    /**
+     * The user's cells of this module for \a items: every requested item is present (an empty map
+     * when it has no rows); rows whose key has not exactly two parts, or whose item was not asked
+     * for, are skipped. Never throws: a failure is logged and what was read so far is returned;
+     * \a okundu (when given) tells whether the read succeeded.
+     */
+    QCoro::Task<MgHucreHaritasi> statlariGetir(QString userId, QStringList items, bool *okundu = nullptr);
+
+private:
+    BackendClient *client() const;
+
+    QPointer<BackendClient> m_client;
+    QString m_modul;
+};

@@ -1,0 +1,156 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The four-option verb question of the verb drills: the label chip ("sein · Präsens"), the
+// meaning line, the prompt with the person and a rule for the missing form, and one button per
+// option. After the answer the buttons stop and show the right option (and a wrong choice).
+ColumnLayout {
+    id: card
+    objectName: "miniGramerSoruKarti"
+
+    property string zamanEtiketi: ""
+    property string anlamAnahtari: ""
+    property string anlam: ""
+    property string kisiEtiketi: ""
+    property var secenekler: []
+    property int dogruIndex: -1
+    property int secilenIndex: -1
+    property bool cevaplandi: false
+    /** The options wait (an answer is being followed up). */
+    property bool kilitli: false
+    signal sec(int index)
+
+    readonly property var theme: ThemeScope.theme
+    readonly property color yesil: "#43A047"
+    readonly property color kirmizi: "#E53935"
+    spacing: 0
+
+    Rectangle {
+        Layout.alignment: Qt.AlignHCenter
+        radius: 20
+        color: card.theme.scheme.primaryContainer
+        implicitWidth: chipLabel.implicitWidth + 28
+        implicitHeight: chipLabel.implicitHeight + 12
+        Label {
+            id: chipLabel
+            objectName: "mgSoruZamanEtiketi"
+            anchors.centerIn: parent
+            text: card.zamanEtiketi
+            font.bold: true
+            font.pixelSize: card.theme.textTheme.titleSmall.size
+            color: card.theme.scheme.onPrimaryContainer
+        }
+    }
+    // The meaning line, one line high (none when blank); its height is given here, so that its
+    // own height binding cannot feed back through the card's layout.
+    Item {
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        implicitHeight: anlamSatiri.visible ? Math.ceil(anlamOlcusu.height) : 0
+        FontMetrics {
+            id: anlamOlcusu
+            font: anlamSatiri.font
+        }
+        MgAnlamSatiri {
+            id: anlamSatiri
+            width: parent.width
+            height: parent.height
+            lineText: MgAnlam.coz(L10n.t, card.anlamAnahtari, card.anlam)
+        }
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        radius: 20
+        color: card.theme.scheme.surfaceContainerHighest
+        implicitHeight: prompt.implicitHeight + 56
+        ColumnLayout {
+            id: prompt
+            anchors.fill: parent
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+            anchors.topMargin: 28
+            anchors.bottomMargin: 28
+            spacing: 12
+            Label {
+                text: "Welche Form passt?"
+                font.pixelSize: card.theme.textTheme.bodySmall.size
+                color: card.theme.scheme.onSurfaceVariant
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 14
+                Label {
+                    objectName: "mgSoruKisi"
+                    Layout.maximumWidth: prompt.width * 0.6
+                    text: card.kisiEtiketi
+                    elide: Text.ElideRight
+                    font.pixelSize: card.theme.textTheme.headlineMedium.size
+                    font.weight: Font.ExtraBold
+                    color: card.theme.scheme.primary
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitHeight: 3
+                    radius: 2
+                    color: card.theme.scheme.outlineVariant
+                }
+            }
+        }
+    }
+    // The options in a plain column: the list is rebuilt with every question.
+    Column {
+        Layout.fillWidth: true
+        Layout.topMargin: 20
+        spacing: 10
+        Repeater {
+            model: card.secenekler
+            delegate: Button {
+                id: secenek
+                required property var modelData
+                required property int index
+                readonly property bool dogruMu: card.cevaplandi && index === card.dogruIndex
+                readonly property bool yanlisSecim: card.cevaplandi && index === card.secilenIndex && index !== card.dogruIndex
+                objectName: "mgSecenek" + index
+                width: parent ? parent.width : 0
+                enabled: !card.cevaplandi && !card.kilitli
+                onClicked: card.sec(index)
+                contentItem: Item {
+                    implicitHeight: secenekSatiri.implicitHeight
+                    Row {
+                        id: secenekSatiri
+                        anchors.centerIn: parent
+                        spacing: 8
+                        IconGlyph {
+                            visible: secenek.dogruMu || secenek.yanlisSecim
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: secenek.dogruMu ? "check" : "close"
+                            size: 20
+                            color: "white"
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: secenek.modelData
+                            font.bold: true
+                            font.pixelSize: card.theme.textTheme.titleMedium.size
+                            color: secenek.dogruMu || secenek.yanlisSecim ? "white"
+                                   : card.cevaplandi ? card.theme.scheme.onSurfaceVariant : card.theme.scheme.onPrimary
+                        }
+                    }
+                }
+                background: Rectangle {
+                    implicitHeight: 52
+                    radius: 14
+                    color: secenek.dogruMu ? card.yesil
+                           : secenek.yanlisSecim ? card.kirmizi
+                           : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
+                           : card.theme.scheme.primary
+                    opacity: secenek.down ? 0.85 : 1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+// The auxiliary-verb drill in the application's window on the local backend: an administrator
+// reaches it from home through the mini-grammar hub and answers a question (the result sheet and
+// its button); the free route starts on the group choice, then the verb choice, then the
+// questions in the chosen tense. Screenshots of each in light and dark, Turkish and Arabic.
+
+#include "view_page_fixture.h"
+
+#include "features/entitlement/entitlement_provider.h"
+#include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
+#include "platform/backend/backend_client.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class MiniGramerEkrani : public ui_test::ViewPageFixture
+{
+protected:
+    /** No countdown, no sound and no speech: the test closes the sheet itself, and no audio device answers here. */
+    void sessiz()
+    {
+        MgAyarlar *ayarlar = run->state().get<MgAyarlar>();
+        ayarlar->updateOtomatikIlerleme(false);
+        ayarlar->updateSesEfekti(false);
+        ayarlar->updateCevapSeslendirme(false);
+        ayarlar->updateSoruSeslendirme(false);
+    }
+
+    MiniGramerProvider *drill() { return run->state().get<MiniGramerProvider>(); }
+
+    /** Clicks the right option, checks the sheet and closes it by its button. */
+    void dogruCevapla(const QString &shot = {})
+    {
+        ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }));
+        const int dogru = drill()->soru()->dogruIndex;
+        const QString form = drill()->soru()->secenekler.at(dogru);
+        run->click(item(u"mgSecenek%1"_s.arg(dogru)));
+        ASSERT_NE(item(u"miniGramerSonucSheet"_s), nullptr);
+        EXPECT_EQ(text(u"mgSonucBaslik"_s), u"Richtig!"_s);
+        EXPECT_TRUE(text(u"mgSonucDogruForm"_s).endsWith(u"→ "_s + form));
+        EXPECT_FALSE(item(u"mgSonucVerilen"_s)->isVisible());
+        if (!shot.isEmpty())
+            shotInEveryLook(shot);
+        run->click(item(u"mgSonucDevam"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return run->state().popups()->openCount() == 0; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar() && !drill()->cevaplandi(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(MiniGramerEkrani, AnAdministratorReachesTheDrillFromHomeThroughTheHub)
+{
+    backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(
+        run->client().auth()->currentUser()->id));
+    testing_support::await(run->state().entitlementProvider()->load());
+    sessiz();
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->click(run->waitForItem(u"kategoriKarti_ogren"_s));
+    ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
+    run->click(run->waitForItem(u"modulKarti_/mini_gramer_hub"_s));
+    ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
+    run->click(run->waitForItem(u"featureCard_1"_s)); // haben · Präsens
+    ASSERT_TRUE(run->waitForPage(u"miniGramerScreen"_s));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }));
+    EXPECT_EQ(drill()->soru()->fiil.mastar, u"haben"_s);
+    EXPECT_EQ(text(u"mgSoruZamanEtiketi"_s), u"haben · Präsens"_s);
+    dogruCevapla(u"mini_gramer_sonuc"_s);
+    shotInEveryLook(u"mini_gramer_soru"_s);
+    EXPECT_EQ(drill()->ddSoruToplami(), 1);
+}
+
+TEST_F(MiniGramerEkrani, TheFreeRouteStartsOnTheGroupChoiceThenTheVerbChoice)
+{
+    sessiz();
+    run->openOn(u"/lernpfad_miniGramer_1"_s);
+    ASSERT_TRUE(run->waitForPage(u"miniGramerScreen"_s));
+    ASSERT_NE(item(u"mgGrupSecim"_s), nullptr);
+    shotInEveryLook(u"mini_gramer_grup"_s);
+    setLook(u"tr"_s, false);
+    run->click(item(u"mgGrupKartiPrateritum"_s));
+    ASSERT_NE(item(u"mgFiilSecim"_s), nullptr);
+    shotInEveryLook(u"mini_gramer_fiil"_s);
+    setLook(u"tr"_s, false);
+    run->click(item(u"mgFiilKarti_werden"_s));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }));
+    EXPECT_EQ(drill()->zaman(), u"prateritum"_s);
+    EXPECT_EQ(text(u"mgSoruZamanEtiketi"_s), u"werden · Präteritum"_s);
+    dogruCevapla();
+}
