@@ -5,6 +5,7 @@
 #include "core/services/messenger.h"
 #include "core/services/popup_host.h"
 #include "core/services/ses_cikisi_uyarisi.h"
+#include "features/dersler/domain/providers/dersler_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
@@ -157,6 +158,7 @@ void AppState::registerDefaultHolders()
         return provider;
     });
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
+    registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();
