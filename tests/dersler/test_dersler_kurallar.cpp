@@ -231,8 +231,9 @@ TEST(MarkdownGovde, LessonLookOfTablesQuotesAndHeadings)
     EXPECT_EQ(tablo->rows(), 2);
     EXPECT_DOUBLE_EQ(tablo->format().border(), 0.5);
     EXPECT_EQ(tablo->format().borderBrush().color(), QColor(0xFFCCCCCCu));
-    EXPECT_EQ(tablo->cellAt(0, 0).firstCursorPosition().charFormat().fontWeight(), QFont::Bold)
-        << "header cells are bold";
+    QTextCursor baslikHucresi = tablo->cellAt(0, 0).firstCursorPosition();
+    baslikHucresi.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(baslikHucresi.charFormat().fontWeight(), QFont::Bold) << "header cells are bold";
 
     QTextTable *alinti = tablolar.at(1);
     EXPECT_EQ(alinti->rows(), 1);

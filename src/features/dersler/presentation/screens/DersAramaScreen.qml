@@ -92,7 +92,7 @@ RoutePage {
             konu: modelData
             tipRenk: controller.renk
             tipIkon: controller.ikon
-            onAc: function(id) { controller.konuAc(id) }
+            ac: function(id) { controller.konuAc(id) }
         }
     }
 }

@@ -83,7 +83,7 @@ RoutePage {
                             kategori: modelData
                             tipRenk: controller.renk
                             tipIkon: controller.ikon
-                            onAc: function(index) { controller.konularaGit(index) }
+                            ac: function(index) { controller.konularaGit(index) }
                         }
                     }
                 }
@@ -104,7 +104,7 @@ RoutePage {
                         kategori: modelData
                         tipRenk: controller.renk
                         tipIkon: controller.ikon
-                        onAc: function(index) { controller.konularaGit(index) }
+                        ac: function(index) { controller.konularaGit(index) }
                     }
                 }
             }

@@ -52,7 +52,7 @@ RoutePage {
             konu: modelData
             tipRenk: controller.renk
             tipIkon: controller.ikon
-            onAc: function(id) { controller.icerigeGit(id) }
+            ac: function(id) { controller.icerigeGit(id) }
         }
     }
 }

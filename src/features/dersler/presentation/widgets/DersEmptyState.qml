@@ -6,7 +6,7 @@ import Quillavar
 // The lesson screens' centred message: an icon in a tinted circle, a title, a description, and
 // optionally a retry (tonal) above an action (filled). A button shows only with both its label and action.
 Flickable {
-    id: state
+    id: es
     objectName: "dersEmptyState"
     property string iconName
     property string title
@@ -28,21 +28,21 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(state.width - 48, 480)
-        x: (state.width - width) / 2
-        y: Math.max(24, (state.height - implicitHeight) / 2)
+        width: Math.min(es.width - 48, 480)
+        x: (es.width - width) / 2
+        y: Math.max(24, (es.height - implicitHeight) / 2)
         spacing: 12
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             implicitWidth: 96
             implicitHeight: 96
             radius: 48
-            color: Qt.rgba(state.resolvedAccent.r, state.resolvedAccent.g, state.resolvedAccent.b, 0.10)
+            color: Qt.rgba(es.resolvedAccent.r, es.resolvedAccent.g, es.resolvedAccent.b, 0.10)
             IconGlyph {
                 anchors.centerIn: parent
-                name: state.iconName
+                name: es.iconName
                 size: 48
-                color: state.resolvedAccent
+                color: es.resolvedAccent
             }
         }
         Label {
@@ -51,39 +51,39 @@ Flickable {
             Layout.topMargin: 8
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: state.title
-            font.pixelSize: state.theme.textTheme.titleLarge.size
+            text: es.title
+            font.pixelSize: es.theme.textTheme.titleLarge.size
             font.weight: Font.Bold
-            color: state.theme.scheme.onSurface
+            color: es.theme.scheme.onSurface
         }
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: state.description
-            font.pixelSize: state.theme.textTheme.bodyMedium.size
-            color: state.theme.scheme.onSurfaceVariant
+            text: es.description
+            font.pixelSize: es.theme.textTheme.bodyMedium.size
+            color: es.theme.scheme.onSurfaceVariant
         }
         Button {
             id: retry
             objectName: "dersEmptyRetry"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
-            visible: state.retryLabel.length > 0 && typeof state.retryAction === "function"
-            text: state.retryLabel
-            onClicked: state.retryAction()
+            visible: es.retryLabel.length > 0 && typeof es.retryAction === "function"
+            text: es.retryLabel
+            onClicked: es.retryAction()
             contentItem: RowLayout {
                 spacing: 8
-                IconGlyph { name: "refresh"; size: 18; color: state.theme.scheme.onSecondaryContainer }
-                Label { text: retry.text; font.weight: Font.DemiBold; color: state.theme.scheme.onSecondaryContainer }
+                IconGlyph { name: "refresh"; size: 18; color: es.theme.scheme.onSecondaryContainer }
+                Label { text: retry.text; font.weight: Font.DemiBold; color: es.theme.scheme.onSecondaryContainer }
             }
             background: Rectangle {
                 implicitHeight: 40
                 radius: 20
-                color: state.theme.scheme.secondaryContainer
+                color: es.theme.scheme.secondaryContainer
                 opacity: retry.down ? 0.85 : 1
                 border.width: retry.visualFocus ? 2 : 0
-                border.color: state.theme.scheme.onSurface
+                border.color: es.theme.scheme.onSurface
             }
         }
         FilledIconButton {
@@ -91,10 +91,10 @@ Flickable {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             Layout.preferredWidth: Math.min(column.width, 260)
-            visible: state.actionLabel.length > 0 && typeof state.action === "function"
-            iconName: state.actionIcon
-            text: state.actionLabel
-            onClicked: state.action()
+            visible: es.actionLabel.length > 0 && typeof es.action === "function"
+            iconName: es.actionIcon
+            text: es.actionLabel
+            onClicked: es.action()
         }
     }
 }

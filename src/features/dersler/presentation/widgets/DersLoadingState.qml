@@ -3,12 +3,12 @@ import Quillavar
 
 // The lesson screens' centred progress indicator with its message.
 Item {
-    id: state
+    id: es
     objectName: "dersLoadingState"
     property string message
     LoadingSpinner {
         anchors.centerIn: parent
         width: parent.width - 48
-        message: state.message
+        message: es.message
     }
 }

@@ -10,14 +10,14 @@ AbstractButton {
     property var kategori: ({})
     property color tipRenk: "#009688"
     property string tipIkon: "public_outlined"
-    property var onAc: null
+    property var ac: null
     readonly property var theme: ThemeScope.theme
 
     implicitWidth: 156
     implicitHeight: 156
     hoverEnabled: true
     Accessible.name: kategori.baslik || ""
-    onClicked: if (typeof onAc === "function") onAc(kategori.index)
+    onClicked: if (typeof ac === "function") ac(kategori.index)
 
     background: Rectangle {
         radius: 16

@@ -11,10 +11,10 @@ NavigableCard {
     property var kategori: ({})
     property color tipRenk: "#2196F3"
     property string tipIkon: "menu_book_outlined"
-    property var onAc: null
+    property var ac: null
 
     title: kategori.baslik || ""
-    tapAction: typeof onAc === "function" ? function() { kart.onAc(kart.kategori.index) } : null
+    tapAction: typeof ac === "function" ? function() { kart.ac(kart.kategori.index) } : null
 
     leading: Component {
         RowLayout {

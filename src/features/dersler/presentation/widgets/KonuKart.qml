@@ -12,7 +12,7 @@ NavigableCard {
     property var konu: ({})
     property color tipRenk: "#2196F3"
     property string tipIkon: "menu_book_outlined"
-    property var onAc: null
+    property var ac: null
     readonly property bool icerikVar: konu.icerikVar === true
     readonly property bool tamamlandi: konu.tamamlandi === true
     readonly property bool favori: konu.favori === true
@@ -20,7 +20,7 @@ NavigableCard {
 
     title: konu.baslik || ""
     subtitle: konu.aciklama || ""
-    tapAction: icerikVar && typeof onAc === "function" ? function() { kart.onAc(kart.konu.id) } : null
+    tapAction: icerikVar && typeof ac === "function" ? function() { kart.ac(kart.konu.id) } : null
     borderWidth: 1
     borderColor: tamamlandi ? Qt.rgba(0.298, 0.686, 0.314, 0.4) : theme.divider.color
 
