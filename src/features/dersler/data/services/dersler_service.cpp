@@ -1,5 +1,6 @@
 #include "features/dersler/data/services/dersler_service.h"
 
+#include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 
 #include <QDebug>
@@ -17,6 +18,12 @@ BackendClient *istemci(const QPointer<BackendClient> &client)
     if (!client)
         throw std::runtime_error("no backend client");
     return client.data();
+}
+
+/** Whether \a client has a session (a guest's counts): the lessons are read only with one. */
+bool oturumVar(const QPointer<BackendClient> &client)
+{
+    return client && client->auth() && client->auth()->currentSession().has_value();
 }
 
 /** The rows of a procedure result: null is an empty list, anything but a list of maps fails. */
@@ -45,6 +52,8 @@ DerslerService::DerslerService(BackendClient *client)
 QCoro::Task<QList<DersKategorisi>> DerslerService::getKategoriler(QString dil, DersTipi tip) const
 {
     const QString onEk = rpcOnEki(tip);
+    if (!oturumVar(m_client))
+        co_return QList<DersKategorisi>{};
     try {
         QJsonObject params{{u"p_dil"_s, dil}};
         const QJsonValue sonuc = co_await istemci(m_client)->rpc(onEk + u"_get_kategoriler"_s, params);
@@ -60,6 +69,8 @@ QCoro::Task<QList<DersKategorisi>> DerslerService::getKategoriler(QString dil, D
 
 QCoro::Task<QList<DersKonusu>> DerslerService::konuListesi(QString ad, QString prosedur, QJsonObject params) const
 {
+    if (!oturumVar(m_client))
+        co_return QList<DersKonusu>{};
     try {
         const QJsonValue sonuc = co_await istemci(m_client)->rpc(prosedur, params);
         QList<DersKonusu> liste;
@@ -89,6 +100,8 @@ QCoro::Task<QList<DersKonusu>> DerslerService::getTumKonular(QString dil, DersTi
 QCoro::Task<std::optional<DersIcerigi>> DerslerService::getIcerik(QString dil, int konuId, DersTipi tip) const
 {
     const QString onEk = rpcOnEki(tip);
+    if (!oturumVar(m_client))
+        co_return std::nullopt;
     try {
         QJsonObject params{{u"p_konu_id"_s, konuId}, {u"p_dil"_s, dil}};
         const QJsonValue sonuc = co_await istemci(m_client)->rpc(onEk + u"_get_icerik"_s, params);

@@ -16,7 +16,8 @@ class BackendClient;
 /**
  * Data access of the lessons: reads through each family's four procedures and writes the
  * learner's completion marks and favourites. Reads never fail toward the caller (a failure is
- * logged and gives an empty list or no content); writes log and rethrow.
+ * logged and gives an empty list or no content); without a session (a guest's counts) they ask
+ * the backend nothing, which serves lessons to sessions only. Writes log and rethrow.
  */
 class DerslerService
 {

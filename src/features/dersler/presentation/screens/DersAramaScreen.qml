@@ -12,9 +12,7 @@ RoutePage {
 
     DersAramaController { id: controller }
     Component.onCompleted: {
-        const args = page.routeEntry ? page.routeEntry.arguments : null
-        if (args && args.tip !== undefined)
-            controller.tip = args.tip
+        controller.rotaGirdisi(page.routeEntry)
         Qt.callLater(controller.yukle)
     }
 

@@ -12,7 +12,7 @@ RoutePage {
 
     IcerikController { id: controller }
     Component.onCompleted: {
-        controller.setArguments(page.routeEntry ? page.routeEntry.arguments : null)
+        controller.rotaGirdisi(page.routeEntry)
         Qt.callLater(controller.acilis)
     }
     Component.onDestruction: controller.kapanis()

@@ -13,7 +13,7 @@ RoutePage {
 
     KonularController { id: controller; tip: page.tip }
     Component.onCompleted: {
-        controller.setArguments(page.routeEntry ? page.routeEntry.arguments : null)
+        controller.rotaGirdisi(page.routeEntry)
         Qt.callLater(controller.yukle)
     }
 

@@ -1,6 +1,7 @@
 #include "features/dersler/presentation/screens/ders_ekranlari.h"
 
 #include "app/app_state.h"
+#include "app/navigator.h"
 #include "core/async/arkaplan.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/dersler/data/services/markdown_temizle.h"
@@ -56,6 +57,19 @@ void DersEkraniTemeli::setTipIndex(int index)
         return;
     m_tip = yeni;
     Q_EMIT changed();
+}
+
+void DersEkraniTemeli::rotaGirdisi(QObject *routeEntry)
+{
+    if (auto *entry = qobject_cast<RouteEntry *>(routeEntry))
+        setArguments(entry->arguments());
+}
+
+void DersEkraniTemeli::setArguments(const QVariant &arguments)
+{
+    const QVariant tip = argumanDegeri(arguments, "tip");
+    if (tip.isValid())
+        setTipIndex(tip.toInt());
 }
 
 QString DersEkraniTemeli::tipBasligi() const

@@ -49,6 +49,11 @@ public:
     QString icerikDili() const;
     void setIcerikDili(const QString &dil) { m_dil = dil; }
 
+    /** Takes the page's arguments from its route entry (a RouteEntry; nothing for anything else). */
+    Q_INVOKABLE void rotaGirdisi(QObject *routeEntry);
+    /** The page's arguments (a map, or a record of the learning path). */
+    virtual void setArguments(const QVariant &arguments);
+
     /** A topic as the topic cards show it, with the flags the lesson state gives for its id. */
     QVariantMap konuKarti(const DersKonusu &konu, const std::optional<QString> &kategoriEtiketi = std::nullopt) const;
 
@@ -113,7 +118,7 @@ public:
      * The page's argument: a map with "tip" and "kategori", or the learning path's record with
      * "dersTipi" and "kategori" (a category row map).
      */
-    Q_INVOKABLE void setArguments(const QVariant &arguments);
+    void setArguments(const QVariant &arguments) override;
     void setKategori(const DersKategorisi &kategori) { m_kategori = kategori; }
     const DersKategorisi &kategori() const { return m_kategori; }
 
@@ -152,7 +157,7 @@ public:
     ~IcerikController() override;
 
     /** The page's argument: a map with "tip" and "konu" (a topic row map). */
-    Q_INVOKABLE void setArguments(const QVariant &arguments);
+    void setArguments(const QVariant &arguments) override;
     void setKonu(const DersKonusu &konu) { m_konu = konu; }
     /** Makes the speech service with \a factory instead of the application's (tests). */
     void setTtsFactory(TtsFactory factory) { m_ttsFactory = std::move(factory); }
