@@ -225,7 +225,7 @@ TEST(MarkdownGovde, LessonLookOfTablesQuotesAndHeadings)
     for (QTextFrame *f : doc.rootFrame()->childFrames())
         if (auto *t = qobject_cast<QTextTable *>(f))
             tablolar.append(t);
-    ASSERT_EQ(tablolar.size(), 2) << "the markdown table, and the quote in a one-cell table for its bar";
+    ASSERT_EQ(tablolar.size(), 2) << "the markdown table, and the quote in a table for its bar";
 
     QTextTable *tablo = tablolar.at(0);
     EXPECT_EQ(tablo->rows(), 2);
@@ -237,11 +237,11 @@ TEST(MarkdownGovde, LessonLookOfTablesQuotesAndHeadings)
 
     QTextTable *alinti = tablolar.at(1);
     EXPECT_EQ(alinti->rows(), 1);
-    EXPECT_EQ(alinti->columns(), 1);
-    const QTextTableCellFormat hucre = alinti->cellAt(0, 0).format().toTableCellFormat();
-    EXPECT_GT(hucre.leftBorder(), 0);
-    EXPECT_EQ(hucre.leftBorderBrush().color(), QColor(0xFF009688u)) << "the quote bar is in the family's colour";
-    QTextCursor ic = alinti->cellAt(0, 0).firstCursorPosition();
+    ASSERT_EQ(alinti->columns(), 2);
+    EXPECT_EQ(alinti->cellAt(0, 0).format().background().color(), QColor(0xFF009688u))
+        << "the quote bar is a narrow cell in the family's colour";
+    EXPECT_EQ(alinti->format().columnWidthConstraints().value(0).type(), QTextLength::FixedLength);
+    QTextCursor ic = alinti->cellAt(0, 1).firstCursorPosition();
     ic.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     EXPECT_EQ(ic.selectedText(), u"Tipp: Lerne den Artikel."_s) << "the quote's text moved into the cell";
 

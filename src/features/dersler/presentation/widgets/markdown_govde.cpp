@@ -146,21 +146,23 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         c.setBlockFormat(sade);
         QTextTableFormat tf;
         tf.setBorder(0);
-        tf.setBorderCollapse(true);
         tf.setCellSpacing(0);
         tf.setCellPadding(0);
         tf.setTopMargin(6);
         tf.setBottomMargin(6);
         tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        QTextTable *t = c.insertTable(1, 1, tf);
+        tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 4),
+                                      QTextLength(QTextLength::VariableLength, 0)});
+        // Two cells: the bar (a narrow cell filled with the family's colour) and the quote.
+        QTextTable *t = c.insertTable(1, 2, tf);
+        QTextTableCellFormat cubuk;
+        cubuk.setBackground(m_vurgu);
+        t->cellAt(0, 0).setFormat(cubuk);
         QTextTableCellFormat hf;
-        hf.setLeftBorder(4);
-        hf.setLeftBorderBrush(m_vurgu);
-        hf.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         hf.setLeftPadding(12);
         hf.setTopPadding(4);
         hf.setBottomPadding(4);
-        QTextTableCell hucre = t->cellAt(0, 0);
+        QTextTableCell hucre = t->cellAt(0, 1);
         hucre.setFormat(hf);
         QTextCursor ic = hucre.firstCursorPosition();
         ic.insertFragment(parca);
