@@ -5,6 +5,7 @@
 #include "core/services/messenger.h"
 #include "core/services/popup_host.h"
 #include "core/services/ses_cikisi_uyarisi.h"
+#include "features/dersler/domain/providers/dersler_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
@@ -159,6 +160,7 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
+    registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();

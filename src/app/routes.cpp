@@ -4,6 +4,7 @@
 #include "app/route_table.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "features/dersler/data/enums/ders_tipi.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 
@@ -50,6 +51,19 @@ void registerRoutes(RouteTable &routes)
     // the game's state holder, which lives with that page).
     routes.add(QStringLiteral("/oyunlar"), {QStringLiteral("OyunlarMenuScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
+    // The five lesson families' category screens. The learning path's lesson step opens a family's
+    // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
+    for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,
+                               DersTipi::entegrasyon}) {
+        routes.add(dersTipiRotasi(tip),
+                   {QStringLiteral("KategorilerScreen.qml"),
+                    [](const QVariant &arguments) {
+                        return arguments.isValid() && !arguments.isNull() ? QStringLiteral("KonularScreen.qml")
+                                                                          : QStringLiteral("KategorilerScreen.qml");
+                    },
+                    QVariantMap{{QStringLiteral("tip"), int(tip)}},
+                    {}});
+    }
 }
 
 } // namespace quillavar

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
-#include <optional>
+#include "features/dersler/data/enums/ders_tipi.h"
+#include "features/dersler/data/models/ders_kategorisi.h"
 
-/** The lesson families, in the order screens switch on. */
-enum class DersTipi { gramer, diyalog, kelime, sinav, entegrasyon };
+#include <QString>
 
 /** The lesson type a step names: "sinav", "diyalog" and "kelime" are theirs, anything else is grammar. */
 DersTipi dersTipiCoz(const QString &ad);
 /** The prefix of the family's backend procedures ("kelime_dersleri", …). */
-QString dersTipiOnEki(DersTipi tip);
-
-/** One lesson category of a family in one language. */
-struct DersKategorisi
+inline QString dersTipiOnEki(DersTipi tip)
 {
-    QString id;
-    QString dil;
-    QString baslik;
-    QString cefrSeviye;
-    QString icon;
-    QString resimYolu;
-    int sira = 0;
-
-    static DersKategorisi fromJson(const QJsonObject &row);
-    bool operator==(const DersKategorisi &) const = default;
-};
+    return rpcOnEki(tip);
+}

@@ -201,19 +201,7 @@ QCoro::Task<bool> ac(QPointer<AppState> app, QString ad, QVariant args)
 
 QString dersAilesiRotasi(const QString &dersTip)
 {
-    switch (dersTipiCoz(dersTip)) {
-    case DersTipi::diyalog:
-        return u"/diyalog_dersleri"_s;
-    case DersTipi::kelime:
-        return u"/kelime_dersleri"_s;
-    case DersTipi::sinav:
-        return u"/sinav_dersleri"_s;
-    case DersTipi::entegrasyon:
-        return u"/almanya_rehberi"_s;
-    case DersTipi::gramer:
-        break;
-    }
-    return u"/gramer_dersleri"_s;
+    return dersTipiRotasi(dersTipiCoz(dersTip));
 }
 
 LpfAcilis lernpfadAdimHedefi(const LernpfadAdim &adim)
@@ -336,10 +324,7 @@ QCoro::Task<void> lernpfadAdimAc(QPointer<AppState> app, QPointer<QObject> bagla
         }
         KonularSayfaArgs args;
         args.dersTipi = int(dersTipiCoz(acilis.dersTip));
-        args.kategori = QVariantMap{{u"id"_s, kategori->id},         {u"dil"_s, kategori->dil},
-                                    {u"baslik"_s, kategori->baslik}, {u"cefr_seviye"_s, kategori->cefrSeviye},
-                                    {u"icon"_s, kategori->icon},     {u"resim_yolu"_s, kategori->resimYolu},
-                                    {u"sira"_s, kategori->sira}};
+        args.kategori = kategori->toJson().toVariantMap();
         const bool acildi = co_await ac(app, acilis.rota, QVariant::fromValue(args));
         if (!acildi || !app || !baglam || !provider)
             co_return;

@@ -1,0 +1,181 @@
+#include "features/dersler/presentation/widgets/markdown_govde.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+MarkdownGovdeBicimi::MarkdownGovdeBicimi(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &MarkdownGovdeBicimi::changed, this, &MarkdownGovdeBicimi::yenile, Qt::QueuedConnection);
+}
+
+void MarkdownGovdeBicimi::setBelge(QQuickTextDocument *belge)
+{
+    if (m_belge == belge)
+        return;
+    m_belge = belge;
+    Q_EMIT changed();
+}
+
+void MarkdownGovdeBicimi::setMarkdown(const QString &markdown)
+{
+    if (m_markdown == markdown)
+        return;
+    m_markdown = markdown;
+    Q_EMIT changed();
+}
+
+void MarkdownGovdeBicimi::setVurgu(const QColor &c)
+{
+    if (m_vurgu == c)
+        return;
+    m_vurgu = c;
+    Q_EMIT changed();
+}
+
+void MarkdownGovdeBicimi::setBolucu(const QColor &c)
+{
+    if (m_bolucu == c)
+        return;
+    m_bolucu = c;
+    Q_EMIT changed();
+}
+
+void MarkdownGovdeBicimi::setKoyu(bool koyu)
+{
+    if (m_koyu == koyu)
+        return;
+    m_koyu = koyu;
+    Q_EMIT changed();
+}
+
+void MarkdownGovdeBicimi::yenile()
+{
+    if (m_belge && m_belge->textDocument())
+        uygula(m_belge->textDocument());
+}
+
+void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
+{
+    doc->setMarkdown(m_markdown, QTextDocument::MarkdownDialectGitHub);
+
+    const QColor kodZemini = m_koyu ? QColor(255, 255, 255, 20) : QColor(0xFFEEEEEEu);
+    // Blocks: headings, paragraph line height, code boxes; the quotes are collected for below.
+    QList<std::pair<int, int>> alintilar; // start and end position of each run of quote blocks
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextCursor c(b);
+        QTextBlockFormat bf = b.blockFormat();
+        const int seviye = bf.headingLevel();
+        if (seviye >= 1 && seviye <= 3) {
+            c.select(QTextCursor::BlockUnderCursor);
+            QTextCharFormat cf;
+            cf.setFontWeight(seviye == 3 ? QFont::DemiBold : QFont::Bold);
+            cf.setProperty(QTextFormat::FontPixelSize, seviye == 1 ? m_h1 : seviye == 2 ? m_h2 : m_h3);
+            if (seviye == 1)
+                cf.setForeground(m_vurgu);
+            QTextCursor sec(b);
+            sec.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            sec.mergeCharFormat(cf);
+            bf.setTopMargin(seviye == 1 ? 8 : 14);
+            bf.setBottomMargin(6);
+            c.setBlockFormat(bf);
+            continue;
+        }
+        if (bf.hasProperty(QTextFormat::BlockCodeFence) || bf.nonBreakableLines()) {
+            bf.setBackground(kodZemini);
+            bf.setLeftMargin(8);
+            bf.setRightMargin(8);
+            c.setBlockFormat(bf);
+            continue;
+        }
+        if (!b.textList() && !c.currentTable())
+            bf.setLineHeight(160, QTextBlockFormat::ProportionalHeight);
+        c.setBlockFormat(bf);
+        if (bf.intProperty(QTextFormat::BlockQuoteLevel) > 0) {
+            const int bas = b.position();
+            const int son = b.position() + b.length() - 1;
+            if (!alintilar.isEmpty() && alintilar.last().second + 1 == bas)
+                alintilar.last().second = son;
+            else
+                alintilar.append({bas, son});
+        }
+    }
+
+    // Tables: thin borders in the divider colour, bold header cells.
+    QList<QTextTable *> tablolar;
+    for (QTextFrame *f : doc->rootFrame()->childFrames())
+        if (auto *t = qobject_cast<QTextTable *>(f))
+            tablolar.append(t);
+    for (QTextTable *t : tablolar) {
+        QTextTableFormat tf = t->format();
+        tf.setBorder(0.5);
+        tf.setBorderBrush(m_bolucu);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        tf.setBorderCollapse(true);
+        tf.setCellSpacing(0);
+        tf.setCellPadding(6);
+        tf.setTopMargin(8);
+        tf.setBottomMargin(8);
+        t->setFormat(tf);
+        const int basliklar = qMax(1, tf.headerRowCount());
+        for (int r = 0; r < qMin(basliklar, t->rows()); ++r) {
+            for (int col = 0; col < t->columns(); ++col) {
+                QTextTableCell cell = t->cellAt(r, col);
+                QTextCursor sec = cell.firstCursorPosition();
+                sec.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                QTextCharFormat cf;
+                cf.setFontWeight(QFont::Bold);
+                cf.setProperty(QTextFormat::FontPixelSize, m_tabloBasligi);
+                sec.mergeCharFormat(cf);
+            }
+        }
+    }
+
+    // Quotes: each run moves into a one-cell table whose left border is the bar.
+    for (auto it = alintilar.crbegin(); it != alintilar.crend(); ++it) {
+        QTextCursor c(doc);
+        c.setPosition(it->first);
+        c.setPosition(it->second, QTextCursor::KeepAnchor);
+        const QTextDocumentFragment parca = c.selection();
+        c.removeSelectedText();
+        QTextBlockFormat sade;
+        c.setBlockFormat(sade);
+        QTextTableFormat tf;
+        tf.setBorder(0);
+        tf.setCellSpacing(0);
+        tf.setCellPadding(0);
+        tf.setTopMargin(6);
+        tf.setBottomMargin(6);
+        tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 4),
+                                      QTextLength(QTextLength::VariableLength, 0)});
+        // Two cells: the bar (a narrow cell filled with the family's colour) and the quote.
+        QTextTable *t = c.insertTable(1, 2, tf);
+        QTextTableCellFormat cubuk;
+        cubuk.setBackground(m_vurgu);
+        t->cellAt(0, 0).setFormat(cubuk);
+        QTextTableCellFormat hf;
+        hf.setLeftPadding(12);
+        hf.setTopPadding(4);
+        hf.setBottomPadding(4);
+        QTextTableCell hucre = t->cellAt(0, 1);
+        hucre.setFormat(hf);
+        QTextCursor ic = hucre.firstCursorPosition();
+        ic.insertFragment(parca);
+        for (QTextFrame::iterator fi = hucre.begin(); !fi.atEnd(); ++fi) {
+            QTextBlock b = fi.currentBlock();
+            if (!b.isValid())
+                continue;
+            QTextBlockFormat bf = b.blockFormat();
+            bf.clearProperty(QTextFormat::BlockQuoteLevel);
+            bf.setLeftMargin(0);
+            bf.setRightMargin(0);
+            bf.setIndent(0);
+            QTextCursor(b).setBlockFormat(bf);
+        }
+    }
+}

@@ -1,0 +1,134 @@
+// The lesson screens clicked through on the local backend as a guest: a family's categories, a
+// category's topics, a lesson with its table and quote (screenshots light and dark), the
+// favourite and completion marks that the topic list shows on the way back, the search, and
+// the log-in state of a lesson without a session.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/app_state.h"
+#include "app/navigator.h"
+#include "core/theme/theme_provider.h"
+#include "features/dersler/domain/providers/dersler_provider.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_support::await;
+using ui_test::AppRun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+/** The visible items named \a objectName under \a root, in tree order. */
+void gorunenler(QQuickItem *root, const QString &objectName, QList<QQuickItem *> &out)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == objectName)
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        gorunenler(child, objectName, out);
+}
+
+QList<QQuickItem *> gorunenler(AppRun &run, const QString &objectName)
+{
+    QList<QQuickItem *> out;
+    gorunenler(run.currentPage(), objectName, out);
+    return out;
+}
+
+} // namespace
+
+TEST(DerslerViews, BrowseReadMarkAndSearchAsAGuest)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        run.openOn(u"/gramer_dersleri"_s);
+        ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"kategoriKart"_s).isEmpty(); }, 10000));
+        const QList<QQuickItem *> basliklar = gorunenler(run, u"seviyeBasligi"_s);
+        ASSERT_GE(basliklar.size(), 3) << "the categories stand under level headings";
+
+        run.click(gorunenler(run, u"kategoriKart"_s).first());
+        ASSERT_TRUE(run.waitForPage(u"konularScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"konuKart"_s).isEmpty(); }, 10000));
+        QQuickItem *ilk = gorunenler(run, u"konuKart"_s).first();
+        EXPECT_TRUE(gorunenler(run, u"konuFavoriIsareti"_s).isEmpty());
+
+        run.click(ilk);
+        ASSERT_TRUE(run.waitForPage(u"icerikScreen"_s));
+        QQuickItem *metin = run.waitForItem(u"dersMetni"_s, 10000);
+        ASSERT_NE(metin, nullptr);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return metin->property("length").toInt() > 100; }));
+        EXPECT_FALSE(run.item(u"dersSesliOkuma"_s)->isVisible()) << "grammar lessons are not read aloud";
+        QTest::qWait(200);
+        EXPECT_TRUE(run.screenshot(shotPath(u"ders_icerik_light"_s)));
+        await(run.state().themeProvider()->setThemeMode(ThemeProvider::ThemeMode::Dark));
+        QTest::qWait(600);
+        EXPECT_TRUE(run.screenshot(shotPath(u"ders_icerik_dark"_s)));
+        await(run.state().themeProvider()->setThemeMode(ThemeProvider::ThemeMode::Light));
+
+        DerslerProvider *dersler = run.state().get<DerslerProvider>();
+        run.click(run.item(u"dersFavori"_s));
+        run.click(run.item(u"dersTamamla"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return !dersler->konular().isEmpty() && dersler->ddKonuFavoriMi(dersler->konular().first().id)
+                && dersler->ddKonuTamamlandi(dersler->konular().first().id);
+        }));
+
+        // Back on the topic list the card shows both marks without a reload.
+        run.state().navigator()->pop();
+        ASSERT_TRUE(run.waitForPage(u"konularScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return gorunenler(run, u"konuFavoriIsareti"_s).size() == 1 && gorunenler(run, u"konuTamamIsareti"_s).size() == 1;
+        }));
+
+        // The search finds topics by title or description and lists them with their category.
+        run.state().navigator()->pop();
+        ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+        run.click(run.item(u"dersAramaAc"_s));
+        ASSERT_TRUE(run.waitForPage(u"dersAramaScreen"_s));
+        ASSERT_NE(run.waitForItem(u"dersAramaIstem"_s, 10000), nullptr);
+        QQuickItem *alan = run.item(u"dersAramaAlani"_s);
+        ASSERT_NE(alan, nullptr);
+        alan->setProperty("text", u"KONJUNKTIV"_s);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return gorunenler(run, u"konuKart"_s).size() == 1; }));
+        EXPECT_EQ(gorunenler(run, u"konuKategoriEtiketi"_s).size(), 1);
+        alan->setProperty("text", u"zzzz"_s);
+        EXPECT_NE(run.waitForItem(u"dersAramaSonucYok"_s), nullptr);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
+{
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path(), /*offline=*/true);
+        run.openOn(u"/"_s);
+        QVariantMap konu{{u"id"_s, 1}, {u"kategori_id"_s, 1}, {u"dil"_s, u"de"_s}, {u"baslik"_s, u"Die Anmeldung"_s},
+                         {u"icerik_var"_s, true}};
+        run.state().navigator()->pushPage(u"IcerikScreen.qml"_s, QVariantMap{{u"tip"_s, 4}, {u"konu"_s, konu}});
+        ASSERT_TRUE(run.waitForPage(u"icerikScreen"_s));
+        EXPECT_NE(run.waitForItem(u"dersGirisGerekli"_s), nullptr);
+        EXPECT_FALSE(run.item(u"dersSesliOkuma"_s)->isVisible()) << "nothing to read without content";
+        run.click(run.waitForItem(u"dersEmptyAction"_s));
+        EXPECT_TRUE(run.waitForPage(u"loginScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
