@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -518,6 +519,69 @@ TEST_F(AnlamdanBackendTest, ListModeBeforeTheSettingsLoadKeepsTheStoredProfile)
     EXPECT_FALSE(p->listeModu());
     EXPECT_EQ(p->havuzToplam(), 0);
     EXPECT_FALSE(p->oturumAktif());
+}
+
+// Nouns of a level of their own whose meanings overlap, in each language between other pairs:
+// Turkish "saat" (Testuhr, Probeuhr) and "süre" (Testdauer, Probedauer); Ukrainian "годинник"
+// (Testuhr, Testuhrzeit) and "час" (Testdauer, Testmoment). "saat (zaman)" is told apart from "saat"
+// by its note. The words stay: their level is in no other pool.
+TEST_F(AnlamdanBackendTest, ANounQuestionNeverOffersTwoOptionsOfOneMeaning)
+{
+    backend_test::adminExec(uR"(
+        insert into "AlmancaKelimelerTablo" (id, "AlmancaKelime", "KelimeTuru", "Duzey", "GoetheB1", "KullanimSikligi",
+                                             "KelimeArtikel")
+        values (926201, 'Testuhr', 'NOUN', 'XN', 0, 0, 'die'), (926202, 'Probeuhr', 'NOUN', 'XN', 0, 0, 'die'),
+               (926203, 'Testdauer', 'NOUN', 'XN', 0, 0, 'die'), (926204, 'Probedauer', 'NOUN', 'XN', 0, 0, 'die'),
+               (926205, 'Testmoment', 'NOUN', 'XN', 0, 0, 'der'), (926206, 'Testepoche', 'NOUN', 'XN', 0, 0, 'die'),
+               (926207, 'Testuhrzeit', 'NOUN', 'XN', 0, 0, 'die')
+        on conflict (id) do nothing;
+        insert into kelime_anlamlari (kelime_id, dil, anlam)
+        values (926201, 'tr', 'saat; duvar saati'), (926202, 'tr', 'kol saati, saat'), (926203, 'tr', 'süre'),
+               (926204, 'tr', 'dönem / süre'), (926205, 'tr', 'an'), (926206, 'tr', 'çağ'),
+               (926207, 'tr', 'saat (zaman)'),
+               (926201, 'uk', 'годинник'), (926202, 'uk', 'наручний годинник'), (926203, 'uk', 'тривалість / час'),
+               (926204, 'uk', 'період'), (926205, 'uk', 'мить, час'), (926206, 'uk', 'епоха'),
+               (926207, 'uk', 'Годинник')
+        on conflict do nothing)"_s);
+    const QMap<QString, int> kelime{{u"die Testuhr"_s, 1},    {u"die Probeuhr"_s, 2},   {u"die Testdauer"_s, 3},
+                                    {u"die Probedauer"_s, 4}, {u"der Testmoment"_s, 5}, {u"die Testepoche"_s, 6},
+                                    {u"die Testuhrzeit"_s, 7}};
+    struct Case
+    {
+        QString dil;
+        QList<QSet<int>> ayniAnlam; // pairs of fixture words that share a meaning in the language
+    };
+    const QList<Case> cases{{u"tr"_s, {{1, 2}, {3, 4}}}, {u"uk"_s, {{1, 7}, {3, 5}}}};
+    const Oturum s = uye(u"anlam-ortak"_s);
+    for (const Case &c : cases) {
+        auto p = yeni(s.client.get());
+        await(p->_loadAyarlar());
+        await(p->loadKelimeSayilari());
+        p->turDegistir(u"NOUN"_s);
+        p->seviyeDegistir(u"XN"_s);
+        ASSERT_TRUE(p->cevaplamaCoktanSecme());
+        await(p->oturumuBaslat(c.dil));
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(p->mevcutSoru().has_value()) << c.dil.toStdString() << " " << i;
+            const AnlamdanKelimeSorusu q = *p->mevcutSoru();
+            const std::string ne = c.dil.toStdString() + ": " + q.secenekler.join(u" | "_s).toStdString();
+            EXPECT_EQ(q.secenekler.size(), 5) << ne;
+            EXPECT_EQ(q.secenekler.value(q.dogruIndex), q.dogruCevap) << ne;
+            QList<int> sunulan;
+            for (const QString &secenek : q.secenekler) {
+                if (secenek == u"???"_s)
+                    continue;
+                ASSERT_TRUE(kelime.contains(secenek)) << "a distractor of another level: " << ne;
+                sunulan << kelime.value(secenek);
+            }
+            for (qsizetype a = 0; a < sunulan.size(); ++a)
+                for (qsizetype b = a + 1; b < sunulan.size(); ++b)
+                    EXPECT_FALSE(c.ayniAnlam.contains(QSet<int>{sunulan[a], sunulan[b]})) << "two right answers: " << ne;
+            cevapla(*p, true);
+            await(p->yazmalarinBitmesi());
+            await(p->sonrakiSoru());
+        }
+    }
 }
 
 TEST_F(AnlamdanBackendTest, GuestsAreAskedA1NounsAndWriteNothing)

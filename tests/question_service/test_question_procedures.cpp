@@ -356,6 +356,7 @@ TEST_F(QuestionProcedures, NamesAndCodesOutsideTheirListsAreRefused)
         {u"kelimelistesi_kelime_getir"_s, {{u"p_kelime_idleri"_s, QJsonArray{1}}, {u"p_stats_tablo"_s, u"kullanicilar"_s}}},
         {u"kelimebulma_kelime_secim"_s, {{u"p_kriter"_s, u"yeni"_s}, {u"p_dil"_s, u"tr; select 1"_s}}},
         {u"misafir_kelimebulma_siradaki"_s, {{u"p_dil"_s, u"xx"_s}}},
+        {u"kelimebulma_yanitici_getir"_s, {{u"p_kelime_id"_s, 1}, {u"p_dil"_s, u"xx"_s}}},
         {u"get_cumle_tempus_kriterli"_s, {{u"p_seviye"_s, u"A1"_s}, {u"p_tempuslar"_s, QJsonArray{u"XX"_s}}}},
         {u"get_cumle_satzglied_kriterli"_s, {{u"p_roller"_s, QJsonArray{u"og"_s}}}},
         {u"save_satzglied_stat"_s, {{u"p_rol"_s, u"og"_s}, {u"p_score"_s, 10}}},

@@ -311,6 +311,13 @@ TEST_F(QuestionServiceBackend, WordFromMeaningQuestionsInTheContentLanguage)
     EXPECT_EQ(distractors.size(), 6);
     for (const QJsonObject &row : distractors)
         EXPECT_NE(row.value(u"id").toInteger(), asked);
+    // Each with its meaning in the language asked (without one, the English and then the Turkish one).
+    const QuestionService::Rows meant = await(service.getYanilticilar({u"A1"_s}, asked, 6, u"uk"_s));
+    ASSERT_EQ(meant.size(), 6);
+    for (const QJsonObject &row : meant)
+        EXPECT_EQ(row.value(u"ceviri").toString(),
+                  backend_test::adminValue(u"select ic.kelime_anlami(%1, 'uk')"_s.arg(row.value(u"id").toInteger())))
+            << row.value(u"AlmancaKelime").toString().toStdString();
 
     const QList<qint64> list{wordId(u"Kaffee"_s), wordId(u"Tee"_s), wordId(u"Wasser"_s), wordId(u"Brot"_s)};
     const QuestionService::Rows fromList = await(service.getAnlamdanKelimeListeSorusu(u"de"_s, list, 2));
@@ -531,6 +538,9 @@ TEST(QuestionServiceParameters, EveryOperationSendsItsParameters)
              "p_kriter": "zayif", "p_kelime_artikel": null, "p_yaniltici_sayi": 3, "p_dil": "ar"})"},
         {"distractors", [&](const QuestionService &s) { await(s.getYanilticilar({}, 7, 6)); },
          u"kelimebulma_yanitici_getir"_s, R"({"p_kelime_id": 7, "p_sayi": 6, "p_duzeyler": null})"},
+        {"distractors with their meanings' language",
+         [&](const QuestionService &s) { await(s.getYanilticilar({u"B1"_s}, 7, 4, u"uk"_s)); },
+         u"kelimebulma_yanitici_getir"_s, R"({"p_kelime_id": 7, "p_sayi": 4, "p_duzeyler": ["B1"], "p_dil": "uk"})"},
         {"guest meaning", [&](const QuestionService &s) { await(s.getMisafirKelimebulmaSiradaki(u"tr"_s, {3}, 3)); },
          u"misafir_kelimebulma_siradaki"_s, R"({"p_gorulen_ids": [3], "p_dil": "tr", "p_yaniltici_sayi": 3})"},
         {"list meaning", [&](const QuestionService &s) { await(s.getAnlamdanKelimeListeSorusu(u"tr"_s, {1, 2}, 0)); },

@@ -761,15 +761,18 @@ QCoro::Task<QuestionService::Rows> QuestionService::getAnlamdanKelimeKriterli(QS
     co_return Rows{};
 }
 
-QCoro::Task<QuestionService::Rows> QuestionService::getYanilticilar(QStringList duzeyler, qint64 kelimeId, int sayi) const
+QCoro::Task<QuestionService::Rows> QuestionService::getYanilticilar(QStringList duzeyler, qint64 kelimeId, int sayi,
+                                                                   QString dil) const
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getYanilticilar | kelimeId=") + QString::number(kelimeId) + QStringLiteral(" | sayi=")
         + QString::number(sayi));
     try {
-        const QJsonObject params{{QStringLiteral("p_kelime_id"), kelimeId},
-                                 {QStringLiteral("p_sayi"), sayi},
-                                 {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)}};
+        QJsonObject params{{QStringLiteral("p_kelime_id"), kelimeId},
+                           {QStringLiteral("p_sayi"), sayi},
+                           {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)}};
+        if (!dil.isEmpty())
+            params.insert(QStringLiteral("p_dil"), dil);
         const Rows rows = co_await callRows(client, QStringLiteral("kelimebulma_yanitici_getir"), params);
         log(QStringLiteral("<getYanilticilar | ") + QString::number(rows.size()) + QStringLiteral(" adet"));
         co_return rows;

@@ -125,7 +125,11 @@ public:
     QCoro::Task<Rows> getAnlamdanKelimeKriterli(QString dil, QList<int> goetheB1, QString kriter,
                                                 QStringList duzeyler, QString userId, QStringList kelimeTurleri,
                                                 int yanilticiSayi) const;
-    QCoro::Task<Rows> getYanilticilar(QStringList duzeyler, qint64 kelimeId, int sayi) const;
+    /**
+     * \a sayi other words of the word's type to choose from, each with its meaning ("ceviri") in \a dil;
+     * without \a dil the server's default language (Turkish).
+     */
+    QCoro::Task<Rows> getYanilticilar(QStringList duzeyler, qint64 kelimeId, int sayi, QString dil = QString()) const;
     QCoro::Task<Rows> getMisafirKelimebulmaSiradaki(QString dil, QList<qint64> gorulenIds, int yanilticiSayi) const;
     QCoro::Task<Rows> getAnlamdanKelimeListeSorusu(QString dil, QList<qint64> kelimeIdleri, int yanilticiSayi) const;
 
