@@ -10,7 +10,6 @@
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/domain/enum_names.h"
 #include "shared/domain/kelime_kaynagi.h"
-#include "shared/domain/secenek_anlamlari.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDate>
@@ -571,8 +570,7 @@ QList<QJsonObject> AnlamdanKelimeProvider::yanilticiSatirlari(const QList<QJsonO
 QCoro::Task<QList<QJsonObject>> AnlamdanKelimeProvider::yanilticilariAl(QList<QJsonObject> rows, QJsonObject dogru,
                                                                        qint64 id)
 {
-    // A noun in choice mode gets other nouns, fetched again with their meanings and drawn from at random
-    // among those whose meaning differs from the asked word's and from each other's.
+    // A noun in choice mode gets other nouns, fetched again with their meanings and drawn from at random.
     if (dogru.value(u"KelimeTuru"_s).toString() != u"NOUN"_s || !m_cevaplamaCoktanSecme)
         co_return yanilticiSatirlari(rows);
     QPointer<AnlamdanKelimeProvider> self(this);
@@ -582,9 +580,8 @@ QCoro::Task<QList<QJsonObject>> AnlamdanKelimeProvider::yanilticilariAl(QList<QJ
     const QList<QJsonObject> adaylar = co_await soruServisi().getYanilticilar(seviyeler, id, sayi, dil);
     if (!self)
         co_return QList<QJsonObject>{};
-    const QList<QJsonObject> anlamiFarkli =
-        secenek_anlamlari::ayikla(dogru.value(u"ceviri"_s).toString(), adaylar, u"ceviri"_s, dil);
-    co_return _yanilticiEle(anlamiFarkli, id, sayi - 1);
+    // Their meanings are checked where the question is built (AnlamdanKelimeService::buildSoruFromRpc).
+    co_return _yanilticiEle(adaylar, id, sayi - 1);
 }
 
 QCoro::Task<void> AnlamdanKelimeProvider::sonrakiSoru()
