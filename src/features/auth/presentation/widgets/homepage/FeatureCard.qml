@@ -60,7 +60,15 @@ AbstractButton {
                     GradientStop { position: 1; color: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.10) }
                 }
                 rotation: 45
-                IconGlyph { anchors.centerIn: parent; rotation: -45; name: card.iconName; size: 22; color: card.accent }
+                // The accent's own hue, in a tone that reads on its tinted disc.
+                IconGlyph {
+                    anchors.centerIn: parent
+                    rotation: -45
+                    name: card.iconName
+                    size: 22
+                    color: App.theme.readableTone(card.accent, Qt.tint(card.theme.card.color,
+                                                                       Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.28)))
+                }
             }
             Label {
                 objectName: "featureCardTitle"
