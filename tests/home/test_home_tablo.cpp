@@ -52,7 +52,7 @@ TEST(Kategoriler, TheSevenCategoriesTheirTargetsAndModules)
          {"/tempus_belirleme_calisma", "/cumle_ogesi_belirleme_calisma", "/konjugasyon_calisma", "/mini_gramer_hub",
           "/lernpfad"}},
         {"entegrasyon", "", false, {"/almanya_rehberi", "/avusturya_rehberi", "/isvicre_rehberi"}, {}},
-        {"oyun", "/kelime_eslestirme_oyunu", true, {"/kelime_eslestirme_oyunu"}, {"/kelime_yazma_oyunu"}},
+        {"oyun", "/oyunlar", true, {"/kelime_eslestirme_oyunu"}, {"/kelime_yazma_oyunu"}},
         {"ayarlar", "", false, {"/ayarlar", "/profil", "/istatistikler", "/yardim"}, {}},
     };
     for (const Beklenen &b : tablo) {

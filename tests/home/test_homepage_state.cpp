@@ -221,11 +221,11 @@ TEST(HomepageState, AnAdministratorGetsTheToolsMenuAndTheGamesPage)
     AppRun run(profile.path());
     signInMember(run, QStringLiteral("home-admin"), QStringLiteral("Admin Kişi"), QStringLiteral("C1"), true);
     run.state().navigator()->setInitialRoute(QStringLiteral("/homepage"));
-    run.state().routes().add(QStringLiteral("/kelime_eslestirme_oyunu"), sayfa("WelcomeScreen.qml"));
+    run.state().routes().add(QStringLiteral("/oyunlar"), sayfa("WelcomeScreen.qml"));
 
     HomepageController home(&run.state(), nullptr);
-    // Before the role is loaded, Games opens the game.
-    EXPECT_EQ(home.kategoriHedefi(QStringLiteral("oyun")), QStringLiteral("/kelime_eslestirme_oyunu"));
+    // Before the role is loaded, Games opens the games menu.
+    EXPECT_EQ(home.kategoriHedefi(QStringLiteral("oyun")), QStringLiteral("/oyunlar"));
     await(run.state().entitlementProvider()->load());
     EXPECT_TRUE(home.isAdmin());
     EXPECT_TRUE(home.kategoriHedefi(QStringLiteral("oyun")).isEmpty());

@@ -50,6 +50,8 @@ TEST(KelimeEslestirmeEkran, FromHomeThroughTheWizardToAGameItsResultAndBack)
 
         // A guest's Games card opens the word-matching game's set-up at once.
         run.click(run.waitForItem(u"kategoriKarti_oyun"_s));
+        ASSERT_TRUE(run.waitForPage(u"oyunlarMenuScreen"_s));
+        run.click(run.waitForItem(u"oyunKartiEslestirme"_s));
         ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
         QTest::qWait(400);
         EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_ayar_presetler"_s)));

@@ -142,7 +142,9 @@ QList<KategoriTanimi> Kategoriler::liste()
     oyun.subtitle = m("katOyunDesc", QStringLiteral("Practice while having fun"));
     oyun.lightGradient = g("#DB2777", "#BE185D");
     oyun.darkGradient = g("#BE185D", "#9D174D");
-    oyun.route = QStringLiteral("/kelime_eslestirme_oyunu");
+    // The card opens the games menu, which lists every game (nothing else would open it);
+    // administrators get the category page instead.
+    oyun.route = QStringLiteral("/oyunlar");
     oyun.adminOpensPage = true;
     oyun.modules = {
         modul("extension", m("cardWordMatching", QStringLiteral("Word Matching")),
