@@ -59,7 +59,10 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext &, const QStri
 {
     std::lock_guard lock(g_mutex);
     g_lines << msg;
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    // Qt's own animation timer says this when a window's render loop stops its driver twice
+    // (timing of the offscreen platform, not a fault of a view): it is logged, not counted.
+    const bool qtTimerNote = msg.startsWith(QLatin1String("QUnifiedTimer::stopAnimationDriver"));
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !qtTimerNote)
         g_warnings << msg;
     fprintf(stderr, "%s\n", qPrintable(msg));
 }
