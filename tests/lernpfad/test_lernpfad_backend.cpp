@@ -15,10 +15,13 @@
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "platform/backend/backend_client.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -425,4 +428,76 @@ TEST_F(LernpfadBackend, VocabularyListStepCompletesAtEightyPercentAndNeverReopen
     await(provider.listeAdimDegerlendir(cumleAdimi.id, 2));
     EXPECT_EQ(ilerleme(o.userId, cumleAdimi.id), u"tamam 80"_s);
     EXPECT_DOUBLE_EQ(provider.listeYuzdesi(cumleAdimi), 0.2);
+}
+
+TEST_F(LernpfadBackend, SeededGrammarDrillStepOpensDrillOneWithItsVerbsAndPassRule)
+{
+    Oturum o = uye(u"lp-mg"_s);
+    LernpfadProvider provider(nullptr, o.client.get());
+    await(provider.yukle());
+    const auto adimlar = provider.adimlar();
+    const auto it = std::find_if(adimlar.begin(), adimlar.end(),
+                                 [](const LernpfadAdim &a) { return a.motor() == u"minigramer"_s; });
+    ASSERT_NE(it, adimlar.end()) << "the A1 block has a drill step";
+    EXPECT_EQ(it->blok, u"A1"_s);
+    const LpfAcilis acilis = lernpfadAdimHedefi(*it);
+    EXPECT_EQ(acilis.rota, u"/lernpfad_miniGramer_1"_s);
+    const auto args = acilis.args.value<LernpfadMiniGramerArgs>();
+    EXPECT_EQ(args.fiiller, (QStringList{u"sein"_s, u"haben"_s}));
+    EXPECT_EQ(args.zaman, u"prasent"_s);
+    EXPECT_GT(args.gecisDogru, 0);
+    // It comes before the block exam, which closes the block.
+    const auto sinav = std::find_if(adimlar.begin(), adimlar.end(),
+                                    [](const LernpfadAdim &a) { return a.blok == u"A1"_s && a.adimTipi == u"test"_s; });
+    ASSERT_NE(sinav, adimlar.end());
+    EXPECT_LT(it->sira, sinav->sira);
+}
+
+TEST_F(LernpfadBackend, ReloadWithAnInsertedStepKeepsEveryLearnersProgressOnItsOwnStep)
+{
+    const auto yukle = [](const QString &dosya) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"DATABASE_URL"_s, s_admin);
+        QProcess seed;
+        seed.setProcessEnvironment(environment);
+        seed.start(testing_support::sourceDir() + u"/backend/seed/load_lernpfad"_s,
+                   dosya.isEmpty() ? QStringList{} : QStringList{dosya});
+        return seed.waitForFinished(60000) && seed.exitStatus() == QProcess::NormalExit && seed.exitCode() == 0;
+    };
+    QTemporaryDir dir;
+    const auto yaz = [&](const QString &ad, const QByteArray &metin) {
+        QFile f(dir.filePath(ad));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(metin);
+        return f.fileName();
+    };
+    const QString ilk = yaz(u"ilk.txt"_s, "1 | A1 | alistirma | Eins | {\"motor\": \"tempus\", \"asama_id\": 1} | {}\n"
+                                         "2 | A1 | alistirma | Zwei | {\"motor\": \"tempus\", \"asama_id\": 2} | {}\n");
+    const QString sonra = yaz(u"sonra.txt"_s, "1 | A1 | alistirma | Eins | {\"motor\": \"tempus\", \"asama_id\": 1} | {}\n"
+                                             "2/3 | A1 | alistirma | Neu | {\"motor\": \"tempus\", \"asama_id\": 3} | {}\n"
+                                             "3/2 | A1 | alistirma | Zwei | {\"motor\": \"tempus\", \"asama_id\": 2} | {}\n");
+    const QString ikiKez = yaz(u"ikikez.txt"_s, "1 | A1 | alistirma | Eins | {} | {}\n2/1 | A1 | alistirma | Zwei | {} | {}\n");
+    const QString sifir = yaz(u"sifir.txt"_s, "0 | A1 | alistirma | Null | {} | {}\n");
+
+    Oturum o = uye(u"lp-reload"_s);
+    const QString kimlik = u"select id from lernpfad_adim where pfad_id = '%1' and baslik = '%2'"_s;
+    ASSERT_TRUE(yukle(ilk));
+    const QString zwei = sql(s_admin, kimlik.arg(s_sistemYol, u"Zwei"_s));
+    ASSERT_FALSE(zwei.isEmpty());
+    await(LernpfadRepository(o.client.get()).upsertIlerleme(zwei, 6, o.userId));
+
+    ASSERT_TRUE(yukle(sonra));
+    EXPECT_EQ(sql(s_admin, kimlik.arg(s_sistemYol, u"Zwei"_s)), zwei) << "the moved step keeps its id";
+    EXPECT_EQ(sql(s_admin, u"select sira from lernpfad_adim where id = '%1'"_s.arg(zwei)), u"3"_s);
+    EXPECT_EQ(ilerleme(o.userId, zwei), u"acik 6"_s);
+    const QString neu = sql(s_admin, kimlik.arg(s_sistemYol, u"Neu"_s));
+    EXPECT_EQ(ilerleme(o.userId, neu), QString()) << "the inserted step starts without progress";
+
+    // A key given twice, or an order or key below 1, is refused and changes nothing.
+    EXPECT_FALSE(yukle(ikiKez));
+    EXPECT_FALSE(yukle(sifir));
+    EXPECT_EQ(sql(s_admin, u"select count(*) from lernpfad_adim where pfad_id = '%1'"_s.arg(s_sistemYol)), u"3"_s);
+
+    // The seeded path comes back for the tests that follow.
+    ASSERT_TRUE(yukle(QString()));
 }
