@@ -1,11 +1,16 @@
 // The lessons on the real local backend with the seed lessons: browsing a family's categories and
 // topics, reading a lesson, marks and favourites that only their owner sees and that come back in
-// a new session, a guest's marks, the search's list of all topics, and what the backend refuses.
+// a new session, the guide's read-aloud, a guest's marks, the search's list of all topics, and what the backend refuses.
 
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
+#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "features/dersler/data/services/markdown_temizle.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
+#include "features/dersler/presentation/screens/ders_ekranlari.h"
+#include "platform/audio/audio_player.h"
+#include "support/recording_speech_engine.h"
 #include "features/dersler/presentation/ders_gruplama.h"
 #include "platform/backend/auth_client.h"
 
@@ -269,4 +274,67 @@ TEST_F(DerslerBackend, SearchListsEveryTopicOfTheFamilyWithItsCategory)
     await(provider->loadKategoriler(u"pl"_s, DersTipi::gramer));
     ASSERT_FALSE(provider->kategoriler().isEmpty());
     EXPECT_EQ(provider->kategoriler().first().dil, u"de"_s);
+}
+
+TEST_F(DerslerBackend, TheGuideReadsItsLessonAloudInTheTopicsLanguageAndStopsOnRequestAndOnClose)
+{
+    ASSERT_TRUE(audio_backend::initialize(u"null"_s));
+    ilkKategoriyiAc(DersTipi::entegrasyon, u"tr"_s);
+    ASSERT_FALSE(provider->konular().isEmpty());
+    const DersKonusu konu = provider->konular().first();
+
+    QStringList said;
+    IcerikController ekran;
+    ekran.setProvider(provider.get());
+    ekran.setTipIndex(int(DersTipi::entegrasyon));
+    ekran.setKonu(konu);
+    ekran.setTtsFactory([&said](QObject *parent) {
+        return new TtsService([&said] { return std::make_unique<testing_support::RecordingSpeechEngine>(said, 3.0); },
+                              parent);
+    });
+    ekran.acilis();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.govde() == u"icerik"_s; }, 10000));
+    ASSERT_NE(ekran.tts(), nullptr);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.tts()->isInitialized(); }, 10000));
+    EXPECT_TRUE(ekran.okumaGoster());
+
+    // Reading: the lesson's text without its Markdown, in the topic's language.
+    ekran.toggleTts();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.konusuyor(); }, 10000));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said.first(), u"tr-TR:"_s + markdownTemizle(ekran.markdown()));
+    EXPECT_FALSE(said.first().contains(u"**"_s)) << "no Markdown is read out";
+
+    // The same action stops it, before the audio ends.
+    ekran.toggleTts();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !ekran.konusuyor(); }, 2000));
+    EXPECT_EQ(said.size(), 1);
+
+    // Closing the screen while it reads stops and releases the speech.
+    ekran.toggleTts();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.konusuyor(); }, 10000));
+    QPointer<TtsService> tts = ekran.tts();
+    ekran.kapanis();
+    EXPECT_EQ(ekran.tts(), nullptr);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !tts || !tts->isSpeaking(); }, 2000));
+}
+
+TEST_F(DerslerBackend, OnlyTheGuideHasReadAloud)
+{
+    ilkKategoriyiAc(DersTipi::gramer, u"de"_s);
+    ASSERT_FALSE(provider->konular().isEmpty());
+    IcerikController ekran;
+    ekran.setProvider(provider.get());
+    ekran.setTipIndex(int(DersTipi::gramer));
+    ekran.setKonu(provider->konular().first());
+    ekran.setTtsFactory([](QObject *) -> TtsService * {
+        ADD_FAILURE() << "no speech service for a grammar lesson";
+        return nullptr;
+    });
+    ekran.acilis();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.govde() == u"icerik"_s; }, 10000));
+    EXPECT_FALSE(ekran.okumaGoster());
+    EXPECT_EQ(ekran.tts(), nullptr);
+    ekran.toggleTts(); // nothing to stop or read
+    ekran.kapanis();
 }

@@ -9,10 +9,10 @@
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
+#include "support/recording_speech_engine.h"
 #include "support/test_support.h"
 
 #include <QSignalSpy>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -20,57 +20,7 @@ using testing_support::await;
 
 namespace {
 
-/** \a seconds of silence as a mono 8 kHz, 8-bit WAV. */
-QByteArray silentWav(double seconds)
-{
-    const quint32 samples = quint32(8000 * seconds);
-    QByteArray wav;
-    auto put32 = [&](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    wav.append("RIFF");
-    put32(36 + samples);
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(8000);
-    put32(8000);
-    put16(1);
-    put16(8);
-    wav.append("data");
-    put32(samples);
-    wav.append(QByteArray(int(samples), char(0x80)));
-    return wav;
-}
-
-/** Records what it is asked to say and answers with silence of a set length. */
-class RecordingEngine : public SpeechEngine
-{
-public:
-    RecordingEngine(QStringList &said, double seconds)
-        : m_said(said)
-        , m_seconds(seconds)
-    {
-    }
-    QString name() const override { return QStringLiteral("recording"); }
-    QCoro::Task<SpeechAudio> synthesize(QString text, QString languageCode) override
-    {
-        m_said << languageCode + QLatin1Char(':') + text;
-        co_return SpeechAudio{silentWav(m_seconds), QStringLiteral("wav")};
-    }
-
-private:
-    QStringList &m_said;
-    double m_seconds;
-};
+using RecordingEngine = testing_support::RecordingSpeechEngine;
 
 class MgTtsMixinTest : public ::testing::Test
 {
