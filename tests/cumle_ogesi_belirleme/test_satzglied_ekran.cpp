@@ -186,6 +186,29 @@ TEST_F(SatzgliedEkran, ANewMemberChoosesFreeWorkGoesThroughTheWizardAndAnswersFi
             return;
     }
     ASSERT_TRUE(soruHazir(5));
+    {
+        // The new sentence puts the keyboard on its first word; Left and Right walk the words in
+        // reading order, past the punctuation, and stop at both ends.
+        const auto odakta = [&] {
+            QQuickItem *item = run->window()->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        QList<int> kelimeler;
+        for (int i = 0; i < p->soru()->tokenlar.size(); ++i)
+            if (!p->soru()->tokenlar.at(i).noktalama)
+                kelimeler << i;
+        ASSERT_GE(kelimeler.size(), 2);
+        const auto ad = [](int i) { return u"satzgliedToken_%1"_s.arg(i); };
+        ASSERT_TRUE(waitUntil([&] { return odakta() == ad(kelimeler.first()); }, 3000)) << odakta().toStdString();
+        QTest::keyClick(run->window(), Qt::Key_Left);
+        EXPECT_EQ(odakta(), ad(kelimeler.first()));
+        QTest::keyClick(run->window(), Qt::Key_Right);
+        EXPECT_EQ(odakta(), ad(kelimeler.at(1)));
+        for (int i = 0; i < kelimeler.size() + 2; ++i)
+            QTest::keyClick(run->window(), Qt::Key_Right);
+        EXPECT_EQ(odakta(), ad(kelimeler.last())) << "the last word keeps the focus, the full stop never takes it";
+        EXPECT_TRUE(p->seciliGruplar().isEmpty()) << "moving selects nothing";
+    }
     EXPECT_EQ(p->dogruSayisi(), 4);
     EXPECT_EQ(p->yanlisSayisi(), 1);
     const SessionStripData strip = ctl()->strip();

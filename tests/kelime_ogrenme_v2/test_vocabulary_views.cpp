@@ -312,6 +312,14 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             w.run->screenshot(shotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
             w.wizardiGec();
             ASSERT_TRUE(w.questionReady());
+            {
+                // The skip mark points the way forward: to the left where the layout is mirrored.
+                QQuickItem *icon = w.item(u"v2NextIcon"_s);
+                ASSERT_NE(icon, nullptr);
+                const qreal sol = icon->mapToScene(QPointF(0, 0)).x();
+                const qreal sag = icon->mapToScene(QPointF(icon->width(), 0)).x();
+                EXPECT_EQ(sol > sag, language == u"ar"_s) << language.toStdString() << " " << sol << " " << sag;
+            }
             for (const SoruGorunumTuru look : {SoruGorunumTuru::klasik, SoruGorunumTuru::quizGame, SoruGorunumTuru::immersion}) {
                 w.provider()->updateGorunumTuru(look);
                 QTest::qWait(150);

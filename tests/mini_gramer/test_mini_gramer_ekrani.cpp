@@ -91,4 +91,29 @@ TEST_F(MiniGramerEkrani, TheFreeRouteStartsOnTheGroupChoiceThenTheVerbChoice)
     EXPECT_EQ(drill()->zaman(), u"prateritum"_s);
     EXPECT_EQ(text(u"mgSoruZamanEtiketi"_s), u"werden · Präteritum"_s);
     dogruCevapla();
+
+    // By the keyboard: the new question's first option has the focus, the arrows walk the
+    // options and stop at the ends, Enter answers with the option reached.
+    const auto odakta = [&] {
+        QQuickItem *odak = run->window()->activeFocusItem();
+        return odak ? odak->objectName() : QString();
+    };
+    ASSERT_TRUE(testing_support::waitUntil([&] { return odakta() == u"mgSecenek0"_s; }, 3000)) << odakta().toStdString();
+    const int n = int(drill()->soru()->secenekler.size());
+    ASSERT_GE(n, 3);
+    const struct { Qt::Key tus; int hedef; } adimlar[] = {
+        {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+    };
+    for (const auto &a : adimlar) {
+        QTest::keyClick(run->window(), a.tus);
+        EXPECT_EQ(odakta(), u"mgSecenek%1"_s.arg(a.hedef)) << int(a.tus);
+    }
+    for (int i = 0; i < n + 1; ++i)
+        QTest::keyClick(run->window(), Qt::Key_Down);
+    EXPECT_EQ(odakta(), u"mgSecenek%1"_s.arg(n - 1));
+    const int cevaplar = drill()->ddSoruToplami();
+    QTest::keyClick(run->window(), Qt::Key_Return);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->cevaplandi(); }, 3000));
+    EXPECT_EQ(drill()->secilenIndex(), n - 1);
+    EXPECT_EQ(drill()->ddSoruToplami(), cevaplar + 1);
 }

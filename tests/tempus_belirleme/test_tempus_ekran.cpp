@@ -205,6 +205,23 @@ TEST(TempusEkran, TheWizardIntoAFreeSessionThenTheNewSelectionIntoAGuidedOne)
         ASSERT_TRUE(soruHazir(run, p, 1));
         cevapla(run, p, false);
         ASSERT_TRUE(soruHazir(run, p, 2));
+        // The new question puts the keyboard on its first option; the arrows walk the options
+        // and stop at both ends.
+        const auto odakta = [&] {
+            QQuickItem *item = run.window()->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        ASSERT_TRUE(waitUntil([&] { return odakta() == u"tempusSik_0"_s; }, 3000)) << odakta().toStdString();
+        const int sikSayisi = int(p->soru()->secenekler.size());
+        ASSERT_GE(sikSayisi, 2);
+        const struct { Qt::Key tus; int hedef; } adimlar[] = {
+            {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Left, 0}, {Qt::Key_Right, 1},
+            {Qt::Key_Down, std::min(2, sikSayisi - 1)}, {Qt::Key_Up, std::min(2, sikSayisi - 1) - 1},
+        };
+        for (const auto &a : adimlar) {
+            QTest::keyClick(run.window(), a.tus);
+            EXPECT_EQ(odakta(), u"tempusSik_%1"_s.arg(a.hedef)) << int(a.tus);
+        }
         EXPECT_EQ(p->dogruSayisi(), 1);
         EXPECT_EQ(p->yanlisSayisi(), 1);
         const QuizStatsData stats = ctl->istatistikVerisi();

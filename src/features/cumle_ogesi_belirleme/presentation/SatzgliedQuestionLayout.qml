@@ -45,6 +45,16 @@ ColumnLayout {
         return ""
     }
 
+    // A new sentence puts the keyboard on its first word.
+    function ilkKelimeyeOdaklan() {
+        if (!layout.cevaplandi && tokenRepeater.count > 0)
+            FocusHelper.give(FocusHelper.controlAt(tokenRepeater, 0) || FocusHelper.firstFocusable(tokenFlow))
+    }
+    onSoruChanged: Qt.callLater(layout.ilkKelimeyeOdaklan)
+    onCevaplandiChanged: if (!cevaplandi) Qt.callLater(layout.ilkKelimeyeOdaklan)
+    onVisibleChanged: if (visible) Qt.callLater(layout.ilkKelimeyeOdaklan)
+    Component.onCompleted: Qt.callLater(layout.ilkKelimeyeOdaklan)
+
     width: parent ? Math.min(parent.width, 720) : 720
     spacing: 14
 
@@ -92,6 +102,7 @@ ColumnLayout {
                 LayoutMirroring.enabled: false
                 LayoutMirroring.childrenInherit: true
                 Repeater {
+                    id: tokenRepeater
                     model: layout.tokenlar
                     Item {
                         id: slot
@@ -119,6 +130,11 @@ ColumnLayout {
                             cevaplandi: layout.cevaplandi
                             tiklanabilir: !layout.cevaplandi && !slot.modelData.noktalama
                             onClicked: layout.grupDegistir(slot.modelData.grup)
+                            // Left and Right walk the words in reading order, past the punctuation.
+                            Keys.onPressed: (event) => {
+                                event.accepted = FocusHelper.arrowMove(tokenRepeater, slot.index, tokenRepeater.count,
+                                                                       event.key, false)
+                            }
                         }
                     }
                 }

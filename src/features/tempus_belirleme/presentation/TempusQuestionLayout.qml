@@ -93,12 +93,27 @@ ColumnLayout {
         color: layout.theme.scheme.onSurfaceVariant
     }
 
-    // 3. The options.
+    // A new question puts the keyboard on its first option.
+    function ilkSikkaOdaklan() {
+        if (!layout.cevaplandi && sikRepeater.count > 0)
+            FocusHelper.give(FocusHelper.controlAt(sikRepeater, 0))
+    }
+    onSoruChanged: Qt.callLater(layout.ilkSikkaOdaklan)
+    onCevaplandiChanged: if (!cevaplandi) Qt.callLater(layout.ilkSikkaOdaklan)
+    onVisibleChanged: if (visible) Qt.callLater(layout.ilkSikkaOdaklan)
+    Component.onCompleted: Qt.callLater(layout.ilkSikkaOdaklan)
+
+    // 3. The options, one under the other; the arrow keys move between them.
     Repeater {
+        id: sikRepeater
         model: layout.soru && layout.soru.secenekler ? layout.soru.secenekler : []
         TempusSikki {
+            id: sik
             required property string modelData
             objectName: "tempusSik_" + index
+            Keys.onPressed: (event) => {
+                event.accepted = FocusHelper.arrowMove(sikRepeater, index, 1, event.key, sik.LayoutMirroring.enabled)
+            }
             Layout.fillWidth: true
             metin: modelData
             dogruMu: index === layout.soru.dogruIndex

@@ -22,6 +22,14 @@ ColumnLayout {
     property bool kilitli: false
     signal sec(int index)
 
+    // New options put the keyboard on the first one.
+    function ilkSecenegeOdaklan() {
+        if (!card.cevaplandi && !card.kilitli && secenekRepeater.count > 0)
+            FocusHelper.give(FocusHelper.controlAt(secenekRepeater, 0))
+    }
+    onSeceneklerChanged: Qt.callLater(card.ilkSecenegeOdaklan)
+    Component.onCompleted: Qt.callLater(card.ilkSecenegeOdaklan)
+
     readonly property var theme: ThemeScope.theme
     readonly property color yesil: "#43A047"
     readonly property color kirmizi: "#E53935"
@@ -107,6 +115,7 @@ ColumnLayout {
         Layout.topMargin: 20
         spacing: 10
         Repeater {
+            id: secenekRepeater
             model: card.secenekler
             delegate: Button {
                 id: secenek
@@ -118,6 +127,9 @@ ColumnLayout {
                 width: parent ? parent.width : 0
                 enabled: !card.cevaplandi && !card.kilitli
                 onClicked: card.sec(index)
+                Keys.onPressed: (event) => {
+                    event.accepted = FocusHelper.arrowMove(secenekRepeater, index, 1, event.key, secenek.LayoutMirroring.enabled)
+                }
                 contentItem: Item {
                     implicitHeight: secenekSatiri.implicitHeight
                     Row {

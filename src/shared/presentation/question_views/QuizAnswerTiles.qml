@@ -80,13 +80,8 @@ Item {
                 Accessible.name: m.label
                 onClicked: if (!m.isLocked) grid.optionSelected(m.option)
                 Keys.onPressed: (event) => {
-                    const to = FocusHelper.gridStep(tile.index, tileRepeater.count, layout.columns, event.key,
-                                                    tile.LayoutMirroring.enabled)
-                    const next = to >= 0 ? tileRepeater.itemAt(to) : null
-                    if (next && next.activeFocusOnTab) {
-                        next.forceActiveFocus(Qt.TabFocusReason)
-                        event.accepted = true
-                    }
+                    event.accepted = FocusHelper.arrowMove(tileRepeater, tile.index, layout.columns, event.key,
+                                                           tile.LayoutMirroring.enabled)
                 }
 
                 // A short pop when the tile becomes the pick.

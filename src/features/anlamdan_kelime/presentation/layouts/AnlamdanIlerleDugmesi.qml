@@ -22,7 +22,8 @@ RoundButton {
         IconGlyph {
             anchors.centerIn: parent
             visible: !button.controller.provider.yukleniyor
-            name: button.mirrored ? "skip_previous" : "skip_next"
+            name: "skip_next"
+            flipInRtl: true
             size: 26
             color: button.theme.scheme.onPrimary
         }

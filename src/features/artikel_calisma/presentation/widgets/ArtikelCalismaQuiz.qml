@@ -219,13 +219,8 @@ Item {
                     focus: modelData === "Der"
                     onClicked: ctl.artikelSec(modelData)
                     Keys.onPressed: (event) => {
-                        const to = FocusHelper.gridStep(index, artikelRepeater.count, artikelRepeater.count, event.key,
-                                                        artikelButon.LayoutMirroring.enabled)
-                        const next = to >= 0 ? artikelRepeater.itemAt(to) : null
-                        if (next && next.enabled) {
-                            next.forceActiveFocus(Qt.TabFocusReason)
-                            event.accepted = true
-                        }
+                        event.accepted = FocusHelper.arrowMove(artikelRepeater, index, artikelRepeater.count, event.key,
+                                                               artikelButon.LayoutMirroring.enabled)
                     }
                     contentItem: Label {
                         text: artikelButon.text

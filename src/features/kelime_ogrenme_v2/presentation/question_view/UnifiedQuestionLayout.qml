@@ -288,6 +288,7 @@ Item {
                     Item { Layout.fillWidth: true }
                     BusyIndicator { visible: layout.qd && layout.qd.isLoading; running: visible; implicitWidth: 18; implicitHeight: 18 }
                     IconGlyph {
+                        objectName: "v2NextIcon"
                         visible: !(layout.qd && layout.qd.isLoading)
                         name: layout.qd && layout.qd.hasResult ? "play_arrow" : "skip_next"
                         flipInRtl: true

@@ -151,3 +151,28 @@ int FocusHelper::gridStep(int index, int count, int columns, int key, bool mirro
     }
     return target >= 0 && target < count ? target : -1;
 }
+
+QQuickItem *FocusHelper::controlAt(QObject *repeater, int index)
+{
+    QQuickItem *item = nullptr;
+    if (!repeater || !QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index)))
+        return nullptr;
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    return item->activeFocusOnTab() ? item : firstFocusable(item);
+}
+
+bool FocusHelper::arrowMove(QObject *repeater, int index, int columns, int key, bool mirrored)
+{
+    if (!repeater)
+        return false;
+    const int count = repeater->property("count").toInt();
+    for (int to = gridStep(index, count, columns, key, mirrored); to >= 0;
+         to = gridStep(to, count, columns, key, mirrored)) {
+        if (QQuickItem *next = controlAt(repeater, to)) {
+            next->forceActiveFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}

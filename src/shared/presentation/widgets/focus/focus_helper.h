@@ -51,4 +51,13 @@ public:
      * (\a mirrored); Down from a row above a shorter last row lands on its last control.
      */
     Q_INVOKABLE static int gridStep(int index, int count, int columns, int key, bool mirrored);
+    /**
+     * The arrow keys among the delegates of \a repeater (laid out in rows of \a columns, as for
+     * gridStep): from the delegate at \a index, the focus goes to the next delegate in the key's
+     * direction that is, or holds, a shown control taking the focus by Tab; delegates without one
+     * (punctuation, a locked tile) are passed over. True when the focus moved, so the key is taken.
+     */
+    Q_INVOKABLE static bool arrowMove(QObject *repeater, int index, int columns, int key, bool mirrored);
+    /** The control of the repeater's delegate at \a index (the delegate or the first inside it); null when none. */
+    Q_INVOKABLE static QQuickItem *controlAt(QObject *repeater, int index);
 };
