@@ -239,6 +239,24 @@ def build(source: Path, strict: bool = True) -> dict:
         lists.append({"id": n, "liste_adi": name, "aciklama": description, "kategori": category,
                       "kelime_idleri": [ids[(m, type_)] for m in members]})
 
+    list_ids = {l["liste_adi"]: l["id"] for l in lists}
+    categories = {l["kategori"] for l in lists if l["kategori"]}
+    list_texts, category_texts = [], []
+    for row in read_table(source / "list_texts.txt"):
+        if row and row[0] == "liste" and len(row) == 5:
+            _, name, lang, title, description = row
+            if name not in list_ids:
+                raise ContentError(f"list_texts.txt: unknown list {name}")
+            list_texts.append({"liste_id": list_ids[name], "dil": lang, "liste_adi": title,
+                               "aciklama": description or None})
+        elif row and row[0] == "kategori" and len(row) == 4:
+            _, key, lang, title = row
+            if key not in categories:
+                raise ContentError(f"list_texts.txt: unknown category {key}")
+            category_texts.append({"kategori": key, "dil": lang, "baslik": title})
+        else:
+            raise ContentError(f"list_texts.txt: a line {row!r} is neither a list nor a category")
+
     modal_ids = [ids[(m, "VERB")] for m in MODALS]
     modal_pool = []
     for s in sentences:
@@ -254,7 +272,8 @@ def build(source: Path, strict: bool = True) -> dict:
         raise ContentError(str(e)) from e
 
     content = {"words": word_rows, "sentences": sentence_rows, "translations": translation_rows,
-               "stages": stages, "lists": lists, "modal_pool": modal_pool, "sentence_orders": order_rows}
+               "stages": stages, "lists": lists, "list_texts": list_texts,
+               "list_category_texts": category_texts, "modal_pool": modal_pool, "sentence_orders": order_rows}
     problems = check(content, vocab, sentences)
     problems += order_problems
     problems += validate.tagging_problems(sentence_rows)
