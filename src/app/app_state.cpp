@@ -6,6 +6,7 @@
 #include "core/services/popup_host.h"
 #include "core/services/ses_cikisi_uyarisi.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
+#include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
@@ -161,6 +162,7 @@ void AppState::registerDefaultHolders()
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
+    registerHolder<KelimeListesiProvider>([](AppState &) { return new KelimeListesiProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();

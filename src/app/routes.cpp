@@ -50,6 +50,7 @@ void registerRoutes(RouteTable &routes)
     // The games menu and the word-matching game's set-up (its game screen is pushed as a page with
     // the game's state holder, which lives with that page).
     routes.add(QStringLiteral("/oyunlar"), {QStringLiteral("OyunlarMenuScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/kelime_listeleriyle_calisma"), {QStringLiteral("ListeSecimScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
