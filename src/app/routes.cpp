@@ -47,11 +47,12 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/ayarlar"), {QStringLiteral("SettingsScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/profil"), {QStringLiteral("ProfileScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/yardim"), {QStringLiteral("HelpScreen.qml"), {}, {}, {}});
-    // The games menu and the word-matching game's set-up (its game screen is pushed as a page with
-    // the game's state holder, which lives with that page).
+    // The games menu and the two word games' set-ups (each game screen is pushed as a page with the
+    // game's state holder, which lives with that page).
     routes.add(QStringLiteral("/oyunlar"), {QStringLiteral("OyunlarMenuScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_listeleriyle_calisma"), {QStringLiteral("ListeSecimScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/kelime_yazma_oyunu"), {QStringLiteral("KelimeYazmaAyarScreen.qml"), {}, {}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

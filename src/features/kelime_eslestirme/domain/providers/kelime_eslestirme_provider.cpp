@@ -3,6 +3,7 @@
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
 #include "shared/domain/oyun_saati.h"
+#include "shared/domain/oyun_yildizi.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -90,16 +91,7 @@ bool KelimeEslestirmeProvider::won() const
 
 int KelimeEslestirmeProvider::yildizHesapla(int kalanCan, int baslangicCan)
 {
-    if (baslangicCan <= 0)
-        return 0;
-    const double oran = double(kalanCan) / double(baslangicCan);
-    if (oran >= 0.7)
-        return 3;
-    if (oran >= 0.4)
-        return 2;
-    if (oran >= 0.01)
-        return 1;
-    return 0;
+    return oyunYildizi(kalanCan, baslangicCan);
 }
 
 void KelimeEslestirmeProvider::oyunuBaslat()
