@@ -119,15 +119,15 @@ RoutePage {
                 onClicked: ctl.kategoriSec(modelData.anahtar)
                 contentItem: Label {
                     text: cip.text
-                    color: cip.modelData.secili ? page.theme.scheme.onSecondaryContainer : page.theme.scheme.onSurface
+                    color: cip.modelData.secili ? page.theme.scheme.onPrimaryContainer : page.theme.scheme.onSurface
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 18
-                    color: cip.modelData.secili ? page.theme.scheme.secondaryContainer : page.theme.scheme.surfaceContainerHigh
+                    color: cip.modelData.secili ? page.theme.scheme.primaryContainer : page.theme.scheme.surfaceContainerHigh
                     border.width: 1
-                    border.color: cip.modelData.secili ? page.theme.scheme.secondary : page.theme.scheme.outlineVariant
+                    border.color: cip.modelData.secili ? page.theme.scheme.primary : page.theme.scheme.outlineVariant
                     FocusRing { control: cip; controlRadius: 18 }
                 }
             }
@@ -181,6 +181,8 @@ RoutePage {
                     width: Math.min(liste.width - 32, 720)
                     x: (liste.width - width) / 2
                     implicitHeight: icerik.implicitHeight + 28
+                    leftPadding: 14
+                    rightPadding: 10
                     Accessible.name: modelData.ad
                     onClicked: ctl.listeSec(index)
                     background: Rectangle {
