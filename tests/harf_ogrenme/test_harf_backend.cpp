@@ -155,7 +155,8 @@ TEST_F(HarfBackend, ReadingATextLightsEachCharacterAndClearsAtSpaces)
     ctl.metniOku(u" Ab c "_s);
     EXPECT_TRUE(ctl.okuyor());
     ASSERT_TRUE(waitUntil([&] { return !ctl.okuyor(); }, 5000));
-    EXPECT_EQ(vurgular, (QStringList{u"A"_s, u"b"_s, QString(), u"c"_s, QString()}));
+    // Nothing lit when the reading starts; then each character, none at the space and at the end.
+    EXPECT_EQ(vurgular, (QStringList{QString(), u"A"_s, u"b"_s, QString(), u"c"_s, QString()}));
 
     // Stopping ends the reading at its next step.
     ctl.metniOku(u"Hallo Welt"_s);

@@ -46,12 +46,13 @@ private:
     QList<QJsonObject> m_rows;
 };
 
-/** Seeded A1 verbs and nouns with a paradigm, as word rows. */
+/** Seeded A1 verbs and nouns with a paradigm, as word rows, a noun and a verb in turn. */
 QList<QJsonObject> kelimeler(int adet)
 {
     const QString json = backend_test::adminValue(uR"(select coalesce(json_agg(to_jsonb(w) order by w.id), '[]')::text from (
         select * from "AlmancaKelimelerTablo" where "Duzey" = 'A1' and "KelimeTuru" in ('VERB', 'NOUN')
-          and coalesce("HalKat_v3_Kompakt", '') <> '' order by id limit %1) w)"_s.arg(adet));
+          and coalesce("HalKat_v3_Kompakt", '') <> ''
+        order by row_number() over (partition by "KelimeTuru" order by id), "KelimeTuru" limit %1) w)"_s.arg(adet));
     QList<QJsonObject> rows;
     for (const QJsonValue &v : QJsonDocument::fromJson(json.toUtf8()).array())
         rows << v.toObject();

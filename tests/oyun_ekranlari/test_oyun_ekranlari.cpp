@@ -123,14 +123,14 @@ TEST(OyunEkranlari, TheAlphabetFromTheLearnCategoryAndAsAPathStep)
         LernpfadHarfArgs args;
         args.adimId = u"00000000-0000-0000-0000-000000000000"_s;
         args.hedefSoru = 20;
-        run.state().navigator()->push(u"/almanca_harflerle_pratik"_s, QVariant::fromValue(args));
+        run.state().navigator()->pushNamed(u"/almanca_harflerle_pratik"_s, QVariant::fromValue(args));
         ASSERT_TRUE(waitUntil([&] {
             auto *yeni = run.currentPage() ? run.currentPage()->findChild<HarfOgrenmeController *>() : nullptr;
             return yeni && yeni != ctl;
         }));
         auto *adimli = run.currentPage()->findChild<HarfOgrenmeController *>();
         run.click(run.waitForItem(u"harf_B"_s));
-        EXPECT_EQ(adimli->ziyaretHarfSayisi(), 1);
+        EXPECT_EQ(adimli->vurgu(), u"B"_s);
         WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();

@@ -191,7 +191,8 @@ TEST_F(SayiBackend, FromTheDailyTourTheDrillClosesItselfAtTheTarget)
 
     // The three answers reached the server: level 1's row and the day's activity.
     ASSERT_TRUE(waitUntil([&] { return satir(uye.id, 1).startsWith(u"cardinal|3|"_s); }, 10000)) << satir(uye.id, 1).toStdString();
-    EXPECT_EQ(satir(uye.id, 1), u"cardinal|3|2|1|20|6.67"_s);
+    // The third answer (right, with an average of 5 stored) earns the server's bonus point.
+    EXPECT_EQ(satir(uye.id, 1), u"cardinal|3|2|1|21|7.00"_s);
     ASSERT_TRUE(waitUntil([&] { return gunluk(uye.id, u"sayi_cardinal"_s).startsWith(u"3|"_s); }, 10000));
     EXPECT_EQ(gunluk(uye.id, u"sayi_cardinal"_s), u"3|20"_s);
 }

@@ -35,8 +35,8 @@ RoutePage {
             request.finished.connect(function() { ctl.sheetKapandi() })
         }
         onKapatIstegi: App.navigator.pop()
-        onOdakIstegi: if (cevapAlani) cevapAlani.forceActiveFocus()
-        onAlaniTemizle: if (cevapAlani) cevapAlani.text = ""
+        onOdakIstegi: if (page.cevapAlani) page.cevapAlani.forceActiveFocus()
+        onAlaniTemizle: if (page.cevapAlani) page.cevapAlani.text = ""
     }
     property var cevapAlani: null
     readonly property var denetci: ctl
@@ -232,6 +232,8 @@ RoutePage {
                 SayiV2Pad {
                     objectName: "sayiPad"
                     Layout.alignment: Qt.AlignHCenter
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: 360
                     visible: ctl.padGoster
                     alan: page.cevapAlani
                     kategori: ctl.kategori
