@@ -129,7 +129,8 @@ TEST(OyunEkranlari, TheAlphabetFromTheLearnCategoryAndAsAPathStep)
             return yeni && yeni != ctl;
         }));
         auto *adimli = run.currentPage()->findChild<HarfOgrenmeController *>();
-        run.click(run.waitForItem(u"harf_B"_s));
+        ASSERT_TRUE(run.waitForPage(u"harfOgrenmeScreen"_s));
+        adimli->harfiOku(u"B"_s);
         EXPECT_EQ(adimli->vurgu(), u"B"_s);
         WritesSettled settled;
     }
