@@ -27,6 +27,8 @@ class RouteTable
 {
 public:
     void add(const QString &name, RouteDef def);
+    /** Drops a route (a module that a build leaves out). */
+    void remove(const QString &name) { m_routes.remove(name); }
     bool contains(const QString &name) const { return m_routes.contains(name); }
     const RouteDef *find(const QString &name) const;
     QStringList names() const { return m_routes.keys(); }

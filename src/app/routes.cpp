@@ -5,6 +5,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/dersler/data/enums/ders_tipi.h"
+#include "features/konjugasyon/domain/konjugasyon_provider.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 
@@ -53,6 +54,17 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/kelime_listeleriyle_calisma"), {QStringLiteral("ListeSecimScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_yazma_oyunu"), {QStringLiteral("KelimeYazmaAyarScreen.qml"), {}, {}, {}});
+    // The number drill: from the home screen and a learning-path step without an argument, from the
+    // daily tour with a GunlukCalismaArgs.
+    routes.add(QStringLiteral("/sayilarla_pratik"), {QStringLiteral("SayiV2Ekrani.qml"), {}, {}, {}});
+    // The alphabet; a learning-path step opens it with a LernpfadHarfArgs.
+    routes.add(QStringLiteral("/almanca_harflerle_pratik"), {QStringLiteral("HarfOgrenmeScreen.qml"), {}, {}, {}});
+    // The conjugation drill, free or as a learning-path step (a LernpfadCalismaArgs); its state
+    // holder lives with the route.
+    routes.add(QStringLiteral("/konjugasyon_calisma"),
+               {QStringLiteral("KonjugasyonScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
+                    return new KonjugasyonProvider();
+                }});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

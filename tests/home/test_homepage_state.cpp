@@ -193,9 +193,9 @@ TEST(HomepageState, AMemberSeesProfileAndFiguresAndTodaysModulesAfterARebuild)
     EXPECT_EQ(run.state().navigator()->current()->name(), QStringLiteral("/cumlede_kelime_calisma"));
     // A route of another category or of an unbuilt module is not opened from here.
     const int depth = run.state().navigator()->depth();
-    ASSERT_FALSE(run.state().routes().contains(QStringLiteral("/sayilarla_pratik")));
+    run.state().routes().remove(QStringLiteral("/kelime_listeleriyle_calisma"));
     page.modulAc(QStringLiteral("/istatistikler"));
-    page.modulAc(QStringLiteral("/sayilarla_pratik"));
+    page.modulAc(QStringLiteral("/kelime_listeleriyle_calisma"));
     EXPECT_EQ(run.state().navigator()->depth(), depth);
 }
 

@@ -54,5 +54,10 @@ public:
 
     /** The step was done when the run started. */
     virtual bool zatenTamam() const = 0;
+    /**
+     * The step's progress was read by the last baslat (false before it ends, without a user and
+     * after a failed read): what zatenTamam and baslangicSayac say rests on the stored row.
+     */
+    virtual bool okundu() const { return true; }
     virtual int baslangicSayac() const = 0;
 };

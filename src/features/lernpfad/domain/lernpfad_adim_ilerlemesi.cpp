@@ -17,6 +17,7 @@ QCoro::Task<void> LernpfadAdimIlerlemesi::baslat(QString adimId, std::optional<Q
     m_adimId = adimId;
     m_userId = userId;
     m_zatenTamam = false;
+    m_okundu = false;
     m_baslangicSayac = 0;
     m_tamamlamaBasladi = false;
     if (!userId)
@@ -28,6 +29,7 @@ QCoro::Task<void> LernpfadAdimIlerlemesi::baslat(QString adimId, std::optional<Q
             co_return;
         m_zatenTamam = ilerleme.tamam();
         m_baslangicSayac = ilerleme.sayac;
+        m_okundu = true;
     } catch (const std::exception &e) {
         qDebug().noquote() << m_etiket + u"Lernpfad ilerleme okunamadı: "_s + QString::fromUtf8(e.what());
     }

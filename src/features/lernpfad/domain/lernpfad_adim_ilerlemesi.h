@@ -41,6 +41,7 @@ public:
     const QString &adimId() const { return m_adimId; }
     bool zatenTamam() const override { return m_zatenTamam; }
     int baslangicSayac() const override { return m_baslangicSayac; }
+    bool okundu() const override { return m_okundu; }
     bool tamamlamaBasladi() const { return m_tamamlamaBasladi; }
 
 private:
@@ -49,6 +50,7 @@ private:
     QString m_adimId;
     std::optional<QString> m_userId;
     bool m_zatenTamam = false;
+    bool m_okundu = false;
     int m_baslangicSayac = 0;
     bool m_tamamlamaBasladi = false;
     bool m_tamamKayitli = false;

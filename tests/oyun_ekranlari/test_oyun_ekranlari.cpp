@@ -1,0 +1,198 @@
+// The number drill, the alphabet screen and the conjugation drill as a learner reaches and uses
+// them in the application's window, on the local backend: from the home screen's cards, through
+// the set-up to a question and its result. Screenshots on the way; no QML warning.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
+#include "features/konjugasyon/domain/konjugasyon_provider.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "features/sayi_ogrenme_v2/presentation/sayi_v2_ekrani.h"
+#include "platform/backend/auth_client.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui_test;
+using namespace Qt::StringLiterals;
+using testing_support::waitUntil;
+
+namespace {
+
+QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+
+void uyeOl(AppRun &run, const QString &etiket, bool yonetici = false)
+{
+    const QString email = makeAccount(etiket);
+    testing_support::await(run.client().auth()->signInWithPassword(email, kPassword));
+    if (yonetici)
+        backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(run.client().auth()->currentUser()->id));
+}
+
+} // namespace
+
+TEST(OyunEkranlari, TheNumberDrillFromTheHomeCardToAnAnswerAndItsResult)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        uyeOl(run, u"sayi-ekran"_s);
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+        run.click(run.waitForItem(u"kategoriKarti_kelime"_s));
+        ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
+        run.click(run.waitForItem(u"modulKarti_/sayilarla_pratik"_s));
+        ASSERT_TRUE(run.waitForPage(u"sayiV2Ekrani"_s));
+        auto *ctl = run.currentPage()->findChild<SayiV2EkraniController *>();
+        ASSERT_NE(ctl, nullptr);
+
+        // Step 0: nothing chosen, Next waits; level 1 chosen, on to the settings.
+        QQuickItem *ileri = run.waitForItem(u"wizardNext"_s);
+        EXPECT_FALSE(ileri->isEnabled());
+        run.click(run.waitForItem(u"sayiSeviye_1"_s));
+        EXPECT_EQ(ctl->secili(), QList<int>{1});
+        EXPECT_TRUE(ileri->isEnabled());
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"sayi_seviyeler"_s)));
+        run.click(ileri);
+        ASSERT_NE(run.waitForItem(u"sayiPadAyari"_s), nullptr);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"sayi_ayarlar"_s)));
+        run.click(run.waitForItem(u"wizardNext"_s));
+
+        // A question: the answer typed on the pad, then sent.
+        ASSERT_TRUE(waitUntil([&] { return ctl->oturumAktif() && ctl->soruVar(); }));
+        ASSERT_NE(run.waitForItem(u"sayiPad"_s), nullptr);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"sayi_soru"_s)));
+        const QString cevap = ctl->soru()->cevap;
+        run.click(run.waitForItem(u"sayiTus_9"_s));
+        run.click(run.waitForItem(u"sayiTus_sil"_s));
+        for (const QChar c : cevap)
+            run.click(run.waitForItem(u"sayiTus_"_s + c));
+        EXPECT_EQ(run.item(u"sayiCevapAlani"_s)->property("text").toString(), cevap);
+        run.click(run.waitForItem(u"sayiPadGonder"_s));
+        ASSERT_NE(run.waitForItem(u"sayiSonucSheet"_s), nullptr);
+        EXPECT_EQ(ctl->dogru(), 1);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"sayi_sonuc"_s)));
+        run.click(run.waitForItem(u"sayiDevam"_s));
+        ASSERT_TRUE(waitUntil([&] { return !ctl->cevaplandi(); }));
+        EXPECT_EQ(run.item(u"sayiCevapAlani"_s)->property("text").toString(), QString());
+        ASSERT_TRUE(run.waitForItem(u"sayiIsabet"_s) != nullptr);
+        EXPECT_TRUE(run.screenshot(shotPath(u"sayi_ikinci_soru"_s)));
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OyunEkranlari, TheAlphabetFromTheLearnCategoryAndAsAPathStep)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+        run.click(run.waitForItem(u"kategoriKarti_ogren"_s));
+        ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
+        run.click(run.waitForItem(u"modulKarti_/almanca_harflerle_pratik"_s));
+        ASSERT_TRUE(run.waitForPage(u"harfOgrenmeScreen"_s));
+        auto *ctl = run.currentPage()->findChild<HarfOgrenmeController *>();
+        ASSERT_NE(ctl, nullptr);
+        run.click(run.waitForItem(u"harf_Ä"_s));
+        EXPECT_EQ(ctl->vurgu(), u"Ä"_s);
+        run.click(run.waitForItem(u"kelime_Guten Tag"_s));
+        EXPECT_EQ(ctl->vurgu(), u"Guten Tag"_s);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"harf_ekrani"_s)));
+        EXPECT_EQ(ctl->ziyaretHarfSayisi(), 0) << "opened from the home screen, nothing counts";
+
+        // The learning path's router opens it with the step's argument.
+        LernpfadHarfArgs args;
+        args.adimId = u"00000000-0000-0000-0000-000000000000"_s;
+        args.hedefSoru = 20;
+        run.state().navigator()->pushNamed(u"/almanca_harflerle_pratik"_s, QVariant::fromValue(args));
+        ASSERT_TRUE(waitUntil([&] {
+            auto *yeni = run.currentPage() ? run.currentPage()->findChild<HarfOgrenmeController *>() : nullptr;
+            return yeni && yeni != ctl;
+        }));
+        auto *adimli = run.currentPage()->findChild<HarfOgrenmeController *>();
+        ASSERT_TRUE(run.waitForPage(u"harfOgrenmeScreen"_s));
+        adimli->harfiOku(u"B"_s);
+        EXPECT_EQ(adimli->vurgu(), u"B"_s);
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OyunEkranlari, TheConjugationDrillFromTheAdministratorsCardToItsResult)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        uyeOl(run, u"konj-ekran"_s, true);
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+        run.click(run.waitForItem(u"kategoriKarti_ogren"_s));
+        ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
+        run.click(run.waitForItem(u"modulKarti_/konjugasyon_calisma"_s, 10000));
+        ASSERT_TRUE(run.waitForPage(u"konjugasyonScreen"_s));
+        auto *p = qobject_cast<KonjugasyonProvider *>(run.currentPage()->property("p").value<QObject *>());
+        ASSERT_NE(p, nullptr);
+
+        run.click(run.waitForItem(u"konjCip_A2"_s));
+        EXPECT_EQ(p->tempuslar(), (QList<int>{0, 1, 2}));
+        run.click(run.waitForItem(u"konjTempus_1"_s));
+        EXPECT_EQ(p->tempuslar(), (QList<int>{0, 2}));
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"konjugasyon_secim"_s)));
+        run.click(run.waitForItem(u"konjBasla"_s));
+        ASSERT_TRUE(waitUntil([&] { return p->durumAdi() == u"hazir"_s && p->soruVar() && !p->yukleniyor(); }, 20000))
+            << p->hataMetni().toStdString();
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"konjugasyon_soru"_s)));
+
+        // Answered by the way it asks, then every further question right, to the result.
+        for (int i = 0; i < 20 && p->durumAdi() == u"hazir"_s; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return p->soruVar() && !p->yukleniyor(); }, 20000));
+            if (p->soru()->coktanSecmeli()) {
+                const int dogru = int(p->secenekler().indexOf(p->cevap()));
+                run.click(run.waitForItem(u"konjSik_"_s + QString::number(dogru)));
+            } else {
+                QQuickItem *alan = run.waitForItem(u"konjYazi"_s);
+                alan->setProperty("text", p->cevap());
+                run.click(run.waitForItem(u"konjGonder"_s));
+            }
+            ASSERT_TRUE(waitUntil([&] { return p->cevaplandi(); }));
+            if (i == 0) {
+                QTest::qWait(200);
+                EXPECT_TRUE(run.screenshot(shotPath(u"konjugasyon_cevap"_s)));
+            }
+            run.click(run.waitForItem(u"konjDevam"_s));
+            ASSERT_TRUE(waitUntil([&] { return !p->cevaplandi() || p->durumAdi() != u"hazir"_s; }, 20000));
+        }
+        ASSERT_EQ(p->durumAdi(), u"bitti"_s);
+        ASSERT_NE(run.waitForItem(u"konjYuzde"_s), nullptr);
+        EXPECT_EQ(p->skorYuzde(), 100);
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"konjugasyon_sonuc"_s)));
+        run.click(run.waitForItem(u"konjAyarDon"_s));
+        EXPECT_TRUE(waitUntil([&] { return p->durumAdi() == u"secim"_s; }));
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
