@@ -119,7 +119,8 @@ RoutePage {
                 onClicked: ctl.kategoriSec(modelData.anahtar)
                 contentItem: Label {
                     text: cip.text
-                    color: cip.modelData.secili ? page.theme.scheme.onPrimaryContainer : page.theme.scheme.onSurface
+                    color: cip.modelData.secili ? App.theme.readableTone(page.theme.scheme.onPrimaryContainer, page.theme.scheme.primaryContainer)
+                                                : page.theme.scheme.onSurface
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
