@@ -1,5 +1,6 @@
 #include "features/mini_gramer_5/presentation/screens/cumle_sein_screen.h"
 
+#include "core/services/konusma_servisi.h"
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
@@ -7,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/data/services/sfx_service.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
 #include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"

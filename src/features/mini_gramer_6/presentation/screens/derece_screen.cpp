@@ -1,11 +1,13 @@
 #include "features/mini_gramer_6/presentation/screens/derece_screen.h"
 
+#include "core/services/konusma_servisi.h"
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/data/services/sfx_service.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
 #include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"

@@ -59,9 +59,22 @@ Rectangle {
             font.weight: Font.ExtraBold
             color: card.theme.scheme.onSurface
         }
-        MgAnlamSatiri {
+        // The meaning line, one line high (none when blank); its height is given here, so that its
+        // own height binding cannot feed back through the card's layout.
+        Item {
             Layout.fillWidth: true
-            lineText: card.anlam
+            implicitHeight: anlamSatiri.visible ? Math.ceil(anlamOlcusu.height) : 0
+            FontMetrics {
+                id: anlamOlcusu
+                font: anlamSatiri.font
+            }
+            MgAnlamSatiri {
+                id: anlamSatiri
+                objectName: "dereceAnlam"
+                width: parent.width
+                height: parent.height
+                lineText: card.anlam
+            }
         }
         Label {
             Layout.fillWidth: true
