@@ -16,6 +16,9 @@ RowLayout {
 
     readonly property var theme: ThemeScope.theme
     spacing: 6
+    // German letters: the keys keep their order in every interface language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     function _ekle(harf) {
         if (!hedef)
