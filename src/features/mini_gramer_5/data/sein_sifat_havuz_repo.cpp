@@ -2,6 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -67,6 +68,9 @@ QList<SeinSifat> SeinSifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
 QCoro::Task<QList<SeinSifat>> SeinSifatHavuzRepo::havuzuGetir(QString duzey, int limit)
 {
     try {
+        // The pool is read by a session (a guest's too); without one there is nothing to ask.
+        if (!OturumBaglami(m_client, nullptr).kullaniciId())
+            throw std::runtime_error("no session");
         // The meanings are asked in Turkish whatever the learner's languages.
         const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, u"tr"_s}};
         const QJsonValue sonuc = co_await client()->rpc(u"mg_sein_sifat_havuzu"_s, params);
