@@ -14,6 +14,8 @@
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
+#include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
+#include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -161,6 +163,8 @@ void AppState::registerDefaultHolders()
     });
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
+    registerHolder<CumleSeinProvider>([](AppState &) { return new CumleSeinProvider; });
+    registerHolder<DereceProvider>([](AppState &) { return new DereceProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<KelimeListesiProvider>([](AppState &) { return new KelimeListesiProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {

@@ -22,6 +22,12 @@ void registerRoutes(RouteTable &routes)
     // Grammar drill 1 (sein, haben, werden): free, from the hub (a MiniGramerHizliArgs), as a
     // learning-path step or as homework (a LernpfadMiniGramerArgs).
     routes.add(QStringLiteral("/lernpfad_miniGramer_1"), {QStringLiteral("MiniGramerScreen.qml"), {}, {}, {}});
+    // Grammar drill 5 (sein with an adjective): free, from the hub with a tense (a MiniGramerHizliArgs),
+    // as a learning-path step or as homework (a LernpfadMiniGramer5Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_5"), {QStringLiteral("CumleSeinScreen.qml"), {}, {}, {}});
+    // Grammar drill 6 (comparison): free, from the hub with a form (a MiniGramerHizliArgs), as a
+    // learning-path step or as homework (a LernpfadMiniGramer6Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_6"), {QStringLiteral("DereceScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});

@@ -35,6 +35,8 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
                                                                           QString cell)
 {
     Q_UNUSED(userId)
+    // Copied: the log line comes after the wait.
+    const QString etiket = m_etiket;
     try {
         // The device's local time with milliseconds (and microseconds when not zero).
         const QString zaman = QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
@@ -51,7 +53,7 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
         kayit.bonus = bonus.isDouble() ? int(bonus.toDouble()) : 0;
         co_return kayit;
     } catch (const std::exception &e) {
-        qDebug().noquote() << u"[MiniGramer] istatistik yazılamadı: "_s + QString::fromUtf8(e.what());
+        qDebug().noquote() << etiket + u"istatistik yazılamadı: "_s + QString::fromUtf8(e.what());
     }
     co_return std::nullopt;
 }
@@ -62,6 +64,8 @@ QCoro::Task<MgHucreHaritasi> MiniGramerIstatistikRepo::statlariGetir(QString use
     for (const QString &item : items)
         sonuc.insert(item, {});
     bool tamam = false;
+    const QString etiket = m_etiket;
+    const int parcaSayisi = m_parcaSayisi;
     try {
         const QJsonArray rows = co_await client()
                                     ->from(u"user_stat_mini_gramer"_s)
@@ -72,13 +76,13 @@ QCoro::Task<MgHucreHaritasi> MiniGramerIstatistikRepo::statlariGetir(QString use
         for (const QJsonValue &value : rows) {
             const QJsonObject row = value.toObject();
             const QStringList parcalar = row.value(u"anahtar"_s).toString().split(u':');
-            if (parcalar.size() != 2 || !sonuc.contains(parcalar.at(0)))
+            if (parcalar.size() != parcaSayisi || !sonuc.contains(parcalar.at(0)))
                 continue;
-            sonuc[parcalar.at(0)].insert(parcalar.at(1), MiniGramerCekimStat::fromJson(row));
+            sonuc[parcalar.at(0)].insert(parcalar.mid(1).join(u':'), MiniGramerCekimStat::fromJson(row));
         }
         tamam = true;
     } catch (const std::exception &e) {
-        qDebug().noquote() << u"[MiniGramer] istatistik okunamadı (tablo yok?): "_s + QString::fromUtf8(e.what());
+        qDebug().noquote() << etiket + u"istatistik okunamadı (tablo yok?): "_s + QString::fromUtf8(e.what());
     }
     if (okundu)
         *okundu = tamam;

@@ -35,6 +35,15 @@ public:
     MiniGramerIstatistikRepo(BackendClient *client, QString modul);
 
     const QString &modul() const { return m_modul; }
+
+    /**
+     * How many ":"-separated parts a key of this module has (2 by default): the item is the first
+     * part, the cell the rest. Drills whose keys have three parts (tense, subject, word) set 3.
+     */
+    void setAnahtarParcaSayisi(int sayi) { m_parcaSayisi = sayi; }
+    int anahtarParcaSayisi() const { return m_parcaSayisi; }
+    /** The start of the log lines ("[MiniGramer] " by default); each drill may give its own. */
+    void setEtiket(QString etiket) { m_etiket = std::move(etiket); }
     /** "mg_" followed by the module: the daily-activity key of its answers. */
     QString gunlukAnahtar() const { return QStringLiteral("mg_") + m_modul; }
 
@@ -50,7 +59,7 @@ public:
 
     /**
      * The user's cells of this module for \a items: every requested item is present (an empty map
-     * when it has no rows); rows whose key has not exactly two parts, or whose item was not asked
+     * when it has no rows); rows whose key has not the module's number of parts, or whose item was not asked
      * for, are skipped. Never throws: a failure is logged and what was read so far is returned;
      * \a okundu (when given) tells whether the read succeeded.
      */
@@ -61,4 +70,6 @@ private:
 
     QPointer<BackendClient> m_client;
     QString m_modul;
+    int m_parcaSayisi = 2;
+    QString m_etiket = QStringLiteral("[MiniGramer] ");
 };

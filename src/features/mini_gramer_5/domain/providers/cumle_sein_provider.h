@@ -1,0 +1,181 @@
+#pragma once
+
+#include "features/mini_gramer_5/data/sein_sifat_havuz_repo.h"
+#include "features/mini_gramer_5/domain/sein_yuzey.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/** One cell (a form of sein) of the session's tense: mastered items and its accuracy. */
+struct SeinFormIlerlemesi
+{
+    QString form;
+    int sayilan = 0;
+    std::optional<int> yuzde;
+};
+
+/**
+ * The drill "sein with an adjective" (Ich ___ müde.): one session over every subject joined to
+ * every adjective of the backend pool in one tense; each such item is one cell, chosen by the
+ * drills' pool picker; answered by choosing one of up to four forms or by typing the form. The
+ * cells, counters and recent cell live in the drills' session core, the answers go to the shared
+ * store (module "seinsifat", keys of three parts). One instance lives as long as the application.
+ */
+class CumleSeinProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
+    /** "sein · Präsens" or "sein · Präteritum". */
+    Q_PROPERTY(QString cipMetni READ cipMetni NOTIFY changed)
+    Q_PROPERTY(bool yazmaSorusu READ yazmaSorusu NOTIFY changed)
+    Q_PROPERTY(QString ozne READ ozne NOTIFY changed)
+    Q_PROPERTY(QString ipucu READ ipucu NOTIFY changed)
+    Q_PROPERTY(QString sifat READ sifatMetni NOTIFY changed)
+    /** "müde — yorgun", or empty without a meaning. */
+    Q_PROPERTY(QString anlamSatiri READ anlamSatiri NOTIFY changed)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit CumleSeinProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~CumleSeinProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /**
+     * Starts a session: \a soruTipi "secmeli", "yazma" or anything else for mixed; \a zaman
+     * "prateritum" or present. Loads the adjectives and the cells of the tense.
+     */
+    QCoro::Task<void> oturumuBaslat(QString soruTipi, QString zaman, QString duzey = QStringLiteral("A1"),
+                                    int limit = 60);
+    /** A choice answer: the option at \a index of a choice question (once per question). */
+    Q_INVOKABLE void cevapVer(int index);
+    /** A typed answer to a typing question (once per question). */
+    Q_INVOKABLE void cevapVerYaz(const QString &text);
+    Q_INVOKABLE void sonrakiSoru();
+    /** New counters over the same pool, then the next question. */
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and forgets the pool and the cells (a path or homework run left or done). */
+    void hariciOturumuKapat();
+    /** "secmeli" or "yazma" from the settings; an unanswered question is replaced by one of that type. */
+    void updateSoruTipi(const QString &tip);
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const QString &zaman() const { return m_zaman; }
+    const QString &soruTipi() const { return m_soruTipi; }
+    const std::optional<CumleSeinSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    /** The last typed answer, trimmed. */
+    const QString &yazilanCevap() const { return m_yazilanCevap; }
+    std::optional<QString> sonAnahtar() const;
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+    std::optional<QString> userId() const;
+
+    QString cipMetni() const;
+    bool yazmaSorusu() const { return m_soru && m_soru->tip == CumleSeinSoruTipi::yazma; }
+    QString ozne() const { return m_soru ? m_soru->kombinasyon.yuzey.kapitalize() : QString(); }
+    QString ipucu() const { return m_soru ? m_soru->kombinasyon.yuzey.ipucu.value_or(QString()) : QString(); }
+    QString sifatMetni() const { return m_soru ? m_soru->kombinasyon.sifat.sifat : QString(); }
+    QString anlamSatiri() const;
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The cell of a key (Pr:ich:17), or the zero value. */
+    MiniGramerCekimStat hucreStat(const QString &anahtar) const;
+    /** At least 2 right answers and 80 % (none counting as 0). */
+    bool kelimeSayilirMi(const QString &anahtar) const;
+    /** Mastered items of the cell \a form (the items whose subject takes that form in the session's tense). */
+    int formSayilanKombinasyon(const QString &form) const;
+    /** The accuracy of the cell \a form over its asked items; none when none was asked. */
+    std::optional<int> formDogrulukYuzde(const QString &form) const;
+
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
+    QList<SeinKombinasyon> ddKombinasyonlar() const { return m_havuz; }
+    int ddSayilanKombinasyon() const;
+    /** One entry per cell of the session's tense, in cell order. */
+    QList<SeinFormIlerlemesi> ddFormIlerleme() const;
+    int ddSoruToplami() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+
+    /**
+     * The answer normaliser: trimmed, one run of . , ! ? ; : at the end removed, lower case, then
+     * ae, oe, ue and ss folded to ä, ö, ü and ß.
+     */
+    static QString _normalize(const QString &text);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    void _cevabiIsle(bool dogru, const QString &verilen);
+
+    QPointer<BackendClient> m_client;
+    SeinSifatHavuzRepo m_havuzRepo;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<SeinKombinasyon>> m_secici;
+
+    QList<SeinKombinasyon> m_havuz;
+    QString m_zaman = QStringLiteral("prasent");
+    QString m_soruTipi = QStringLiteral("karisik");
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<CumleSeinSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    QString m_yazilanCevap;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};

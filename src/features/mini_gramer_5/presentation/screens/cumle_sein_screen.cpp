@@ -1,0 +1,482 @@
+#include "features/mini_gramer_5/presentation/screens/cumle_sein_screen.h"
+
+#include "core/services/konusma_servisi.h"
+#include "core/services/popup_host.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/data/services/sfx_service.h"
+#include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
+#include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
+#include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
+#include "shared/presentation/widgets/session_strip.h"
+#include "shared/providers/app_shell.h"
+
+#include <QDebug>
+#include <QTimer>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const AppLocalizations *katalog()
+{
+    AppShell *shell = AppShell::instance();
+    return shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
+}
+
+KelimeSecimNedeni kelimeNedeni(MiniGramerSecimNedeni neden)
+{
+    switch (neden) {
+    case MiniGramerSecimNedeni::yeni: return KelimeSecimNedeni::yeni;
+    case MiniGramerSecimNedeni::odaklan: return KelimeSecimNedeni::odaklan;
+    case MiniGramerSecimNedeni::guclendirme: return KelimeSecimNedeni::guclendirme;
+    case MiniGramerSecimNedeni::tam: return KelimeSecimNedeni::gelisim;
+    }
+    return KelimeSecimNedeni::gelisim;
+}
+
+} // namespace
+
+CumleSeinScreenController::CumleSeinScreenController(QObject *parent)
+    : CumleSeinScreenController(nullptr, nullptr, nullptr, parent)
+{
+}
+
+CumleSeinScreenController::CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host,
+                                                     MgAyarlar *ayarlar, QObject *parent)
+    : QObject(parent)
+    , m_provider(provider)
+    , m_host(host)
+    , m_ayarlar(ayarlar)
+    , m_kosu(new MgKosu(nullptr, u"[MiniGramer5] "_s, this))
+{
+    if (!m_provider && AppShell::instance())
+        m_provider = AppShell::instance()->holder<CumleSeinProvider>();
+    if (m_provider) {
+        connect(m_provider, &CumleSeinProvider::changed, this, &CumleSeinScreenController::changed);
+        connect(m_provider, &CumleSeinProvider::changed, this, &CumleSeinScreenController::soruyuOku);
+    }
+    if (AppShell *shell = AppShell::instance(); shell && shell->catalogue())
+        connect(shell->catalogue(), &Catalogue::languageChanged, this, &CumleSeinScreenController::changed);
+    // The drills' speech and sounds, for the screen's life (not in tests that bring their own holder).
+    if (!provider) {
+        m_tts = new MgTtsMixin(ayarlar, this);
+        auto baslat = m_tts->mgTtsBaslat();
+        Q_UNUSED(baslat);
+    }
+}
+
+CumleSeinScreenController::~CumleSeinScreenController()
+{
+    if (m_tts)
+        m_tts->mgTtsDispose();
+}
+
+PopupHost *CumleSeinScreenController::host() const
+{
+    if (m_host)
+        return m_host;
+    AppShell *shell = AppShell::instance();
+    return shell ? shell->popups() : nullptr;
+}
+
+MgAyarlar *CumleSeinScreenController::ayarlar() const
+{
+    return m_ayarlar ? m_ayarlar.data() : MgAyarlar::instance();
+}
+
+QString CumleSeinScreenController::sayfa() const
+{
+    if (m_lpYukleniyor || !m_provider || m_provider->yukleniyor())
+        return u"yukleniyor"_s;
+    if (m_provider->ddHavuzBos())
+        return u"havuzHata"_s;
+    return u"soru"_s;
+}
+
+bool CumleSeinScreenController::yeniSecimVar() const
+{
+    return !m_kosu->aktif() && m_provider && m_provider->oturumAktif() && !m_provider->yukleniyor();
+}
+
+QString CumleSeinScreenController::_etkinSoruTipi() const
+{
+    if (m_kayitSoruTipi && (*m_kayitSoruTipi == u"secmeli"_s || *m_kayitSoruTipi == u"yazma"_s))
+        return *m_kayitSoruTipi;
+    MgAyarlar *a = ayarlar();
+    return a && a->yazmaModu() ? u"yazma"_s : u"secmeli"_s;
+}
+
+// Route argument ---------------------------------------------------------------------------------
+
+void CumleSeinScreenController::acilis(const QVariant &arguments)
+{
+    if (m_acildi)
+        return;
+    m_acildi = true;
+    auto task = _lernpfadArgsIsle(arguments);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> CumleSeinScreenController::_lernpfadArgsIsle(QVariant arguments)
+{
+    QPointer<CumleSeinScreenController> guard(this);
+    try {
+        if (const std::optional<MiniGramerHizliArgs> hizli = MiniGramerHizliArgs::from(arguments)) {
+            if (m_provider) {
+                auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), hizli->zaman.value_or(u"prasent"_s));
+                Q_UNUSED(task);
+            }
+            co_return;
+        }
+        if (const std::optional<LernpfadMiniGramer5Args> args = LernpfadMiniGramer5Args::from(arguments)) {
+            m_lpZaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
+            m_duzey = args->duzey.isEmpty() ? u"A1"_s : args->duzey;
+            m_limit = args->havuzLimit;
+            m_kayitSoruTipi = args->soruTipi;
+            m_hedefEleman = args->hedefEleman;
+            m_gecisYuzde = args->gecisYuzde;
+            MgKosuAyari ayar;
+            ayar.adimId = args->adimId;
+            ayar.odevId = args->odevId;
+            ayar.mod = args->mod;
+            // A "toplam" goal without an answer target asks 20 answers.
+            ayar.hedefSoru = args->odevHedefSoru.value_or(20);
+            m_lpYukleniyor = true;
+            Q_EMIT changed();
+            if (m_provider)
+                co_await m_provider->oturumuBaslat(_etkinSoruTipi(), m_lpZaman, m_duzey, m_limit);
+            if (!guard)
+                co_return;
+            const std::optional<QString> userId = OturumBaglami(nullptr, nullptr).kullaniciId();
+            co_await m_kosu->baslat(ayar, userId);
+            if (!guard)
+                co_return;
+            m_lpYukleniyor = false;
+            Q_EMIT changed();
+            co_return;
+        }
+        if (m_provider) {
+            auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), u"prasent"_s);
+            Q_UNUSED(task);
+        }
+    } catch (const std::exception &e) {
+        qDebug().noquote() << u"[MiniGramer5] açılış: "_s + QString::fromUtf8(e.what());
+        if (guard) {
+            m_lpYukleniyor = false;
+            Q_EMIT changed();
+        }
+    }
+}
+
+// Title, strip and goals -------------------------------------------------------------------------
+
+QString CumleSeinScreenController::_baslik() const
+{
+    const AppLocalizations *t = katalog();
+    if (m_provider && m_provider->zaman() == u"prateritum"_s)
+        return t ? t->cardMg5Pt() : u"Mini Gramer: sein im Satz Präteritum"_s;
+    return t ? t->cardMg5Pr() : u"Mini Gramer: sein im Satz Präsens"_s;
+}
+
+QStringList CumleSeinScreenController::_lpIzinliFormlar() const
+{
+    if (m_kosu->aktif())
+        return formHucresi(m_lpZaman);
+    return formHucresi(m_provider ? m_provider->zaman() : u"prasent"_s);
+}
+
+int CumleSeinScreenController::kriterDegeri() const
+{
+    if (!m_provider)
+        return 0;
+    int toplam = 0;
+    for (const QString &form : _lpIzinliFormlar())
+        toplam += std::min(m_provider->formSayilanKombinasyon(form), m_hedefEleman);
+    return toplam;
+}
+
+int CumleSeinScreenController::kriterHedefi() const
+{
+    return m_hedefEleman * int(_lpIzinliFormlar().size());
+}
+
+bool CumleSeinScreenController::kriterHedefte() const
+{
+    if (!m_provider)
+        return false;
+    for (const QString &form : _lpIzinliFormlar()) {
+        if (m_provider->formSayilanKombinasyon(form) < m_hedefEleman
+            || m_provider->formDogrulukYuzde(form).value_or(0) < m_gecisYuzde)
+            return false;
+    }
+    return true;
+}
+
+int CumleSeinScreenController::_lpSayilan() const
+{
+    if (!m_kosu->aktif())
+        return m_provider ? m_provider->ddSayilanKombinasyon() : 0;
+    return m_kosu->deger(m_provider ? m_provider->ddSoruToplami() : 0, kriterDegeri());
+}
+
+int CumleSeinScreenController::_lpHedefEleman() const
+{
+    return m_kosu->aktif() ? m_kosu->hedef(kriterHedefi()) : kriterHedefi();
+}
+
+bool CumleSeinScreenController::_lpHedefteMi() const
+{
+    return m_kosu->hedefte(m_provider ? m_provider->ddSoruToplami() : 0, kriterHedefte());
+}
+
+QString CumleSeinScreenController::hedefEtiketi() const
+{
+    const AppLocalizations *t = katalog();
+    const int deger = _lpSayilan();
+    const int hedef = _lpHedefEleman();
+    if (m_kosu->toplamMi())
+        return t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
+    return t ? t->mgHedefDogru(deger, hedef) : u"%1/%2 doğru"_s.arg(deger).arg(hedef);
+}
+
+QVariant CumleSeinScreenController::seritVerisi() const
+{
+    SessionStripData d;
+    d.mode = m_kosu->aktif() ? CalismaModu::rehberli : CalismaModu::serbest;
+    if (m_provider) {
+        d.questionNo = m_provider->ddSoruToplami();
+        d.correctCount = m_provider->dogruSayisi();
+        d.wrongCount = m_provider->yanlisSayisi();
+    }
+    d.label = hedefEtiketi();
+    return QVariant::fromValue(d);
+}
+
+// The card ---------------------------------------------------------------------------------------
+
+QString CumleSeinScreenController::_kullaniciFormu() const
+{
+    if (!m_provider || !m_provider->soru() || !m_provider->cevaplandi())
+        return {};
+    const CumleSeinSoru &soru = *m_provider->soru();
+    if (soru.tip == CumleSeinSoruTipi::yazma)
+        return m_provider->yazilanCevap();
+    const int i = m_provider->secilenIndex();
+    return i >= 0 && i < soru.secenekler.size() ? soru.secenekler.at(i) : m_provider->yazilanCevap();
+}
+
+bool CumleSeinScreenController::kararDogru() const
+{
+    if (!m_provider || !m_provider->soru() || !m_provider->cevaplandi())
+        return false;
+    const CumleSeinSoru &soru = *m_provider->soru();
+    if (soru.tip == CumleSeinSoruTipi::secmeli)
+        return m_provider->secilenIndex() == soru.dogruIndex;
+    return CumleSeinProvider::_normalize(m_provider->yazilanCevap()) == CumleSeinProvider::_normalize(soru.dogruForm);
+}
+
+void CumleSeinScreenController::soruyuOku()
+{
+    if (!m_tts || !m_provider || !m_provider->soru())
+        return;
+    const CumleSeinSoru &soru = *m_provider->soru();
+    const QString kimlik = soru.kombinasyon.anahtar() + u'#' + QString::number(m_provider->ddSoruToplami());
+    if (kimlik == m_sonOkunan)
+        return;
+    m_sonOkunan = kimlik;
+    const QString metin = soru.kombinasyon.yuzey.kapitalize() + u" bla bla "_s + soru.kombinasyon.sifat.sifat + u'.';
+    QPointer<CumleSeinScreenController> guard(this);
+    QTimer::singleShot(0, this, [guard, metin] {
+        if (guard && guard->m_tts) {
+            auto oku = guard->m_tts->mgSoruOku(metin);
+            Q_UNUSED(oku);
+        }
+    });
+}
+
+// Answers ----------------------------------------------------------------------------------------
+
+void CumleSeinScreenController::_cevapla(int index)
+{
+    auto task = cevapla(index, QString());
+    Q_UNUSED(task);
+}
+
+void CumleSeinScreenController::_cevaplaYaz(const QString &text)
+{
+    auto task = cevapla(std::nullopt, text);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> CumleSeinScreenController::cevapla(std::optional<int> index, QString text)
+{
+    if (!m_provider || m_mesgul || !m_provider->soru() || m_provider->cevaplandi())
+        co_return;
+    QPointer<CumleSeinScreenController> guard(this);
+    QPointer<CumleSeinProvider> provider = m_provider;
+    if (index)
+        provider->cevapVer(*index);
+    else
+        provider->cevapVerYaz(text);
+    if (!provider->cevaplandi() || !provider->soru())
+        co_return;
+    m_mesgul = true;
+    Q_EMIT changed();
+
+    const CumleSeinSoru soru = *provider->soru();
+    const QString verilen = _kullaniciFormu();
+    if (m_tts) {
+        auto ses = m_tts->mgCevapSonrasi(provider->sonDogru(), soru.dogruForm);
+        Q_UNUSED(ses);
+    }
+
+    MgCevapAkisi adimlar;
+    adimlar.sonucGirdisi = [provider, soru, verilen]() {
+        MgSonucGirdisi g;
+        if (!provider)
+            return g;
+        const MiniGramerCekimStat hucre = provider->hucreStat(soru.kombinasyon.anahtar());
+        const AppLocalizations *t = katalog();
+        const SeinYuzey &yuzey = soru.kombinasyon.yuzey;
+        g.dogru = provider->sonDogru();
+        g.bonus = provider->sonBonus();
+        g.soruMetni = yuzey.kapitalize() + (yuzey.ipucu ? u" ("_s + *yuzey.ipucu + u')' : QString());
+        g.dogruForm = soru.dogruForm;
+        g.verilenForm = verilen;
+        g.hucreYuzde = hucre.dogrulukYuzde();
+        g.hucreSoru = hucre.soruToplam;
+        g.oturumYuzde = provider->ddOturumDogruluk();
+        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
+        return g;
+    };
+    adimlar.cevapSayisi = [provider]() { return provider ? provider->ddSoruToplami() : 0; };
+    adimlar.dogruSayisi = [provider]() { return provider ? provider->dogruSayisi() : 0; };
+    adimlar.kriterDegeri = [this]() { return kriterDegeri(); };
+    adimlar.kriterHedefi = [this]() { return kriterHedefi(); };
+    adimlar.kriterHedefte = [this]() { return kriterHedefte(); };
+    adimlar.sonrakiSoru = [provider]() {
+        if (provider)
+            provider->sonrakiSoru();
+    };
+    adimlar.oturumuYenile = [provider]() {
+        if (provider)
+            provider->oturumuYenile();
+    };
+    adimlar.hariciOturumuKapat = [provider]() {
+        if (provider)
+            provider->hariciOturumuKapat();
+    };
+    adimlar.ekraniKapat = [this]() { Q_EMIT kapatIstendi(); };
+
+    co_await mgCevapSonrasiAkisi(this, host(), m_kosu, ayarlar(), adimlar);
+    if (!guard)
+        co_return;
+    m_mesgul = false;
+    Q_EMIT changed();
+}
+
+void CumleSeinScreenController::_yenidenDene()
+{
+    if (!m_provider)
+        return;
+    const QString zaman = m_kosu->aktif() ? m_lpZaman : u"prasent"_s;
+    auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), zaman, m_duzey, m_limit);
+    Q_UNUSED(task);
+}
+
+void CumleSeinScreenController::_ayarlarAc()
+{
+    auto task = ayarlarAc();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> CumleSeinScreenController::ayarlarAc()
+{
+    PopupHost *h = host();
+    if (!h)
+        co_return;
+    QPointer<CumleSeinScreenController> guard(this);
+    co_await MgSettingsSheet::show(*h, true);
+    if (guard && m_provider)
+        m_provider->updateSoruTipi(_etkinSoruTipi());
+}
+
+void CumleSeinScreenController::ayrilirken()
+{
+    if (m_kosu->aktif() && m_provider)
+        m_provider->hariciOturumuKapat();
+}
+
+// Statistics -------------------------------------------------------------------------------------
+
+void CumleSeinScreenController::_showStatsDialog()
+{
+    if (PopupHost *h = host(); h && m_provider)
+        QuizStatsSheet::show(*h, istatistikVerisi());
+}
+
+QuizStatsData CumleSeinScreenController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    const AppLocalizations *t = katalog();
+    d.title = _baslik();
+    if (!m_provider)
+        return d;
+    const CumleSeinProvider &p = *m_provider;
+    d.sessionTotal = p.ddSoruToplami();
+    d.sessionCorrect = p.dogruSayisi();
+    d.sessionWrong = p.yanlisSayisi();
+    d.sessionAccuracy = p.ddSoruToplami() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    const QList<SeinKombinasyon> havuz = p.ddKombinasyonlar();
+    d.poolSize = int(havuz.size());
+    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(), [&p](const SeinKombinasyon &k) {
+        return p.hucreStat(k.anahtar()).soruToplam > 0;
+    }));
+    d.currentReason = kelimeNedeni(p.sonNeden());
+    d.levelLabels = {p.zaman() == u"prateritum"_s ? u"Präteritum"_s : u"Präsens"_s};
+
+    // Rows per form of the session's tense (free) or of the run's.
+    const QStringList formlar = _lpIzinliFormlar();
+    QList<QuizHucreSatiri> satirlar;
+    int toplamSayilan = 0;
+    for (const QString &form : formlar) {
+        const int sayilan = p.formSayilanKombinasyon(form);
+        QuizHucreSatiri satir;
+        satir.etiket = form;
+        satir.dogru = sayilan;
+        satir.hedef = m_hedefEleman;
+        satir.dogrulukYuzde = p.formDogrulukYuzde(form).value_or(0);
+        satir.soruSayisi = int(std::count_if(havuz.begin(), havuz.end(), [&](const SeinKombinasyon &k) {
+            return k.yuzey.form(p.zaman()) == form;
+        }));
+        satir.tamam = sayilan >= m_hedefEleman && satir.dogrulukYuzde >= m_gecisYuzde;
+        satirlar.append(satir);
+        toplamSayilan += std::min(sayilan, m_hedefEleman);
+    }
+    d.cells = satirlar;
+
+    double oran = 0;
+    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
+    if (m_kosu->toplamMi()) {
+        const int deger = _lpSayilan();
+        const int hedef = _lpHedefEleman();
+        oran = hedef < 1 ? 0.0 : std::clamp(double(deger) / hedef, 0.0, 1.0);
+        d.coverageCaption = t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
+    } else {
+        const int hedef = m_hedefEleman * int(formlar.size());
+        oran = hedef < 1 ? 0.0 : std::clamp(double(toplamSayilan) / hedef, 0.0, 1.0);
+        d.coverageCaption =
+            t ? t->mgHedefDogru(toplamSayilan, hedef) : u"%1/%2 doğru"_s.arg(toplamSayilan).arg(hedef);
+    }
+    d.coverageValue = oran;
+    d.overallAccuracy = d.criteriaAccuracy = oran;
+    d.averageScore = 10 * oran;
+    return d;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "shared/domain/mg_kosu.h"
+#include "shared/presentation/widgets/stats/quiz_stats_data.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class CumleSeinProvider;
+class MgAyarlar;
+class MgTtsMixin;
+class PopupHost;
+
+/**
+ * The screen of the drill "sein with an adjective" ("/lernpfad_miniGramer_5"): the route argument
+ * (free, the hub's quick start with a tense, a learning-path step or homework), the question type
+ * in force, the strip's goal line counted per form of sein, the answers, which hand the rest to
+ * the grammar drills' shared after-answer flow and run, the statistics sheet and the settings.
+ * The drill itself is the app-wide CumleSeinProvider.
+ */
+class CumleSeinScreenController : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("features/mini_gramer_5/domain/providers/cumle_sein_provider.h")
+    QML_ELEMENT
+    Q_PROPERTY(CumleSeinProvider *provider READ provider CONSTANT)
+    /** "yukleniyor", "havuzHata" or "soru". */
+    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
+    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
+    Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
+    /** The app bar's new-selection action: free practice with a session that has loaded. */
+    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
+    Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
+    /** The given answer the card shows in its box. */
+    Q_PROPERTY(QString kullaniciFormu READ _kullaniciFormu NOTIFY changed)
+    /** The card's verdict once answered. */
+    Q_PROPERTY(bool kararDogru READ kararDogru NOTIFY changed)
+    /** An answer is being followed up (sheet, writes): the card waits. */
+    Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
+
+public:
+    explicit CumleSeinScreenController(QObject *parent = nullptr);
+    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
+    CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
+                              QObject *parent = nullptr);
+    ~CumleSeinScreenController() override;
+
+    CumleSeinProvider *provider() const { return m_provider; }
+    MgKosu *kosu() const { return m_kosu; }
+    QString sayfa() const;
+    bool kosuAktif() const { return m_kosu->aktif(); }
+    bool yeniSecimVar() const;
+    bool mesgul() const { return m_mesgul; }
+    QVariant seritVerisi() const;
+    /** The per-form target T (the record's, 10 free) and the pass percentage P (the record's, 80 free). */
+    int hedefEleman() const { return m_hedefEleman; }
+    int gecisYuzde() const { return m_gecisYuzde; }
+
+    /** Reads the route argument once, after the first frame. */
+    Q_INVOKABLE void acilis(const QVariant &arguments);
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments);
+    Q_INVOKABLE void _cevapla(int index);
+    Q_INVOKABLE void _cevaplaYaz(const QString &text);
+    QCoro::Task<void> cevapla(std::optional<int> index, QString text);
+    /** The pool-error view's retry and the app bar's new selection. */
+    Q_INVOKABLE void _yenidenDene();
+    Q_INVOKABLE void _ayarlarAc();
+    QCoro::Task<void> ayarlarAc();
+    Q_INVOKABLE void _showStatsDialog();
+    /** The screen has gone: a path or homework run closes the drill's session. */
+    Q_INVOKABLE void ayrilirken();
+
+    /** The record's question type when it is "secmeli" or "yazma", else the settings' typing switch. */
+    QString _etkinSoruTipi() const;
+    QString _baslik() const;
+    QString _kullaniciFormu() const;
+    bool kararDogru() const;
+    /** The cells counted: the forms of the run's tense, or of the session's in free practice. */
+    QStringList _lpIzinliFormlar() const;
+    int _lpSayilan() const;
+    int _lpHedefEleman() const;
+    bool _lpHedefteMi() const;
+    QString hedefEtiketi() const;
+    QuizStatsData istatistikVerisi() const;
+
+Q_SIGNALS:
+    void changed();
+    /** The completion dialog's button: leave the screen. */
+    void kapatIstendi();
+
+private:
+    int kriterDegeri() const;
+    int kriterHedefi() const;
+    bool kriterHedefte() const;
+    void soruyuOku();
+    PopupHost *host() const;
+    MgAyarlar *ayarlar() const;
+
+    QPointer<CumleSeinProvider> m_provider;
+    QPointer<PopupHost> m_host;
+    QPointer<MgAyarlar> m_ayarlar;
+    MgKosu *m_kosu;
+    MgTtsMixin *m_tts = nullptr;
+    bool m_acildi = false;
+    bool m_lpYukleniyor = false;
+    bool m_mesgul = false;
+    /** The run's record values. */
+    QString m_lpZaman;
+    QString m_duzey = QStringLiteral("A1");
+    int m_limit = 60;
+    std::optional<QString> m_kayitSoruTipi;
+    int m_hedefEleman = 10;
+    int m_gecisYuzde = 80;
+    /** The question last handed to speech (its key and type). */
+    QString m_sonOkunan;
+};
