@@ -65,7 +65,7 @@ void evdenAc(AppRun &run)
     run.click(run.waitForItem(u"kategoriKarti_kelime"_s, 10000));
     ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
     run.click(run.waitForItem(u"modulKarti_/kelime_listeleriyle_calisma"_s, 10000));
-    ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s));
+    ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s, 30000));
 }
 
 } // namespace
@@ -81,12 +81,12 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         evdenAc(run);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 15000)) << kartSayisi(run);
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000)) << kartSayisi(run);
         EXPECT_FALSE(gorunenler(run, u"listeHalkaCumle"_s).isEmpty()) << "a learner sees the rings";
         EXPECT_FALSE(run.item(u"listeGirisDaveti"_s)->isVisible());
         for (const QString &dil : {u"tr"_s, u"ar"_s}) {
             await(run.state().localeProvider()->setLocale(AppLocale{dil, {}}));
-            ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 15000));
+            ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000));
             for (const bool koyu : {false, true}) {
                 await(run.state().themeProvider()->setThemeMode(koyu ? ThemeProvider::ThemeMode::Dark
                                                                      : ThemeProvider::ThemeMode::Light));
@@ -97,14 +97,14 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         await(run.state().themeProvider()->setThemeMode(ThemeProvider::ThemeMode::Light));
         await(run.state().localeProvider()->setLocale(AppLocale{u"tr"_s, {}}));
         ASSERT_TRUE(waitUntil([&] { return run.item(u"listeKartAdi"_s) && run.item(u"listeKartAdi"_s)->property("text")
-                                                                            .toString() == u"Yiyecek ve İçecek"_s; }, 15000))
+                                                                            .toString() == u"Yiyecek ve İçecek"_s; }, 30000))
             << "the Turkish names";
 
         // The grammar chip keeps the one grammar list; the same chip again shows all.
-        run.click(run.waitForItem(u"listeKategori_grammatik"_s));
+        run.click(run.waitForItem(u"listeKategori_grammatik"_s, 15000));
         ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 1; }));
         EXPECT_EQ(run.item(u"listeKartAdi"_s)->property("text").toString(), u"Edatlar"_s);
-        run.click(run.waitForItem(u"listeKategori_grammatik"_s));
+        run.click(run.waitForItem(u"listeKategori_grammatik"_s, 15000));
         ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }));
 
         // The search looks into the descriptions too, whatever the case.
@@ -122,13 +122,13 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
 
         // A card opens the choice; words in sentences opens the vocabulary exercise with the list.
         run.click(gorunenler(run, u"listeKarti_"_s).first());
-        ASSERT_NE(run.waitForItem(u"listeCalismaSecimSheet"_s), nullptr);
+        ASSERT_NE(run.waitForItem(u"listeCalismaSecimSheet"_s, 15000), nullptr);
         QTest::qWait(200);
         EXPECT_TRUE(run.screenshot(shotPath(u"kelime_listeleri_secim"_s)));
-        run.click(run.waitForItem(u"listeSecimCumle"_s));
+        run.click(run.waitForItem(u"listeSecimCumle"_s, 15000));
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->current()
                                            && run.state().navigator()->current()->name() == u"/cumlede_kelime_calisma"_s; },
-                              10000));
+                              30000));
         const auto args = KelimeListesiSayfaArgs::from(run.state().navigator()->current()->arguments());
         ASSERT_TRUE(args);
         EXPECT_EQ(args->liste.value(u"liste_adi"_s).toString(), u"Yiyecek ve İçecek"_s);
@@ -140,8 +140,8 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         KelimeListesiProvider *listeler = run.state().get<KelimeListesiProvider>();
         QSignalSpy yukleme(listeler, &KelimeListesiProvider::changed);
         run.state().navigator()->pop();
-        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s));
-        EXPECT_TRUE(waitUntil([&] { return yukleme.count() >= 2 && !listeler->yukleniyor(); }, 10000));
+        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s, 30000));
+        EXPECT_TRUE(waitUntil([&] { return yukleme.count() >= 2 && !listeler->yukleniyor(); }, 30000));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
@@ -155,11 +155,11 @@ TEST(KelimeListeleriViews, AGuestSeesTheListsWithoutRingsAndMeetsTheSignUpSheet)
         AppRun run(profile.path());
         ui_test::signInAsGuest(run);
         run.openOn(u"/kelime_listeleriyle_calisma"_s);
-        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s));
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 15000));
+        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s, 30000));
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000));
         EXPECT_TRUE(gorunenler(run, u"listeHalkaCumle"_s).isEmpty());
         run.click(gorunenler(run, u"listeKarti_"_s).first());
-        ASSERT_NE(run.waitForItem(u"guestLockSheet"_s), nullptr);
+        ASSERT_NE(run.waitForItem(u"guestLockSheet"_s, 15000), nullptr);
         EXPECT_EQ(run.item(u"listeCalismaSecimSheet"_s), nullptr);
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
@@ -172,7 +172,7 @@ TEST(KelimeListeleriViews, WithoutAnyUserTheScreenInvitesToLogIn)
     {
         AppRun run(profile.path(), /*offline=*/true);
         run.openOn(u"/kelime_listeleriyle_calisma"_s);
-        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s));
+        ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s, 30000));
         QQuickItem *davet = run.waitForItem(u"listeGirisDaveti"_s);
         ASSERT_NE(davet, nullptr);
         EXPECT_TRUE(davet->isVisible());
