@@ -81,12 +81,14 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         evdenAc(run);
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000)) << kartSayisi(run);
+        // The six seeded lists (other tests may add their own to the shared content meanwhile).
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= 6; }, 30000)) << kartSayisi(run);
+        const int hepsi = kartSayisi(run);
         EXPECT_FALSE(gorunenler(run, u"listeHalkaCumle"_s).isEmpty()) << "a learner sees the rings";
         EXPECT_FALSE(run.item(u"listeGirisDaveti"_s)->isVisible());
         for (const QString &dil : {u"tr"_s, u"ar"_s}) {
             await(run.state().localeProvider()->setLocale(AppLocale{dil, {}}));
-            ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000));
+            ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= 6; }, 30000));
             for (const bool koyu : {false, true}) {
                 await(run.state().themeProvider()->setThemeMode(koyu ? ThemeProvider::ThemeMode::Dark
                                                                      : ThemeProvider::ThemeMode::Light));
@@ -105,7 +107,7 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 1; }));
         EXPECT_EQ(run.item(u"listeKartAdi"_s)->property("text").toString(), u"Edatlar"_s);
         run.click(run.waitForItem(u"listeKategori_grammatik"_s, 15000));
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }));
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= hepsi; }));
 
         // The search looks into the descriptions too, whatever the case.
         QQuickItem *arama = run.item(u"listeArama"_s);
@@ -118,7 +120,7 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         ASSERT_TRUE(waitUntil([&] { return run.item(u"listeBos"_s) && run.item(u"listeBos"_s)->isVisible(); }));
         arama->setProperty("text", QString());
         QMetaObject::invokeMethod(arama, "textEdited");
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }));
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= hepsi; }));
 
         // A card opens the choice; words in sentences opens the vocabulary exercise with the list.
         run.click(gorunenler(run, u"listeKarti_"_s).first());
@@ -156,7 +158,7 @@ TEST(KelimeListeleriViews, AGuestSeesTheListsWithoutRingsAndMeetsTheSignUpSheet)
         ui_test::signInAsGuest(run);
         run.openOn(u"/kelime_listeleriyle_calisma"_s);
         ASSERT_TRUE(run.waitForPage(u"listeSecimScreen"_s, 30000));
-        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) == 6; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= 6; }, 30000));
         EXPECT_TRUE(gorunenler(run, u"listeHalkaCumle"_s).isEmpty());
         run.click(gorunenler(run, u"listeKarti_"_s).first());
         ASSERT_NE(run.waitForItem(u"guestLockSheet"_s, 15000), nullptr);
