@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/navigator.h"
+#include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
 #include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
@@ -122,9 +123,15 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         QMetaObject::invokeMethod(arama, "textEdited");
         ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= hepsi; }));
 
-        // A card opens the choice; words in sentences opens the vocabulary exercise with the list.
-        run.click(gorunenler(run, u"listeKarti_"_s).first());
+        // A card opens the choice (a double tap opens it once); words in sentences opens the
+        // vocabulary exercise with the list.
+        QQuickItem *ilkKart = gorunenler(run, u"listeKarti_"_s).first();
+        // Two taps before the sheet comes up.
+        QMetaObject::invokeMethod(ilkKart, "clicked");
+        QMetaObject::invokeMethod(ilkKart, "clicked");
         ASSERT_NE(run.waitForItem(u"listeCalismaSecimSheet"_s, 15000), nullptr);
+        QTest::qWait(300);
+        EXPECT_EQ(run.state().popups()->openCount(), 1) << "one sheet for a double tap";
         QTest::qWait(200);
         EXPECT_TRUE(run.screenshot(shotPath(u"kelime_listeleri_secim"_s)));
         run.click(run.waitForItem(u"listeSecimCumle"_s, 15000));

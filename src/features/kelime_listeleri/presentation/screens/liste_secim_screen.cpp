@@ -14,6 +14,7 @@
 #include "shared/providers/locale_provider.h"
 
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
 
@@ -203,6 +204,14 @@ QCoro::Task<void> ListeSecimController::_listeSec(int index)
     const QVariantList shown = kartlar();
     if (!app || index < 0 || index >= shown.size())
         co_return;
+    // A second tap while the first one's sheet or exercise is open does nothing.
+    if (m_secimSuruyor)
+        co_return;
+    m_secimSuruyor = true;
+    const auto bitti = qScopeGuard([self] {
+        if (self)
+            self->m_secimSuruyor = false;
+    });
     const QVariantMap kart = shown.at(index).toMap();
     QPointer<PopupHost> popups = app->popups();
     if (!halkalar()) {

@@ -82,4 +82,5 @@ private:
     QString m_sonDil;
     QString m_aramaMetni;
     QString m_seciliKategori;
+    bool m_secimSuruyor = false;
 };
