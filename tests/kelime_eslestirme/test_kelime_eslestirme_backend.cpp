@@ -1,6 +1,7 @@
 // The word-matching game on the real local backend: a played game stores one checked score row,
 // a score no game can reach is refused, the rows stay private, a pool of three words gives the
-// "not enough words" error, and the endless mode refills its pairs.
+// "not enough words" error, the endless mode refills its pairs, and the seed fills a game of every
+// level and word type.
 
 #include "backend_test_support.h"
 #include "oyun_test_fakes.h"
@@ -15,6 +16,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace oyun_test;
@@ -268,6 +271,49 @@ TEST_F(KelimeEslestirmeBackend, TheProcedureChecksItsFiltersAndCapsTheCount)
         EXPECT_TRUE(row.value(u"id"_s).isDouble());
         EXPECT_FALSE(row.value(u"almanca"_s).toString().isEmpty());
         EXPECT_FALSE(row.value(u"ceviri"_s).toString().trimmed().isEmpty());
+    }
+}
+
+TEST_F(KelimeEslestirmeBackend, EveryLevelAndTypeOfTheSeedFillsAGameOfThirtyPairs)
+{
+    // A game of the default size needs 30 distinct pairs of one level and word type; the learner
+    // picks A1, A2 or B1 and any of the four types, and sees the meanings in their own language.
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"havuz30"_s, kPassword);
+    const QString seviyeler[] = {u"A1"_s, u"A2"_s, u"B1"_s};
+    const QString turler[] = {u"NOUN"_s, u"VERB"_s, u"ADJ"_s, u"ADV"_s};
+    const QString diller[] = {u"tr"_s, u"ar"_s};
+    const auto arapca = [](const QString &s) {
+        return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+    };
+    for (const QString &seviye : seviyeler) {
+        for (const QString &tur : turler) {
+            for (const QString &dil : diller) {
+                SCOPED_TRACE((seviye + u' ' + tur + u' ' + dil).toStdString());
+                const QJsonArray rows =
+                    await(uye.client->rpc(u"kelimeeslestirme_soru_getir"_s, {{u"p_adet"_s, 30},
+                                                                             {u"p_duzey"_s, seviye},
+                                                                             {u"p_kelime_turu"_s, tur},
+                                                                             {u"p_dil"_s, dil}}))
+                        .toArray();
+                ASSERT_EQ(rows.size(), 30);
+                QSet<int> idler;
+                QSet<QString> almanca, ceviri;
+                for (const QJsonValue &v : rows) {
+                    const QJsonObject row = v.toObject();
+                    idler.insert(row.value(u"id"_s).toInt());
+                    almanca.insert(row.value(u"kelime_artikel"_s).toString() + u' ' + row.value(u"almanca"_s).toString());
+                    const QString anlam = row.value(u"ceviri"_s).toString().trimmed();
+                    EXPECT_FALSE(anlam.isEmpty()) << row.value(u"almanca"_s).toString().toStdString();
+                    // An Arabic game shows Arabic meanings, not the Turkish ones in their place.
+                    if (dil == u"ar"_s)
+                        EXPECT_TRUE(arapca(anlam)) << row.value(u"almanca"_s).toString().toStdString();
+                    ceviri.insert(anlam.toLower());
+                }
+                EXPECT_EQ(idler.size(), 30);
+                EXPECT_EQ(almanca.size(), 30);
+                EXPECT_EQ(ceviri.size(), 30);
+            }
+        }
     }
 }
 

@@ -309,6 +309,9 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
         total = sum(len(v) for v in stall.values())
         if total == 0:
             problems.append(f"word {w['AlmancaKelime']} ({w['KelimeTuru']}) has no sentence")
+        elif not stall.get(w["Duzey"]):
+            # a vocabulary session teaches a word in a sentence of the word's own level
+            problems.append(f"word {w['AlmancaKelime']} ({w['KelimeTuru']}) has no sentence at its level {w['Duzey']}")
     if len(sentences) < 600:
         problems.append(f"only {len(sentences)} sentences (at least 600)")
     problems += missing_translations(sentences)
