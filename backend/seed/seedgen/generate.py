@@ -308,11 +308,7 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             n = sum(1 for w in words if w["KelimeTuru"] == t and w["Duzey"] == lv)
             if n < 6:
                 problems.append(f"{t} {lv}: {n} words (at least 6)")
-    for t in GAME_WORD_TYPES:
-        for lv in GAME_LEVELS:
-            n = sum(1 for w in words if w["KelimeTuru"] == t and w["Duzey"] == lv)
-            if n < MIN_GAME_WORDS_PER_CELL:
-                problems.append(f"{t} {lv}: {n} words, the word game needs {MIN_GAME_WORDS_PER_CELL}")
+    problems += game_word_problems(words)
     for w in words:
         stall = json.loads(w["STALL"])
         total = sum(len(v) for v in stall.values())
@@ -366,6 +362,17 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             early = [p for p in pool_by_word.get(w["id"], []) if p["Duzey"] in ("A1", "A2")]
             if len(early) < 3:
                 problems.append(f"modal {w['AlmancaKelime']}: {len(early)} A1/A2 sentences with it as an auxiliary")
+    return problems
+
+
+def game_word_problems(words: list[dict]) -> list[str]:
+    """The endless word game draws sixty distinct words of one type and one level at a time."""
+    problems = []
+    for t in GAME_WORD_TYPES:
+        for lv in GAME_LEVELS:
+            n = sum(1 for w in words if w["KelimeTuru"] == t and w["Duzey"] == lv)
+            if n < MIN_GAME_WORDS_PER_CELL:
+                problems.append(f"{t} {lv}: {n} words, the word game needs {MIN_GAME_WORDS_PER_CELL}")
     return problems
 
 
