@@ -1,7 +1,7 @@
 // The word-matching game on the real local backend: a played game stores one checked score row,
 // a score no game can reach is refused, the rows stay private, a pool of three words gives the
 // "not enough words" error, the endless mode refills its pairs, and the seed fills a game of every
-// level and word type.
+// level and word type, and a round of the endless mode (sixty pairs) in every content language.
 
 #include "backend_test_support.h"
 #include "oyun_test_fakes.h"
@@ -68,6 +68,51 @@ QJsonObject gecerli()
             {u"p_toplam_deneme"_s, 9},   {u"p_dogru_deneme"_s, 8},      {u"p_en_uzun_combo"_s, 5},
             {u"p_kalan_can"_s, 4},       {u"p_baslangic_can"_s, 5},     {u"p_yildiz"_s, 3}};
 }
+
+/** True when \a s holds a letter of the script that \a dil is written in (only checked for the
+    languages whose script differs from the Latin one of the Turkish fallback). */
+bool dilinYazisinda(const QString &dil, const QString &s)
+{
+    const auto icinde = [&](char16_t ilk, char16_t son) {
+        return std::any_of(s.begin(), s.end(), [&](QChar c) { return c.unicode() >= ilk && c.unicode() <= son; });
+    };
+    if (dil == u"ar"_s)
+        return icinde(0x0600, 0x06FF);
+    if (dil == u"ru"_s || dil == u"uk"_s)
+        return icinde(0x0400, 0x04FF);
+    return true;
+}
+
+/** Asks the game's procedure of \a client for \a adet pairs of one level, word type and language
+    and checks that they are \a adet different words with different meanings in that language. */
+void havuzuDogrula(BackendClient *client, const QString &seviye, const QString &tur, const QString &dil, int adet)
+{
+    SCOPED_TRACE((seviye + u' ' + tur + u' ' + dil).toStdString());
+    const QJsonArray rows = await(client->rpc(u"kelimeeslestirme_soru_getir"_s, {{u"p_adet"_s, adet},
+                                                                                 {u"p_duzey"_s, seviye},
+                                                                                 {u"p_kelime_turu"_s, tur},
+                                                                                 {u"p_dil"_s, dil}}))
+                                .toArray();
+    ASSERT_EQ(rows.size(), adet);
+    QSet<int> idler;
+    QSet<QString> almanca, ceviri;
+    for (const QJsonValue &v : rows) {
+        const QJsonObject row = v.toObject();
+        idler.insert(row.value(u"id"_s).toInt());
+        almanca.insert(row.value(u"kelime_artikel"_s).toString() + u' ' + row.value(u"almanca"_s).toString());
+        const QString anlam = row.value(u"ceviri"_s).toString().trimmed();
+        EXPECT_FALSE(anlam.isEmpty()) << row.value(u"almanca"_s).toString().toStdString();
+        // An Arabic game shows Arabic meanings, not the Turkish ones in their place.
+        EXPECT_TRUE(dilinYazisinda(dil, anlam)) << row.value(u"almanca"_s).toString().toStdString();
+        ceviri.insert(anlam.toLower());
+    }
+    EXPECT_EQ(idler.size(), adet);
+    EXPECT_EQ(almanca.size(), adet);
+    EXPECT_EQ(ceviri.size(), adet);
+}
+
+const QString kSeviyeler[] = {u"A1"_s, u"A2"_s, u"B1"_s};
+const QString kTurler[] = {u"NOUN"_s, u"VERB"_s, u"ADJ"_s, u"ADV"_s};
 
 class KelimeEslestirmeBackend : public ::testing::Test
 {
@@ -279,42 +324,22 @@ TEST_F(KelimeEslestirmeBackend, EveryLevelAndTypeOfTheSeedFillsAGameOfThirtyPair
     // A game of the default size needs 30 distinct pairs of one level and word type; the learner
     // picks A1, A2 or B1 and any of the four types, and sees the meanings in their own language.
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"havuz30"_s, kPassword);
-    const QString seviyeler[] = {u"A1"_s, u"A2"_s, u"B1"_s};
-    const QString turler[] = {u"NOUN"_s, u"VERB"_s, u"ADJ"_s, u"ADV"_s};
-    const QString diller[] = {u"tr"_s, u"ar"_s};
-    const auto arapca = [](const QString &s) {
-        return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
-    };
-    for (const QString &seviye : seviyeler) {
-        for (const QString &tur : turler) {
-            for (const QString &dil : diller) {
-                SCOPED_TRACE((seviye + u' ' + tur + u' ' + dil).toStdString());
-                const QJsonArray rows =
-                    await(uye.client->rpc(u"kelimeeslestirme_soru_getir"_s, {{u"p_adet"_s, 30},
-                                                                             {u"p_duzey"_s, seviye},
-                                                                             {u"p_kelime_turu"_s, tur},
-                                                                             {u"p_dil"_s, dil}}))
-                        .toArray();
-                ASSERT_EQ(rows.size(), 30);
-                QSet<int> idler;
-                QSet<QString> almanca, ceviri;
-                for (const QJsonValue &v : rows) {
-                    const QJsonObject row = v.toObject();
-                    idler.insert(row.value(u"id"_s).toInt());
-                    almanca.insert(row.value(u"kelime_artikel"_s).toString() + u' ' + row.value(u"almanca"_s).toString());
-                    const QString anlam = row.value(u"ceviri"_s).toString().trimmed();
-                    EXPECT_FALSE(anlam.isEmpty()) << row.value(u"almanca"_s).toString().toStdString();
-                    // An Arabic game shows Arabic meanings, not the Turkish ones in their place.
-                    if (dil == u"ar"_s)
-                        EXPECT_TRUE(arapca(anlam)) << row.value(u"almanca"_s).toString().toStdString();
-                    ceviri.insert(anlam.toLower());
-                }
-                EXPECT_EQ(idler.size(), 30);
-                EXPECT_EQ(almanca.size(), 30);
-                EXPECT_EQ(ceviri.size(), 30);
-            }
-        }
-    }
+    for (const QString &seviye : kSeviyeler)
+        for (const QString &tur : kTurler)
+            for (const QString &dil : {u"tr"_s, u"ar"_s})
+                havuzuDogrula(uye.client.get(), seviye, tur, dil, 30);
+}
+
+TEST_F(KelimeEslestirmeBackend, EveryLevelAndTypeOfTheSeedFillsAnEndlessRoundOfSixtyPairs)
+{
+    // The endless mode asks for sixty pairs of one level and word type at a time, in whichever of
+    // the eight languages the learner reads.
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"havuz60"_s, kPassword);
+    const QString diller[] = {u"tr"_s, u"en"_s, u"ar"_s, u"pl"_s, u"ro"_s, u"ru"_s, u"uk"_s, u"de"_s};
+    for (const QString &seviye : kSeviyeler)
+        for (const QString &tur : kTurler)
+            for (const QString &dil : diller)
+                havuzuDogrula(uye.client.get(), seviye, tur, dil, 60);
 }
 
 namespace {

@@ -64,7 +64,7 @@ TEST_F(QuestionServiceBackend, VocabularyChoiceCountsAndAccuracy)
         ASSERT_TRUE(word.has_value());
         EXPECT_EQ(word->value(u"KelimeTuru").toString(), u"NOUN"_s);
         EXPECT_TRUE(log.contains(u">getKelimeOgrenKriterli | kriter=yeni"_s));
-        EXPECT_TRUE(log.contains(u"<getKelimeOgrenKriterli | kelime=%1 | uygulanan=yeni | filtre_sayi=40/40"_s.arg(
+        EXPECT_TRUE(log.contains(u"<getKelimeOgrenKriterli | kelime=%1 | uygulanan=yeni | filtre_sayi=61/61"_s.arg(
             word->value(u"AlmancaKelime").toString())))
             << log.lines().join(u'\n').toStdString();
     }
@@ -77,21 +77,21 @@ TEST_F(QuestionServiceBackend, VocabularyChoiceCountsAndAccuracy)
     }
 
     const QMap<QString, int> counts = await(service.getAllWordCounts());
-    EXPECT_EQ(counts.value(u"NOUN|A1|1"_s), 40);
+    EXPECT_EQ(counts.value(u"NOUN|A1|1"_s), 61);
     int total = 0;
     for (int n : counts)
         total += n;
     EXPECT_EQ(total, backend_test::adminValue(uR"(select count(*) from "AlmancaKelimelerTablo")"_s).toInt());
 
-    EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{0, 40, 0, 0, 0}));
+    EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{0, 61, 0, 0, 0}));
     const QList<qint64> nouns = ids(uR"(select string_agg(id::text, ',' order by id) from "AlmancaKelimelerTablo"
         where "KelimeTuru" = 'NOUN' and "Duzey" = 'A1')"_s);
     backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, nouns[0]},
                                              {u"soru_toplam"_s, 2}, {u"soru_dogru"_s, 1}, {u"soru_yanlis"_s, 1},
                                              {u"soru_toplam_puan"_s, 10}, {u"soru_ort"_s, 5.0}}}, u"user_id, kelime_id"_s);
-    EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{1, 40, 5.0, 10, 2}));
+    EXPECT_EQ(await(service.getAccuracyRate({}, {u"A1"_s}, alice.userId, {u"NOUN"_s})), (AccuracyRecord{1, 61, 5.0, 10, 2}));
     const QMap<QString, AccuracyRecord> batch = await(service.getAccuracyRateBatch(alice.userId));
-    EXPECT_EQ(batch.value(u"A1|NOUN"_s), (AccuracyRecord{1, 40, 5.0, 10, 2}));
+    EXPECT_EQ(batch.value(u"A1|NOUN"_s), (AccuracyRecord{1, 61, 5.0, 10, 2}));
     EXPECT_EQ(batch.value(u"B1|VERB"_s).cevaplanan, 0);
 
     const Session visitor = guest();
@@ -345,7 +345,7 @@ TEST_F(QuestionServiceBackend, ArticleQuestionsAndKnowledge)
     backend_test::ownerUpsert(u"user_stat_kelime"_s, QJsonArray{QJsonObject{{u"user_id"_s, alice.userId}, {u"kelime_id"_s, noun->value(u"id")},
                                   {u"soru_art_toplam"_s, 2}, {u"soru_art_dogru"_s, 2}, {u"soru_art_toplam_puan"_s, 21},
                                   {u"soru_art_ort"_s, 10.5}}}, u"user_id, kelime_id"_s);
-    EXPECT_EQ(await(service.getAccuracyRateArtikel({u"A1"_s}, alice.userId)), (AccuracyRecord{1, 40, 10.5, 21, 2}));
+    EXPECT_EQ(await(service.getAccuracyRateArtikel({u"A1"_s}, alice.userId)), (AccuracyRecord{1, 61, 10.5, 21, 2}));
 
     const Session visitor = guest();
     const auto guestNoun = await(visitor.service().getMisafirArtikelSiradaki({}));

@@ -65,6 +65,31 @@ class Meanings(unittest.TestCase):
         self.assertEqual(exercise_content.same_meanings(rows), [])
 
 
+class GameWords(unittest.TestCase):
+    def rows(self, counts):
+        return [{"KelimeTuru": t, "Duzey": lv} for (t, lv), n in counts.items() for _ in range(n)]
+
+    def full(self):
+        return {(t, lv): 60 for t in ("NOUN", "VERB", "ADJ", "ADV") for lv in ("A1", "A2", "B1")}
+
+    def test_every_type_and_level_of_the_game_needs_sixty_words(self):
+        self.assertEqual(generate.game_word_problems(self.rows(self.full())), [])
+        for cell in self.full():
+            with self.subTest(cell=cell):
+                problems = generate.game_word_problems(self.rows({**self.full(), cell: 59}))
+                self.assertEqual(problems, [f"{cell[0]} {cell[1]}: 59 words, the word game needs 60"])
+
+    def test_words_of_other_types_and_levels_do_not_fill_a_cell(self):
+        # sixty prepositions, conjunctions or B2 nouns do not make up for missing A1 nouns
+        counts = {**self.full(), ("NOUN", "A1"): 0, ("ADP", "A1"): 60, ("CCONJ", "A1"): 60, ("NOUN", "B2"): 60}
+        self.assertEqual(generate.game_word_problems(self.rows(counts)),
+                         ["NOUN A1: 0 words, the word game needs 60"])
+
+    def test_the_content_holds_sixty_words_in_every_cell(self):
+        rows = [{"KelimeTuru": w.type, "Duzey": w.level} for w in words.load(SOURCE) if w.vocab]
+        self.assertEqual(generate.game_word_problems(rows), [])
+
+
 if __name__ == "__main__":
     unittest.main()
 

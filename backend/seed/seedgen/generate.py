@@ -22,6 +22,10 @@ GRAMMAR_LEVEL_TENSE = {0: "A1", 2: "A2", 3: "B1", 4: "B1"}
 GRAMMAR_LEVEL_STRUCTURE = {0: "A1", 1: "A1", 2: "A1", 3: "A1", 4: "A1", 5: "A2", 6: "B1", 7: "B2"}
 TENSE_DRILL_LEVELS = ["A1", "A2", "B1"]
 MIN_SENTENCES_PER_TENSE = 5
+# The word-matching game's endless mode asks for sixty pairs of one word type at one level.
+GAME_WORD_TYPES = ["NOUN", "VERB", "ADJ", "ADV"]
+GAME_LEVELS = ["A1", "A2", "B1"]
+MIN_GAME_WORDS_PER_CELL = 60
 GRAMMAR_LEVEL_EXTRA = {"M": "A1", "T": "A1", "R": "A2", "V": "A2", "P": "B1", "Z": "B1", "G": "B1", "X": "B2"}
 
 
@@ -304,6 +308,7 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             n = sum(1 for w in words if w["KelimeTuru"] == t and w["Duzey"] == lv)
             if n < 6:
                 problems.append(f"{t} {lv}: {n} words (at least 6)")
+    problems += game_word_problems(words)
     for w in words:
         stall = json.loads(w["STALL"])
         total = sum(len(v) for v in stall.values())
@@ -357,6 +362,17 @@ def check(content: dict, vocab: list[Word], sentences: list[Sentence]) -> list[s
             early = [p for p in pool_by_word.get(w["id"], []) if p["Duzey"] in ("A1", "A2")]
             if len(early) < 3:
                 problems.append(f"modal {w['AlmancaKelime']}: {len(early)} A1/A2 sentences with it as an auxiliary")
+    return problems
+
+
+def game_word_problems(words: list[dict]) -> list[str]:
+    """The endless word game draws sixty distinct words of one type and one level at a time."""
+    problems = []
+    for t in GAME_WORD_TYPES:
+        for lv in GAME_LEVELS:
+            n = sum(1 for w in words if w["KelimeTuru"] == t and w["Duzey"] == lv)
+            if n < MIN_GAME_WORDS_PER_CELL:
+                problems.append(f"{t} {lv}: {n} words, the word game needs {MIN_GAME_WORDS_PER_CELL}")
     return problems
 
 
