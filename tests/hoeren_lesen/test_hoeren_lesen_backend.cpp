@@ -42,6 +42,8 @@ std::pair<int, int> acikVeKilitli(const QString &tablo, const QString &kategoril
 class HoerenLesenBackend : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(audio_backend::initialize(u"null"_s)); }
+
     void SetUp() override
     {
         REQUIRE_TEST_DATABASE();
@@ -399,7 +401,7 @@ TEST_F(HoerenLesenBackend, TheAudioPlaysFromTheBucketWithItsStoredLengthAndCuesI
         const QUrl url(*hoeren.icerikSesUrl());
         ASSERT_TRUE(QFile::exists(url.toLocalFile())) << url.toString().toStdString();
 
-        AudioPlayer player(u"null"_s);
+        AudioPlayer player;
         ASSERT_TRUE(player.play(url));
         ASSERT_TRUE(testing_support::waitUntil([&] { return player.duration() > 0; }, 10000));
         EXPECT_NEAR(player.duration() / 1000.0, c.duration, 0.1);
