@@ -10,6 +10,8 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
+#include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
@@ -166,6 +168,8 @@ void AppState::registerDefaultHolders()
     registerHolder<CumleSeinProvider>([](AppState &) { return new CumleSeinProvider; });
     registerHolder<DereceProvider>([](AppState &) { return new DereceProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
+    registerHolder<HoerenCalismaProvider>([](AppState &app) { return new HoerenCalismaProvider(nullptr, &app.prefs()); });
+    registerHolder<LesenCalismaProvider>([](AppState &app) { return new LesenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<KelimeListesiProvider>([](AppState &) { return new KelimeListesiProvider; });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;

@@ -1,0 +1,155 @@
+#include "features/hoeren_lesen/domain/providers/calisma_oturum_temeli.h"
+
+#include "core/async/arkaplan.h"
+#include "core/services/app_services.h"
+#include "core/utils/error_text.h"
+#include "features/auth/data/repositories/auth_repository.h"
+#include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
+
+#include <QDebug>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+CalismaOturumTemeli::CalismaOturumTemeli(QString etiket, bool lpfLogla, BackendClient *client, PreferenceStore *prefs,
+                                         QObject *parent)
+    : QObject(parent)
+    , m_etiket(std::move(etiket))
+    , m_lpfLogla(lpfLogla)
+    , m_client(client)
+    , m_prefs(prefs)
+{
+}
+
+BackendClient *CalismaOturumTemeli::client() const
+{
+    return m_client ? m_client.data() : appServices().backend.data();
+}
+
+PreferenceStore *CalismaOturumTemeli::prefs() const
+{
+    return m_prefs ? m_prefs.data() : appServices().preferences;
+}
+
+bool CalismaOturumTemeli::misafirMi() const
+{
+    try {
+        return AuthRepository(client()).isGuest();
+    } catch (...) {
+        return false;
+    }
+}
+
+void CalismaOturumTemeli::lpfSifirla()
+{
+    m_lpfOturumAktif = false;
+    m_lpfGuclendirme = false;
+    m_lpfSeviyeKilit = false;
+    m_lpfAdimId.reset();
+    m_lpfSeviye.reset();
+}
+
+void CalismaOturumTemeli::hariciSifirla()
+{
+    m_hariciOturumAktif = false;
+    m_hariciHedef.reset();
+    m_hariciSayac = 0;
+    m_hariciBaslangic = 0;
+}
+
+void CalismaOturumTemeli::lpfOturumKur(QString adimId, bool guclendirme, std::optional<QString> seviye, bool seviyeKilit)
+{
+    hariciSifirla();
+    m_lpfOturumAktif = true;
+    m_lpfAdimId = adimId;
+    m_lpfGuclendirme = guclendirme;
+    m_lpfSeviye = seviye;
+    m_lpfSeviyeKilit = seviyeKilit;
+    if (m_lpfLogla)
+        qDebug().noquote() << m_etiket + u" lpf oturum kuruldu: adim="_s + adimId + u", seviye="_s
+                                  + seviye.value_or(u"null"_s) + u", guc="_s + (guclendirme ? u"true"_s : u"false"_s)
+                                  + u", kilit="_s + (seviyeKilit ? u"true"_s : u"false"_s);
+    Q_EMIT changed();
+}
+
+void CalismaOturumTemeli::lpfOturumuKapat()
+{
+    lpfSifirla();
+    Q_EMIT changed();
+}
+
+void CalismaOturumTemeli::hariciOturumKur(int cozulen, std::optional<int> hedef)
+{
+    lpfSifirla();
+    m_hariciOturumAktif = true;
+    m_hariciHedef = hedef;
+    m_hariciSayac = 0;
+    m_hariciBaslangic = cozulen;
+    qDebug().noquote() << m_etiket + u" harici oturum kuruldu: hedef="_s
+                              + (hedef ? QString::number(*hedef) : u"null"_s) + u", baslangic="_s
+                              + QString::number(cozulen);
+    Q_EMIT changed();
+}
+
+void CalismaOturumTemeli::hariciOturumuKapat()
+{
+    hariciSifirla();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
+{
+    if (misafirMi())
+        co_return;
+    BackendClient *backend = client();
+    const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
+    if (!kullanici)
+        co_return;
+    std::exception_ptr hata;
+    try {
+        const QJsonObject params{{u"puan_val"_s, puan},
+                                 {u"kelime_tur_val"_s, anahtar},
+                                 {u"user_id_val"_s, kullanici->id},
+                                 {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
+        co_await backend->rpc(u"update_daily_stats"_s, params);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata)
+        hataLogla(u"daily stats hatası: "_s, hata);
+}
+
+void CalismaOturumTemeli::dailyStatsBaslat(int puan, const QString &anahtar)
+{
+    arkaplandaCalistir(dailyStatsYaz(puan, anahtar));
+}
+
+void CalismaOturumTemeli::acilisAktivitesiYaz(int baslikId, const QString &anahtar)
+{
+    const QDate bugun = m_bugunTest.value_or(QDate::currentDate());
+    if (bugun != m_acilisGunu) {
+        m_acilisGunu = bugun;
+        m_bugunAcilanlar.clear();
+    }
+    if (m_bugunAcilanlar.contains(baslikId))
+        return;
+    m_bugunAcilanlar.insert(baslikId);
+    dailyStatsBaslat(1, anahtar);
+}
+
+QCoro::Task<void> CalismaOturumTemeli::ayarSakla(QString anahtar, QJsonValue deger)
+{
+    PreferenceStore *store = prefs();
+    if (!store)
+        co_return;
+    try {
+        co_await store->setValue(anahtar, deger);
+    } catch (...) {
+    }
+}
+
+void CalismaOturumTemeli::hataLogla(const QString &mesaj, const std::exception_ptr &hata) const
+{
+    qDebug().noquote() << m_etiket + u' ' + mesaj + errorText(hata);
+}

@@ -1,0 +1,327 @@
+#include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
+
+#include "core/async/arkaplan.h"
+#include "core/utils/error_text.h"
+#include "platform/prefs/preference_store.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto kSonIcerikId = "hoeren_son_icerik_id";
+constexpr auto kSonIcerikBaslik = "hoeren_son_icerik_baslik";
+constexpr auto kHoerenRenkliMetin = "hoeren_renkli_metin";
+constexpr auto kHoerenAnlamIpucu = "hoeren_kelime_anlam_ipucu";
+constexpr auto kAltyaziListe = "hoeren_altyazi_liste_modu";
+constexpr auto kOynatmaHizi = "hoeren_oynatma_hizi";
+
+QString hoerenAnahtar(const char *k)
+{
+    return QString::fromLatin1(k);
+}
+} // namespace
+
+HoerenCalismaProvider::HoerenCalismaProvider(BackendClient *client, PreferenceStore *prefs, QObject *parent)
+    : CalismaOturumTemeli(u"[Hoeren]"_s, true, client, prefs, parent)
+{
+}
+
+QCoro::Task<void> HoerenCalismaProvider::kutuphaneYukle()
+{
+    QPointer<HoerenCalismaProvider> self(this);
+    m_kutuphaneYukleniyor = true;
+    m_kutuphaneHata.reset();
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<HoerenKutuphane> sonuc;
+    try {
+        sonuc = co_await servis().kutuphaneGetir();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (sonuc)
+        m_kutuphane = std::move(sonuc);
+    if (hata) {
+        m_kutuphaneHata = errorText(hata);
+        hataLogla(u"kütüphane hatası: "_s, hata);
+    }
+    m_kutuphaneYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> HoerenCalismaProvider::prefsYukle()
+{
+    PreferenceStore *store = prefs();
+    if (!store)
+        co_return;
+    try {
+        m_sonIcerikId = store->getInt(hoerenAnahtar(kSonIcerikId));
+        m_sonIcerikBaslik = store->getString(hoerenAnahtar(kSonIcerikBaslik));
+        m_renkliMetin = store->getBool(hoerenAnahtar(kHoerenRenkliMetin)).value_or(true);
+        m_kelimeAnlamIpucu = store->getBool(hoerenAnahtar(kHoerenAnlamIpucu)).value_or(true);
+        m_altyaziListeModu = store->getBool(hoerenAnahtar(kAltyaziListe)).value_or(true);
+        m_oynatmaHizi = store->getDouble(hoerenAnahtar(kOynatmaHizi)).value_or(1.0);
+    } catch (...) {
+        co_return;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> HoerenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
+{
+    QPointer<HoerenCalismaProvider> self(this);
+    m_seciliKategoriId = kategoriId;
+    m_seciliSeviye = seviye;
+    m_listeYukleniyor = true;
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    QList<HoerenListeOgesi> sonuc;
+    try {
+        sonuc = co_await servis().listeGetir(kategoriId, seviye);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (hata)
+        hataLogla(u"liste hatası: "_s, hata);
+    m_liste = sonuc;
+    m_listeYukleniyor = false;
+    Q_EMIT changed();
+}
+
+void HoerenCalismaProvider::seviyeSec(std::optional<QString> seviye)
+{
+    if (lpfOturumAktif() && lpfSeviyeKilit())
+        return;
+    if (!m_seciliKategoriId)
+        return;
+    arkaplandaCalistir(listeYukle(*m_seciliKategoriId, seviye));
+}
+
+QCoro::Task<void> HoerenCalismaProvider::aktifOynaticiyiDurdur()
+{
+    OynaticiKancasi kanca = std::exchange(m_aktifOynaticiKancasi, nullptr);
+    if (!kanca || !*kanca)
+        co_return;
+    try {
+        co_await (*kanca)();
+    } catch (...) {
+    }
+}
+
+void HoerenCalismaProvider::oynaticiKaydiSil(const OynaticiKancasi &kanca)
+{
+    if (m_aktifOynaticiKancasi == kanca)
+        m_aktifOynaticiKancasi.reset();
+}
+
+QCoro::Task<bool> HoerenCalismaProvider::icerikAc(int baslikId, QString dil, IcerikErisim erisim)
+{
+    QPointer<HoerenCalismaProvider> self(this);
+    co_await aktifOynaticiyiDurdur();
+    if (!self)
+        co_return false;
+    m_icerikYukleniyor = true;
+    m_icerikHata.reset();
+    m_icerikKilitli = false;
+    m_icerikSesUrl.reset();
+    m_sonCeviriAnahtari.reset();
+    m_sonKonum = 0.0;
+    Q_EMIT changed();
+
+    std::exception_ptr hata;
+    std::optional<HoerenIcerik> sonuc;
+    std::optional<QString> sesUrl;
+    try {
+        sonuc = co_await servis().icerikGetir(baslikId, dil, erisim);
+        if (self)
+            sesUrl = servis().sesUrl(sonuc->sesYolu);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (hata) {
+        m_icerikHata = errorText(hata);
+        m_icerikKilitli = m_icerikHata->contains(u"kilitli"_s);
+        hataLogla(u"içerik hatası: "_s, hata);
+        m_icerikYukleniyor = false;
+        Q_EMIT changed();
+        co_return false;
+    }
+    m_icerik = std::move(sonuc);
+    ++m_acilanIcerikNo;
+    m_icerikSesUrl = sesUrl;
+    m_sonIcerikId = baslikId;
+    m_sonIcerikBaslik = m_icerik->baslik.isEmpty() ? m_icerik->konu : m_icerik->baslik;
+    if (PreferenceStore *store = prefs()) {
+        try {
+            co_await store->setInt(hoerenAnahtar(kSonIcerikId), baslikId);
+            if (self && m_sonIcerikBaslik)
+                co_await store->setString(hoerenAnahtar(kSonIcerikBaslik), *m_sonIcerikBaslik);
+        } catch (...) {
+        }
+    }
+    if (!self)
+        co_return false;
+    acilisAktivitesiYaz(baslikId, u"hoeren"_s);
+    m_icerikYukleniyor = false;
+    Q_EMIT changed();
+    co_return true;
+}
+
+QCoro::Task<void> HoerenCalismaProvider::ceviriDiliGetir(QString dil)
+{
+    if (!m_icerik || dil == u"de"_s)
+        co_return;
+    const std::pair<int, QString> istek{m_icerik->baslikId, dil};
+    if (m_sonCeviriAnahtari == istek)
+        co_return;
+    m_sonCeviriAnahtari = istek;
+    QPointer<HoerenCalismaProvider> self(this);
+    const quint64 acilisNo = m_acilanIcerikNo;
+    const HoerenIcerik onceki = *m_icerik;
+    m_ceviriYukleniyor = true;
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<HoerenIcerik> yeni;
+    try {
+        yeni = co_await servis().icerikGetir(istek.first, dil, IcerikErisim::full);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (hata) {
+        hataLogla(u"çeviri hatası: "_s, hata);
+    } else if (acilisNo == m_acilanIcerikNo) {
+        // The media and the questions stay those of the content that was open when the request began.
+        HoerenIcerik c = *yeni;
+        c.sesYolu = onceki.sesYolu;
+        c.altyazi = onceki.altyazi;
+        c.analiz = onceki.analiz;
+        c.quizLueckentext = onceki.quizLueckentext;
+        c.quizRf = onceki.quizRf;
+        c.quizMc = onceki.quizMc;
+        m_icerik = std::move(c);
+    } else {
+        qDebug().noquote() << etiket() + u" çeviri yanıtı atıldı: içerik değişti ("_s + QString::number(istek.first)
+                                  + u')';
+    }
+    m_ceviriYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> HoerenCalismaProvider::dinlemeKonumuYaz(double saniye, bool tamamlandi)
+{
+    if (!m_icerik)
+        co_return;
+    m_sonKonum = saniye;
+    if (misafirMi())
+        co_return;
+    std::exception_ptr hata;
+    try {
+        co_await servis().ilerlemeYaz(m_icerik->baslikId, tamamlandi, saniye);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (hata)
+        hataLogla(u"dinleme konumu hatası: "_s, hata);
+}
+
+QCoro::Task<void> HoerenCalismaProvider::dinlemeSonaErdi()
+{
+    if (!m_icerik)
+        co_return;
+    const double son = m_icerik->duration > 0 ? m_icerik->duration : m_sonKonum;
+    co_await dinlemeKonumuYaz(son, true);
+}
+
+QCoro::Task<void> HoerenCalismaProvider::quizSonucKaydet(int baslikId, int puan, int toplam)
+{
+    if (misafirMi())
+        co_return;
+    QPointer<HoerenCalismaProvider> self(this);
+    std::exception_ptr hata;
+    try {
+        co_await servis().ilerlemeYaz(baslikId, false, m_sonKonum, puan, toplam);
+        if (!self)
+            co_return;
+        co_await kutuphaneYukle();
+        if (self && m_seciliKategoriId) {
+            QList<HoerenListeOgesi> liste = co_await servis().listeGetir(*m_seciliKategoriId, m_seciliSeviye);
+            if (self)
+                m_liste = std::move(liste);
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (hata) {
+        hataLogla(u"quiz sonuc yazma hatası: "_s, hata);
+        co_return;
+    }
+    Q_EMIT changed();
+}
+
+void HoerenCalismaProvider::quizCevapSayildi(bool dogru)
+{
+    hariciSayacArtir();
+    dailyStatsBaslat(dogru ? 1 : 0, u"hoeren_quiz"_s);
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> HoerenCalismaProvider::istatistikYukle()
+{
+    QPointer<HoerenCalismaProvider> self(this);
+    m_istatistikYukleniyor = true;
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<HoerenIstatistik> sonuc;
+    try {
+        sonuc = co_await servis().istatistikGetir();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (sonuc)
+        m_istatistik = std::move(sonuc);
+    if (hata)
+        hataLogla(u"istatistik hatası: "_s, hata);
+    m_istatistikYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> HoerenCalismaProvider::renkliMetinAyarla(bool deger)
+{
+    m_renkliMetin = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(hoerenAnahtar(kHoerenRenkliMetin), deger);
+}
+
+QCoro::Task<void> HoerenCalismaProvider::anlamIpucuAyarla(bool deger)
+{
+    m_kelimeAnlamIpucu = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(hoerenAnahtar(kHoerenAnlamIpucu), deger);
+}
+
+QCoro::Task<void> HoerenCalismaProvider::altyaziListeModuAyarla(bool deger)
+{
+    m_altyaziListeModu = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(hoerenAnahtar(kAltyaziListe), deger);
+}
+
+QCoro::Task<void> HoerenCalismaProvider::oynatmaHiziAyarla(double deger)
+{
+    m_oynatmaHizi = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(hoerenAnahtar(kOynatmaHizi), deger);
+}

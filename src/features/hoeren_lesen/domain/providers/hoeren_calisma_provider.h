@@ -1,0 +1,106 @@
+#pragma once
+
+#include "features/hoeren_lesen/data/services/hoeren_lesen_servisleri.h"
+#include "features/hoeren_lesen/domain/providers/calisma_oturum_temeli.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+/**
+ * The one app-wide state of listening practice: the library, one category's list with its level,
+ * the open content and its audio address, the last opened content and the player settings
+ * (remembered), the sessions, the statistics, and the slot of the player playing now. Progress,
+ * quiz results and daily activity are written for signed-in learners only. Failures are logged
+ * and leave the previous state; no operation throws.
+ */
+class HoerenCalismaProvider : public CalismaOturumTemeli
+{
+    Q_OBJECT
+
+public:
+    /** The close action of a player screen; identity tells the hooks apart. */
+    using OynaticiKancasi = std::shared_ptr<std::function<QCoro::Task<void>()>>;
+
+    explicit HoerenCalismaProvider(BackendClient *client = nullptr, PreferenceStore *prefs = nullptr,
+                                   QObject *parent = nullptr);
+
+    const std::optional<HoerenKutuphane> &kutuphane() const { return m_kutuphane; }
+    bool kutuphaneYukleniyor() const { return m_kutuphaneYukleniyor; }
+    std::optional<QString> kutuphaneHata() const { return m_kutuphaneHata; }
+    std::optional<int> seciliKategoriId() const { return m_seciliKategoriId; }
+    std::optional<QString> seciliSeviye() const { return m_seciliSeviye; }
+    bool listeYukleniyor() const { return m_listeYukleniyor; }
+    const QList<HoerenListeOgesi> &liste() const { return m_liste; }
+    const std::optional<HoerenIcerik> &icerik() const { return m_icerik; }
+    bool icerikYukleniyor() const { return m_icerikYukleniyor; }
+    std::optional<QString> icerikHata() const { return m_icerikHata; }
+    bool icerikKilitli() const { return m_icerikKilitli; }
+    std::optional<QString> icerikSesUrl() const { return m_icerikSesUrl; }
+    double sonKonum() const { return m_sonKonum; }
+    bool ceviriYukleniyor() const { return m_ceviriYukleniyor; }
+    std::optional<std::pair<int, QString>> sonCeviriAnahtari() const { return m_sonCeviriAnahtari; }
+    OynaticiKancasi aktifOynaticiKancasi() const { return m_aktifOynaticiKancasi; }
+    /** The player screen puts its close hook here once its audio is loaded. */
+    void setAktifOynaticiKancasi(OynaticiKancasi kanca) { m_aktifOynaticiKancasi = std::move(kanca); }
+    const std::optional<HoerenIstatistik> &istatistik() const { return m_istatistik; }
+    bool istatistikYukleniyor() const { return m_istatistikYukleniyor; }
+    bool renkliMetin() const { return m_renkliMetin; }
+    bool kelimeAnlamIpucu() const { return m_kelimeAnlamIpucu; }
+    bool altyaziListeModu() const { return m_altyaziListeModu; }
+    double oynatmaHizi() const { return m_oynatmaHizi; }
+    std::optional<int> sonIcerikId() const { return m_sonIcerikId; }
+    std::optional<QString> sonIcerikBaslik() const { return m_sonIcerikBaslik; }
+
+    QCoro::Task<void> kutuphaneYukle();
+    QCoro::Task<void> prefsYukle();
+    QCoro::Task<void> listeYukle(int kategoriId, std::optional<QString> seviye);
+    /** Reloads the current category at \a seviye; nothing under the learning path's level lock or without a category. */
+    void seviyeSec(std::optional<QString> seviye);
+    /** Stops the playing player, then opens the content; true when it opened. */
+    QCoro::Task<bool> icerikAc(int baslikId, QString dil, IcerikErisim erisim = IcerikErisim::full);
+    QCoro::Task<void> aktifOynaticiyiDurdur();
+    /** Clears the slot only when it still holds \a kanca. */
+    void oynaticiKaydiSil(const OynaticiKancasi &kanca);
+    /** The translation in \a dil, asked once per open content and language; an answer for a content no longer open is dropped. */
+    QCoro::Task<void> ceviriDiliGetir(QString dil);
+    QCoro::Task<void> dinlemeKonumuYaz(double saniye, bool tamamlandi = false);
+    /** The player reached the end of the audio: the listening is written as completed at the audio's length. */
+    QCoro::Task<void> dinlemeSonaErdi();
+    QCoro::Task<void> quizSonucKaydet(int baslikId, int puan, int toplam);
+    void quizCevapSayildi(bool dogru);
+    QCoro::Task<void> istatistikYukle();
+    QCoro::Task<void> renkliMetinAyarla(bool deger);
+    QCoro::Task<void> anlamIpucuAyarla(bool deger);
+    QCoro::Task<void> altyaziListeModuAyarla(bool deger);
+    QCoro::Task<void> oynatmaHiziAyarla(double deger);
+
+private:
+    HoerenCalismaService servis() const { return HoerenCalismaService(client()); }
+
+    std::optional<HoerenKutuphane> m_kutuphane;
+    bool m_kutuphaneYukleniyor = false;
+    std::optional<QString> m_kutuphaneHata;
+    std::optional<int> m_seciliKategoriId;
+    std::optional<QString> m_seciliSeviye;
+    bool m_listeYukleniyor = false;
+    QList<HoerenListeOgesi> m_liste;
+    std::optional<HoerenIcerik> m_icerik;
+    quint64 m_acilanIcerikNo = 0; ///< counts successful openings: a late answer for an earlier one is dropped
+    bool m_icerikYukleniyor = false;
+    std::optional<QString> m_icerikHata;
+    bool m_icerikKilitli = false;
+    std::optional<QString> m_icerikSesUrl;
+    double m_sonKonum = 0.0;
+    bool m_ceviriYukleniyor = false;
+    std::optional<std::pair<int, QString>> m_sonCeviriAnahtari;
+    OynaticiKancasi m_aktifOynaticiKancasi;
+    std::optional<HoerenIstatistik> m_istatistik;
+    bool m_istatistikYukleniyor = false;
+    bool m_renkliMetin = true;
+    bool m_kelimeAnlamIpucu = true;
+    bool m_altyaziListeModu = true;
+    double m_oynatmaHizi = 1.0;
+    std::optional<int> m_sonIcerikId;
+    std::optional<QString> m_sonIcerikBaslik;
+};

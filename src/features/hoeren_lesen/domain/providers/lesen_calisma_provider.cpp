@@ -1,0 +1,248 @@
+#include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+
+#include "core/async/arkaplan.h"
+#include "core/utils/error_text.h"
+#include "platform/prefs/preference_store.h"
+
+#include <QDebug>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto kSonMetinId = "lesen_son_metin_id";
+constexpr auto kSonMetinBaslik = "lesen_son_metin_baslik";
+constexpr auto kLesenRenkliMetin = "lesen_renkli_metin";
+constexpr auto kLesenAnlamIpucu = "lesen_kelime_anlam_ipucu";
+
+QString lesenAnahtar(const char *k)
+{
+    return QString::fromLatin1(k);
+}
+} // namespace
+
+LesenCalismaProvider::LesenCalismaProvider(BackendClient *client, PreferenceStore *prefs, QObject *parent)
+    : CalismaOturumTemeli(u"[Lesen]"_s, false, client, prefs, parent)
+{
+}
+
+QCoro::Task<void> LesenCalismaProvider::kutuphaneYukle()
+{
+    QPointer<LesenCalismaProvider> self(this);
+    m_kutuphaneYukleniyor = true;
+    m_kutuphaneHata.reset();
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<LesenKutuphane> sonuc;
+    try {
+        sonuc = co_await servis().kutuphaneGetir();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (sonuc)
+        m_kutuphane = std::move(sonuc);
+    if (hata) {
+        m_kutuphaneHata = errorText(hata);
+        hataLogla(u"kütüphane hatası: "_s, hata);
+    }
+    m_kutuphaneYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LesenCalismaProvider::prefsYukle()
+{
+    PreferenceStore *store = prefs();
+    if (!store)
+        co_return;
+    try {
+        m_sonMetinId = store->getInt(lesenAnahtar(kSonMetinId));
+        m_sonMetinBaslik = store->getString(lesenAnahtar(kSonMetinBaslik));
+        m_renkliMetin = store->getBool(lesenAnahtar(kLesenRenkliMetin)).value_or(true);
+        m_kelimeAnlamIpucu = store->getBool(lesenAnahtar(kLesenAnlamIpucu)).value_or(true);
+    } catch (...) {
+        co_return;
+    }
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LesenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
+{
+    QPointer<LesenCalismaProvider> self(this);
+    m_seciliKategoriId = kategoriId;
+    m_seciliSeviye = seviye;
+    m_listeYukleniyor = true;
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    QList<LesenListeOgesi> sonuc;
+    try {
+        sonuc = co_await servis().listeGetir(kategoriId, seviye);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (hata)
+        hataLogla(u"liste hatası: "_s, hata);
+    m_liste = sonuc;
+    m_listeYukleniyor = false;
+    Q_EMIT changed();
+}
+
+void LesenCalismaProvider::seviyeSec(std::optional<QString> seviye)
+{
+    if (lpfOturumAktif() && lpfSeviyeKilit())
+        return;
+    if (!m_seciliKategoriId)
+        return;
+    arkaplandaCalistir(listeYukle(*m_seciliKategoriId, seviye));
+}
+
+QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisim)
+{
+    QPointer<LesenCalismaProvider> self(this);
+    m_metinYukleniyor = true;
+    m_metinHata.reset();
+    m_metinKilitli = false;
+    m_ceviri.reset();
+    Q_EMIT changed();
+
+    std::exception_ptr hata;
+    std::optional<LesenMetin> sonuc;
+    try {
+        sonuc = co_await servis().metinGetir(baslikId, erisim);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (hata) {
+        m_metinHata = errorText(hata);
+        m_metinKilitli = m_metinHata->contains(u"kilitli"_s);
+        hataLogla(u"metin hatası: "_s, hata);
+        m_metinYukleniyor = false;
+        Q_EMIT changed();
+        co_return false;
+    }
+    m_metin = std::move(sonuc);
+    ++m_acilanMetinNo;
+    m_sonMetinId = baslikId;
+    m_sonMetinBaslik = m_metin->konu;
+    if (PreferenceStore *store = prefs()) {
+        try {
+            co_await store->setInt(lesenAnahtar(kSonMetinId), baslikId);
+            if (self && m_sonMetinBaslik)
+                co_await store->setString(lesenAnahtar(kSonMetinBaslik), *m_sonMetinBaslik);
+        } catch (...) {
+        }
+    }
+    if (!self)
+        co_return false;
+    acilisAktivitesiYaz(baslikId, u"lesen"_s);
+    m_metinYukleniyor = false;
+    Q_EMIT changed();
+    co_return true;
+}
+
+QCoro::Task<void> LesenCalismaProvider::ceviriGetir(QString dil)
+{
+    if (!m_metin)
+        co_return;
+    QPointer<LesenCalismaProvider> self(this);
+    const int baslikId = m_metin->baslikId;
+    const quint64 acilisNo = m_acilanMetinNo;
+    m_ceviriYukleniyor = true;
+    m_ceviriHata.reset();
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<QString> sonuc;
+    try {
+        sonuc = co_await servis().ceviriGetir(baslikId, dil);
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (acilisNo != m_acilanMetinNo) {
+        // Another text opened meanwhile: this answer belongs to none of what is shown.
+        qDebug().noquote() << etiket() + u" çeviri yanıtı atıldı: metin değişti ("_s + QString::number(baslikId) + u')';
+    } else if (hata) {
+        hataLogla(u"çeviri hatası: "_s, hata);
+        m_ceviriHata = errorText(hata);
+    } else {
+        m_ceviri = sonuc;
+    }
+    m_ceviriYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LesenCalismaProvider::quizSonucKaydet(int baslikId, int puan, int toplam)
+{
+    if (misafirMi())
+        co_return;
+    QPointer<LesenCalismaProvider> self(this);
+    std::exception_ptr hata;
+    try {
+        co_await servis().quizSonucYaz(baslikId, puan, toplam);
+        if (!self)
+            co_return;
+        co_await kutuphaneYukle();
+        if (self && m_seciliKategoriId) {
+            QList<LesenListeOgesi> liste = co_await servis().listeGetir(*m_seciliKategoriId, m_seciliSeviye);
+            if (self)
+                m_liste = std::move(liste);
+        }
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (hata) {
+        hataLogla(u"quiz sonuc yazma hatası: "_s, hata);
+        co_return;
+    }
+    Q_EMIT changed();
+}
+
+void LesenCalismaProvider::quizCevapSayildi(bool dogru)
+{
+    hariciSayacArtir();
+    dailyStatsBaslat(dogru ? 1 : 0, u"lesen_quiz"_s);
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LesenCalismaProvider::istatistikYukle()
+{
+    QPointer<LesenCalismaProvider> self(this);
+    m_istatistikYukleniyor = true;
+    Q_EMIT changed();
+    std::exception_ptr hata;
+    std::optional<LesenIstatistik> sonuc;
+    try {
+        sonuc = co_await servis().istatistikGetir();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (sonuc)
+        m_istatistik = std::move(sonuc);
+    if (hata)
+        hataLogla(u"istatistik hatası: "_s, hata);
+    m_istatistikYukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> LesenCalismaProvider::renkliMetinAyarla(bool deger)
+{
+    m_renkliMetin = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(lesenAnahtar(kLesenRenkliMetin), deger);
+}
+
+QCoro::Task<void> LesenCalismaProvider::anlamIpucuAyarla(bool deger)
+{
+    m_kelimeAnlamIpucu = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(lesenAnahtar(kLesenAnlamIpucu), deger);
+}

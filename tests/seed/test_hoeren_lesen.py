@@ -1,0 +1,64 @@
+"""The listening and reading generator: the text as read from the bracket notation, the quiz
+lines it accepts and refuses, and the lexicon-only analysis of a sentence the analyser cannot take."""
+
+import unittest
+from pathlib import Path
+
+from seedgen import hoeren_lesen as hl
+
+SOURCE = Path(__file__).resolve().parents[2] / "backend" / "seed" / "source"
+
+
+class Plain(unittest.TestCase):
+    def test_brackets_codes_and_notes_go_and_punctuation_attaches(self):
+        cases = [
+            ("[Ich]sb stehe [um sieben Uhr]mo auf .", "Ich stehe um sieben Uhr auf."),
+            ("Weil [die Hotels]sb [sehr teuer]pd waren , haben [sie]sb geschlafen .",
+             "Weil die Hotels sehr teuer waren, haben sie geschlafen."),
+            ("[Morgen{N}]sb ist [Sonntag]pd !", "Morgen ist Sonntag!"),
+            ("[Liebe Oma]xx ,", "Liebe Oma,"),
+        ]
+        for source, read in cases:
+            with self.subTest(source):
+                self.assertEqual(hl.plain(source), read)
+
+
+class Quiz(unittest.TestCase):
+    def test_accepted_lines_keep_their_answer_among_the_options(self):
+        q = hl.quiz([("lueckentext", "Ich ___ nach Hause. | gehe | gehe; geht; gehen"),
+                     ("rf", "Es regnet. | falsch | Die Sonne scheint."),
+                     ("mc", "Wann? | um acht | um sieben; um acht; um neun")], reading=False, where="t")
+        self.assertEqual(q["lueckentext"][0]["optionen"], ["gehe", "geht", "gehen"])
+        self.assertEqual(q["rf"][0]["erklaerung"], "Die Sonne scheint.")
+        self.assertEqual(q["mc"][0]["antwort"], "um acht")
+
+    def test_refused_lines(self):
+        bad = [
+            ("lueckentext", "Ich gehe nach Hause. | gehe | gehe; geht", False),   # no gap
+            ("lueckentext", "Ich ___ nach Hause. | ging | gehe; geht", False),    # answer not an option
+            ("rf", "Es regnet. | ja", False),                                   # listening says richtig/falsch
+            ("janein", "Es regnet. | richtig", True),                           # reading says ja/nein
+            ("mc", "Wann? | um acht | um acht; um neun", True),                 # fewer than three options
+            ("mc", "Wann? | um acht | um acht; um acht; um neun", True),        # an option twice
+            ("janein", "Es regnet. | ja", False),                               # not a listening question
+        ]
+        for kind, line, reading in bad:
+            with self.subTest(line):
+                with self.assertRaises(hl.HoerenLesenError):
+                    hl.quiz([(kind, line)], reading=reading, where="t")
+
+
+class LightAnalysis(unittest.TestCase):
+    def test_unknown_words_keep_their_roles_from_the_brackets(self):
+        a = hl.TextAnalyser(SOURCE)
+        toks = a.tokens("[Die Besitzerin]sb erzählt [von ihrem Laden]op .", "t")
+        self.assertEqual(len(a.fallbacks), 1, "the analyser does not know Besitzerin")
+        by_surface = {t[0]: t for t in toks}
+        self.assertEqual(by_surface["Besitzerin"][3], "N")
+        self.assertEqual(by_surface["Besitzerin"][5], "sb")
+        self.assertEqual(by_surface["von"][5], "op")
+        self.assertEqual(by_surface["."][3], ".")
+
+
+if __name__ == "__main__":
+    unittest.main()
