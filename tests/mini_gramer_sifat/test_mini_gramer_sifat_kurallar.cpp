@@ -1,11 +1,18 @@
 // The adjective-declension drill without a backend: all 48 cells against the real declined
 // phrases of a regular adjective, the stem rules (hoch, teuer, sauer, -el, e-final stems), the
 // cell names and labels, the nouns that may stand in a cell, the answer normaliser, the decoding
-// of the pool's rows, and the set-up wizard's choice.
+// of the pool's rows, the set-up wizard's choice, and the drill's state over a pool of its own
+// (types and cases, answers and make-up points, goal figures, ending and closing a session, and
+// the screen's view when no first question can be built).
 
+#include "core/services/popup_host.h"
 #include "features/mini_gramer_2/data/sifat_havuz_repo.h"
 #include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
 #include "features/mini_gramer_2/presentation/widgets/sifat_wizard.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "support/test_support.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace mini_gramer_sifatlar;
+using testing_support::await;
 
 namespace {
 
@@ -29,6 +37,26 @@ QStringList kelimeler(const QList<NounHavuzKaydi> &liste)
     for (const NounHavuzKaydi &i : liste)
         out.append(i.kelime);
     return out;
+}
+
+/** A drill with no session user (nothing read or written) over the pool \a havuz. */
+std::unique_ptr<MiniGramerSifatProvider> drill(SifatHavuzu havuz, quint32 seed = 3)
+{
+    auto p = std::make_unique<MiniGramerSifatProvider>();
+    p->setKullaniciFn([] { return std::nullopt; });
+    p->setDilFn([] { return u"tr"_s; });
+    p->setHavuzFn([havuz](QString) -> QCoro::Task<SifatHavuzu> { co_return havuz; });
+    p->setSeed(seed);
+    return p;
+}
+
+SifatHavuzu tamHavuz()
+{
+    return {{{u"klein"_s, u"küçük"_s}, {u"leise"_s, QString()}},
+            {isim(u"Park"_s, u"Der"_s, u"Parks"_s, u"Parks"_s), isim(u"Frau"_s, u"Die"_s, u"Frauen"_s, u"Frau"_s),
+             isim(u"Auto"_s, u"Das"_s, u"Autos"_s, u"Autos"_s), isim(u"Tee"_s, u"Der"_s, std::nullopt, u"Tees"_s),
+             isim(u"Milch"_s, u"Die"_s, std::nullopt, u"Milch"_s),
+             isim(u"Wasser"_s, u"Das"_s, std::nullopt, u"Wassers"_s)}};
 }
 
 } // namespace
@@ -219,4 +247,106 @@ TEST(MiniGramerSifatKurallari, TheWizardCountsCellsAndHandsOnTypesInTheOrderTick
     ASSERT_EQ(basla.count(), 1);
     EXPECT_EQ(basla.first().at(0).toStringList(), (QStringList{u"stark"_s, u"schwach"_s}));
     EXPECT_EQ(basla.first().at(1).toStringList(), (QStringList{u"dativ"_s, u"genitiv"_s}));
+}
+
+TEST(MiniGramerSifatDrill, ASessionStartsWithoutAQuestionAndKeepsToItsTypesAndCases)
+{
+    auto p = drill(tamHavuz());
+    await(p->oturumuBaslat(QStringList{u"stark"_s}, QStringList{u"dativ"_s}));
+    EXPECT_FALSE(p->soruVar());
+    EXPECT_EQ(p->izinliHucreSayisi(), 4);
+    p->tipSec(u"schwach"_s); // not allowed
+    EXPECT_FALSE(p->aktifTip().has_value());
+    p->tipSec(u"stark"_s);
+    ASSERT_TRUE(p->soruVar());
+    EXPECT_EQ(p->soruNo(), 1);
+    p->tipSec(u"stark"_s); // already the current type: no new question
+    EXPECT_EQ(p->soruNo(), 1);
+    for (int i = 0; i < 12; ++i) {
+        const MiniGramerSifatSoru soru = *p->soru();
+        EXPECT_EQ(soru.hucre.tip, MiniGramerSifatTipi::stark);
+        EXPECT_EQ(soru.hucre.hal, MiniGramerSifatHal::dativ);
+        EXPECT_FALSE(soru.artikel.has_value());
+        EXPECT_TRUE(soru.kalip.startsWith(u"___ "_s));
+        EXPECT_EQ(soru.secenekler.size(), 4);
+        EXPECT_EQ(QSet<QString>(soru.secenekler.begin(), soru.secenekler.end()).size(), 4);
+        EXPECT_EQ(soru.ttsMetni(), soru.sifat.kelime + u' ' + soru.isimFormu);
+        p->cevapVer(soru.dogruIndex);
+        p->sonrakiSoru();
+    }
+    // Unknown names mean all.
+    await(p->oturumuBaslat(QStringList{u"xyz"_s}, QStringList{u"xyz"_s}));
+    EXPECT_EQ(p->izinliHucreSayisi(), 48);
+    EXPECT_EQ(p->cevapSayisi(), 0);
+}
+
+TEST(MiniGramerSifatDrill, AnswersCountMakeUpPointsAndTheGoalFiguresFollowTheCells)
+{
+    auto p = drill(tamHavuz());
+    await(p->oturumuBaslat(QStringList{u"gemischt"_s}, QStringList{u"nominativ"_s}));
+    p->tipKumesiSec({u"gemischt"_s});
+    ASSERT_TRUE(p->soruVar());
+    EXPECT_FALSE(p->hucreKumesiHedefteMi(1, 0));
+    EXPECT_FALSE(p->enZayifHucre().has_value());
+
+    // A wrong answer, then a right one in the same cell: the second earns a make-up point.
+    const QString anahtar = p->soru()->hucre.anahtar();
+    p->cevapVer((p->soru()->dogruIndex + 1) % 4);
+    p->cevapVer(p->soru()->dogruIndex); // a second answer to the same question: ignored
+    EXPECT_EQ(p->cevapSayisi(), 1);
+    EXPECT_FALSE(p->sonDogru());
+    EXPECT_EQ(p->enZayifHucre(), std::optional(std::make_pair(p->soru()->hucre.kisaEtiket(), 0)));
+    p->sonrakiSoru();
+    for (int i = 0; i < 20 && p->soru()->hucre.anahtar() != anahtar; ++i)
+        p->sonrakiSoru();
+    ASSERT_EQ(p->soru()->hucre.anahtar(), anahtar);
+    p->cevapYaz(u"  "_s); // blank: ignored
+    EXPECT_FALSE(p->cevaplandi());
+    p->cevapYaz(u"EIN "_s + p->soru()->dogruForm);
+    EXPECT_TRUE(p->sonDogru());
+    EXPECT_EQ(p->sonBonus(), 1);
+    EXPECT_EQ(p->hucreStat(anahtar).soruToplam, 2);
+    EXPECT_EQ(p->hucreStat(anahtar).dogrulukYuzde(), 100);
+    EXPECT_EQ(p->hedefIlerleme(10), 1);
+    EXPECT_EQ(p->ddCevapGecmisi().first().prompt, p->soru()->kalip + u" · "_s + p->soru()->sifat.kelime);
+
+    // The session ends: the choice goes, the history stays; a new choice counts from zero.
+    p->oturumuBitir();
+    EXPECT_FALSE(p->aktifTip().has_value());
+    p->cevapVer(0);
+    EXPECT_EQ(p->cevapSayisi(), 0);
+    EXPECT_EQ(p->ddCevapGecmisi().size(), 2);
+    p->tipKumesiSec({u"gemischt"_s});
+    ASSERT_TRUE(p->soruVar());
+    p->cevapVer(p->soru()->dogruIndex);
+    EXPECT_EQ(p->cevapSayisi(), 1);
+
+    // From outside: all types again, no pool, nothing active.
+    p->hariciOturumuKapat();
+    EXPECT_EQ(p->ddIzinliTipler().size(), 3);
+    EXPECT_FALSE(p->ddHavuzBos());
+    EXPECT_FALSE(p->oturumAktif());
+}
+
+TEST(MiniGramerSifatDrill, WithoutAFirstQuestionTheScreenSaysSoAndItsRetryStartsAgain)
+{
+    // One neuter noun without plural or genitive: no cell of the weak genitive can be asked.
+    auto p = drill({{{u"klein"_s, QString()}}, {isim(u"Obst"_s, u"Das"_s)}});
+    PopupHost host;
+    MgAyarlar ayarlar{nullptr};
+    MiniGramerSifatScreenController ekran(p.get(), &host, &ayarlar);
+    ekran.acilis(QVariant());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.sayfa() == u"wizard"_s; }));
+    ekran.wizardBasla({u"schwach"_s}, {u"genitiv"_s});
+    EXPECT_TRUE(p->aktifTip().has_value());
+    EXPECT_FALSE(p->soruVar());
+    EXPECT_EQ(ekran.sayfa(), u"soruYok"_s); // not a strip without a card
+    ekran._yenidenDene();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ekran.sayfa() == u"wizard"_s; }));
+
+    // An empty pool is the pool-error view.
+    auto bos = drill({});
+    MiniGramerSifatScreenController ikinci(bos.get(), &host, &ayarlar);
+    ikinci.acilis(QVariant());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return ikinci.sayfa() == u"havuzHata"_s; }));
 }

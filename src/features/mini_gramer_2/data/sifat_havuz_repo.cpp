@@ -2,6 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -86,6 +87,9 @@ SifatHavuzu SifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
 QCoro::Task<SifatHavuzu> SifatHavuzRepo::havuzuGetir(QString dil)
 {
     try {
+        // The pool is read by a session (a guest's too); without one there is nothing to ask.
+        if (!OturumBaglami(m_client, nullptr).kullaniciId())
+            throw std::runtime_error("no session");
         const QJsonObject params{{u"p_duzey"_s, u"A1"_s},
                                  {u"p_limit_isim"_s, 50},
                                  {u"p_limit_sifat"_s, 50},

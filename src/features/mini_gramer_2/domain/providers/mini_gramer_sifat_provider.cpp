@@ -197,7 +197,12 @@ QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringLi
 
     // 5. The pool.
     QPointer<MiniGramerSifatProvider> guard(this);
-    SifatHavuzu havuz = co_await m_havuzRepo.havuzuGetir(dil());
+    const QString icerikDili = dil();
+    SifatHavuzu havuz;
+    if (m_havuzFn)
+        havuz = co_await m_havuzFn(icerikDili);
+    else
+        havuz = co_await m_havuzRepo.havuzuGetir(icerikDili);
     if (!guard || baslatma != m_baslatma)
         co_return;
     m_sifatlar = std::move(havuz.sifatlar);

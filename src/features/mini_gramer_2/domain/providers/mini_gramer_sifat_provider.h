@@ -91,6 +91,8 @@ public:
     void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
     /** Replaces the content language (tests); default: the application's. */
     void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    /** Replaces where the pool comes from (tests); default: the backend's procedure. */
+    void setHavuzFn(std::function<QCoro::Task<SifatHavuzu>(QString dil)> fn) { m_havuzFn = std::move(fn); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -188,6 +190,7 @@ private:
     QRandomGenerator m_random;
     std::function<std::optional<QString>()> m_kullanici;
     std::function<QString()> m_dil;
+    std::function<QCoro::Task<SifatHavuzu>(QString dil)> m_havuzFn;
     MgOturumCekirdegi *m_cekirdek;
 
     QList<MiniGramerSifatTipi> m_izinliTipler;

@@ -168,7 +168,8 @@ void MiniGramerSifatScreenController::soruyuOku()
 {
     if (!m_provider || !m_provider->soru())
         return;
-    soruyuOkut(QString::number(m_provider->soruNo()), m_provider->soru()->ttsMetni());
+    const MiniGramerSifatSoru &soru = *m_provider->soru();
+    soruyuOkut(QString::number(m_provider->soruNo()) + u'#' + soru.kalip + u'#' + soru.sifat.kelime, soru.ttsMetni());
 }
 
 void MiniGramerSifatScreenController::_cevapla(int index)
