@@ -22,6 +22,9 @@ void registerRoutes(RouteTable &routes)
     // Grammar drill 1 (sein, haben, werden): free, from the hub (a MiniGramerHizliArgs), as a
     // learning-path step or as homework (a LernpfadMiniGramerArgs).
     routes.add(QStringLiteral("/lernpfad_miniGramer_1"), {QStringLiteral("MiniGramerScreen.qml"), {}, {}, {}});
+    // Grammar drill 2 (adjective declension): free through its wizard (also from the hub), as a
+    // learning-path step or as homework (a LernpfadMiniGramer2Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_2"), {QStringLiteral("MiniGramerSifatScreen.qml"), {}, {}, {}});
     // Grammar drill 5 (sein with an adjective): free, from the hub with a tense (a MiniGramerHizliArgs),
     // as a learning-path step or as homework (a LernpfadMiniGramer5Args).
     routes.add(QStringLiteral("/lernpfad_miniGramer_5"), {QStringLiteral("CumleSeinScreen.qml"), {}, {}, {}});

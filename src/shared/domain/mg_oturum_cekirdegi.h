@@ -83,6 +83,8 @@ public:
     void oturumuSifirla();
 
     const std::deque<QString> &sonAnahtarlar() const { return m_sonAnahtarlar; }
+    /** Forgets the recent cells only. */
+    void sonAnahtarlariTemizle() { m_sonAnahtarlar.clear(); }
     /** Appends \a anahtar to the recent cells, keeping the newest \a sinir. */
     void sonAnahtarEkle(const QString &anahtar, int sinir = kSonAnahtarSiniri);
     const QList<AnswerHistoryItem> &cevapGecmisi() const { return m_cevapGecmisi; }

@@ -17,7 +17,7 @@ QCoro::Task<void> mgCevapSonrasiAkisi(QPointer<QObject> ekran, QPointer<PopupHos
     try {
         // The result sheet, however it closes.
         if (host) {
-            const bool otomatik = ayarlar ? ayarlar->otomatikIlerleme() : true;
+            const bool otomatik = !adimlar.geriSayimsiz && (ayarlar ? ayarlar->otomatikIlerleme() : true);
             const int bekleme = ayarlar ? ayarlar->beklemeSuresi() : 2;
             co_await MiniGramerSonucSheet::show(*host, adimlar.sonucGirdisi(), otomatik, bekleme);
         }

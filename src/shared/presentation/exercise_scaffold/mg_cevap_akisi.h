@@ -30,6 +30,8 @@ struct MgCevapAkisi
     std::function<void()> hariciOturumuKapat;
     /** Leaves the screen (the completion dialog's button). */
     std::function<void()> ekraniKapat;
+    /** The result sheet waits for its button whatever the drills' auto-advance says (drill 2). */
+    bool geriSayimsiz = false;
 };
 
 /**

@@ -19,6 +19,9 @@ SheetSurface {
     property int hucreSoru: 0
     property int oturumYuzde: 0
     property string butonMetni: L10n.t ? L10n.t.continueLabel : "Devam et"
+    /** A form asked inside a phrase: the cell's label and the phrase with the right form. */
+    property string etiket: ""
+    property string cumle: ""
     property bool otomatik: true
     property int bekleme: 2
     /** The countdown's tick (tests shorten it). */
@@ -71,7 +74,7 @@ SheetSurface {
         visible: !sheet.dogru
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 6
-        text: sheet.soruMetni + " → " + sheet.verilenForm
+        text: sheet.cumle !== "" ? "Deine Antwort: " + sheet.verilenForm : sheet.soruMetni + " → " + sheet.verilenForm
         color: sheet.theme.scheme.error
     }
     Label {
@@ -82,10 +85,19 @@ SheetSurface {
         color: sheet.theme.scheme.onSurfaceVariant
     }
     Label {
+        objectName: "mgSonucEtiket"
+        visible: sheet.etiket !== ""
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 4
+        text: sheet.etiket
+        font.pixelSize: sheet.theme.textTheme.bodySmall.size
+        color: sheet.theme.scheme.onSurfaceVariant
+    }
+    Label {
         objectName: "mgSonucDogruForm"
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 4
-        text: sheet.soruMetni + " → " + sheet.dogruForm
+        text: sheet.cumle !== "" ? sheet.cumle : sheet.soruMetni + " → " + sheet.dogruForm
         font.pixelSize: sheet.theme.textTheme.titleLarge.size
         font.weight: Font.ExtraBold
         color: sheet.theme.scheme.primary
@@ -168,7 +180,7 @@ SheetSurface {
             }
             Sutun {
                 objectName: "mgSonucHucre"
-                baslik: L10n.t ? L10n.t.mgCekim : "Çekim"
+                baslik: sheet.cumle !== "" ? (L10n.t ? L10n.t.mgHucre : "Hücre") : (L10n.t ? L10n.t.mgCekim : "Çekim")
                 deger: sheet.hucreSoru > 0
                        ? (L10n.t ? L10n.t.percentValue(sheet.hucreYuzde) : "%" + sheet.hucreYuzde) : "—"
                 dipnot: L10n.t ? L10n.t.nQuestions(sheet.hucreSoru) : sheet.hucreSoru + " soru"

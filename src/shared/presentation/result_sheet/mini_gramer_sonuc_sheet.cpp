@@ -30,6 +30,8 @@ QVariantMap MiniGramerSonucSheet::properties(const MgSonucGirdisi &girdi, bool o
             {u"hucreSoru"_s, girdi.hucreSoru},
             {u"oturumYuzde"_s, girdi.oturumYuzde},
             {u"butonMetni"_s, girdi.butonMetni},
+            {u"etiket"_s, girdi.etiket},
+            {u"cumle"_s, girdi.cumle},
             {u"otomatik"_s, otomatik},
             {u"bekleme"_s, std::clamp(beklemeSaniye, 1, 10)}};
 }

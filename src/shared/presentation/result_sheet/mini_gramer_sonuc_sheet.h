@@ -26,12 +26,20 @@ struct MgSonucGirdisi
     int oturumYuzde = 0;
     /** The continue button's label when no countdown runs. */
     QString butonMetni;
+    /**
+     * A drill that asks a form inside a phrase (drill 2): the cell's label and the phrase with the
+     * right form; with a phrase the sheet reads "Deine Antwort: …", shows the label over it and
+     * calls its cell column "Hücre".
+     */
+    QString etiket;
+    QString cumle;
 };
 
 /**
  * The answer-result sheet of the grammar drills (drills 1, 4 to 9 and 11 to 13): right or wrong, the
  * right form, a make-up badge, the cell's and the session's accuracy, and a continue button that
- * counts down when the drills' auto-advance is on. The drill waits until it closes, however it closes.
+ * counts down when the drills' auto-advance is on (a drill may ask for no countdown). The drill waits
+ * until it closes, however it closes.
  */
 class MiniGramerSonucSheet
 {

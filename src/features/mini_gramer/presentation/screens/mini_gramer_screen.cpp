@@ -1,37 +1,16 @@
 #include "features/mini_gramer/presentation/screens/mini_gramer_screen.h"
 
-#include "core/services/konusma_servisi.h"
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "l10n/app_localizations.h"
-#include "l10n/catalogue.h"
-#include "shared/data/services/mg_ayarlar_service.h"
-#include "shared/data/services/sfx_service.h"
 #include "shared/domain/mini_gramer_fiil.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
-#include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
-#include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
-#include "shared/presentation/widgets/session_strip.h"
-#include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/providers/app_shell.h"
 
-#include <QDebug>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const AppLocalizations *katalog()
-{
-    AppShell *shell = AppShell::instance();
-    return shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
-}
-
-} // namespace
 
 MiniGramerScreenController::MiniGramerScreenController(QObject *parent)
     : MiniGramerScreenController(nullptr, nullptr, nullptr, parent)
@@ -40,124 +19,88 @@ MiniGramerScreenController::MiniGramerScreenController(QObject *parent)
 
 MiniGramerScreenController::MiniGramerScreenController(MiniGramerProvider *provider, PopupHost *host,
                                                        MgAyarlar *ayarlar, QObject *parent)
-    : QObject(parent)
+    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer] "_s, parent)
     , m_provider(provider)
-    , m_host(host)
-    , m_ayarlar(ayarlar)
-    , m_kosu(new MgKosu(nullptr, u"[MiniGramer] "_s, this))
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<MiniGramerProvider>();
-    if (m_provider)
-        connect(m_provider, &MiniGramerProvider::changed, this, &MiniGramerScreenController::changed);
-    if (AppShell *shell = AppShell::instance(); shell && shell->catalogue())
-        connect(shell->catalogue(), &Catalogue::languageChanged, this, &MiniGramerScreenController::changed);
-    // The drills' speech and sounds, for the screen's life (not in tests that bring their own holder).
-    if (!provider) {
-        m_tts = new MgTtsMixin(ayarlar, this);
-        auto baslat = m_tts->mgTtsBaslat();
-        Q_UNUSED(baslat);
-    }
+    QPointer<MiniGramerProvider> p = m_provider;
+    // The drill has no pool of its own to fail: no pool-error page.
+    saglayiciBagla(m_provider.data(),
+                   {[p] { return p && p->oturumAktif(); }, [p] { return p && p->yukleniyor(); }, {},
+                    [p] { return p ? p->ddSoruToplami() : 0; }, [p] { return p ? p->dogruSayisi() : 0; },
+                    [p] { return p ? p->yanlisSayisi() : 0; },
+                    [p] {
+                        if (p)
+                            p->sonrakiSoru();
+                    },
+                    [p] {
+                        if (p)
+                            p->oturumuYenile();
+                    },
+                    [p] {
+                        if (p)
+                            p->hariciOturumuKapat();
+                    }});
 }
 
-MiniGramerScreenController::~MiniGramerScreenController()
-{
-    if (m_tts)
-        m_tts->mgTtsDispose();
-}
-
-PopupHost *MiniGramerScreenController::host() const
-{
-    if (m_host)
-        return m_host;
-    AppShell *shell = AppShell::instance();
-    return shell ? shell->popups() : nullptr;
-}
-
-MgAyarlar *MiniGramerScreenController::ayarlar() const
-{
-    return m_ayarlar ? m_ayarlar.data() : MgAyarlar::instance();
-}
+MiniGramerScreenController::~MiniGramerScreenController() = default;
 
 QString MiniGramerScreenController::sayfa() const
 {
-    if (m_lpYukleniyor || (m_provider && m_provider->yukleniyor()))
-        return u"yukleniyor"_s;
-    if (!m_kosu->aktif() && !m_grup)
+    if (const std::optional<QString> ortak = ortakSayfa())
+        return *ortak;
+    if (!kosu()->aktif() && !m_grup)
         return u"grupSecim"_s;
-    if (m_kosu->aktif() || *m_grup != u"hilfsverben"_s || m_seciliFiil)
+    if (kosu()->aktif() || *m_grup != u"hilfsverben"_s || m_seciliFiil)
         return u"soru"_s;
     return u"fiilSecim"_s;
 }
 
 // Route argument ---------------------------------------------------------------------------------
 
-void MiniGramerScreenController::acilis(const QVariant &arguments)
-{
-    if (m_acildi)
-        return;
-    m_acildi = true;
-    auto task = _lernpfadArgsIsle(arguments);
-    Q_UNUSED(task);
-}
-
 QCoro::Task<void> MiniGramerScreenController::_lernpfadArgsIsle(QVariant arguments)
 {
-    QPointer<MiniGramerScreenController> guard(this);
-    try {
-        if (const std::optional<MiniGramerHizliArgs> hizli = MiniGramerHizliArgs::from(arguments);
-            hizli && hizli->grup && *hizli->grup == u"hilfsverben"_s) {
-            const QString zaman = hizli->zaman.value_or(QString()) == u"prateritum"_s ? u"prateritum"_s : u"prasent"_s;
-            m_grup = *hizli->grup;
-            m_zaman = zaman;
-            Q_EMIT fiilKartlariChanged();
-            if (!hizli->fiil) {
-                Q_EMIT changed();
-                co_return;
-            }
-            m_seciliFiil = *hizli->fiil;
-            Q_EMIT changed();
-            const QStringList tekFiil{*hizli->fiil};
-            const QString grup = *hizli->grup;
-            if (m_provider)
-                co_await m_provider->oturumuBaslat(tekFiil, zaman, grup);
-            co_return;
-        }
-        if (const std::optional<LernpfadMiniGramerArgs> args = LernpfadMiniGramerArgs::from(arguments)) {
-            m_lpFiiller = args->fiiller;
-            m_gecisDogru = args->gecisDogru;
-            m_gecisYuzde = args->gecisYuzde;
-            m_zaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
-            m_lpYukleniyor = true;
-            Q_EMIT changed();
-            const QStringList fiiller = args->fiiller;
-            const QString zaman = m_zaman;
-            if (m_provider)
-                co_await m_provider->oturumuBaslat(fiiller, zaman);
-            if (!guard)
-                co_return;
-            MgKosuAyari ayar;
-            ayar.adimId = args->adimId;
-            ayar.odevId = args->odevId;
-            ayar.mod = args->mod;
-            ayar.hedefSoru = args->odevHedefSoru;
-            const std::optional<QString> userId = OturumBaglami(nullptr, nullptr).kullaniciId();
-            co_await m_kosu->baslat(ayar, userId);
-            if (!guard)
-                co_return;
-            m_lpYukleniyor = false;
+    if (const std::optional<MiniGramerHizliArgs> hizli = MiniGramerHizliArgs::from(arguments);
+        hizli && hizli->grup && *hizli->grup == u"hilfsverben"_s) {
+        const QString zaman = hizli->zaman.value_or(QString()) == u"prateritum"_s ? u"prateritum"_s : u"prasent"_s;
+        m_grup = *hizli->grup;
+        m_zaman = zaman;
+        Q_EMIT fiilKartlariChanged();
+        if (!hizli->fiil) {
             Q_EMIT changed();
             co_return;
         }
-        m_grup.reset();
+        m_seciliFiil = *hizli->fiil;
         Q_EMIT changed();
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[MiniGramer] açılış: "_s + QString::fromUtf8(e.what());
-        if (guard) {
-            m_lpYukleniyor = false;
-            Q_EMIT changed();
-        }
+        const QStringList tekFiil{*hizli->fiil};
+        const QString grup = *hizli->grup;
+        if (m_provider)
+            co_await m_provider->oturumuBaslat(tekFiil, zaman, grup);
+        co_return;
     }
+    if (const std::optional<LernpfadMiniGramerArgs> args = LernpfadMiniGramerArgs::from(arguments)) {
+        m_lpFiiller = args->fiiller;
+        m_gecisDogru = args->gecisDogru;
+        m_gecisYuzde = args->gecisYuzde;
+        m_zaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
+        MgKosuAyari ayar;
+        ayar.adimId = args->adimId;
+        ayar.odevId = args->odevId;
+        ayar.mod = args->mod;
+        ayar.hedefSoru = args->odevHedefSoru;
+        QPointer<MiniGramerProvider> p = m_provider;
+        const QStringList fiiller = args->fiiller;
+        const QString zaman = m_zaman;
+        std::function<QCoro::Task<void>()> baslat = [p, fiiller, zaman]() -> QCoro::Task<void> {
+            if (p)
+                co_await p->oturumuBaslat(fiiller, zaman);
+        };
+        co_await kosuyuBaslat(ayar, std::move(baslat));
+        co_return;
+    }
+    m_grup.reset();
+    Q_EMIT changed();
 }
 
 // Choosers ---------------------------------------------------------------------------------------
@@ -203,7 +146,7 @@ QString MiniGramerScreenController::_appBarBasligi() const
 {
     const AppLocalizations *t = katalog();
     const QString varsayilan = t ? t->modMiniGramer() : u"Mini Gramer"_s;
-    if (m_kosu->aktif() || !m_grup || !m_provider)
+    if (kosu()->aktif() || !m_grup || !m_provider)
         return varsayilan;
     if (m_provider->grup() != u"hilfsverben"_s)
         return varsayilan;
@@ -238,17 +181,15 @@ QString MiniGramerScreenController::hedefEtiketi() const
         return {};
     const AppLocalizations *t = katalog();
     const std::optional<MiniGramerFiil> &fiil = m_provider->aktifFiil();
-    if (!m_kosu->aktif()) {
+    if (!kosu()->aktif()) {
         if (!fiil)
             return _grupLegend();
         const int b = m_provider->fiilHedefIlerleme(fiil->mastar, 30);
         return t ? t->mgHedefDogru(b, 180) : u"%1/180 doğru"_s.arg(b);
     }
-    const int deger = _lpDogruToplam();
-    const int hedef = _lpHedefDogru();
-    if (m_kosu->toplamMi())
-        return t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
-    QString metin = t ? t->mgHedefDogru(deger, hedef) : u"%1/%2 doğru"_s.arg(deger).arg(hedef);
+    QString metin = hedefMetni(_lpDogruToplam(), _lpHedefDogru());
+    if (kosu()->toplamMi())
+        return metin;
     if (fiil) {
         if (const auto zayif = m_provider->enZayifHucre(fiil->mastar); zayif && zayif->second < 100)
             metin += u" · "_s
@@ -256,19 +197,6 @@ QString MiniGramerScreenController::hedefEtiketi() const
                           : u"en zayıf: %1 · %%2"_s.arg(zayif->first).arg(zayif->second));
     }
     return metin;
-}
-
-QVariant MiniGramerScreenController::seritVerisi() const
-{
-    SessionStripData d;
-    d.mode = m_kosu->aktif() ? CalismaModu::rehberli : CalismaModu::serbest;
-    if (m_provider) {
-        d.questionNo = m_provider->ddSoruToplami();
-        d.correctCount = m_provider->dogruSayisi();
-        d.wrongCount = m_provider->yanlisSayisi();
-    }
-    d.label = hedefEtiketi();
-    return QVariant::fromValue(d);
 }
 
 // Goals ------------------------------------------------------------------------------------------
@@ -307,17 +235,17 @@ bool MiniGramerScreenController::kriterHedefte() const
 
 int MiniGramerScreenController::_lpDogruToplam() const
 {
-    return m_kosu->deger(m_provider ? m_provider->ddSoruToplami() : 0, kriterDegeri());
+    return kosu()->deger(m_provider ? m_provider->ddSoruToplami() : 0, kriterDegeri());
 }
 
 int MiniGramerScreenController::_lpHedefDogru() const
 {
-    return m_kosu->hedef(kriterHedefi());
+    return kosu()->hedef(kriterHedefi());
 }
 
 bool MiniGramerScreenController::_lpHedefteMi() const
 {
-    return m_kosu->hedefte(m_provider ? m_provider->ddSoruToplami() : 0, kriterHedefte());
+    return kosu()->hedefte(m_provider ? m_provider->ddSoruToplami() : 0, kriterHedefte());
 }
 
 // Answers ----------------------------------------------------------------------------------------
@@ -330,22 +258,14 @@ void MiniGramerScreenController::_cevapla(int index)
 
 QCoro::Task<void> MiniGramerScreenController::cevapla(int index)
 {
-    if (!m_provider || m_mesgul || !m_provider->soru() || m_provider->cevaplandi())
+    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
         co_return;
-    QPointer<MiniGramerScreenController> guard(this);
     QPointer<MiniGramerProvider> provider = m_provider;
     provider->cevapVer(index);
     if (!provider->cevaplandi() || !provider->soru())
         co_return;
-    m_mesgul = true;
-    Q_EMIT changed();
 
     const MiniGramerSoru soru = *provider->soru();
-    if (m_tts) {
-        auto ses = m_tts->mgCevapSonrasi(provider->sonDogru(), soru.secenekler.value(soru.dogruIndex));
-        Q_UNUSED(ses);
-    }
-
     MgCevapAkisi adimlar;
     adimlar.sonucGirdisi = [provider, soru]() {
         MgSonucGirdisi g;
@@ -364,58 +284,24 @@ QCoro::Task<void> MiniGramerScreenController::cevapla(int index)
         g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
         return g;
     };
-    adimlar.cevapSayisi = [provider]() { return provider ? provider->ddSoruToplami() : 0; };
-    adimlar.dogruSayisi = [provider]() { return provider ? provider->dogruSayisi() : 0; };
     adimlar.kriterDegeri = [this]() { return kriterDegeri(); };
     adimlar.kriterHedefi = [this]() { return kriterHedefi(); };
     adimlar.kriterHedefte = [this]() { return kriterHedefte(); };
-    adimlar.sonrakiSoru = [provider]() {
-        if (provider)
-            provider->sonrakiSoru();
-    };
-    adimlar.oturumuYenile = [provider]() {
-        if (provider)
-            provider->oturumuYenile();
-    };
-    adimlar.hariciOturumuKapat = [provider]() {
-        if (provider)
-            provider->hariciOturumuKapat();
-    };
-    adimlar.ekraniKapat = [this]() { Q_EMIT kapatIstendi(); };
-
-    co_await mgCevapSonrasiAkisi(this, host(), m_kosu, ayarlar(), adimlar);
-    if (!guard)
-        co_return;
-    m_mesgul = false;
-    Q_EMIT changed();
-}
-
-void MiniGramerScreenController::ayrilirken()
-{
-    if (m_kosu->aktif() && m_provider)
-        m_provider->hariciOturumuKapat();
+    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.secenekler.value(soru.dogruIndex));
 }
 
 // Sheets -----------------------------------------------------------------------------------------
 
 void MiniGramerScreenController::_showSettings()
 {
-    if (PopupHost *h = host()) {
-        auto task = MgSettingsSheet::show(*h, false);
-        Q_UNUSED(task);
-    }
+    auto task = ayarlariGoster(false);
+    Q_UNUSED(task);
 }
 
 void MiniGramerScreenController::_showHistory()
 {
-    if (PopupHost *h = host(); h && m_provider)
-        SonCevaplarSheet::show(*h, m_provider->ddCevapGecmisi());
-}
-
-void MiniGramerScreenController::_showStatsDialog()
-{
-    if (PopupHost *h = host(); h && m_provider)
-        QuizStatsSheet::show(*h, istatistikVerisi());
+    if (m_provider)
+        gecmisiGoster(m_provider->ddCevapGecmisi());
 }
 
 QuizStatsData MiniGramerScreenController::istatistikVerisi() const
@@ -437,17 +323,12 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
     d.poolSize = int(havuz.size());
     d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),
                                         [&p](const MiniGramerFiil &f) { return p.fiilSoruToplami(f.mastar) > 0; }));
-    switch (p.sonNeden()) {
-    case MiniGramerSecimNedeni::yeni: d.currentReason = KelimeSecimNedeni::yeni; break;
-    case MiniGramerSecimNedeni::odaklan: d.currentReason = KelimeSecimNedeni::odaklan; break;
-    case MiniGramerSecimNedeni::guclendirme: d.currentReason = KelimeSecimNedeni::guclendirme; break;
-    case MiniGramerSecimNedeni::tam: d.currentReason = KelimeSecimNedeni::gelisim; break;
-    }
+    d.currentReason = kelimeNedeni(p.sonNeden());
     const QString legend = _grupLegend();
     d.levelLabels = {legend.isEmpty() ? (t ? t->allDifficulty() : u"Tümü"_s) : legend};
 
-    const int n = m_kosu->aktif() ? m_gecisDogru : 30;
-    const int yuzdeSiniri = m_kosu->aktif() ? m_gecisYuzde : 80;
+    const int n = kosu()->aktif() ? m_gecisDogru : 30;
+    const int yuzdeSiniri = kosu()->aktif() ? m_gecisYuzde : 80;
     QList<QuizHucreSatiri> satirlar;
     for (const MiniGramerFiil &fiil : havuz) {
         for (int i = 0; i < 6; ++i) {
@@ -468,7 +349,7 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
 
     int deger = 0;
     int toplam = 0;
-    if (m_kosu->toplamMi()) {
+    if (kosu()->toplamMi()) {
         deger = _lpDogruToplam();
         toplam = _lpHedefDogru();
         d.coverageValue = toplam < 1 ? 0.0 : std::clamp(double(deger) / toplam, 0.0, 1.0);
@@ -482,7 +363,7 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
         d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
         d.coverageCaption = t ? t->mgHedefDogru(deger, toplam) : u"%1/%2 doğru"_s.arg(deger).arg(toplam);
     }
-    if (!m_kosu->aktif()) {
+    if (!kosu()->aktif()) {
         d.coverageTitle = t ? t->mgFiilSec() : u"Fiiller"_s;
         d.coverageCaption = t ? t->wordsStudied(d.answeredCount, d.poolSize)
                               : u"%1/%2 fiil çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);

@@ -1,47 +1,16 @@
 #include "features/mini_gramer_5/presentation/screens/cumle_sein_screen.h"
 
-#include "core/services/konusma_servisi.h"
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "l10n/app_localizations.h"
-#include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"
-#include "shared/data/services/sfx_service.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
-#include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
-#include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
-#include "shared/presentation/widgets/session_strip.h"
 #include "shared/providers/app_shell.h"
 
-#include <QDebug>
-#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const AppLocalizations *katalog()
-{
-    AppShell *shell = AppShell::instance();
-    return shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
-}
-
-KelimeSecimNedeni kelimeNedeni(MiniGramerSecimNedeni neden)
-{
-    switch (neden) {
-    case MiniGramerSecimNedeni::yeni: return KelimeSecimNedeni::yeni;
-    case MiniGramerSecimNedeni::odaklan: return KelimeSecimNedeni::odaklan;
-    case MiniGramerSecimNedeni::guclendirme: return KelimeSecimNedeni::guclendirme;
-    case MiniGramerSecimNedeni::tam: return KelimeSecimNedeni::gelisim;
-    }
-    return KelimeSecimNedeni::gelisim;
-}
-
-} // namespace
 
 CumleSeinScreenController::CumleSeinScreenController(QObject *parent)
     : CumleSeinScreenController(nullptr, nullptr, nullptr, parent)
@@ -50,59 +19,40 @@ CumleSeinScreenController::CumleSeinScreenController(QObject *parent)
 
 CumleSeinScreenController::CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host,
                                                      MgAyarlar *ayarlar, QObject *parent)
-    : QObject(parent)
+    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer5] "_s, parent)
     , m_provider(provider)
-    , m_host(host)
-    , m_ayarlar(ayarlar)
-    , m_kosu(new MgKosu(nullptr, u"[MiniGramer5] "_s, this))
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<CumleSeinProvider>();
-    if (m_provider) {
-        connect(m_provider, &CumleSeinProvider::changed, this, &CumleSeinScreenController::changed);
-        connect(m_provider, &CumleSeinProvider::changed, this, &CumleSeinScreenController::soruyuOku);
-    }
-    if (AppShell *shell = AppShell::instance(); shell && shell->catalogue())
-        connect(shell->catalogue(), &Catalogue::languageChanged, this, &CumleSeinScreenController::changed);
-    // The drills' speech and sounds, for the screen's life (not in tests that bring their own holder).
-    if (!provider) {
-        m_tts = new MgTtsMixin(ayarlar, this);
-        auto baslat = m_tts->mgTtsBaslat();
-        Q_UNUSED(baslat);
-    }
+    QPointer<CumleSeinProvider> p = m_provider;
+    saglayiciBagla(m_provider.data(),
+                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
+                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->ddSoruToplami() : 0; },
+                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
+                    [p] {
+                        if (p)
+                            p->sonrakiSoru();
+                    },
+                    [p] {
+                        if (p)
+                            p->oturumuYenile();
+                    },
+                    [p] {
+                        if (p)
+                            p->hariciOturumuKapat();
+                    }});
 }
 
-CumleSeinScreenController::~CumleSeinScreenController()
-{
-    if (m_tts)
-        m_tts->mgTtsDispose();
-}
-
-PopupHost *CumleSeinScreenController::host() const
-{
-    if (m_host)
-        return m_host;
-    AppShell *shell = AppShell::instance();
-    return shell ? shell->popups() : nullptr;
-}
-
-MgAyarlar *CumleSeinScreenController::ayarlar() const
-{
-    return m_ayarlar ? m_ayarlar.data() : MgAyarlar::instance();
-}
+CumleSeinScreenController::~CumleSeinScreenController() = default;
 
 QString CumleSeinScreenController::sayfa() const
 {
-    if (m_lpYukleniyor || !m_provider || m_provider->yukleniyor())
-        return u"yukleniyor"_s;
-    if (m_provider->ddHavuzBos())
-        return u"havuzHata"_s;
-    return u"soru"_s;
+    return ortakSayfa().value_or(u"soru"_s);
 }
 
 bool CumleSeinScreenController::yeniSecimVar() const
 {
-    return !m_kosu->aktif() && m_provider && m_provider->oturumAktif() && !m_provider->yukleniyor();
+    return serbestOturumHazir();
 }
 
 QString CumleSeinScreenController::_etkinSoruTipi() const
@@ -115,63 +65,43 @@ QString CumleSeinScreenController::_etkinSoruTipi() const
 
 // Route argument ---------------------------------------------------------------------------------
 
-void CumleSeinScreenController::acilis(const QVariant &arguments)
-{
-    if (m_acildi)
-        return;
-    m_acildi = true;
-    auto task = _lernpfadArgsIsle(arguments);
-    Q_UNUSED(task);
-}
-
 QCoro::Task<void> CumleSeinScreenController::_lernpfadArgsIsle(QVariant arguments)
 {
-    QPointer<CumleSeinScreenController> guard(this);
-    try {
-        if (const std::optional<MiniGramerHizliArgs> hizli = MiniGramerHizliArgs::from(arguments)) {
-            if (m_provider) {
-                auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), hizli->zaman.value_or(u"prasent"_s));
-                Q_UNUSED(task);
-            }
-            co_return;
-        }
-        if (const std::optional<LernpfadMiniGramer5Args> args = LernpfadMiniGramer5Args::from(arguments)) {
-            m_lpZaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
-            m_duzey = args->duzey.isEmpty() ? u"A1"_s : args->duzey;
-            m_limit = args->havuzLimit;
-            m_kayitSoruTipi = args->soruTipi;
-            m_hedefEleman = args->hedefEleman;
-            m_gecisYuzde = args->gecisYuzde;
-            MgKosuAyari ayar;
-            ayar.adimId = args->adimId;
-            ayar.odevId = args->odevId;
-            ayar.mod = args->mod;
-            // A "toplam" goal without an answer target asks 20 answers.
-            ayar.hedefSoru = args->odevHedefSoru.value_or(20);
-            m_lpYukleniyor = true;
-            Q_EMIT changed();
-            if (m_provider)
-                co_await m_provider->oturumuBaslat(_etkinSoruTipi(), m_lpZaman, m_duzey, m_limit);
-            if (!guard)
-                co_return;
-            const std::optional<QString> userId = OturumBaglami(nullptr, nullptr).kullaniciId();
-            co_await m_kosu->baslat(ayar, userId);
-            if (!guard)
-                co_return;
-            m_lpYukleniyor = false;
-            Q_EMIT changed();
-            co_return;
-        }
+    if (const std::optional<MiniGramerHizliArgs> hizli = MiniGramerHizliArgs::from(arguments)) {
         if (m_provider) {
-            auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), u"prasent"_s);
+            auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), hizli->zaman.value_or(u"prasent"_s));
             Q_UNUSED(task);
         }
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[MiniGramer5] açılış: "_s + QString::fromUtf8(e.what());
-        if (guard) {
-            m_lpYukleniyor = false;
-            Q_EMIT changed();
-        }
+        co_return;
+    }
+    if (const std::optional<LernpfadMiniGramer5Args> args = LernpfadMiniGramer5Args::from(arguments)) {
+        m_lpZaman = args->zaman.isEmpty() ? u"prasent"_s : args->zaman;
+        m_duzey = args->duzey.isEmpty() ? u"A1"_s : args->duzey;
+        m_limit = args->havuzLimit;
+        m_kayitSoruTipi = args->soruTipi;
+        m_hedefEleman = args->hedefEleman;
+        m_gecisYuzde = args->gecisYuzde;
+        MgKosuAyari ayar;
+        ayar.adimId = args->adimId;
+        ayar.odevId = args->odevId;
+        ayar.mod = args->mod;
+        // A "toplam" goal without an answer target asks 20 answers.
+        ayar.hedefSoru = args->odevHedefSoru.value_or(20);
+        QPointer<CumleSeinProvider> p = m_provider;
+        const QString soruTipi = _etkinSoruTipi();
+        const QString zaman = m_lpZaman;
+        const QString duzey = m_duzey;
+        const int limit = m_limit;
+        std::function<QCoro::Task<void>()> baslat = [p, soruTipi, zaman, duzey, limit]() -> QCoro::Task<void> {
+            if (p)
+                co_await p->oturumuBaslat(soruTipi, zaman, duzey, limit);
+        };
+        co_await kosuyuBaslat(ayar, std::move(baslat));
+        co_return;
+    }
+    if (m_provider) {
+        auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), u"prasent"_s);
+        Q_UNUSED(task);
     }
 }
 
@@ -187,7 +117,7 @@ QString CumleSeinScreenController::_baslik() const
 
 QStringList CumleSeinScreenController::_lpIzinliFormlar() const
 {
-    if (m_kosu->aktif())
+    if (kosu()->aktif())
         return formHucresi(m_lpZaman);
     return formHucresi(m_provider ? m_provider->zaman() : u"prasent"_s);
 }
@@ -221,42 +151,24 @@ bool CumleSeinScreenController::kriterHedefte() const
 
 int CumleSeinScreenController::_lpSayilan() const
 {
-    if (!m_kosu->aktif())
+    if (!kosu()->aktif())
         return m_provider ? m_provider->ddSayilanKombinasyon() : 0;
-    return m_kosu->deger(m_provider ? m_provider->ddSoruToplami() : 0, kriterDegeri());
+    return kosu()->deger(m_provider ? m_provider->ddSoruToplami() : 0, kriterDegeri());
 }
 
 int CumleSeinScreenController::_lpHedefEleman() const
 {
-    return m_kosu->aktif() ? m_kosu->hedef(kriterHedefi()) : kriterHedefi();
+    return kosu()->aktif() ? kosu()->hedef(kriterHedefi()) : kriterHedefi();
 }
 
 bool CumleSeinScreenController::_lpHedefteMi() const
 {
-    return m_kosu->hedefte(m_provider ? m_provider->ddSoruToplami() : 0, kriterHedefte());
+    return kosu()->hedefte(m_provider ? m_provider->ddSoruToplami() : 0, kriterHedefte());
 }
 
 QString CumleSeinScreenController::hedefEtiketi() const
 {
-    const AppLocalizations *t = katalog();
-    const int deger = _lpSayilan();
-    const int hedef = _lpHedefEleman();
-    if (m_kosu->toplamMi())
-        return t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
-    return t ? t->mgHedefDogru(deger, hedef) : u"%1/%2 doğru"_s.arg(deger).arg(hedef);
-}
-
-QVariant CumleSeinScreenController::seritVerisi() const
-{
-    SessionStripData d;
-    d.mode = m_kosu->aktif() ? CalismaModu::rehberli : CalismaModu::serbest;
-    if (m_provider) {
-        d.questionNo = m_provider->ddSoruToplami();
-        d.correctCount = m_provider->dogruSayisi();
-        d.wrongCount = m_provider->yanlisSayisi();
-    }
-    d.label = hedefEtiketi();
-    return QVariant::fromValue(d);
+    return hedefMetni(_lpSayilan(), _lpHedefEleman());
 }
 
 // The card ---------------------------------------------------------------------------------------
@@ -284,21 +196,11 @@ bool CumleSeinScreenController::kararDogru() const
 
 void CumleSeinScreenController::soruyuOku()
 {
-    if (!m_tts || !m_provider || !m_provider->soru())
+    if (!m_provider || !m_provider->soru())
         return;
     const CumleSeinSoru &soru = *m_provider->soru();
-    const QString kimlik = soru.kombinasyon.anahtar() + u'#' + QString::number(m_provider->ddSoruToplami());
-    if (kimlik == m_sonOkunan)
-        return;
-    m_sonOkunan = kimlik;
-    const QString metin = soru.kombinasyon.yuzey.kapitalize() + u" bla bla "_s + soru.kombinasyon.sifat.sifat + u'.';
-    QPointer<CumleSeinScreenController> guard(this);
-    QTimer::singleShot(0, this, [guard, metin] {
-        if (guard && guard->m_tts) {
-            auto oku = guard->m_tts->mgSoruOku(metin);
-            Q_UNUSED(oku);
-        }
-    });
+    soruyuOkut(soru.kombinasyon.anahtar() + u'#' + QString::number(m_provider->ddSoruToplami()),
+               soru.kombinasyon.yuzey.kapitalize() + u" bla bla "_s + soru.kombinasyon.sifat.sifat + u'.');
 }
 
 // Answers ----------------------------------------------------------------------------------------
@@ -317,9 +219,8 @@ void CumleSeinScreenController::_cevaplaYaz(const QString &text)
 
 QCoro::Task<void> CumleSeinScreenController::cevapla(std::optional<int> index, QString text)
 {
-    if (!m_provider || m_mesgul || !m_provider->soru() || m_provider->cevaplandi())
+    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
         co_return;
-    QPointer<CumleSeinScreenController> guard(this);
     QPointer<CumleSeinProvider> provider = m_provider;
     if (index)
         provider->cevapVer(*index);
@@ -327,16 +228,9 @@ QCoro::Task<void> CumleSeinScreenController::cevapla(std::optional<int> index, Q
         provider->cevapVerYaz(text);
     if (!provider->cevaplandi() || !provider->soru())
         co_return;
-    m_mesgul = true;
-    Q_EMIT changed();
 
     const CumleSeinSoru soru = *provider->soru();
     const QString verilen = _kullaniciFormu();
-    if (m_tts) {
-        auto ses = m_tts->mgCevapSonrasi(provider->sonDogru(), soru.dogruForm);
-        Q_UNUSED(ses);
-    }
-
     MgCevapAkisi adimlar;
     adimlar.sonucGirdisi = [provider, soru, verilen]() {
         MgSonucGirdisi g;
@@ -356,37 +250,17 @@ QCoro::Task<void> CumleSeinScreenController::cevapla(std::optional<int> index, Q
         g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
         return g;
     };
-    adimlar.cevapSayisi = [provider]() { return provider ? provider->ddSoruToplami() : 0; };
-    adimlar.dogruSayisi = [provider]() { return provider ? provider->dogruSayisi() : 0; };
     adimlar.kriterDegeri = [this]() { return kriterDegeri(); };
     adimlar.kriterHedefi = [this]() { return kriterHedefi(); };
     adimlar.kriterHedefte = [this]() { return kriterHedefte(); };
-    adimlar.sonrakiSoru = [provider]() {
-        if (provider)
-            provider->sonrakiSoru();
-    };
-    adimlar.oturumuYenile = [provider]() {
-        if (provider)
-            provider->oturumuYenile();
-    };
-    adimlar.hariciOturumuKapat = [provider]() {
-        if (provider)
-            provider->hariciOturumuKapat();
-    };
-    adimlar.ekraniKapat = [this]() { Q_EMIT kapatIstendi(); };
-
-    co_await mgCevapSonrasiAkisi(this, host(), m_kosu, ayarlar(), adimlar);
-    if (!guard)
-        co_return;
-    m_mesgul = false;
-    Q_EMIT changed();
+    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.dogruForm);
 }
 
 void CumleSeinScreenController::_yenidenDene()
 {
     if (!m_provider)
         return;
-    const QString zaman = m_kosu->aktif() ? m_lpZaman : u"prasent"_s;
+    const QString zaman = kosu()->aktif() ? m_lpZaman : u"prasent"_s;
     auto task = m_provider->oturumuBaslat(_etkinSoruTipi(), zaman, m_duzey, m_limit);
     Q_UNUSED(task);
 }
@@ -399,28 +273,15 @@ void CumleSeinScreenController::_ayarlarAc()
 
 QCoro::Task<void> CumleSeinScreenController::ayarlarAc()
 {
-    PopupHost *h = host();
-    if (!h)
+    if (!host())
         co_return;
     QPointer<CumleSeinScreenController> guard(this);
-    co_await MgSettingsSheet::show(*h, true);
+    co_await ayarlariGoster(true);
     if (guard && m_provider)
         m_provider->updateSoruTipi(_etkinSoruTipi());
 }
 
-void CumleSeinScreenController::ayrilirken()
-{
-    if (m_kosu->aktif() && m_provider)
-        m_provider->hariciOturumuKapat();
-}
-
 // Statistics -------------------------------------------------------------------------------------
-
-void CumleSeinScreenController::_showStatsDialog()
-{
-    if (PopupHost *h = host(); h && m_provider)
-        QuizStatsSheet::show(*h, istatistikVerisi());
-}
 
 QuizStatsData CumleSeinScreenController::istatistikVerisi() const
 {
@@ -464,7 +325,7 @@ QuizStatsData CumleSeinScreenController::istatistikVerisi() const
 
     double oran = 0;
     d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-    if (m_kosu->toplamMi()) {
+    if (kosu()->toplamMi()) {
         const int deger = _lpSayilan();
         const int hedef = _lpHedefEleman();
         oran = hedef < 1 ? 0.0 : std::clamp(double(deger) / hedef, 0.0, 1.0);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "shared/domain/mg_kosu.h"
-#include "shared/presentation/widgets/stats/quiz_stats_data.h"
+#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +11,6 @@
 
 class CumleSeinProvider;
 class MgAyarlar;
-class MgTtsMixin;
 class PopupHost;
 
 /**
@@ -20,9 +18,10 @@ class PopupHost;
  * (free, the hub's quick start with a tense, a learning-path step or homework), the question type
  * in force, the strip's goal line counted per form of sein, the answers, which hand the rest to
  * the grammar drills' shared after-answer flow and run, the statistics sheet and the settings.
- * The drill itself is the app-wide CumleSeinProvider.
+ * The drill itself is the app-wide CumleSeinProvider; the screen frame is the drills' shared
+ * MgEkranTabani.
  */
-class CumleSeinScreenController : public QObject
+class CumleSeinScreenController : public MgEkranTabani
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/mini_gramer_5/domain/providers/cumle_sein_provider.h")
@@ -31,16 +30,12 @@ class CumleSeinScreenController : public QObject
     /** "yukleniyor", "havuzHata" or "soru". */
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
-    Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
     /** The app bar's new-selection action: free practice with a session that has loaded. */
     Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
-    Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
     /** The given answer the card shows in its box. */
     Q_PROPERTY(QString kullaniciFormu READ _kullaniciFormu NOTIFY changed)
     /** The card's verdict once answered. */
     Q_PROPERTY(bool kararDogru READ kararDogru NOTIFY changed)
-    /** An answer is being followed up (sheet, writes): the card waits. */
-    Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
 
 public:
     explicit CumleSeinScreenController(QObject *parent = nullptr);
@@ -50,19 +45,13 @@ public:
     ~CumleSeinScreenController() override;
 
     CumleSeinProvider *provider() const { return m_provider; }
-    MgKosu *kosu() const { return m_kosu; }
     QString sayfa() const;
-    bool kosuAktif() const { return m_kosu->aktif(); }
     bool yeniSecimVar() const;
-    bool mesgul() const { return m_mesgul; }
-    QVariant seritVerisi() const;
     /** The per-form target T (the record's, 10 free) and the pass percentage P (the record's, 80 free). */
     int hedefEleman() const { return m_hedefEleman; }
     int gecisYuzde() const { return m_gecisYuzde; }
 
-    /** Reads the route argument once, after the first frame. */
-    Q_INVOKABLE void acilis(const QVariant &arguments);
-    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments);
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevapla(int index);
     Q_INVOKABLE void _cevaplaYaz(const QString &text);
     QCoro::Task<void> cevapla(std::optional<int> index, QString text);
@@ -70,9 +59,6 @@ public:
     Q_INVOKABLE void _yenidenDene();
     Q_INVOKABLE void _ayarlarAc();
     QCoro::Task<void> ayarlarAc();
-    Q_INVOKABLE void _showStatsDialog();
-    /** The screen has gone: a path or homework run closes the drill's session. */
-    Q_INVOKABLE void ayrilirken();
 
     /** The record's question type when it is "secmeli" or "yazma", else the settings' typing switch. */
     QString _etkinSoruTipi() const;
@@ -84,30 +70,16 @@ public:
     int _lpSayilan() const;
     int _lpHedefEleman() const;
     bool _lpHedefteMi() const;
-    QString hedefEtiketi() const;
-    QuizStatsData istatistikVerisi() const;
-
-Q_SIGNALS:
-    void changed();
-    /** The completion dialog's button: leave the screen. */
-    void kapatIstendi();
+    QString hedefEtiketi() const override;
+    QuizStatsData istatistikVerisi() const override;
 
 private:
     int kriterDegeri() const;
     int kriterHedefi() const;
     bool kriterHedefte() const;
-    void soruyuOku();
-    PopupHost *host() const;
-    MgAyarlar *ayarlar() const;
+    void soruyuOku() override;
 
     QPointer<CumleSeinProvider> m_provider;
-    QPointer<PopupHost> m_host;
-    QPointer<MgAyarlar> m_ayarlar;
-    MgKosu *m_kosu;
-    MgTtsMixin *m_tts = nullptr;
-    bool m_acildi = false;
-    bool m_lpYukleniyor = false;
-    bool m_mesgul = false;
     /** The run's record values. */
     QString m_lpZaman;
     QString m_duzey = QStringLiteral("A1");
@@ -115,6 +87,4 @@ private:
     std::optional<QString> m_kayitSoruTipi;
     int m_hedefEleman = 10;
     int m_gecisYuzde = 80;
-    /** The question last handed to speech (its key and type). */
-    QString m_sonOkunan;
 };

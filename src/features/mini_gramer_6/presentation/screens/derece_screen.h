@@ -1,8 +1,7 @@
 #pragma once
 
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "shared/domain/mg_kosu.h"
-#include "shared/presentation/widgets/stats/quiz_stats_data.h"
+#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +12,6 @@
 
 class DereceProvider;
 class MgAyarlar;
-class MgTtsMixin;
 class PopupHost;
 
 /**
@@ -21,9 +19,9 @@ class PopupHost;
  * quick start with a form, a learning-path step or homework), the strip's goal line counted over
  * the pool's adjectives, the typed answers, which hand the rest to the grammar drills' shared
  * after-answer flow and run, the statistics sheet and the settings. The drill itself is the
- * app-wide DereceProvider.
+ * app-wide DereceProvider; the screen frame is the drills' shared MgEkranTabani.
  */
-class DereceScreenController : public QObject
+class DereceScreenController : public MgEkranTabani
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/mini_gramer_6/domain/providers/derece_provider.h")
@@ -32,10 +30,7 @@ class DereceScreenController : public QObject
     /** "yukleniyor", "havuzHata" or "soru". */
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
-    Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
     Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
-    Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
-    Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
 
 public:
     explicit DereceScreenController(QObject *parent = nullptr);
@@ -44,57 +39,33 @@ public:
     ~DereceScreenController() override;
 
     DereceProvider *provider() const { return m_provider; }
-    MgKosu *kosu() const { return m_kosu; }
     QString sayfa() const;
-    bool kosuAktif() const { return m_kosu->aktif(); }
     bool yeniSecimVar() const;
-    bool mesgul() const { return m_mesgul; }
-    QVariant seritVerisi() const;
 
-    /** Reads the route argument once, after the first frame. */
-    Q_INVOKABLE void acilis(const QVariant &arguments);
-    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments);
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevaplaYaz(const QString &text);
     QCoro::Task<void> cevaplaYaz(QString text);
     /** The pool-error view's retry and the app bar's new selection. */
     Q_INVOKABLE void _yenidenDene();
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _showStatsDialog();
-    /** The screen has gone: a path or homework run closes the drill's session. */
-    Q_INVOKABLE void ayrilirken();
 
     QString _baslik() const;
     int _lpSayilan() const;
     /** The goal size: the answer target of a "toplam" run, else the target of counted adjectives (50 free). */
     int _lpHedef() const;
     bool _lpHedefteMi() const;
-    QString hedefEtiketi() const;
-    QuizStatsData istatistikVerisi() const;
-
-Q_SIGNALS:
-    void changed();
-    /** The completion dialog's button: leave the screen. */
-    void kapatIstendi();
+    QString hedefEtiketi() const override;
+    QuizStatsData istatistikVerisi() const override;
 
 private:
     bool kriterHedefte() const;
-    void soruyuOku();
-    PopupHost *host() const;
-    MgAyarlar *ayarlar() const;
+    void soruyuOku() override;
 
     QPointer<DereceProvider> m_provider;
-    QPointer<PopupHost> m_host;
-    QPointer<MgAyarlar> m_ayarlar;
-    MgKosu *m_kosu;
-    MgTtsMixin *m_tts = nullptr;
-    bool m_acildi = false;
-    bool m_lpYukleniyor = false;
-    bool m_mesgul = false;
     /** The run's record values. */
     DereceFormu m_lpForm = DereceFormu::komparativ;
     QString m_duzey = QStringLiteral("A1");
     int m_limit = 50;
     int m_hedefEleman = 50;
     int m_gecisYuzde = 75;
-    QString m_sonOkunan;
 };

@@ -1,0 +1,260 @@
+#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mini_gramer_sifatlar {
+
+namespace {
+
+// Endings per type, 16 entries each: case × 4 + gender (m, f, n, pl).
+const char *const kUclar[3][16] = {
+    {"e", "e", "e", "en", "en", "e", "e", "en", "en", "en", "en", "en", "en", "en", "en", "en"},
+    {"er", "e", "es", "en", "en", "e", "es", "en", "en", "en", "en", "en", "en", "en", "en", "en"},
+    {"er", "e", "es", "e", "en", "e", "es", "e", "em", "er", "em", "en", "en", "er", "en", "er"},
+};
+
+// Articles of the weak and mixed types (the mixed plural takes the forms of kein).
+const char *const kArtikeller[2][16] = {
+    {"der", "die", "das", "die", "den", "die", "das", "die", "dem", "der", "dem", "den", "des", "der", "des", "der"},
+    {"ein", "eine", "ein", "keine", "einen", "eine", "ein", "keine", "einem", "einer", "einem", "keinen", "eines",
+     "einer", "eines", "keiner"},
+};
+
+} // namespace
+
+QString tipAdi(MiniGramerSifatTipi tip)
+{
+    switch (tip) {
+    case MiniGramerSifatTipi::schwach: return u"schwach"_s;
+    case MiniGramerSifatTipi::gemischt: return u"gemischt"_s;
+    case MiniGramerSifatTipi::stark: return u"stark"_s;
+    }
+    return {};
+}
+
+QString halAdi(MiniGramerSifatHal hal)
+{
+    switch (hal) {
+    case MiniGramerSifatHal::nominativ: return u"nominativ"_s;
+    case MiniGramerSifatHal::akkusativ: return u"akkusativ"_s;
+    case MiniGramerSifatHal::dativ: return u"dativ"_s;
+    case MiniGramerSifatHal::genitiv: return u"genitiv"_s;
+    }
+    return {};
+}
+
+QString cinsAdi(MiniGramerSifatCins cins)
+{
+    switch (cins) {
+    case MiniGramerSifatCins::m: return u"m"_s;
+    case MiniGramerSifatCins::f: return u"f"_s;
+    case MiniGramerSifatCins::n: return u"n"_s;
+    case MiniGramerSifatCins::pl: return u"pl"_s;
+    }
+    return {};
+}
+
+std::optional<MiniGramerSifatTipi> tipCoz(const QString &ad)
+{
+    for (MiniGramerSifatTipi tip : tumTipler())
+        if (tipAdi(tip) == ad)
+            return tip;
+    return std::nullopt;
+}
+
+std::optional<MiniGramerSifatHal> halCoz(const QString &ad)
+{
+    for (MiniGramerSifatHal hal : tumHaller())
+        if (halAdi(hal) == ad)
+            return hal;
+    return std::nullopt;
+}
+
+QString tipBasligi(MiniGramerSifatTipi tip)
+{
+    switch (tip) {
+    case MiniGramerSifatTipi::schwach: return u"Schwache Deklination"_s;
+    case MiniGramerSifatTipi::gemischt: return u"Gemischte Deklination"_s;
+    case MiniGramerSifatTipi::stark: return u"Starke Deklination"_s;
+    }
+    return {};
+}
+
+QString artikelGrubu(MiniGramerSifatTipi tip)
+{
+    switch (tip) {
+    case MiniGramerSifatTipi::schwach: return u"der/die/das"_s;
+    case MiniGramerSifatTipi::gemischt: return u"ein/kein/mein"_s;
+    case MiniGramerSifatTipi::stark: return u"ohne Artikel"_s;
+    }
+    return {};
+}
+
+QString halIsmi(MiniGramerSifatHal hal)
+{
+    switch (hal) {
+    case MiniGramerSifatHal::nominativ: return u"Nominativ"_s;
+    case MiniGramerSifatHal::akkusativ: return u"Akkusativ"_s;
+    case MiniGramerSifatHal::dativ: return u"Dativ"_s;
+    case MiniGramerSifatHal::genitiv: return u"Genitiv"_s;
+    }
+    return {};
+}
+
+QString halKodu(MiniGramerSifatHal hal)
+{
+    switch (hal) {
+    case MiniGramerSifatHal::nominativ: return u"nom"_s;
+    case MiniGramerSifatHal::akkusativ: return u"akk"_s;
+    case MiniGramerSifatHal::dativ: return u"dat"_s;
+    case MiniGramerSifatHal::genitiv: return u"gen"_s;
+    }
+    return {};
+}
+
+const QList<MiniGramerSifatTipi> &tumTipler()
+{
+    static const QList<MiniGramerSifatTipi> tipler{MiniGramerSifatTipi::schwach, MiniGramerSifatTipi::gemischt,
+                                                   MiniGramerSifatTipi::stark};
+    return tipler;
+}
+
+const QList<MiniGramerSifatHal> &tumHaller()
+{
+    static const QList<MiniGramerSifatHal> haller{MiniGramerSifatHal::nominativ, MiniGramerSifatHal::akkusativ,
+                                                  MiniGramerSifatHal::dativ, MiniGramerSifatHal::genitiv};
+    return haller;
+}
+
+const QList<MiniGramerSifatHucre> &kHucreler()
+{
+    static const QList<MiniGramerSifatHucre> hucreler = [] {
+        QList<MiniGramerSifatHucre> out;
+        for (MiniGramerSifatTipi tip : tumTipler())
+            for (MiniGramerSifatHal hal : tumHaller())
+                for (MiniGramerSifatCins cins : {MiniGramerSifatCins::m, MiniGramerSifatCins::f,
+                                                 MiniGramerSifatCins::n, MiniGramerSifatCins::pl})
+                    out.append({tip, hal, cins});
+        return out;
+    }();
+    return hucreler;
+}
+
+QString hucreUcu(const MiniGramerSifatHucre &hucre)
+{
+    return QString::fromLatin1(kUclar[int(hucre.tip)][hucre.indeks()]);
+}
+
+std::optional<QString> hucreArtikeli(const MiniGramerSifatHucre &hucre)
+{
+    if (hucre.tip == MiniGramerSifatTipi::stark)
+        return std::nullopt;
+    return QString::fromLatin1(kArtikeller[int(hucre.tip)][hucre.indeks()]);
+}
+
+QString parcaKur(const MiniGramerSifatHucre &hucre, const QString &isimFormu)
+{
+    if (const std::optional<QString> artikel = hucreArtikeli(hucre))
+        return *artikel + u" ___ "_s + isimFormu;
+    return u"___ "_s + isimFormu;
+}
+
+QString sifatFormuKur(const QString &kok, const QString &uc)
+{
+    QString s = kok;
+    if (s == u"hoch"_s)
+        s = u"hoh"_s;
+    else if (s == u"teuer"_s)
+        s = u"teur"_s;
+    else if (s == u"sauer"_s)
+        s = u"saur"_s;
+    if (s.endsWith(u"el"_s) && s.size() > 3)
+        s.remove(s.size() - 2, 1);
+    if (s.endsWith(u'e') && uc.startsWith(u'e'))
+        return s + uc.mid(1);
+    return s + uc;
+}
+
+QList<NounHavuzKaydi> hucreIsimleri(const MiniGramerSifatHucre &hucre, const QList<NounHavuzKaydi> &isimler)
+{
+    QList<NounHavuzKaydi> out;
+    for (const NounHavuzKaydi &isim : isimler) {
+        bool uygun = false;
+        if (hucre.cins == MiniGramerSifatCins::pl)
+            uygun = isim.plural.has_value();
+        else if (hucre.hal == MiniGramerSifatHal::genitiv)
+            uygun = isim.cins() == hucre.cins && isim.genitiv.has_value();
+        else if (hucre.tip == MiniGramerSifatTipi::stark)
+            uygun = isim.cins() == hucre.cins && !isim.plural.has_value();
+        else
+            uygun = isim.cins() == hucre.cins;
+        if (uygun)
+            out.append(isim);
+    }
+    return out;
+}
+
+QString isimFormu(const MiniGramerSifatHucre &hucre, const NounHavuzKaydi &isim)
+{
+    if (hucre.cins == MiniGramerSifatCins::pl)
+        return isim.plural.value_or(isim.kelime);
+    if (hucre.hal == MiniGramerSifatHal::genitiv)
+        return isim.genitiv.value_or(isim.kelime);
+    return isim.kelime;
+}
+
+QString normalize(const QString &text)
+{
+    static const QStringList artikeller{u"der"_s,   u"die"_s,   u"das"_s,   u"den"_s,   u"dem"_s,
+                                        u"des"_s,   u"ein"_s,   u"eine"_s,  u"einen"_s, u"einem"_s,
+                                        u"einer"_s, u"eines"_s, u"kein"_s,  u"keine"_s};
+    QString s = text.trimmed().toLower();
+    for (const QString &artikel : artikeller) {
+        const QString onEk = artikel + u' ';
+        if (s.startsWith(onEk) && s.size() > onEk.size()) {
+            s = s.mid(onEk.size()).trimmed();
+            break;
+        }
+    }
+    s.replace(u"ae"_s, u"ä"_s);
+    s.replace(u"oe"_s, u"ö"_s);
+    s.replace(u"ue"_s, u"ü"_s);
+    s.replace(u"ss"_s, u"ß"_s);
+    return s.trimmed();
+}
+
+} // namespace mini_gramer_sifatlar
+
+using namespace mini_gramer_sifatlar;
+
+MiniGramerSifatCins NounHavuzKaydi::cins() const
+{
+    if (artikel == u"Der"_s)
+        return MiniGramerSifatCins::m;
+    if (artikel == u"Die"_s)
+        return MiniGramerSifatCins::f;
+    return MiniGramerSifatCins::n;
+}
+
+QString MiniGramerSifatHucre::anahtar() const
+{
+    return tipAdi(tip) + u':' + halKodu(hal) + u':' + cinsAdi(cins);
+}
+
+QString MiniGramerSifatHucre::etiket() const
+{
+    return artikelGrubu(tip) + u" · "_s + halIsmi(hal) + u" · "_s
+           + (cins == MiniGramerSifatCins::pl ? u"Plural"_s : cinsAdi(cins));
+}
+
+QString MiniGramerSifatHucre::kisaEtiket() const
+{
+    QString kod = halKodu(hal);
+    kod[0] = kod[0].toUpper();
+    return kod + u" · "_s + (cins == MiniGramerSifatCins::pl ? u"Pl."_s : cinsAdi(cins));
+}
+
+int MiniGramerSifatHucre::indeks() const
+{
+    return int(hal) * 4 + int(cins);
+}

@@ -1,0 +1,437 @@
+#include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+
+#include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace mini_gramer_sifatlar;
+
+namespace {
+
+const QString kSifatModulu = u"sifat"_s;
+const QStringList kSecenekUclari{u"e"_s, u"en"_s, u"er"_s, u"es"_s, u"em"_s};
+
+QString hucreParcasi(const MiniGramerSifatHucre &hucre)
+{
+    return halKodu(hucre.hal) + u':' + cinsAdi(hucre.cins);
+}
+
+} // namespace
+
+QString MiniGramerSifatSoru::ttsMetni() const
+{
+    return (artikel ? *artikel + u' ' : QString()) + sifat.kelime + u' ' + isimFormu;
+}
+
+QString MiniGramerSifatSoru::cumle() const
+{
+    QString s = kalip;
+    const qsizetype i = s.indexOf(u"___"_s);
+    if (i >= 0)
+        s.replace(i, 3, dogruForm);
+    return s;
+}
+
+MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_havuzRepo(client)
+    , m_istatistikRepo(client, kSifatModulu)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+    , m_izinliTipler(tumTipler())
+{
+    m_istatistikRepo.setAnahtarParcaSayisi(3);
+    m_istatistikRepo.setEtiket(u"[MiniGramer2] "_s);
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &MiniGramerSifatProvider::changed);
+}
+
+MiniGramerSifatProvider::~MiniGramerSifatProvider() = default;
+
+std::optional<QString> MiniGramerSifatProvider::userId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString MiniGramerSifatProvider::dil() const
+{
+    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
+}
+
+QString MiniGramerSifatProvider::aktifTipAdi() const
+{
+    return m_aktifTip ? tipAdi(*m_aktifTip) : QString();
+}
+
+QString MiniGramerSifatProvider::kalipOnce() const
+{
+    return m_soru ? m_soru->kalip.section(u"___"_s, 0, 0) : QString();
+}
+
+QString MiniGramerSifatProvider::kalipSonra() const
+{
+    if (!m_soru)
+        return {};
+    const qsizetype i = m_soru->kalip.indexOf(u"___"_s);
+    return i < 0 ? QString() : m_soru->kalip.mid(i + 3);
+}
+
+QVariantList MiniGramerSifatProvider::tipKartlari() const
+{
+    QVariantList out;
+    for (MiniGramerSifatTipi tip : m_izinliTipler)
+        out.append(QVariantMap{{u"ad"_s, tipAdi(tip)}, {u"baslik"_s, tipBasligi(tip)}, {u"grup"_s, artikelGrubu(tip)}});
+    return out;
+}
+
+// Cells ------------------------------------------------------------------------------------------
+
+MiniGramerCekimStat MiniGramerSifatProvider::hucreStat(const QString &anahtar) const
+{
+    return m_cekirdek->statCek(anahtar.section(u':', 0, 0), anahtar.section(u':', 1));
+}
+
+bool MiniGramerSifatProvider::_halSerbestMi(MiniGramerSifatHal hal) const
+{
+    return !m_halKumesi || m_halKumesi->count(hal) > 0;
+}
+
+QList<MiniGramerSifatHucre> MiniGramerSifatProvider::_izinliHucreler() const
+{
+    QList<MiniGramerSifatHucre> out;
+    for (const MiniGramerSifatHucre &h : kHucreler())
+        if (m_izinliTipler.contains(h.tip) && _halSerbestMi(h.hal))
+            out.append(h);
+    return out;
+}
+
+QList<MiniGramerSifatHucre> MiniGramerSifatProvider::seciliTipHucreleri() const
+{
+    QList<MiniGramerSifatHucre> out;
+    if (!m_aktifTip)
+        return out;
+    for (const MiniGramerSifatHucre &h : kHucreler())
+        if (h.tip == *m_aktifTip && _halSerbestMi(h.hal))
+            out.append(h);
+    return out;
+}
+
+std::optional<int> MiniGramerSifatProvider::tipDogrulukYuzde(MiniGramerSifatTipi tip) const
+{
+    const MiniGramerCekimStat toplam = m_cekirdek->itemToplami(tipAdi(tip));
+    if (toplam.soruToplam <= 0)
+        return std::nullopt;
+    return int(std::min<qint64>((qint64(toplam.soruDogru) + toplam.bonusToplam) * 100 / toplam.soruToplam, 100));
+}
+
+int MiniGramerSifatProvider::hedefIlerleme(int n) const
+{
+    int toplam = 0;
+    for (const MiniGramerSifatHucre &h : _izinliHucreler())
+        toplam += std::min(hucreStat(h.anahtar()).soruDogru, n);
+    return toplam;
+}
+
+bool MiniGramerSifatProvider::hucreKumesiHedefteMi(int minDogru, int minYuzde) const
+{
+    const QList<MiniGramerSifatHucre> hucreler = _izinliHucreler();
+    return std::all_of(hucreler.begin(), hucreler.end(), [&](const MiniGramerSifatHucre &h) {
+        const MiniGramerCekimStat s = hucreStat(h.anahtar());
+        return s.soruDogru >= minDogru && s.dogrulukYuzde().value_or(0) >= minYuzde;
+    });
+}
+
+std::optional<std::pair<QString, int>> MiniGramerSifatProvider::enZayifHucre() const
+{
+    std::optional<std::pair<QString, int>> zayif;
+    for (const MiniGramerSifatHucre &h : _izinliHucreler()) {
+        const MiniGramerCekimStat s = hucreStat(h.anahtar());
+        if (s.soruToplam <= 0)
+            continue;
+        const int yuzde = s.dogrulukYuzde().value_or(0);
+        if (!zayif || yuzde < zayif->second)
+            zayif = std::make_pair(h.kisaEtiket(), yuzde);
+    }
+    return zayif;
+}
+
+// Session ----------------------------------------------------------------------------------------
+
+QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringList> tipAdlari,
+                                                         std::optional<QStringList> halAdlari)
+{
+    // 1.–4. The choice and a fresh session.
+    m_izinliTipler.clear();
+    if (tipAdlari)
+        for (MiniGramerSifatTipi tip : tumTipler())
+            if (tipAdlari->contains(tipAdi(tip)))
+                m_izinliTipler.append(tip);
+    if (m_izinliTipler.isEmpty())
+        m_izinliTipler = tumTipler();
+    m_aktifTip.reset();
+    m_halKumesi.reset();
+    if (halAdlari) {
+        std::set<MiniGramerSifatHal> haller;
+        for (MiniGramerSifatHal hal : tumHaller())
+            if (halAdlari->contains(halAdi(hal)))
+                haller.insert(hal);
+        if (!haller.empty())
+            m_halKumesi = haller;
+    }
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_soru.reset();
+    m_soruNo = 0;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    m_cekirdek->oturumuSifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT changed();
+
+    // 5. The pool.
+    QPointer<MiniGramerSifatProvider> guard(this);
+    const QString icerikDili = dil();
+    SifatHavuzu havuz;
+    if (m_havuzFn)
+        havuz = co_await m_havuzFn(icerikDili);
+    else
+        havuz = co_await m_havuzRepo.havuzuGetir(icerikDili);
+    if (!guard || baslatma != m_baslatma)
+        co_return;
+    m_sifatlar = std::move(havuz.sifatlar);
+    m_isimler = std::move(havuz.isimler);
+
+    // 6. The cells of all three types.
+    if (const std::optional<QString> kullanici = userId()) {
+        QStringList tipler;
+        for (MiniGramerSifatTipi tip : tumTipler())
+            tipler.append(tipAdi(tip));
+        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, tipler);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+    }
+
+    // 7. Loaded; no question until a type is chosen.
+    m_yukleniyor = false;
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::tipSec(const QString &ad)
+{
+    const std::optional<MiniGramerSifatTipi> tip = tipCoz(ad);
+    if (!tip || !m_izinliTipler.contains(*tip) || m_aktifTip == tip)
+        return;
+    m_aktifTip = tip;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    m_cekirdek->sonAnahtarlariTemizle();
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::tipKumesiSec(const QStringList &adlar)
+{
+    QList<MiniGramerSifatTipi> tipler;
+    for (MiniGramerSifatTipi tip : tumTipler())
+        if (adlar.contains(tipAdi(tip)))
+            tipler.append(tip);
+    if (tipler.isEmpty())
+        return;
+    m_izinliTipler = tipler;
+    m_oturumAktif = true;
+    m_cekirdek->sonAnahtarlariTemizle();
+    tipSec(tipAdi(tipler.first()));
+}
+
+void MiniGramerSifatProvider::halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller)
+{
+    if (haller && haller->empty())
+        return;
+    m_halKumesi = std::move(haller);
+    m_cekirdek->sonAnahtarlariTemizle();
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::_soruUret()
+{
+    // 1.–2. The candidate cells: the free cells of the allowed types, recent ones last resort. The
+    // current type is one of them; when several types are allowed, each question may come from any.
+    if (!m_aktifTip)
+        return;
+    const auto recent = m_cekirdek->sonAnahtarlar();
+    QList<MiniGramerSifatHucre> serbest = _izinliHucreler();
+    if (!m_izinliTipler.contains(*m_aktifTip))
+        serbest = seciliTipHucreleri();
+    QList<MiniGramerSifatHucre> adaylar;
+    for (const MiniGramerSifatHucre &h : serbest)
+        if (std::find(recent.begin(), recent.end(), h.anahtar()) == recent.end())
+            adaylar.append(h);
+    if (adaylar.isEmpty())
+        adaylar = serbest;
+    if (adaylar.isEmpty())
+        return;
+
+    // 3.–4. The buckets.
+    QList<MiniGramerSifatHucre> yeni, zayif, iyi, tam;
+    for (const MiniGramerSifatHucre &h : adaylar) {
+        const MiniGramerCekimStat s = hucreStat(h.anahtar());
+        const int yuzde = s.dogrulukYuzde().value_or(0);
+        if (s.soruToplam == 0)
+            yeni.append(h);
+        else if (yuzde < 80)
+            zayif.append(h);
+        else if (yuzde < 100)
+            iyi.append(h);
+        else
+            tam.append(h);
+    }
+    const QList<MiniGramerSifatHucre> *kova = &yeni;
+    MiniGramerSecimNedeni neden = MiniGramerSecimNedeni::yeni;
+    if (yeni.isEmpty() || (!zayif.isEmpty() && m_random.bounded(100) > 59)) {
+        if (!zayif.isEmpty()) {
+            kova = &zayif;
+            neden = MiniGramerSecimNedeni::odaklan;
+        } else if (!iyi.isEmpty()) {
+            kova = &iyi;
+            neden = MiniGramerSecimNedeni::guclendirme;
+        } else if (!tam.isEmpty()) {
+            kova = &tam;
+            neden = MiniGramerSecimNedeni::tam;
+        } else {
+            kova = &adaylar;
+            neden = MiniGramerSecimNedeni::yeni;
+        }
+    }
+    m_sonNeden = neden;
+
+    // 5.–7. The cell, a noun that fits it and an adjective.
+    const MiniGramerSifatHucre hucre = kova->at(int(m_random.bounded(quint32(kova->size()))));
+    const QList<NounHavuzKaydi> uygun = hucreIsimleri(hucre, m_isimler);
+    if (uygun.isEmpty() || m_sifatlar.isEmpty())
+        return;
+    const NounHavuzKaydi isim = uygun.at(int(m_random.bounded(quint32(uygun.size()))));
+    const SifatHavuzKaydi sifat = m_sifatlar.at(int(m_random.bounded(quint32(m_sifatlar.size()))));
+
+    // 8.–10. The question's texts; the cell becomes recent.
+    MiniGramerSifatSoru soru;
+    soru.hucre = hucre;
+    soru.sifat = sifat;
+    soru.isim = isim;
+    soru.isimFormu = mini_gramer_sifatlar::isimFormu(hucre, isim);
+    soru.artikel = hucreArtikeli(hucre);
+    soru.kalip = parcaKur(hucre, soru.isimFormu);
+    const QString uc = hucreUcu(hucre);
+    soru.dogruForm = sifatFormuKur(sifat.kelime, uc);
+    m_cekirdek->sonAnahtarEkle(hucre.anahtar());
+
+    // 11. Four distinct forms in a random order.
+    QStringList digerleri = kSecenekUclari;
+    digerleri.removeAll(uc);
+    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
+    QStringList formlar{soru.dogruForm};
+    for (const QString &diger : digerleri.mid(0, 3)) {
+        const QString form = sifatFormuKur(sifat.kelime, diger);
+        if (!formlar.contains(form))
+            formlar.append(form);
+    }
+    std::shuffle(formlar.begin(), formlar.end(), m_random);
+    if (formlar.size() < 4)
+        return;
+
+    // 12.
+    ++m_soruNo;
+    soru.secenekler = formlar;
+    soru.dogruIndex = int(formlar.indexOf(soru.dogruForm));
+    m_aktifTip = hucre.tip;
+    m_soru = soru;
+}
+
+// Answers ----------------------------------------------------------------------------------------
+
+void MiniGramerSifatProvider::cevapVer(int index)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+        return;
+    _cevabiIsle(index == m_soru->dogruIndex, m_soru->secenekler.at(index));
+    m_secilenIndex = index;
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::cevapYaz(const QString &text)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru)
+        return;
+    const QString metin = text.trimmed();
+    if (metin.isEmpty())
+        return;
+    _cevabiIsle(_normalize(metin) == _normalize(m_soru->dogruForm), metin);
+    m_secilenIndex = -1;
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
+{
+    MgCevap cevap;
+    cevap.item = tipAdi(m_soru->hucre.tip);
+    cevap.cell = hucreParcasi(m_soru->hucre);
+    cevap.dogru = dogru;
+    cevap.soru = m_soru->kalip + u" · "_s + m_soru->sifat.kelime;
+    cevap.verilen = verilen;
+    cevap.beklenen = m_soru->dogruForm;
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    m_cevaplandi = true;
+    m_sonDogru = dogru;
+}
+
+void MiniGramerSifatProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void MiniGramerSifatProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_aktifTip.reset();
+    m_soru.reset();
+    m_cekirdek->sayaclariSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    m_cekirdek->sonAnahtarlariTemizle();
+    Q_EMIT changed();
+}
+
+void MiniGramerSifatProvider::hariciOturumuKapat()
+{
+    oturumuBitir();
+    ++m_baslatma; // a start still loading is dropped
+    m_yukleniyor = false;
+    m_izinliTipler = tumTipler();
+    m_halKumesi.reset();
+    m_sifatlar.clear();
+    m_isimler.clear();
+    m_cekirdek->statlariTemizle();
+    Q_EMIT changed();
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+#include "features/mini_gramer_2/data/sifat_havuz_repo.h"
+#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+#include <set>
+
+class BackendClient;
+
+/** One question of the adjective drill. */
+struct MiniGramerSifatSoru
+{
+    MiniGramerSifatHucre hucre;
+    SifatHavuzKaydi sifat;
+    NounHavuzKaydi isim;
+    /** The article before the blank; none for strong cells. */
+    std::optional<QString> artikel;
+    QString isimFormu;
+    /** The sentence frame with the blank "___". */
+    QString kalip;
+    QString dogruForm;
+    QStringList secenekler;
+    int dogruIndex = 0;
+
+    /** What is read aloud: the article, the undeclined adjective and the noun form (den klein Mann). */
+    QString ttsMetni() const;
+    /** The frame with its blank filled by the right form (den kleinen Mann). */
+    QString cumle() const;
+};
+
+/**
+ * The adjective-declension drill: a session over a pool of adjectives and nouns, in the 48 cells
+ * of type, case and gender. A session starts without a question; the learner (through the wizard)
+ * or a learning-path run chooses the types, and the questions are drawn, by the drill's four-bucket
+ * rule, from the free cells of the chosen types. Answers are chosen among four forms or typed. The
+ * cells, counters, recent cells and history live in the drills' session core; answers go to the
+ * shared store (module "sifat", keys schwach:dat:pl). One instance lives as long as the application.
+ */
+class MiniGramerSifatProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    /** The current type's name, empty while none is chosen. */
+    Q_PROPERTY(QString aktifTipAdi READ aktifTipAdi NOTIFY changed)
+    /** The types the wizard may offer: {ad, baslik, alt}. */
+    Q_PROPERTY(QVariantList tipKartlari READ tipKartlari NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
+    Q_PROPERTY(QString etiket READ etiket NOTIFY changed)
+    Q_PROPERTY(QString sifatKelime READ sifatKelime NOTIFY changed)
+    Q_PROPERTY(QString sifatAnlam READ sifatAnlam NOTIFY changed)
+    Q_PROPERTY(QString isimFormu READ isimFormu NOTIFY changed)
+    /** "Der", "Die" or "Das": the noun's article colour. */
+    Q_PROPERTY(QString isimArtikel READ isimArtikel NOTIFY changed)
+    Q_PROPERTY(QString isimAnlam READ isimAnlam NOTIFY changed)
+    /** The frame before and after its blank. */
+    Q_PROPERTY(QString kalipOnce READ kalipOnce NOTIFY changed)
+    Q_PROPERTY(QString kalipSonra READ kalipSonra NOTIFY changed)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int cevapSayisi READ cevapSayisi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit MiniGramerSifatProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~MiniGramerSifatProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    /** Replaces the content language (tests); default: the application's. */
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    /** Replaces where the pool comes from (tests); default: the backend's procedure. */
+    void setHavuzFn(std::function<QCoro::Task<SifatHavuzu>(QString dil)> fn) { m_havuzFn = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /**
+     * Starts a session over the types \a tipAdlari and the cases \a halAdlari (names; none or no
+     * known name: all); loads the pool and the cells; builds no question.
+     */
+    QCoro::Task<void> oturumuBaslat(std::optional<QStringList> tipAdlari = std::nullopt,
+                                    std::optional<QStringList> halAdlari = std::nullopt);
+    /** Makes an allowed type the current one and builds its first question. */
+    Q_INVOKABLE void tipSec(const QString &ad);
+    /** Sets the session's types (the known ones, in their order) and chooses the first. */
+    Q_INVOKABLE void tipKumesiSec(const QStringList &adlar);
+    /** Sets the cases that may be asked; none: all; an empty set changes nothing. */
+    void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void cevapYaz(const QString &text);
+    Q_INVOKABLE void sonrakiSoru();
+    Q_INVOKABLE void oturumuYenile();
+    Q_INVOKABLE void oturumuBitir();
+    /** Ends the session and forgets the choice, the pool and the cells (a path or homework run left or done). */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const std::optional<MiniGramerSifatTipi> &aktifTip() const { return m_aktifTip; }
+    QString aktifTipAdi() const;
+    const std::optional<std::set<MiniGramerSifatHal>> &halKumesi() const { return m_halKumesi; }
+    const QList<SifatHavuzKaydi> &sifatlar() const { return m_sifatlar; }
+    const QList<NounHavuzKaydi> &isimler() const { return m_isimler; }
+    const std::optional<MiniGramerSifatSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    int cevapSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    int soruNo() const { return m_soruNo; }
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+    std::optional<QString> userId() const;
+
+    QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
+    QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
+    QString sifatAnlam() const { return m_soru ? m_soru->sifat.anlam : QString(); }
+    QString isimFormu() const { return m_soru ? m_soru->isimFormu : QString(); }
+    QString isimArtikel() const { return m_soru ? m_soru->isim.artikel : QString(); }
+    QString isimAnlam() const { return m_soru ? m_soru->isim.anlam : QString(); }
+    QString kalipOnce() const;
+    QString kalipSonra() const;
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+    QVariantList tipKartlari() const;
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The cell of a key (schwach:dat:pl), or the zero value. */
+    MiniGramerCekimStat hucreStat(const QString &anahtar) const;
+    bool _halSerbestMi(MiniGramerSifatHal hal) const;
+    QList<MiniGramerSifatHucre> _izinliHucreler() const;
+    int izinliHucreSayisi() const { return int(_izinliHucreler().size()); }
+    /** The current type's cells whose case is free; none while no type is chosen. */
+    QList<MiniGramerSifatHucre> seciliTipHucreleri() const;
+    /** Accuracy over the type's 16 cells with a value, make-up included; none when none was asked. */
+    std::optional<int> tipDogrulukYuzde(MiniGramerSifatTipi tip) const;
+    /** Σ over the allowed cells of min(right answers, n). */
+    int hedefIlerleme(int n) const;
+    /** Every allowed cell has ≥ minDogru right answers and ≥ minYuzde accuracy (unasked: 0). */
+    bool hucreKumesiHedefteMi(int minDogru, int minYuzde) const;
+    /** The first asked allowed cell with the lowest accuracy: (short label, accuracy). */
+    std::optional<std::pair<QString, int>> enZayifHucre() const;
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && (m_sifatlar.isEmpty() || m_isimler.isEmpty()); }
+    QList<MiniGramerSifatTipi> ddIzinliTipler() const { return m_izinliTipler; }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+    static QString _normalize(const QString &text) { return mini_gramer_sifatlar::normalize(text); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    void _cevabiIsle(bool dogru, const QString &verilen);
+    QString dil() const;
+
+    QPointer<BackendClient> m_client;
+    SifatHavuzRepo m_havuzRepo;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
+    std::function<QCoro::Task<SifatHavuzu>(QString dil)> m_havuzFn;
+    MgOturumCekirdegi *m_cekirdek;
+
+    QList<MiniGramerSifatTipi> m_izinliTipler;
+    std::optional<MiniGramerSifatTipi> m_aktifTip;
+    std::optional<std::set<MiniGramerSifatHal>> m_halKumesi;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    QList<SifatHavuzKaydi> m_sifatlar;
+    QList<NounHavuzKaydi> m_isimler;
+    std::optional<MiniGramerSifatSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    int m_soruNo = 0;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};

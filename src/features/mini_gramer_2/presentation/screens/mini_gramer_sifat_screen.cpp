@@ -1,0 +1,348 @@
+#include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
+
+#include "core/services/popup_host.h"
+#include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "l10n/app_localizations.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/providers/app_shell.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using namespace mini_gramer_sifatlar;
+
+MiniGramerSifatScreenController::MiniGramerSifatScreenController(QObject *parent)
+    : MiniGramerSifatScreenController(nullptr, nullptr, nullptr, parent)
+{
+}
+
+MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifatProvider *provider, PopupHost *host,
+                                                                 MgAyarlar *ayarlar, QObject *parent)
+    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer2] "_s, parent)
+    , m_provider(provider)
+{
+    if (!m_provider && AppShell::instance())
+        m_provider = AppShell::instance()->holder<MiniGramerSifatProvider>();
+    QPointer<MiniGramerSifatProvider> p = m_provider;
+    saglayiciBagla(m_provider.data(),
+                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
+                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->cevapSayisi() : 0; },
+                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
+                    [p] {
+                        if (p)
+                            p->sonrakiSoru();
+                    },
+                    [p] {
+                        if (p)
+                            p->oturumuYenile();
+                    },
+                    [p] {
+                        if (p)
+                            p->hariciOturumuKapat();
+                    }});
+    if (MgAyarlar *a = this->ayarlar())
+        connect(a, &MgAyarlar::changed, this, &MiniGramerSifatScreenController::changed);
+}
+
+MiniGramerSifatScreenController::~MiniGramerSifatScreenController() = default;
+
+QString MiniGramerSifatScreenController::sayfa() const
+{
+    if (const std::optional<QString> ortak = ortakSayfa())
+        return *ortak;
+    if (!m_provider || !m_provider->aktifTip())
+        return u"wizard"_s;
+    // A type is chosen but no first question could be built (no pool word fits): say so and offer
+    // a retry rather than a strip without a card.
+    if (!m_provider->soruVar())
+        return u"soruYok"_s;
+    return u"soru"_s;
+}
+
+QString MiniGramerSifatScreenController::baslik() const
+{
+    const AppLocalizations *t = katalog();
+    return t ? t->mgSifatBaslik() : u"Mini Gramer · Adjektive"_s;
+}
+
+bool MiniGramerSifatScreenController::tipSecili() const
+{
+    return m_provider && m_provider->aktifTip().has_value();
+}
+
+bool MiniGramerSifatScreenController::yeniSecimVar() const
+{
+    return !m_args && tipSecili();
+}
+
+bool MiniGramerSifatScreenController::yazmaModu() const
+{
+    MgAyarlar *a = ayarlar();
+    return a && a->yazmaModu();
+}
+
+// Route argument ---------------------------------------------------------------------------------
+
+QCoro::Task<void> MiniGramerSifatScreenController::_lernpfadArgsIsle(QVariant arguments)
+{
+    const std::optional<LernpfadMiniGramer2Args> args = LernpfadMiniGramer2Args::from(arguments);
+    if (!args) {
+        // Free practice (the hub opens it without an argument): the wizard once the pool has loaded.
+        if (m_provider) {
+            auto task = m_provider->oturumuBaslat();
+            Q_UNUSED(task);
+        }
+        co_return;
+    }
+    m_args = *args;
+    MgKosuAyari ayar;
+    ayar.adimId = args->adimId;
+    ayar.odevId = args->odevId;
+    ayar.mod = args->mod;
+    ayar.hedefSoru = args->odevHedefSoru;
+    QPointer<MiniGramerSifatProvider> p = m_provider;
+    const QStringList tipler = args->tipler;
+    const QStringList haller = args->haller;
+    std::function<QCoro::Task<void>()> baslat = [p, tipler, haller]() -> QCoro::Task<void> {
+        if (p)
+            co_await p->oturumuBaslat(tipler, haller);
+    };
+    QPointer<MiniGramerSifatScreenController> guard(this);
+    co_await kosuyuBaslat(ayar, std::move(baslat));
+    if (!guard || !m_provider)
+        co_return;
+    // A run starts at once with its first allowed type, never with the wizard.
+    if (!m_provider->aktifTip() && !m_provider->ddIzinliTipler().isEmpty())
+        m_provider->tipSec(tipAdi(m_provider->ddIzinliTipler().first()));
+}
+
+// Goals ------------------------------------------------------------------------------------------
+
+int MiniGramerSifatScreenController::_lpDogruToplam() const
+{
+    if (!m_args)
+        return 0;
+    return kosu()->deger(m_provider ? m_provider->cevapSayisi() : 0,
+                         m_provider ? m_provider->hedefIlerleme(m_args->gecisDogru) : 0);
+}
+
+int MiniGramerSifatScreenController::_lpHedefDogru() const
+{
+    if (!m_args)
+        return 0;
+    const int tipSayisi = m_args->tipler.isEmpty() ? 3 : int(m_args->tipler.size());
+    const int halSayisi = m_args->haller.isEmpty() ? 4 : int(m_args->haller.size());
+    return kosu()->hedef(tipSayisi * halSayisi * 4 * m_args->gecisDogru);
+}
+
+bool MiniGramerSifatScreenController::_lpHedefteMi() const
+{
+    if (!m_args)
+        return false;
+    return kosu()->hedefte(m_provider ? m_provider->cevapSayisi() : 0,
+                           m_provider && m_provider->hucreKumesiHedefteMi(m_args->gecisDogru, m_args->gecisYuzde));
+}
+
+QString MiniGramerSifatScreenController::hedefEtiketi() const
+{
+    if (!m_provider)
+        return {};
+    if (!m_args)
+        return hedefMetni(m_provider->hedefIlerleme(10), m_provider->izinliHucreSayisi() * 10);
+    QString metin = hedefMetni(_lpDogruToplam(), _lpHedefDogru());
+    if (kosu()->toplamMi())
+        return metin;
+    if (const auto zayif = m_provider->enZayifHucre(); zayif && zayif->second < 100) {
+        const AppLocalizations *t = katalog();
+        metin += u" · "_s
+                 + (t ? t->mgEnZayifHucre(zayif->first, zayif->second)
+                      : u"en zayıf: %1 · %%2"_s.arg(zayif->first).arg(zayif->second));
+    }
+    return metin;
+}
+
+// Question and answers ---------------------------------------------------------------------------
+
+void MiniGramerSifatScreenController::soruyuOku()
+{
+    if (!m_provider || !m_provider->soru())
+        return;
+    const MiniGramerSifatSoru &soru = *m_provider->soru();
+    soruyuOkut(QString::number(m_provider->soruNo()) + u'#' + soru.kalip + u'#' + soru.sifat.kelime, soru.ttsMetni());
+}
+
+void MiniGramerSifatScreenController::_cevapla(int index)
+{
+    auto task = cevapla(index, QString());
+    Q_UNUSED(task);
+}
+
+void MiniGramerSifatScreenController::_cevaplaYazma(const QString &text)
+{
+    auto task = cevapla(std::nullopt, text);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MiniGramerSifatScreenController::cevapla(std::optional<int> index, QString text)
+{
+    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
+        co_return;
+    QPointer<MiniGramerSifatProvider> provider = m_provider;
+    const MiniGramerSifatSoru soru = *provider->soru();
+    QString verilen;
+    if (index) {
+        provider->cevapVer(*index);
+        verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
+    } else {
+        provider->cevapYaz(text);
+        verilen = text.trimmed();
+    }
+    if (!provider->cevaplandi())
+        co_return;
+
+    MgCevapAkisi adimlar;
+    adimlar.geriSayimsiz = true;
+    adimlar.sonucGirdisi = [provider, soru, verilen]() {
+        MgSonucGirdisi g;
+        if (!provider)
+            return g;
+        const MiniGramerCekimStat hucre = provider->hucreStat(soru.hucre.anahtar());
+        const AppLocalizations *t = katalog();
+        g.dogru = provider->sonDogru();
+        g.bonus = provider->sonBonus();
+        g.dogruForm = soru.dogruForm;
+        g.verilenForm = verilen;
+        g.etiket = soru.hucre.etiket();
+        g.cumle = soru.cumle();
+        g.hucreYuzde = hucre.dogrulukYuzde();
+        g.hucreSoru = hucre.soruToplam;
+        g.oturumYuzde = provider->ddOturumDogruluk();
+        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
+        return g;
+    };
+    adimlar.kriterDegeri = [provider, this]() {
+        return provider && m_args ? provider->hedefIlerleme(m_args->gecisDogru) : 0;
+    };
+    adimlar.kriterHedefi = [this]() {
+        if (!m_args)
+            return 0;
+        return (m_args->tipler.isEmpty() ? 3 : int(m_args->tipler.size()))
+               * (m_args->haller.isEmpty() ? 4 : int(m_args->haller.size())) * 4 * m_args->gecisDogru;
+    };
+    adimlar.kriterHedefte = [provider, this]() {
+        return provider && m_args && provider->hucreKumesiHedefteMi(m_args->gecisDogru, m_args->gecisYuzde);
+    };
+    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.dogruForm);
+}
+
+void MiniGramerSifatScreenController::wizardBasla(const QStringList &tipler, const QStringList &haller)
+{
+    if (!m_provider)
+        return;
+    std::optional<std::set<MiniGramerSifatHal>> kume;
+    if (!haller.isEmpty()) {
+        std::set<MiniGramerSifatHal> s;
+        for (const QString &ad : haller)
+            if (const std::optional<MiniGramerSifatHal> hal = halCoz(ad))
+                s.insert(*hal);
+        kume = s;
+    }
+    m_provider->halKumesiGuncelle(kume);
+    m_provider->tipKumesiSec(tipler);
+}
+
+void MiniGramerSifatScreenController::_yenidenDene()
+{
+    if (!m_provider)
+        return;
+    std::optional<QStringList> tipler;
+    std::optional<QStringList> haller;
+    if (m_args) {
+        tipler = m_args->tipler;
+        haller = m_args->haller;
+    }
+    auto task = m_provider->oturumuBaslat(tipler, haller);
+    Q_UNUSED(task);
+}
+
+void MiniGramerSifatScreenController::_yeniSecim()
+{
+    if (m_provider && !m_args)
+        m_provider->oturumuBitir();
+}
+
+void MiniGramerSifatScreenController::_ayarlarAc()
+{
+    auto task = ayarlariGoster(true);
+    Q_UNUSED(task);
+}
+
+void MiniGramerSifatScreenController::_showHistory()
+{
+    if (m_provider)
+        gecmisiGoster(m_provider->ddCevapGecmisi());
+}
+
+// Statistics -------------------------------------------------------------------------------------
+
+QuizStatsData MiniGramerSifatScreenController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    const AppLocalizations *t = katalog();
+    d.title = baslik();
+    if (!m_provider || !m_provider->aktifTip())
+        return d;
+    const MiniGramerSifatProvider &p = *m_provider;
+    const MiniGramerSifatTipi tip = *p.aktifTip();
+    d.sessionTotal = p.cevapSayisi();
+    d.sessionCorrect = p.dogruSayisi();
+    d.sessionWrong = p.yanlisSayisi();
+    d.sessionAccuracy = p.cevapSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    const std::optional<int> tipYuzde = p.tipDogrulukYuzde(tip);
+    d.overallAccuracy = d.criteriaAccuracy = tipYuzde.value_or(0) / 100.0;
+    d.averageScore = tipYuzde.value_or(0) / 10.0;
+    const QList<MiniGramerSifatHucre> hucreler = p.seciliTipHucreleri();
+    d.poolSize = int(hucreler.size());
+    d.answeredCount = int(std::count_if(hucreler.begin(), hucreler.end(), [&p](const MiniGramerSifatHucre &h) {
+        return p.hucreStat(h.anahtar()).soruToplam > 0;
+    }));
+    d.currentReason = kelimeNedeni(p.sonNeden());
+    d.levelLabels = {artikelGrubu(tip)};
+
+    const int hedef = gecisDogru();
+    const int yuzdeSiniri = gecisYuzde();
+    QList<QuizHucreSatiri> satirlar;
+    for (const MiniGramerSifatHucre &h : hucreler) {
+        const MiniGramerCekimStat s = p.hucreStat(h.anahtar());
+        QuizHucreSatiri satir;
+        satir.etiket = h.kisaEtiket();
+        satir.dogru = s.soruDogru;
+        satir.hedef = hedef;
+        satir.dogrulukYuzde = s.dogrulukYuzde().value_or(0);
+        satir.soruSayisi = s.soruToplam;
+        satir.tamam = s.soruDogru >= hedef && satir.dogrulukYuzde >= yuzdeSiniri;
+        satirlar.append(satir);
+    }
+    d.cells = satirlar;
+
+    const int G = hedef * p.izinliHucreSayisi();
+    const int g = p.hedefIlerleme(hedef);
+    if (!m_args) {
+        d.coverageTitle = t ? t->mgHucreler() : u"Hücreler"_s;
+        d.coverageCaption = t ? t->mgHucreCalisildi(d.answeredCount, d.poolSize)
+                              : u"%1/%2 hücre çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);
+        d.coverageValue = G < 1 ? 0.0 : std::clamp(double(g) / G, 0.0, 1.0);
+    } else if (kosu()->toplamMi()) {
+        const int v = _lpDogruToplam();
+        const int hedefCevap = _lpHedefDogru();
+        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
+        d.coverageCaption = hedefMetni(v, hedefCevap);
+        d.coverageValue = hedefCevap < 1 ? 0.0 : std::clamp(double(v) / hedefCevap, 0.0, 1.0);
+    } else {
+        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
+        d.coverageCaption = hedefMetni(g, G);
+        d.coverageValue = G < 1 ? 0.0 : std::clamp(double(g) / G, 0.0, 1.0);
+    }
+    return d;
+}

@@ -1,0 +1,241 @@
+#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
+
+#include "core/services/popup_host.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
+#include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
+#include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/widgets/son_cevaplar_sheet.h"
+#include "shared/providers/app_shell.h"
+
+#include <QDebug>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+MgEkranTabani::MgEkranTabani(PopupHost *host, MgAyarlar *ayarlar, bool tts, QString etiket, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_ayarlar(ayarlar)
+    , m_kosu(new MgKosu(nullptr, etiket, this))
+    , m_etiket(std::move(etiket))
+{
+    if (AppShell *shell = AppShell::instance(); shell && shell->catalogue())
+        connect(shell->catalogue(), &Catalogue::languageChanged, this, &MgEkranTabani::changed);
+    if (tts) {
+        m_tts = new MgTtsMixin(ayarlar, this);
+        auto baslat = m_tts->mgTtsBaslat();
+        Q_UNUSED(baslat);
+    }
+}
+
+MgEkranTabani::~MgEkranTabani()
+{
+    if (m_tts)
+        m_tts->mgTtsDispose();
+}
+
+void MgEkranTabani::saglayiciDegisti()
+{
+    Q_EMIT changed();
+    soruyuOku();
+}
+
+PopupHost *MgEkranTabani::host() const
+{
+    if (m_host)
+        return m_host;
+    AppShell *shell = AppShell::instance();
+    return shell ? shell->popups() : nullptr;
+}
+
+MgAyarlar *MgEkranTabani::ayarlar() const
+{
+    return m_ayarlar ? m_ayarlar.data() : MgAyarlar::instance();
+}
+
+const AppLocalizations *MgEkranTabani::katalog()
+{
+    AppShell *shell = AppShell::instance();
+    return shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
+}
+
+KelimeSecimNedeni MgEkranTabani::kelimeNedeni(MiniGramerSecimNedeni neden)
+{
+    switch (neden) {
+    case MiniGramerSecimNedeni::yeni: return KelimeSecimNedeni::yeni;
+    case MiniGramerSecimNedeni::odaklan: return KelimeSecimNedeni::odaklan;
+    case MiniGramerSecimNedeni::guclendirme: return KelimeSecimNedeni::guclendirme;
+    case MiniGramerSecimNedeni::tam: return KelimeSecimNedeni::gelisim;
+    }
+    return KelimeSecimNedeni::gelisim;
+}
+
+void MgEkranTabani::setLpYukleniyor(bool deger)
+{
+    if (m_lpYukleniyor == deger)
+        return;
+    m_lpYukleniyor = deger;
+    Q_EMIT changed();
+}
+
+void MgEkranTabani::setMesgul(bool deger)
+{
+    if (m_mesgul == deger)
+        return;
+    m_mesgul = deger;
+    Q_EMIT changed();
+}
+
+// Pages and strip --------------------------------------------------------------------------------
+
+std::optional<QString> MgEkranTabani::ortakSayfa() const
+{
+    if (m_lpYukleniyor || !m_saglayici.yukleniyor || m_saglayici.yukleniyor())
+        return u"yukleniyor"_s;
+    if (m_saglayici.havuzBos && m_saglayici.havuzBos())
+        return u"havuzHata"_s;
+    return std::nullopt;
+}
+
+bool MgEkranTabani::serbestOturumHazir() const
+{
+    return !m_kosu->aktif() && m_saglayici.oturumAktif && m_saglayici.oturumAktif() && m_saglayici.yukleniyor
+           && !m_saglayici.yukleniyor();
+}
+
+QString MgEkranTabani::hedefMetni(int deger, int hedef) const
+{
+    const AppLocalizations *t = katalog();
+    if (m_kosu->toplamMi())
+        return t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
+    return t ? t->mgHedefDogru(deger, hedef) : u"%1/%2 doğru"_s.arg(deger).arg(hedef);
+}
+
+QVariant MgEkranTabani::seritVerisi() const
+{
+    SessionStripData d;
+    d.mode = m_kosu->aktif() ? CalismaModu::rehberli : CalismaModu::serbest;
+    if (m_saglayici.cevapSayisi) {
+        d.questionNo = m_saglayici.cevapSayisi();
+        d.correctCount = m_saglayici.dogruSayisi();
+        d.wrongCount = m_saglayici.yanlisSayisi();
+    }
+    d.label = hedefEtiketi();
+    return QVariant::fromValue(d);
+}
+
+// Route argument and run -------------------------------------------------------------------------
+
+void MgEkranTabani::acilis(const QVariant &arguments)
+{
+    if (m_acildi)
+        return;
+    m_acildi = true;
+    auto task = acilisiCalistir(arguments);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MgEkranTabani::acilisiCalistir(QVariant arguments)
+{
+    QPointer<MgEkranTabani> guard(this);
+    try {
+        co_await _lernpfadArgsIsle(arguments);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << m_etiket + u"açılış: "_s + QString::fromUtf8(e.what());
+        if (guard)
+            setLpYukleniyor(false);
+    }
+}
+
+QCoro::Task<void> MgEkranTabani::kosuyuBaslat(MgKosuAyari ayar, std::function<QCoro::Task<void>()> oturumBaslat)
+{
+    QPointer<MgEkranTabani> guard(this);
+    setLpYukleniyor(true);
+    co_await oturumBaslat();
+    if (!guard)
+        co_return;
+    const std::optional<QString> userId = OturumBaglami(nullptr, nullptr).kullaniciId();
+    co_await m_kosu->baslat(ayar, userId);
+    if (!guard)
+        co_return;
+    setLpYukleniyor(false);
+}
+
+void MgEkranTabani::ayrilirken()
+{
+    if (m_kosu->aktif() && m_saglayici.hariciOturumuKapat)
+        m_saglayici.hariciOturumuKapat();
+}
+
+// Answers ----------------------------------------------------------------------------------------
+
+QCoro::Task<void> MgEkranTabani::cevapSonrasi(MgCevapAkisi adimlar, bool dogru, QString dogruForm)
+{
+    QPointer<MgEkranTabani> guard(this);
+    setMesgul(true);
+    if (m_tts) {
+        auto ses = m_tts->mgCevapSonrasi(dogru, dogruForm);
+        Q_UNUSED(ses);
+    }
+    // The drill's state holder lives as long as the application; the flow checks the screen.
+    const MgEkranSaglayicisi s = m_saglayici;
+    if (!adimlar.cevapSayisi)
+        adimlar.cevapSayisi = s.cevapSayisi;
+    if (!adimlar.dogruSayisi)
+        adimlar.dogruSayisi = s.dogruSayisi;
+    if (!adimlar.sonrakiSoru)
+        adimlar.sonrakiSoru = s.sonrakiSoru;
+    if (!adimlar.oturumuYenile)
+        adimlar.oturumuYenile = s.oturumuYenile;
+    if (!adimlar.hariciOturumuKapat)
+        adimlar.hariciOturumuKapat = s.hariciOturumuKapat;
+    if (!adimlar.ekraniKapat)
+        adimlar.ekraniKapat = [guard]() {
+            if (guard)
+                Q_EMIT guard->kapatIstendi();
+        };
+    co_await mgCevapSonrasiAkisi(this, host(), m_kosu, ayarlar(), adimlar);
+    if (!guard)
+        co_return;
+    setMesgul(false);
+}
+
+void MgEkranTabani::soruyuOkut(const QString &kimlik, const QString &metin)
+{
+    if (!m_tts || kimlik == m_sonOkunan)
+        return;
+    m_sonOkunan = kimlik;
+    QPointer<MgEkranTabani> guard(this);
+    QTimer::singleShot(0, this, [guard, metin] {
+        if (guard && guard->m_tts) {
+            auto oku = guard->m_tts->mgSoruOku(metin);
+            Q_UNUSED(oku);
+        }
+    });
+}
+
+// Sheets -----------------------------------------------------------------------------------------
+
+void MgEkranTabani::_showStatsDialog()
+{
+    if (PopupHost *h = host(); h && m_saglayici.oturumAktif)
+        QuizStatsSheet::show(*h, istatistikVerisi());
+}
+
+QCoro::Task<void> MgEkranTabani::ayarlariGoster(bool yazmaVar)
+{
+    PopupHost *h = host();
+    if (!h)
+        co_return;
+    co_await MgSettingsSheet::show(*h, yazmaVar);
+}
+
+void MgEkranTabani::gecmisiGoster(const QList<AnswerHistoryItem> &gecmis)
+{
+    if (PopupHost *h = host())
+        SonCevaplarSheet::show(*h, gecmis);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "shared/domain/kelime_secim_nedeni.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_kosu.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
+#include "shared/presentation/widgets/stats/quiz_stats_data.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <exception>
+#include <functional>
+#include <optional>
+
+class AppLocalizations;
+class MgAyarlar;
+class MgTtsMixin;
+class PopupHost;
+
+/** What a grammar-drill screen reads of and commands on its drill's state holder. */
+struct MgEkranSaglayicisi
+{
+    std::function<bool()> oturumAktif;
+    std::function<bool()> yukleniyor;
+    /** The session is active and loaded, but its pool is empty (the pool-error view). */
+    std::function<bool()> havuzBos;
+    std::function<int()> cevapSayisi;
+    std::function<int()> dogruSayisi;
+    std::function<int()> yanlisSayisi;
+    std::function<void()> sonrakiSoru;
+    std::function<void()> oturumuYenile;
+    std::function<void()> hariciOturumuKapat;
+};
+
+/**
+ * The frame every grammar-drill screen shares: the popup host and settings it uses (the
+ * application's unless a test gives its own), the run of a path step or homework (MgKosu), the
+ * route argument read once after the first frame, the loading flag of a run being prepared, the
+ * strip's values and goal line, the speech of a new question once, the answer follow-up (result
+ * sheet, progress, completion, session summary, next question) while the card waits, the
+ * statistics and settings sheets, and closing a run's session when the screen goes.
+ *
+ * A drill's screen derives from it, gives its state holder's values and commands once
+ * (setSaglayici) and supplies what differs: how its route argument starts a session, its goal
+ * line and its statistics.
+ */
+class MgEkranTabani : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
+    /** An answer is being followed up (sheet, writes): the card waits. */
+    Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
+    Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
+
+public:
+    ~MgEkranTabani() override;
+
+    MgKosu *kosu() const { return m_kosu; }
+    bool kosuAktif() const { return m_kosu->aktif(); }
+    bool mesgul() const { return m_mesgul; }
+    bool lpYukleniyor() const { return m_lpYukleniyor; }
+    /** The strip: free or guided, the answers, right and wrong ones, and the goal line. */
+    QVariant seritVerisi() const;
+    /** The strip's goal line. */
+    virtual QString hedefEtiketi() const = 0;
+    virtual QuizStatsData istatistikVerisi() const = 0;
+
+    /** Reads the route argument once, after the first frame. */
+    Q_INVOKABLE void acilis(const QVariant &arguments);
+    /** The drill's reading of its route argument. */
+    virtual QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) = 0;
+    /** The screen has gone: a path or homework run closes the drill's session. */
+    Q_INVOKABLE void ayrilirken();
+    Q_INVOKABLE void _showStatsDialog();
+
+Q_SIGNALS:
+    void changed();
+    /** The completion dialog's button: leave the screen. */
+    void kapatIstendi();
+
+protected:
+    /**
+     * \a tts: the screen speaks and plays sounds (the application's screens; tests that bring their
+     * own state holder do without). \a etiket starts the log lines ("[MiniGramer5] ").
+     */
+    MgEkranTabani(PopupHost *host, MgAyarlar *ayarlar, bool tts, QString etiket, QObject *parent);
+
+    /** The drill's state holder: its values and commands, and its change signal. */
+    template<typename Saglayici>
+    void saglayiciBagla(Saglayici *saglayici, MgEkranSaglayicisi s)
+    {
+        m_saglayici = std::move(s);
+        if (saglayici)
+            connect(saglayici, &Saglayici::changed, this, &MgEkranTabani::saglayiciDegisti);
+    }
+
+    PopupHost *host() const;
+    MgAyarlar *ayarlar() const;
+    MgTtsMixin *tts() const { return m_tts; }
+    const QString &etiket() const { return m_etiket; }
+    static const AppLocalizations *katalog();
+    static KelimeSecimNedeni kelimeNedeni(MiniGramerSecimNedeni neden);
+
+    /** "yukleniyor" while a run is prepared or the drill loads, "havuzHata" for an empty pool, else none. */
+    std::optional<QString> ortakSayfa() const;
+    /** The app bar's new selection: free practice with a session that has loaded. */
+    bool serbestOturumHazir() const;
+    /** "v/t cevap" for a "toplam" run, else "v/t doğru". */
+    QString hedefMetni(int deger, int hedef) const;
+
+    /**
+     * Starts a path or homework run: shows the loading view, awaits \a oturumBaslat (the drill's
+     * session with the record's values), then the run's progress read; stops when the screen goes.
+     */
+    QCoro::Task<void> kosuyuBaslat(MgKosuAyari ayar, std::function<QCoro::Task<void>()> oturumBaslat);
+
+    /**
+     * After an answer the drill has recorded: sound and speech of \a dogruForm, then the shared
+     * after-answer flow while the card waits. \a adimlar carries the drill's sheet inputs and goal;
+     * the counts and commands not given come from the state holder.
+     */
+    QCoro::Task<void> cevapSonrasi(MgCevapAkisi adimlar, bool dogru, QString dogruForm);
+
+    /** Reads \a metin aloud after the frame, once per question \a kimlik. */
+    void soruyuOkut(const QString &kimlik, const QString &metin);
+    /** A new question may have come: the drill reads it with soruyuOkut. */
+    virtual void soruyuOku() {}
+    /** The settings sheet, with or without the typing option; completes when it closes. */
+    QCoro::Task<void> ayarlariGoster(bool yazmaVar);
+    /** The answers sheet with \a gecmis. */
+    void gecmisiGoster(const QList<AnswerHistoryItem> &gecmis);
+
+    const MgEkranSaglayicisi &saglayici() const { return m_saglayici; }
+    void setLpYukleniyor(bool deger);
+    void setMesgul(bool deger);
+
+private:
+    void saglayiciDegisti();
+    QCoro::Task<void> acilisiCalistir(QVariant arguments);
+
+    QPointer<PopupHost> m_host;
+    QPointer<MgAyarlar> m_ayarlar;
+    MgKosu *m_kosu;
+    MgTtsMixin *m_tts = nullptr;
+    QString m_etiket;
+    MgEkranSaglayicisi m_saglayici;
+    bool m_acildi = false;
+    bool m_lpYukleniyor = false;
+    bool m_mesgul = false;
+    /** The question last handed to speech. */
+    QString m_sonOkunan;
+};
