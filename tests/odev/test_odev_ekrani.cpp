@@ -110,7 +110,8 @@ TEST_F(OdevEkrani, AHomeworkAnsweredToItsTargetShowsTheDialogOnceThenCloses)
     dogruSec();
     EXPECT_EQ(motor->puan(), 10);
     EXPECT_EQ(textBelow(page(), u"odevSonucMetni"_s), u"Richtig! 10/10"_s);
-    EXPECT_TRUE(ekran->devamBekliyor());
+    // The timer starts once the answer is recorded.
+    EXPECT_TRUE(waitUntil([&] { return ekran->devamBekliyor(); }, 10000));
     shotInEveryLook(u"odev_sonuc"_s);
     setLook(u"de"_s, false);
 

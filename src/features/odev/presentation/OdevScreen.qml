@@ -129,14 +129,15 @@ RoutePage {
     Component {
         id: soruComp
         Flickable {
+            id: soruAkisi
             contentHeight: soruSutunu.implicitHeight + 32
             clip: true
             ScrollBar.vertical: ScrollBar {}
             ColumnLayout {
                 id: soruSutunu
-                x: 16
+                width: Math.min(soruAkisi.width - 32, 720)
+                x: (soruAkisi.width - width) / 2
                 y: 16
-                width: parent.width - 32
                 spacing: 12
                 ElevatedCard {
                     Layout.fillWidth: true
@@ -236,14 +237,15 @@ RoutePage {
     Component {
         id: uretimComp
         Flickable {
+            id: uretimAkisi
             contentHeight: uretimSutunu.implicitHeight + 32
             clip: true
             ScrollBar.vertical: ScrollBar {}
             ColumnLayout {
                 id: uretimSutunu
-                x: 16
+                width: Math.min(uretimAkisi.width - 32, 720)
+                x: (uretimAkisi.width - width) / 2
                 y: 16
-                width: parent.width - 32
                 spacing: 12
                 ElevatedCard {
                     Layout.fillWidth: true
