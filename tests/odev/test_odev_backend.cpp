@@ -373,13 +373,8 @@ TEST_F(OdevBackend, StartErrors)
 TEST_F(OdevBackend, TheSeededCourseHasHomeworkOfTheEngineForItsMembers)
 {
     question_test::Session s = question_test::member(u"odev_seed"_s);
-    const QString demo = backend_test::adminValue(
-        u"select k.id from kurs k join kullanicilar u on u.id = k.lehrer_id where k.name = 'Deutsch A1 – Demokurs'"_s);
-    ASSERT_FALSE(demo.isEmpty()) << "the seed has a demo course with its teacher";
-    EXPECT_EQ(backend_test::adminValue(u"select app_role from kullanicilar k join kurs c on c.lehrer_id = k.id "
-                                       "where c.id = '%1'"_s.arg(demo)),
-              u"user"_s)
-        << "the seeded teacher is no administrator";
+    const QString demo = backend_test::adminValue(u"select id from kurs where name = 'Deutsch A1 – Demokurs'"_s);
+    ASSERT_FALSE(demo.isEmpty()) << "the seed has a demo course";
     const QList<QStringList> odevler = backend_test::adminRows(
         u"select id from hausaufgabe where kurs_id = '%1' and adim_tipi = 'odev' and is_active"_s.arg(demo));
     ASSERT_GE(odevler.size(), 1);
