@@ -6,6 +6,7 @@
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/dersler/data/enums/ders_tipi.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
+#include "features/odev/domain/providers/odev_provider.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 
@@ -49,6 +50,12 @@ void registerRoutes(RouteTable &routes)
                     return new PrufungProvider(app.get<TempusBelirlemeProvider>(),
                                                app.get<CumleOgesiBelirlemeProvider>(),
                                                app.get<CumleOlusturmaProvider>());
+                }});
+    // Homework and learning-path word steps: a homework id (text) or a LernpfadOdevArgs. Its engine
+    // lives with the route.
+    routes.add(QStringLiteral("/odev"),
+               {QStringLiteral("OdevScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
+                    return new OdevProvider();
                 }});
     // Sentence building; opened by the home screen, a learning-path step and the daily tour.
     routes.add(QStringLiteral("/cumle_siralama_calisma"), {QStringLiteral("CumleOlusturmaScreen.qml"), {}, {}, {}});

@@ -1,5 +1,30 @@
 #include "features/lernpfad/domain/odev_soru.h"
 
+namespace {
+
+QString yuzey(const QJsonValue &token)
+{
+    return token.isArray() ? token.toArray().at(0).toString() : token.toString();
+}
+
+} // namespace
+
+QList<OdevSoru::GorunumTokeni> OdevSoru::gorunumTokenleri() const
+{
+    static const QStringList noktalama{QStringLiteral("."), QStringLiteral(","), QStringLiteral(";"),
+                                       QStringLiteral(":"), QStringLiteral("!"), QStringLiteral("?")};
+    QList<GorunumTokeni> out;
+    for (int i = 0; i < tokenler.size(); ++i) {
+        if (bosluklar.contains(i)) {
+            out << GorunumTokeni{QStringLiteral("_______"), true};
+            continue;
+        }
+        const bool sonrakiNoktalama = i + 1 < tokenler.size() && noktalama.contains(yuzey(tokenler.at(i + 1)));
+        out << GorunumTokeni{yuzey(tokenler.at(i)) + (sonrakiNoktalama ? QString() : QStringLiteral(" ")), false};
+    }
+    return out;
+}
+
 QString OdevSoru::soruCumlesi() const
 {
     QStringList parcalar;

@@ -27,6 +27,19 @@ struct OdevSoru
     /** Per option's "AlmancaKelime", the forms offered for it. */
     QMap<QString, QList<SubAnswerOption>> altSecenekler;
 
+    /** A token as the question shows it: a blank, or its text with the space that follows it. */
+    struct GorunumTokeni
+    {
+        QString metin;
+        bool bosluk = false;
+        bool operator==(const GorunumTokeni &) const = default;
+    };
+    /**
+     * The tokens in order: a blank for each blanked position (no space of its own), any other
+     * token's surface followed by one space, none before . , ; : ! ? (the last token keeps its space).
+     */
+    QList<GorunumTokeni> gorunumTokenleri() const;
+
     /** The sentence with each blank as seven underscores, tokens joined by single blanks. */
     QString soruCumlesi() const;
 };

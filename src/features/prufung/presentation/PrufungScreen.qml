@@ -249,7 +249,7 @@ RoutePage {
                 }
                 Repeater {
                     model: kelime.motor && kelime.motor.secenekli ? kelime.motor.secenekler : []
-                    delegate: PrufungSik {
+                    delegate: CevapSikButonu {
                         required property var modelData
                         required property int index
                         objectName: "prufungSik_" + index
@@ -319,7 +319,7 @@ RoutePage {
             }
             Repeater {
                 model: page.exam && page.exam.artikelKelime !== "" ? ["Der", "Die", "Das"] : []
-                delegate: PrufungSik {
+                delegate: CevapSikButonu {
                     required property string modelData
                     objectName: "prufungArtikel_" + modelData
                     text: modelData

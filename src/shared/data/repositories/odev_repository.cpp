@@ -7,9 +7,43 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QUuid>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/** A JSON number (or numeric text) truncated to an integer; none for anything else. */
+std::optional<qint64> tamSayi(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return qint64(v.toDouble());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OdevGorevi> odevGoreviOku(const QJsonObject &satir)
+{
+    if (satir.value(u"modul"_s).toString() != u"odev"_s)
+        return std::nullopt;
+    const QJsonObject parametre = satir.value(u"parameter"_s).toObject();
+    QJsonValue kurs = satir.value(u"kurs"_s);
+    if (kurs.isArray())
+        kurs = kurs.toArray().isEmpty() ? QJsonValue() : kurs.toArray().first();
+    OdevGorevi g;
+    const QJsonValue id = satir.value(u"id"_s);
+    g.id = id.isString() ? id.toString() : QString::number(id.toInteger());
+    g.titel = satir.value(u"titel"_s).toString();
+    g.kursAdi = kurs.isObject() ? kurs.toObject().value(u"name"_s).toString() : QString();
+    g.hedefSoru = int(std::clamp<qint64>(tamSayi(parametre.value(u"hedef_soru"_s)).value_or(20), 1, 100));
+    g.asamaId = int(tamSayi(parametre.value(u"asama_id"_s)).value_or(1));
+    const QString tip = parametre.value(u"soru_tipi"_s).toString();
+    g.soruTipi = tip == u"uretim"_s || tip == u"karisik"_s ? tip : u"cloze"_s;
+    return g;
+}
 
 OdevRepository::OdevRepository(BackendClient *client)
     : m_client(client)
@@ -22,6 +56,25 @@ BackendClient *OdevRepository::client() const
     if (!c)
         throw std::runtime_error("no backend client");
     return c;
+}
+
+QCoro::Task<std::optional<OdevGorevi>> OdevRepository::getOdev(QString odevId)
+{
+    // Homework ids are UUIDs; any other text names no homework (and is no query's error).
+    if (QUuid::fromString(odevId).isNull())
+        co_return std::nullopt;
+    // The module is the row's "adim_tipi" and the settings its "parametre"; the course comes
+    // embedded through kurs_id.
+    const QJsonArray rows = co_await client()->from(u"hausaufgabe"_s)
+                                .select(u"id, titel, modul:adim_tipi, parameter:parametre, faellig_am, kurs_id, "
+                                        "kurs:kurs_id(name)"_s)
+                                .eq(u"id"_s, odevId)
+                                .eq(u"is_active"_s, true)
+                                .limit(1)
+                                .execute();
+    if (rows.isEmpty())
+        co_return std::nullopt;
+    co_return odevGoreviOku(rows.first().toObject());
 }
 
 QCoro::Task<OdevIlerleme> OdevRepository::getIlerleme(QString odevId)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class BackendClient;
 
@@ -14,6 +16,32 @@ struct OdevIlerleme
 
     bool erledigt() const { return status == QLatin1String("erledigt"); }
 };
+
+/** The task of a word-in-sentence run: a homework, a learning-path word step or the exam's word section. */
+struct OdevGorevi
+{
+    /** The homework id, the step id, or "prufung". */
+    QString id;
+    QString titel;
+    /** The course's name ("" without one); "Lernpfad" for path steps and the exam. */
+    QString kursAdi;
+    /** The vocabulary stage whose filters and answer mode the run uses. */
+    int asamaId = 1;
+    /** Answers to reach. */
+    int hedefSoru = 20;
+    /** "cloze", "uretim" or "karisik". */
+    QString soruTipi = QStringLiteral("cloze");
+
+    bool operator==(const OdevGorevi &) const = default;
+};
+
+/**
+ * The task of a `hausaufgabe` row read with OdevRepository::getOdev's columns: none unless its
+ * module is "odev". Target "hedef_soru" (default 20, clamped to 1..100), stage "asama_id"
+ * (default 1), type "uretim" or "karisik", anything else "cloze"; the course name from the
+ * embedded course, whichever shape it comes in (one row, or a list of rows).
+ */
+std::optional<OdevGorevi> odevGoreviOku(const QJsonObject &satir);
 
 /**
  * Course homework as the exercises that run it read and write it: the session user's own row of
@@ -27,6 +55,8 @@ public:
     /** \a client null: the application's backend. */
     explicit OdevRepository(BackendClient *client = nullptr);
 
+    /** The active homework \a odevId of module "odev" as a task, or none. */
+    QCoro::Task<std::optional<OdevGorevi>> getOdev(QString odevId);
     /** The user's progress on homework \a odevId; "offen" and 0 without a row. */
     QCoro::Task<OdevIlerleme> getIlerleme(QString odevId);
     /** Raises the count of the open progress to \a fragenGeloest. */

@@ -1,8 +1,10 @@
 #include "features/odev/domain/providers/odev_provider.h"
 
+#include "core/async/arkaplan.h"
 #include "core/services/app_services.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/kelime_kaynagi.h"
@@ -54,7 +56,10 @@ OdevProvider::OdevProvider(QObject *parent, BackendClient *client)
     , m_client(client ? client : appServices().backend.data())
     , m_service(m_client.data())
     , m_evaluator(m_client.data())
+    , m_odevRepository(m_client.data())
+    , m_lernpfadRepository(m_client.data())
     , m_kelimeKaynagi(new HavuzKaynagi(m_service, {}, this))
+    , m_rastgele(sistemRastgeleKaynagi())
 {
 }
 
@@ -63,6 +68,47 @@ OdevProvider::~OdevProvider() = default;
 QString OdevProvider::durumAdi() const
 {
     return QString::fromLatin1(QMetaEnum::fromType<Durum>().valueToKey(int(m_durum)));
+}
+
+QVariantList OdevProvider::tokenListesi() const
+{
+    QVariantList out;
+    if (!m_soru)
+        return out;
+    for (const OdevSoru::GorunumTokeni &t : m_soru->gorunumTokenleri())
+        out << QVariantMap{{u"metin"_s, t.metin}, {u"bosluk"_s, t.bosluk}};
+    return out;
+}
+
+QString OdevProvider::dogruCevap() const
+{
+    return _ogeCevabi();
+}
+
+QString OdevProvider::uretimIstem() const
+{
+    if (!m_uretimSoru)
+        return {};
+    return m_uretimSoru->ipucu ? *m_uretimSoru->ipucu + u" …"_s : m_uretimSoru->almancaKelime;
+}
+
+QString OdevProvider::uretimAltMetin() const
+{
+    return m_uretimSoru && m_uretimSoru->ipucu ? m_uretimSoru->almancaKelime : QString();
+}
+
+QJsonObject OdevProvider::_ogeKelimesi() const
+{
+    if (m_soru)
+        return m_soru->kelime;
+    return m_uretimSoru ? m_uretimSoru->kelime : QJsonObject();
+}
+
+QString OdevProvider::_ogeCevabi() const
+{
+    if (m_soru)
+        return m_soru->cevap;
+    return m_uretimSoru ? m_uretimSoru->cevap : QString();
 }
 
 QVariantList OdevProvider::seceneklerListesi() const
@@ -78,7 +124,7 @@ QVariantList OdevProvider::seceneklerListesi() const
         bool secildi = false;
         if (m_cevap) {
             if (m_yuzeyModu) {
-                secildi = m_cevap->first == (yuzey.isEmpty() ? almanca : yuzey);
+                secildi = m_cevap->first == metin;
             } else {
                 secildi = m_cevap->first == almanca;
                 for (const SubAnswerOption &alt : m_soru->altSecenekler.value(almanca))
@@ -117,35 +163,120 @@ void OdevProvider::_cevaplamaModuSet(const QString &mod)
     }
 }
 
-QCoro::Task<bool> OdevProvider::prufungOturumuBaslat(int asamaId, QString dil)
+
+void OdevProvider::argsIsle(const QVariant &args, const QString &dil)
 {
-    const QPointer<OdevProvider> guard(this);
-    m_kaynak = u"prufung"_s;
+    if (const std::optional<LernpfadOdevArgs> adim = LernpfadOdevArgs::from(args)) {
+        arkaplandaCalistir(baslatLernpfad(adim->adimId, dil), u"[Odev] başlatılamadı: "_s);
+        return;
+    }
+    if (args.metaType() == QMetaType::fromType<QString>())
+        arkaplandaCalistir(baslat(args.toString(), dil), u"[Odev] başlatılamadı: "_s);
+}
+
+bool OdevProvider::_baslangic(const QString &kaynak, const QString &dil)
+{
+    m_kaynak = kaynak;
     m_dil = dil;
     m_durum = Durum::yukleniyor;
     m_hata.reset();
+    m_hataKodu.reset();
     m_soru.reset();
+    m_uretimSoru.reset();
     m_cevap.reset();
+    m_gorev.reset();
+    m_cozulen = 0;
     Q_EMIT changed();
     const std::optional<AuthUser> user = m_client && m_client->auth() ? m_client->auth()->currentUser() : std::nullopt;
     if (!user) {
         m_durum = Durum::hata;
         m_hata = u"Bitte melde dich an."_s;
         Q_EMIT changed();
-        co_return false;
+        return false;
     }
     m_userId = user->id;
-    m_asamaId = asamaId;
-    m_hedefSoru = 1000;
-    m_cozulen = 0;
+    return true;
+}
+
+void OdevProvider::_baslatmaHatasi(std::exception_ptr e)
+{
+    m_durum = Durum::hata;
+    m_hata = hataMetniOf(e);
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> OdevProvider::baslat(QString odevId, QString dil)
+{
+    const QPointer<OdevProvider> guard(this);
+    m_adimId.reset();
+    if (!_baslangic(u"hausaufgabe"_s, dil))
+        co_return;
+    try {
+        const std::optional<OdevGorevi> gorev = co_await m_odevRepository.getOdev(odevId);
+        if (!guard)
+            co_return;
+        if (!gorev) {
+            m_durum = Durum::hata;
+            m_hata = u"Hausaufgabe nicht gefunden."_s;
+            m_hataKodu = u"exerciseNotFound"_s;
+            Q_EMIT changed();
+            co_return;
+        }
+        m_gorev = gorev;
+        const OdevIlerleme ilerleme = co_await m_odevRepository.getIlerleme(odevId);
+        if (!guard)
+            co_return;
+        m_cozulen = ilerleme.fragenGeloest;
+        co_await _oturumKur(ilerleme.erledigt());
+    } catch (...) {
+        if (guard)
+            _baslatmaHatasi(std::current_exception());
+    }
+}
+
+QCoro::Task<void> OdevProvider::baslatLernpfad(QString adimId, QString dil)
+{
+    const QPointer<OdevProvider> guard(this);
+    m_adimId = adimId;
+    if (!_baslangic(u"lernpfad"_s, dil))
+        co_return;
+    try {
+        const std::optional<LernpfadAdim> adim = co_await m_lernpfadRepository.getAdim(adimId);
+        if (!guard)
+            co_return;
+        if (!adim || (adim->adimTipi != u"alistirma"_s && adim->adimTipi != u"uretim"_s)) {
+            m_durum = Durum::hata;
+            m_hata = u"Schritt nicht gefunden."_s;
+            m_hataKodu = u"stepNotFound"_s;
+            Q_EMIT changed();
+            co_return;
+        }
+        m_gorev = OdevGorevi{adim->id, adim->baslik, u"Lernpfad"_s, adim->asamaId(), adim->hedefSoru(),
+                             adim->soruTipi()};
+        const LpfIlerleme ilerleme = co_await m_lernpfadRepository.getIlerleme(*m_userId, adimId);
+        if (!guard)
+            co_return;
+        m_cozulen = ilerleme.sayac;
+        co_await _oturumKur(ilerleme.tamam());
+    } catch (...) {
+        if (guard)
+            _baslatmaHatasi(std::current_exception());
+    }
+}
+
+QCoro::Task<bool> OdevProvider::prufungOturumuBaslat(int asamaId, QString dil)
+{
+    const QPointer<OdevProvider> guard(this);
+    m_adimId.reset();
+    if (!_baslangic(u"prufung"_s, dil))
+        co_return false;
+    m_gorev = OdevGorevi{u"prufung"_s, u"Prüfung"_s, u"Lernpfad"_s, asamaId, 1000, u"cloze"_s};
     try {
         co_await _oturumKur(false);
     } catch (...) {
         if (!guard)
             co_return false;
-        m_durum = Durum::hata;
-        m_hata = hataMetniOf(std::current_exception());
-        Q_EMIT changed();
+        _baslatmaHatasi(std::current_exception());
     }
     co_return guard && m_durum == Durum::hazir;
 }
@@ -153,17 +284,18 @@ QCoro::Task<bool> OdevProvider::prufungOturumuBaslat(int asamaId, QString dil)
 QCoro::Task<void> OdevProvider::_oturumKur(bool tamamMi)
 {
     const QPointer<OdevProvider> guard(this);
-    m_asama = co_await m_service.getKelimeOgrenmeModCAsama(m_asamaId);
+    const int asamaId = m_gorev ? m_gorev->asamaId : 1;
+    m_asama = co_await m_service.getKelimeOgrenmeModCAsama(asamaId);
     if (!guard)
         co_return;
     if (!m_asama) {
         m_durum = Durum::hata;
-        m_hata = u"Stufe "_s + QString::number(m_asamaId) + u" nicht gefunden."_s;
+        m_hata = u"Stufe "_s + QString::number(asamaId) + u" nicht gefunden."_s;
         Q_EMIT changed();
         co_return;
     }
     _cevaplamaModuSet(m_asama->cevaplamaModu);
-    if (!tamamMi && m_cozulen < m_hedefSoru) {
+    if (!tamamMi && m_cozulen < hedefSoru()) {
         m_durum = Durum::hazir;
         Q_EMIT changed();
         co_await sonrakiSoru();
@@ -173,6 +305,12 @@ QCoro::Task<void> OdevProvider::_oturumKur(bool tamamMi)
     Q_EMIT changed();
 }
 
+QCoro::Task<void> OdevProvider::devam()
+{
+    if (m_durum == Durum::hazir)
+        co_await sonrakiSoru();
+}
+
 QCoro::Task<void> OdevProvider::sonrakiSoru()
 {
     if (m_durum != Durum::hazir || m_soruYukleniyor)
@@ -180,15 +318,34 @@ QCoro::Task<void> OdevProvider::sonrakiSoru()
     const QPointer<OdevProvider> guard(this);
     m_soruYukleniyor = true;
     m_cevap.reset();
+    m_uretimSoru.reset();
     Q_EMIT changed();
     try {
-        OdevSoru yeni = co_await _soruUret();
+        const QJsonObject kelime = co_await _kelimeSec();
         if (!guard)
             co_return;
-        m_soru = std::move(yeni);
-        m_cevap.reset();
-        m_puan = 0;
-        m_hata.reset();
+        const QString tip = m_gorev ? m_gorev->soruTipi : u"cloze"_s;
+        const bool uretimDene = tip == u"uretim"_s || (tip == u"karisik"_s && m_rastgele(5) < 2);
+        std::optional<OdevUretimSoru> uretim;
+        if (uretimDene) {
+            uretim = uretimGoreviUret(kelime, m_rastgele, m_asama ? m_asama->seviye : QString(),
+                                      m_asama ? m_asama->tempuslar : QList<int>());
+        }
+        if (uretim) {
+            m_uretimSoru = std::move(uretim);
+            m_soru.reset();
+            m_puan = 0;
+            m_hata.reset();
+            Q_EMIT changed();
+        } else {
+            OdevSoru yeni = co_await _soruUret(kelime);
+            if (!guard)
+                co_return;
+            m_soru = std::move(yeni);
+            m_puan = 0;
+            m_hata.reset();
+            Q_EMIT changed();
+        }
     } catch (...) {
         if (!guard)
             co_return;
@@ -198,7 +355,7 @@ QCoro::Task<void> OdevProvider::sonrakiSoru()
     Q_EMIT changed();
 }
 
-QCoro::Task<OdevSoru> OdevProvider::_soruUret()
+QCoro::Task<QJsonObject> OdevProvider::_kelimeSec()
 {
     const QPointer<OdevProvider> guard(this);
     if (!m_asama || !m_userId)
@@ -213,11 +370,19 @@ QCoro::Task<OdevSoru> OdevProvider::_soruUret()
         throw SoruHatasi("gone");
     if (!secilen)
         throw SoruHatasi("Kein Wort für diese Stufe gefunden.");
-    const QJsonObject kelime = *secilen;
+    co_return *secilen;
+}
+
+QCoro::Task<OdevSoru> OdevProvider::_soruUret(QJsonObject kelime)
+{
+    const QPointer<OdevProvider> guard(this);
+    if (!m_asama)
+        throw SoruHatasi("Kein Wort für diese Stufe gefunden.");
+    const ModCAsama asama = *m_asama;
+    const QStringList seviyeler{asama.seviye};
     const qint64 kelimeId = tamSayi(kelime.value(u"id"));
     const QString lemma = kelime.value(u"AlmancaKelime").toString();
     const QString tur = kelime.value(u"KelimeTuru").toString();
-
     const std::optional<QSet<int>> struktur =
         asama.strukturler.isEmpty() ? std::nullopt : std::optional<QSet<int>>(kume(asama.strukturler));
     const std::optional<QSet<int>> tempus =
@@ -250,8 +415,18 @@ QCoro::Task<OdevSoru> OdevProvider::_soruUret()
         const bool fiilSifat = tur == u"VERB" || tur == u"ADJ";
         if (fiilSifat || (tur == u"NOUN" && m_yuzeyModu)) {
             adayImza = m_service.findSimilarityPlace(kelime, bos.correctAnswer.trimmed(), bos.tags);
-            if (adayImza.isEmpty() && fiilSifat)
+            if (adayImza.isEmpty() && fiilSifat) {
+                // A verb or adjective whose form the paradigm does not place: the sentence is faulty.
+                try {
+                    co_await m_service.logBadSentence(tamSayi(satir.value(u"id")), kelimeId);
+                } catch (...) {
+                    qDebug().noquote() << u"[Odev] hatalı cümle bildirilemedi: "_s
+                                              + errorText(std::current_exception());
+                }
+                if (!guard)
+                    throw SoruHatasi("gone");
                 continue;
+            }
         }
         soru.tokenler = ham;
         soru.bosluklar = bos.targetIndexes;
@@ -299,14 +474,14 @@ QCoro::Task<OdevSoru> OdevProvider::_soruUret()
 
 QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
 {
-    if (!m_soru || m_cevap)
+    if ((!m_soru && !m_uretimSoru) || m_cevap)
         co_return false;
     const QPointer<OdevProvider> guard(this);
-    const int puan = secim.first.compare(m_soru->cevap, Qt::CaseInsensitive) == 0 ? 10 : secim.second;
+    const int puan = secim.first.compare(_ogeCevabi(), Qt::CaseInsensitive) == 0 ? 10 : secim.second;
     m_cevap = secim;
     m_puan = puan;
     Q_EMIT changed();
-    const QJsonObject kelime = m_soru->kelime;
+    const QJsonObject kelime = _ogeKelimesi();
     const QString userId = m_userId.value_or(QString());
     try {
         co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
@@ -318,27 +493,55 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
     if (!guard)
         co_return true;
     ++m_cozulen;
-    if (m_cozulen >= m_hedefSoru)
+    if (m_cozulen >= hedefSoru())
         m_durum = Durum::tamamlandi;
-    // An exam session writes no homework or path progress; the exam scores the answer itself.
-    Q_EMIT changed();
+    try {
+        co_await _ilerlemeYaz();
+    } catch (...) {
+        qDebug().noquote() << u"[Odev] ilerleme yazılamadı: "_s + errorText(std::current_exception());
+    }
+    if (guard)
+        Q_EMIT changed();
     co_return true;
+}
+
+QCoro::Task<void> OdevProvider::_ilerlemeYaz()
+{
+    // The exam keeps its own score; a step or a homework records the count, done at the target.
+    const bool tamam = m_durum == Durum::tamamlandi;
+    const int sayi = m_cozulen;
+    if (m_kaynak == u"lernpfad"_s && m_adimId) {
+        const QString userId = m_userId.value_or(QString());
+        if (tamam)
+            co_await m_lernpfadRepository.adimTamamla(*m_adimId, userId, sayi);
+        else
+            co_await m_lernpfadRepository.upsertIlerleme(*m_adimId, sayi, userId);
+    } else if (m_kaynak == u"hausaufgabe"_s && m_gorev) {
+        if (tamam)
+            co_await m_odevRepository.markErledigt(m_gorev->id, sayi);
+        else
+            co_await m_odevRepository.upsertFortschritt(m_gorev->id, sayi);
+    }
 }
 
 QCoro::Task<bool> OdevProvider::yaziliCevapVer(QString metin)
 {
     const QString kirpik = metin.trimmed();
-    if (!m_soru || kirpik.isEmpty())
+    if ((!m_soru && !m_uretimSoru) || kirpik.isEmpty())
         co_return false;
-    // The blanked words as the sentence holds them: split where it splits a separable verb.
-    const int puan = yazili_form_cevabi::puanla(kirpik, yazili_form_cevabi::cumleGorevi(m_soru->cevap));
+    // A blanked sentence takes what it holds (a separable verb split where it splits it); a
+    // production task takes its form's spellings.
+    const yazili_form_cevabi::Kabul kabul =
+        m_soru ? yazili_form_cevabi::cumleGorevi(m_soru->cevap)
+               : yazili_form_cevabi::Kabul{m_uretimSoru->cevap, m_uretimSoru->kabulEdilenler};
+    const int puan = yazili_form_cevabi::puanla(kirpik, kabul);
     co_return co_await cevapVer({kirpik, puan});
 }
 
 QCoro::Task<void> OdevProvider::yenidenDene()
 {
-    const QPointer<OdevProvider> guard(this);
     m_hata.reset();
+    m_hataKodu.reset();
     Q_EMIT changed();
     co_await sonrakiSoru();
 }

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// One option tile of the exam's word and article sections: plain before the answer, then green
-// with a tick when correct, red with a cross when chosen and wrong.
+// One answer option tile (the exam's word and article sections, the homework's questions): plain
+// before the answer, then green with a tick when correct, red with a cross when chosen and wrong.
 Button {
     id: tile
     property bool dogru: false
