@@ -227,7 +227,11 @@ TEST_F(OdevBackend, AnswersScoreIgnoringCaseAndTypedAnswersWithoutTheirBlanks)
     ASSERT_TRUE(p.soruVar()) << p.hataMetni().toStdString();
     EXPECT_LE(p.soru()->secenekler.size(), 5);
     EXPECT_TRUE(p.soruCumlesi().contains(u"_______"_s));
-    ASSERT_TRUE(await(p.cevapVer({p.dogruCevap().toUpper(), 0})));
+    // The case of the first letter turned round ("Straße" → "straße"): upper-casing the whole
+    // word would also turn ß into SS, which is another spelling, not another case.
+    QString andersGeschrieben = p.dogruCevap();
+    andersGeschrieben[0] = andersGeschrieben[0].isUpper() ? andersGeschrieben[0].toLower() : andersGeschrieben[0].toUpper();
+    ASSERT_TRUE(await(p.cevapVer({andersGeschrieben, 0})));
     EXPECT_EQ(p.puan(), 10);
     EXPECT_FALSE(await(p.cevapVer({p.dogruCevap(), 10}))) << "a second answer to the same item is ignored";
     EXPECT_EQ(p.cozulen(), 1);
