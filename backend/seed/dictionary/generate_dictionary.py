@@ -14,7 +14,8 @@ Output (default backend/seed/generated/sozluk/):
   * sozluk_<lang>.jsonl.gz: one JSON object per line, {"k": "<word>-<pos>", "v": markdown,
     "lang": <lang>}, keys in lower case;
   * manifest.json: {"version": <hash of the data files>, "languages": {lang: {"file": name}}};
-  * LICENSES/: the FreeDict dictionaries' copyright and licence texts (GPL).
+  * LICENSES/: the FreeDict dictionaries' copyright and licence texts (GPL), also written to
+    assets/licenses/ for the application's page of licences.
 
 The output is deterministic: the same inputs give the same bytes.
 """
@@ -230,7 +231,12 @@ def main():
         text = Path(f"/usr/share/doc/{package}/copyright").read_text(encoding="utf-8")
         with gzip.open(args.freedict / f"{name}.dict.dz", "rt", encoding="utf-8") as d:
             header = d.read(6000).split("Changelog:")[0]
-        (licences / f"{name}.txt").write_text(header.strip() + "\n\n" + "=" * 72 + "\n\n" + text, encoding="utf-8")
+        licence = header.strip() + "\n\n" + "=" * 72 + "\n\n" + text
+        (licences / f"{name}.txt").write_text(licence, encoding="utf-8")
+        # The application shows the same text on its page of open-source licences.
+        shipped = SEED.parent.parent / "assets" / "licenses"
+        shipped.mkdir(exist_ok=True)
+        (shipped / f"{name}.txt").write_text(licence, encoding="utf-8")
     print("generate_dictionary: " + ", ".join(f"{k} {v}" for k, v in counts.items()))
 
 
