@@ -110,6 +110,8 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
 
     QTest::keyClick(run->window(), 'q');
     EXPECT_TRUE(run->waitForItem(u"dictionaryNoResults"_s, 3000) != nullptr) << "one letter finds nothing";
+    // The looks changed the content language: those loads end before the run does.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
 }
 
 TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
@@ -126,6 +128,8 @@ TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
     EXPECT_TRUE(meaning->property("text").toString().startsWith(u"<b>ev</b>"_s));
     shotInEveryLook(u"dictionary_meaning_dialog"_s);
     closeTopPopup();
+    setLook(u"tr"_s, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
 
     // Opened with a word, the screen shows its matches without focusing the field.
     run->state().navigator()->pushNamed(u"/sozluk"_s, u"Haus"_s);
@@ -134,4 +138,5 @@ TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(item(u"dictionarySearchField"_s)->hasActiveFocus());
     EXPECT_EQ(results->property("model").toList().first().toMap().value(u"word"_s), u"Haus"_s);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
 }
