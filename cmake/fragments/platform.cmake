@@ -15,3 +15,9 @@ pkg_check_modules(QUILLAVAR_LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-
 pkg_check_modules(QUILLAVAR_MPV REQUIRED IMPORTED_TARGET GLOBAL mpv)
 target_include_directories(quillavar_core PRIVATE ${QUILLAVAR_LIBSECRET_INCLUDE_DIRS} ${QUILLAVAR_MPV_INCLUDE_DIRS})
 target_compile_options(quillavar_core PRIVATE ${QUILLAVAR_LIBSECRET_CFLAGS_OTHER} ${QUILLAVAR_MPV_CFLAGS_OTHER})
+
+# Encrypted box store (libsodium secretbox) and the gzip decompression of the
+# dictionary download (zlib); both are linked, they are small.
+pkg_check_modules(QUILLAVAR_SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium)
+pkg_check_modules(QUILLAVAR_ZLIB REQUIRED IMPORTED_TARGET GLOBAL zlib)
+target_link_libraries(quillavar_core PUBLIC PkgConfig::QUILLAVAR_SODIUM PkgConfig::QUILLAVAR_ZLIB)

@@ -6,6 +6,7 @@
 #include "core/services/popup_host.h"
 #include "core/services/ses_cikisi_uyarisi.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
+#include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
@@ -173,6 +174,11 @@ void AppState::registerDefaultHolders()
     registerHolder<HoerenCalismaProvider>([](AppState &app) { return new HoerenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<LesenCalismaProvider>([](AppState &app) { return new LesenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<KelimeListesiProvider>([](AppState &) { return new KelimeListesiProvider; });
+    // The dictionary searches and looks up in the content language of the moment.
+    registerHolder<DictionaryProvider>([](AppState &app) {
+        QPointer<LocaleProvider> locale = app.localeProvider();
+        return new DictionaryProvider(nullptr, [locale]() { return locale ? locale->contentLanguage() : QStringLiteral("tr"); });
+    });
     registerHolder<LernpfadProvider>([](AppState &) {
         auto *provider = new LernpfadProvider;
         provider->yukle();

@@ -67,6 +67,8 @@ void registerRoutes(RouteTable &routes)
     // The games menu and the two word games' set-ups (each game screen is pushed as a page with the
     // game's state holder, which lives with that page).
     routes.add(QStringLiteral("/oyunlar"), {QStringLiteral("OyunlarMenuScreen.qml"), {}, {}, {}});
+    // The offline dictionary; a text argument is the query searched at once.
+    routes.add(QStringLiteral("/sozluk"), {QStringLiteral("DictionaryScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_listeleriyle_calisma"), {QStringLiteral("ListeSecimScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_eslestirme_oyunu"), {QStringLiteral("KelimeEslestirmeAyarScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/kelime_yazma_oyunu"), {QStringLiteral("KelimeYazmaAyarScreen.qml"), {}, {}, {}});

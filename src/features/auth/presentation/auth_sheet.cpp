@@ -1,6 +1,8 @@
 #include "features/auth/presentation/auth_sheet.h"
 
+#include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/locale_provider.h"
 
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
@@ -27,6 +29,9 @@ SheetHooks &hooks()
         };
         made.reloads[size_t(AuthSheetReload::Statistics)] = [](AppState &app) {
             return app.istatistikProvider()->loadDashboard();
+        };
+        made.reloads[size_t(AuthSheetReload::Dictionary)] = [](AppState &app) {
+            return app.get<DictionaryProvider>()->loadDictionary(app.localeProvider()->contentLanguage());
         };
         // A guest's progress is what the statistics loaded for the guest.
         made.progress = [](AppState &app) -> std::optional<GuestProgress> {

@@ -28,6 +28,7 @@ RoutePage {
 
     header: ToolBar {
         id: bar
+        visible: !home.sozlukYukleniyor
         implicitHeight: 56
         background: Rectangle { color: page.theme.appBar.background }
         RowLayout {
@@ -108,8 +109,50 @@ RoutePage {
         }
     }
 
+    // While the dictionary loads, only its progress shows: the title, the percentage and a bar.
+    ColumnLayout {
+        objectName: "homepageDictLoading"
+        visible: home.sozlukYukleniyor
+        anchors.centerIn: parent
+        width: Math.min(page.width - 48, 420)
+        spacing: 0
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: L10n.t ? L10n.t.dictLoading : "Dictionary Loading"
+            font.bold: true
+            font.pixelSize: page.theme.textTheme.titleLarge.size
+            color: page.theme.scheme.onSurface
+        }
+        Label {
+            objectName: "homepageDictPercent"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            horizontalAlignment: Text.AlignHCenter
+            text: Math.round(home.sozlukIlerleme * 100) + "%"
+            font.bold: true
+            font.pixelSize: page.theme.textTheme.titleMedium.size
+            color: page.theme.scheme.primary
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: 20
+            implicitHeight: 10
+            radius: 5
+            color: page.theme.scheme.surfaceContainerHighest
+            Rectangle {
+                width: parent.width * Math.max(0, Math.min(1, home.sozlukIlerleme))
+                height: parent.height
+                radius: 5
+                color: page.theme.scheme.primary
+            }
+        }
+    }
+
     ColumnLayout {
         id: content
+        visible: !home.sozlukYukleniyor
         width: Math.min(page.width - 24, 1200)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top

@@ -4,6 +4,7 @@
 #include "core/services/app_services.h"
 #include "features/auth/data/repositories/auth_repository.h"
 #include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"
@@ -11,6 +12,7 @@
 #include "platform/prefs/preference_store.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -54,6 +56,7 @@ HomepageController::HomepageController(AppState *app, QObject *parent)
     connect(m_app->catalogue(), &Catalogue::languageChanged, this, &HomepageController::rebuild);
     connect(m_app->get<ProfileProvider>(), &ProfileProvider::changed, this, &HomepageController::heroChanged);
     connect(m_app->istatistikProvider(), &IstatistikProvider::changed, this, &HomepageController::heroChanged);
+    connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, &HomepageController::sozlukChanged);
     if (AuthClient *auth = AuthRepository::instance().authStateChanges())
         auth->onAuthStateChange(this, [this](const AuthEvent &) {
             Q_EMIT changed();
@@ -267,14 +270,39 @@ void HomepageController::_loadInitialData()
 {
     if (!m_app)
         return;
-    // Started side by side and not awaited; each holder reports its own failures. The
-    // dictionary joins them once the application has one.
+    // Started side by side and not awaited; each holder reports its own failures. Guests
+    // skip only the dictionary, which follows the content language from now on.
+    if (!AuthRepository::misafirMi()) {
+        auto dictionary = m_app->get<DictionaryProvider>()->loadDictionary(m_app->localeProvider()->contentLanguage());
+        Q_UNUSED(dictionary);
+    }
+    connect(m_app->localeProvider(), &LocaleProvider::changed, this, &HomepageController::_onLocaleChanged,
+            Qt::UniqueConnection);
     auto role = m_app->entitlementProvider()->load();
     auto profile = m_app->get<ProfileProvider>()->loadProfile();
     auto stats = m_app->istatistikProvider()->loadDashboard();
     Q_UNUSED(role);
     Q_UNUSED(profile);
     Q_UNUSED(stats);
+}
+
+void HomepageController::_onLocaleChanged()
+{
+    // The holder does nothing when the language is loaded or a load runs.
+    if (!m_app || AuthRepository::misafirMi())
+        return;
+    auto task = m_app->get<DictionaryProvider>()->loadDictionary(m_app->localeProvider()->contentLanguage());
+    Q_UNUSED(task);
+}
+
+bool HomepageController::sozlukYukleniyor() const
+{
+    return m_app && m_app->get<DictionaryProvider>()->isLoading();
+}
+
+double HomepageController::sozlukIlerleme() const
+{
+    return m_app ? m_app->get<DictionaryProvider>()->progress() : 0.0;
 }
 
 QCoro::Task<void> HomepageController::_maybeShowWelcome()

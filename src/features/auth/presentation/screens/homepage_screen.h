@@ -43,6 +43,10 @@ class HomepageController : public QObject
     Q_PROPERTY(int streak READ streak NOTIFY heroChanged)
     Q_PROPERTY(int bugunSoru READ bugunSoru NOTIFY heroChanged)
     Q_PROPERTY(int ogrenilenKelime READ ogrenilenKelime NOTIFY heroChanged)
+    /** The dictionary is loading: the screen shows only its progress. */
+    Q_PROPERTY(bool sozlukYukleniyor READ sozlukYukleniyor NOTIFY sozlukChanged)
+    /** The fraction 0..1 of the dictionary load. */
+    Q_PROPERTY(double sozlukIlerleme READ sozlukIlerleme NOTIFY sozlukChanged)
     /** A logout is running. */
     Q_PROPERTY(bool cikisYapiliyor READ cikisYapiliyor NOTIFY changed)
 
@@ -66,6 +70,8 @@ public:
     int bugunSoru() const;
     int ogrenilenKelime() const;
     bool cikisYapiliyor() const { return m_cikisYapiliyor; }
+    bool sozlukYukleniyor() const;
+    double sozlukIlerleme() const;
 
     /** After the first frame: listens to the language, starts the loads, shows the welcome sheet. */
     Q_INVOKABLE void baslat();
@@ -93,6 +99,8 @@ public:
     bool rotaVar(const QString &name) const;
     /** Starts the loads of role, profile and statistics, side by side. */
     void _loadInitialData();
+    /** The locale changed: the dictionary of the content language is loaded (not for guests). */
+    void _onLocaleChanged();
     /** Shows the welcome sheet unless it was dismissed for good; completes when it closes. */
     QCoro::Task<void> _maybeShowWelcome();
     /** Logs out to a new guest session and reloads the user's state. */
@@ -103,6 +111,7 @@ public:
 Q_SIGNALS:
     void changed();
     void heroChanged();
+    void sozlukChanged();
 
 private:
     void rebuild();

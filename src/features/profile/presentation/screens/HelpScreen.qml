@@ -3,13 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// Help: how speech output works. The dictionary's refresh row joins it once the app has a dictionary.
+// Help: how speech output works, and the row that downloads the dictionary again.
 RoutePage {
     id: page
     objectName: "helpScreen"
     readonly property var theme: App.theme.current
 
     header: ProfilAppBar { title: L10n.t ? L10n.t.helpTitle : "Yardım" }
+
+    DictionaryRefreshController { id: sozluk }
 
     Flickable {
         id: flick
@@ -67,6 +69,16 @@ RoutePage {
                         lineHeight: 1.6
                         color: page.theme.scheme.onSurfaceVariant
                     }
+                }
+            }
+            AyarKarti {
+                Layout.topMargin: 12
+                AyarSatiri {
+                    objectName: "dictRefreshRow"
+                    iconName: "sync"
+                    title: L10n.t ? L10n.t.dictRefresh : "Refresh Dictionary"
+                    trailing: "chevron"
+                    onClicked: sozluk.yenile()
                 }
             }
         }

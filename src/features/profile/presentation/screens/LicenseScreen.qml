@@ -75,6 +75,13 @@ RoutePage {
                 body: L10n.t ? L10n.t.licensesWiktionaryBody
                              : "Dictionary word data is partly based on Wiktionary (wiktionary.org), licensed under CC BY-SA 4.0 (Wikimedia Foundation)."
             }
+            LisansKarti {
+                objectName: "freedictCard"
+                iconName: "translate"
+                title: L10n.t ? L10n.t.licensesFreedictTitle : "FreeDict (GPL)"
+                body: L10n.t ? L10n.t.licensesFreedictBody
+                             : "Further words of the German–English and German–Turkish dictionary come from the FreeDict dictionaries (freedict.org: Ding and Ferheng), licensed under the GNU GPL. The full licence texts are in the list of open-source licences."
+            }
             AyarKarti {
                 AyarSatiri {
                     objectName: "openSourceLicenses"

@@ -4,6 +4,8 @@
 #include "core/services/popup_host.h"
 #include "core/utils/cumle_yapi.h"
 #include "features/auth/data/repositories/auth_repository.h"
+#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "features/dictionary/presentation/widgets/word_meaning_dialog.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
 #include "shared/providers/locale_provider.h"
@@ -39,8 +41,21 @@ QString renkli(const QString &text, const std::optional<QColor> &color, bool bol
 } // namespace
 
 GrammarRichTextModel::GrammarRichTextModel(QObject *parent)
-    : GrammarRichTextModel(AppState::instance(), [] { return AuthRepository::misafirMi(); }, {}, parent)
+    : GrammarRichTextModel(
+          AppState::instance(), [] { return AuthRepository::misafirMi(); },
+          [](const QString &lemma, const QString &pos, const QString &) -> std::optional<QString> {
+              AppState *app = AppState::instance();
+              return app ? app->get<DictionaryProvider>()->getTranslationSpan(lemma, pos) : std::nullopt;
+          },
+          parent)
 {
+    // Translations show once the dictionary has loaded (or changed language).
+    if (m_app)
+        connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, [this]() {
+            DictionaryProvider *dictionary = m_app ? m_app->get<DictionaryProvider>() : nullptr;
+            if (dictionary && !dictionary->isLoading())
+                rebuild();
+        });
 }
 
 GrammarRichTextModel::GrammarRichTextModel(AppState *app, std::function<bool()> misafir, Sozluk sozluk,
@@ -200,18 +215,8 @@ void GrammarRichTextModel::activate(const QString &link)
     const auto i = linkIndex(link);
     if (!i || !m_app)
         return;
-    if (m_misafir && m_misafir()) {
-        const AppLocalizations *t = m_app->catalogue()->current();
-        const QString baslik = t ? t->text(u"guestDictLockTitle").value_or(QStringLiteral("Members only"))
-                                 : QStringLiteral("Members only");
-        const QString govde = t ? t->text(u"guestDictLockBody")
-                                      .value_or(QStringLiteral("The dictionary is available to registered members. "
-                                                               "Sign up free to unlock it."))
-                                : QStringLiteral("The dictionary is available to registered members. Sign up free to "
-                                                 "unlock it.");
-        GuestLockSheet::show(*m_app->popups(), baslik, govde);
-        return;
-    }
-    // The meaning dialog belongs to the dictionary, which this application does not have yet:
-    // members see translations only when a lookup is given (Sozluk), and a tap does nothing more.
+    const Span span = m_links.value(*i);
+    // The dictionary's meaning dialog (for guests, the members-only sheet).
+    auto task = showWordMeaningDialog(*m_app, span.lemma, span.pos, m_misafir && m_misafir());
+    Q_UNUSED(task);
 }

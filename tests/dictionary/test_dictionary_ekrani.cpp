@@ -1,0 +1,142 @@
+// The dictionary in the application's window on the local backend, for a signed-in member: the
+// home screen shows the download's progress instead of its content, then the learner goes
+// home → "Learn" → "Dictionary", types "ha" and sees the matches; a word tapped in an exercise's
+// sentence opens the meaning dialog. Screenshots in light and dark, Turkish and Arabic; no view
+// warning may appear (the fixture checks).
+
+#include "view_page_fixture.h"
+
+#include "app/navigator.h"
+#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DictionaryEkrani : public ui_test::ViewPageFixture
+{
+protected:
+    DictionaryProvider *sozluk() { return run->state().get<DictionaryProvider>(); }
+
+    /** Opens home and waits until the dictionary has loaded; what the screen showed meanwhile. */
+    struct Loading
+    {
+        bool viewShown = false;
+        bool contentHidden = false;
+        QList<double> progress;
+        QStringList percents;
+    };
+    Loading openHomeAndLoad()
+    {
+        Loading seen;
+        const QMetaObject::Connection watch = QObject::connect(
+            sozluk(), &DictionaryProvider::changed, sozluk(),
+            [&] {
+                if (!sozluk()->isLoading())
+                    return;
+                seen.progress.append(sozluk()->progress());
+                if (QQuickItem *view = run->item(u"homepageDictLoading"_s))
+                    seen.viewShown = seen.viewShown || view->isVisible();
+                if (QQuickItem *percent = run->item(u"homepageDictPercent"_s))
+                    seen.percents.append(percent->property("text").toString());
+                if (QQuickItem *grid = run->item(u"homepageScroll"_s))
+                    seen.contentHidden = seen.contentHidden || !grid->isVisible();
+            },
+            Qt::QueuedConnection);
+        run->openOn(u"/homepage"_s);
+        EXPECT_TRUE(run->waitForPage(u"homepage"_s));
+        EXPECT_TRUE(testing_support::waitUntil([&] { return sozluk()->isLoaded() && !sozluk()->isLoading(); }, 15000));
+        QTest::qWait(50);
+        QObject::disconnect(watch);
+        return seen;
+    }
+};
+
+QVariantList cumle()
+{
+    return {QVariantList{u"Das"_s, u"x"_s, u"der"_s, u"D"_s, 0, u"sb"_s},
+            QVariantList{u"Haus"_s, u"x"_s, u"Haus"_s, u"N"_s, 0, u"sb"_s},
+            QVariantList{u"ist"_s, u"x"_s, u"sein"_s, u"V"_s, 0, QVariant()},
+            QVariantList{u"groß"_s, u"x"_s, u"groß"_s, u"J"_s, 0, u"pd"_s},
+            QVariantList{u"."_s, u"x"_s, u"."_s, u"."_s, 0, QVariant()}};
+}
+
+} // namespace
+
+TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictionaryCard)
+{
+    const Loading seen = openHomeAndLoad();
+    EXPECT_TRUE(seen.viewShown) << "the loading view replaced the home content";
+    EXPECT_TRUE(seen.contentHidden);
+    EXPECT_TRUE(std::any_of(seen.progress.begin(), seen.progress.end(), [](double p) { return p > 0.0 && p < 1.0; }));
+    EXPECT_TRUE(seen.percents.contains(u"20%"_s) || seen.percents.contains(u"55%"_s)) << seen.percents.join(u',').toStdString();
+    EXPECT_TRUE(run->waitForItem(u"homepageScroll"_s)->isVisible()) << "the content is back once loaded";
+
+    // Home → Learn → Dictionary.
+    run->click(run->waitForItem(u"kategoriKarti_ogren"_s));
+    ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
+    run->click(run->waitForItem(u"modulKarti_/sozluk"_s));
+    ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+    EXPECT_TRUE(item(u"dictionaryEmptyHint"_s)->isVisible());
+    shotInEveryLook(u"dictionary_empty"_s);
+    setLook(u"tr"_s, false);
+
+    QQuickItem *field = item(u"dictionarySearchField"_s);
+    run->click(field);
+    QTest::keyClick(run->window(), 'h');
+    QTest::keyClick(run->window(), 'a');
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 3000);
+    ASSERT_NE(results, nullptr);
+    EXPECT_GE(results->property("count").toInt(), 20);
+    EXPECT_FALSE(item(u"dictionaryClear"_s) == nullptr);
+    shotInEveryLook(u"dictionary_results"_s);
+    setLook(u"tr"_s, false);
+
+    // An exact match comes first; the clear button empties the field and the results at once.
+    field->setProperty("text", u"haus"_s);
+    QTest::keyClick(run->window(), Qt::Key_Backspace);
+    QTest::keyClick(run->window(), 's');
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        const QVariantList list = results->property("model").toList();
+        return !list.isEmpty() && list.first().toMap().value(u"word"_s) == u"Haus"_s;
+    }));
+    EXPECT_TRUE(results->property("model").toList().first().toMap().value(u"exact"_s).toBool());
+    run->click(item(u"dictionaryClear"_s));
+    EXPECT_TRUE(item(u"dictionaryEmptyHint"_s)->isVisible());
+    EXPECT_EQ(field->property("text").toString(), QString());
+
+    QTest::keyClick(run->window(), 'q');
+    EXPECT_TRUE(run->waitForItem(u"dictionaryNoResults"_s, 3000) != nullptr) << "one letter finds nothing";
+    // The looks changed the content language: those loads end before the run does.
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+}
+
+TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
+{
+    openHomeAndLoad();
+    // The sentence view the exercises share links the words the dictionary knows.
+    GrammarRichTextModel sentence;
+    sentence.setTokens(cumle());
+    ASSERT_TRUE(sentence.html().contains(u"href=\"token:1\""_s)) << sentence.html().toStdString();
+    EXPECT_TRUE(sentence.tooltipFor(u"token:1"_s).startsWith(u"<b>ev</b>"_s)) << sentence.tooltipFor(u"token:1"_s).toStdString();
+    sentence.activate(u"token:1"_s);
+    QQuickItem *meaning = run->waitForItem(u"wordMeaningText"_s);
+    ASSERT_NE(meaning, nullptr);
+    EXPECT_TRUE(meaning->property("text").toString().startsWith(u"<b>ev</b>"_s));
+    shotInEveryLook(u"dictionary_meaning_dialog"_s);
+    closeTopPopup();
+    setLook(u"tr"_s, false);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+
+    // Opened with a word, the screen shows its matches without focusing the field.
+    run->state().navigator()->pushNamed(u"/sozluk"_s, u"Haus"_s);
+    ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 3000);
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(item(u"dictionarySearchField"_s)->hasActiveFocus());
+    EXPECT_EQ(results->property("model").toList().first().toMap().value(u"word"_s), u"Haus"_s);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+}
