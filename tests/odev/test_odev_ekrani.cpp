@@ -105,6 +105,17 @@ TEST_F(OdevEkrani, AHomeworkAnsweredToItsTargetShowsTheDialogOnceThenCloses)
     EXPECT_TRUE(textBelow(page(), u"odevBandSayi"_s).contains(u"0 / 2"_s));
     EXPECT_EQ(text(u"exerciseTitle"_s), u"Wörter im Satz"_s);
     shotInEveryLook(u"odev_soru"_s);
+    // The German sentence keeps its word order under a right-to-left interface.
+    setLook(u"ar"_s, false);
+    {
+        QList<QQuickItem *> kelimeler;
+        for (QQuickItem *c : item(u"odevCumle"_s)->childItems()) {
+            if (c->width() > 0)
+                kelimeler.append(c);
+        }
+        ASSERT_GE(kelimeler.size(), 2);
+        EXPECT_LT(kelimeler.at(0)->x(), kelimeler.at(1)->x()) << "the first word stands left of the second";
+    }
     setLook(u"de"_s, false);
 
     dogruSec();

@@ -152,6 +152,9 @@ RoutePage {
                             objectName: "odevCumle"
                             Layout.fillWidth: true
                             spacing: 4
+                            // A German sentence runs left to right in every interface language.
+                            LayoutMirroring.enabled: false
+                            LayoutMirroring.childrenInherit: true
                             Repeater {
                                 model: page.motor ? page.motor.tokenler : []
                                 delegate: Item {
