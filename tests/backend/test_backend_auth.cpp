@@ -27,7 +27,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kPassword = QStringLiteral("sicheres-passwort");
+const QString kAuthPassword = QStringLiteral("sicheres-passwort");
 
 /** Every event a client reports, in order. */
 struct EventLog
@@ -105,14 +105,14 @@ TEST_F(LocalAuth, SignUpSignOutAndSignInAgain)
     const QString email = backend_test::uniqueEmail(QStringLiteral("Flow"));
 
     const AuthResponse signedUp = await(first->auth()->signUp(
-        email, kPassword, QJsonObject{{QStringLiteral("full_name"), QStringLiteral("Ayşe Yılmaz")}}));
+        email, kAuthPassword, QJsonObject{{QStringLiteral("full_name"), QStringLiteral("Ayşe Yılmaz")}}));
     ASSERT_TRUE(signedUp.session.has_value()) << "no confirmation is asked locally";
     EXPECT_EQ(signedUp.user->email, email.toLower());
     EXPECT_FALSE(signedUp.user->isAnonymous);
     EXPECT_EQ(signedUp.user->userMetadata.value(QStringLiteral("full_name")).toString(), QStringLiteral("Ayşe Yılmaz"));
     const QString id = signedUp.user->id;
 
-    const auto again = failure(client()->auth()->signUp(email, kPassword));
+    const auto again = failure(client()->auth()->signUp(email, kAuthPassword));
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->kind(), BackendError::Kind::Auth);
     EXPECT_EQ(again->message(), QStringLiteral("User already registered"));
@@ -126,7 +126,7 @@ TEST_F(LocalAuth, SignUpSignOutAndSignInAgain)
     EXPECT_EQ(wrong->message(), QStringLiteral("Invalid login credentials"));
     EXPECT_FALSE(first->auth()->currentSession().has_value());
 
-    const AuthResponse signedIn = await(first->auth()->signInWithPassword(email, kPassword));
+    const AuthResponse signedIn = await(first->auth()->signInWithPassword(email, kAuthPassword));
     EXPECT_EQ(signedIn.user->id, id);
     EXPECT_EQ(log.kinds(), (QList<AuthChangeEvent>{AuthChangeEvent::InitialSession, AuthChangeEvent::SignedIn,
                                                    AuthChangeEvent::SignedOut, AuthChangeEvent::SignedIn}));
@@ -138,7 +138,7 @@ TEST_F(LocalAuth, AFailedSignInLeavesTheGuestAsItWas)
     await(guest->auth()->signInAnonymously());
     const AuthSession before = *guest->auth()->currentSession();
     EXPECT_TRUE(before.user.isAnonymous);
-    EXPECT_TRUE(fails(guest->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("none")), kPassword)));
+    EXPECT_TRUE(fails(guest->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("none")), kAuthPassword)));
     ASSERT_TRUE(guest->auth()->currentSession().has_value());
     EXPECT_EQ(guest->auth()->currentSession()->accessToken, before.accessToken);
     EXPECT_TRUE(guest->auth()->currentUser()->isAnonymous);
@@ -148,7 +148,7 @@ TEST_F(LocalAuth, ShortPasswordsAndTakenAddressesAreRefusedOnConversion)
 {
     auto taken = client();
     const QString takenEmail = backend_test::uniqueEmail(QStringLiteral("taken"));
-    await(taken->auth()->signUp(takenEmail, kPassword));
+    await(taken->auth()->signUp(takenEmail, kAuthPassword));
 
     auto guest = client();
     await(guest->auth()->signInAnonymously());
@@ -161,7 +161,7 @@ TEST_F(LocalAuth, ShortPasswordsAndTakenAddressesAreRefusedOnConversion)
 
     UserAttributes takenAddress;
     takenAddress.email = takenEmail.toUpper();
-    takenAddress.password = kPassword;
+    takenAddress.password = kAuthPassword;
     const auto exists = failure(guest->auth()->updateUser(takenAddress));
     ASSERT_TRUE(exists.has_value());
     EXPECT_EQ(exists->code(), QStringLiteral("email_exists"));
@@ -190,23 +190,23 @@ TEST_F(LocalAuth, PasswordsOfBlanksAreRefused)
 TEST_F(LocalAuth, AHashOfAnEarlierCostIsMadeAgainAtSignIn)
 {
     const QString email = backend_test::uniqueEmail(u"maliyet"_s);
-    await(client()->auth()->signUp(email, kPassword));
+    await(client()->auth()->signUp(email, kAuthPassword));
     const QString cost = backend_test::adminValue(u"select bcrypt_cost from auth.settings"_s);
     backend_test::adminExec(u"update auth.users set encrypted_password = extensions.crypt('%1', extensions.gen_salt('bf', 5)) "
-                            "where email = '%2'"_s.arg(kPassword, email.toLower()));
-    await(client()->auth()->signInWithPassword(email, kPassword));
+                            "where email = '%2'"_s.arg(kAuthPassword, email.toLower()));
+    await(client()->auth()->signInWithPassword(email, kAuthPassword));
     EXPECT_EQ(backend_test::adminValue(
                   u"select substring(encrypted_password from 5 for 2)::integer from auth.users where email = '%1'"_s.arg(
                       email.toLower())),
               cost);
     // The new hash still checks the same password.
-    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kPassword)));
+    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kAuthPassword)));
 }
 
 TEST_F(LocalAuth, AGuestGivingATakenAddressLearnsNoMoreThanASignUpWould)
 {
     const QString taken = backend_test::uniqueEmail(u"alinmis"_s);
-    await(client()->auth()->signUp(taken, kPassword));
+    await(client()->auth()->signUp(taken, kAuthPassword));
     auto guest = client();
     await(guest->auth()->signInAnonymously());
     const QString guestId = guest->auth()->currentUser()->id;
@@ -220,7 +220,7 @@ TEST_F(LocalAuth, AGuestGivingATakenAddressLearnsNoMoreThanASignUpWould)
         select (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.update_user('%2', '%4')) k),
                (select string_agg(k, ',' order by k) from jsonb_object_keys(auth.update_user('%3', '%4')) k),
                (select email from auth.users where id = '%1') is null;
-        rollback;)SQL"_s.arg(guestId, taken, backend_test::uniqueEmail(u"bos"_s), kPassword))
+        rollback;)SQL"_s.arg(guestId, taken, backend_test::uniqueEmail(u"bos"_s), kAuthPassword))
             .value(0);
     ASSERT_EQ(answers.size(), 3);
     EXPECT_EQ(answers[0].toStdString(), answers[1].toStdString());
@@ -231,11 +231,11 @@ TEST_F(LocalAuth, AGuestGivingATakenAddressLearnsNoMoreThanASignUpWould)
 TEST_F(LocalAuth, UnconfirmedAddressesAndTheMailsRecordedForThem)
 {
     const QString email = backend_test::uniqueEmail(QStringLiteral("unconfirmed"));
-    await(client()->auth()->signUp(email, kPassword));
+    await(client()->auth()->signUp(email, kAuthPassword));
     backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = null where email = '%1'").arg(email));
 
     auto someone = client();
-    const auto refused = failure(someone->auth()->signInWithPassword(email, kPassword));
+    const auto refused = failure(someone->auth()->signInWithPassword(email, kAuthPassword));
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->message(), QStringLiteral("Email not confirmed"));
 
@@ -260,18 +260,18 @@ TEST_F(LocalAuth, UnconfirmedAddressesAndTheMailsRecordedForThem)
 TEST_F(LocalAuth, RepeatedWrongPasswordsAreRateLimited)
 {
     const QString email = backend_test::uniqueEmail(QStringLiteral("limited"));
-    await(client()->auth()->signUp(email, kPassword));
+    await(client()->auth()->signUp(email, kAuthPassword));
     auto attacker = client();
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(fails(attacker->auth()->signInWithPassword(email, QStringLiteral("guess-%1").arg(i))));
-    const auto limited = failure(attacker->auth()->signInWithPassword(email, kPassword));
+    const auto limited = failure(attacker->auth()->signInWithPassword(email, kAuthPassword));
     ASSERT_TRUE(limited.has_value());
     EXPECT_EQ(limited->message(), QStringLiteral("Request rate limit reached"));
 
     // The limit is the attacker's: the owner's own client still signs in, and the
     // attacker's other guesses are still checked.
-    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kPassword)));
-    const auto other = failure(attacker->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("other")), kPassword));
+    EXPECT_NO_THROW(await(client()->auth()->signInWithPassword(email, kAuthPassword)));
+    const auto other = failure(attacker->auth()->signInWithPassword(backend_test::uniqueEmail(QStringLiteral("other")), kAuthPassword));
     ASSERT_TRUE(other.has_value());
     EXPECT_EQ(other->code(), QStringLiteral("invalid_credentials"));
 
@@ -279,18 +279,18 @@ TEST_F(LocalAuth, RepeatedWrongPasswordsAreRateLimited)
     backend_test::adminExec(QStringLiteral("update auth.failed_sign_ins set created_at = created_at - interval '5 minutes' "
                                            "where email = '%1'")
                                 .arg(email.toLower()));
-    EXPECT_NO_THROW(await(attacker->auth()->signInWithPassword(email, kPassword)));
+    EXPECT_NO_THROW(await(attacker->auth()->signInWithPassword(email, kAuthPassword)));
 }
 
 TEST_F(LocalAuth, OneClientGuessingManyAddressesIsLimited)
 {
     LocalPgTransport sprayer(backend_test::databaseUrl(), backend_test::storageRoot());
     for (int i = 0; i < 100; ++i) {
-        const auto refused = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kPassword));
+        const auto refused = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kAuthPassword));
         ASSERT_TRUE(refused.has_value());
         ASSERT_EQ(refused->code(), QStringLiteral("invalid_credentials")) << i;
     }
-    const auto limited = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kPassword));
+    const auto limited = failure(sprayer.signInWithPassword(backend_test::uniqueEmail(QStringLiteral("spray")), kAuthPassword));
     ASSERT_TRUE(limited.has_value());
     EXPECT_EQ(limited->status(), 429);
 }
@@ -299,10 +299,10 @@ TEST_F(LocalAuth, SignUpsAndGuestSignInsArePerClientLimited)
 {
     LocalPgTransport busy(backend_test::databaseUrl(), backend_test::storageRoot());
     for (int i = 0; i < 30; ++i) {
-        EXPECT_NO_THROW(await(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kPassword, {}))) << i;
+        EXPECT_NO_THROW(await(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kAuthPassword, {}))) << i;
         EXPECT_NO_THROW(await(busy.signInAnonymously({}))) << i;
     }
-    const auto signUp = failure(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kPassword, {}));
+    const auto signUp = failure(busy.signUp(backend_test::uniqueEmail(QStringLiteral("many")), kAuthPassword, {}));
     ASSERT_TRUE(signUp.has_value());
     EXPECT_EQ(signUp->status(), 429);
     const auto guest = failure(busy.signInAnonymously({}));
@@ -338,7 +338,7 @@ TEST_F(LocalAuth, PasswordsLongerThanBcryptReadsAreRefused)
         }
     }
     auto alice = client();
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("long")), kPassword));
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("long")), kAuthPassword));
     UserAttributes change;
     change.password = QString(73, u'b');
     const auto refused = failure(alice->auth()->updateUser(change));
@@ -346,7 +346,7 @@ TEST_F(LocalAuth, PasswordsLongerThanBcryptReadsAreRefused)
     EXPECT_EQ(refused->code(), QStringLiteral("weak_password"));
 
     // User metadata is kept small too.
-    const auto bulky = failure(client()->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("bulky")), kPassword,
+    const auto bulky = failure(client()->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("bulky")), kAuthPassword,
                                                         QJsonObject{{QStringLiteral("full_name"), QString(20000, u'x')}}));
     ASSERT_TRUE(bulky.has_value());
     EXPECT_EQ(bulky->code(), QStringLiteral("validation_failed"));
@@ -356,9 +356,9 @@ TEST_F(LocalAuth, ANewPasswordEndsTheOtherSessions)
 {
     const QString email = backend_test::uniqueEmail(QStringLiteral("others"));
     auto here = client();
-    await(here->auth()->signUp(email, kPassword));
+    await(here->auth()->signUp(email, kAuthPassword));
     auto elsewhere = client();
-    await(elsewhere->auth()->signInWithPassword(email, kPassword));
+    await(elsewhere->auth()->signInWithPassword(email, kAuthPassword));
     EXPECT_NO_THROW(ownNotes(*elsewhere));
 
     UserAttributes change;
@@ -373,7 +373,7 @@ TEST_F(LocalAuth, ANewPasswordEndsTheOtherSessions)
 TEST_F(LocalAuth, AddressAndPasswordChangesNeedTheCurrentPasswordOrARecentSignIn)
 {
     auto alice = client();
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("reauth")), kPassword));
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("reauth")), kAuthPassword));
     const QString id = alice->auth()->currentUser()->id;
     // The sign-in of this session was long ago (a stolen session, say).
     backend_test::adminExec(QStringLiteral("update auth.sessions set created_at = now() - interval '1 hour' where user_id = '%1'").arg(id));
@@ -391,7 +391,7 @@ TEST_F(LocalAuth, AddressAndPasswordChangesNeedTheCurrentPasswordOrARecentSignIn
         {"new password alone", std::nullopt, QStringLiteral("anderes-passwort"), std::nullopt, "reauthentication_needed"},
         {"new address alone", newAddress, std::nullopt, std::nullopt, "reauthentication_needed"},
         {"wrong current password", std::nullopt, QStringLiteral("anderes-passwort"), QStringLiteral("geraten"), "reauthentication_not_valid"},
-        {"right current password", newAddress, QStringLiteral("anderes-passwort"), kPassword, nullptr},
+        {"right current password", newAddress, QStringLiteral("anderes-passwort"), kAuthPassword, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +420,7 @@ TEST_F(LocalAuth, AddressAndPasswordChangesNeedTheCurrentPasswordOrARecentSignIn
                                 .arg(guest->auth()->currentUser()->id));
     UserAttributes conversion;
     conversion.email = backend_test::uniqueEmail(QStringLiteral("reauth-guest"));
-    conversion.password = kPassword;
+    conversion.password = kAuthPassword;
     EXPECT_FALSE(await(guest->auth()->updateUser(conversion)).isAnonymous);
 }
 
@@ -432,7 +432,7 @@ TEST_F(LocalAuth, RefreshTokensExpireWhenIdleAndARetryWithinSecondsIsAnswered)
     const auto works = [&](const QString &accessToken) { return !fails(transport.table(read, accessToken)); };
 
     auto alice = client();
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("retry")), kPassword));
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("retry")), kAuthPassword));
     const QString first = alice->auth()->currentSession()->refreshToken;
     const QJsonObject renewed = await(transport.refreshSession(first));
     // The answer was lost on the way; the client tries again with the same token.
@@ -454,7 +454,7 @@ TEST_F(LocalAuth, RefreshTokensExpireWhenIdleAndARetryWithinSecondsIsAnswered)
 
     // A refresh token unused for 30 days has expired, and its session with it.
     auto bob = client();
-    await(bob->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("idle")), kPassword));
+    await(bob->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("idle")), kAuthPassword));
     const AuthSession session = *bob->auth()->currentSession();
     backend_test::adminExec(QStringLiteral("update auth.refresh_tokens set created_at = now() - interval '30 days 1 minute' "
                                            "where session_id in (select id from auth.sessions where user_id = '%1')")
@@ -468,7 +468,7 @@ TEST_F(LocalAuth, RefreshTokensExpireWhenIdleAndARetryWithinSecondsIsAnswered)
 TEST_F(LocalAuth, RecoveryResendAndSignUpAnswerAlikeWhetherAnAddressHasAnAccountOrNot)
 {
     const QString known = backend_test::uniqueEmail(QStringLiteral("known"));
-    await(client()->auth()->signUp(known, kPassword));
+    await(client()->auth()->signUp(known, kAuthPassword));
     const QString unknown = backend_test::uniqueEmail(QStringLiteral("unknown"));
     auto someone = client();
     // The same answers, the limit included, for both.
@@ -489,7 +489,7 @@ TEST_F(LocalAuth, RecoveryResendAndSignUpAnswerAlikeWhetherAnAddressHasAnAccount
     // With confirmation mails, a sign-up with a taken address looks like a new one.
     // (Settings are shared by every test: they change only inside this transaction.)
     const QString taken = backend_test::uniqueEmail(QStringLiteral("taken"));
-    await(client()->auth()->signUp(taken, kPassword));
+    await(client()->auth()->signUp(taken, kAuthPassword));
     const QString fresh = backend_test::uniqueEmail(QStringLiteral("fresh"));
     const QStringList answers = backend_test::adminRows(QStringLiteral(R"SQL(
         begin;
@@ -513,7 +513,7 @@ TEST_F(LocalAuth, TheSessionSurvivesARestartAndIsRenewedWhenItHasExpired)
     {
         PreferenceStore preferences(path);
         auto first = client(&preferences);
-        await(first->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("restart")), kPassword));
+        await(first->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("restart")), kAuthPassword));
         id = first->auth()->currentUser()->id;
         await(first->from(QStringLiteral("auth_test_notes")).insert(QJsonObject{{QStringLiteral("body"), QStringLiteral("kept")}}).execute());
         EXPECT_TRUE(preferences.value(QString::fromLatin1(AuthClient::kSessionKey)).isObject());
@@ -561,7 +561,7 @@ TEST_F(LocalAuth, TheSessionSurvivesARestartAndIsRenewedWhenItHasExpired)
 TEST_F(LocalAuth, ConcurrentRenewalsShareOne)
 {
     auto alice = client();
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("renew")), kPassword));
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("renew")), kAuthPassword));
     const QString before = alice->auth()->currentSession()->accessToken;
     await(alice->from(QStringLiteral("auth_test_notes")).insert(QJsonObject{{QStringLiteral("body"), QStringLiteral("x")}}).execute());
     // Renewal is single-flight: two callers at once share one renewal, so the
@@ -580,7 +580,7 @@ TEST_F(LocalAuth, ASessionEndedElsewhereEndsHereOnRenewal)
     auto alice = client();
     EventLog log;
     log.attach(alice->auth());
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("ended")), kPassword));
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("ended")), kAuthPassword));
     backend_test::adminExec(QStringLiteral("delete from auth.sessions where user_id = '%1'").arg(alice->auth()->currentUser()->id));
     const auto refused = failure(alice->auth()->refreshSession());
     ASSERT_TRUE(refused.has_value());
@@ -592,7 +592,7 @@ TEST_F(LocalAuth, ASessionEndedElsewhereEndsHereOnRenewal)
 TEST_F(LocalAuth, UpdatesAreReportedAndMetadataMerged)
 {
     auto alice = client();
-    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("update")), kPassword,
+    await(alice->auth()->signUp(backend_test::uniqueEmail(QStringLiteral("update")), kAuthPassword,
                                 QJsonObject{{QStringLiteral("full_name"), QStringLiteral("A")}, {QStringLiteral("lang"), QStringLiteral("tr")}}));
     EventLog log;
     log.attach(alice->auth());
@@ -720,7 +720,7 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
     auto app = client();
     EventLog log;
     log.attach(app->auth());
-    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kPassword));
+    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kAuthPassword));
 
     // The token expires within the renewal margin: it is renewed at once,
     // with the refresh token it came with.
@@ -749,7 +749,7 @@ TEST_F(HostedAuth, SignOutKeepsTheSessionWhenTheServiceCannotBeReached)
         return CannedResponse::json(200, sessionJson(QStringLiteral("t"), QStringLiteral("r"), 4102444800));
     });
     auto app = client();
-    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kPassword));
+    await(app->auth()->signInWithPassword(QStringLiteral("ada@example.com"), kAuthPassword));
     EXPECT_TRUE(fails(app->auth()->signOut()));
     EXPECT_TRUE(app->auth()->currentSession().has_value());
 

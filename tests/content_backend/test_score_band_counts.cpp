@@ -22,15 +22,15 @@ using testing_support::await;
 
 namespace {
 
-struct Session
+struct BandSession
 {
     std::unique_ptr<BackendClient> client;
     QString userId;
 };
 
-Session member(const QString &tag)
+BandSession member(const QString &tag)
 {
-    Session s{backend_test::localClient(), {}};
+    BandSession s{backend_test::localClient(), {}};
     await(s.client->initialize());
     await(s.client->auth()->signUp(backend_test::uniqueEmail(tag), u"bant-sifre-123"_s));
     s.userId = s.client->auth()->currentUser()->id;
@@ -129,7 +129,7 @@ protected:
 TEST_P(ScoreBandCounts, TheCountsFollowTheirDefinitionAsAnswersMoveWordsAcrossTheRateAndTheBands)
 {
     const Exercise &e = GetParam();
-    const Session alice = member(u"bant-sayim"_s);
+    const BandSession alice = member(u"bant-sayim"_s);
     const QString uid = alice.userId;
     addWords(u"XBANT"_s, 400001, 320);
     addWords(u"XBANTB"_s, 400401, 40);
@@ -301,7 +301,7 @@ TEST(ScoreBandCountsConcurrently, TwoSessionsAnsweringAtOnceLoseNothing)
 {
     REQUIRE_TEST_DATABASE();
     const Exercise &e = kExercises.first();
-    const Session alice = member(u"bant-eszamanli"_s);
+    const BandSession alice = member(u"bant-eszamanli"_s);
     const QString uid = alice.userId;
     addWords(u"XBANTK"_s, 401001, 200);
     QString sql;

@@ -25,7 +25,7 @@ int adminInt(const QString &sql)
     return backend_test::adminValue(sql).toInt();
 }
 
-QStringList metinler(const QList<KelimeToken> &list)
+QStringList tokenMetinleri(const QList<KelimeToken> &list)
 {
     QStringList out;
     for (const KelimeToken &t : list)
@@ -90,7 +90,7 @@ TEST_F(CumleProvider, MemberScoresStatisticsAndHistory)
     EXPECT_FALSE(p->misafir());
     EXPECT_EQ(p->soru()->duzey, u"B1"_s);
     EXPECT_FALSE(p->ddCeviri().isEmpty()) << "the sentence's translation in the content language";
-    EXPECT_NE(metinler(p->kelimeBankasi()), metinler(p->soru()->karistirilabilirKelimeler()));
+    EXPECT_NE(tokenMetinleri(p->kelimeBankasi()), tokenMetinleri(p->soru()->karistirilabilirKelimeler()));
 
     // a word still in the bank: nothing is checked
     p->kelimeEkle(p->kelimeBankasi().first());

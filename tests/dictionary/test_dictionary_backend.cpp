@@ -21,9 +21,9 @@ using testing_support::await;
 
 namespace {
 
-struct Installation
+struct BackendInstallation
 {
-    explicit Installation(BackendClient *client)
+    explicit BackendInstallation(BackendClient *client)
         : prefs(home.filePath(u"preferences.json"_s))
         , secure(home.filePath(u"secure.json"_s), SecureStore::Backend::File)
     {
@@ -52,7 +52,7 @@ TEST(DictionaryOnTheLocalBackend, AMemberDownloadsThePublishedDictionaryOfEachLa
     auto client = backend_test::localClient();
     await(client->initialize());
     await(client->auth()->signUp(backend_test::uniqueEmail(u"sozluk"_s), u"sozluk-sifre-123"_s));
-    Installation app(client.get());
+    BackendInstallation app(client.get());
     DictionaryProvider provider(app.service.get(), [] { return u"tr"_s; });
 
     testing_support::LogCapture log;
@@ -84,7 +84,7 @@ TEST(DictionaryOnTheLocalBackend, AGuestGetsNoLinkAndAnEmptyBox)
     auto client = backend_test::localClient();
     await(client->initialize());
     await(client->auth()->signInAnonymously());
-    Installation app(client.get());
+    BackendInstallation app(client.get());
     DictionaryProvider provider(app.service.get(), [] { return u"tr"_s; });
     testing_support::LogCapture log;
     await(provider.loadDictionary(u"tr"_s));

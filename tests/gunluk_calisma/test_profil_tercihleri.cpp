@@ -22,7 +22,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"tercih-sifre-123"_s;
+const QString kTercihPassword = u"tercih-sifre-123"_s;
 
 QString preferencesOf(const QString &userId)
 {
@@ -47,7 +47,7 @@ protected:
     {
         auto client = backend_test::localClient();
         await(client->initialize());
-        await(client->auth()->signUp(email, kPassword));
+        await(client->auth()->signUp(email, kTercihPassword));
         return client;
     }
 
@@ -55,7 +55,7 @@ protected:
     {
         auto client = backend_test::localClient();
         await(client->initialize());
-        await(client->auth()->signInWithPassword(email, kPassword));
+        await(client->auth()->signInWithPassword(email, kTercihPassword));
         return client;
     }
 
@@ -230,7 +230,7 @@ TEST_F(ProfilTercihleriTest, AGuestThatBecomesAnAccountKeepsWhatItSetOnThisDevic
 
     UserAttributes account;
     account.email = backend_test::uniqueEmail(u"converted"_s);
-    account.password = kPassword;
+    account.password = kTercihPassword;
     await(client->auth()->updateUser(account));
     ASSERT_FALSE(client->auth()->currentUser()->isAnonymous);
     // The account's own choice made after the conversion wins over the device copy.

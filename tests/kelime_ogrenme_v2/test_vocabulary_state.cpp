@@ -24,7 +24,7 @@ using testing_support::await;
 
 namespace {
 
-QSet<QString> set(std::initializer_list<const char *> items)
+QSet<QString> stringSet(std::initializer_list<const char *> items)
 {
     QSet<QString> out;
     for (const char *i : items)
@@ -66,8 +66,8 @@ TEST(VocabularySettings, FirstStartGivesTheDefaults)
     EXPECT_EQ(p.seciliCumlePreset(), CumleTuruPreset::baslangic);
     EXPECT_EQ(p.seciliTempuslar(), (QList<int>{0, 1}));
     EXPECT_EQ(p.seciliStrukturler(), (QList<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(p.extrasBlacklist(), set({"M", "P", "T", "V", "Z", "G", "R", "X"}));
-    EXPECT_EQ(p.seciliPrateritumTurleri(), set({"seinhaben"}));
+    EXPECT_EQ(p.extrasBlacklist(), stringSet({"M", "P", "T", "V", "Z", "G", "R", "X"}));
+    EXPECT_EQ(p.seciliPrateritumTurleri(), stringSet({"seinhaben"}));
     EXPECT_TRUE(p.cevaplamaCoktanSecme());
     EXPECT_TRUE(p.altSiksizMod());
     EXPECT_EQ(p.cevaplamaKodu(), u"m2"_s);
@@ -104,7 +104,7 @@ TEST(VocabularySettings, StoredValuesAreReadByNameWithTheirFallbacks)
         {{{u"kelime_ogrenme_v2_cumle_turu_preset"_s, u"orta"_s}},
          [](auto &p) {
              return p.seciliCumlePreset() == CumleTuruPreset::orta
-                 && p.seciliPrateritumTurleri() == set({"tumu", "seinhaben", "modal"});
+                 && p.seciliPrateritumTurleri() == stringSet({"tumu", "seinhaben", "modal"});
          },
          "preset"},
         {{{u"kelime_ogrenme_v2_cumle_turu_preset"_s, u"serbest"_s}},
@@ -177,7 +177,7 @@ TEST(VocabularyPresets, ManualTenseChangeTurnsThePresetFreeAndClearsTheSession)
     EXPECT_EQ(h.p->seciliCumlePreset(), CumleTuruPreset::serbest);
     EXPECT_TRUE(h.p->extrasBlacklist().isEmpty());
     EXPECT_EQ(h.p->seciliStrukturler(), (QList<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(h.p->seciliPrateritumTurleri(), set({"seinhaben", "modal"}));
+    EXPECT_EQ(h.p->seciliPrateritumTurleri(), stringSet({"seinhaben", "modal"}));
     EXPECT_EQ(h.p->seciliTempuslar(), QList<int>{0});
     EXPECT_EQ(h.p->filtreNesli(), nesil + 1);
     EXPECT_TRUE(h.p->cevapGecmisi().isEmpty());
@@ -193,7 +193,7 @@ TEST(VocabularyPresets, PreteritumKindsMoveTensePreteritum)
     h.p->updateSeciliTempuslar({0});
     h.p->togglePrateritumTur(u"modal"_s);
     EXPECT_EQ(h.p->seciliTempuslar(), (QList<int>{0, 1}));
-    EXPECT_EQ(h.p->seciliPrateritumTurleri(), set({"modal"}));
+    EXPECT_EQ(h.p->seciliPrateritumTurleri(), stringSet({"modal"}));
     h.p->togglePrateritumTur(u"modal"_s);
     EXPECT_EQ(h.p->seciliTempuslar(), QList<int>{0});
     EXPECT_TRUE(h.p->seciliPrateritumTurleri().isEmpty());
@@ -202,7 +202,7 @@ TEST(VocabularyPresets, PreteritumKindsMoveTensePreteritum)
     Holder g;
     g.p->updateCumlePreset(CumleTuruPreset::temel);
     g.p->togglePrateritumTur(u"modal"_s);
-    EXPECT_EQ(g.p->seciliPrateritumTurleri(), set({"seinhaben"}));
+    EXPECT_EQ(g.p->seciliPrateritumTurleri(), stringSet({"seinhaben"}));
     EXPECT_TRUE(g.p->seciliTempuslar().contains(1));
     EXPECT_EQ(g.p->seciliCumlePreset(), CumleTuruPreset::serbest);
 }
@@ -214,7 +214,7 @@ TEST(VocabularyPresets, RecommendationAndItsSets)
     EXPECT_EQ(h.p->onerilenPresetHesapla({u"A1"_s, u"B1"_s}), CumleTuruPreset::orta);
     h.p->updateCumlePreset(CumleTuruPreset::orta);
     const cumle_turu_preset::OnerilenSet s = h.p->onerilenSetHesapla();
-    EXPECT_EQ(s.prateritumTurleri, set({"tumu"}));
+    EXPECT_EQ(s.prateritumTurleri, stringSet({"tumu"}));
     EXPECT_EQ(s.struktur, (QList<int>{0, 1, 2, 3, 4, 5, 6}));
     h.p->updateCumlePreset(CumleTuruPreset::serbest);
     EXPECT_TRUE(h.p->onerilenSetHesapla().tempus.isEmpty());

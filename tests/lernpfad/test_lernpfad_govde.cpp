@@ -100,7 +100,7 @@ TEST(LernpfadGovdeKurallar, StepTypesHaveTheirIconsAndThemeColours)
 }
 
 /** Runs SQL as the owner on \a url; the first value of the first row (empty for none). */
-QString sql(const QString &url, const QString &text)
+QString govdeSql(const QString &url, const QString &text)
 {
     const QList<QStringList> rows = backend_test::adminRows(text, url);
     return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first();
@@ -153,8 +153,8 @@ protected:
         s_hazir = s_hata.empty();
         if (!s_hazir)
             return;
-        sql(s_admin, u"update auth.settings set bcrypt_cost = 4"_s);
-        sql(s_admin, QString::fromUtf8(kYol));
+        govdeSql(s_admin, u"update auth.settings set bcrypt_cost = 4"_s);
+        govdeSql(s_admin, QString::fromUtf8(kYol));
     }
 
     static void TearDownTestSuite()
@@ -171,8 +171,8 @@ protected:
         await(client->initialize());
         await(client->auth()->signUp(backend_test::uniqueEmail(u"lpgovde"_s), u"lernpfad-sifre-1"_s));
         userId = client->auth()->currentUser()->id;
-        sql(s_admin, u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(userId));
-        sql(s_admin, u"insert into kurs_enrollment (kurs_id, schueler_id) values "
+        govdeSql(s_admin, u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(userId));
+        govdeSql(s_admin, u"insert into kurs_enrollment (kurs_id, schueler_id) values "
                      "('00000000-0000-0000-0000-00000000c001', '%1')"_s.arg(userId));
         provider = std::make_unique<LernpfadProvider>(nullptr, client.get());
         // No statistics table behind the list shares here: each list step reads 0.25 known.
@@ -183,7 +183,7 @@ protected:
     void tamamla(std::initializer_list<int> adimlar)
     {
         for (int n : adimlar)
-            sql(s_admin, u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) values ('%1', '%2', 'tamam', 20)"_s
+            govdeSql(s_admin, u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) values ('%1', '%2', 'tamam', 20)"_s
                              .arg(userId, adimNo(n)));
     }
 
@@ -317,9 +317,9 @@ TEST_F(LernpfadGovdeTest, ActiveStepInALaterBlockOpensThatTab)
 TEST_F(LernpfadGovdeTest, FailingStepReadEndsInTheErrorStateAndTheRetryLoads)
 {
     // The steps cannot be read: the load ends in the error state, not in an endless spinner.
-    sql(s_admin, u"revoke select on public.lernpfad_adim from authenticated"_s);
+    govdeSql(s_admin, u"revoke select on public.lernpfad_adim from authenticated"_s);
     await(provider->yukle());
-    sql(s_admin, u"grant select on public.lernpfad_adim to authenticated"_s);
+    govdeSql(s_admin, u"grant select on public.lernpfad_adim to authenticated"_s);
     EXPECT_EQ(kontrol->durum(), u"hata"_s);
     EXPECT_FALSE(provider->yukleniyor());
 
@@ -328,9 +328,9 @@ TEST_F(LernpfadGovdeTest, FailingStepReadEndsInTheErrorStateAndTheRetryLoads)
     EXPECT_EQ(kontrol->durum(), u"sekmeler"_s) << provider->hataMetni().toStdString();
 
     // With steps held, a failing reload keeps the tabs with the data held.
-    sql(s_admin, u"revoke select on public.lernpfad_adim from authenticated"_s);
+    govdeSql(s_admin, u"revoke select on public.lernpfad_adim from authenticated"_s);
     await(kontrol->yenileGorevi());
-    sql(s_admin, u"grant select on public.lernpfad_adim to authenticated"_s);
+    govdeSql(s_admin, u"grant select on public.lernpfad_adim to authenticated"_s);
     EXPECT_EQ(kontrol->durum(), u"sekmeler"_s);
     EXPECT_FALSE(kontrol->satirlar(u"A1"_s, false).isEmpty());
 }
@@ -338,7 +338,7 @@ TEST_F(LernpfadGovdeTest, FailingStepReadEndsInTheErrorStateAndTheRetryLoads)
 TEST_F(LernpfadGovdeTest, PathWithoutStepsSaysSo)
 {
     // A member of no course on a database without a general path has no path.
-    sql(s_admin, u"delete from kurs_enrollment where schueler_id = '%1'"_s.arg(userId));
+    govdeSql(s_admin, u"delete from kurs_enrollment where schueler_id = '%1'"_s.arg(userId));
     await(provider->yukle());
     EXPECT_EQ(kontrol->durum(), u"yolYok"_s);
     EXPECT_TRUE(kontrol->bloklar().isEmpty());

@@ -11,7 +11,7 @@ using testing_support::await;
 
 namespace {
 
-unsigned modeOf(const QString &path)
+unsigned fileModeOf(const QString &path)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
@@ -29,7 +29,7 @@ TEST(SecureStore, FileFallbackIsUserOnlyAndKeepsEachKey)
 
     EXPECT_EQ(await(store.read(QStringLiteral("remembered_email"))), std::nullopt);
     await(store.write(QStringLiteral("remembered_email"), QStringLiteral("ayşe@example.org")));
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(fileModeOf(path), 0600u);
     await(store.write(QStringLiteral("hive_key"), QStringLiteral("c2VjcmV0")));
     await(store.write(QStringLiteral("remembered_email"), QStringLiteral("new@example.org")));
 
@@ -40,7 +40,7 @@ TEST(SecureStore, FileFallbackIsUserOnlyAndKeepsEachKey)
     await(store.remove(QStringLiteral("remembered_password")));
     EXPECT_EQ(await(store.read(QStringLiteral("remembered_email"))), std::nullopt);
     EXPECT_EQ(await(store.read(QStringLiteral("hive_key"))), QStringLiteral("c2VjcmV0"));
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(fileModeOf(path), 0600u);
 
     // A second store on the same file sees what the first wrote.
     SecureStore reopened(path, SecureStore::Backend::File);
@@ -59,7 +59,7 @@ TEST(SecureStore, LoosenedFileIsClosedAgainAndDamagedFileIsAnError)
     ::chmod(QFile::encodeName(path).constData(), 0644);
     SecureStore store(path, SecureStore::Backend::File);
     EXPECT_EQ(await(store.read(QStringLiteral("hive_key"))), QStringLiteral("k"));
-    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(fileModeOf(path), 0600u);
 
     {
         QFile file(path);

@@ -24,7 +24,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = QStringLiteral("gizli-sifre-123");
+const QString kProfilePassword = QStringLiteral("gizli-sifre-123");
 
 QString uniqueName(const QString &stem)
 {
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_DATABASE();
-        member = backend_test::signedUpMember(QStringLiteral("profil"), kPassword);
+        member = backend_test::signedUpMember(QStringLiteral("profil"), kProfilePassword);
         appServices().backend = member.client.get();
         provider = std::make_unique<ProfileProvider>(member.client.get(), nullptr, [this] { return now; });
     }
@@ -143,7 +143,7 @@ TEST_F(ProfileBackend, SaveWritesTheBuffersAndTheUserNameRulesHold)
 TEST_F(ProfileBackend, RefusedNamesAndAddressesSayWhy)
 {
     const QString taken = uniqueName(QStringLiteral("vergeben"));
-    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("andere"), kPassword);
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("andere"), kProfilePassword);
     backend_test::adminExec(QStringLiteral("update kullanicilar set kullanici_adi = '%1' where id = '%2'").arg(taken, other.id));
     await(provider->loadProfile());
 
@@ -212,7 +212,7 @@ TEST_F(ProfileBackend, APictureIsStoredUnderTheLearnersFolderAndShown)
               QStringLiteral("image/PNG"));
 
     // Nobody writes into another learner's folder, and a guest writes no picture at all.
-    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("fremd"), kPassword);
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("fremd"), kProfilePassword);
     FileOptions options;
     options.contentType = QStringLiteral("image/png");
     EXPECT_TRUE(backend_test::refusal(other.client->storage().from(QStringLiteral("avatars"))
@@ -269,7 +269,7 @@ TEST_F(ProfileBackend, DeletionLeavesNoRowOfTheLearner)
     EXPECT_EQ(rowsNaming(member.id), QStringList()) << "rows of the deleted learner remain";
 
     // Another learner's rows stay.
-    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("bleibt"), kPassword);
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("bleibt"), kProfilePassword);
     EXPECT_FALSE(rowsNaming(other.id).isEmpty());
 }
 

@@ -19,7 +19,7 @@ using testing_support::await;
 
 namespace {
 
-QJsonObject json(const QString &text)
+QJsonObject jsonOf(const QString &text)
 {
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
@@ -62,7 +62,7 @@ TEST(KelimeKaynagi, TheAppliedCriterionGivesTheReasonOnlyForTheFourCriteria)
 
 TEST(StageRecords, AVocabularyStageReadsEveryFieldAndTruncatesNumbers)
 {
-    const ModCAsama stage = ModCAsama::fromRpc(json(uR"({"asama_id": 14.9, "blok": "B1", "blok_sirasi": 1,
+    const ModCAsama stage = ModCAsama::fromRpc(jsonOf(uR"({"asama_id": 14.9, "blok": "B1", "blok_sirasi": 1,
         "seviye": "B1", "kelime_turleri": ["NOUN", 3], "tempuslar": [0, 2.7], "strukturler": null,
         "extras_blacklist": ["X"], "goethe_b1_list": [1], "cevaplama_modu": "m2", "gecis_yuzdesi": 80.5})"_s));
     EXPECT_EQ(stage.asamaId, 14);
@@ -81,9 +81,9 @@ TEST(StageRecords, AVocabularyStageReadsEveryFieldAndTruncatesNumbers)
 
 TEST(StageRecords, AMissingOrMistypedRequiredValueIsRefused)
 {
-    const QJsonObject stage = json(uR"({"asama_id": 1, "blok": "A1", "blok_sirasi": 1, "seviye": "A1",
+    const QJsonObject stage = jsonOf(uR"({"asama_id": 1, "blok": "A1", "blok_sirasi": 1, "seviye": "A1",
         "cevaplama_modu": "c", "kelime_sayisi_min": 3, "kelime_sayisi_max": 5})"_s);
-    const QJsonObject mastery = json(uR"({"havuz_toplam": 40, "ustalasildi": 30, "ustalasildi_yuzde": 75.0,
+    const QJsonObject mastery = jsonOf(uR"({"havuz_toplam": 40, "ustalasildi": 30, "ustalasildi_yuzde": 75.0,
         "gecis_yuzdesi": 70, "gecis_basari": true})"_s);
     struct Case
     {
@@ -140,7 +140,7 @@ TEST(StageRecords, AMissingOrMistypedRequiredValueIsRefused)
 
 TEST(StageRecords, OptionalValuesOfTheSentenceExercisesTakeTheirDefaults)
 {
-    const QJsonObject row = json(uR"({"asama_id": 2, "blok": "A1", "blok_sirasi": 2, "seviye": "A1",
+    const QJsonObject row = jsonOf(uR"({"asama_id": 2, "blok": "A1", "blok_sirasi": 2, "seviye": "A1",
         "tempuslar": null, "cevaplama_modu": null, "aciklama": null, "roller": ["sb", "fi"],
         "kelime_sayisi_min": 3, "kelime_sayisi_max": 6, "strukturler": ["AS", "VN"]})"_s);
     const TempusModCAsama tempus = TempusModCAsama::fromRpc(row);
@@ -154,7 +154,7 @@ TEST(StageRecords, OptionalValuesOfTheSentenceExercisesTakeTheirDefaults)
     EXPECT_EQ(cumle.strukturler, (QStringList{u"AS"_s, u"VN"_s}));
     EXPECT_EQ(cumle.kelimeSayisiMax, 6);
 
-    const ModCTirmanis climb = ModCTirmanis::fromRpc(json(uR"({"baslangic_asama": 3, "ulasilan_asama": 5,
+    const ModCTirmanis climb = ModCTirmanis::fromRpc(jsonOf(uR"({"baslangic_asama": 3, "ulasilan_asama": 5,
         "gecilen_asamalar": [3, 4], "gecilen_yuzdeler": [81.5, 90], "havuz_toplam": 12, "ustalasildi": 2,
         "ustalasildi_yuzde": 16.7, "gecis_yuzdesi": 70, "gecis_basari": false})"_s));
     EXPECT_EQ(climb.gecilenAsamalar, (QList<int>{3, 4}));

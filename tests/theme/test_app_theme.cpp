@@ -21,7 +21,7 @@ QString hex(QRgb v)
     return QString::number(v, 16);
 }
 
-struct RoleCase
+struct ThemeRoleCase
 {
     const char *role;
     QColor ColorScheme::*member;
@@ -31,7 +31,7 @@ struct RoleCase
 
 // The overridden roles, then generated roles that keep the reference
 // algorithm's values for the seed.
-const RoleCase kThemeRoles[] = {
+const ThemeRoleCase kThemeRoles[] = {
     {"primary", &ColorScheme::primary, 0xFF22D3EE, 0xFF22D3EE},
     {"onPrimary", &ColorScheme::onPrimary, 0xFF05202A, 0xFF000000},
     {"secondary", &ColorScheme::secondary, 0xFF424242, 0xFFBDBDBD},
@@ -61,7 +61,7 @@ TEST(AppTheme, SchemeHasTheOverridesOverTheGeneratedRoles)
     const AppTheme dark = AppTheme::darkTheme();
     EXPECT_FALSE(light.dark);
     EXPECT_TRUE(dark.dark);
-    for (const RoleCase &c : kThemeRoles) {
+    for (const ThemeRoleCase &c : kThemeRoles) {
         EXPECT_EQ(hex(light.scheme.*c.member), hex(c.light)) << "light " << c.role;
         EXPECT_EQ(hex(dark.scheme.*c.member), hex(c.dark)) << "dark " << c.role;
     }

@@ -20,7 +20,7 @@ struct Pair
     double minimum;
 };
 
-QString hex(const QColor &c)
+QString colorHex(const QColor &c)
 {
     return c.name(QColor::HexArgb);
 }
@@ -29,8 +29,8 @@ void expectReadable(const char *theme, const std::vector<Pair> &pairs)
 {
     for (const Pair &p : pairs) {
         const double ratio = color_contrast::ratio(p.foreground, p.background);
-        EXPECT_GE(ratio, p.minimum) << theme << ": " << p.name << " — " << hex(p.foreground).toStdString() << " on "
-                                    << hex(p.background).toStdString() << " reads at " << ratio << ":1";
+        EXPECT_GE(ratio, p.minimum) << theme << ": " << p.name << " — " << colorHex(p.foreground).toStdString() << " on "
+                                    << colorHex(p.background).toStdString() << " reads at " << ratio << ":1";
     }
 }
 
@@ -51,7 +51,7 @@ TEST(Contrast, RatiosFollowTheGuidelinesFormula)
     };
     for (const auto &c : cases) {
         EXPECT_NEAR(color_contrast::ratio(QColor::fromRgba(c.a), QColor::fromRgba(c.b)), c.expected, 0.03)
-            << hex(QColor::fromRgba(c.a)).toStdString();
+            << colorHex(QColor::fromRgba(c.a)).toStdString();
     }
     EXPECT_NEAR(color_contrast::ratio(QColor::fromRgba(0xFFFFFFFF), QColor::fromRgba(0xFF22D3EE)), 1.81, 0.02)
         << "between opaque colours the ratio does not depend on which is in front";
@@ -189,7 +189,7 @@ TEST(Contrast, ReadableToneKeepsTheHueAndOnlyChangesWhatFallsShort)
         const QColor colour = QColor::fromRgba(c.colour);
         const QColor background = QColor::fromRgba(c.background);
         const QColor tone = color_contrast::readableTone(colour, background);
-        SCOPED_TRACE(hex(colour).toStdString() + " on " + hex(background).toStdString());
+        SCOPED_TRACE(colorHex(colour).toStdString() + " on " + colorHex(background).toStdString());
         EXPECT_GE(color_contrast::ratio(tone, background), color_contrast::kText);
         EXPECT_EQ(tone != colour, c.changes);
         EXPECT_NEAR(tone.hslHueF(), colour.hslHueF(), 0.02) << "the hue stays";

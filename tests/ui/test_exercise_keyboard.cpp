@@ -31,20 +31,20 @@ using artikel_calisma::ArtikelProvider;
 
 namespace {
 
-void press(AppRun &run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void pressKey(AppRun &run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(run.window(), key, modifiers);
     QTest::qWait(30);
 }
 
-QQuickItem *focused(AppRun &run)
+QQuickItem *focusedItem(AppRun &run)
 {
     return run.window()->activeFocusItem();
 }
 
 QString focusedName(AppRun &run)
 {
-    QQuickItem *item = focused(run);
+    QQuickItem *item = focusedItem(run);
     if (!item)
         return u"<none>"_s;
     if (!item->objectName().isEmpty())
@@ -73,7 +73,7 @@ bool ringShown(QQuickItem *root, QQuickItem *control)
 /** Whether the item with the keyboard shows a mark: a control's own, or a focus ring drawn for it. */
 bool focusMarked(AppRun &run)
 {
-    QQuickItem *item = focused(run);
+    QQuickItem *item = focusedItem(run);
     if (!item)
         return false;
     if (item->metaObject()->indexOfProperty("visualFocus") >= 0)
@@ -84,7 +84,7 @@ bool focusMarked(AppRun &run)
 /** Whether the item with the keyboard is a shown control: visible, with a size, not a mere container. */
 bool focusOnShownControl(AppRun &run)
 {
-    QQuickItem *item = focused(run);
+    QQuickItem *item = focusedItem(run);
     return item && item->isVisible() && item->width() > 0 && item->height() > 0 && item->activeFocusOnTab();
 }
 
@@ -110,8 +110,8 @@ struct BackWay
 const std::vector<BackWay> &backWays()
 {
     static const std::vector<BackWay> ways{
-        {"Escape", [](AppRun &run) { press(run, Qt::Key_Escape); }},
-        {"Alt+Left", [](AppRun &run) { press(run, Qt::Key_Left, Qt::AltModifier); }},
+        {"Escape", [](AppRun &run) { pressKey(run, Qt::Key_Escape); }},
+        {"Alt+Left", [](AppRun &run) { pressKey(run, Qt::Key_Left, Qt::AltModifier); }},
         {"mouse Back", [](AppRun &run) {
              QTest::mouseClick(run.window(), Qt::BackButton, {}, QPoint(20, run.window()->height() / 2));
              QTest::qWait(30);
@@ -227,16 +227,16 @@ TEST(ExerciseKeyboard, EachBackKeySkipsTheArticleTutorialAndLeavesThePageUsable)
         // Enter answers with the article it reached.
         ASSERT_TRUE(waitUntil([&] { return focusedName(*w.run) == u"artikelButon_Der"_s; }, 3000))
             << focusedName(*w.run).toStdString();
-        EXPECT_TRUE(focused(*w.run)->property("visualFocus").toBool()) << "the focus is marked";
-        press(*w.run, Qt::Key_Right);
+        EXPECT_TRUE(focusedItem(*w.run)->property("visualFocus").toBool()) << "the focus is marked";
+        pressKey(*w.run, Qt::Key_Right);
         EXPECT_EQ(focusedName(*w.run), u"artikelButon_Die"_s);
-        press(*w.run, Qt::Key_Right);
+        pressKey(*w.run, Qt::Key_Right);
         EXPECT_EQ(focusedName(*w.run), u"artikelButon_Das"_s);
-        press(*w.run, Qt::Key_Right);
+        pressKey(*w.run, Qt::Key_Right);
         EXPECT_EQ(focusedName(*w.run), u"artikelButon_Das"_s) << "the last article stays";
-        press(*w.run, Qt::Key_Left);
+        pressKey(*w.run, Qt::Key_Left);
         EXPECT_EQ(focusedName(*w.run), u"artikelButon_Die"_s);
-        press(*w.run, Qt::Key_Return);
+        pressKey(*w.run, Qt::Key_Return);
         EXPECT_TRUE(waitUntil([&] { return w.p->oturumSoruSayisi() == 1; }));
         EXPECT_EQ(w.run->state().navigator()->depth(), depth);
     }
@@ -260,7 +260,7 @@ TEST(ExerciseKeyboard, ATutorialGoesWithItsPage)
         // Back works on the page below again: Escape is no longer taken by a tour.
         w.run->state().navigator()->pushNamed(u"/artikel_calisma"_s);
         ASSERT_TRUE(w.run->waitForPage(u"artikelCalismaScreen"_s));
-        press(*w.run, Qt::Key_Escape);
+        pressKey(*w.run, Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([&] { return w.run->state().navigator()->depth() == 1; }));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
@@ -275,7 +275,7 @@ TEST(ExerciseKeyboard, VocabularyTutorialEndsForGoodAndTheTilesTakeTheKeyboard)
         ASSERT_TRUE(w.questionReady());
         ASSERT_TRUE(waitUntil([&] { return overlay(*w.run) != nullptr; }, 5000));
         QQuickItem *tour = overlay(*w.run);
-        EXPECT_EQ(focused(*w.run), tour) << "the tour holds the keyboard";
+        EXPECT_EQ(focusedItem(*w.run), tour) << "the tour holds the keyboard";
 
         // Enter walks the steps; the last one (the full-width next button) is cut out around the
         // button, not as a circle as wide as the bar that uncovers the page behind the white text.
@@ -293,48 +293,48 @@ TEST(ExerciseKeyboard, VocabularyTutorialEndsForGoodAndTheTilesTakeTheKeyboard)
                 EXPECT_LE(holeRect.height(), button.height() + 13) << "the cut-out is no taller than the button";
                 EXPECT_TRUE(holeRect.adjusted(-1, -1, 1, 1).contains(button));
             }
-            press(*w.run, Qt::Key_Return);
+            pressKey(*w.run, Qt::Key_Return);
         }
         ASSERT_TRUE(overlayGone(*w.run));
         EXPECT_TRUE(w.provider()->coachMarkGosterildi());
 
         // The first tile has the keyboard, with its mark; the hidden written field never has it.
         ASSERT_TRUE(waitUntil([&] { return focusedName(*w.run) == u"quizTile_0"_s; }, 3000)) << focusedName(*w.run).toStdString();
-        EXPECT_TRUE(focused(*w.run)->property("visualFocus").toBool());
+        EXPECT_TRUE(focusedItem(*w.run)->property("visualFocus").toBool());
         // The arrows move between the tiles (two per row).
         const struct { Qt::Key key; const char *to; } moves[] = {
             {Qt::Key_Right, "quizTile_1"}, {Qt::Key_Down, "quizTile_3"}, {Qt::Key_Left, "quizTile_2"},
             {Qt::Key_Up, "quizTile_0"}, {Qt::Key_Up, "quizTile_0"}, {Qt::Key_Left, "quizTile_0"},
         };
         for (const auto &move : moves) {
-            press(*w.run, move.key);
+            pressKey(*w.run, move.key);
             EXPECT_EQ(focusedName(*w.run), QString::fromLatin1(move.to)) << int(move.key);
         }
         // Enter no longer restarts the ended tour: it answers with the focused tile.
-        press(*w.run, Qt::Key_Return);
+        pressKey(*w.run, Qt::Key_Return);
         EXPECT_EQ(overlay(*w.run), nullptr);
         ASSERT_TRUE(waitUntil([&] { return w.view()->hasResult(); }, 5000));
         if (w.run->waitForItem(u"v2AltCevapSheet"_s, 1500))
-            press(*w.run, Qt::Key_Return);
+            pressKey(*w.run, Qt::Key_Return);
         // The result sheet's button has the keyboard and shows it; Enter goes on to a new
         // question whose first tile takes the keyboard.
         ASSERT_NE(w.run->waitForItem(u"v2ResultSheet"_s, 5000), nullptr);
         ASSERT_TRUE(waitUntil([&] { return focusOnShownControl(*w.run); }, 3000)) << focusedName(*w.run).toStdString();
-        EXPECT_TRUE(focused(*w.run)->property("visualFocus").toBool()) << focusedName(*w.run).toStdString();
-        press(*w.run, Qt::Key_Return);
+        EXPECT_TRUE(focusedItem(*w.run)->property("visualFocus").toBool()) << focusedName(*w.run).toStdString();
+        pressKey(*w.run, Qt::Key_Return);
         ASSERT_TRUE(w.questionReady());
         ASSERT_TRUE(waitUntil([&] { return focusedName(*w.run) == u"quizTile_0"_s; }, 5000)) << focusedName(*w.run).toStdString();
-        EXPECT_TRUE(focused(*w.run)->property("visualFocus").toBool());
+        EXPECT_TRUE(focusedItem(*w.run)->property("visualFocus").toBool());
 
         // The tutorial from the menu: Escape skips it and the exercise stays, the focus on a tile.
         const int depth = w.run->state().navigator()->depth();
         QMetaObject::invokeMethod(w.run->item(u"questionViewWidget"_s), "showTutorial");
         ASSERT_TRUE(waitUntil([&] { return overlay(*w.run) != nullptr; }, 3000));
-        press(*w.run, Qt::Key_Escape);
+        pressKey(*w.run, Qt::Key_Escape);
         EXPECT_TRUE(overlayGone(*w.run));
         EXPECT_EQ(w.run->state().navigator()->depth(), depth);
         EXPECT_EQ(focusedName(*w.run), u"quizTile_0"_s);
-        press(*w.run, Qt::Key_Return);
+        pressKey(*w.run, Qt::Key_Return);
         EXPECT_EQ(overlay(*w.run), nullptr) << "Enter restarted the tour";
         EXPECT_TRUE(waitUntil([&] { return w.view()->hasResult(); }, 5000));
 
@@ -360,7 +360,7 @@ TEST(ExerciseKeyboard, TheFocusAfterAPageEntryIsOnAShownControlAndTheDashboardSc
         AppRun run(profile.path());
         await(run.client().auth()->signUp(backend_test::uniqueEmail(u"focuspage"_s), kPassword));
         run.openOn(u"/homepage"_s);
-        press(run, Qt::Key_Shift); // the keyboard is in use
+        pressKey(run, Qt::Key_Shift); // the keyboard is in use
         const struct { const char *route; const char *page; } pages[] = {
             {"/istatistikler", "istatistikDashboard"},
             {"/artikel_calisma", "artikelCalismaScreen"},
@@ -385,13 +385,13 @@ TEST(ExerciseKeyboard, TheFocusAfterAPageEntryIsOnAShownControlAndTheDashboardSc
                 run.window()->resize(400, 700);
                 ASSERT_TRUE(waitUntil([&] { return flick->property("contentHeight").toReal() > flick->height() + 100; }, 10000));
                 const qreal top = flick->property("contentY").toReal();
-                press(run, Qt::Key_PageDown);
+                pressKey(run, Qt::Key_PageDown);
                 const qreal afterPage = flick->property("contentY").toReal();
                 EXPECT_GT(afterPage, top + flick->height() / 2) << "Page Down scrolls about a screen";
-                press(run, Qt::Key_Up);
+                pressKey(run, Qt::Key_Up);
                 EXPECT_LT(flick->property("contentY").toReal(), afterPage) << "Up scrolls back";
-                press(run, Qt::Key_PageUp);
-                press(run, Qt::Key_PageUp);
+                pressKey(run, Qt::Key_PageUp);
+                pressKey(run, Qt::Key_PageUp);
                 EXPECT_DOUBLE_EQ(flick->property("contentY").toReal(), top);
             }
             run.state().navigator()->pop();

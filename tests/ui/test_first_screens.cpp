@@ -31,7 +31,7 @@ using namespace ui_test;
 
 namespace {
 
-QString shotPath(const QString &name)
+QString screenShotPath(const QString &name)
 {
     return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
 }
@@ -317,7 +317,7 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     const QColor drawn = frame.pixelColor(frame.rect().intersected(barRect.toRect()).topLeft() + QPoint(4, 4));
     EXPECT_EQ(drawn.rgb(), run.state().themeController()->current().semantic.error.rgb())
         << "the message's colour is what the window shows there";
-    EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("authsheet_message_tr"))));
+    EXPECT_TRUE(run.screenshot(screenShotPath(QStringLiteral("authsheet_message_tr"))));
 
     // It leaves the field the user needs next (the password, which keeps the focus) free.
     ASSERT_TRUE(focusIsOn(run, QStringLiteral("loginPassword")));
@@ -775,6 +775,6 @@ TEST(FirstScreens, Screenshots)
         QTest::qWait(700);
         const QString name = QLatin1String(shot.name) + QLatin1Char('_') + QLatin1String(shot.language)
             + (shot.themeMode == 2 ? QStringLiteral("_dark") : QStringLiteral("_light"));
-        EXPECT_TRUE(run.screenshot(shotPath(name))) << name.toStdString();
+        EXPECT_TRUE(run.screenshot(screenShotPath(name))) << name.toStdString();
     }
 }
