@@ -11,6 +11,7 @@
 #include "features/mini_gramer_8/presentation/screens/modal_screen.h"
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
 #include "features/mini_gramer_9/presentation/screens/modal_cekim_screen.h"
+#include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
@@ -59,6 +60,9 @@ protected:
 
 TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
 {
+    // The sentence exercise plays its sentences: silently here.
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
     sessiz();
     run->openOn(u"/mini_gramer_hub"_s);
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));

@@ -224,6 +224,7 @@ RoutePage {
                             contentItem: Label {
                                 text: cip.modelData.etiket
                                 horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
                                 font.weight: cip.modelData.secili ? Font.ExtraBold : Font.Medium
                                 color: cip.modelData.secili ? page.theme.scheme.onSecondaryContainer
                                        : cip.enabled ? page.theme.scheme.onSurface : page.theme.scheme.onSurfaceVariant

@@ -202,6 +202,7 @@ ColumnLayout {
             contentItem: Label {
                 text: L10n.t ? L10n.t.checkButton : "Check"
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 font.bold: true
                 color: card.theme.scheme.onPrimary
             }

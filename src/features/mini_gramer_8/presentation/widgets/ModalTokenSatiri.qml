@@ -67,7 +67,7 @@ ColumnLayout {
 
     Flow {
         objectName: "modalTokenHavuzu"
-        visible: !row.cevaplandi
+        visible: !row.cevaplandi && row.havuz.length > 0
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignHCenter
         spacing: 8
@@ -84,6 +84,7 @@ ColumnLayout {
                     text: cip.modelData
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     color: row.theme.scheme.onSecondaryContainer
                 }
                 background: Rectangle {
