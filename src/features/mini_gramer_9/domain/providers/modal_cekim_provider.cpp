@@ -120,6 +120,7 @@ void ModalCekimProvider::_soruUret()
     const MgSecenekler s =
         mgSecenekleriKur(fiil->prasensFormlari.value(kisi), fiil->uniqueFormlarFor(u"prasent"_s), rastgele);
     m_soru = MiniGramerSoru{*fiil, kisi, s.secenekler, s.dogruIndex, fiilZamanEtiketi(*fiil, u"prasent"_s)};
+    ++m_soruSayaci;
 }
 
 void ModalCekimProvider::cevapVer(int index)

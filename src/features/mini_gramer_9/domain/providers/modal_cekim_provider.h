@@ -78,6 +78,8 @@ public:
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
+    /** Changes with every question built, also when it asks the same cell again. */
+    quint64 soruKimligi() const { return m_soruSayaci; }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
@@ -133,6 +135,7 @@ private:
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;
     quint64 m_baslatma = 0;
+    quint64 m_soruSayaci = 0;
     /** Whose cells are in memory. */
     std::optional<QString> m_statKullanici;
 };

@@ -142,10 +142,8 @@ void ModalCekimScreenController::soruyuOku()
     if (!m_provider || !m_provider->soru())
         return;
     const MiniGramerSoru &soru = *m_provider->soru();
-    // One reading per question: the answer count tells two questions of the same cell apart.
-    soruyuOkut(soru.fiil.mastar + u':' + QString::number(soru.kisiIndex) + u'#'
-                   + QString::number(m_provider->soruSayisi()),
-               soru.fiil.mastar);
+    // One reading per question built: an answer (or any other change) does not read it again.
+    soruyuOkut(QString::number(m_provider->soruKimligi()), soru.fiil.mastar);
 }
 
 // Answers ----------------------------------------------------------------------------------------
