@@ -6,6 +6,7 @@
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/dersler/data/enums/ders_tipi.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
+#include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
 #include "features/odev/domain/providers/odev_provider.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
@@ -32,6 +33,15 @@ void registerRoutes(RouteTable &routes)
     // Grammar drill 6 (comparison): free, from the hub with a form (a MiniGramerHizliArgs), as a
     // learning-path step or as homework (a LernpfadMiniGramer6Args).
     routes.add(QStringLiteral("/lernpfad_miniGramer_6"), {QStringLiteral("DereceScreen.qml"), {}, {}, {}});
+    // Grammar drill 8 (modal verbs): free through its verb chooser (also from the hub), as a
+    // learning-path step or as homework (a LernpfadMiniGramer8Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_8"), {QStringLiteral("ModalScreen.qml"), {}, {}, {}});
+    // Grammar drill 9 (modal verb forms): free, as a learning-path step or as homework (a
+    // LernpfadMiniGramer9Args); its state holder lives with the route.
+    routes.add(QStringLiteral("/lernpfad_miniGramer_9"),
+               {QStringLiteral("ModalCekimScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
+                    return new ModalCekimProvider;
+                }});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});

@@ -32,6 +32,18 @@ struct MiniGramerFiil
     bool operator==(const MiniGramerFiil &) const = default;
 };
 
+/** A four-option question of the verb drills: a verb, a person and its forms to choose from. */
+struct MiniGramerSoru
+{
+    MiniGramerFiil fiil;
+    /** 0..5, index into the person labels. */
+    int kisiIndex = 0;
+    QStringList secenekler;
+    int dogruIndex = 0;
+    /** "sein · Präsens", "können · Präsens". */
+    QString zamanEtiketi;
+};
+
 /** The person labels of the verb drills, index 0 to 5; a verb cell's name in the statistics. */
 const QStringList &kisiEtiketleri();
 

@@ -2,6 +2,53 @@
 
 #include <algorithm>
 
+MgKova mgKovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
+                 const MgRastgele &rastgele)
+{
+    QList<int> yeni, zayif, iyi, tam;
+    for (int aday : adaylar) {
+        const MiniGramerCekimStat s = stat(aday);
+        if (s.soruToplam == 0) {
+            yeni.append(aday);
+            continue;
+        }
+        const int yuzde = s.dogrulukYuzde().value_or(0);
+        if (yuzde < 80)
+            zayif.append(aday);
+        else if (yuzde < 100)
+            iyi.append(aday);
+        else
+            tam.append(aday);
+    }
+    // New cells win 60 draws in 100 against weak ones; the draw is made only when both exist.
+    if (yeni.isEmpty() || (!zayif.isEmpty() && rastgele(100) > 59)) {
+        if (!zayif.isEmpty())
+            return {zayif, MiniGramerSecimNedeni::odaklan};
+        if (!iyi.isEmpty())
+            return {iyi, MiniGramerSecimNedeni::guclendirme};
+        if (!tam.isEmpty())
+            return {tam, MiniGramerSecimNedeni::tam};
+        return {adaylar, MiniGramerSecimNedeni::yeni};
+    }
+    return {yeni, MiniGramerSecimNedeni::yeni};
+}
+
+void mgKaristir(QStringList &liste, const MgRastgele &rastgele)
+{
+    for (qsizetype i = liste.size() - 1; i > 0; --i)
+        liste.swapItemsAt(i, rastgele(int(i + 1)));
+}
+
+MgSecenekler mgSecenekleriKur(const QString &dogru, QStringList digerleri, const MgRastgele &rastgele)
+{
+    digerleri.removeAll(dogru);
+    mgKaristir(digerleri, rastgele);
+    QStringList secenekler{dogru};
+    secenekler.append(digerleri.mid(0, 3));
+    mgKaristir(secenekler, rastgele);
+    return {secenekler, int(secenekler.indexOf(dogru))};
+}
+
 namespace mg_havuz {
 
 int pencereBoyu(const Ortalamalar &o)

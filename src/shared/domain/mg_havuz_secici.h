@@ -3,6 +3,7 @@
 #include "shared/domain/mini_gramer_cekim_stat.h"
 
 #include <QList>
+#include <QStringList>
 #include <QRandomGenerator>
 #include <array>
 #include <deque>
@@ -20,6 +21,39 @@ inline MgRastgele mgRastgele(QRandomGenerator &generator)
 {
     return [&generator](int bound) { return int(generator.bounded(bound)); };
 }
+
+/** The cells a verb drill draws its next cell from, and why. */
+struct MgKova
+{
+    /** The members of the bucket, as the caller numbered its candidates. */
+    QList<int> uyeler;
+    MiniGramerSecimNedeni neden = MiniGramerSecimNedeni::yeni;
+};
+
+/**
+ * The bucket of the next cell among \a adaylar (the caller's numbers of its candidates, in its
+ * order): "new" (never asked), "weak" (below 80 %), "strong" (80 to 99 %), "full" (100 %). New
+ * cells are taken unless weak ones exist too and a draw of 0..99 gives 60 or more (made only when
+ * both exist); otherwise the first non-empty of weak, strong and full. Empty for no candidate.
+ */
+MgKova mgKovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
+                 const MgRastgele &rastgele);
+
+/** Four options and the right one's place: the answer, then three others. */
+struct MgSecenekler
+{
+    QStringList secenekler;
+    int dogruIndex = -1;
+};
+
+/**
+ * The options of a four-option question: \a digerleri without \a dogru, shuffled, its first three
+ * after \a dogru, and the four shuffled again.
+ */
+MgSecenekler mgSecenekleriKur(const QString &dogru, QStringList digerleri, const MgRastgele &rastgele);
+
+/** \a liste shuffled in place with \a rastgele (Fisher–Yates from the end). */
+void mgKaristir(QStringList &liste, const MgRastgele &rastgele);
 
 namespace mg_havuz {
 

@@ -42,6 +42,19 @@ QCoro::Task<void> MgOturumCekirdegi::yukle(MiniGramerIstatistikRepo *repo, QStri
     m_statlar = std::move(okunan);
 }
 
+void MgOturumCekirdegi::tazeOkumaKoy(MgHucreHaritasi okunan)
+{
+    for (auto item = m_statlar.constBegin(); item != m_statlar.constEnd(); ++item) {
+        const auto okunanItem = okunan.find(item.key());
+        if (okunanItem == okunan.end())
+            continue;
+        for (auto cell = item->constBegin(); cell != item->constEnd(); ++cell)
+            if (cell->soruToplam > okunanItem->value(cell.key()).soruToplam)
+                okunanItem->insert(cell.key(), *cell);
+    }
+    m_statlar = std::move(okunan);
+}
+
 int MgOturumCekirdegi::telafiPuani(bool dogru, const MiniGramerCekimStat &eski)
 {
     return dogru && eski.soruToplam > 0 && eski.dogrulukYuzde().value_or(0) <= 99 ? 1 : 0;

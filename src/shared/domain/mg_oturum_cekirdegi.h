@@ -51,6 +51,12 @@ public:
     /** Replaces the cells in memory (after a load). */
     void setStatlar(MgHucreHaritasi statlar) { m_statlar = std::move(statlar); }
     void statlariTemizle() { m_statlar.clear(); }
+    /**
+     * Replaces the cells with a fresh read of the same learner's cells, keeping a cell in memory
+     * that counts more answers than the read one: an answer whose write the read did not see yet
+     * is not lost. Stored answers only ever add up, so the larger count is the later one.
+     */
+    void tazeOkumaKoy(MgHucreHaritasi okunan);
 
     /**
      * Loads the cells of \a items from \a repo for \a userId into memory (cells of other items are

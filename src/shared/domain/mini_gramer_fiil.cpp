@@ -20,6 +20,25 @@ const QList<MiniGramerFiil> &tumu()
     return tablo;
 }
 
+const QList<MiniGramerFiil> &modalFiiller()
+{
+    static const QList<MiniGramerFiil> tablo{
+        {u"können"_s, u"Modalverben"_s, u"Präsens"_s, u"yapabilmek"_s, u"anlamModalKoennen"_s,
+         {u"kann"_s, u"kannst"_s, u"kann"_s, u"können"_s, u"könnt"_s, u"können"_s}, std::nullopt},
+        {u"müssen"_s, u"Modalverben"_s, u"Präsens"_s, u"yapmak zorunda olmak"_s, u"anlamModalMuessen"_s,
+         {u"muss"_s, u"musst"_s, u"muss"_s, u"müssen"_s, u"müsst"_s, u"müssen"_s}, std::nullopt},
+        {u"wollen"_s, u"Modalverben"_s, u"Präsens"_s, u"istemek"_s, u"anlamModalWollen"_s,
+         {u"will"_s, u"willst"_s, u"will"_s, u"wollen"_s, u"wollt"_s, u"wollen"_s}, std::nullopt},
+        {u"dürfen"_s, u"Modalverben"_s, u"Präsens"_s, u"yapmasına izin olmak"_s, u"anlamModalDuerfen"_s,
+         {u"darf"_s, u"darfst"_s, u"darf"_s, u"dürfen"_s, u"dürft"_s, u"dürfen"_s}, std::nullopt},
+        {u"sollen"_s, u"Modalverben"_s, u"Präsens"_s, u"yapması önerilmek"_s, u"anlamModalSollen"_s,
+         {u"soll"_s, u"sollst"_s, u"soll"_s, u"sollen"_s, u"sollt"_s, u"sollen"_s}, std::nullopt},
+        {u"möchten"_s, u"Modalverben"_s, u"Konjunktiv II"_s, u"istemek (kibar)"_s, u"anlamModalMoechten"_s,
+         {u"möchte"_s, u"möchtest"_s, u"möchte"_s, u"möchten"_s, u"möchtet"_s, u"möchten"_s}, std::nullopt},
+    };
+    return tablo;
+}
+
 std::optional<MiniGramerFiil> fiilBul(const QString &mastar)
 {
     for (const MiniGramerFiil &fiil : tumu())

@@ -9,7 +9,7 @@
 /**
  * The built-in table of the auxiliary verbs sein, haben and werden (group "Hilfsverben"), with their
  * present and simple-past forms: the verbs of the auxiliary-verb drill and of the mini-grammar hub's
- * example lines.
+ * example lines; and the table of the six modal verbs of the modal-verb drills.
  */
 namespace mini_gramer_fiiller {
 
@@ -19,5 +19,11 @@ const QList<MiniGramerFiil> &tumu();
 std::optional<MiniGramerFiil> fiilBul(const QString &mastar);
 /** The entries of the group "Hilfsverben", in table order. */
 QList<MiniGramerFiil> fiillerOfGrup();
+
+/**
+ * The six modal verbs (group "Modalverben", present forms only) in the order of the modal-verb
+ * drills: können, müssen, wollen, dürfen, sollen, möchten.
+ */
+const QList<MiniGramerFiil> &modalFiiller();
 
 } // namespace mini_gramer_fiiller

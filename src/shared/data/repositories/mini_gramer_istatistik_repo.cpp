@@ -31,6 +31,37 @@ QString MiniGramerIstatistikRepo::anahtar(const QString &item, const QString &ce
     return item + u':' + cell;
 }
 
+QString MiniGramerIstatistikRepo::dbAnahtari(const QString &item, const QString &cell) const
+{
+    if (!m_itemOrtada)
+        return anahtar(item, cell);
+    const qsizetype ayrac = cell.indexOf(u':');
+    if (ayrac < 0)
+        return cell + u':' + item;
+    return cell.left(ayrac) + u':' + item + cell.mid(ayrac);
+}
+
+std::optional<std::pair<QString, QString>> MiniGramerIstatistikRepo::anahtarAyir(const QString &anahtar) const
+{
+    return ayir(anahtar, m_itemOrtada, m_parcaSayisi);
+}
+
+std::optional<std::pair<QString, QString>> MiniGramerIstatistikRepo::ayir(const QString &anahtar, bool itemOrtada,
+                                                                         int parcaSayisi)
+{
+    const QStringList parcalar = anahtar.split(u':');
+    if (itemOrtada) {
+        if (parcalar.size() == 2)
+            return std::make_pair(parcalar.at(1), parcalar.at(0));
+        if (parcalar.size() == 3)
+            return std::make_pair(parcalar.at(1), parcalar.at(0) + u':' + parcalar.at(2));
+        return std::nullopt;
+    }
+    if (parcalar.size() != parcaSayisi)
+        return std::nullopt;
+    return std::make_pair(parcalar.at(0), parcalar.mid(1).join(u':'));
+}
+
 QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QString userId, bool dogru, QString item,
                                                                           QString cell)
 {
@@ -41,7 +72,7 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
         // The device's local time with milliseconds (and microseconds when not zero).
         const QString zaman = QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
         QJsonObject params{{u"p_modul"_s, m_modul},
-                           {u"p_anahtar"_s, anahtar(item, cell)},
+                           {u"p_anahtar"_s, dbAnahtari(item, cell)},
                            {u"p_dogru"_s, dogru},
                            {u"p_guncelleme"_s, zaman}};
         const QJsonValue sonuc = co_await client()->rpc(u"mg_cevap_kaydet"_s, params);
@@ -65,6 +96,7 @@ QCoro::Task<MgHucreHaritasi> MiniGramerIstatistikRepo::statlariGetir(QString use
         sonuc.insert(item, {});
     bool tamam = false;
     const QString etiket = m_etiket;
+    const bool itemOrtada = m_itemOrtada;
     const int parcaSayisi = m_parcaSayisi;
     try {
         const QJsonArray rows = co_await client()
@@ -75,10 +107,10 @@ QCoro::Task<MgHucreHaritasi> MiniGramerIstatistikRepo::statlariGetir(QString use
                                     .execute();
         for (const QJsonValue &value : rows) {
             const QJsonObject row = value.toObject();
-            const QStringList parcalar = row.value(u"anahtar"_s).toString().split(u':');
-            if (parcalar.size() != parcaSayisi || !sonuc.contains(parcalar.at(0)))
+            const std::optional<std::pair<QString, QString>> ayrik = ayir(row.value(u"anahtar"_s).toString(), itemOrtada, parcaSayisi);
+            if (!ayrik || !sonuc.contains(ayrik->first))
                 continue;
-            sonuc[parcalar.at(0)].insert(parcalar.mid(1).join(u':'), MiniGramerCekimStat::fromJson(row));
+            sonuc[ayrik->first].insert(ayrik->second, MiniGramerCekimStat::fromJson(row));
         }
         tamam = true;
     } catch (const std::exception &e) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 class BackendClient;
 
@@ -42,6 +43,16 @@ public:
      */
     void setAnahtarParcaSayisi(int sayi) { m_parcaSayisi = sayi; }
     int anahtarParcaSayisi() const { return m_parcaSayisi; }
+    /**
+     * Keys whose item stands second: the cell's first part, ":", the item and, when the cell has
+     * a second part, ":" and that part (cell "cekim:ich" of item "können" is cekim:können:ich, cell
+     * "sira" is sira:können). Such keys have two or three parts; the part count above is not used.
+     */
+    void setItemOrtada(bool ortada) { m_itemOrtada = ortada; }
+    /** The stored key of \a item and \a cell in this module's layout. */
+    QString dbAnahtari(const QString &item, const QString &cell) const;
+    /** The item and the cell of a stored key, or none when the key has not this module's layout. */
+    std::optional<std::pair<QString, QString>> anahtarAyir(const QString &anahtar) const;
     /** The start of the log lines ("[MiniGramer] " by default); each drill may give its own. */
     void setEtiket(QString etiket) { m_etiket = std::move(etiket); }
     /** "mg_" followed by the module: the daily-activity key of its answers. */
@@ -67,9 +78,11 @@ public:
 
 private:
     BackendClient *client() const;
+    static std::optional<std::pair<QString, QString>> ayir(const QString &anahtar, bool itemOrtada, int parcaSayisi);
 
     QPointer<BackendClient> m_client;
     QString m_modul;
     int m_parcaSayisi = 2;
+    bool m_itemOrtada = false;
     QString m_etiket = QStringLiteral("[MiniGramer] ");
 };

@@ -162,29 +162,7 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
 QList<int> MiniGramerProvider::kovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
                                        const MgRastgele &rastgele)
 {
-    QList<int> yeni, zayif, iyi, tam;
-    for (int kisi : adaylar) {
-        const MiniGramerCekimStat s = stat(kisi);
-        if (s.soruToplam == 0) {
-            yeni.append(kisi);
-            continue;
-        }
-        const int yuzde = s.dogrulukYuzde().value_or(0);
-        if (yuzde < 80)
-            zayif.append(kisi);
-        else if (yuzde < 100)
-            iyi.append(kisi);
-        else
-            tam.append(kisi);
-    }
-    // New cells win 60 draws in 100 against weak ones; the draw is made only when both exist.
-    if (yeni.isEmpty() || (!zayif.isEmpty() && rastgele(100) > 59)) {
-        for (const QList<int> *kova : {&zayif, &iyi, &tam})
-            if (!kova->isEmpty())
-                return *kova;
-        return adaylar;
-    }
-    return yeni;
+    return mgKovaSec(adaylar, stat, rastgele).uyeler;
 }
 
 void MiniGramerProvider::_soruUret()
@@ -229,19 +207,10 @@ void MiniGramerProvider::_soruUret()
     m_cekirdek->sonAnahtarEkle(fiil->mastar + u':' + QString::number(kisi));
 
     // 10. The options: the right form and three other forms of the tense, shuffled.
-    const QString dogruForm = formlar.at(kisi);
-    QStringList digerleri = fiil->uniqueFormlarFor(zaman);
-    digerleri.removeAll(dogruForm);
-    for (qsizetype i = digerleri.size() - 1; i > 0; --i)
-        digerleri.swapItemsAt(i, rastgele(int(i + 1)));
-    QStringList secenekler{dogruForm};
-    secenekler.append(digerleri.mid(0, 3));
-    for (qsizetype i = secenekler.size() - 1; i > 0; --i)
-        secenekler.swapItemsAt(i, rastgele(int(i + 1)));
+    const MgSecenekler secenekler = mgSecenekleriKur(formlar.at(kisi), fiil->uniqueFormlarFor(zaman), rastgele);
 
     // 11. The question.
-    m_soru = MiniGramerSoru{*fiil, kisi, secenekler, int(secenekler.indexOf(dogruForm)),
-                            fiilZamanEtiketi(*fiil, zaman)};
+    m_soru = MiniGramerSoru{*fiil, kisi, secenekler.secenekler, secenekler.dogruIndex, fiilZamanEtiketi(*fiil, zaman)};
 }
 
 void MiniGramerProvider::cevapVer(int index)

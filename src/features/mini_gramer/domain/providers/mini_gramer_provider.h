@@ -20,18 +20,6 @@
 
 class BackendClient;
 
-/** A four-option question of the verb drills: a verb, a person and its forms to choose from. */
-struct MiniGramerSoru
-{
-    MiniGramerFiil fiil;
-    /** 0..5, index into the person labels. */
-    int kisiIndex = 0;
-    QStringList secenekler;
-    int dogruIndex = 0;
-    /** "sein · Präsens", "sein · Präteritum". */
-    QString zamanEtiketi;
-};
-
 /**
  * The auxiliary-verb drill (sein, haben, werden in the present and the simple past): one session
  * over a pool of verbs in one tense; picks the verb through the drills' pool picker and the person

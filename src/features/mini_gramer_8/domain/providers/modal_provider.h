@@ -1,0 +1,184 @@
+#pragma once
+
+#include "features/mini_gramer_8/domain/modal_fiiller.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class BackendClient;
+
+/** One possible next question of the current verb: its type, its cell and (conjugation) its person. */
+struct ModalSoruAdayi
+{
+    ModalSoruTipu tip = ModalSoruTipu::cekim;
+    QString hucreAnahtari;
+    std::optional<int> kisiIndeks;
+
+    bool operator==(const ModalSoruAdayi &) const = default;
+};
+
+/**
+ * The modal-verb drill: the six modal verbs, asked one verb at a time in three kinds of question
+ * (the present form of a person, the verb's meaning, the word order of a short sentence). Each
+ * verb has eight cells (six persons, meaning, word order); the next question of the current verb
+ * comes from its cells (new, weak, strong, full) and never repeats the question just answered
+ * while another is left. Cells and counters live in the drills' session core; answers go to the
+ * shared store (module "modal", keys cekim:können:ich, anlam:können, sira:können). One instance
+ * lives as long as the application.
+ */
+class ModalProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(QString seciliMastar READ seciliMastar NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    /** "cekim", "anlam", "sira", or empty without a question. */
+    Q_PROPERTY(QString soruTipi READ soruTipi NOTIFY soruDegisti)
+    Q_PROPERTY(QString kisiEtiketi READ kisiEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QStringList cekimSecenekleri READ cekimSecenekleri NOTIFY soruDegisti)
+    Q_PROPERTY(int cekimDogruIndeks READ cekimDogruIndeks NOTIFY soruDegisti)
+    Q_PROPERTY(int anlamDogruIndeks READ anlamDogruIndeks NOTIFY soruDegisti)
+    Q_PROPERTY(QStringList dogruDizilim READ dogruDizilim NOTIFY soruDegisti)
+    Q_PROPERTY(int secilenIndeks READ secilenIndeks NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit ModalProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~ModalProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /**
+     * Opens a session over the six verbs with the types named in \a tipler (none: all three) and
+     * loads the learner's cells. Names of no type are logged; when none names a type, all three
+     * are asked. While the cells load no verb is taken: a verb chosen meanwhile is taken once they
+     * are in. A start overtaken by a later one drops its load.
+     */
+    QCoro::Task<void> oturumuBaslat(QStringList tipler = {});
+    /** Makes the verb named \a ad (any case) the current one and asks its first question. */
+    Q_INVOKABLE void fiilSec(const QString &ad);
+    /** The verb whose infinitive equals \a ad in lower case. */
+    std::optional<MiniGramerFiil> fiilBul(const QString &ad) const;
+    /** Answers the current question: \a dizilim for word order, \a indeks for the two choice types. */
+    void cevapVer(const std::optional<QStringList> &dizilim, std::optional<int> indeks);
+    Q_INVOKABLE void sonrakiSoru();
+    /** Zeroes the session counters and asks the next question. */
+    Q_INVOKABLE void oturumuYenile();
+    /** Closes the session (the free chooser comes back); verbs, cells and the last question stay. */
+    Q_INVOKABLE void oturumuBitir();
+    /** Closes the session and drops the verbs and cells (a path or homework run left or done). */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const std::optional<MiniGramerFiil> &seciliFiil() const { return m_seciliFiil; }
+    QString seciliMastar() const { return m_seciliFiil ? m_seciliFiil->mastar : QString(); }
+    const std::optional<ModalSoru> &mevcutSoru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    QString soruTipi() const { return m_soru ? modalSoruTipuAdi(m_soru->tip) : QString(); }
+    QString kisiEtiketi() const;
+    QStringList cekimSecenekleri() const { return m_soru ? m_soru->cekimSecenekleri : QStringList(); }
+    int cekimDogruIndeks() const { return m_soru ? m_soru->cekimDogruIndeks : -1; }
+    QStringList anlamSecenekleri() const { return m_soru ? m_soru->anlamSecenekleri : QStringList(); }
+    int anlamDogruIndeks() const { return m_soru ? m_soru->anlamDogruIndeks : -1; }
+    QStringList dogruDizilim() const { return m_soru ? m_soru->dogruDizilim : QStringList(); }
+    int secilenIndeks() const { return m_secilenIndeks; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    /** 100 before an answer, else min(floor((right + make-up) × 100 / answers), 100). */
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    QList<MiniGramerFiil> ddIzinliFiiller() const { return m_fiiller; }
+    QList<ModalSoruTipu> ddTipler() const { return m_etkinTipler; }
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The cell \a hucre of \a mastar, or the zero value. */
+    MiniGramerCekimStat fiilStat(const QString &mastar, const QString &hucre) const;
+    /** The verb's accuracy over all its cells; none when nothing was asked. */
+    std::optional<int> fiilDogrulukYuzde(const QString &mastar) const;
+    /** Right answers over all the verb's cells. */
+    int fiilDogruSayisi(const QString &mastar) const;
+    /** Answers over all the verb's cells. */
+    int fiilSoruToplami(const QString &mastar) const;
+    /** The cells of the session's types: six persons for conjugation, then "anlam", then "sira". */
+    QStringList etkinHucreler() const;
+    /** The verb's cells of the session's types, summed. */
+    MiniGramerCekimStat etkinToplam(const QString &mastar) const;
+    /** The candidates of the next question of the current verb (the last answer's left out). */
+    QList<ModalSoruAdayi> _adaylar() const;
+
+Q_SIGNALS:
+    void changed();
+    /** The question was replaced (its options are rebuilt only then, not on every change). */
+    void soruDegisti();
+
+private:
+    void _soruUret();
+    ModalSoru _cekimSoru(const MiniGramerFiil &fiil, int kisi, const MgRastgele &rastgele) const;
+    ModalSoru _anlamSoru(const MiniGramerFiil &fiil, const MgRastgele &rastgele) const;
+    ModalSoru _siraSoru(const MiniGramerFiil &fiil, const MgRastgele &rastgele) const;
+    static bool _dizilimEsit(const QStringList &a, const QStringList &b) { return a == b; }
+    MiniGramerCekimStat toplam(const QString &mastar, const QStringList &hucreler) const;
+    std::optional<QString> userId() const;
+
+    QPointer<BackendClient> m_client;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    MgOturumCekirdegi *m_cekirdek;
+
+    QList<MiniGramerFiil> m_fiiller;
+    QList<ModalSoruTipu> m_etkinTipler{ModalSoruTipu::cekim, ModalSoruTipu::anlam, ModalSoruTipu::sira};
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    /** A verb chosen while the cells were loading. */
+    std::optional<QString> m_bekleyenFiil;
+    std::optional<MiniGramerFiil> m_seciliFiil;
+    std::optional<ModalSoru> m_soru;
+    bool m_cevaplandi = false;
+    int m_secilenIndeks = -1;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonFiil;
+    std::optional<ModalSoruTipu> m_sonTip;
+    std::optional<int> m_sonKisi;
+    quint64 m_soruSayaci = 0;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+    /** Whose cells are in memory. */
+    std::optional<QString> m_statKullanici;
+};

@@ -1,0 +1,186 @@
+#include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
+
+#include "platform/backend/backend_client.h"
+#include "shared/domain/mini_gramer_fiil.h"
+#include "shared/domain/oturum_iskeleti.h"
+
+#include <QHash>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+ModalCekimProvider::ModalCekimProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_istatistikRepo(client, u"fiil"_s)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+    , m_havuz(mini_gramer_fiiller::modalFiiller())
+{
+    m_istatistikRepo.setEtiket(u"[ModalCekim] "_s);
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ModalCekimProvider::changed);
+}
+
+ModalCekimProvider::~ModalCekimProvider() = default;
+
+std::optional<QString> ModalCekimProvider::userId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+MiniGramerCekimStat ModalCekimProvider::_statCek(const QString &mastar, int kisiIndex) const
+{
+    return m_cekirdek->statCek(mastar, kisiEtiketleri().value(kisiIndex));
+}
+
+std::optional<int> ModalCekimProvider::ddKumeDogrulukYuzde() const
+{
+    MiniGramerCekimStat kume;
+    for (const MiniGramerFiil &fiil : m_havuz) {
+        const MiniGramerCekimStat s = fiilGenelStat(fiil.mastar);
+        kume.soruToplam += s.soruToplam;
+        kume.soruDogru += s.soruDogru;
+        kume.bonusToplam += s.bonusToplam;
+    }
+    return kume.dogrulukYuzde();
+}
+
+QCoro::Task<void> ModalCekimProvider::oturumuBaslat()
+{
+    // 1. A new session.
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    m_sonFiil.reset();
+    m_sonKisi.reset();
+    if (m_secici)
+        m_secici->sifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+
+    // 2. The six verbs' cells.
+    if (const std::optional<QString> kullanici = userId()) {
+        QStringList mastarlar;
+        for (const MiniGramerFiil &f : std::as_const(m_havuz))
+            mastarlar.append(f.mastar);
+        QPointer<ModalCekimProvider> guard(this);
+        MgHucreHaritasi okunan = co_await m_istatistikRepo.statlariGetir(*kullanici, mastarlar);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+        // The same learner's cells: an answer whose write the read missed stays; another learner's go.
+        if (m_statKullanici == *kullanici)
+            m_cekirdek->tazeOkumaKoy(std::move(okunan));
+        else
+            m_cekirdek->setStatlar(std::move(okunan));
+        m_statKullanici = *kullanici;
+    }
+
+    // 3. The first question.
+    m_yukleniyor = false;
+    _soruUret();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+void ModalCekimProvider::_soruUret()
+{
+    if (!m_secici) {
+        m_secici = std::make_unique<MgHavuzSecici<MiniGramerFiil>>(
+            [](const MiniGramerFiil &f) { return f.mastar; },
+            [](const MiniGramerFiil &f) { return int(qHash(f.mastar)); },
+            [this](const MiniGramerFiil &f) { return fiilGenelStat(f.mastar); });
+    }
+    const MgRastgele rastgele = mgRastgele(m_random);
+
+    // 1–2. The verb: never the one just answered.
+    const std::optional<MiniGramerFiil> fiil = m_secici->sec(m_havuz, rastgele, m_sonFiil);
+    if (!fiil)
+        return;
+    m_sonNeden = m_secici->sonNeden();
+
+    // 3–6. The person, from the verb's cells.
+    QList<int> adaylar;
+    for (int i = 0; i < 6; ++i)
+        if (!(m_sonFiil == fiil->mastar && m_sonKisi == i))
+            adaylar.append(i);
+    if (adaylar.isEmpty())
+        return;
+    const QString mastar = fiil->mastar;
+    const MgKova kova = mgKovaSec(adaylar, [this, mastar](int kisi) { return _statCek(mastar, kisi); }, rastgele);
+    const int kisi = kova.uyeler.at(rastgele(int(kova.uyeler.size())));
+
+    // 7–9. The options and the question.
+    const MgSecenekler s =
+        mgSecenekleriKur(fiil->prasensFormlari.value(kisi), fiil->uniqueFormlarFor(u"prasent"_s), rastgele);
+    m_soru = MiniGramerSoru{*fiil, kisi, s.secenekler, s.dogruIndex, fiilZamanEtiketi(*fiil, u"prasent"_s)};
+    ++m_soruSayaci;
+}
+
+void ModalCekimProvider::cevapVer(int index)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+        return;
+    const MiniGramerSoru &soru = *m_soru;
+    const bool dogru = index == soru.dogruIndex;
+    const QString kisi = kisiEtiketleri().value(soru.kisiIndex);
+    const MgCevap cevap{soru.fiil.mastar,         kisi, dogru, kisi + u' ' + soru.fiil.mastar,
+                        soru.secenekler.at(index), soru.secenekler.value(soru.dogruIndex)};
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    m_cevaplandi = true;
+    m_secilenIndex = index;
+    m_sonDogru = dogru;
+    m_sonFiil = soru.fiil.mastar;
+    m_sonKisi = soru.kisiIndex;
+    Q_EMIT changed();
+}
+
+void ModalCekimProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    _soruUret();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+void ModalCekimProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void ModalCekimProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_yukleniyor = false;
+    ++m_baslatma;
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    if (m_secici)
+        m_secici->sifirla();
+    Q_EMIT soruDegisti();
+    Q_EMIT changed();
+}
+
+void ModalCekimProvider::hariciOturumuKapat()
+{
+    oturumuBitir();
+    m_cekirdek->statlariTemizle();
+    m_statKullanici.reset();
+    Q_EMIT changed();
+}

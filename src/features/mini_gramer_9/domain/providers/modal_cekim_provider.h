@@ -1,0 +1,141 @@
+#pragma once
+
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_fiil_cekirdek.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/**
+ * The modal-verb forms drill: the present forms of the six modal verbs, four options each. The
+ * verb comes from the drills' pool picker (never the verb just answered), the person from the
+ * verb's cells (new, weak, good, perfect). Cells, counters and the last 50 answers live in the
+ * drills' session core; answers go to the shared store under module "fiil" (können:ich), beside
+ * the auxiliary verbs of drill 1. One instance lives with its route.
+ */
+class ModalCekimProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("route state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
+    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
+    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
+    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit ModalCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~ModalCekimProvider() override;
+
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /** Opens a session: loads the six verbs' cells, then the first question. An overtaken start drops its load. */
+    QCoro::Task<void> oturumuBaslat();
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void sonrakiSoru();
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and forgets the cells (a path or homework run left or done). */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
+    const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    const std::optional<QString> &sonFiil() const { return m_sonFiil; }
+    /** Changes with every question built, also when it asks the same cell again. */
+    quint64 soruKimligi() const { return m_soruSayaci; }
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+
+    QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
+    QString soruKisiEtiketi() const { return m_soru ? kisiEtiketleri().value(m_soru->kisiIndex) : QString(); }
+    QString soruAnlamAnahtari() const { return m_soru ? m_soru->fiil.anlamAnahtari : QString(); }
+    QString soruAnlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
+    QStringList soruSecenekleri() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int soruDogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+
+    // Queries ------------------------------------------------------------------------------------
+
+    MiniGramerCekimStat _statCek(const QString &mastar, int kisiIndex) const;
+    MiniGramerCekimStat fiilGenelStat(const QString &mastar) const { return m_cekirdek->itemToplami(mastar); }
+    int fiilDogruSayisi(const QString &mastar) const { return fiilGenelStat(mastar).soruDogru; }
+    std::optional<int> fiilDogrulukYuzde(const QString &mastar) const { return fiilGenelStat(mastar).dogrulukYuzde(); }
+    int fiilSoruToplami(const QString &mastar) const { return fiilGenelStat(mastar).soruToplam; }
+    /** Accuracy over the six verbs; none when nothing was asked. */
+    std::optional<int> ddKumeDogrulukYuzde() const;
+    QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+Q_SIGNALS:
+    void changed();
+    /** The question was replaced (its options are rebuilt only then, not on every change). */
+    void soruDegisti();
+
+private:
+    void _soruUret();
+    std::optional<QString> userId() const;
+
+    QPointer<BackendClient> m_client;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
+
+    QList<MiniGramerFiil> m_havuz;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<MiniGramerSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonFiil;
+    std::optional<int> m_sonKisi;
+    quint64 m_baslatma = 0;
+    quint64 m_soruSayaci = 0;
+    /** Whose cells are in memory. */
+    std::optional<QString> m_statKullanici;
+};
