@@ -41,7 +41,7 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
         // The device's local time with milliseconds (and microseconds when not zero).
         const QString zaman = QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
         QJsonObject params{{u"p_modul"_s, m_modul},
-                           {u"p_anahtar"_s, anahtar(item, cell)},
+                           {u"p_anahtar"_s, m_parcaSayisi == 1 ? item : anahtar(item, cell)},
                            {u"p_dogru"_s, dogru},
                            {u"p_guncelleme"_s, zaman}};
         const QJsonValue sonuc = co_await client()->rpc(u"mg_cevap_kaydet"_s, params);
