@@ -42,8 +42,16 @@ protected:
         EXPECT_EQ(text(u"mgSonucBaslik"_s), baslik);
         if (!shot.isEmpty())
             shotInEveryLook(shot);
-        run->click(item(u"mgSonucDevam"_s));
+        tikla(u"mgSonucDevam"_s);
         ASSERT_TRUE(testing_support::waitUntil([&] { return run->state().popups()->openCount() == 0; }));
+    }
+
+    /** Clicks the item named \a ad once it is there. */
+    void tikla(const QString &ad)
+    {
+        QQuickItem *hedef = run->waitForItem(ad);
+        ASSERT_NE(hedef, nullptr) << ad.toStdString();
+        run->click(hedef);
     }
 
     void yaz(const QString &alan, const QString &metin)
@@ -64,13 +72,13 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     sessiz();
     run->openOn(u"/homepage"_s);
     ASSERT_TRUE(run->waitForPage(u"homepage"_s));
-    run->click(run->waitForItem(u"kategoriKarti_ogren"_s));
+    tikla(u"kategoriKarti_ogren"_s);
     ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
-    run->click(run->waitForItem(u"modulKarti_/mini_gramer_hub"_s));
+    tikla(u"modulKarti_/mini_gramer_hub"_s);
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
 
     // Plurals: the card of the noun, typed answers.
-    run->click(run->waitForItem(u"featureCard_6"_s));
+    tikla(u"featureCard_6"_s);
     ASSERT_TRUE(run->waitForPage(u"cogulScreen"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return cogul()->soruVar(); }, 8000));
     const CogulKelime ilk = cogul()->soru()->kelime;
@@ -81,12 +89,12 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     QMetaObject::invokeMethod(item(u"cogulAlan"_s), "accepted"); // the done key sends nothing either
     EXPECT_FALSE(cogul()->cevaplandi());
     yaz(u"cogulAlan"_s, QString());
-    run->click(item(u"umlautTusu0"_s)); // ä alone
+    tikla(u"umlautTusu0"_s); // ä alone
     EXPECT_EQ(text(u"cogulAlan"_s), u"ä"_s);
     EXPECT_TRUE(item(u"cogulGonder"_s)->isEnabled());
     const QString yanlisCogul = ilk.kelime + u"x"_s;
     yaz(u"cogulAlan"_s, yanlisCogul);
-    run->click(item(u"cogulGonder"_s));
+    tikla(u"cogulGonder"_s);
     ASSERT_TRUE(testing_support::waitUntil([&] { return cogul()->cevaplandi(); }));
     EXPECT_FALSE(cogul()->sonDogru());
     EXPECT_FALSE(item(u"cogulAlan"_s)->isEnabled());
@@ -112,18 +120,18 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     // Verb conjugation in the past: the chooser first, then four options.
     run->state().navigator()->pop();
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    run->click(run->waitForItem(u"featureCard_8"_s));
+    tikla(u"featureCard_8"_s);
     ASSERT_TRUE(run->waitForPage(u"fiilCekimScreen"_s));
     ASSERT_NE(run->waitForItem(u"fiilAyrimSecim"_s), nullptr);
     shotInEveryLook(u"fiil_secim"_s);
     setLook(u"tr"_s, false);
-    run->click(run->waitForItem(u"fiilAyrim_trennbar"_s));
+    tikla(u"fiilAyrim_trennbar"_s);
     ASSERT_TRUE(testing_support::waitUntil([&] { return fiil()->soruVar(); }, 8000));
     EXPECT_EQ(fiil()->zaman(), u"prateritum"_s);
     const FiilCekimSoru soru = *fiil()->soru();
     EXPECT_EQ(text(u"mgSoruZamanEtiketi"_s), soru.fiil.kelime + u" · Präteritum · trennbar"_s);
     const int yanlis = (soru.dogruIndex + 1) % 4;
-    run->click(item(u"mgSecenek%1"_s.arg(yanlis)));
+    tikla(u"mgSecenek%1"_s.arg(yanlis));
     ASSERT_TRUE(testing_support::waitUntil([&] { return fiil()->cevaplandi(); }));
     EXPECT_EQ(text(u"mgSonucDogruForm"_s), text(u"mgSoruKisi"_s) + u" → "_s + soru.secenekler.at(soru.dogruIndex));
     sonucuKapat(u"Leider falsch"_s, u"fiil_yanlis"_s);

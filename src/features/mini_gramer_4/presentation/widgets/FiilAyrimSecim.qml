@@ -34,24 +34,28 @@ ScrollView {
             wrapMode: Text.Wrap
             color: secim.theme.scheme.onSurfaceVariant
         }
+        // The model holds the classes only: a change of language or theme re-reads the texts of
+        // the same cards instead of building new ones.
         Repeater {
-            model: [
-                { ayrim: "untrennbar", baslik: L10n.t ? L10n.t.mgAyrimUntrennbar : "Ayrılamayan Fiiller",
-                  aciklama: L10n.t ? L10n.t.mgAyrimUntrennbarDesc : "Fiilin tüm parçaları birlikte kalır",
-                  ornek: "verstehen → Ich verstehe dich.", renk: secim.theme.scheme.primary },
-                { ayrim: "trennbar", baslik: L10n.t ? L10n.t.mgAyrimTrennbar : "Ayrılabilir Fiiller",
-                  aciklama: L10n.t ? L10n.t.mgAyrimTrennbarDesc : "Önek çekimde cümlenin sonuna gider",
-                  ornek: "anrufen → Ich rufe an.", renk: secim.theme.scheme.tertiary },
-                { ayrim: "karisik", baslik: L10n.t ? L10n.t.mgAyrimKarisik : "Karışık",
-                  aciklama: L10n.t ? L10n.t.mgAyrimKarisikDesc : "İki tür birlikte — pekiştirme için",
-                  ornek: "verstehen · anrufen · machen ...", renk: secim.theme.scheme.secondary }
-            ]
+            model: ["untrennbar", "trennbar", "karisik"]
             delegate: ItemDelegate {
                 id: kart
-                required property var modelData
-                objectName: "fiilAyrim_" + modelData.ayrim
+                required property string modelData
+                readonly property string baslik: modelData === "untrennbar"
+                    ? (L10n.t ? L10n.t.mgAyrimUntrennbar : "Ayrılamayan Fiiller")
+                    : modelData === "trennbar" ? (L10n.t ? L10n.t.mgAyrimTrennbar : "Ayrılabilir Fiiller")
+                    : (L10n.t ? L10n.t.mgAyrimKarisik : "Karışık")
+                readonly property string aciklama: modelData === "untrennbar"
+                    ? (L10n.t ? L10n.t.mgAyrimUntrennbarDesc : "Fiilin tüm parçaları birlikte kalır")
+                    : modelData === "trennbar" ? (L10n.t ? L10n.t.mgAyrimTrennbarDesc : "Önek çekimde cümlenin sonuna gider")
+                    : (L10n.t ? L10n.t.mgAyrimKarisikDesc : "İki tür birlikte — pekiştirme için")
+                readonly property string ornek: modelData === "untrennbar" ? "verstehen → Ich verstehe dich."
+                    : modelData === "trennbar" ? "anrufen → Ich rufe an." : "verstehen · anrufen · machen ..."
+                readonly property color renk: modelData === "untrennbar" ? secim.theme.scheme.primary
+                    : modelData === "trennbar" ? secim.theme.scheme.tertiary : secim.theme.scheme.secondary
+                objectName: "fiilAyrim_" + modelData
                 Layout.fillWidth: true
-                onClicked: secim.secildi(modelData.ayrim)
+                onClicked: secim.secildi(modelData)
                 padding: 16
                 contentItem: ColumnLayout {
                     spacing: 6
@@ -61,11 +65,11 @@ ScrollView {
                             implicitWidth: 10
                             implicitHeight: 10
                             radius: 5
-                            color: kart.modelData.renk
+                            color: kart.renk
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: kart.modelData.baslik
+                            text: kart.baslik
                             font.bold: true
                             wrapMode: Text.Wrap
                             color: secim.theme.scheme.onSurface
@@ -79,16 +83,16 @@ ScrollView {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: kart.modelData.aciklama
+                        text: kart.aciklama
                         wrapMode: Text.Wrap
                         color: secim.theme.scheme.onSurfaceVariant
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: kart.modelData.ornek
+                        text: kart.ornek
                         font.italic: true
                         font.weight: Font.DemiBold
-                        color: kart.modelData.renk
+                        color: kart.renk
                         LayoutMirroring.enabled: false
                         horizontalAlignment: Text.AlignLeft
                     }
