@@ -18,6 +18,8 @@
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "features/mini_gramer_3/domain/providers/cogul_provider.h"
+#include "features/mini_gramer_4/domain/providers/fiil_cekim_provider.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/mini_gramer_8/domain/providers/modal_provider.h"
@@ -169,6 +171,8 @@ void AppState::registerDefaultHolders()
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
     registerHolder<MiniGramerSifatProvider>([](AppState &) { return new MiniGramerSifatProvider; });
+    registerHolder<CogulProvider>([](AppState &) { return new CogulProvider; });
+    registerHolder<FiilCekimProvider>([](AppState &) { return new FiilCekimProvider; });
     registerHolder<CumleSeinProvider>([](AppState &) { return new CumleSeinProvider; });
     registerHolder<DereceProvider>([](AppState &) { return new DereceProvider; });
     registerHolder<ModalProvider>([](AppState &) { return new ModalProvider; });

@@ -27,6 +27,12 @@ void registerRoutes(RouteTable &routes)
     // Grammar drill 2 (adjective declension): free through its wizard (also from the hub), as a
     // learning-path step or as homework (a LernpfadMiniGramer2Args).
     routes.add(QStringLiteral("/lernpfad_miniGramer_2"), {QStringLiteral("MiniGramerSifatScreen.qml"), {}, {}, {}});
+    // Grammar drill 3 (noun plurals): free (also from the hub), as a learning-path step or as
+    // homework (a LernpfadMiniGramer3Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_3"), {QStringLiteral("CogulScreen.qml"), {}, {}, {}});
+    // Grammar drill 4 (verb conjugation): free through its class chooser (the hub's card chooses the
+    // tense, a MiniGramerHizliArgs), as a learning-path step or as homework (a LernpfadMiniGramer4Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_4"), {QStringLiteral("FiilCekimScreen.qml"), {}, {}, {}});
     // Grammar drill 5 (sein with an adjective): free, from the hub with a tense (a MiniGramerHizliArgs),
     // as a learning-path step or as homework (a LernpfadMiniGramer5Args).
     routes.add(QStringLiteral("/lernpfad_miniGramer_5"), {QStringLiteral("CumleSeinScreen.qml"), {}, {}, {}});

@@ -33,6 +33,9 @@ QString MiniGramerIstatistikRepo::anahtar(const QString &item, const QString &ce
 
 QString MiniGramerIstatistikRepo::dbAnahtari(const QString &item, const QString &cell) const
 {
+    // A one-part key is the item alone.
+    if (m_parcaSayisi == 1)
+        return item;
     if (!m_itemOrtada)
         return anahtar(item, cell);
     const qsizetype ayrac = cell.indexOf(u':');

@@ -39,7 +39,9 @@ public:
 
     /**
      * How many ":"-separated parts a key of this module has (2 by default): the item is the first
-     * part, the cell the rest. Drills whose keys have three parts (tense, subject, word) set 3.
+     * part, the cell the rest. Drills whose keys have three parts (tense, subject, word) set 3; a
+     * drill with one cell per item (the plural drill: the noun alone) sets 1, and its cells are
+     * stored under the item alone and read back under the empty cell name.
      */
     void setAnahtarParcaSayisi(int sayi) { m_parcaSayisi = sayi; }
     int anahtarParcaSayisi() const { return m_parcaSayisi; }

@@ -22,6 +22,12 @@ SheetSurface {
     /** A form asked inside a phrase: the cell's label and the phrase with the right form. */
     property string etiket: ""
     property string cumle: ""
+    /** A typed answer's similarity to the right form (−1: no line), shown when it is wrong. */
+    property int benzerlik: -1
+    /** A hint chip under a wrong answer; empty: none. */
+    property string ipucu: ""
+    /** The cell column's caption; empty: the default. */
+    property string hucreBasligi: ""
     property bool otomatik: true
     property int bekleme: 2
     /** The countdown's tick (tests shorten it). */
@@ -76,6 +82,42 @@ SheetSurface {
         Layout.topMargin: 6
         text: sheet.cumle !== "" ? "Deine Antwort: " + sheet.verilenForm : sheet.soruMetni + " → " + sheet.verilenForm
         color: sheet.theme.scheme.error
+    }
+    Label {
+        objectName: "mgSonucBenzerlik"
+        visible: !sheet.dogru && sheet.benzerlik >= 0 && sheet.verilenForm !== ""
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 4
+        text: L10n.t ? L10n.t.similarity(sheet.benzerlik) : "Benzerlik: %" + sheet.benzerlik
+        font.pixelSize: sheet.theme.textTheme.bodySmall.size
+        color: sheet.theme.scheme.onSurfaceVariant
+    }
+    Rectangle {
+        objectName: "mgSonucIpucu"
+        visible: !sheet.dogru && sheet.ipucu !== "" && sheet.verilenForm !== ""
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 8
+        radius: 16
+        color: sheet.theme.scheme.errorContainer
+        implicitWidth: ipucuSatiri.implicitWidth + 24
+        implicitHeight: ipucuSatiri.implicitHeight + 12
+        RowLayout {
+            id: ipucuSatiri
+            anchors.centerIn: parent
+            spacing: 6
+            IconGlyph {
+                name: "school"
+                size: 16
+                color: sheet.theme.scheme.onErrorContainer
+            }
+            Label {
+                Layout.maximumWidth: Math.max(sheet.width - 110, 120)
+                text: sheet.ipucu
+                wrapMode: Text.Wrap
+                font.pixelSize: sheet.theme.textTheme.bodySmall.size
+                color: sheet.theme.scheme.onErrorContainer
+            }
+        }
     }
     Label {
         Layout.alignment: Qt.AlignHCenter
@@ -180,7 +222,8 @@ SheetSurface {
             }
             Sutun {
                 objectName: "mgSonucHucre"
-                baslik: sheet.cumle !== "" ? (L10n.t ? L10n.t.mgHucre : "Hücre") : (L10n.t ? L10n.t.mgCekim : "Çekim")
+                baslik: sheet.hucreBasligi !== "" ? sheet.hucreBasligi
+                        : sheet.cumle !== "" ? (L10n.t ? L10n.t.mgHucre : "Hücre") : (L10n.t ? L10n.t.mgCekim : "Çekim")
                 deger: sheet.hucreSoru > 0
                        ? (L10n.t ? L10n.t.percentValue(sheet.hucreYuzde) : "%" + sheet.hucreYuzde) : "—"
                 dipnot: L10n.t ? L10n.t.nQuestions(sheet.hucreSoru) : sheet.hucreSoru + " soru"

@@ -32,6 +32,9 @@ QVariantMap MiniGramerSonucSheet::properties(const MgSonucGirdisi &girdi, bool o
             {u"butonMetni"_s, girdi.butonMetni},
             {u"etiket"_s, girdi.etiket},
             {u"cumle"_s, girdi.cumle},
+            {u"benzerlik"_s, girdi.benzerlik.value_or(-1)},
+            {u"ipucu"_s, girdi.ipucu},
+            {u"hucreBasligi"_s, girdi.hucreBasligi},
             {u"otomatik"_s, otomatik},
             {u"bekleme"_s, std::clamp(beklemeSaniye, 1, 10)}};
 }

@@ -33,6 +33,15 @@ struct MgSonucGirdisi
      */
     QString etiket;
     QString cumle;
+    /**
+     * A drill whose answers are typed (drill 3): the similarity of a wrong, non-empty answer to the
+     * right form in percent, shown under the answer given; absent: no similarity line.
+     */
+    std::optional<int> benzerlik;
+    /** A hint chip under a wrong answer (drill 3: an irregular plural); empty: none. */
+    QString ipucu;
+    /** The caption of the cell's column; empty: the drill's default ("Çekim", or "Hücre" with a phrase). */
+    QString hucreBasligi;
 };
 
 /**

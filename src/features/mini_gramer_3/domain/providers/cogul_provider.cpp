@@ -1,0 +1,309 @@
+#include "features/mini_gramer_3/domain/providers/cogul_provider.h"
+
+#include "core/utils/jaro_winkler.h"
+#include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/** A noun has one cell; the session core keeps it under the noun's key and this empty cell name. */
+const QString kHucre;
+
+} // namespace
+
+CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_havuzRepo(client)
+    , m_istatistikRepo(client)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+{
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &CogulProvider::changed);
+}
+
+CogulProvider::~CogulProvider() = default;
+
+std::optional<QString> CogulProvider::userId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString CogulProvider::dil() const
+{
+    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
+}
+
+// Normaliser and similarity ----------------------------------------------------------------------
+
+QString CogulProvider::_normalize(const QString &text)
+{
+    static const QStringList artikeller{u"der"_s, u"die"_s,   u"das"_s,   u"den"_s,   u"dem"_s,   u"des"_s,
+                                        u"ein"_s, u"eine"_s,  u"einen"_s, u"einem"_s, u"einer"_s, u"eines"_s};
+    QString s = text.trimmed().toLower();
+    for (const QString &artikel : artikeller) {
+        if (s.startsWith(artikel + u' ')) {
+            s.remove(0, artikel.size() + 1);
+            break;
+        }
+    }
+    s.replace(u"ae"_s, u"ä"_s);
+    s.replace(u"oe"_s, u"ö"_s);
+    s.replace(u"ue"_s, u"ü"_s);
+    s.replace(u"ss"_s, u"ß"_s);
+    return s.trimmed();
+}
+
+int CogulProvider::_benzerlikYuzde(const QString &a, const QString &b)
+{
+    const double yuzde = std::round(jaroWinklerSimilarity(a, b) * 100.0);
+    return std::clamp(int(yuzde), 0, 100);
+}
+
+// Cells and figures ------------------------------------------------------------------------------
+
+MiniGramerCekimStat CogulProvider::kelimeStat(const QString &anahtar) const
+{
+    return m_cekirdek->statCek(anahtar, kHucre);
+}
+
+bool CogulProvider::kelimeSayilirMi(const QString &anahtar) const
+{
+    const auto it = m_cekirdek->statlar().constFind(anahtar);
+    if (it == m_cekirdek->statlar().constEnd() || !it->contains(kHucre))
+        return false;
+    const MiniGramerCekimStat s = it->value(kHucre);
+    return s.soruDogru >= 2 && s.dogrulukYuzde().value_or(0) >= 80;
+}
+
+int CogulProvider::duzenSayilanKelime(const QString &duzen) const
+{
+    return int(std::count_if(m_izinli.begin(), m_izinli.end(), [&](const CogulKelime &k) {
+        return k.duzen == duzen && kelimeSayilirMi(k.anahtar());
+    }));
+}
+
+int CogulProvider::ddSayilanKelime() const
+{
+    return int(std::count_if(m_izinli.begin(), m_izinli.end(),
+                             [&](const CogulKelime &k) { return kelimeSayilirMi(k.anahtar()); }));
+}
+
+std::optional<int> CogulProvider::dogruluk(const std::optional<QString> &duzen) const
+{
+    qint64 puan = 0;
+    qint64 sorulan = 0;
+    for (const CogulKelime &k : m_izinli) {
+        if (duzen && k.duzen != *duzen)
+            continue;
+        const MiniGramerCekimStat s = kelimeStat(k.anahtar());
+        puan += qint64(s.soruDogru) + s.bonusToplam;
+        sorulan += s.soruToplam;
+    }
+    if (sorulan == 0)
+        return std::nullopt;
+    return int(std::clamp<qint64>(puan * 100 / sorulan, 0, 100));
+}
+
+std::optional<int> CogulProvider::duzenDogrulukYuzde(const QString &duzen) const
+{
+    return dogruluk(duzen);
+}
+
+std::optional<int> CogulProvider::ddKumeDogrulukYuzde() const
+{
+    return dogruluk(std::nullopt);
+}
+
+QList<std::pair<QString, CogulDuzenIlerleme>> CogulProvider::ddDuzenIlerleme() const
+{
+    QList<std::pair<QString, CogulDuzenIlerleme>> liste;
+    for (const QString &duzen : cogul_duzen::hepsi())
+        liste.append({duzen, {duzenSayilanKelime(duzen), duzenDogrulukYuzde(duzen)}});
+    return liste;
+}
+
+// Session ----------------------------------------------------------------------------------------
+
+QCoro::Task<void> CogulProvider::oturumuBaslat(std::optional<QStringList> kelimeler,
+                                               std::optional<QStringList> duzenler, QString duzey, int limit)
+{
+    // 1. A new session.
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_sonBonus = 0;
+    m_sonCevap.clear();
+    m_sonBenzerlik = 0;
+    m_sonAnahtar.reset();
+    m_soruNumarasi = 0;
+    if (m_secici)
+        m_secici->sifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT changed();
+
+    // 2. The pool.
+    QPointer<CogulProvider> guard(this);
+    const QString icerikDili = dil();
+    QList<CogulKelime> havuz = co_await havuzAl(icerikDili, duzey, limit);
+    if (!guard || baslatma != m_baslatma)
+        co_return;
+    m_havuz = std::move(havuz);
+
+    // 3. and 4. The goal classes and the allowed words. A word list is matched whatever its case
+    // (a teacher may write "Hund"); a list that matches nothing leaves the whole pool.
+    m_hedefDuzenler = duzenler && !duzenler->isEmpty() ? duzenler : std::nullopt;
+    m_izinli = m_havuz;
+    if (kelimeler && !kelimeler->isEmpty()) {
+        QSet<QString> istenen;
+        for (const QString &k : *kelimeler)
+            istenen.insert(k.trimmed().toLower());
+        QList<CogulKelime> secilen;
+        for (const CogulKelime &k : std::as_const(m_havuz)) {
+            if (istenen.contains(k.anahtar()))
+                secilen.append(k);
+        }
+        if (!secilen.isEmpty())
+            m_izinli = secilen;
+    }
+    // 5. The class narrowing (_duzeneKis).
+    if (m_hedefDuzenler) {
+        QList<CogulKelime> secilen;
+        for (const CogulKelime &k : std::as_const(m_izinli)) {
+            if (m_hedefDuzenler->contains(k.duzen))
+                secilen.append(k);
+        }
+        if (!secilen.isEmpty())
+            m_izinli = secilen;
+    }
+
+    // 6. The cells of every pool noun.
+    if (const std::optional<QString> kullanici = userId()) {
+        QStringList anahtarlar;
+        for (const CogulKelime &k : std::as_const(m_havuz)) {
+            if (!anahtarlar.contains(k.anahtar()))
+                anahtarlar.append(k.anahtar());
+        }
+        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, anahtarlar);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+    }
+
+    // 7. The first question.
+    m_yukleniyor = false;
+    _soruUret();
+    Q_EMIT changed();
+}
+
+QCoro::Task<QList<CogulKelime>> CogulProvider::havuzAl(QString dil, QString duzey, int limit)
+{
+    if (m_havuzFn) {
+        QList<CogulKelime> verilen = co_await m_havuzFn(dil, duzey, limit);
+        co_return verilen;
+    }
+    QList<CogulKelime> okunan = co_await m_havuzRepo.havuzuGetir(dil, duzey, limit);
+    co_return okunan;
+}
+
+void CogulProvider::_soruUret()
+{
+    QList<CogulKelime> adaylar = m_izinli;
+    if (m_random.generateDouble() < 0.3) {
+        QList<CogulKelime> odak;
+        for (const CogulKelime &k : std::as_const(m_izinli)) {
+            if (k.duzensizMi() && !kelimeSayilirMi(k.anahtar()))
+                odak.append(k);
+        }
+        if (!odak.isEmpty())
+            adaylar = odak;
+    }
+    if (!m_secici) {
+        m_secici = std::make_unique<MgHavuzSecici<CogulKelime>>(
+            [](const CogulKelime &k) { return k.anahtar(); }, [](const CogulKelime &k) { return k.id; },
+            [this](const CogulKelime &k) { return kelimeStat(k.anahtar()); });
+    }
+    const std::optional<CogulKelime> secilen = m_secici->sec(adaylar, mgRastgele(m_random), m_sonAnahtar);
+    if (!secilen) {
+        m_soru.reset();
+        return;
+    }
+    m_sonNeden = m_secici->sonNeden();
+    ++m_soruNumarasi;
+    m_soru = CogulSoru{*secilen};
+}
+
+void CogulProvider::cevapVer(const QString &text)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru)
+        return;
+    const CogulKelime kelime = m_soru->kelime;
+    const QString yazilan = _normalize(text);
+    const QString beklenen = _normalize(kelime.plural);
+    const bool dogru = yazilan == beklenen;
+    m_sonCevap = text.trimmed();
+    const MgCevap cevap{kelime.anahtar(), kHucre,         dogru, kelime.gosterim() + u" (Plural?)"_s,
+                        m_sonCevap,       kelime.plural};
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    m_cevaplandi = true;
+    m_sonDogru = dogru;
+    m_sonBenzerlik = _benzerlikYuzde(yazilan, beklenen);
+    m_sonAnahtar = kelime.anahtar();
+    Q_EMIT changed();
+}
+
+void CogulProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cevaplandi = false;
+    m_sonBonus = 0;
+    m_sonCevap.clear();
+    m_sonBenzerlik = 0;
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void CogulProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void CogulProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_yukleniyor = false;
+    ++m_baslatma;
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_sonBonus = 0;
+    m_sonCevap.clear();
+    m_sonBenzerlik = 0;
+    if (m_secici)
+        m_secici->sifirla();
+    Q_EMIT changed();
+}
+
+void CogulProvider::hariciOturumuKapat()
+{
+    oturumuBitir();
+    m_havuz.clear();
+    m_izinli.clear();
+    m_hedefDuzenler.reset();
+    m_cekirdek->statlariTemizle();
+    Q_EMIT changed();
+}

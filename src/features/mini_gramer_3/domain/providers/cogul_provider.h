@@ -1,0 +1,181 @@
+#pragma once
+
+#include "features/mini_gramer_3/data/cogul_havuz_repo.h"
+#include "features/mini_gramer_3/domain/cogul_kelime.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/** The mastered nouns of a plural class and its accuracy (none before its first answer). */
+struct CogulDuzenIlerleme
+{
+    int sayilan = 0;
+    std::optional<int> yuzde;
+};
+
+/**
+ * The plural drill: one session over the nouns of a level, the learner typing each noun's plural.
+ * A run may narrow the nouns by a word list and by plural class; while irregular plurals are not
+ * mastered, three questions in ten come from them alone. Each noun is one cell (module "cogul",
+ * keyed by the noun in lower case); cells, counters, the history and the answers' writes live in
+ * the drills' session core. One instance lives as long as the application.
+ */
+class CogulProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(QString artikel READ artikel NOTIFY changed)
+    Q_PROPERTY(QString kelime READ kelime NOTIFY changed)
+    Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(int soruNumarasi READ soruNumarasi NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit CogulProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~CogulProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    /** Replaces the content language (tests); default: the application's. */
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    /** Replaces the pool (tests without a backend): the nouns a level and limit give. */
+    void setHavuzFn(std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> fn)
+    {
+        m_havuzFn = std::move(fn);
+    }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /**
+     * Starts a session over the nouns of \a duzey (at most \a limit), narrowed to the nouns of
+     * \a kelimeler (in any case; none matching: all) and then to the classes \a duzenler (none
+     * left: unnarrowed); loads the cells of every pool noun. A later start overtakes an earlier
+     * one that is still loading.
+     */
+    QCoro::Task<void> oturumuBaslat(std::optional<QStringList> kelimeler = std::nullopt,
+                                    std::optional<QStringList> duzenler = std::nullopt,
+                                    QString duzey = QStringLiteral("A1"), int limit = 1000);
+    Q_INVOKABLE void sonrakiSoru();
+    /** The raw typed text of an answer (once per question). */
+    Q_INVOKABLE void cevapVer(const QString &text);
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and forgets the pool, the allowed words, the goal classes and the cells. */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const std::optional<CogulSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    QString artikel() const { return m_soru ? m_soru->kelime.artikel : QString(); }
+    QString kelime() const { return m_soru ? m_soru->kelime.kelime : QString(); }
+    QString anlam() const { return m_soru ? m_soru->kelime.anlam : QString(); }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    const QString &sonCevap() const { return m_sonCevap; }
+    int sonBenzerlik() const { return m_sonBenzerlik; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    const std::optional<QString> &sonAnahtar() const { return m_sonAnahtar; }
+    int soruNumarasi() const { return m_soruNumarasi; }
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    const std::optional<QStringList> &hedefDuzenler() const { return m_hedefDuzenler; }
+    const QList<CogulKelime> &havuz() const { return m_havuz; }
+    std::optional<QString> userId() const;
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The noun's cell, or the zero value. */
+    MiniGramerCekimStat kelimeStat(const QString &anahtar) const;
+    /** The noun has a cell with at least 2 right answers and 80 % (make-up points counting). */
+    bool kelimeSayilirMi(const QString &anahtar) const;
+    /** Mastered allowed nouns of a class. */
+    int duzenSayilanKelime(const QString &duzen) const;
+    /** Accuracy over the allowed nouns of a class that have a cell; none when none was asked. */
+    std::optional<int> duzenDogrulukYuzde(const QString &duzen) const;
+    std::optional<int> ddKumeDogrulukYuzde() const;
+    int ddSayilanKelime() const;
+    QList<CogulKelime> ddIzinliKelimeler() const { return m_izinli; }
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
+    /** One entry per plural class, "regelmäßig" first. */
+    QList<std::pair<QString, CogulDuzenIlerleme>> ddDuzenIlerleme() const;
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+    /**
+     * The answer normaliser, applied to the typed text and the expected plural alike: trimmed and
+     * lower case, one leading article (der, die, das, den, dem, des, ein, eine, einen, einem,
+     * einer, eines) and its space removed, ae, oe, ue and ss folded to ä, ö, ü and ß, trimmed again.
+     */
+    static QString _normalize(const QString &text);
+    /** Jaro-Winkler similarity of two texts in whole percent (halves away from zero), 0..100. */
+    static int _benzerlikYuzde(const QString &a, const QString &b);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    /** The pool: the test's when given, else the backend's. */
+    QCoro::Task<QList<CogulKelime>> havuzAl(QString dil, QString duzey, int limit);
+    QString dil() const;
+    /** Sums of (right + make-up) and of asked over the allowed nouns of \a duzen (all: empty). */
+    std::optional<int> dogruluk(const std::optional<QString> &duzen) const;
+
+    QPointer<BackendClient> m_client;
+    CogulHavuzRepo m_havuzRepo;
+    CogulIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
+    std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> m_havuzFn;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<CogulKelime>> m_secici;
+
+    QList<CogulKelime> m_havuz;
+    QList<CogulKelime> m_izinli;
+    std::optional<QStringList> m_hedefDuzenler;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<CogulSoru> m_soru;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    QString m_sonCevap;
+    int m_sonBenzerlik = 0;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonAnahtar;
+    int m_soruNumarasi = 0;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};

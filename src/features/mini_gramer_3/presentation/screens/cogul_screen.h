@@ -1,0 +1,76 @@
+#pragma once
+
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class CogulProvider;
+class MgAyarlar;
+class PopupHost;
+
+/**
+ * The plural drill's screen ("/lernpfad_miniGramer_3"): free practice (no argument, also from the
+ * hub) or a run (a learning-path step or homework, a LernpfadMiniGramer3Args) whose goal counts
+ * mastered nouns per plural class; the typed answers, which hand the rest to the grammar drills'
+ * shared after-answer flow; the statistics sheet and the settings. The drill itself is the
+ * app-wide CogulProvider; the screen frame is the drills' shared MgEkranTabani.
+ */
+class CogulScreenController : public MgEkranTabani
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("features/mini_gramer_3/domain/providers/cogul_provider.h")
+    QML_ELEMENT
+    Q_PROPERTY(CogulProvider *provider READ provider CONSTANT)
+    /** "yukleniyor", "havuzHata" or "soru". */
+    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
+    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
+
+public:
+    explicit CogulScreenController(QObject *parent = nullptr);
+    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
+    CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    ~CogulScreenController() override;
+
+    CogulProvider *provider() const { return m_provider; }
+    QString sayfa() const;
+    QString _baslik() const;
+
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
+    Q_INVOKABLE void _cevapla(const QString &text);
+    QCoro::Task<void> cevapla(QString text);
+    /** The pool-error view's retry: the run's record values, else the defaults. */
+    Q_INVOKABLE void _yenidenDene();
+    Q_INVOKABLE void _ayarlarAc();
+    Q_INVOKABLE void _gecmisiAc();
+
+    /** The plural classes the run counts: those of the record's list in their order; none: both. */
+    QStringList _lpDuzenler() const;
+    int _lpSayilan() const;
+    int _lpHedefEleman() const;
+    bool _lpHedefteMi() const;
+    QString hedefEtiketi() const override;
+    QuizStatsData istatistikVerisi() const override;
+
+private:
+    QList<MgSinifDurumu> siniflar() const;
+    MgSinifHedefi sinifHedefi() const { return {m_hedefEleman, m_gecisYuzde}; }
+    bool kriterHedefte() const;
+    void soruyuOku() override;
+    QCoro::Task<void> oturumBaslat();
+
+    QPointer<CogulProvider> m_provider;
+    /** The run's record values (free practice: none, A1, 1000, 50 per class at 80 %). */
+    std::optional<QStringList> m_kelimeler;
+    std::optional<QStringList> m_duzenler;
+    QString m_duzey = QStringLiteral("A1");
+    int m_limit = 1000;
+    int m_hedefEleman = 50;
+    int m_gecisYuzde = 80;
+};

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "features/mini_gramer_4/data/fiil_havuz_repo.h"
+#include "features/mini_gramer_4/domain/fiil_cekim.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/** The learned verbs of a separability class and its accuracy (none before its first answer). */
+struct FiilAyrimIlerleme
+{
+    int sayilan = 0;
+    std::optional<int> yuzde;
+};
+
+/**
+ * The verb-conjugation drill: one session over the separable, the inseparable or both kinds of
+ * verbs of a level, in Präsens or Präteritum; each question asks one person's form with four
+ * different options. Each tense, verb and person is one cell (module "fiilcek"); the next person of
+ * a verb comes from its new cells first, its weak ones in two questions of five when both exist.
+ * In a mixed session three questions in ten come from the separable verbs not yet learned. One
+ * instance lives as long as the application.
+ */
+class FiilCekimProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(QString etiketSatiri READ etiketSatiri NOTIFY changed)
+    Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
+    Q_PROPERTY(QString kisiEtiketi READ kisiEtiketi NOTIFY changed)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit FiilCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~FiilCekimProvider() override;
+
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    /** Replaces the pool (tests without a backend): class, level, limit and tense give the verbs. */
+    void setHavuzFn(std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> fn)
+    {
+        m_havuzFn = std::move(fn);
+    }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /**
+     * Starts a session of class \a ayrim in tense \a zaman over the verbs of \a duzey (at most
+     * \a limit) that have four different forms; loads their cells. A later start overtakes an
+     * earlier one that is still loading.
+     */
+    QCoro::Task<void> oturumuBaslat(QString ayrim, QString zaman, QString duzey = QStringLiteral("A1"),
+                                    int limit = 1000);
+    /** Scores option \a index of the current question (once per question). */
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void sonrakiSoru();
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and forgets the pool and the cells; tense and class stay. */
+    void hariciOturumuKapat();
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const QString &zaman() const { return m_zaman; }
+    const QString &ayrim() const { return m_ayrim; }
+    const std::optional<FiilCekim> &aktifFiil() const { return m_aktifFiil; }
+    const std::optional<FiilCekimSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    QString etiketSatiri() const { return m_soru ? m_soru->fiil.etiketSatiri() : QString(); }
+    QString anlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
+    QString kisiEtiketi() const;
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    const std::optional<QString> &sonFiil() const { return m_sonFiil; }
+    const std::optional<int> &sonKisi() const { return m_sonKisi; }
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
+    int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    std::optional<QString> _userId() const;
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The cell of the verb \a anahtar and person \a kisiIndex in the session's tense, or the zero value. */
+    MiniGramerCekimStat cekimStat(const QString &anahtar, int kisiIndex) const;
+    /** The verb's six cells summed. */
+    MiniGramerCekimStat fiilGenelStat(const QString &anahtar) const;
+    /** At least 2 right answers and 80 % over the verb's cells. */
+    bool fiilSayilirMi(const QString &anahtar) const;
+    std::optional<int> fiilDogrulukYuzde(const QString &anahtar) const;
+    int fiilSoruToplami(const QString &anahtar) const { return fiilGenelStat(anahtar).soruToplam; }
+    static QString ayrimHucresi(const FiilCekim &fiil) { return fiil.sinif(); }
+    int ayrimSayilanFiil(const QString &ayrim) const;
+    std::optional<int> ayrimDogrulukYuzde(const QString &ayrim) const;
+    std::optional<int> ddKumeDogrulukYuzde() const;
+    /** "untrennbar", then "trennbar". */
+    QList<std::pair<QString, FiilAyrimIlerleme>> ddAyrimIlerleme() const;
+    int ddSayilanFiil() const;
+    QList<FiilCekim> ddIzinliFiiller() const { return m_havuz; }
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    /** The pool: the test's when given, else the backend's. */
+    QCoro::Task<QList<FiilCekim>> havuzAl(QString ayrim, QString dil, QString duzey, int limit, QString zaman);
+    QString dil() const;
+    std::optional<int> dogruluk(const std::optional<QString> &ayrim) const;
+    template<typename T>
+    void karistir(QList<T> &liste);
+
+    QPointer<BackendClient> m_client;
+    FiilHavuzRepo m_havuzRepo;
+    FiilCekimIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
+    std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> m_havuzFn;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<FiilCekim>> m_secici;
+
+    QList<FiilCekim> m_havuz;
+    std::optional<FiilCekim> m_aktifFiil;
+    QString m_zaman = QStringLiteral("prasent");
+    QString m_ayrim = QStringLiteral("karisik");
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<FiilCekimSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonFiil;
+    std::optional<int> m_sonKisi;
+    quint64 m_baslatma = 0;
+};

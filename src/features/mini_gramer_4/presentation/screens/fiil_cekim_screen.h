@@ -1,0 +1,80 @@
+#pragma once
+
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class FiilCekimProvider;
+class MgAyarlar;
+class PopupHost;
+
+/**
+ * The verb-conjugation drill's screen ("/lernpfad_miniGramer_4"): free practice starts from the
+ * separability chooser (the hub's card only chooses the tense); a run (a learning-path step or
+ * homework, a LernpfadMiniGramer4Args) starts at once and its goal counts learned verbs per
+ * separability class. The four-option answers hand the rest to the grammar drills' shared
+ * after-answer flow. The drill itself is the app-wide FiilCekimProvider.
+ */
+class FiilCekimScreenController : public MgEkranTabani
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("features/mini_gramer_4/domain/providers/fiil_cekim_provider.h")
+    QML_ELEMENT
+    Q_PROPERTY(FiilCekimProvider *provider READ provider CONSTANT)
+    /** "yukleniyor", "havuzHata", "secim" (the chooser) or "soru". */
+    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
+    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
+
+public:
+    explicit FiilCekimScreenController(QObject *parent = nullptr);
+    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
+    FiilCekimScreenController(FiilCekimProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
+                              QObject *parent = nullptr);
+    ~FiilCekimScreenController() override;
+
+    FiilCekimProvider *provider() const { return m_provider; }
+    QString sayfa() const;
+    /** The tense's title: the session's, or while the chooser is shown the tense it will start. */
+    QString _baslik() const;
+    const std::optional<QString> &secilenAyrim() const { return m_secilenAyrim; }
+    const QString &zaman() const { return m_zaman; }
+
+    QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
+    /** The chooser's choice: a free session of \a ayrim in the screen's tense. */
+    Q_INVOKABLE void _ayrimSecildi(const QString &ayrim);
+    Q_INVOKABLE void _cevapla(int index);
+    QCoro::Task<void> cevapla(int index);
+    Q_INVOKABLE void _yenidenDene();
+    Q_INVOKABLE void _ayarlarAc();
+    Q_INVOKABLE void _gecmisiAc();
+
+    /** The run's classes: the record's class alone when it is one of the two, else both. */
+    QStringList _lpIzinliAyrimlar() const;
+    int _lpSayilan() const;
+    int _lpHedefEleman() const;
+    bool _lpHedefteMi() const;
+    QString hedefEtiketi() const override;
+    QuizStatsData istatistikVerisi() const override;
+
+private:
+    QList<MgSinifDurumu> siniflar() const;
+    MgSinifHedefi sinifHedefi() const { return {m_hedefEleman, m_gecisYuzde}; }
+    bool kriterHedefte() const;
+    void soruyuOku() override;
+
+    QPointer<FiilCekimProvider> m_provider;
+    std::optional<LernpfadMiniGramer4Args> m_args;
+    std::optional<QString> m_secilenAyrim;
+    QString m_zaman = QStringLiteral("prasent");
+    int m_hedefEleman = 50;
+    int m_gecisYuzde = 80;
+    /** The route argument has been read (before that the screen shows the loading view). */
+    bool m_argOkundu = false;
+};
