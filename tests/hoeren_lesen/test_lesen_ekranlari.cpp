@@ -127,6 +127,13 @@ TEST_F(LesenEkranlari, AMemberReadsTranslatesAndAnswersFromHome)
     EXPECT_NE(anlamli, nullptr) << "the dictionary knows some of the text's words";
     shotInEveryLook(u"lesen_okuyucu"_s);
     setLook(u"tr"_s, false);
+    // A tap opens the word's meaning (the words were built again for each look).
+    anlamli = run->waitForItem(u"anlamliKelime"_s, 5000);
+    if (anlamli) {
+        run->click(anlamli);
+        ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 1; }));
+        closeTopPopup();
+    }
 
     // Colouring off in the settings sheet: no word keeps a role.
     run->click(item(u"lesenAyarlarAc"_s));
@@ -171,6 +178,19 @@ TEST_F(LesenEkranlari, AMemberReadsTranslatesAndAnswersFromHome)
     ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
     EXPECT_TRUE(item(u"kutuphaneDevamKarti"_s)->isVisible());
     EXPECT_EQ(text(u"kutuphaneSonBaslik"_s), metin.konu);
+    // The saved quiz reloaded the library: the first category counts one text read.
+    QQuickItem *ilkKart = item(u"kategoriKarti_0"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        std::function<double(QQuickItem *)> bar = [&](QQuickItem *n) -> double {
+            if (n->objectName() == u"kategoriIlerleme"_s)
+                return n->property("value").toDouble();
+            for (QQuickItem *c : n->childItems())
+                if (const double v = bar(c); v > 0)
+                    return v;
+            return 0.0;
+        };
+        return bar(ilkKart) > 0.0;
+    }));
 }
 
 TEST_F(LesenEkranlari, ALearningPathStepIsAnnouncedOnlyWhenTheQuizCompletesIt)

@@ -45,40 +45,50 @@ Column {
                 width: parent.width
                 Repeater {
                     model: paragraf.modelData.analizli ? paragraf.modelData.kelimeler : []
-                    delegate: Text {
-                        id: kelime
+                    // The blank before a word stays outside its underline.
+                    delegate: Row {
+                        id: oge
                         required property var modelData
-                        objectName: modelData.anlam !== "" ? "anlamliKelime" : "kelime"
-                        readonly property bool anlamli: modelData.anlam !== ""
-                        text: (modelData.bosluk ? " " : "") + modelData.metin
-                        textFormat: Text.PlainText
-                        font.pixelSize: gorunum.yaziBoyu
-                        lineHeight: gorunum.satirYuksekligi
-                        font.underline: anlamli
-                        color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
-                                                   : gorunum.theme.scheme.onSurface
-                        ToolTip {
-                            objectName: "kelimeIpucu"
-                            visible: kelime.anlamli && fare.containsMouse
-                            delay: 100
-                            timeout: 5000
-                            y: kelime.height
-                            contentItem: Text {
-                                text: kelime.modelData.anlam
-                                textFormat: Text.RichText
-                                wrapMode: Text.Wrap
-                                width: Math.min(implicitWidth, 500)
-                                color: "white"
-                            }
-                            background: Rectangle { color: "#FF212121"; radius: 8 }
+                        Text {
+                            visible: oge.modelData.bosluk
+                            text: " "
+                            font.pixelSize: gorunum.yaziBoyu
+                            lineHeight: gorunum.satirYuksekligi
                         }
-                        MouseArea {
-                            id: fare
-                            anchors.fill: parent
-                            enabled: kelime.anlamli
-                            hoverEnabled: kelime.anlamli
-                            cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                        Text {
+                            id: kelime
+                            readonly property var modelData: oge.modelData
+                            objectName: anlamli ? "anlamliKelime" : "kelime"
+                            readonly property bool anlamli: modelData.anlam !== ""
+                            text: modelData.metin
+                            textFormat: Text.PlainText
+                            font.pixelSize: gorunum.yaziBoyu
+                            lineHeight: gorunum.satirYuksekligi
+                            font.underline: anlamli
+                            color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
+                                                       : gorunum.theme.scheme.onSurface
+                            ToolTip {
+                                visible: kelime.anlamli && fare.containsMouse
+                                delay: 100
+                                timeout: 5000
+                                y: kelime.height
+                                contentItem: Text {
+                                    text: kelime.modelData.anlam
+                                    textFormat: Text.RichText
+                                    wrapMode: Text.Wrap
+                                    width: Math.min(implicitWidth, 500)
+                                    color: "white"
+                                }
+                                background: Rectangle { color: "#FF212121"; radius: 8 }
+                            }
+                            MouseArea {
+                                id: fare
+                                anchors.fill: parent
+                                enabled: kelime.anlamli
+                                hoverEnabled: kelime.anlamli
+                                cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                            }
                         }
                     }
                 }

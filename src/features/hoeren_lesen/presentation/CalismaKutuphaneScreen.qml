@@ -196,10 +196,20 @@ RoutePage {
                                         horizontalAlignment: Text.AlignLeft
                                         color: page.theme.scheme.onSurfaceVariant
                                     }
-                                    ProgressBar {
+                                    Rectangle {
                                         objectName: "kategoriIlerleme"
+                                        readonly property real value: kart.modelData.oran
                                         Layout.fillWidth: true
-                                        value: kart.modelData.oran
+                                        implicitHeight: 4
+                                        radius: 2
+                                        color: page.theme.scheme.surfaceContainerHighest
+                                        Rectangle {
+                                            anchors.left: parent.left
+                                            width: parent.width * parent.value
+                                            height: parent.height
+                                            radius: 2
+                                            color: page.theme.scheme.primary
+                                        }
                                     }
                                 }
                                 MouseArea {

@@ -12,6 +12,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/yon_metni.h"
 #include "shared/providers/locale_provider.h"
 
 using namespace Qt::StringLiterals;
@@ -365,7 +366,7 @@ const AppLocalizations *LesenQuizController::t() const
 
 QString LesenQuizController::baslik() const
 {
-    return KatalogMetni{u"lesenQuizTitle"_s, u"Quiz"_s}(t()) + u" · "_s + m_konu;
+    return KatalogMetni{u"lesenQuizTitle"_s, u"Quiz"_s}(t()) + u" · "_s + yon::soldanSaga(m_konu);
 }
 
 bool LesenQuizController::bitti() const
@@ -395,7 +396,8 @@ QString LesenQuizController::soruSatiri() const
     const LesenSoru *s = m_oturum ? m_oturum->soru() : nullptr;
     if (!s)
         return QString();
-    return u"%1/%2 — %3"_s.arg(m_oturum->index() + 1).arg(m_oturum->soruSayisi()).arg(s->frage);
+    // The German question keeps its own order under a right-to-left interface.
+    return u"%1/%2 — %3"_s.arg(m_oturum->index() + 1).arg(m_oturum->soruSayisi()).arg(yon::soldanSaga(s->frage));
 }
 
 QVariantList LesenQuizController::kartlar() const
@@ -406,7 +408,7 @@ QVariantList LesenQuizController::kartlar() const
         return out;
     const bool secenekli = s->coktanSecmeli();
     for (const QString &deger : m_oturum->degerler()) {
-        QString metin = deger;
+        QString metin = yon::soldanSaga(deger);
         if (!secenekli)
             metin = deger == u"ja"_s ? KatalogMetni{u"lesenJa"_s, u"Evet (Ja)"_s}(t())
                                      : KatalogMetni{u"lesenNein"_s, u"Hayır (Nein)"_s}(t());
@@ -475,7 +477,8 @@ QVariantList LesenQuizController::yanlislar() const
     const QString etiket = KatalogMetni{u"lesenDogruCevap"_s, u"Doğru cevap"_s}(t());
     for (const LesenQuizOturumu::Cevap &c : m_oturum->cevaplar())
         if (!c.dogru)
-            out.append(QVariantMap{{u"soru"_s, c.soru.frage}, {u"cevap"_s, etiket + u": "_s + c.soru.antwort}});
+            out.append(QVariantMap{{u"soru"_s, yon::soldanSaga(c.soru.frage)},
+                                   {u"cevap"_s, etiket + u": "_s + yon::soldanSaga(c.soru.antwort)}});
     return out;
 }
 
