@@ -99,6 +99,10 @@ void registerRoutes(RouteTable &routes)
                {QStringLiteral("KonjugasyonScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
                     return new KonjugasyonProvider();
                 }});
+    // The reading library; opened by the home screen, a learning-path step (a LernpfadLesenArgs) and
+    // the daily tour (a GunlukCalismaArgs). Its lists, reader, translation and quiz are pages over it.
+    routes.add(QStringLiteral("/lesen_calisma"),
+               {QStringLiteral("CalismaKutuphaneScreen.qml"), {}, QVariantMap{{QStringLiteral("tur"), QStringLiteral("lesen")}}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

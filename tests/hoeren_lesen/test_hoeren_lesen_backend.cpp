@@ -418,3 +418,37 @@ TEST_F(HoerenLesenBackend, TheAudioPlaysFromTheBucketWithItsStoredLengthAndCuesI
         EXPECT_EQ(c.altyazi.last().e, c.duration) << "the last cue lasts to the end of the audio";
     }
 }
+
+TEST_F(HoerenLesenBackend, APartialReadingQuizResultNeverBecomesTheBestScore)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"lesen-kismi"_s, kPassword);
+    LesenCalismaProvider lesen(uye.client.get(), prefs.get());
+    const QList<QStringList> metinler = backend_test::adminRows(
+        u"select id, jsonb_array_length(quiz_ja_nein) + jsonb_array_length(quiz_mc) from lesen_metinleri "
+        "order by id limit 2"_s);
+    ASSERT_EQ(metinler.size(), 2);
+    const QString enIyi = u"select coalesce(quiz_en_iyi || '/' || quiz_toplam, 'yok') from user_lesen_ilerleme "
+                          "where user_id = '%1' and baslik_id = %2"_s;
+
+    // After a full result, a better-looking partial one (every answer so far right) leaves it.
+    const int birinci = metinler.at(0).at(0).toInt();
+    const int n = metinler.at(0).at(1).toInt();
+    ASSERT_GT(n, 2);
+    await(lesen.quizSonucKaydet(birinci, n - 1, n));
+    await(lesen.quizSonucKaydet(birinci, 2, 2));
+    EXPECT_EQ(backend_test::adminValue(enIyi.arg(uye.id).arg(birinci)), u"%1/%2"_s.arg(n - 1).arg(n));
+    // A better full result still replaces it.
+    await(lesen.quizSonucKaydet(birinci, n, n));
+    EXPECT_EQ(backend_test::adminValue(enIyi.arg(uye.id).arg(birinci)), u"%1/%1"_s.arg(n));
+
+    // A partial result alone marks the text read, without a best score; every attempt is kept.
+    const int ikinci = metinler.at(1).at(0).toInt();
+    await(lesen.quizSonucKaydet(ikinci, 1, 1));
+    EXPECT_EQ(backend_test::adminValue(enIyi.arg(uye.id).arg(ikinci)), u"yok"_s);
+    await(lesen.kutuphaneYukle());
+    int okunan = 0;
+    for (const LesenKategori &k : lesen.kutuphane()->kategoriler)
+        okunan += k.okunan;
+    EXPECT_EQ(okunan, 2);
+    EXPECT_EQ(sayi(u"select count(*) from user_lesen_quiz where user_id = '%1'"_s.arg(uye.id)), 4);
+}

@@ -325,7 +325,8 @@ def build(previous: dict, make_audio: bool) -> tuple[dict, list[str], list[str]]
                 raise HoerenLesenError(f"{where}: unknown category or level")
             paras = _paragraphs(f["metin"])
             analiz, plain_paras, sentences = [], [], []
-            for pi, para in enumerate(paras, 1):
+            # Paragraph numbers count the shown paragraphs from 0, as the analysed-text views read them.
+            for pi, para in enumerate(paras):
                 plains = []
                 for line in para:
                     toks = analyser.tokens(line, f"{where} ({f['baslik']})")

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/async/arkaplan.h"
+#include "core/utils/error_text.h"
+
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -11,6 +15,23 @@
 
 class BackendClient;
 class PreferenceStore;
+
+/**
+ * The library of one kind (listening or reading) and the list of one of its categories, as both
+ * state holders keep them: the library held across failed reloads, its last failure, the category
+ * and level whose list is loaded, and that list (empty after a failure).
+ */
+template <class Kutuphane, class Oge>
+struct KutuphaneDurumu
+{
+    std::optional<Kutuphane> kutuphane;
+    bool kutuphaneYukleniyor = false;
+    std::optional<QString> kutuphaneHata;
+    std::optional<int> seciliKategoriId;
+    std::optional<QString> seciliSeviye;
+    bool listeYukleniyor = false;
+    QList<Oge> liste;
+};
 
 /**
  * What the listening and the reading state holders share: the learning-path and the daily-practice
@@ -68,6 +89,110 @@ protected:
     QString etiket() const { return m_etiket; }
     /** Counts one quiz answer of the daily-practice session (also outside a session). */
     void hariciSayacArtir() { ++m_hariciSayac; }
+
+    /*
+     * The library and list flows of both kinds. \a Servis is the kind's service (copied into the
+     * task, so that it outlives the caller's temporary): `kutuphaneGetir()` and
+     * `listeGetir(kategoriId, seviye)`.
+     */
+
+    /** Loads the library; a failure keeps the held library, stores and logs the error. */
+    template <class Servis, class K, class O>
+    QCoro::Task<void> kutuphaneYukleOrtak(KutuphaneDurumu<K, O> &d, Servis servis)
+    {
+        QPointer<CalismaOturumTemeli> self(this);
+        d.kutuphaneYukleniyor = true;
+        d.kutuphaneHata.reset();
+        Q_EMIT changed();
+        std::exception_ptr hata;
+        std::optional<K> sonuc;
+        try {
+            sonuc = co_await servis.kutuphaneGetir();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        if (sonuc)
+            d.kutuphane = std::move(sonuc);
+        if (hata) {
+            d.kutuphaneHata = errorText(hata);
+            hataLogla(QStringLiteral("kütüphane hatası: "), hata);
+        }
+        d.kutuphaneYukleniyor = false;
+        Q_EMIT changed();
+    }
+
+    /** Loads category \a kategoriId at \a seviye (none: all levels); a failure leaves an empty list. */
+    template <class Servis, class K, class O>
+    QCoro::Task<void> listeYukleOrtak(KutuphaneDurumu<K, O> &d, int kategoriId, std::optional<QString> seviye,
+                                      Servis servis)
+    {
+        QPointer<CalismaOturumTemeli> self(this);
+        d.seciliKategoriId = kategoriId;
+        d.seciliSeviye = seviye;
+        d.listeYukleniyor = true;
+        Q_EMIT changed();
+        std::exception_ptr hata;
+        QList<O> sonuc;
+        try {
+            sonuc = co_await servis.listeGetir(kategoriId, seviye);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        if (hata)
+            hataLogla(QStringLiteral("liste hatası: "), hata);
+        d.liste = sonuc;
+        d.listeYukleniyor = false;
+        Q_EMIT changed();
+    }
+
+    /** Reloads the loaded category at \a seviye; nothing under the learning path's level lock or without a category. */
+    template <class Servis, class K, class O>
+    void seviyeSecOrtak(KutuphaneDurumu<K, O> &d, std::optional<QString> seviye, Servis servis)
+    {
+        if (lpfOturumAktif() && lpfSeviyeKilit())
+            return;
+        if (!d.seciliKategoriId)
+            return;
+        arkaplandaCalistir(listeYukleOrtak(d, *d.seciliKategoriId, std::move(seviye), std::move(servis)));
+    }
+
+    /**
+     * Writes a quiz result through \a yaz (given the service), then reloads the library and, when a
+     * category is loaded, its list, so that their quiz figures show the new score. Nothing for a
+     * guest; a failure is logged as "quiz sonuc yazma hatası: " and leaves the state.
+     */
+    template <class Servis, class K, class O, class Yazma>
+    QCoro::Task<void> quizYazVeTazele(KutuphaneDurumu<K, O> &d, Servis servis, Yazma yaz)
+    {
+        if (misafirMi())
+            co_return;
+        QPointer<CalismaOturumTemeli> self(this);
+        std::exception_ptr hata;
+        try {
+            co_await yaz(servis);
+            if (!self)
+                co_return;
+            co_await kutuphaneYukleOrtak(d, servis);
+            if (self && d.seciliKategoriId) {
+                QList<O> liste = co_await servis.listeGetir(*d.seciliKategoriId, d.seciliSeviye);
+                if (self)
+                    d.liste = std::move(liste);
+            }
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        if (hata) {
+            hataLogla(QStringLiteral("quiz sonuc yazma hatası: "), hata);
+            co_return;
+        }
+        Q_EMIT changed();
+    }
 
 private:
     void lpfSifirla();

@@ -29,27 +29,7 @@ HoerenCalismaProvider::HoerenCalismaProvider(BackendClient *client, PreferenceSt
 
 QCoro::Task<void> HoerenCalismaProvider::kutuphaneYukle()
 {
-    QPointer<HoerenCalismaProvider> self(this);
-    m_kutuphaneYukleniyor = true;
-    m_kutuphaneHata.reset();
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    std::optional<HoerenKutuphane> sonuc;
-    try {
-        sonuc = co_await servis().kutuphaneGetir();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (sonuc)
-        m_kutuphane = std::move(sonuc);
-    if (hata) {
-        m_kutuphaneHata = errorText(hata);
-        hataLogla(u"kütüphane hatası: "_s, hata);
-    }
-    m_kutuphaneYukleniyor = false;
-    Q_EMIT changed();
+    co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
 QCoro::Task<void> HoerenCalismaProvider::prefsYukle()
@@ -72,34 +52,12 @@ QCoro::Task<void> HoerenCalismaProvider::prefsYukle()
 
 QCoro::Task<void> HoerenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
 {
-    QPointer<HoerenCalismaProvider> self(this);
-    m_seciliKategoriId = kategoriId;
-    m_seciliSeviye = seviye;
-    m_listeYukleniyor = true;
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    QList<HoerenListeOgesi> sonuc;
-    try {
-        sonuc = co_await servis().listeGetir(kategoriId, seviye);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (hata)
-        hataLogla(u"liste hatası: "_s, hata);
-    m_liste = sonuc;
-    m_listeYukleniyor = false;
-    Q_EMIT changed();
+    co_await listeYukleOrtak(m_kd, kategoriId, std::move(seviye), servis());
 }
 
 void HoerenCalismaProvider::seviyeSec(std::optional<QString> seviye)
 {
-    if (lpfOturumAktif() && lpfSeviyeKilit())
-        return;
-    if (!m_seciliKategoriId)
-        return;
-    arkaplandaCalistir(listeYukle(*m_seciliKategoriId, seviye));
+    seviyeSecOrtak(m_kd, std::move(seviye), servis());
 }
 
 QCoro::Task<void> HoerenCalismaProvider::aktifOynaticiyiDurdur()
@@ -243,30 +201,8 @@ QCoro::Task<void> HoerenCalismaProvider::dinlemeSonaErdi()
 
 QCoro::Task<void> HoerenCalismaProvider::quizSonucKaydet(int baslikId, int puan, int toplam)
 {
-    if (misafirMi())
-        co_return;
-    QPointer<HoerenCalismaProvider> self(this);
-    std::exception_ptr hata;
-    try {
-        co_await servis().ilerlemeYaz(baslikId, false, m_sonKonum, puan, toplam);
-        if (!self)
-            co_return;
-        co_await kutuphaneYukle();
-        if (self && m_seciliKategoriId) {
-            QList<HoerenListeOgesi> liste = co_await servis().listeGetir(*m_seciliKategoriId, m_seciliSeviye);
-            if (self)
-                m_liste = std::move(liste);
-        }
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (hata) {
-        hataLogla(u"quiz sonuc yazma hatası: "_s, hata);
-        co_return;
-    }
-    Q_EMIT changed();
+    const double sonKonum = m_sonKonum;
+    co_await quizYazVeTazele(m_kd, servis(), [baslikId, puan, toplam, sonKonum](const auto &s) { return s.ilerlemeYaz(baslikId, false, sonKonum, puan, toplam); });
 }
 
 void HoerenCalismaProvider::quizCevapSayildi(bool dogru)

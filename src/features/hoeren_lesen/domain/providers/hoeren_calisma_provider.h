@@ -25,13 +25,13 @@ public:
     explicit HoerenCalismaProvider(BackendClient *client = nullptr, PreferenceStore *prefs = nullptr,
                                    QObject *parent = nullptr);
 
-    const std::optional<HoerenKutuphane> &kutuphane() const { return m_kutuphane; }
-    bool kutuphaneYukleniyor() const { return m_kutuphaneYukleniyor; }
-    std::optional<QString> kutuphaneHata() const { return m_kutuphaneHata; }
-    std::optional<int> seciliKategoriId() const { return m_seciliKategoriId; }
-    std::optional<QString> seciliSeviye() const { return m_seciliSeviye; }
-    bool listeYukleniyor() const { return m_listeYukleniyor; }
-    const QList<HoerenListeOgesi> &liste() const { return m_liste; }
+    const std::optional<HoerenKutuphane> &kutuphane() const { return m_kd.kutuphane; }
+    bool kutuphaneYukleniyor() const { return m_kd.kutuphaneYukleniyor; }
+    std::optional<QString> kutuphaneHata() const { return m_kd.kutuphaneHata; }
+    std::optional<int> seciliKategoriId() const { return m_kd.seciliKategoriId; }
+    std::optional<QString> seciliSeviye() const { return m_kd.seciliSeviye; }
+    bool listeYukleniyor() const { return m_kd.listeYukleniyor; }
+    const QList<HoerenListeOgesi> &liste() const { return m_kd.liste; }
     const std::optional<HoerenIcerik> &icerik() const { return m_icerik; }
     bool icerikYukleniyor() const { return m_icerikYukleniyor; }
     std::optional<QString> icerikHata() const { return m_icerikHata; }
@@ -78,13 +78,7 @@ public:
 private:
     HoerenCalismaService servis() const { return HoerenCalismaService(client()); }
 
-    std::optional<HoerenKutuphane> m_kutuphane;
-    bool m_kutuphaneYukleniyor = false;
-    std::optional<QString> m_kutuphaneHata;
-    std::optional<int> m_seciliKategoriId;
-    std::optional<QString> m_seciliSeviye;
-    bool m_listeYukleniyor = false;
-    QList<HoerenListeOgesi> m_liste;
+    KutuphaneDurumu<HoerenKutuphane, HoerenListeOgesi> m_kd;
     std::optional<HoerenIcerik> m_icerik;
     quint64 m_acilanIcerikNo = 0; ///< counts successful openings: a late answer for an earlier one is dropped
     bool m_icerikYukleniyor = false;

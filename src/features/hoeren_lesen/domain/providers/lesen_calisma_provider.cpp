@@ -27,27 +27,7 @@ LesenCalismaProvider::LesenCalismaProvider(BackendClient *client, PreferenceStor
 
 QCoro::Task<void> LesenCalismaProvider::kutuphaneYukle()
 {
-    QPointer<LesenCalismaProvider> self(this);
-    m_kutuphaneYukleniyor = true;
-    m_kutuphaneHata.reset();
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    std::optional<LesenKutuphane> sonuc;
-    try {
-        sonuc = co_await servis().kutuphaneGetir();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (sonuc)
-        m_kutuphane = std::move(sonuc);
-    if (hata) {
-        m_kutuphaneHata = errorText(hata);
-        hataLogla(u"kütüphane hatası: "_s, hata);
-    }
-    m_kutuphaneYukleniyor = false;
-    Q_EMIT changed();
+    co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
 QCoro::Task<void> LesenCalismaProvider::prefsYukle()
@@ -68,34 +48,12 @@ QCoro::Task<void> LesenCalismaProvider::prefsYukle()
 
 QCoro::Task<void> LesenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
 {
-    QPointer<LesenCalismaProvider> self(this);
-    m_seciliKategoriId = kategoriId;
-    m_seciliSeviye = seviye;
-    m_listeYukleniyor = true;
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    QList<LesenListeOgesi> sonuc;
-    try {
-        sonuc = co_await servis().listeGetir(kategoriId, seviye);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (hata)
-        hataLogla(u"liste hatası: "_s, hata);
-    m_liste = sonuc;
-    m_listeYukleniyor = false;
-    Q_EMIT changed();
+    co_await listeYukleOrtak(m_kd, kategoriId, std::move(seviye), servis());
 }
 
 void LesenCalismaProvider::seviyeSec(std::optional<QString> seviye)
 {
-    if (lpfOturumAktif() && lpfSeviyeKilit())
-        return;
-    if (!m_seciliKategoriId)
-        return;
-    arkaplandaCalistir(listeYukle(*m_seciliKategoriId, seviye));
+    seviyeSecOrtak(m_kd, std::move(seviye), servis());
 }
 
 QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisim)
@@ -178,30 +136,7 @@ QCoro::Task<void> LesenCalismaProvider::ceviriGetir(QString dil)
 
 QCoro::Task<void> LesenCalismaProvider::quizSonucKaydet(int baslikId, int puan, int toplam)
 {
-    if (misafirMi())
-        co_return;
-    QPointer<LesenCalismaProvider> self(this);
-    std::exception_ptr hata;
-    try {
-        co_await servis().quizSonucYaz(baslikId, puan, toplam);
-        if (!self)
-            co_return;
-        co_await kutuphaneYukle();
-        if (self && m_seciliKategoriId) {
-            QList<LesenListeOgesi> liste = co_await servis().listeGetir(*m_seciliKategoriId, m_seciliSeviye);
-            if (self)
-                m_liste = std::move(liste);
-        }
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (hata) {
-        hataLogla(u"quiz sonuc yazma hatası: "_s, hata);
-        co_return;
-    }
-    Q_EMIT changed();
+    co_await quizYazVeTazele(m_kd, servis(), [baslikId, puan, toplam](const auto &s) { return s.quizSonucYaz(baslikId, puan, toplam); });
 }
 
 void LesenCalismaProvider::quizCevapSayildi(bool dogru)

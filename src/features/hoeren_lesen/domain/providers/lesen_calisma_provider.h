@@ -17,13 +17,13 @@ public:
     explicit LesenCalismaProvider(BackendClient *client = nullptr, PreferenceStore *prefs = nullptr,
                                   QObject *parent = nullptr);
 
-    const std::optional<LesenKutuphane> &kutuphane() const { return m_kutuphane; }
-    bool kutuphaneYukleniyor() const { return m_kutuphaneYukleniyor; }
-    std::optional<QString> kutuphaneHata() const { return m_kutuphaneHata; }
-    std::optional<int> seciliKategoriId() const { return m_seciliKategoriId; }
-    std::optional<QString> seciliSeviye() const { return m_seciliSeviye; }
-    bool listeYukleniyor() const { return m_listeYukleniyor; }
-    const QList<LesenListeOgesi> &liste() const { return m_liste; }
+    const std::optional<LesenKutuphane> &kutuphane() const { return m_kd.kutuphane; }
+    bool kutuphaneYukleniyor() const { return m_kd.kutuphaneYukleniyor; }
+    std::optional<QString> kutuphaneHata() const { return m_kd.kutuphaneHata; }
+    std::optional<int> seciliKategoriId() const { return m_kd.seciliKategoriId; }
+    std::optional<QString> seciliSeviye() const { return m_kd.seciliSeviye; }
+    bool listeYukleniyor() const { return m_kd.listeYukleniyor; }
+    const QList<LesenListeOgesi> &liste() const { return m_kd.liste; }
     const std::optional<LesenMetin> &metin() const { return m_metin; }
     bool metinYukleniyor() const { return m_metinYukleniyor; }
     std::optional<QString> metinHata() const { return m_metinHata; }
@@ -55,13 +55,7 @@ public:
 private:
     LesenCalismaService servis() const { return LesenCalismaService(client()); }
 
-    std::optional<LesenKutuphane> m_kutuphane;
-    bool m_kutuphaneYukleniyor = false;
-    std::optional<QString> m_kutuphaneHata;
-    std::optional<int> m_seciliKategoriId;
-    std::optional<QString> m_seciliSeviye;
-    bool m_listeYukleniyor = false;
-    QList<LesenListeOgesi> m_liste;
+    KutuphaneDurumu<LesenKutuphane, LesenListeOgesi> m_kd;
     std::optional<LesenMetin> m_metin;
     quint64 m_acilanMetinNo = 0; ///< counts successful openings: a late translation for an earlier one is dropped
     bool m_metinYukleniyor = false;

@@ -259,21 +259,21 @@ QCoro::Task<void> LernpfadProvider::dersOkundu(QString adimId)
         co_await tazele();
 }
 
-QCoro::Task<void> LernpfadProvider::hoerenAdimDegerlendir(QString adimId, int puan, int toplam)
+QCoro::Task<bool> LernpfadProvider::hoerenAdimDegerlendir(QString adimId, int puan, int toplam)
 {
-    co_await _kutuphaneDegerlendir(std::move(adimId), puan, toplam, &lpfHoerenKarari, u"hoeren"_s);
+    co_return co_await _kutuphaneDegerlendir(std::move(adimId), puan, toplam, &lpfHoerenKarari, u"hoeren"_s);
 }
 
-QCoro::Task<void> LernpfadProvider::lesenAdimDegerlendir(QString adimId, int puan, int toplam)
+QCoro::Task<bool> LernpfadProvider::lesenAdimDegerlendir(QString adimId, int puan, int toplam)
 {
-    co_await _kutuphaneDegerlendir(std::move(adimId), puan, toplam, &lpfLesenKarari, u"lesen"_s);
+    co_return co_await _kutuphaneDegerlendir(std::move(adimId), puan, toplam, &lpfLesenKarari, u"lesen"_s);
 }
 
-QCoro::Task<void> LernpfadProvider::_kutuphaneDegerlendir(QString adimId, int puan, int toplam,
+QCoro::Task<bool> LernpfadProvider::_kutuphaneDegerlendir(QString adimId, int puan, int toplam,
                                                           LpfKarar (*karar)(bool, bool, int, int), QString etiket)
 {
     if (!m_userId)
-        co_return;
+        co_return false;
     QPointer<LernpfadProvider> guard(this);
     const QString userId = *m_userId;
     const bool zatenTamam = m_ilerlemeMap.value(adimId).tamam();
@@ -285,12 +285,14 @@ QCoro::Task<void> LernpfadProvider::_kutuphaneDegerlendir(QString adimId, int pu
         }
     }
     const LpfKarar k = karar(zatenTamam, guclendirme, puan, toplam);
+    bool tamam = zatenTamam;
     if (k.yaz) {
         const int sayac = toplam >= 1 ? int(std::lround(puan * 100.0 / toplam)) : 0;
         try {
-            if (k.tamamla)
+            if (k.tamamla) {
                 co_await m_repo.adimTamamla(adimId, userId, sayac);
-            else
+                tamam = true;
+            } else
                 co_await m_repo.upsertIlerleme(adimId, sayac, userId);
         } catch (const std::exception &e) {
             qDebug().noquote() << u"[Lernpfad] %1 değerlendirme hatası: %2"_s.arg(etiket, hataYazisi(e));
@@ -298,4 +300,5 @@ QCoro::Task<void> LernpfadProvider::_kutuphaneDegerlendir(QString adimId, int pu
     }
     if (guard)
         co_await tazele();
+    co_return tamam;
 }

@@ -73,10 +73,14 @@ public:
                                            QString statsTablo = QStringLiteral("user_stat_kelime"));
     /** After a lesson (or the number drill): marks the step done, then refreshes. */
     QCoro::Task<void> dersOkundu(QString adimId);
-    /** After a listening-library quiz with \a puan correct of \a toplam. */
-    QCoro::Task<void> hoerenAdimDegerlendir(QString adimId, int puan, int toplam);
-    /** After a reading-library quiz with \a puan correct of \a toplam. */
-    QCoro::Task<void> lesenAdimDegerlendir(QString adimId, int puan, int toplam);
+    /**
+     * After a listening-library quiz with \a puan correct of \a toplam. Answers whether the step
+     * stands completed afterwards (done before, or completed now and written), so that a screen
+     * announces a completion only when there is one.
+     */
+    QCoro::Task<bool> hoerenAdimDegerlendir(QString adimId, int puan, int toplam);
+    /** After a reading-library quiz; the answer as for hoerenAdimDegerlendir. */
+    QCoro::Task<bool> lesenAdimDegerlendir(QString adimId, int puan, int toplam);
 
     /** Tests replace the list-share reader. */
     void setListeIlerlemeOkuyucu(ListeIlerlemeOkuyucu okuyucu) { m_listeOkuyucu = std::move(okuyucu); }
@@ -88,7 +92,7 @@ private:
     std::optional<QString> _oturumKullanicisi() const;
     QCoro::Task<void> _yukleGovde();
     QCoro::Task<void> _listeYuzdeleriYukle();
-    QCoro::Task<void> _kutuphaneDegerlendir(QString adimId, int puan, int toplam,
+    QCoro::Task<bool> _kutuphaneDegerlendir(QString adimId, int puan, int toplam,
                                             LpfKarar (*karar)(bool, bool, int, int), QString etiket);
 
     QPointer<BackendClient> m_client;

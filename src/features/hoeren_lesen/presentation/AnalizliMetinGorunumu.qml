@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quillavar
+
+// An analysed text paragraph by paragraph: plain paragraphs as text, analysed ones as a row of
+// words coloured by their role; a word with a meaning is underlined, shows it as a tooltip and
+// opens the word-meaning dialog when tapped. German stays left to right under any interface.
+Column {
+    id: gorunum
+    objectName: "analizliMetin"
+    /** The controller's paragraphs (see analizli_metin::paragraflar). */
+    property var paragraflar: []
+    signal kelimeTiklandi(string kelime, string pos)
+    readonly property var theme: App.theme.current
+    readonly property int yaziBoyu: 17
+    readonly property real satirYuksekligi: 1.7
+    spacing: 14
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Repeater {
+        model: gorunum.paragraflar
+        delegate: Item {
+            id: paragraf
+            required property var modelData
+            width: gorunum.width
+            height: modelData.analizli ? akis.implicitHeight : duz.implicitHeight
+
+            Text {
+                id: duz
+                objectName: "duzParagraf"
+                visible: !paragraf.modelData.analizli
+                width: parent.width
+                text: paragraf.modelData.metin
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft
+                font.pixelSize: gorunum.yaziBoyu
+                lineHeight: gorunum.satirYuksekligi
+                color: gorunum.theme.scheme.onSurface
+            }
+            Flow {
+                id: akis
+                visible: paragraf.modelData.analizli
+                width: parent.width
+                Repeater {
+                    model: paragraf.modelData.analizli ? paragraf.modelData.kelimeler : []
+                    // The blank before a word stays outside its underline.
+                    delegate: Row {
+                        id: oge
+                        required property var modelData
+                        Text {
+                            visible: oge.modelData.bosluk
+                            text: " "
+                            font.pixelSize: gorunum.yaziBoyu
+                            lineHeight: gorunum.satirYuksekligi
+                        }
+                        Text {
+                            id: kelime
+                            readonly property var modelData: oge.modelData
+                            objectName: anlamli ? "anlamliKelime" : "kelime"
+                            readonly property bool anlamli: modelData.anlam !== ""
+                            text: modelData.metin
+                            textFormat: Text.PlainText
+                            font.pixelSize: gorunum.yaziBoyu
+                            lineHeight: gorunum.satirYuksekligi
+                            font.underline: anlamli
+                            color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
+                                                       : gorunum.theme.scheme.onSurface
+                            ToolTip {
+                                visible: kelime.anlamli && fare.containsMouse
+                                delay: 100
+                                timeout: 5000
+                                y: kelime.height
+                                contentItem: Text {
+                                    text: kelime.modelData.anlam
+                                    textFormat: Text.RichText
+                                    wrapMode: Text.Wrap
+                                    width: Math.min(implicitWidth, 500)
+                                    color: "white"
+                                }
+                                background: Rectangle { color: "#FF212121"; radius: 8 }
+                            }
+                            MouseArea {
+                                id: fare
+                                anchors.fill: parent
+                                enabled: kelime.anlamli
+                                hoverEnabled: kelime.anlamli
+                                cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

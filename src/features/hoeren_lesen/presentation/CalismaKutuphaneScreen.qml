@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quillavar
+
+// The library of listening or reading ("tur"): categories with their progress, the last content,
+// the guest banner, the daily-tour bar and the learning-path band. Everything is the controller's.
+RoutePage {
+    id: page
+    objectName: "calismaKutuphaneScreen"
+    property string tur: "lesen"
+    readonly property var theme: App.theme.current
+
+    CalismaKutuphaneController { id: ctl; tur: page.tur }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: ctl.acilis(page.routeEntry ? page.routeEntry.arguments : undefined)
+    }
+    Component.onDestruction: ctl.ayrilirken()
+
+    header: DersAppBar { title: ctl.baslik }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        MisafirBanner {
+            objectName: "kutuphaneMisafirBanner"
+            visible: ctl.misafir
+            Layout.fillWidth: true
+        }
+        GcTurGostergesi {
+            objectName: "kutuphaneGcGostergesi"
+            visible: ctl.gcAktif
+            Layout.fillWidth: true
+            cozulen: ctl.gcCozulen
+            hedef: ctl.gcHedef
+        }
+        Rectangle {
+            objectName: "kutuphaneLpfBandi"
+            visible: ctl.lpfAktif
+            Layout.fillWidth: true
+            Layout.margins: 12
+            implicitHeight: bantSatiri.implicitHeight + 20
+            radius: 12
+            color: ctl.lpfGuclendirme ? page.theme.scheme.tertiaryContainer : page.theme.scheme.secondaryContainer
+            RowLayout {
+                id: bantSatiri
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 10
+                IconGlyph {
+                    name: ctl.bantIkonu
+                    size: 22
+                    color: ctl.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
+                }
+                Label {
+                    objectName: "kutuphaneBantMetni"
+                    Layout.fillWidth: true
+                    text: ctl.bantMetni
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignLeft
+                    color: ctl.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            LoadingSpinner {
+                anchors.centerIn: parent
+                visible: ctl.durum === "yukleniyor"
+            }
+            ColumnLayout {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 420)
+                visible: ctl.durum === "hata"
+                spacing: 12
+                Label {
+                    objectName: "kutuphaneHata"
+                    Layout.fillWidth: true
+                    text: ctl.hataMetni
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: page.theme.scheme.error
+                }
+                Button {
+                    objectName: "kutuphaneTekrarDene"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: ctl.tekrarDeneMetni
+                    onClicked: ctl.tekrarDene()
+                }
+            }
+            Label {
+                objectName: "kutuphaneBos"
+                anchors.centerIn: parent
+                visible: ctl.durum === "bos"
+                text: ctl.bosMetni
+                color: page.theme.scheme.onSurfaceVariant
+            }
+
+            Flickable {
+                anchors.fill: parent
+                visible: ctl.durum === "liste"
+                contentWidth: width
+                contentHeight: govde.implicitHeight + 32
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: govde
+                    width: Math.min(parent.width - 32, 980)
+                    x: (parent.width - width) / 2
+                    y: 16
+                    spacing: 16
+
+                    ElevatedCard {
+                        objectName: "kutuphaneDevamKarti"
+                        visible: ctl.sonVar
+                        Layout.fillWidth: true
+                        implicitHeight: devamSatiri.implicitHeight + 24
+                        surfaceColor: page.theme.scheme.primaryContainer
+                        RowLayout {
+                            id: devamSatiri
+                            anchors.fill: parent
+                            anchors.margins: 12
+                            spacing: 12
+                            IconGlyph { name: ctl.devamIkonu; size: 28; color: page.theme.scheme.onPrimaryContainer }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 2
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: ctl.devamBaslik
+                                    font.weight: Font.Bold
+                                    horizontalAlignment: Text.AlignLeft
+                                    color: page.theme.scheme.onPrimaryContainer
+                                }
+                                Label {
+                                    objectName: "kutuphaneSonBaslik"
+                                    Layout.fillWidth: true
+                                    text: ctl.sonBaslik
+                                    elide: Text.ElideRight
+                                    horizontalAlignment: Text.AlignLeft
+                                    color: page.theme.scheme.onPrimaryContainer
+                                }
+                            }
+                            FilledIconButton {
+                                objectName: "kutuphaneDevamOynat"
+                                iconName: "play_arrow"
+                                onClicked: ctl.sonuAc()
+                            }
+                        }
+                    }
+
+                    GridLayout {
+                        id: izgara
+                        Layout.fillWidth: true
+                        columns: Math.max(2, Math.ceil(width / 240))
+                        columnSpacing: 12
+                        rowSpacing: 12
+                        Repeater {
+                            model: ctl.kategoriler
+                            delegate: ElevatedCard {
+                                id: kart
+                                required property var modelData
+                                required property int index
+                                objectName: "kategoriKarti_" + index
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                implicitHeight: (izgara.width / izgara.columns) / 1.15
+                                ColumnLayout {
+                                    anchors.fill: parent
+                                    anchors.margins: 12
+                                    spacing: 6
+                                    IconGlyph { name: kart.modelData.ikon; size: 32; color: page.theme.scheme.primary }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: kart.modelData.baslik
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
+                                        font.weight: Font.Bold
+                                        horizontalAlignment: Text.AlignLeft
+                                        color: page.theme.scheme.onSurface
+                                    }
+                                    Item { Layout.fillHeight: true }
+                                    Label {
+                                        Layout.fillWidth: true
+                                        text: kart.modelData.sayiMetni
+                                        horizontalAlignment: Text.AlignLeft
+                                        color: page.theme.scheme.onSurfaceVariant
+                                    }
+                                    Rectangle {
+                                        objectName: "kategoriIlerleme"
+                                        readonly property real value: kart.modelData.oran
+                                        Layout.fillWidth: true
+                                        implicitHeight: 4
+                                        radius: 2
+                                        color: page.theme.scheme.surfaceContainerHighest
+                                        Rectangle {
+                                            anchors.left: parent.left
+                                            width: parent.width * parent.value
+                                            height: parent.height
+                                            radius: 2
+                                            color: page.theme.scheme.primary
+                                        }
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: ctl.kategoriAc(kart.modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,432 @@
+#include "features/hoeren_lesen/presentation/calisma_kutuphane_ekrani.h"
+
+#include "app/app_state.h"
+#include "app/navigator.h"
+#include "core/async/arkaplan.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue.h"
+#include "shared/domain/gunluk_calisma_args.h"
+#include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
+#include "shared/providers/locale_provider.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kListeEkrani = u"CalismaListeScreen.qml"_s;
+
+/** The route argument of a library step, whichever kind's record it is. */
+std::optional<LernpfadLesenArgs> lpfArgs(const QVariant &arguments)
+{
+    if (std::optional<LernpfadLesenArgs> a = LernpfadLesenArgs::from(arguments))
+        return a;
+    if (std::optional<LernpfadHoerenArgs> h = LernpfadHoerenArgs::from(arguments)) {
+        LernpfadLesenArgs a;
+        a.adimId = h->adimId;
+        a.blok = h->blok;
+        a.guclendirme = h->guclendirme;
+        a.hedefSoru = h->hedefSoru;
+        a.seviyeKilit = h->seviyeKilit;
+        a.baslikId = h->baslikId;
+        return a;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> misafirKilitSheetiGoster(AppState *app)
+{
+    if (!app)
+        co_return;
+    const AppLocalizations *t = app->catalogue()->current();
+    const QString baslik = KatalogMetni{u"guestV2ExitTitle"_s, u"Keep going?"_s}(t);
+    const QString mesaj =
+        KatalogMetni{u"guestV2ExitBody"_s, u"Sign up free: all levels, dictionary and your progress saved."_s}(t);
+    co_await GuestLockSheet::show(*app->popups(), baslik, mesaj);
+}
+
+// The library ------------------------------------------------------------------------------
+
+CalismaKutuphaneController::CalismaKutuphaneController(QObject *parent)
+    : QObject(parent)
+    , m_app(AppState::instance())
+{
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaKutuphaneController::changed);
+}
+
+CalismaKutuphaneController::~CalismaKutuphaneController() = default;
+
+void CalismaKutuphaneController::setTur(const QString &tur)
+{
+    if (tur == m_turAdi && m_tur)
+        return;
+    m_turAdi = tur;
+    setTurNesnesi(CalismaTuru::olustur(tur));
+}
+
+void CalismaKutuphaneController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
+{
+    disconnect(m_baglanti);
+    m_tur = std::move(tur);
+    if (m_tur && m_tur->temel())
+        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaKutuphaneController::changed);
+    Q_EMIT changed();
+}
+
+const AppLocalizations *CalismaKutuphaneController::t() const
+{
+    return m_app ? m_app->catalogue()->current() : nullptr;
+}
+
+QString CalismaKutuphaneController::icerikDili() const
+{
+    return m_app ? m_app->localeProvider()->contentLanguage() : u"tr"_s;
+}
+
+QString CalismaKutuphaneController::baslik() const
+{
+    return m_tur ? m_tur->baslikMetni()(t()) : QString();
+}
+
+QString CalismaKutuphaneController::durum() const
+{
+    if (!m_tur)
+        return u"yukleniyor"_s;
+    const std::optional<QList<CalismaKategorisi>> kategoriler = m_tur->kategoriler();
+    if (m_tur->kutuphaneYukleniyor() && !kategoriler)
+        return u"yukleniyor"_s;
+    if (m_tur->kutuphaneHata() && !kategoriler)
+        return u"hata"_s;
+    if (!kategoriler || kategoriler->isEmpty())
+        return u"bos"_s;
+    return u"liste"_s;
+}
+
+QString CalismaKutuphaneController::hataMetni() const
+{
+    return m_tur ? m_tur->kutuphaneHata().value_or(QString()) : QString();
+}
+
+QString CalismaKutuphaneController::tekrarDeneMetni() const
+{
+    return m_tur ? m_tur->tekrarDeneMetni()(t()) : QString();
+}
+
+QString CalismaKutuphaneController::bosMetni() const
+{
+    return m_tur ? m_tur->bosKutuphaneMetni()(t()) : QString();
+}
+
+double CalismaKutuphaneController::oran(int biten, int sayi)
+{
+    if (sayi < 1)
+        return 0.0;
+    return std::clamp(double(biten) / double(sayi), 0.0, 1.0);
+}
+
+QVariantList CalismaKutuphaneController::kategoriler() const
+{
+    QVariantList out;
+    if (!m_tur)
+        return out;
+    for (const CalismaKategorisi &k : m_tur->kategoriler().value_or(QList<CalismaKategorisi>{}))
+        out.append(QVariantMap{{u"id"_s, k.id},
+                               {u"baslik"_s, k.baslik},
+                               {u"ikon"_s, m_tur->kategoriIkonu(k.sira)},
+                               {u"sayiMetni"_s, m_tur->sayiMetni(t(), k.sayi)},
+                               {u"oran"_s, oran(k.biten, k.sayi)}});
+    return out;
+}
+
+bool CalismaKutuphaneController::sonVar() const
+{
+    return m_tur && m_tur->sonId().has_value();
+}
+
+QString CalismaKutuphaneController::sonBaslik() const
+{
+    return m_tur ? m_tur->sonBaslik().value_or(QString()) : QString();
+}
+
+QString CalismaKutuphaneController::devamBaslik() const
+{
+    return m_tur ? m_tur->devamBaslikMetni()(t()) : QString();
+}
+
+QString CalismaKutuphaneController::devamIkonu() const
+{
+    return m_tur ? m_tur->devamIkonu() : QString();
+}
+
+bool CalismaKutuphaneController::misafir() const
+{
+    return m_tur && m_tur->temel() && m_tur->temel()->misafirMi();
+}
+
+bool CalismaKutuphaneController::gcAktif() const
+{
+    return m_tur && m_tur->temel() && m_tur->temel()->hariciOturumAktif();
+}
+
+int CalismaKutuphaneController::gcCozulen() const
+{
+    if (!gcAktif())
+        return 0;
+    return m_tur->temel()->hariciBaslangic() + m_tur->temel()->hariciSayac();
+}
+
+int CalismaKutuphaneController::gcHedef() const
+{
+    if (!gcAktif())
+        return 1;
+    return m_tur->temel()->hariciHedef().value_or(1);
+}
+
+bool CalismaKutuphaneController::lpfAktif() const
+{
+    return m_tur && m_tur->temel() && m_tur->temel()->lpfOturumAktif();
+}
+
+bool CalismaKutuphaneController::lpfGuclendirme() const
+{
+    return lpfAktif() && m_tur->temel()->lpfGuclendirme();
+}
+
+QString CalismaKutuphaneController::bantMetni() const
+{
+    return m_tur ? m_tur->bantMetni(lpfGuclendirme())(t()) : QString();
+}
+
+QString CalismaKutuphaneController::bantIkonu() const
+{
+    if (!m_tur)
+        return QString();
+    return lpfGuclendirme() ? u"verified_user"_s : m_tur->turIkonu();
+}
+
+void CalismaKutuphaneController::acilis(const QVariant &arguments)
+{
+    arkaplandaCalistir(acilisYap(arguments), u"[Kutuphane] açılış hatası: "_s);
+}
+
+QCoro::Task<void> CalismaKutuphaneController::acilisYap(QVariant arguments)
+{
+    if (!m_tur)
+        co_return;
+    QPointer<CalismaKutuphaneController> self(this);
+    arkaplandaCalistir(m_tur->kutuphaneYukle());
+    arkaplandaCalistir(m_tur->prefsYukle());
+    CalismaOturumTemeli *temel = m_tur->temel();
+    if (const std::optional<LernpfadLesenArgs> lpf = lpfArgs(arguments)) {
+        const std::optional<QString> seviye = lpf->blok.isEmpty() ? std::nullopt : std::optional<QString>(lpf->blok);
+        temel->lpfOturumKur(lpf->adimId, lpf->guclendirme, seviye, lpf->seviyeKilit);
+        if (lpf->baslikId) {
+            const bool acildi = co_await m_tur->ac(*lpf->baslikId, icerikDili(), IcerikErisim::full);
+            if (self && acildi && m_app)
+                m_app->navigator()->pushPage(m_tur->icerikEkrani());
+        }
+    } else if (const std::optional<GunlukCalismaArgs> gc = GunlukCalismaArgs::from(arguments)) {
+        temel->hariciOturumKur(gc->cozulen, gc->hedefSoru);
+    }
+}
+
+void CalismaKutuphaneController::tekrarDene()
+{
+    if (m_tur)
+        arkaplandaCalistir(m_tur->kutuphaneYukle());
+}
+
+void CalismaKutuphaneController::kategoriAc(int kategoriId)
+{
+    if (m_app)
+        m_app->navigator()->pushPage(kListeEkrani, QVariantMap{{u"tur"_s, m_turAdi}, {u"kategoriId"_s, kategoriId}});
+}
+
+void CalismaKutuphaneController::sonuAc()
+{
+    arkaplandaCalistir(sonuAcYap(), u"[Kutuphane] açma hatası: "_s);
+}
+
+QCoro::Task<void> CalismaKutuphaneController::sonuAcYap()
+{
+    if (!m_tur || !m_tur->sonId())
+        co_return;
+    QPointer<CalismaKutuphaneController> self(this);
+    const bool misafirMi = misafir();
+    const bool acildi =
+        co_await m_tur->ac(*m_tur->sonId(), icerikDili(), misafirMi ? IcerikErisim::misafir : IcerikErisim::full);
+    if (!self || !m_app)
+        co_return;
+    if (acildi)
+        m_app->navigator()->pushPage(m_tur->icerikEkrani());
+    else if (m_tur->kilitli() && misafirMi)
+        co_await misafirKilitSheetiGoster(m_app);
+}
+
+void CalismaKutuphaneController::ayrilirken()
+{
+    if (!m_tur || !m_tur->temel())
+        return;
+    CalismaOturumTemeli *temel = m_tur->temel();
+    if (temel->hariciOturumAktif())
+        temel->hariciOturumuKapat();
+    if (temel->lpfOturumAktif())
+        temel->lpfOturumuKapat();
+}
+
+// The list ---------------------------------------------------------------------------------
+
+CalismaListeController::CalismaListeController(QObject *parent)
+    : QObject(parent)
+    , m_app(AppState::instance())
+{
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaListeController::changed);
+}
+
+void CalismaListeController::setTur(const QString &tur)
+{
+    if (tur == m_turAdi && m_tur)
+        return;
+    m_turAdi = tur;
+    setTurNesnesi(CalismaTuru::olustur(tur));
+}
+
+void CalismaListeController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
+{
+    disconnect(m_baglanti);
+    m_tur = std::move(tur);
+    if (m_tur && m_tur->temel())
+        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaListeController::changed);
+    Q_EMIT changed();
+}
+
+const AppLocalizations *CalismaListeController::t() const
+{
+    return m_app ? m_app->catalogue()->current() : nullptr;
+}
+
+std::optional<CalismaKategorisi> CalismaListeController::kategori() const
+{
+    if (!m_tur || !m_tur->seciliKategoriId())
+        return std::nullopt;
+    for (const CalismaKategorisi &k : m_tur->kategoriler().value_or(QList<CalismaKategorisi>{}))
+        if (k.id == *m_tur->seciliKategoriId())
+            return k;
+    return std::nullopt;
+}
+
+QString CalismaListeController::baslik() const
+{
+    if (const std::optional<CalismaKategorisi> k = kategori())
+        return k->baslik;
+    if (!m_tur)
+        return QString();
+    // The short title: "Okuma" / "Dinleme" without the German name in brackets.
+    const KatalogMetni metin = m_tur->baslikMetni();
+    return KatalogMetni{metin.anahtar, metin.yedek.section(u" ("_s, 0, 0)}(t());
+}
+
+bool CalismaListeController::ciplerGorunur() const
+{
+    return !(m_tur && m_tur->temel() && m_tur->temel()->lpfOturumAktif() && m_tur->temel()->lpfSeviyeKilit());
+}
+
+QVariantList CalismaListeController::cipler() const
+{
+    QVariantList out;
+    if (!m_tur)
+        return out;
+    const std::optional<QString> secili = m_tur->seciliSeviye();
+    out.append(QVariantMap{{u"etiket"_s, m_tur->tumuMetni()(t())}, {u"seviye"_s, QString()}, {u"secili"_s, !secili}});
+    for (const QString &s : {u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s})
+        out.append(QVariantMap{{u"etiket"_s, s}, {u"seviye"_s, s}, {u"secili"_s, secili == s}});
+    return out;
+}
+
+bool CalismaListeController::yukleniyor() const
+{
+    return m_tur && m_tur->listeYukleniyor();
+}
+
+QString CalismaListeController::bosMetni() const
+{
+    return m_tur ? m_tur->bosListeMetni()(t()) : QString();
+}
+
+bool CalismaListeController::kilitliMi(bool misafir, bool seviyeSecili, int index, int kategoriSira)
+{
+    if (seviyeSecili)
+        return false;
+    return icerikDersKilitli(misafir ? IcerikErisim::misafir : IcerikErisim::full, index, kategoriSira);
+}
+
+QVariantList CalismaListeController::ogeler() const
+{
+    QVariantList out;
+    if (!m_tur)
+        return out;
+    const bool misafir = m_tur->temel() && m_tur->temel()->misafirMi();
+    const bool seviyeSecili = m_tur->seciliSeviye().has_value();
+    const int sira = kategori() ? kategori()->sira : 0;
+    const QList<CalismaListeOgesi> liste = m_tur->liste();
+    for (int i = 0; i < liste.size(); ++i) {
+        const CalismaListeOgesi &o = liste.at(i);
+        out.append(QVariantMap{{u"baslikId"_s, o.baslikId},
+                               {u"baslik"_s, m_tur->ogeBasligi(o)},
+                               {u"alt"_s, m_tur->ogeAltParcalari(t(), o).join(u" · "_s)},
+                               {u"cefr"_s, o.cefr},
+                               {u"kilitli"_s, kilitliMi(misafir, seviyeSecili, i, sira)},
+                               {u"tamam"_s, o.tamam},
+                               {u"sesli"_s, o.sesli}});
+    }
+    return out;
+}
+
+void CalismaListeController::acilis(const QVariant &kategoriId)
+{
+    if (!m_tur || !kategoriId.isValid())
+        return;
+    CalismaOturumTemeli *temel = m_tur->temel();
+    const std::optional<QString> seviye = temel && temel->lpfOturumAktif() ? temel->lpfSeviye() : std::nullopt;
+    arkaplandaCalistir(m_tur->listeYukle(kategoriId.toInt(), seviye));
+}
+
+void CalismaListeController::seviyeSec(const QString &seviye)
+{
+    if (m_tur)
+        m_tur->seviyeSec(seviye.isEmpty() ? std::nullopt : std::optional<QString>(seviye));
+}
+
+void CalismaListeController::ogeAc(int index)
+{
+    arkaplandaCalistir(ogeAcYap(index), u"[Kutuphane] açma hatası: "_s);
+}
+
+QCoro::Task<void> CalismaListeController::ogeAcYap(int index)
+{
+    if (!m_tur)
+        co_return;
+    const QVariantList ogeler = this->ogeler();
+    if (index < 0 || index >= ogeler.size())
+        co_return;
+    const QVariantMap oge = ogeler.at(index).toMap();
+    const bool misafir = m_tur->temel() && m_tur->temel()->misafirMi();
+    if (oge.value(u"kilitli"_s).toBool()) {
+        co_await misafirKilitSheetiGoster(m_app);
+        co_return;
+    }
+    QPointer<CalismaListeController> self(this);
+    const QString dil = m_app ? m_app->localeProvider()->contentLanguage() : u"tr"_s;
+    const bool acildi = co_await m_tur->ac(oge.value(u"baslikId"_s).toInt(), dil,
+                                           misafir ? IcerikErisim::misafir : IcerikErisim::full);
+    if (!self || !m_app)
+        co_return;
+    if (acildi)
+        m_app->navigator()->pushPage(m_tur->icerikEkrani());
+    else if (m_tur->kilitli() && misafir)
+        co_await misafirKilitSheetiGoster(m_app);
+}
