@@ -186,7 +186,7 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     }
     ASSERT_NE(diktat, nullptr);
     run->click(diktat);
-    ASSERT_TRUE(waitUntil([&] { return run->state().messenger()->text() == t.hausaufgabenNichtUnterstuetztHinweis(); }));
+    ASSERT_TRUE(waitUntil([&] { return run->state().messenger()->text() == t.lpExerciseNotFound(); }));
     EXPECT_TRUE(sheetAcik(u"SchuelerHausaufgabenSheet.qml"_s));
 
     // Marked done: it moves to the done section without its button.

@@ -94,7 +94,7 @@ KursListeSheetCercevesi {
                             objectName: "odevDesteklenmiyor"
                             visible: kart.modelData.desteklenmiyor
                             iconName: "block"
-                            text: L10n.t ? L10n.t.hausaufgabenNichtUnterstuetzt : "Not supported"
+                            text: L10n.t ? L10n.t.gcModuleUnavailable : "Not available yet"
                             color: sheet.red
                         }
                         Chip {

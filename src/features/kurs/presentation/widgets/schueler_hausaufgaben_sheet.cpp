@@ -142,9 +142,7 @@ QCoro::Task<void> SchuelerHausaufgabenSheetController::_openAssignment(QString i
     if (!destekleniyor(h->modul)) {
         if (m_app)
             SnackBarHelper::warning(*m_app->messenger(),
-                                    KatalogMetni{u"hausaufgabenNichtUnterstuetztHinweis"_s,
-                                                 u"This kind of homework is not supported in this version of the app."_s}(
-                                        metinler()));
+                                    KatalogMetni{u"lpExerciseNotFound"_s, u"Exercise not found."_s}(metinler()));
         co_return;
     }
     QPointer<SchuelerHausaufgabenSheetController> self(this);
