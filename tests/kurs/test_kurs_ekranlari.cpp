@@ -19,6 +19,12 @@ using namespace ui_test;
 
 namespace {
 
+void yaz(QWindow *window, const QString &metin)
+{
+    for (const QChar c : metin)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 QString yeniId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -49,7 +55,7 @@ protected:
             "('%1', '%2', 'Kleiner Test am Freitag', 'Am Freitag schreiben wir einen kurzen Test.', '2026-12-12T14:15:00+00')"_s
                 .arg(kursId, lehrer.id, kod));
         // Oldest first: the sheet lists the newest first.
-        odev(u"diktat"_s, u"Diktat: Mein Wochenende"_s, u"{}"_s, u"null"_s);
+        diktat = odev(u"diktat"_s, u"Diktat: Mein Wochenende"_s, u"{}"_s, u"null"_s);
         kelime = odev(u"kelime"_s, u"Neue Wörter im Satz"_s, u"{}"_s, u"null"_s);
         odev(u"minigramer"_s, u"sein und haben"_s, uR"({"fiiller": ["sein", "haben"], "hedef_soru": 15})"_s,
              u"current_date - 2"_s);
@@ -108,6 +114,7 @@ protected:
     QString kod;
     QString kursId;
     QString kelime;
+    QString diktat;
     QString sifat;
 };
 
@@ -125,11 +132,11 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     ASSERT_TRUE(sheetAcik(u"JoinKursSheet.qml"_s));
     QQuickItem *alan = item(u"joinKursKod"_s);
     ASSERT_TRUE(waitUntil([&] { return alan->hasActiveFocus(); }));
-    QTest::keyClicks(run->window(), u"a-g b"_s);
+    yaz(run->window(), u"a-g b"_s);
     EXPECT_EQ(alan->property("text").toString(), u"AB"_s);
     EXPECT_TRUE(gorunur(u"joinKursUzunluk"_s));
     EXPECT_FALSE(item(u"joinKursButon"_s)->isEnabled());
-    QTest::keyClicks(run->window(), u"cdef12"_s);
+    yaz(run->window(), u"cdef12"_s);
     EXPECT_EQ(alan->property("text").toString(), u"ABCDEF"_s);
     EXPECT_FALSE(gorunur(u"joinKursUzunluk"_s));
     EXPECT_TRUE(item(u"joinKursButon"_s)->isEnabled());
@@ -145,7 +152,7 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     setLook(u"de"_s, false);
     alan->setProperty("text", QString());
     QMetaObject::invokeMethod(alan, "textEdited");
-    QTest::keyClicks(run->window(), kod.toLower());
+    yaz(run->window(), kod.toLower());
     QTest::keyClick(run->window(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }, 10000));
     EXPECT_EQ(run->state().messenger()->text(), t.kursJoinedWith(u"Deutsch A1 – Abendkurs"_s, u"Anna Keller"_s));
@@ -179,15 +186,14 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     setLook(u"de"_s, false);
 
     // The unsupported homework opens nothing and records nothing.
-    QQuickItem *diktat = nullptr;
-    for (QQuickItem *k : run->window()->contentItem()->findChildren<QQuickItem *>()) {
-        if (k->objectName().startsWith(u"odevKarti_"_s) && k->property("modelData").toMap().value(u"desteklenmiyor"_s).toBool())
-            diktat = k;
-    }
-    ASSERT_NE(diktat, nullptr);
-    run->click(diktat);
+    QQuickItem *diktatKarti = item(u"odevKarti_"_s + diktat);
+    ASSERT_NE(diktatKarti, nullptr);
+    EXPECT_TRUE(diktatKarti->property("modelData").toMap().value(u"desteklenmiyor"_s).toBool());
+    run->click(diktatKarti);
     ASSERT_TRUE(waitUntil([&] { return run->state().messenger()->text() == t.lpExerciseNotFound(); }));
     EXPECT_TRUE(sheetAcik(u"SchuelerHausaufgabenSheet.qml"_s));
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(diktat)),
+              u"0"_s);
 
     // Marked done: it moves to the done section without its button.
     run->click(item(u"odevBitir_"_s + kelime));

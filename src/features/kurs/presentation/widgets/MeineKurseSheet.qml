@@ -11,7 +11,7 @@ KursListeSheetCercevesi {
     readonly property color red: theme.semantic.error
     readonly property color green: theme.semantic.success
 
-    durum: MeineKurseSheetController { id: ctrl; request: sheet.request }
+    durum: MeineKurseSheetController { id: ctrl }
     iconName: "school"
     title: L10n.t ? L10n.t.meineKurseCardTitle : "My Courses"
     emptyIcon: "school"
