@@ -42,6 +42,13 @@ Item {
                 objectName: "kursSheetYenile"
                 enabled: !!frame.durum && !frame.durum.yukleniyor
                 onClicked: frame.durum.yenile()
+                background: Rectangle {
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    color: frame.theme.scheme.onSurface
+                    opacity: parent.down ? 0.12 : parent.hovered ? 0.06 : 0
+                }
                 contentItem: IconGlyph {
                     name: "refresh"
                     size: 24

@@ -43,7 +43,7 @@ KursListeSheetCercevesi {
                         implicitHeight: 40
                         radius: 10
                         color: sheet.theme.scheme.primaryContainer
-                        IconGlyph { anchors.centerIn: parent; name: "class"; size: 22; color: sheet.theme.scheme.primary }
+                        IconGlyph { anchors.centerIn: parent; name: "class"; size: 22; color: sheet.theme.scheme.onPrimaryContainer }
                     }
                     Label {
                         Layout.fillWidth: true
@@ -99,7 +99,8 @@ KursListeSheetCercevesi {
                     }
                     Label {
                         objectName: "kursKartiDurum"
-                        text: modelData.durum
+                        text: modelData.offen_count < 1 ? (L10n.t ? L10n.t.kursAllDone : "All done")
+                                                        : (L10n.t ? L10n.t.kursOffenCount(modelData.offen_count) : modelData.offen_count + " open")
                         font.bold: true
                         color: modelData.offen_count < 1 ? sheet.green : sheet.red
                     }

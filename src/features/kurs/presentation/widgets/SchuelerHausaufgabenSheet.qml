@@ -65,7 +65,8 @@ KursListeSheetCercevesi {
                         anchors.centerIn: parent
                         size: 22
                         name: kart.modelData.bitti ? "check_circle" : kart.modelData.gecikti ? "priority_high" : "assignment"
-                        color: kart.modelData.bitti ? sheet.green : kart.modelData.gecikti ? sheet.red : sheet.theme.scheme.primary
+                        color: kart.modelData.bitti ? sheet.green : kart.modelData.gecikti ? sheet.red
+                             : sheet.theme.scheme.onPrimaryContainer
                     }
                 }
                 ColumnLayout {
@@ -117,6 +118,13 @@ KursListeSheetCercevesi {
                     visible: !kart.modelData.bitti
                     Layout.alignment: Qt.AlignVCenter
                     onClicked: ctrl.markDone(kart.modelData.id)
+                    background: Rectangle {
+                        implicitWidth: 40
+                        implicitHeight: 40
+                        radius: 20
+                        color: sheet.theme.scheme.primary
+                        opacity: parent.down ? 0.2 : parent.hovered ? 0.1 : 0
+                    }
                     ToolTip.visible: hovered
                     ToolTip.text: L10n.t ? L10n.t.hausaufgabenMarkDoneTooltip : "Mark as done"
                     Accessible.name: ToolTip.text

@@ -31,16 +31,5 @@ MeineKurseSheetController::MeineKurseSheetController(AppState *app, KursReposito
 QCoro::Task<std::optional<QVariantList>> MeineKurseSheetController::satirlariOku()
 {
     const QString yedek = KatalogMetni{u"kursLehrkraftFallback"_s, u"Teacher"_s}(metinler());
-    std::optional<QVariantList> kurslar = co_await m_repository.meineKurse(yedek);
-    if (!kurslar)
-        co_return std::nullopt;
-    const AppLocalizations *t = metinler();
-    for (QVariant &v : *kurslar) {
-        QVariantMap m = v.toMap();
-        const int offen = m.value(u"offen_count"_s).toInt();
-        m.insert(u"durum"_s, offen < 1 ? KatalogMetni{u"kursAllDone"_s, u"All done"_s}(t)
-                                       : (t ? t->kursOffenCount(offen) : QString::number(offen) + u" open"_s));
-        v = m;
-    }
-    co_return kurslar;
+    co_return co_await m_repository.meineKurse(yedek);
 }

@@ -16,8 +16,8 @@ public:
 
 /**
  * The state of an open my-courses sheet. Each row is a course map ("name", "beschreibung",
- * "cefr_level", "lehrer_name", "offen_count", "joined_at") plus "durum", the homework line:
- * "All done" below one open homework, else the open count.
+ * "cefr_level", "lehrer_name", "offen_count", "joined_at"); the card shows "All done" below one
+ * open homework, else the open count.
  */
 class MeineKurseSheetController : public KursListeSheetDurumu
 {
