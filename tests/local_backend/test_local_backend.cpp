@@ -36,6 +36,10 @@ namespace {
 constexpr int kSlowMs = 600000; // creating a cluster on a busy machine
 
 const QString kTools = QStringLiteral(QUILLAVAR_TOOLS_DIR);
+// The learners' accounts: every account but the demo courses' teacher and members, which the
+// seed makes (three accounts without a password, marked in their app metadata).
+const QString kLearnerCount = QStringLiteral(
+    "select count(*) from auth.users where raw_app_meta_data ->> 'seed' is distinct from 'kurse'");
 
 struct Finished
 {
@@ -428,8 +432,10 @@ TEST_F(LocalBackend, NewMigrationIsAppliedAfterABackupAndOnlyTheNewestBackupsSta
     const QString dir = copyOfTemplate();
     ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
     sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
-    const QString learners = sql(dir, QStringLiteral("select count(*) from auth.users"));
+    const QString learners = sql(dir, kLearnerCount);
     ASSERT_EQ(learners, QStringLiteral("1"));
+    ASSERT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("4"))
+        << "the learner and the demo courses' three accounts";
     // Five backups of earlier updates; the update below makes a sixth.
     // (Whole copies: a damaged one would not count among the kept.)
     QDir().mkpath(dir + QStringLiteral("/backups"));
@@ -450,7 +456,7 @@ TEST_F(LocalBackend, NewMigrationIsAppliedAfterABackupAndOnlyTheNewestBackupsSta
     EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from quillavar_migrations.applied "
                                       "where name = '9990_added_in_an_update.sql'")),
               QStringLiteral("1"));
-    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), learners);
+    EXPECT_EQ(sql(dir, kLearnerCount), learners);
 
     const QStringList kept = backups(dir);
     ASSERT_EQ(kept.size(), 5) << kept.join(QLatin1Char(' ')).toStdString();
@@ -481,7 +487,7 @@ TEST_F(LocalBackend, FailingMigrationIsRolledBackAndTheLearnersRowsStay)
     EXPECT_EQ(result.outcome, Outcome::UpgradeFailed);
     EXPECT_TRUE(result.detail.contains(QStringLiteral("division by zero"))) << result.detail.toStdString();
     EXPECT_TRUE(isRunning(dir)) << "the application goes on with the schema it has";
-    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("2"));
+    EXPECT_EQ(sql(dir, kLearnerCount), QStringLiteral("2"));
     EXPECT_EQ(sql(dir, QStringLiteral("select to_regclass('public.step_two') is null")), QStringLiteral("t"));
     EXPECT_EQ(sql(dir, QStringLiteral("select string_agg(name, ',' order by name) from quillavar_migrations.applied "
                                       "where name like '999%'")),
@@ -909,7 +915,7 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
     EXPECT_TRUE(restored.output.contains(known)) << restored.output.toStdString();
     EXPECT_TRUE(isRunning(dir)) << "a server that ran runs again";
     EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("backed up"));
-    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("1"));
+    EXPECT_EQ(sql(dir, kLearnerCount), QStringLiteral("1"));
     const QStringList aside = QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(dir + QLatin1Char('/') + aside.first() + QStringLiteral("/PG_VERSION")))
@@ -920,7 +926,7 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
     ASSERT_EQ(again.outcome, Outcome::Ready) << again.detail.toStdString();
     BackendClient client(clientOptions(dir));
     await(client.auth()->signInAnonymously(), kSlowMs);
-    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("2"));
+    EXPECT_EQ(sql(dir, kLearnerCount), QStringLiteral("2"));
 
     // A backup named by its file, with the server stopped: it stays stopped.
     ASSERT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);

@@ -1,5 +1,7 @@
 #include "features/lernpfad/domain/entities/lernpfad_adim.h"
 
+#include "shared/domain/json_parametre.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -10,68 +12,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The step's readers: the shared parameter readers, with this record's name in their errors.
+constexpr const char *kBaglam = "lernpfad_adim";
+
 [[noreturn]] void turHatasi(const QString &anahtar, const char *beklenen)
 {
-    throw std::runtime_error(QStringLiteral("lernpfad_adim: '%1' is not %2").arg(anahtar, QLatin1String(beklenen))
-                                 .toStdString());
+    json_parametre::turHatasi(kBaglam, anahtar, beklenen);
 }
 
-/** A JSON value as text: strings as they are, numbers without a trailing ".0", null as "null". */
 QString metinOlarak(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        if (std::trunc(d) == d && std::abs(d) < 9.0e15)
-            return QString::number(qint64(d));
-        return QString::number(d);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return u"null"_s;
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    }
-    return u"null"_s;
+    return json_parametre::metinOlarak(value);
 }
 
 std::optional<int> sayi(const QJsonObject &map, const QString &anahtar)
 {
-    const QJsonValue value = map.value(anahtar);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isDouble())
-        turHatasi(anahtar, "a number");
-    return int(std::trunc(value.toDouble()));
+    return json_parametre::sayi(map, anahtar, kBaglam);
 }
 
 std::optional<QString> metin(const QJsonObject &map, const QString &anahtar)
 {
-    const QJsonValue value = map.value(anahtar);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    if (!value.isString())
-        turHatasi(anahtar, "a text");
-    return value.toString();
+    return json_parametre::metin(map, anahtar, kBaglam);
 }
 
 QStringList liste(const QJsonObject &map, const QString &anahtar)
 {
-    const QJsonValue value = map.value(anahtar);
-    if (value.isUndefined() || value.isNull())
-        return {};
-    if (!value.isArray())
-        turHatasi(anahtar, "a list");
-    QStringList out;
-    for (const QJsonValue &element : value.toArray())
-        out << metinOlarak(element);
-    return out;
+    return json_parametre::liste(map, anahtar, kBaglam);
 }
 
 bool tamDogru(const QJsonObject &map, const QString &anahtar)

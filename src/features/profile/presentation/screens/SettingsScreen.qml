@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Quillavar
 
 // The settings: appearance, interface language (and the content language of a German
-// interface), speech output, the daily goal, licences, legal pages and the version. Every
-// choice goes straight to the state holder that owns it; the whole app follows at once.
+// interface), speech output, the learner's courses, the daily goal, licences, legal pages and
+// the version. Every choice goes straight to the state holder that owns it; the whole app
+// follows at once.
 RoutePage {
     id: page
     objectName: "settingsScreen"
@@ -138,6 +139,16 @@ RoutePage {
                     subtitle: L10n.t ? L10n.t.speechTry : "Listen to a sample"
                     onClicked: ctrl.speakSample()
                 }
+            }
+
+            AyarBolumBasligi {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                iconName: "school"
+                text: L10n.t ? L10n.t.meineKurseCardTitle : "Kurslarım"
+            }
+            KurseBolumu {
+                Layout.fillWidth: true
             }
 
             AyarBolumBasligi {

@@ -1,0 +1,420 @@
+// Courses on the local test backend, end to end: a student joins with a code, sees the course's
+// homework, opens one in its grammar drill (which writes his submission) and marks another done;
+// wrong codes are refused and limited; nobody reads another student's courses or the homework and
+// messages of a course he is not in; only a course's teacher writes its homework and messages, as
+// himself; the my-courses and messages lists.
+
+#include "question_test_support.h"
+
+#include "core/services/app_services.h"
+#include "core/services/popup_host.h"
+#include "features/kurs/data/kurs_repository.h"
+#include "features/kurs/data/schueler_hausaufgaben_repository.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/query_builder.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+const QString kSifre = u"kurs-test-sifre-1"_s;
+
+QString yeniId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+/** A join code no other course has. */
+QString yeniKod()
+{
+    for (;;) {
+        const QString kod = QString::number(QRandomGenerator::global()->bounded(0x100000, 0xFFFFFF), 16).toUpper();
+        if (backend_test::adminValue(u"select count(*) from kurs where join_code = '%1'"_s.arg(kod)) == u"0"_s)
+            return kod;
+    }
+}
+
+struct Kurs
+{
+    QString id;
+    QString kod;
+};
+
+/** A course of \a lehrerId (a member's id) named \a ad. */
+Kurs kurs(const QString &lehrerId, const QString &ad, bool aktif = true)
+{
+    Kurs k{yeniId(), yeniKod()};
+    backend_test::adminExec(u"insert into kurs (id, name, beschreibung, cefr_level, lehrer_id, join_code, is_active) "
+                            "values ('%1', '%2', 'Beschreibung', 'A1', '%3', '%4', %5)"_s
+                                .arg(k.id, ad, lehrerId, k.kod, aktif ? u"true"_s : u"false"_s));
+    return k;
+}
+
+/** A homework of \a kursId; its id. */
+QString odev(const QString &kursId, const QString &modul, const QString &parametre, const QString &titel = u"Aufgabe"_s,
+             const QString &ekSql = {})
+{
+    const QString id = yeniId();
+    backend_test::adminExec(u"insert into hausaufgabe (id, kurs_id, titel, adim_tipi, parametre) values "
+                            "('%1', '%2', '%3', '%4', $j$%5$j$::jsonb);%6"_s
+                                .arg(id, kursId, titel, modul, parametre, ekSql));
+    return id;
+}
+
+void uyeYap(const QString &kursId, const QString &schuelerId, bool aktif = true)
+{
+    backend_test::adminExec(u"insert into kurs_enrollment (kurs_id, schueler_id, is_active) values ('%1', '%2', %3)"_s
+                                .arg(kursId, schuelerId, aktif ? u"true"_s : u"false"_s));
+}
+
+QStringList abgabe(const QString &odevId, const QString &uyeId)
+{
+    return backend_test::adminRows(u"select status, fragen_geloest::text, (geoeffnet_am is not null)::text "
+                                   "from hausaufgabe_abgabe where hausaufgabe_id = '%1' and schueler_id = '%2'"_s
+                                       .arg(odevId, uyeId))
+        .value(0);
+}
+
+/** The message of the backend's refusal of \a task ("" when it succeeds). */
+template<typename T>
+QString red(QCoro::Task<T> task)
+{
+    try {
+        testing_support::await(std::move(task));
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QJsonArray oku(BackendClient *c, const QString &tablo, const QString &sutunlar, const QString &sutun, const QString &deger)
+{
+    return await(c->from(tablo).select(sutunlar).eq(sutun, deger).execute());
+}
+
+class KursBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+};
+
+} // namespace
+
+TEST_F(KursBackend, AStudentJoinsWithACodeOpensAHomeworkInItsDrillAndMarksAnotherDone)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer"_s, kSifre);
+    backend_test::adminExec(u"update kullanicilar set full_name = 'Frau Berg' where id = '%1'"_s.arg(lehrer.id));
+    const Kurs k = kurs(lehrer.id, u"Deutsch B1"_s);
+    const QString drillOdev = odev(k.id, u"minigramer2"_s, uR"({"tipler": ["schwach"], "mod": "toplam", "hedef_soru": 2})"_s,
+                                   u"Adjektive"_s);
+    const QString kelimeOdev = odev(k.id, u"kelime"_s, u"{}"_s, u"Wörter"_s);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye"_s, kSifre);
+    KursRepository kurse(uye.client.get());
+    SchuelerHausaufgabenRepository repo(uye.client.get());
+
+    // Before joining: nothing, and a wrong code changes that not.
+    EXPECT_TRUE(await(repo.loadOpenAssignments()).isEmpty());
+    const QString yanlis = red(kurse.joinKursByCode(k.kod == u"ABCDEF"_s ? u"ABCDE0"_s : u"ABCDEF"_s));
+    EXPECT_TRUE(yanlis.contains(u"INVALID_CODE"_s)) << yanlis.toStdString();
+    EXPECT_TRUE(await(repo.loadOpenAssignments()).isEmpty());
+
+    const std::optional<QJsonObject> katilim = await(kurse.joinKursByCode(k.kod));
+    ASSERT_TRUE(katilim);
+    EXPECT_EQ(katilim->value(u"kurs_name"_s).toString(), u"Deutsch B1"_s);
+    EXPECT_EQ(katilim->value(u"lehrer_name"_s).toString(), u"Frau Berg"_s);
+    const QString tekrar = red(kurse.joinKursByCode(k.kod));
+    EXPECT_TRUE(tekrar.contains(u"ALREADY_ENROLLED"_s)) << tekrar.toStdString();
+
+    QList<SchuelerHausaufgabe> liste = await(repo.loadOpenAssignments());
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste.at(0).id, kelimeOdev) << "newest first";
+    const SchuelerHausaufgabe drill = liste.at(1);
+    EXPECT_EQ(drill.kursName, u"Deutsch B1"_s);
+    EXPECT_EQ(drill.status, u"offen"_s);
+    EXPECT_EQ(drill.fragenGeloest, 0);
+
+    // Opened: the mark, then the drill with the argument built for it.
+    await(repo.markGeoeffnet(drill.id));
+    EXPECT_EQ(abgabe(drill.id, uye.id), (QStringList{u"offen"_s, u"0"_s, u"true"_s}));
+    EXPECT_EQ(SchuelerHausaufgabenRepository::modulRoute(drill.modul), u"/lernpfad_miniGramer_2"_s);
+    const QVariant args = SchuelerHausaufgabenRepository::argsUret(drill);
+    ASSERT_TRUE(LernpfadMiniGramer2Args::from(args));
+
+    QPointer<BackendClient> onceki = appServices().backend;
+    appServices().backend = uye.client.get();
+    {
+        PopupHost host;
+        MgAyarlar ayarlar{nullptr};
+        MiniGramerSifatProvider provider{nullptr};
+        provider.setDilFn([] { return u"tr"_s; });
+        provider.setSeed(3);
+        ayarlar.updateYazmaModu(true);
+        MiniGramerSifatScreenController ekran(&provider, &host, &ayarlar);
+        ekran.acilis(args);
+        ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"soru"_s; }));
+        EXPECT_EQ(ekran.hedefEtiketi(), u"0/2 cevap"_s);
+        auto sonucuKapat = [&] {
+            ASSERT_TRUE(waitUntil([&] { return !host.openRequests().isEmpty(); }));
+            host.openRequests().first()->close();
+        };
+        ekran._cevaplaYazma(u"falsch"_s);
+        sonucuKapat();
+        ASSERT_TRUE(waitUntil([&] { return abgabe(drill.id, uye.id).value(1) == u"1"_s; }))
+            << "the drill reports the answer to the homework";
+        EXPECT_EQ(await(repo.loadOpenAssignments()).at(1).fragenGeloest, 1);
+        ASSERT_TRUE(waitUntil([&] { return !ekran.mesgul(); }));
+        ekran._cevaplaYazma(u"falsch"_s);
+        sonucuKapat();
+        ASSERT_TRUE(waitUntil([&] { return host.openRequests().size() == 1; }));
+        EXPECT_EQ(host.openRequests().first()->url().fileName(), u"StepDoneDialog.qml"_s);
+        host.openRequests().first()->close(true);
+    }
+    appServices().backend = onceki;
+    EXPECT_EQ(abgabe(drill.id, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"2"_s}));
+
+    // The other module opens in its ordinary mode; the student marks it done by hand.
+    const SchuelerHausaufgabe kelime = await(repo.loadOpenAssignments()).at(0);
+    EXPECT_FALSE(SchuelerHausaufgabenRepository::argsUret(kelime).isValid());
+    await(repo.markErledigt(kelime.id));
+    liste = await(repo.loadOpenAssignments());
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_TRUE(liste.at(0).erledigt());
+    EXPECT_TRUE(liste.at(1).erledigt());
+    EXPECT_EQ(liste.at(1).fragenGeloest, 2) << "marking done keeps the drill's count";
+    // Opening a done homework again leaves it done.
+    await(repo.markGeoeffnet(kelime.id));
+    EXPECT_EQ(abgabe(kelime.id, uye.id).value(0), u"erledigt"_s);
+}
+
+TEST_F(KursBackend, WrongCodesAreRefusedAndLimitedAndGuestsCannotJoin)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-kod"_s, kSifre);
+    const Kurs k = kurs(lehrer.id, u"Kurs mit Code"_s);
+    const Kurs kapali = kurs(lehrer.id, u"Geschlossen"_s, false);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-kod"_s, kSifre);
+    KursRepository kurse(uye.client.get());
+
+    // An inactive course's code is as good as none; a code is compared in upper case.
+    EXPECT_TRUE(red(kurse.joinKursByCode(kapali.kod)).contains(u"INVALID_CODE"_s));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(red(kurse.joinKursByCode(u"XYZ"_s)).contains(u"INVALID_CODE"_s));
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from ic.kurs_katilim_denemesi where user_id = '%1'"_s.arg(uye.id)),
+              u"9"_s)
+        << "each failed try is kept, although the call answers an error";
+    ASSERT_TRUE(await(kurse.joinKursByCode(k.kod.toLower())));
+    EXPECT_TRUE(red(kurse.joinKursByCode(u"000000"_s)).contains(u"INVALID_CODE"_s));
+    const QString sinir = red(kurse.joinKursByCode(k.kod));
+    EXPECT_TRUE(sinir.contains(u"RATE_LIMITED"_s)) << sinir.toStdString();
+
+    // A quarter of an hour later the tries count no more.
+    backend_test::adminExec(
+        u"update ic.kurs_katilim_denemesi set at = at - interval '16 minutes' where user_id = '%1'"_s.arg(uye.id));
+    EXPECT_TRUE(red(kurse.joinKursByCode(k.kod)).contains(u"ALREADY_ENROLLED"_s));
+
+    // A membership the teacher ended is not renewed by the code.
+    backend_test::adminExec(u"update kurs_enrollment set is_active = false where kurs_id = '%1' and schueler_id = '%2'"_s
+                                .arg(k.id, uye.id));
+    EXPECT_TRUE(red(kurse.joinKursByCode(k.kod)).contains(u"no_access"_s));
+    EXPECT_TRUE(red(KursRepository(lehrer.client.get()).joinKursByCode(k.kod)).contains(u"no_access"_s))
+        << "the teacher does not join his own course";
+
+    question_test::Session misafir = question_test::guest();
+    EXPECT_TRUE(red(KursRepository(misafir.client.get()).joinKursByCode(k.kod)).contains(u"no_access"_s));
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from kurs_enrollment where schueler_id = '%1'"_s.arg(misafir.userId)),
+              u"0"_s);
+}
+
+TEST_F(KursBackend, NobodyReadsAnotherStudentsCoursesOrTheHomeworkAndMessagesOfACourseHeIsNotIn)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-oku"_s, kSifre);
+    backend_test::adminExec(u"update kullanicilar set full_name = 'Herr Roth' where id = '%1'"_s.arg(lehrer.id));
+    const Kurs k = kurs(lehrer.id, u"Privat"_s);
+    const QString h = odev(k.id, u"odev"_s, uR"({"asama_id": 1})"_s);
+    backend_test::adminExec(u"insert into kurs_nachricht (kurs_id, lehrer_id, titel, text) values ('%1', '%2', 'Hallo', 'Text')"_s
+                                .arg(k.id, lehrer.id));
+    backend_test::SignedUpMember a = backend_test::signedUpMember(u"kurs-a"_s, kSifre);
+    backend_test::SignedUpMember b = backend_test::signedUpMember(u"kurs-b"_s, kSifre);
+    backend_test::SignedUpMember ehemalig = backend_test::signedUpMember(u"kurs-ehemalig"_s, kSifre);
+    uyeYap(k.id, a.id);
+    uyeYap(k.id, ehemalig.id, false);
+
+    // The member reads his course (not its code), its homework, its messages and the teacher's name.
+    EXPECT_EQ(oku(a.client.get(), u"kurs"_s, u"id, name"_s, u"id"_s, k.id).size(), 1);
+    EXPECT_EQ(oku(a.client.get(), u"hausaufgabe"_s, u"id"_s, u"kurs_id"_s, k.id).size(), 1);
+    EXPECT_EQ(oku(a.client.get(), u"kurs_nachricht"_s, u"id"_s, u"kurs_id"_s, k.id).size(), 1);
+    const QJsonArray lehrerler = oku(a.client.get(), u"kurs_lehrkraefte"_s, u"id, full_name"_s, u"id"_s, lehrer.id);
+    ASSERT_EQ(lehrerler.size(), 1);
+    EXPECT_EQ(lehrerler.first().toObject().value(u"full_name"_s).toString(), u"Herr Roth"_s);
+    EXPECT_EQ(oku(a.client.get(), u"kullanicilar"_s, u"id, email"_s, u"id"_s, lehrer.id).size(), 0)
+        << "the teacher's account row stays his own";
+    EXPECT_FALSE(red(a.client->from(u"kurs"_s).select(u"join_code"_s).eq(u"id"_s, k.id).execute()).isEmpty())
+        << "the code is not readable";
+
+    // Another student and a former member see nothing of it and cannot mark its homework.
+    for (const backend_test::SignedUpMember *fremd : {&b, &ehemalig}) {
+        BackendClient *c = fremd->client.get();
+        EXPECT_EQ(oku(c, u"kurs"_s, u"id"_s, u"id"_s, k.id).size(), 0);
+        EXPECT_EQ(oku(c, u"hausaufgabe"_s, u"id"_s, u"kurs_id"_s, k.id).size(), 0);
+        EXPECT_EQ(oku(c, u"kurs_nachricht"_s, u"id"_s, u"kurs_id"_s, k.id).size(), 0);
+        EXPECT_EQ(oku(c, u"kurs_enrollment"_s, u"kurs_id"_s, u"schueler_id"_s, a.id).size(), 0);
+        EXPECT_EQ(oku(c, u"kurs_lehrkraefte"_s, u"id"_s, u"id"_s, lehrer.id).size(), 0);
+        EXPECT_TRUE(await(SchuelerHausaufgabenRepository(c).loadOpenAssignments()).isEmpty());
+        EXPECT_FALSE(red(SchuelerHausaufgabenRepository(c).markGeoeffnet(h)).isEmpty());
+        EXPECT_FALSE(red(SchuelerHausaufgabenRepository(c).markErledigt(h)).isEmpty());
+    }
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(h)),
+              u"0"_s);
+    // Students write no enrolment and no submission of their own accord.
+    EXPECT_FALSE(red(b.client->from(u"kurs_enrollment"_s)
+                         .insert(QJsonObject{{u"kurs_id"_s, k.id}, {u"schueler_id"_s, b.id}})
+                         .execute())
+                     .isEmpty());
+    EXPECT_FALSE(red(a.client->from(u"hausaufgabe_abgabe"_s)
+                         .insert(QJsonObject{{u"hausaufgabe_id"_s, h}, {u"schueler_id"_s, a.id}, {u"status"_s, u"erledigt"_s}})
+                         .execute())
+                     .isEmpty());
+}
+
+TEST_F(KursBackend, OnlyTheCoursesTeacherWritesItsHomeworkAndMessagesAsHimself)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-yaz"_s, kSifre);
+    backend_test::SignedUpMember baska = backend_test::signedUpMember(u"kurs-lehrer-baska"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye-yaz"_s, kSifre);
+    const Kurs k = kurs(lehrer.id, u"Schreibkurs"_s);
+    kurs(baska.id, u"Anderer Kurs"_s);
+    uyeYap(k.id, uye.id);
+
+    const QJsonObject mesaj{{u"kurs_id"_s, k.id}, {u"titel"_s, u"Info"_s}, {u"text"_s, u"Morgen kein Kurs"_s}};
+    await(lehrer.client->from(u"kurs_nachricht"_s).insert(mesaj).execute());
+    EXPECT_EQ(backend_test::adminValue(u"select lehrer_id from kurs_nachricht where kurs_id = '%1'"_s.arg(k.id)), lehrer.id);
+    // Neither a member, nor a teacher of another course, nor a teacher naming another sender.
+    EXPECT_FALSE(red(uye.client->from(u"kurs_nachricht"_s).insert(mesaj).execute()).isEmpty());
+    EXPECT_FALSE(red(baska.client->from(u"kurs_nachricht"_s).insert(mesaj).execute()).isEmpty());
+    QJsonObject sahte = mesaj;
+    sahte.insert(u"lehrer_id"_s, baska.id);
+    EXPECT_FALSE(red(lehrer.client->from(u"kurs_nachricht"_s).insert(sahte).execute()).isEmpty());
+    QJsonObject tarihli = mesaj;
+    tarihli.insert(u"created_at"_s, u"2030-01-01T00:00:00Z"_s);
+    EXPECT_FALSE(red(lehrer.client->from(u"kurs_nachricht"_s).insert(tarihli).execute()).isEmpty())
+        << "the server dates a message";
+    red(uye.client->from(u"kurs_nachricht"_s).update(QJsonObject{{u"titel"_s, u"X"_s}}).eq(u"kurs_id"_s, k.id).execute());
+    red(uye.client->from(u"kurs_nachricht"_s).remove().eq(u"kurs_id"_s, k.id).execute());
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from kurs_nachricht where kurs_id = '%1'"_s.arg(k.id)), u"1"_s);
+
+    const QJsonObject aufgabe{{u"kurs_id"_s, k.id}, {u"titel"_s, u"Neu"_s}, {u"adim_tipi"_s, u"artikel"_s},
+                              {u"faellig_am"_s, u"2027-03-05"_s}};
+    await(lehrer.client->from(u"hausaufgabe"_s).insert(aufgabe).execute());
+    EXPECT_EQ(backend_test::adminValue(u"select lehrer_id from hausaufgabe where kurs_id = '%1'"_s.arg(k.id)), lehrer.id);
+    EXPECT_FALSE(red(uye.client->from(u"hausaufgabe"_s).insert(aufgabe).execute()).isEmpty());
+    EXPECT_FALSE(red(baska.client->from(u"hausaufgabe"_s).insert(aufgabe).execute()).isEmpty());
+    red(uye.client->from(u"hausaufgabe"_s).update(QJsonObject{{u"titel"_s, u"Geändert"_s}}).eq(u"kurs_id"_s, k.id).execute());
+    red(baska.client->from(u"hausaufgabe"_s).remove().eq(u"kurs_id"_s, k.id).execute());
+    EXPECT_EQ(backend_test::adminValue(u"select titel from hausaufgabe where kurs_id = '%1'"_s.arg(k.id)), u"Neu"_s);
+
+    // The student sees the homework with its due day at local midnight.
+    const QList<SchuelerHausaufgabe> liste = await(SchuelerHausaufgabenRepository(uye.client.get()).loadOpenAssignments());
+    ASSERT_EQ(liste.size(), 1);
+    ASSERT_TRUE(liste.first().faelligAm);
+    EXPECT_EQ(*liste.first().faelligAm, QDateTime(QDate(2027, 3, 5), QTime(0, 0)));
+}
+
+TEST_F(KursBackend, TheCourseListCountsOpenHomeworkAndTheMessagesComeNewestFirst)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-liste"_s, kSifre);
+    backend_test::adminExec(u"update kullanicilar set full_name = 'Frau Lind' where id = '%1'"_s.arg(lehrer.id));
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-liste"_s, kSifre);
+    KursRepository kurse(uye.client.get());
+    EXPECT_EQ(await(kurse.meineKurse(u"Lehrkraft"_s)), QVariantList{}) << "no enrolment: an empty list";
+    EXPECT_EQ(await(kurse.nachrichten()), QVariantList{});
+
+    // Two courses of the same name, an inactive one, and a course without a teacher.
+    const Kurs a = kurs(lehrer.id, u"Gleich"_s);
+    const Kurs b = kurs(lehrer.id, u"Gleich"_s);
+    const Kurs kapali = kurs(lehrer.id, u"Alt"_s, false);
+    const QString ohneLehrer = yeniId();
+    backend_test::adminExec(u"insert into kurs (id, name) values ('%1', 'Ohne')"_s.arg(ohneLehrer));
+    for (const QString &id : {a.id, b.id, kapali.id, ohneLehrer})
+        uyeYap(id, uye.id);
+    odev(a.id, u"kelime"_s, u"{}"_s);
+    const QString fertig = odev(a.id, u"artikel"_s, u"{}"_s);
+    odev(b.id, u"cumle"_s, u"{}"_s);
+    odev(kapali.id, u"odev"_s, u"{}"_s);
+    backend_test::adminExec(u"insert into hausaufgabe_abgabe (hausaufgabe_id, schueler_id, status) values ('%1', '%2', 'erledigt')"_s
+                                .arg(fertig, uye.id));
+
+    const QVariantList liste = *await(kurse.meineKurse(u"Lehrkraft"_s));
+    ASSERT_EQ(liste.size(), 3) << "the inactive course is left out";
+    QStringList ozet;
+    for (const QVariant &v : liste) {
+        const QVariantMap m = v.toMap();
+        ozet << u"%1|%2|%3"_s.arg(m.value(u"name"_s).toString(), m.value(u"lehrer_name"_s).toString(),
+                                  m.value(u"offen_count"_s).toString());
+    }
+    EXPECT_EQ(ozet, (QStringList{u"Gleich|Frau Lind|2"_s, u"Gleich|Frau Lind|2"_s, u"Ohne|Lehrkraft|0"_s}))
+        << "courses of one name count the open homework of both; a course without a teacher takes the fallback";
+    // The inactive course's homework is still listed, with its name.
+    const QList<SchuelerHausaufgabe> hausaufgaben = await(SchuelerHausaufgabenRepository(uye.client.get()).loadOpenAssignments());
+    EXPECT_EQ(hausaufgaben.size(), 4);
+    EXPECT_TRUE(std::any_of(hausaufgaben.begin(), hausaufgaben.end(), [](const SchuelerHausaufgabe &h) { return h.kursName == u"Alt"_s; }));
+
+    // 52 messages: the 50 newest, newest first; the inactive course's without a name.
+    backend_test::adminExec(u"insert into kurs_nachricht (kurs_id, titel, text, created_at) "
+                            "select '%1', 'M' || n, 'T', now() - n * interval '1 minute' from generate_series(1, 51) n;"
+                            "insert into kurs_nachricht (kurs_id, titel, text, created_at) values ('%2', 'Neu', 'T', now())"_s
+                                .arg(a.id, kapali.id));
+    const QVariantList mesajlar = *await(kurse.nachrichten());
+    ASSERT_EQ(mesajlar.size(), 50);
+    EXPECT_EQ(mesajlar.first().toMap().value(u"titel"_s).toString(), u"Neu"_s);
+    EXPECT_EQ(mesajlar.first().toMap().value(u"kurs_name"_s).toString(), QString());
+    EXPECT_EQ(mesajlar.at(1).toMap().value(u"kurs_name"_s).toString(), u"Gleich"_s);
+    EXPECT_EQ(mesajlar.last().toMap().value(u"titel"_s).toString(), u"M49"_s);
+
+    // Ended enrolments: both lists empty again.
+    backend_test::adminExec(u"update kurs_enrollment set is_active = false where schueler_id = '%1'"_s.arg(uye.id));
+    EXPECT_EQ(await(kurse.meineKurse(u"Lehrkraft"_s)), QVariantList{});
+    EXPECT_EQ(await(kurse.nachrichten()), QVariantList{});
+}
+
+TEST_F(KursBackend, TheDemoCoursesAreSeededWithTheirTeacherCodesHomeworkAndMessages)
+{
+    EXPECT_EQ(backend_test::adminRows(u"select k.name, k.join_code, u.full_name, u.app_role from kurs k "
+                                      "join kullanicilar u on u.id = k.lehrer_id where k.join_code is not null "
+                                      "and u.email like '%@kurse.demo.invalid' order by k.name"_s),
+              (QList<QStringList>{{u"Deutsch A1 – Demokurs"_s, u"A1B2C3"_s, u"Anna Keller"_s, u"user"_s},
+                                  {u"Deutsch A2 – Aufbaukurs"_s, u"A2D4E6"_s, u"Anna Keller"_s, u"user"_s}}));
+    // Every module kind: the engine, grammar drills, ordinary exercises, and one unknown module.
+    const QStringList moduller = backend_test::adminValue(
+        u"select string_agg(distinct h.adim_tipi, ',') from hausaufgabe h join kurs k on k.id = h.kurs_id "
+        "where k.join_code in ('A1B2C3', 'A2D4E6')"_s).split(u',');
+    EXPECT_TRUE(moduller.contains(u"odev"_s) && moduller.contains(u"minigramer"_s) && moduller.contains(u"kelime"_s));
+    EXPECT_EQ(std::count_if(moduller.begin(), moduller.end(),
+                            [](const QString &m) { return !SchuelerHausaufgabenRepository::modulBilinen(m); }),
+              1);
+    for (const QString &m : moduller) {
+        SchuelerHausaufgabe h;
+        h.id = u"x"_s;
+        h.modul = m;
+        h.parameter = QJsonDocument::fromJson(backend_test::adminValue(
+            u"select parametre::text from hausaufgabe where adim_tipi = '%1' limit 1"_s.arg(m)).toUtf8()).object();
+        EXPECT_NO_THROW(SchuelerHausaufgabenRepository::argsUret(h)) << m.toStdString();
+    }
+    const int mesajlar = backend_test::adminValue(
+        u"select count(*) from kurs_nachricht n join kurs k on k.id = n.kurs_id where k.join_code in ('A1B2C3', 'A2D4E6')"_s).toInt();
+    EXPECT_GE(mesajlar, 5);
+    EXPECT_LE(mesajlar, 10);
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from auth.users where raw_app_meta_data ->> 'seed' = 'kurse' "
+                                       "and encrypted_password is null"_s),
+              u"3"_s)
+        << "the demo accounts have no password";
+}
