@@ -40,7 +40,7 @@ const HalTanimi &HalTanimi::of(HalTuru hal)
 
 namespace {
 
-QString metin(const QJsonObject &row, const QString &key, const QString &yoksa = {})
+QString halSatirMetni(const QJsonObject &row, const QString &key, const QString &yoksa = {})
 {
     const QJsonValue v = row.value(key);
     if (v.isUndefined() || v.isNull())
@@ -68,11 +68,11 @@ std::optional<HalNomen> HalNomen::fromRpcRow(const QJsonValue &value)
             return std::nullopt;
         n.id = int(id.toDouble());
     }
-    n.kelime = metin(row, u"kelime"_s);
-    n.artikel = metin(row, u"artikel"_s, u"Der"_s);
-    n.halkat = metin(row, u"halkat"_s);
-    n.anlam = metin(row, u"anlam"_s).trimmed();
-    n.plural = metin(row, u"plural"_s).trimmed();
+    n.kelime = halSatirMetni(row, u"kelime"_s);
+    n.artikel = halSatirMetni(row, u"artikel"_s, u"Der"_s);
+    n.halkat = halSatirMetni(row, u"halkat"_s);
+    n.anlam = halSatirMetni(row, u"anlam"_s).trimmed();
+    n.plural = halSatirMetni(row, u"plural"_s).trimmed();
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 
+#include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/providers/locale_provider.h"
 
@@ -9,13 +10,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void karistir(QStringList &liste, const MgRastgele &rastgele)
+void halKaristir(QStringList &liste, const MgRastgele &rastgele)
 {
     for (qsizetype i = liste.size() - 1; i > 0; --i)
         liste.swapItemsAt(i, rastgele(int(i + 1)));
 }
 
-const QStringList kKatmanAdlari{u"belirli"_s, u"belirsiz"_s, u"cogul"_s};
+const QStringList kHalKatmanAdlari{u"belirli"_s, u"belirsiz"_s, u"cogul"_s};
 
 } // namespace
 
@@ -134,9 +135,9 @@ QStringList HalProvider::secenekleriKur(HalTuru hal, HalKatman katman, const QSt
         if (form != dogru)
             digerleri.append(form);
     }
-    karistir(digerleri, rastgele);
+    halKaristir(digerleri, rastgele);
     digerleri.prepend(dogru);
-    karistir(digerleri, rastgele);
+    halKaristir(digerleri, rastgele);
     return digerleri;
 }
 
@@ -171,7 +172,7 @@ QCoro::Task<void> HalProvider::oturumuBaslat(QString duzey)
 
     // 3. The cells of the three layers; without a user the cells in memory go on counting.
     if (const std::optional<QString> kullanici = userId()) {
-        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, kKatmanAdlari);
+        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, kHalKatmanAdlari);
         if (!guard || baslatma != m_baslatma)
             co_return;
     }
