@@ -2,6 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -43,6 +44,9 @@ QCoro::Task<QList<HalNomen>> HalHavuzRepo::havuzuGetir(QString dil, QString duze
 {
     const HalTanimi &tanim = HalTanimi::of(m_hal);
     try {
+        // The pool is read by a session (a guest's too); without one there is nothing to ask.
+        if (!OturumBaglami(m_client, nullptr).kullaniciId())
+            throw std::runtime_error("no session");
         const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_dil"_s, dil}};
         const QString prosedur = tanim.prosedur;
         const QJsonValue sonuc = co_await client()->rpc(prosedur, params);
