@@ -23,6 +23,7 @@
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/mini_gramer_8/domain/providers/modal_provider.h"
+#include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -176,6 +177,9 @@ void AppState::registerDefaultHolders()
     registerHolder<CumleSeinProvider>([](AppState &) { return new CumleSeinProvider; });
     registerHolder<DereceProvider>([](AppState &) { return new DereceProvider; });
     registerHolder<ModalProvider>([](AppState &) { return new ModalProvider; });
+    registerHolder<AkkusativProvider>([](AppState &) { return new AkkusativProvider; });
+    registerHolder<DativProvider>([](AppState &) { return new DativProvider; });
+    registerHolder<GenitivProvider>([](AppState &) { return new GenitivProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<HoerenCalismaProvider>([](AppState &app) { return new HoerenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<LesenCalismaProvider>([](AppState &app) { return new LesenCalismaProvider(nullptr, &app.prefs()); });

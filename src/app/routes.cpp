@@ -48,6 +48,11 @@ void registerRoutes(RouteTable &routes)
                {QStringLiteral("ModalCekimScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
                     return new ModalCekimProvider;
                 }});
+    // The case drills (accusative 7, dative 12, genitive 13): free from the hub, as a learning-path
+    // step or as homework (a LernpfadMiniGramer7Args, 12Args or 13Args).
+    routes.add(QStringLiteral("/lernpfad_miniGramer_7"), {QStringLiteral("AkkusativScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/lernpfad_miniGramer_12"), {QStringLiteral("DativScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/lernpfad_miniGramer_13"), {QStringLiteral("GenitivScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});

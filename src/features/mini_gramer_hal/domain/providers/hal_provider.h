@@ -1,0 +1,217 @@
+#pragma once
+
+#include "features/mini_gramer_hal/data/hal_havuz_repo.h"
+#include "features/mini_gramer_hal/domain/hal_nomen.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BackendClient;
+
+/**
+ * A case drill (accusative, dative or genitive): one session over the nouns of a level, each asked
+ * for one of three articles (definite, indefinite, plural) in the drill's case, chosen from
+ * options. The noun comes from the drills' pool picker, the layer by how well it stands: a layer
+ * not yet asked first, a weak one (below 80 %) coming back with 40 % probability meanwhile. Cells
+ * (layer : noun), counters and history live in the drills' session core; every answer goes to the
+ * shared store, which counts it on the server. One instance per drill lives as long as the
+ * application.
+ */
+class HalProvider : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    /** The pool is loaded but no new question could be built. */
+    Q_PROPERTY(bool soruKurulamadi READ soruKurulamadi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+    Q_PROPERTY(QString nomenEtiketi READ nomenEtiketi NOTIFY changed)
+    Q_PROPERTY(QString artikel READ artikel NOTIFY changed)
+    Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
+    Q_PROPERTY(QString nomTaraf READ nomTaraf NOTIFY changed)
+    Q_PROPERTY(QString hedefYuzey READ hedefYuzey NOTIFY changed)
+    Q_PROPERTY(QString altBaslik READ altBaslik CONSTANT)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
+    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit HalProvider(HalTuru hal, BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~HalProvider() override;
+
+    const HalTanimi &tanim() const { return HalTanimi::of(m_hal); }
+    HalTuru hal() const { return m_hal; }
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    /** Replaces the content language the pool's meanings are asked in (tests). */
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /** Starts a session over the nouns of \a duzey (empty: the drill's level); loads the cells. */
+    QCoro::Task<void> oturumuBaslat(QString duzey = {});
+    /** Chooses option \a index of the current question (once per question). */
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void sonrakiSoru();
+    /** New counters over the same pool, then the next question. */
+    Q_INVOKABLE void oturumuYenile();
+    void oturumuBitir();
+    /** Ends the session and forgets the pool and the cells (a path or homework run left or done). */
+    void hariciOturumuKapat();
+
+    /** A session over \a havuz as given, without the backend (tests of the question choice). */
+    void _havuzuKullan(QList<HalNomen> havuz);
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const std::optional<HalSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    bool soruKurulamadi() const { return m_soruKurulamadi; }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    std::optional<QString> userId() const;
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+
+    QString nomenEtiketi() const;
+    QString artikel() const { return m_soru ? m_soru->nomen.artikelNormal() : QString(); }
+    QString anlam() const { return m_soru ? m_soru->nomen.anlam : QString(); }
+    QString nomTaraf() const { return m_soru ? m_soru->nomTaraf() : QString(); }
+    QString hedefYuzey() const { return m_soru ? m_soru->hedefYuzey() : QString(); }
+    QString altBaslik() const { return tanim().altBaslik; }
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+
+    // Queries ------------------------------------------------------------------------------------
+
+    QList<HalNomen> ddHavuz() const { return m_havuz; }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
+    /** The cell of a noun's layer, or the zero value. */
+    MiniGramerCekimStat nomenStat(const QString &nomenAnahtari, HalKatman katman) const;
+    /** The sum of a noun's three cells. */
+    MiniGramerCekimStat nomenGenelStat(const QString &nomenAnahtari) const;
+    int nomenSoruToplami(const QString &nomenAnahtari) const { return nomenGenelStat(nomenAnahtari).soruToplam; }
+    /** Learnt: at least 2 right answers over its cells and an accuracy of at least 80. */
+    bool nomenSayilirMi(const QString &nomenAnahtari) const;
+    /** Pool entries (repeats counted) that are learnt. */
+    int ddSayilanNomen() const;
+    /** The pool's accuracy over its entries' cells; none before any answer. */
+    std::optional<int> ddKumeDogrulukYuzde() const;
+
+    // Rules, public for the tests ----------------------------------------------------------------
+
+    /**
+     * The layer to ask of a noun: the three layers less \a haric, sorted by their cells into new,
+     * weak (below 80), good and mastered; a new one first, except that a weak one comes with a draw
+     * above 59 of 0..99 (drawn only when both exist); then uniformly within the bucket.
+     */
+    static HalKatman katmanSec(const std::function<MiniGramerCekimStat(HalKatman)> &stat,
+                               std::optional<HalKatman> haric, const MgRastgele &rastgele);
+    /** The options: the base forms less the right one, shuffled, the right one in front, shuffled again. */
+    static QStringList secenekleriKur(HalTuru hal, HalKatman katman, const QString &dogru, const MgRastgele &rastgele);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    QString icerikDili() const;
+
+    HalTuru m_hal;
+    QPointer<BackendClient> m_client;
+    HalHavuzRepo m_havuzRepo;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
+    MgOturumCekirdegi *m_cekirdek;
+    std::unique_ptr<MgHavuzSecici<HalNomen>> m_secici;
+
+    QList<HalNomen> m_havuz;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<HalSoru> m_soru;
+    bool m_soruKurulamadi = false;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonNomen;
+    std::optional<HalKatman> m_sonKatman;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};
+
+/** Drill 7: the accusative articles. */
+class AkkusativProvider : public HalProvider
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+public:
+    explicit AkkusativProvider(BackendClient *client = nullptr, QObject *parent = nullptr)
+        : HalProvider(HalTuru::akkusativ, client, parent)
+    {
+    }
+};
+
+/** Drill 12: the dative articles. */
+class DativProvider : public HalProvider
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+public:
+    explicit DativProvider(BackendClient *client = nullptr, QObject *parent = nullptr)
+        : HalProvider(HalTuru::dativ, client, parent)
+    {
+    }
+};
+
+/** Drill 13: the genitive articles. */
+class GenitivProvider : public HalProvider
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("app-wide state holder")
+public:
+    explicit GenitivProvider(BackendClient *client = nullptr, QObject *parent = nullptr)
+        : HalProvider(HalTuru::genitiv, client, parent)
+    {
+    }
+};

@@ -1,0 +1,8 @@
+import QtQuick
+import Quillavar
+
+// The genitive drill's route page.
+HalEkrani {
+    objectName: "genitivScreen"
+    ctl: GenitivScreenController {}
+}
