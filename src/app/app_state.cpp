@@ -18,6 +18,7 @@
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
@@ -170,6 +171,7 @@ void AppState::registerDefaultHolders()
     registerHolder<MiniGramerSifatProvider>([](AppState &) { return new MiniGramerSifatProvider; });
     registerHolder<CumleSeinProvider>([](AppState &) { return new CumleSeinProvider; });
     registerHolder<DereceProvider>([](AppState &) { return new DereceProvider; });
+    registerHolder<mini_gramer_10::ArtikelProvider>([](AppState &) { return new mini_gramer_10::ArtikelProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<HoerenCalismaProvider>([](AppState &app) { return new HoerenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<LesenCalismaProvider>([](AppState &app) { return new LesenCalismaProvider(nullptr, &app.prefs()); });
