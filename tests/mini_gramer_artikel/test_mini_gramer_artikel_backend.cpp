@@ -94,7 +94,7 @@ TEST_F(ArtikelBackend, AMeinDativeRunWritesMeinDatCellsAndTheNextSessionReadsThe
         EXPECT_EQ(soru.hucre.kelime, ArtikelKelime::mein);
         EXPECT_EQ(soru.hucre.hal, MiniGramerSifatHal::dativ);
         const bool sag = i % 3 != 1;
-        if (i == 4) {
+        if (i == 3) {
             ayarlar.updateYazmaModu(true);
             EXPECT_TRUE(ekran.yazmaModu());
             ekran._cevaplaYazma(u" "_s + soru.dogruForm + u" "_s);

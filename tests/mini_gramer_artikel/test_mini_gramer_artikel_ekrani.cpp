@@ -84,7 +84,8 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
     run->click(item(u"artikelHal_akkusativ"_s));
     run->click(item(u"artikelHal_genitiv"_s));
     run->click(item(u"artikelIleri"_s));
-    EXPECT_EQ(text(u"artikelOzetKelimeler"_s).isEmpty(), false);
+    EXPECT_EQ(item(u"artikelOzetKelimeler"_s)->property("deger").toString(), u"mein, ein"_s); // tap order
+    EXPECT_TRUE(item(u"artikelOzetHucre"_s)->property("deger").toString().contains(u"7"_s));
     shotInEveryLook(u"artikel_wizard_ozet"_s);
     setLook(u"tr"_s, false);
     run->click(item(u"artikelIleri"_s));
