@@ -20,6 +20,7 @@
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 #include "features/mini_gramer_3/domain/providers/cogul_provider.h"
 #include "features/mini_gramer_4/domain/providers/fiil_cekim_provider.h"
+#include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/mini_gramer_8/domain/providers/modal_provider.h"
@@ -180,6 +181,7 @@ void AppState::registerDefaultHolders()
     registerHolder<AkkusativProvider>([](AppState &) { return new AkkusativProvider; });
     registerHolder<DativProvider>([](AppState &) { return new DativProvider; });
     registerHolder<GenitivProvider>([](AppState &) { return new GenitivProvider; });
+    registerHolder<mini_gramer_10::ArtikelProvider>([](AppState &) { return new mini_gramer_10::ArtikelProvider; });
     registerHolder<DerslerProvider>([](AppState &) { return new DerslerProvider; });
     registerHolder<HoerenCalismaProvider>([](AppState &app) { return new HoerenCalismaProvider(nullptr, &app.prefs()); });
     registerHolder<LesenCalismaProvider>([](AppState &app) { return new LesenCalismaProvider(nullptr, &app.prefs()); });

@@ -7,6 +7,7 @@
 #include "features/dersler/data/enums/ders_tipi.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
+#include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
 #include "features/odev/domain/providers/odev_provider.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
@@ -53,6 +54,14 @@ void registerRoutes(RouteTable &routes)
     routes.add(QStringLiteral("/lernpfad_miniGramer_7"), {QStringLiteral("AkkusativScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/lernpfad_miniGramer_12"), {QStringLiteral("DativScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/lernpfad_miniGramer_13"), {QStringLiteral("GenitivScreen.qml"), {}, {}, {}});
+    // Grammar drill 10 (ein-words): free practice through its wizard, from the hub; no argument.
+    routes.add(QStringLiteral("/lernpfad_miniGramer_10"), {QStringLiteral("MiniGramerArtikelScreen.qml"), {}, {}, {}});
+    // Grammar drill 11 (possessive determiners): free from the hub, as a learning-path step or as
+    // homework (a LernpfadMiniGramer11Args). Its state holder lives with the route.
+    routes.add(QStringLiteral("/lernpfad_miniGramer_11"),
+               {QStringLiteral("PossesivScreen.qml"), {}, {}, [](AppState &, const QVariant &) -> QObject * {
+                    return new PossesivProvider();
+                }});
     routes.add(QStringLiteral("/anlamdan_kelimeye_calisma"), {QStringLiteral("AnlamdanKelimeScreen.qml"), {}, {}, {}});
     // The article practice; opened by the home screen and by the daily tour with a GunlukCalismaArgs argument.
     routes.add(QStringLiteral("/artikel_calisma"), {QStringLiteral("ArtikelCalismaScreen.qml"), {}, {}, {}});

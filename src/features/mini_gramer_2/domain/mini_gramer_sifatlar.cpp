@@ -1,5 +1,7 @@
 #include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
 
+#include "shared/domain/mg_yazi_normalu.h"
+
 using namespace Qt::StringLiterals;
 
 namespace mini_gramer_sifatlar {
@@ -208,19 +210,7 @@ QString normalize(const QString &text)
     static const QStringList artikeller{u"der"_s,   u"die"_s,   u"das"_s,   u"den"_s,   u"dem"_s,
                                         u"des"_s,   u"ein"_s,   u"eine"_s,  u"einen"_s, u"einem"_s,
                                         u"einer"_s, u"eines"_s, u"kein"_s,  u"keine"_s};
-    QString s = text.trimmed().toLower();
-    for (const QString &artikel : artikeller) {
-        const QString onEk = artikel + u' ';
-        if (s.startsWith(onEk) && s.size() > onEk.size()) {
-            s = s.mid(onEk.size()).trimmed();
-            break;
-        }
-    }
-    s.replace(u"ae"_s, u"ä"_s);
-    s.replace(u"oe"_s, u"ö"_s);
-    s.replace(u"ue"_s, u"ü"_s);
-    s.replace(u"ss"_s, u"ß"_s);
-    return s.trimmed();
+    return mg_yazi::normalize(text, artikeller);
 }
 
 } // namespace mini_gramer_sifatlar

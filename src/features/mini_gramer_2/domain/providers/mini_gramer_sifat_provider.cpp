@@ -1,6 +1,7 @@
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 
 #include "platform/backend/backend_client.h"
+#include "shared/domain/mg_dort_kova.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/providers/locale_provider.h"
 
@@ -279,41 +280,13 @@ void MiniGramerSifatProvider::_soruUret()
     if (adaylar.isEmpty())
         return;
 
-    // 3.–4. The buckets.
-    QList<MiniGramerSifatHucre> yeni, zayif, iyi, tam;
-    for (const MiniGramerSifatHucre &h : adaylar) {
-        const MiniGramerCekimStat s = hucreStat(h.anahtar());
-        const int yuzde = s.dogrulukYuzde().value_or(0);
-        if (s.soruToplam == 0)
-            yeni.append(h);
-        else if (yuzde < 80)
-            zayif.append(h);
-        else if (yuzde < 100)
-            iyi.append(h);
-        else
-            tam.append(h);
-    }
-    const QList<MiniGramerSifatHucre> *kova = &yeni;
-    MiniGramerSecimNedeni neden = MiniGramerSecimNedeni::yeni;
-    if (yeni.isEmpty() || (!zayif.isEmpty() && m_random.bounded(100) > 59)) {
-        if (!zayif.isEmpty()) {
-            kova = &zayif;
-            neden = MiniGramerSecimNedeni::odaklan;
-        } else if (!iyi.isEmpty()) {
-            kova = &iyi;
-            neden = MiniGramerSecimNedeni::guclendirme;
-        } else if (!tam.isEmpty()) {
-            kova = &tam;
-            neden = MiniGramerSecimNedeni::tam;
-        } else {
-            kova = &adaylar;
-            neden = MiniGramerSecimNedeni::yeni;
-        }
-    }
-    m_sonNeden = neden;
+    // 3.–5. The buckets and the cell.
+    const auto secim = mgDortKovaSec(adaylar, [this](const MiniGramerSifatHucre &h) { return hucreStat(h.anahtar()); },
+                                     m_random);
+    m_sonNeden = secim->second;
+    const MiniGramerSifatHucre hucre = secim->first;
 
-    // 5.–7. The cell, a noun that fits it and an adjective.
-    const MiniGramerSifatHucre hucre = kova->at(int(m_random.bounded(quint32(kova->size()))));
+    // 6.–7. A noun that fits the cell and an adjective.
     const QList<NounHavuzKaydi> uygun = hucreIsimleri(hucre, m_isimler);
     if (uygun.isEmpty() || m_sifatlar.isEmpty())
         return;

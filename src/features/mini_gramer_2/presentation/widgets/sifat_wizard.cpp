@@ -1,5 +1,7 @@
 #include "features/mini_gramer_2/presentation/widgets/sifat_wizard.h"
 
+#include "shared/domain/mg_hal_secimi.h"
+
 #include <QVariantMap>
 
 using namespace Qt::StringLiterals;
@@ -92,15 +94,7 @@ void SifatWizardController::halDegistir(const QString &ad)
     const std::optional<MiniGramerSifatHal> hal = halCoz(ad);
     if (!hal)
         return;
-    if (!m_haller) {
-        QList<MiniGramerSifatHal> digerleri = mini_gramer_sifatlar::tumHaller();
-        digerleri.removeOne(*hal);
-        m_haller = digerleri;
-    } else if (!m_haller->removeOne(*hal)) {
-        m_haller->append(*hal);
-    }
-    if (m_haller->size() == mini_gramer_sifatlar::tumHaller().size())
-        m_haller.reset();
+    mg_hal_secimi::degistir(m_haller, *hal, mini_gramer_sifatlar::tumHaller());
     Q_EMIT changed();
 }
 

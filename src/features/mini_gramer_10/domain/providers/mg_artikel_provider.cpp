@@ -1,0 +1,332 @@
+#include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
+
+#include "platform/backend/backend_client.h"
+#include "shared/domain/mg_dort_kova.h"
+#include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/locale_provider.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace artikel_cekim;
+using namespace mini_gramer_sifatlar;
+
+QString ArtikelSoru::ttsMetni() const
+{
+    return (kok(kelime) + u". "_s + isimFormu).trimmed();
+}
+
+QString ArtikelSoru::cumle() const
+{
+    QString s = parca;
+    const qsizetype i = s.indexOf(u"___"_s);
+    if (i >= 0)
+        s.replace(i, 3, dogruForm);
+    return s;
+}
+
+namespace mini_gramer_10 {
+
+namespace {
+
+const QString kArtikelModulu = u"artikel"_s;
+
+} // namespace
+
+ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_havuzRepo(client)
+    , m_istatistikRepo(client, kArtikelModulu)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+    , m_seciliKelimeler(tumKelimeler())
+{
+    m_istatistikRepo.setAnahtarParcaSayisi(3);
+    m_istatistikRepo.setEtiket(u"[MiniGramer10] "_s);
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ArtikelProvider::changed);
+}
+
+ArtikelProvider::~ArtikelProvider() = default;
+
+std::optional<QString> ArtikelProvider::userId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString ArtikelProvider::dil() const
+{
+    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
+}
+
+QString ArtikelProvider::aktifKelimeAdi() const
+{
+    return m_aktifKelime ? kok(*m_aktifKelime) : QString();
+}
+
+std::optional<QString> ArtikelProvider::sonAnahtar() const
+{
+    const auto &son = m_cekirdek->sonAnahtarlar();
+    if (son.empty())
+        return std::nullopt;
+    return son.back();
+}
+
+QString ArtikelProvider::parcaOnce() const
+{
+    return m_soru ? m_soru->parca.section(u"___"_s, 0, 0) : QString();
+}
+
+QString ArtikelProvider::parcaSonra() const
+{
+    if (!m_soru)
+        return {};
+    const qsizetype i = m_soru->parca.indexOf(u"___"_s);
+    return i < 0 ? QString() : m_soru->parca.mid(i + 3);
+}
+
+QVariantList ArtikelProvider::kelimeKartlari() const
+{
+    // Every word, also after a new selection: a new choice is not narrowed to the last one.
+    QVariantList out;
+    for (ArtikelKelime kelime : tumKelimeler())
+        out.append(QVariantMap{{u"ad"_s, kok(kelime)},
+                               {u"kok"_s, kok(kelime)},
+                               {u"anlam"_s, anlam(kelime)},
+                               {u"grup"_s, grup(kelime)},
+                               {u"hucreSayisi"_s, kelimeHucreSayisi(kelime)}});
+    return out;
+}
+
+// Cells ------------------------------------------------------------------------------------------
+
+MiniGramerCekimStat ArtikelProvider::hucreStat(const QString &anahtar) const
+{
+    return m_cekirdek->statCek(anahtar.section(u':', 0, 0), anahtar.section(u':', 1));
+}
+
+std::optional<int> ArtikelProvider::kelimeDogrulukYuzde(ArtikelKelime kelime) const
+{
+    const MiniGramerCekimStat toplam = m_cekirdek->itemToplami(kok(kelime));
+    if (toplam.soruToplam <= 0)
+        return std::nullopt;
+    return int(std::min<qint64>((qint64(toplam.soruDogru) + toplam.bonusToplam) * 100 / toplam.soruToplam, 100));
+}
+
+QList<ArtikelHucre> ArtikelProvider::seciliHucreler() const
+{
+    QList<ArtikelHucre> out;
+    for (const ArtikelHucre &h : kArtikelHucreler())
+        if (m_seciliKelimeler.contains(h.kelime) && (!m_seciliHaller || m_seciliHaller->count(h.hal) > 0))
+            out.append(h);
+    return out;
+}
+
+// Session ----------------------------------------------------------------------------------------
+
+void ArtikelProvider::cevapDurumunuTemizle()
+{
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+}
+
+QCoro::Task<void> ArtikelProvider::oturumuBaslat()
+{
+    m_seciliKelimeler = tumKelimeler();
+    m_aktifKelime.reset();
+    m_seciliHaller.reset();
+    m_soru.reset();
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_soruNo = 0;
+    cevapDurumunuTemizle();
+    m_cekirdek->oturumuSifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT changed();
+
+    QPointer<ArtikelProvider> guard(this);
+    const QString icerikDili = dil();
+    QList<NounHavuzKaydi> isimler;
+    if (m_havuzFn)
+        isimler = co_await m_havuzFn(icerikDili);
+    else
+        isimler = co_await m_havuzRepo.isimleriGetir(icerikDili);
+    if (!guard || baslatma != m_baslatma)
+        co_return;
+    m_isimHavuzu = std::move(isimler);
+
+    if (const std::optional<QString> kullanici = userId()) {
+        QStringList kelimeler;
+        for (ArtikelKelime kelime : tumKelimeler())
+            kelimeler.append(kok(kelime));
+        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, kelimeler);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+    }
+
+    m_yukleniyor = false;
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::kelimeKumesiSec(const QStringList &adlar)
+{
+    QList<ArtikelKelime> kelimeler;
+    for (ArtikelKelime kelime : tumKelimeler())
+        if (adlar.contains(kok(kelime)))
+            kelimeler.append(kelime);
+    if (kelimeler.isEmpty())
+        return;
+    m_seciliKelimeler = kelimeler;
+    m_oturumAktif = true;
+    if (m_aktifKelime && !m_seciliKelimeler.contains(*m_aktifKelime))
+        m_aktifKelime.reset();
+    kelimeSec(kok(kelimeler.first()));
+}
+
+void ArtikelProvider::kelimeSec(const QString &ad)
+{
+    const std::optional<ArtikelKelime> kelime = kelimeCoz(ad);
+    if (!kelime || !m_seciliKelimeler.contains(*kelime) || m_aktifKelime == kelime)
+        return;
+    m_aktifKelime = kelime;
+    cevapDurumunuTemizle();
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller)
+{
+    if (haller && haller->empty())
+        return;
+    m_seciliHaller = std::move(haller);
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::_soruUret()
+{
+    if (!m_aktifKelime)
+        return;
+    // 1.–2. The candidates: the cells of every chosen word in the chosen cases that some pool noun
+    // fits (a cell without a noun would give an empty card), the cell answered last avoided while
+    // another one is left.
+    QList<ArtikelHucre> dolu;
+    for (const ArtikelHucre &h : seciliHucreler())
+        if (!artikelHucreIsimleri(h, m_isimHavuzu).isEmpty())
+            dolu.append(h);
+    const std::optional<QString> son = sonAnahtar();
+    QList<ArtikelHucre> adaylar;
+    for (const ArtikelHucre &h : dolu)
+        if (!son || h.anahtar() != *son)
+            adaylar.append(h);
+    if (adaylar.isEmpty())
+        adaylar = dolu;
+
+    // 3.–4. The bucket and the cell.
+    const auto secim =
+        mgDortKovaSec(adaylar, [this](const ArtikelHucre &h) { return hucreStat(h.anahtar()); }, m_random);
+    if (!secim)
+        return;
+    m_sonNeden = secim->second;
+    const ArtikelHucre hucre = secim->first;
+
+    // 5.–6. A noun of the cell and the texts.
+    const QList<NounHavuzKaydi> uygun = artikelHucreIsimleri(hucre, m_isimHavuzu);
+    const NounHavuzKaydi isim = uygun.at(int(m_random.bounded(quint32(uygun.size()))));
+    ArtikelSoru soru;
+    soru.hucre = hucre;
+    soru.kelime = hucre.kelime;
+    soru.isim = isim;
+    soru.isimFormu = artikel_cekim::isimFormu(hucre, isim);
+    soru.parca = artikelParcaKur(soru.isimFormu);
+    soru.dogruForm = artikelFormu(hucre.kelime, hucre.hal, hucre.cins);
+
+    // 7. The right form and three other forms of the same word, in a random order.
+    QStringList digerleri = tumFormlar(hucre.kelime);
+    digerleri.removeAll(soru.dogruForm);
+    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
+    QStringList formlar{soru.dogruForm};
+    for (const QString &form : digerleri.mid(0, 3))
+        if (!formlar.contains(form))
+            formlar.append(form);
+    std::shuffle(formlar.begin(), formlar.end(), m_random);
+    if (formlar.size() < 4)
+        return;
+
+    // 8.
+    ++m_soruNo;
+    soru.secenekler = formlar;
+    soru.dogruIndex = int(formlar.indexOf(soru.dogruForm));
+    m_aktifKelime = hucre.kelime;
+    m_soru = soru;
+}
+
+// Answers ----------------------------------------------------------------------------------------
+
+void ArtikelProvider::cevapVer(int index)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+        return;
+    _cevabiIsle(index == m_soru->dogruIndex, m_soru->secenekler.at(index));
+    m_secilenIndex = index;
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::cevapYaz(const QString &text)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru)
+        return;
+    const QString metin = text.trimmed();
+    if (metin.isEmpty())
+        return;
+    _cevabiIsle(_normalize(metin) == _normalize(m_soru->dogruForm), metin);
+    m_secilenIndex = -1;
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
+{
+    MgCevap cevap;
+    cevap.item = kok(m_soru->hucre.kelime);
+    cevap.cell = m_soru->hucre.anahtar().section(u':', 1);
+    cevap.dogru = dogru;
+    cevap.soru = m_soru->parca + u" · "_s + kok(m_soru->kelime);
+    cevap.verilen = verilen;
+    cevap.beklenen = m_soru->dogruForm;
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    m_cekirdek->sonAnahtarEkle(m_soru->hucre.anahtar(), 1);
+    m_cevaplandi = true;
+    m_sonDogru = dogru;
+}
+
+void ArtikelProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    cevapDurumunuTemizle();
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void ArtikelProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void ArtikelProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_aktifKelime.reset();
+    m_soru.reset();
+    m_cekirdek->sayaclariSifirla();
+    cevapDurumunuTemizle();
+    Q_EMIT changed();
+}
+
+} // namespace mini_gramer_10

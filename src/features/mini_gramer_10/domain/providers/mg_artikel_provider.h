@@ -1,0 +1,212 @@
+#pragma once
+
+#include "features/mini_gramer_10/data/artikel_havuz_repo.h"
+#include "features/mini_gramer_10/domain/artikel_cekim.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+#include <set>
+
+class BackendClient;
+
+/** One question of the ein-words drill. */
+struct ArtikelSoru
+{
+    ArtikelHucre hucre;
+    ArtikelKelime kelime = ArtikelKelime::ein;
+    NounHavuzKaydi isim;
+    /** The noun form after the blank. */
+    QString isimFormu;
+    /** The prompt: "___ " and the noun form. */
+    QString parca;
+    QString dogruForm;
+    QStringList secenekler;
+    int dogruIndex = 0;
+
+    /** What is read aloud: the word's stem, ". " and the noun form (mein. Hundes). */
+    QString ttsMetni() const;
+    /** The prompt with its blank filled by the right form (meines Hundes). */
+    QString cumle() const;
+};
+
+namespace mini_gramer_10 {
+
+/**
+ * The ein-words drill (ein, kein and the possessive articles by case and gender): a session over
+ * the A1 nouns of the adjective drill's pool and the 124 cells of the eight words. The set-up
+ * wizard chooses the words and cases; every chosen word is drilled: each question's cell is drawn,
+ * by the declension drills' four-bucket rule, from the cells of all chosen words in the chosen
+ * cases that a pool noun fits, never the cell answered last. Answers are chosen among four forms of
+ * the same word or typed. Cells, counters and history live in the drills' session core; answers go
+ * to the shared store (module "artikel", keys mein:dat:f). One instance lives as long as the
+ * application.
+ */
+class ArtikelProvider : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ArtikelKelimeProvider)
+    QML_UNCREATABLE("app-wide state holder")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    /** The current word's stem, empty while the wizard is due. */
+    Q_PROPERTY(QString aktifKelimeAdi READ aktifKelimeAdi NOTIFY changed)
+    /** The words the wizard offers, all eight: {ad, kok, anlam, grup, hucreSayisi}. */
+    Q_PROPERTY(QVariantList kelimeKartlari READ kelimeKartlari NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
+    Q_PROPERTY(QString etiket READ etiket NOTIFY changed)
+    /** The question word's stem and its built-in meaning. */
+    Q_PROPERTY(QString soruKok READ soruKok NOTIFY changed)
+    Q_PROPERTY(QString soruKokAnlam READ soruKokAnlam NOTIFY changed)
+    Q_PROPERTY(QString soruKokAnlamAnahtari READ soruKokAnlamAnahtari NOTIFY changed)
+    Q_PROPERTY(QString isimFormu READ isimFormu NOTIFY changed)
+    /** "Der", "Die" or "Das": the noun's article colour. */
+    Q_PROPERTY(QString isimArtikel READ isimArtikel NOTIFY changed)
+    Q_PROPERTY(QString isimAnlam READ isimAnlam NOTIFY changed)
+    /** The prompt before and after its blank. */
+    Q_PROPERTY(QString parcaOnce READ parcaOnce NOTIFY changed)
+    Q_PROPERTY(QString parcaSonra READ parcaSonra NOTIFY changed)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
+
+public:
+    /** \a client null: the application's backend. */
+    explicit ArtikelProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~ArtikelProvider() override;
+
+    /** Seeds every draw of the drill (tests). */
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    /** Replaces the content language (tests); default: the application's. */
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    /** Replaces where the nouns come from (tests); default: the backend's procedure. */
+    void setHavuzFn(std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> fn) { m_havuzFn = std::move(fn); }
+
+    // Commands -----------------------------------------------------------------------------------
+
+    /** A new session: all eight words offered, no word current; loads the nouns and the cells. */
+    QCoro::Task<void> oturumuBaslat();
+    /** The wizard's words (names, kept in member order); the first becomes current and is asked. */
+    Q_INVOKABLE void kelimeKumesiSec(const QStringList &adlar);
+    /** Makes a chosen word current and builds a question. */
+    Q_INVOKABLE void kelimeSec(const QString &ad);
+    /** The cases that may be asked; none: all; an empty set changes nothing. Builds no question. */
+    void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void cevapYaz(const QString &text);
+    Q_INVOKABLE void sonrakiSoru();
+    Q_INVOKABLE void oturumuYenile();
+    /** Ends the session (the screen's new selection): the wizard is due again. */
+    Q_INVOKABLE void oturumuBitir();
+    /** The frame's close of an external run; this drill has none, so it ends the session. */
+    void hariciOturumuKapat() { oturumuBitir(); }
+
+    // State --------------------------------------------------------------------------------------
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const QList<ArtikelKelime> &seciliKelimeler() const { return m_seciliKelimeler; }
+    const std::optional<ArtikelKelime> &aktifKelime() const { return m_aktifKelime; }
+    QString aktifKelimeAdi() const;
+    const std::optional<std::set<MiniGramerSifatHal>> &seciliHaller() const { return m_seciliHaller; }
+    const QList<NounHavuzKaydi> &isimHavuzu() const { return m_isimHavuzu; }
+    const std::optional<ArtikelSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
+    /** 100 before an answer, else min(floor((right + make-up) × 100 / answers), 100). */
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    int soruNo() const { return m_soruNo; }
+    std::optional<QString> sonAnahtar() const;
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+    std::optional<QString> userId() const;
+
+    QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
+    QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
+    QString soruKokAnlam() const { return m_soru ? artikel_cekim::anlam(m_soru->kelime) : QString(); }
+    QString soruKokAnlamAnahtari() const { return m_soru ? artikel_cekim::anlamAnahtari(m_soru->kelime) : QString(); }
+    QString isimFormu() const { return m_soru ? m_soru->isimFormu : QString(); }
+    QString isimArtikel() const { return m_soru ? m_soru->isim.artikel : QString(); }
+    QString isimAnlam() const { return m_soru ? m_soru->isim.anlam : QString(); }
+    QString parcaOnce() const;
+    QString parcaSonra() const;
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+    QVariantList kelimeKartlari() const;
+
+    // Queries ------------------------------------------------------------------------------------
+
+    /** The cell of a key (mein:dat:f), or the zero value. */
+    MiniGramerCekimStat hucreStat(const QString &anahtar) const;
+    /** The word's accuracy over all its cells, make-up included; none when none was asked. */
+    std::optional<int> kelimeDogrulukYuzde(ArtikelKelime kelime) const;
+    /** 12 for ein, 16 for the others. */
+    int kelimeHucreSayisi(ArtikelKelime kelime) const { return artikel_cekim::kelimeHucreSayisi(kelime); }
+    /** The cells a question may come from: the chosen words' cells in the chosen cases. */
+    QList<ArtikelHucre> seciliHucreler() const;
+    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_isimHavuzu.isEmpty(); }
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+    static QString _normalize(const QString &text) { return artikel_cekim::normalize(text); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    void _cevabiIsle(bool dogru, const QString &verilen);
+    void cevapDurumunuTemizle();
+    QString dil() const;
+
+    QPointer<BackendClient> m_client;
+    ArtikelHavuzRepo m_havuzRepo;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
+    std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> m_havuzFn;
+    MgOturumCekirdegi *m_cekirdek;
+
+    QList<ArtikelKelime> m_seciliKelimeler;
+    std::optional<ArtikelKelime> m_aktifKelime;
+    std::optional<std::set<MiniGramerSifatHal>> m_seciliHaller;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    QList<NounHavuzKaydi> m_isimHavuzu;
+    std::optional<ArtikelSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    int m_soruNo = 0;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+};
+
+} // namespace mini_gramer_10

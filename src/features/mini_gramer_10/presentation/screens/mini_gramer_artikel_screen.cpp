@@ -1,0 +1,232 @@
+#include "features/mini_gramer_10/presentation/screens/mini_gramer_artikel_screen.h"
+
+#include "core/services/popup_host.h"
+#include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
+#include "l10n/app_localizations.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/providers/app_shell.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using mini_gramer_10::ArtikelProvider;
+
+MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(QObject *parent)
+    : MiniGramerArtikelScreenController(nullptr, nullptr, nullptr, parent)
+{
+}
+
+MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(ArtikelProvider *provider, PopupHost *host,
+                                                                     MgAyarlar *ayarlar, QObject *parent)
+    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer10] "_s, parent)
+    , m_provider(provider)
+{
+    if (!m_provider && AppShell::instance())
+        m_provider = AppShell::instance()->holder<ArtikelProvider>();
+    QPointer<ArtikelProvider> p = m_provider;
+    saglayiciBagla(m_provider.data(),
+                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
+                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->soruSayisi() : 0; },
+                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
+                    [p] {
+                        if (p)
+                            p->sonrakiSoru();
+                    },
+                    [p] {
+                        if (p)
+                            p->oturumuYenile();
+                    },
+                    [p] {
+                        if (p)
+                            p->hariciOturumuKapat();
+                    }});
+    if (MgAyarlar *a = this->ayarlar())
+        connect(a, &MgAyarlar::changed, this, &MiniGramerArtikelScreenController::changed);
+}
+
+MiniGramerArtikelScreenController::~MiniGramerArtikelScreenController() = default;
+
+QString MiniGramerArtikelScreenController::sayfa() const
+{
+    if (const std::optional<QString> ortak = ortakSayfa())
+        return *ortak;
+    if (!m_provider || !m_provider->aktifKelime())
+        return u"wizard"_s;
+    if (!m_provider->soruVar())
+        return u"soruYok"_s;
+    return u"soru"_s;
+}
+
+QString MiniGramerArtikelScreenController::baslik() const
+{
+    const AppLocalizations *t = katalog();
+    return t ? t->cardMg10() : u"Mini Gramer · Artikelwörter"_s;
+}
+
+bool MiniGramerArtikelScreenController::kelimeSecili() const
+{
+    return m_provider && m_provider->aktifKelime().has_value();
+}
+
+bool MiniGramerArtikelScreenController::yazmaModu() const
+{
+    MgAyarlar *a = ayarlar();
+    return a && a->yazmaModu();
+}
+
+QCoro::Task<void> MiniGramerArtikelScreenController::_lernpfadArgsIsle(QVariant arguments)
+{
+    Q_UNUSED(arguments);
+    if (m_provider) {
+        auto task = m_provider->oturumuBaslat();
+        Q_UNUSED(task);
+    }
+    co_return;
+}
+
+QString MiniGramerArtikelScreenController::hedefEtiketi() const
+{
+    if (!m_provider || !m_provider->aktifKelime())
+        return {};
+    const std::optional<int> yuzde = m_provider->kelimeDogrulukYuzde(*m_provider->aktifKelime());
+    if (!yuzde)
+        return {};
+    return m_provider->aktifKelimeAdi() + u" · %"_s + QString::number(*yuzde);
+}
+
+void MiniGramerArtikelScreenController::soruyuOku()
+{
+    if (!m_provider || !m_provider->soru())
+        return;
+    soruyuOkut(QString::number(m_provider->soruNo()), m_provider->soru()->ttsMetni());
+}
+
+void MiniGramerArtikelScreenController::_cevapla(int index)
+{
+    auto task = cevapla(index, QString());
+    Q_UNUSED(task);
+}
+
+void MiniGramerArtikelScreenController::_cevaplaYazma(const QString &text)
+{
+    auto task = cevapla(std::nullopt, text);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MiniGramerArtikelScreenController::cevapla(std::optional<int> index, QString text)
+{
+    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
+        co_return;
+    QPointer<ArtikelProvider> provider = m_provider;
+    const ArtikelSoru soru = *provider->soru();
+    QString verilen;
+    if (index) {
+        provider->cevapVer(*index);
+        verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
+    } else {
+        provider->cevapYaz(text);
+        verilen = text.trimmed();
+    }
+    if (!provider->cevaplandi())
+        co_return;
+
+    MgCevapAkisi adimlar;
+    adimlar.geriSayimsiz = true;
+    adimlar.sonucGirdisi = [provider, soru, verilen]() {
+        MgSonucGirdisi g;
+        if (!provider)
+            return g;
+        const MiniGramerCekimStat hucre = provider->hucreStat(soru.hucre.anahtar());
+        const AppLocalizations *t = katalog();
+        g.dogru = provider->sonDogru();
+        g.bonus = provider->sonBonus();
+        g.dogruForm = soru.dogruForm;
+        g.verilenForm = verilen;
+        g.etiket = soru.hucre.etiket();
+        g.cumle = soru.cumle();
+        g.hucreYuzde = hucre.dogrulukYuzde();
+        g.hucreSoru = hucre.soruToplam;
+        g.oturumYuzde = provider->ddOturumDogruluk();
+        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
+        return g;
+    };
+    // Free practice only: no run goal.
+    adimlar.kriterDegeri = [] { return 0; };
+    adimlar.kriterHedefi = [] { return 0; };
+    adimlar.kriterHedefte = [] { return false; };
+    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.dogruForm);
+}
+
+void MiniGramerArtikelScreenController::wizardBasla(const QStringList &kelimeler, const QStringList &haller)
+{
+    if (!m_provider)
+        return;
+    std::optional<std::set<MiniGramerSifatHal>> kume;
+    if (!haller.isEmpty()) {
+        std::set<MiniGramerSifatHal> s;
+        for (const QString &ad : haller)
+            if (const std::optional<MiniGramerSifatHal> hal = mini_gramer_sifatlar::halCoz(ad))
+                s.insert(*hal);
+        kume = s;
+    }
+    m_provider->halKumesiGuncelle(kume);
+    m_provider->kelimeKumesiSec(kelimeler);
+}
+
+void MiniGramerArtikelScreenController::_yenidenDene()
+{
+    if (!m_provider)
+        return;
+    auto task = m_provider->oturumuBaslat();
+    Q_UNUSED(task);
+}
+
+void MiniGramerArtikelScreenController::_yeniSecim()
+{
+    if (m_provider)
+        m_provider->oturumuBitir();
+}
+
+void MiniGramerArtikelScreenController::_ayarlarAc()
+{
+    auto task = ayarlariGoster(true);
+    Q_UNUSED(task);
+}
+
+void MiniGramerArtikelScreenController::_showHistory()
+{
+    if (m_provider)
+        gecmisiGoster(m_provider->ddCevapGecmisi());
+}
+
+QuizStatsData MiniGramerArtikelScreenController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    const AppLocalizations *t = katalog();
+    d.title = baslik();
+    if (!m_provider || !m_provider->aktifKelime())
+        return d;
+    const ArtikelProvider &p = *m_provider;
+    const ArtikelKelime kelime = *p.aktifKelime();
+    d.sessionTotal = p.soruSayisi();
+    d.sessionCorrect = p.dogruSayisi();
+    d.sessionWrong = p.yanlisSayisi();
+    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    const std::optional<int> yuzde = p.kelimeDogrulukYuzde(kelime);
+    d.overallAccuracy = d.criteriaAccuracy = yuzde.value_or(0) / 100.0;
+    d.averageScore = yuzde.value_or(0) / 10.0;
+    int sorulan = 0;
+    for (const ArtikelHucre &h : artikel_cekim::kArtikelHucreler())
+        if (h.kelime == kelime && p.hucreStat(h.anahtar()).soruToplam > 0)
+            ++sorulan;
+    d.answeredCount = sorulan;
+    d.poolSize = p.kelimeHucreSayisi(kelime);
+    d.currentReason = kelimeNedeni(p.sonNeden());
+    d.levelLabels = {artikel_cekim::grup(kelime)};
+    d.coverageTitle = t ? t->mgHucreler() : u"Hücreler"_s;
+    d.coverageCaption = t ? t->mgHucreCalisildi(d.answeredCount, d.poolSize)
+                          : u"%1/%2 hücre çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);
+    d.coverageValue = d.poolSize < 1 ? 0.0 : std::clamp(double(d.answeredCount) / d.poolSize, 0.0, 1.0);
+    return d;
+}

@@ -1,0 +1,167 @@
+#include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
+
+#include "platform/backend/backend_client.h"
+#include "shared/domain/oturum_iskeleti.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace possesiv;
+
+PossesivProvider::PossesivProvider(BackendClient *client, QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_istatistikRepo(client, u"possesiv"_s)
+    , m_random(QRandomGenerator::securelySeeded())
+    , m_cekirdek(new MgOturumCekirdegi(this))
+{
+    m_istatistikRepo.setEtiket(u"[Possesiv] "_s);
+    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &PossesivProvider::changed);
+}
+
+PossesivProvider::~PossesivProvider() = default;
+
+std::optional<QString> PossesivProvider::userId() const
+{
+    if (m_kullanici)
+        return m_kullanici();
+    return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+MgHavuzSecici<PossesivKisi> &PossesivProvider::secici()
+{
+    if (!m_secici)
+        m_secici.emplace([](const PossesivKisi &k) { return k.id; },
+                         [](const PossesivKisi &k) { return int(qHash(k.id)); },
+                         [this](const PossesivKisi &k) { return kisiStat(k.id); });
+    return *m_secici;
+}
+
+MiniGramerCekimStat PossesivProvider::kisiStat(const QString &id) const
+{
+    return m_cekirdek->statCek(QString::fromLatin1(kItem), id);
+}
+
+std::optional<int> PossesivProvider::ddKumeDogrulukYuzde() const
+{
+    int toplam = 0;
+    int sayi = 0;
+    for (const PossesivKisi &k : possesivKisiler())
+        if (const std::optional<int> y = kisiDogrulukYuzde(k.id)) {
+            toplam += *y;
+            ++sayi;
+        }
+    if (sayi == 0)
+        return std::nullopt;
+    return int(std::lround(double(toplam) / sayi));
+}
+
+QCoro::Task<void> PossesivProvider::oturumuBaslat()
+{
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_soru.reset();
+    m_cekirdek->oturumuSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    m_sonKisi.reset();
+    secici().sifirla();
+    const quint64 baslatma = ++m_baslatma;
+    Q_EMIT changed();
+
+    QPointer<PossesivProvider> guard(this);
+    if (const std::optional<QString> kullanici = userId()) {
+        const QStringList items{QString::fromLatin1(kItem)};
+        co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, items);
+        if (!guard || baslatma != m_baslatma)
+            co_return;
+    }
+    m_yukleniyor = false;
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void PossesivProvider::_soruUret()
+{
+    const std::optional<PossesivKisi> kisi = secici().sec(possesivKisiler(), mgRastgele(m_random), m_sonKisi);
+    if (!kisi)
+        return;
+    m_sonNeden = secici().sonNeden();
+    QStringList digerleri = possesivKokler();
+    digerleri.removeAll(kisi->kok);
+    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
+    QStringList secenekler{kisi->kok};
+    for (const QString &kok : digerleri.mid(0, 3))
+        if (!secenekler.contains(kok))
+            secenekler.append(kok);
+    std::shuffle(secenekler.begin(), secenekler.end(), m_random);
+    if (secenekler.size() < 4)
+        return;
+    PossesivSoru soru;
+    soru.kisi = *kisi;
+    soru.secenekler = secenekler;
+    soru.dogruIndex = int(secenekler.indexOf(kisi->kok));
+    soru.no = ++m_soruSirasi;
+    m_soru = soru;
+}
+
+void PossesivProvider::cevapVer(int index)
+{
+    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+        return;
+    const bool dogru = index == m_soru->dogruIndex;
+    MgCevap cevap;
+    cevap.item = QString::fromLatin1(kItem);
+    cevap.cell = m_soru->kisi.id;
+    cevap.dogru = dogru;
+    cevap.soru = m_soru->kisi.etiket + u" → "_s + m_soru->kisi.kok;
+    cevap.verilen = m_soru->secenekler.at(index);
+    cevap.beklenen = m_soru->kisi.kok;
+    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    m_cevaplandi = true;
+    m_secilenIndex = index;
+    m_sonDogru = dogru;
+    m_sonKisi = m_soru->kisi.id;
+    Q_EMIT changed();
+}
+
+void PossesivProvider::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    _soruUret();
+    Q_EMIT changed();
+}
+
+void PossesivProvider::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void PossesivProvider::oturumuBitir()
+{
+    m_oturumAktif = false;
+    m_soru.reset();
+    m_cekirdek->sayaclariSifirla();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonBonus = 0;
+    Q_EMIT changed();
+}
+
+void PossesivProvider::hariciOturumuKapat()
+{
+    oturumuBitir();
+    ++m_baslatma;
+    m_yukleniyor = false;
+    m_cekirdek->statlariTemizle();
+    Q_EMIT changed();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "features/mini_gramer_11/domain/possesiv_kisiler.h"
+#include "shared/data/repositories/mini_gramer_istatistik_repo.h"
+#include "shared/domain/mg_havuz_secici.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class BackendClient;
+
+/** One question of the possessive-determiner drill: a person and four stems. */
+struct PossesivSoru
+{
+    PossesivKisi kisi;
+    QStringList secenekler;
+    int dogruIndex = 0;
+    /** Serial number of the question in its state holder (a new question is a new number). */
+    int no = 0;
+
+    /** The label read aloud, without parenthesised parts ("sie (Pl.)" → "sie"). */
+    QString ttsMetni() const { return possesiv::seslendirmeMetni(kisi.etiket); }
+};
+
+/**
+ * The possessive-determiner drill: each person with its possessive stem, chosen among four stems.
+ * The next person comes from the grammar drills' adaptive picker over the person table, never the
+ * person just answered; each person is one cell of the shared store (module "possesiv", keys
+ * possesiv:du). A new instance lives with each visit of its route.
+ */
+class PossesivProvider : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by its route")
+    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
+    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
+    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
+    Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
+    Q_PROPERTY(QString kisiEtiket READ kisiEtiket NOTIFY changed)
+    Q_PROPERTY(QString kisiAnlam READ kisiAnlam NOTIFY changed)
+    Q_PROPERTY(QString kisiAnlamAnahtari READ kisiAnlamAnahtari NOTIFY changed)
+    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
+    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
+    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
+    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
+    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
+    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
+
+public:
+    static constexpr const char *kItem = "possesiv";
+
+    /** \a client null: the application's backend. */
+    explicit PossesivProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+    ~PossesivProvider() override;
+
+    void setSeed(quint32 seed) { m_random.seed(seed); }
+    /** Replaces the session user (tests); default: the backend session's user, guests included. */
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+
+    QCoro::Task<void> oturumuBaslat();
+    Q_INVOKABLE void cevapVer(int index);
+    Q_INVOKABLE void sonrakiSoru();
+    Q_INVOKABLE void oturumuYenile();
+    Q_INVOKABLE void oturumuBitir();
+    /** Ends the session of a finished or left run and forgets the cells. */
+    void hariciOturumuKapat();
+
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+    const std::optional<PossesivSoru> &soru() const { return m_soru; }
+    bool soruVar() const { return m_soru.has_value(); }
+    int soruNo() const { return m_soru ? m_soru->no : 0; }
+    int secilenIndex() const { return m_secilenIndex; }
+    bool cevaplandi() const { return m_cevaplandi; }
+    bool sonDogru() const { return m_sonDogru; }
+    int sonBonus() const { return m_sonBonus; }
+    MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
+    int soruSayisi() const { return m_cekirdek->soruToplami(); }
+    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
+    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
+    int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
+    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
+    const std::optional<QString> &sonKisi() const { return m_sonKisi; }
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+    std::optional<QString> userId() const;
+
+    QString kisiEtiket() const { return m_soru ? m_soru->kisi.etiket : QString(); }
+    QString kisiAnlam() const { return m_soru ? m_soru->kisi.anlam : QString(); }
+    QString kisiAnlamAnahtari() const { return m_soru ? m_soru->kisi.anlamAnahtari : QString(); }
+    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
+    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
+
+    MiniGramerCekimStat kisiStat(const QString &id) const;
+    int kisiDogruSayisi(const QString &id) const { return kisiStat(id).soruDogru; }
+    std::optional<int> kisiDogrulukYuzde(const QString &id) const { return kisiStat(id).dogrulukYuzde(); }
+    int kisiSoruToplami(const QString &id) const { return kisiStat(id).soruToplam; }
+    /** The mean of the persons' accuracies that exist, rounded half away from zero; none before any answer. */
+    std::optional<int> ddKumeDogrulukYuzde() const;
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void _soruUret();
+    MgHavuzSecici<PossesivKisi> &secici();
+
+    QPointer<BackendClient> m_client;
+    MiniGramerIstatistikRepo m_istatistikRepo;
+    QRandomGenerator m_random;
+    std::function<std::optional<QString>()> m_kullanici;
+    std::optional<MgHavuzSecici<PossesivKisi>> m_secici;
+    MgOturumCekirdegi *m_cekirdek;
+
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    std::optional<PossesivSoru> m_soru;
+    int m_secilenIndex = -1;
+    bool m_cevaplandi = false;
+    bool m_sonDogru = false;
+    int m_sonBonus = 0;
+    MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
+    std::optional<QString> m_sonKisi;
+    int m_soruSirasi = 0;
+    quint64 m_baslatma = 0;
+};

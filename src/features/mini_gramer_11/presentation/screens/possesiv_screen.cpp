@@ -1,0 +1,201 @@
+#include "features/mini_gramer_11/presentation/screens/possesiv_screen.h"
+
+#include "core/services/popup_host.h"
+#include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
+#include "l10n/app_localizations.h"
+#include "shared/data/services/mg_ayarlar_service.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using possesiv::possesivKisiler;
+
+PossesivScreenController::PossesivScreenController(QObject *parent)
+    : PossesivScreenController(nullptr, nullptr, nullptr, true, parent)
+{
+}
+
+PossesivScreenController::PossesivScreenController(PossesivProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
+                                                   bool tts, QObject *parent)
+    : MgEkranTabani(host, ayarlar, tts, u"[Possesiv] "_s, parent)
+{
+    setProvider(provider);
+}
+
+PossesivScreenController::~PossesivScreenController() = default;
+
+void PossesivScreenController::setProvider(PossesivProvider *provider)
+{
+    if (!provider || m_provider == provider)
+        return;
+    m_provider = provider;
+    QPointer<PossesivProvider> p = m_provider;
+    saglayiciBagla(provider,
+                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
+                    [] { return false; }, [p] { return p ? p->soruSayisi() : 0; },
+                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
+                    [p] {
+                        if (p)
+                            p->sonrakiSoru();
+                    },
+                    [p] {
+                        if (p)
+                            p->oturumuYenile();
+                    },
+                    [p] {
+                        if (p)
+                            p->hariciOturumuKapat();
+                    }});
+    Q_EMIT changed();
+}
+
+QString PossesivScreenController::sayfa() const
+{
+    return ortakSayfa().value_or(u"soru"_s);
+}
+
+QString PossesivScreenController::baslik() const
+{
+    const AppLocalizations *t = katalog();
+    return t ? t->cardMg11() : u"Possesiv"_s;
+}
+
+QCoro::Task<void> PossesivScreenController::_lernpfadArgsIsle(QVariant arguments)
+{
+    const std::optional<LernpfadMiniGramer11Args> args = LernpfadMiniGramer11Args::from(arguments);
+    QPointer<PossesivProvider> p = m_provider;
+    if (!args) {
+        if (p)
+            co_await p->oturumuBaslat();
+        co_return;
+    }
+    m_args = *args;
+    MgKosuAyari ayar;
+    ayar.adimId = args->adimId;
+    ayar.odevId = args->odevId;
+    std::function<QCoro::Task<void>()> baslat = [p]() -> QCoro::Task<void> {
+        if (p)
+            co_await p->oturumuBaslat();
+    };
+    co_await kosuyuBaslat(ayar, std::move(baslat));
+}
+
+// Goals ------------------------------------------------------------------------------------------
+
+int PossesivScreenController::_lpDogruToplam() const
+{
+    int toplam = 0;
+    if (m_provider)
+        for (const PossesivKisi &k : possesivKisiler())
+            toplam += m_provider->kisiDogruSayisi(k.id);
+    return toplam;
+}
+
+int PossesivScreenController::_lpHedef() const
+{
+    return (m_args ? m_args->elemanMinDogru : 3) * int(possesivKisiler().size());
+}
+
+bool PossesivScreenController::_lpHedefteMi() const
+{
+    if (!m_args || !m_provider)
+        return false;
+    return std::all_of(possesivKisiler().begin(), possesivKisiler().end(), [this](const PossesivKisi &k) {
+        return m_provider->kisiDogruSayisi(k.id) >= m_args->elemanMinDogru
+               && m_provider->kisiDogrulukYuzde(k.id).value_or(0) >= m_args->gecisYuzde;
+    });
+}
+
+QString PossesivScreenController::hedefEtiketi() const
+{
+    if (kosu()->aktif())
+        return hedefMetni(_lpDogruToplam(), _lpHedef());
+    if (m_provider)
+        if (const std::optional<int> yuzde = m_provider->ddKumeDogrulukYuzde())
+            return u"Possesiv · %"_s + QString::number(*yuzde);
+    return baslik();
+}
+
+// Question and answers ---------------------------------------------------------------------------
+
+void PossesivScreenController::soruyuOku()
+{
+    if (!m_provider || !m_provider->soru())
+        return;
+    soruyuOkut(QString::number(m_provider->soruNo()), m_provider->soru()->ttsMetni());
+}
+
+void PossesivScreenController::_cevapla(int index)
+{
+    auto task = cevapla(index);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> PossesivScreenController::cevapla(int index)
+{
+    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
+        co_return;
+    QPointer<PossesivProvider> provider = m_provider;
+    const PossesivSoru soru = *provider->soru();
+    provider->cevapVer(index);
+    if (!provider->cevaplandi())
+        co_return;
+    const QString verilen = index >= 0 ? soru.secenekler.value(index) : QString();
+
+    MgCevapAkisi adimlar;
+    adimlar.sonucGirdisi = [provider, soru, verilen]() {
+        MgSonucGirdisi g;
+        if (!provider)
+            return g;
+        const MiniGramerCekimStat hucre = provider->kisiStat(soru.kisi.id);
+        const AppLocalizations *t = katalog();
+        g.dogru = provider->sonDogru();
+        g.bonus = provider->sonBonus();
+        g.soruMetni = soru.kisi.etiket;
+        g.dogruForm = soru.kisi.kok;
+        g.verilenForm = verilen;
+        g.hucreYuzde = hucre.dogrulukYuzde();
+        g.hucreSoru = hucre.soruToplam;
+        g.oturumYuzde = provider->ddOturumDogruluk();
+        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
+        return g;
+    };
+    adimlar.kriterDegeri = [this] { return _lpDogruToplam(); };
+    adimlar.kriterHedefi = [this] { return _lpHedef(); };
+    adimlar.kriterHedefte = [this] { return _lpHedefteMi(); };
+    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.kisi.kok);
+}
+
+void PossesivScreenController::_ayarlarAc()
+{
+    auto task = ayarlariGoster(false);
+    Q_UNUSED(task);
+}
+
+void PossesivScreenController::_showHistory()
+{
+    if (m_provider)
+        gecmisiGoster(m_provider->ddCevapGecmisi());
+}
+
+QuizStatsData PossesivScreenController::istatistikVerisi() const
+{
+    QuizStatsData d;
+    d.title = baslik();
+    if (!m_provider)
+        return d;
+    const PossesivProvider &p = *m_provider;
+    d.sessionTotal = p.soruSayisi();
+    d.sessionCorrect = p.dogruSayisi();
+    d.sessionWrong = p.yanlisSayisi();
+    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    const int yuzde = p.ddKumeDogrulukYuzde().value_or(0);
+    d.overallAccuracy = d.criteriaAccuracy = yuzde / 100.0;
+    d.averageScore = yuzde / 10.0;
+    d.poolSize = int(possesivKisiler().size());
+    d.answeredCount = int(std::count_if(possesivKisiler().begin(), possesivKisiler().end(),
+                                        [&p](const PossesivKisi &k) { return p.kisiSoruToplami(k.id) > 0; }));
+    d.currentReason = kelimeNedeni(p.sonNeden());
+    d.levelLabels = {d.title};
+    return d;
+}
