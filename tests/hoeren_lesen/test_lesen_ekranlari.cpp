@@ -27,7 +27,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-int sayi(const QString &sql)
+int satirSayisi(const QString &sql)
 {
     return backend_test::adminValue(sql).toInt();
 }
@@ -160,16 +160,16 @@ TEST_F(LesenEkranlari, AMemberReadsTranslatesAndAnswersFromHome)
     ASSERT_NE(run->waitForItem(u"quizSkor"_s), nullptr);
     const int n = int(metin.quizJaNein.size() + metin.quizMc.size());
     const QString kosul = u"user_id = '%1' and baslik_id = %2"_s.arg(uid()).arg(metin.baslikId);
-    EXPECT_TRUE(waitUntil([&] { return sayi(u"select count(*) from user_lesen_quiz where "_s + kosul) == 1; }, 8000));
+    EXPECT_TRUE(waitUntil([&] { return satirSayisi(u"select count(*) from user_lesen_quiz where "_s + kosul) == 1; }, 8000));
     EXPECT_EQ(backend_test::adminValue(u"select quiz_en_iyi || '/' || quiz_toplam from user_lesen_ilerleme where "_s
                                        + kosul),
               u"%1/%1"_s.arg(n));
     EXPECT_TRUE(waitUntil([&] {
-        return sayi(u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity where user_id = '%1' "
+        return satirSayisi(u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity where user_id = '%1' "
                     "and kelime_tur = 'lesen_quiz'"_s.arg(uid()))
                == n;
     }));
-    EXPECT_EQ(sayi(u"select count(*) from user_daily_activity where user_id = '%1' and kelime_tur = 'lesen'"_s.arg(uid())),
+    EXPECT_EQ(satirSayisi(u"select count(*) from user_daily_activity where user_id = '%1' and kelime_tur = 'lesen'"_s.arg(uid())),
               1);
     EXPECT_FALSE(item(u"quizAdimTamam"_s)->isVisible()) << "no learning-path step, no done box";
 
@@ -283,7 +283,7 @@ TEST_F(LesenEkranlari, ADailyTourVisitCountsIntoTheTourAndEndsAtItsTarget)
 
     // The partial score is kept with the attempts but is not the text's best score.
     const QString kosul = u"user_id = '%1' and baslik_id = %2"_s.arg(uid()).arg(metin.baslikId);
-    EXPECT_TRUE(waitUntil([&] { return sayi(u"select count(*) from user_lesen_quiz where "_s + kosul) == 1; }, 8000));
+    EXPECT_TRUE(waitUntil([&] { return satirSayisi(u"select count(*) from user_lesen_quiz where "_s + kosul) == 1; }, 8000));
     EXPECT_EQ(backend_test::adminValue(u"select puan || '/' || toplam from user_lesen_quiz where "_s + kosul),
               u"2/2"_s);
     EXPECT_EQ(backend_test::adminValue(u"select coalesce(quiz_en_iyi::text, 'yok') from user_lesen_ilerleme where "_s
@@ -329,8 +329,8 @@ TEST(LesenEkranlariMisafir, AGuestMeetsTheLockSheetAndWritesNothing)
         run.state().popups()->openRequests().constLast()->close();
         ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
 
-        EXPECT_EQ(sayi(u"select count(*) from user_lesen_ilerleme where user_id = '%1'"_s.arg(misafir)), 0);
-        EXPECT_EQ(sayi(u"select count(*) from user_daily_activity where user_id = '%1'"_s.arg(misafir)), 0);
+        EXPECT_EQ(satirSayisi(u"select count(*) from user_lesen_ilerleme where user_id = '%1'"_s.arg(misafir)), 0);
+        EXPECT_EQ(satirSayisi(u"select count(*) from user_daily_activity where user_id = '%1'"_s.arg(misafir)), 0);
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -25,7 +25,7 @@ void yaz(QWindow *window, const QString &metin)
         QTest::keyClick(window, c.toLatin1());
 }
 
-QString yeniId()
+QString kursYeniId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -46,7 +46,7 @@ protected:
             if (backend_test::adminValue(u"select count(*) from kurs where join_code = '%1'"_s.arg(kod)) == u"0"_s)
                 break;
         }
-        kursId = yeniId();
+        kursId = kursYeniId();
         backend_test::adminExec(
             u"insert into kurs (id, name, beschreibung, cefr_level, lehrer_id, join_code) values "
             "('%1', 'Deutsch A1 – Abendkurs', 'Erste Schritte: Wörter, Artikel und Verben im Präsens.', 'A1', '%2', '%3');"
@@ -67,7 +67,7 @@ protected:
 
     QString odev(const QString &modul, const QString &titel, const QString &parametre, const QString &faellig)
     {
-        const QString id = yeniId();
+        const QString id = kursYeniId();
         backend_test::adminExec(u"insert into hausaufgabe (id, kurs_id, lehrer_id, titel, adim_tipi, parametre, faellig_am, created_at) "
                                 "values ('%1', '%2', '%3', '%4', '%5', $j$%6$j$::jsonb, %7, now() + interval '%8 seconds')"_s
                                     .arg(id, kursId, lehrer.id, titel, modul, parametre, faellig)

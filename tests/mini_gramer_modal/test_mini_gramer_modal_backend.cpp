@@ -53,7 +53,7 @@ void hucreYaz(const QString &userId, const QString &modul, const QString &anahta
                                 .arg(toplam - dogru));
 }
 
-void dogruCevapla(ModalProvider &d)
+void modalDogruCevapla(ModalProvider &d)
 {
     const ModalSoru s = *d.mevcutSoru();
     if (s.tip == ModalSoruTipu::sira)
@@ -97,7 +97,7 @@ TEST_F(ModalBackend, AnswersAreStoredUnderTheThreeKindsOfKeyAndReadBackByTheNext
         if (i % 4 == 3)
             yanlisCevapla(drill);
         else
-            dogruCevapla(drill);
+            modalDogruCevapla(drill);
         dogru += drill.sonDogru() ? 1 : 0;
         drill.sonrakiSoru();
     }
@@ -147,7 +147,7 @@ TEST_F(ModalBackend, ASessionStartedAgainWhileLoadingKeepsTheChosenVerbAndEarlie
     EXPECT_EQ(drill.fiilStat(u"wollen"_s, u"anlam"_s).soruToplam, 3);
 
     // An answer given just before the next start is not lost to that start's read.
-    dogruCevapla(drill);
+    modalDogruCevapla(drill);
     await(drill.oturumuBaslat({u"anlam"_s}));
     EXPECT_TRUE(waitUntil([&] { return drill.fiilStat(u"wollen"_s, u"anlam"_s).soruToplam == 4; }, 10000));
     EXPECT_EQ(drill.fiilStat(u"wollen"_s, u"anlam"_s).bonusToplam, 1);

@@ -41,6 +41,15 @@ bool CalismaOturumTemeli::misafirMi() const
     }
 }
 
+bool CalismaOturumTemeli::oturumVar() const
+{
+    try {
+        return AuthRepository(client()).currentUser().has_value();
+    } catch (...) {
+        return false;
+    }
+}
+
 void CalismaOturumTemeli::lpfSifirla()
 {
     m_lpfOturumAktif = false;

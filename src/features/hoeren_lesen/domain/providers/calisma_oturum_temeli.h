@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 class BackendClient;
 class PreferenceStore;
@@ -63,6 +64,8 @@ public:
 
     /** Whether the session user is a guest (false without a session). */
     bool misafirMi() const;
+    /** Whether a session (a member's or a guest's) is in force. */
+    bool oturumVar() const;
     /** The client this state works through (the application's when none was given). */
     BackendClient *client() const;
 
@@ -107,6 +110,9 @@ protected:
         std::exception_ptr hata;
         std::optional<K> sonuc;
         try {
+            // The library is read by a session (a guest's too); without one there is nothing to ask.
+            if (!oturumVar())
+                throw std::runtime_error("no session");
             sonuc = co_await servis.kutuphaneGetir();
         } catch (...) {
             hata = std::current_exception();
