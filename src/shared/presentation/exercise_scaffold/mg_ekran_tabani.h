@@ -66,6 +66,38 @@ struct MgEkranSaglayicisi
 };
 
 /**
+ * The usual wiring of a drill's state holder \a provider: its members oturumAktif, yukleniyor
+ * (true while it is gone), ddHavuzBos (when it has one), dogruSayisi, yanlisSayisi, sonrakiSoru,
+ * oturumuYenile and hariciOturumuKapat, and \a cevapSayisi (a member function: the run's answers).
+ */
+template <class P, class Sayi>
+MgEkranSaglayicisi mgStandartSaglayici(P *provider, Sayi cevapSayisi)
+{
+    QPointer<P> p = provider;
+    MgEkranSaglayicisi s{[p] { return p && p->oturumAktif(); },
+                         [p] { return !p || p->yukleniyor(); },
+                         {},
+                         [p, cevapSayisi] { return p ? int((p.data()->*cevapSayisi)()) : 0; },
+                         [p] { return p ? p->dogruSayisi() : 0; },
+                         [p] { return p ? p->yanlisSayisi() : 0; },
+                         [p] {
+                             if (p)
+                                 p->sonrakiSoru();
+                         },
+                         [p] {
+                             if (p)
+                                 p->oturumuYenile();
+                         },
+                         [p] {
+                             if (p)
+                                 p->hariciOturumuKapat();
+                         }};
+    if constexpr (requires(P &x) { x.ddHavuzBos(); })
+        s.havuzBos = [p] { return p && p->ddHavuzBos(); };
+    return s;
+}
+
+/**
  * The frame every grammar-drill screen shares: the popup host and settings it uses (the
  * application's unless a test gives its own), the run of a path step or homework (MgKosu), the
  * route argument read once after the first frame, the loading flag of a run being prepared, the

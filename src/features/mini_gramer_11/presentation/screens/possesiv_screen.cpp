@@ -29,23 +29,7 @@ void PossesivScreenController::setProvider(PossesivProvider *provider)
     if (!provider || m_provider == provider)
         return;
     m_provider = provider;
-    QPointer<PossesivProvider> p = m_provider;
-    saglayiciBagla(provider,
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
-                    [] { return false; }, [p] { return p ? p->soruSayisi() : 0; },
-                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
+    saglayiciBagla(provider, mgStandartSaglayici(provider, &PossesivProvider::soruSayisi));
     Q_EMIT changed();
 }
 

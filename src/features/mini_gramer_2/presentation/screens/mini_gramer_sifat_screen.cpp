@@ -24,23 +24,7 @@ MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifat
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<MiniGramerSifatProvider>();
-    QPointer<MiniGramerSifatProvider> p = m_provider;
-    saglayiciBagla(m_provider.data(),
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
-                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->cevapSayisi() : 0; },
-                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
+    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &MiniGramerSifatProvider::cevapSayisi));
     if (MgAyarlar *a = this->ayarlar())
         connect(a, &MgAyarlar::changed, this, &MiniGramerSifatScreenController::changed);
 }

@@ -23,23 +23,7 @@ FiilCekimScreenController::FiilCekimScreenController(FiilCekimProvider *provider
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<FiilCekimProvider>();
-    QPointer<FiilCekimProvider> p = m_provider;
-    saglayiciBagla(m_provider.data(),
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
-                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->soruSayisi() : 0; },
-                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
+    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &FiilCekimProvider::soruSayisi));
 }
 
 FiilCekimScreenController::~FiilCekimScreenController() = default;

@@ -22,23 +22,7 @@ DereceScreenController::DereceScreenController(DereceProvider *provider, PopupHo
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<DereceProvider>();
-    QPointer<DereceProvider> p = m_provider;
-    saglayiciBagla(m_provider.data(),
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
-                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->soruSayisi() : 0; },
-                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
+    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &DereceProvider::soruSayisi));
 }
 
 DereceScreenController::~DereceScreenController() = default;

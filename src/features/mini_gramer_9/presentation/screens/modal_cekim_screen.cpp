@@ -39,23 +39,7 @@ void ModalCekimScreenController::setProvider(ModalCekimProvider *provider)
 
 void ModalCekimScreenController::bagla()
 {
-    QPointer<ModalCekimProvider> p = m_provider;
-    saglayiciBagla(m_provider.data(),
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); }, {},
-                    [p] { return p ? p->soruSayisi() : 0; }, [p] { return p ? p->dogruSayisi() : 0; },
-                    [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
+    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &ModalCekimProvider::soruSayisi));
 }
 
 QString ModalCekimScreenController::sayfa() const

@@ -34,23 +34,8 @@ HalScreenController::HalScreenController(HalTuru hal, HalProvider *provider, Pop
     , m_hal(hal)
     , m_provider(provider ? provider : uygulamaninDrili(hal))
 {
+    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &HalProvider::soruSayisi));
     QPointer<HalProvider> p = m_provider;
-    saglayiciBagla(m_provider.data(),
-                   {[p] { return p && p->oturumAktif(); }, [p] { return !p || p->yukleniyor(); },
-                    [p] { return p && p->ddHavuzBos(); }, [p] { return p ? p->soruSayisi() : 0; },
-                    [p] { return p ? p->dogruSayisi() : 0; }, [p] { return p ? p->yanlisSayisi() : 0; },
-                    [p] {
-                        if (p)
-                            p->sonrakiSoru();
-                    },
-                    [p] {
-                        if (p)
-                            p->oturumuYenile();
-                    },
-                    [p] {
-                        if (p)
-                            p->hariciOturumuKapat();
-                    }});
     setBaslatici([p](QString duzey) -> QCoro::Task<void> {
         if (p)
             co_await p->oturumuBaslat(duzey);
