@@ -194,7 +194,7 @@ TEST_F(MiniGramerBackend, TheServerRefusesUnknownModulesAndMalformedKeysAreSkipp
     EXPECT_TRUE(await(baskaRepo.statlariGetir(uye.id, {u"sein"_s})).value(u"sein"_s).isEmpty());
 }
 
-TEST_F(MiniGramerBackend, GuestsKeepTheirCellsButNoDailyActivity)
+TEST_F(MiniGramerBackend, GuestsKeepTheirCellsAndTheirDailyActivityButCannotWriteTheDayDirectly)
 {
     std::unique_ptr<BackendClient> misafir = backend_test::localClient();
     await(misafir->initialize());
@@ -206,7 +206,13 @@ TEST_F(MiniGramerBackend, GuestsKeepTheirCellsButNoDailyActivity)
     EXPECT_FALSE(log.contains(u"yazılamadı"_s)) << log.lines().join(u'\n').toStdString();
     EXPECT_EQ(await(repo.statlariGetir(id, {u"werden"_s})).value(u"werden"_s).value(u"wir"_s),
               (MiniGramerCekimStat{1, 1, 0, 0}));
-    EXPECT_EQ(deger(u"select count(*) from user_daily_activity where user_id = '%1'"_s.arg(id)), u"0"_s);
+    // The drills count a guest's answer for the day like a member's, under the drill's own key.
+    EXPECT_EQ(deger(u"select string_agg(kelime_tur || ':' || calisma_sayi || '/' || toplam_puan, ',') "
+                    "from user_daily_activity where user_id = '%1'"_s.arg(id)),
+              u"mg_fiil:1/10"_s);
+    // The general daily write stays members-only.
+    EXPECT_TRUE(backend_test::refusal(misafir->rpc(
+        u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"kelime"_s}})));
 }
 
 TEST_F(MiniGramerBackend, AStepGoesFromOpenToDoneAndStaysDoneAfterAWeakerVisit)
