@@ -14,6 +14,7 @@
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -137,4 +138,10 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     sonucuKapat(u"Leider falsch"_s, u"fiil_yanlis"_s);
     ASSERT_TRUE(testing_support::waitUntil([&] { return fiil()->soruVar() && !fiil()->cevaplandi(); }));
     shotInEveryLook(u"fiil_soru"_s);
+    // The German prompt reads left to right under Arabic too: the person stands before the gap.
+    setLook(u"ar"_s, false);
+    QTest::qWait(100);
+    QQuickItem *kisi = item(u"mgSoruKisi"_s);
+    ASSERT_NE(kisi, nullptr);
+    EXPECT_LT(kisi->mapToScene(QPointF(0, 0)).x(), kisi->window()->width() / 2.0);
 }

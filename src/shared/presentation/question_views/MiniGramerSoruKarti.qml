@@ -76,6 +76,9 @@ ColumnLayout {
         implicitHeight: prompt.implicitHeight + 56
         ColumnLayout {
             id: prompt
+            // The prompt is German: it reads left to right under every interface language.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             anchors.fill: parent
             anchors.leftMargin: 20
             anchors.rightMargin: 20
@@ -83,6 +86,8 @@ ColumnLayout {
             anchors.bottomMargin: 28
             spacing: 12
             Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: "Welche Form passt?"
                 font.pixelSize: card.theme.textTheme.bodySmall.size
                 color: card.theme.scheme.onSurfaceVariant
