@@ -7,12 +7,17 @@
 #include "view_page_fixture.h"
 
 #include "app/navigator.h"
+#include "core/services/app_services.h"
+#include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
+#include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "support/recording_speech_engine.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -149,4 +154,38 @@ TEST_F(SeinDereceEkrani, TheFreeRoutesTakeTypedAnswersAndShowAWrongOne)
     ASSERT_TRUE(testing_support::waitUntil([&] { return derece()->cevaplandi(); }));
     EXPECT_EQ(text(u"dereceHata"_s), u"→ "_s + beklenen);
     sonucuKapat(u"Leider falsch"_s, u"derece_yanlis"_s);
+}
+
+TEST_F(SeinDereceEkrani, EachQuestionIsReadOnceAndAnAnsweredOneIsNotReadAgain)
+{
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    QStringList said;
+    const auto oncekiSes = appServices().konusmaServisi;
+    appServices().konusmaServisi = [&said](QObject *parent) {
+        return new TtsService([&said] { return std::make_unique<testing_support::RecordingSpeechEngine>(said, 0.05); },
+                              parent);
+    };
+    const auto geriAl = qScopeGuard([&] { appServices().konusmaServisi = oncekiSes; });
+    sessiz();
+    run->state().get<MgAyarlar>()->updateSoruSeslendirme(true);
+    run->state().get<MgAyarlar>()->updateYazmaModu(true);
+
+    run->openOn(u"/lernpfad_miniGramer_6"_s);
+    ASSERT_TRUE(run->waitForPage(u"dereceScreen"_s));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return derece()->soruVar() && said.size() == 1; }, 10000))
+        << said.join(u" | "_s).toStdString();
+    EXPECT_TRUE(said.first().endsWith(derece()->soru()->sifat.pozitiv)) << said.first().toStdString();
+
+    // The answer changes the run's counts while the sheet shows the answered question.
+    yaz(u"dereceAlan"_s, u"falsch"_s);
+    run->click(item(u"dereceGonder"_s));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return derece()->cevaplandi(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(said.size(), 1) << said.join(u" | "_s).toStdString();
+    sonucuKapat(u"Leider falsch"_s);
+    // The next question is read once.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return said.size() == 2; }, 10000)) << said.join(u" | "_s).toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(said.size(), 2) << said.join(u" | "_s).toStdString();
 }

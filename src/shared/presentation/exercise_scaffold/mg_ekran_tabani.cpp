@@ -258,7 +258,8 @@ QCoro::Task<void> MgEkranTabani::cevapSonrasi(MgCevapAkisi adimlar, bool dogru, 
 
 void MgEkranTabani::soruyuOkut(const QString &kimlik, const QString &metin)
 {
-    if (!m_tts || kimlik == m_sonOkunan)
+    // An answer changes the state holder too; the question it answered is not read again.
+    if (!m_tts || kimlik == m_sonOkunan || (m_saglayici.cevaplandi && m_saglayici.cevaplandi()))
         return;
     m_sonOkunan = kimlik;
     QPointer<MgEkranTabani> guard(this);

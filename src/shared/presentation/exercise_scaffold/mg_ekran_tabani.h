@@ -63,11 +63,13 @@ struct MgEkranSaglayicisi
     std::function<void()> sonrakiSoru;
     std::function<void()> oturumuYenile;
     std::function<void()> hariciOturumuKapat;
+    /** The question on the card has been answered (its speech is over; optional). */
+    std::function<bool()> cevaplandi;
 };
 
 /**
  * The usual wiring of a drill's state holder \a provider: its members oturumAktif, yukleniyor
- * (true while it is gone), ddHavuzBos (when it has one), dogruSayisi, yanlisSayisi, sonrakiSoru,
+ * (true while it is gone), ddHavuzBos and cevaplandi (when it has them), dogruSayisi, yanlisSayisi, sonrakiSoru,
  * oturumuYenile and hariciOturumuKapat, and \a cevapSayisi (a member function: the run's answers).
  */
 template <class P, class Sayi>
@@ -94,6 +96,8 @@ MgEkranSaglayicisi mgStandartSaglayici(P *provider, Sayi cevapSayisi)
                          }};
     if constexpr (requires(P &x) { x.ddHavuzBos(); })
         s.havuzBos = [p] { return p && p->ddHavuzBos(); };
+    if constexpr (requires(P &x) { x.cevaplandi(); })
+        s.cevaplandi = [p] { return p && p->cevaplandi(); };
     return s;
 }
 
