@@ -30,10 +30,7 @@ namespace {
 
 const QString kRoute = u"/anlamdan_kelimeye_calisma"_s;
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 void uyeOl(AppRun &run, const QString &tag)
 {

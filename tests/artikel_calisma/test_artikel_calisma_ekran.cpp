@@ -35,10 +35,7 @@ namespace {
 
 const QString kRoute = u"/artikel_calisma"_s;
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 ArtikelProvider *uyeOl(AppRun &run, const QString &tag)
 {

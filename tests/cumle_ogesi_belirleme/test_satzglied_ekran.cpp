@@ -30,10 +30,7 @@ namespace {
 
 const QString kRoute = u"/cumle_ogesi_belirleme_calisma"_s;
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 class SatzgliedEkran : public ::testing::Test
 {

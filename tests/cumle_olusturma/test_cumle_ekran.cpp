@@ -35,9 +35,9 @@ namespace {
 
 const QString kRoute = u"/cumle_siralama_calisma"_s;
 
-QString shotPath(const QString &name)
+QString klasorShotPath(const QString &name)
 {
-    return QStringLiteral(SCREENSHOT_DIR "/cumle_ekran/") + name + u".png"_s;
+    return ui_test::shotPath(u"cumle_ekran/"_s + name);
 }
 
 CumleOlusturmaProvider *holder(AppRun &run)
@@ -456,7 +456,7 @@ TEST(CumleEkran, Screenshots)
             const QString suffix = u"_"_s + QLatin1String(language) + (mode == 2 ? u"_dark"_s : u"_light"_s);
             const auto shot = [&](const QString &name) {
                 QTest::qWait(450);
-                EXPECT_TRUE(run.screenshot(shotPath(name + suffix)));
+                EXPECT_TRUE(run.screenshot(klasorShotPath(name + suffix)));
             };
             run.openOn(u"/homepage"_s);
             run.state().navigator()->pushNamed(kRoute);
@@ -507,6 +507,6 @@ TEST(CumleEkran, Screenshots)
         ASSERT_TRUE(waitUntil([&] { return holder(run)->misafirLimitDoldu(); }, 20000));
         gorunur(run, u"cumleMisafirLimit"_s);
         QTest::qWait(450);
-        EXPECT_TRUE(run.screenshot(shotPath(u"misafir_limit_"_s + QLatin1String(language))));
+        EXPECT_TRUE(run.screenshot(klasorShotPath(u"misafir_limit_"_s + QLatin1String(language))));
     }
 }

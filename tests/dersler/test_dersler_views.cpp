@@ -11,7 +11,6 @@
 #include "core/theme/theme_provider.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,11 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 /** The visible items named \a objectName under \a root, in tree order. */
 void gorunenler(QQuickItem *root, const QString &objectName, QList<QQuickItem *> &out)

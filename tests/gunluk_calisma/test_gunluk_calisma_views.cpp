@@ -32,9 +32,9 @@ QString testPage(const char *file)
     return QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/") + QLatin1String(file)).toString();
 }
 
-QString shotPath(const QString &name)
+QString klasorShotPath(const QString &name)
 {
-    return QStringLiteral(SCREENSHOT_DIR "/gunluk_calisma/") + name + u".png"_s;
+    return ui_test::shotPath(u"gunluk_calisma/"_s + name);
 }
 
 /** One window with a new member signed in, in \a language and the light or dark theme. */
@@ -308,19 +308,19 @@ TEST(GunlukCalismaViews, Screenshots)
             Pencere w(language, dark);
             w.addExercise(u"/cumlede_kelime_calisma"_s);
             w.addExercise(u"/cumle_siralama_calisma"_s);
-            w.run->screenshot(shotPath(u"band_baslat_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"band_baslat_"_s + tag));
 
             w.click(u"gunlukCalismaBandi"_s);
             ASSERT_TRUE(w.popupOpen(u"gunlukCalismaSheet"_s));
             w.click(u"preset_rutin"_s);
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"sheet_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"sheet_"_s + tag));
             w.click(u"preset_serbest"_s);
             ASSERT_TRUE(w.popupOpen(u"serbestPresetEditoru"_s));
             w.click(u"modul_/cumlede_kelime_calisma"_s);
             w.click(u"modul_/sayilarla_pratik"_s);
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"editor_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"editor_"_s + tag));
             w.run->state().popups()->openRequests().constFirst()->close();
             ASSERT_TRUE(w.noPopups());
 
@@ -329,16 +329,16 @@ TEST(GunlukCalismaViews, Screenshots)
             w.answer(30);
             ASSERT_TRUE(w.popupOpen(u"gcModulSonuDialog"_s));
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"modul_sonu_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"modul_sonu_"_s + tag));
             w.click(u"gcPause"_s);
             ASSERT_TRUE(w.noPopups());
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"band_devam_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"band_devam_"_s + tag));
 
             w.click(u"gunlukHedefBandi"_s);
             ASSERT_TRUE(w.popupOpen(u"gunlukHedefSheet"_s));
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"hedef_sheet_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"hedef_sheet_"_s + tag));
             w.click(u"tzSave"_s);
             ASSERT_TRUE(w.noPopups());
 
@@ -348,11 +348,11 @@ TEST(GunlukCalismaViews, Screenshots)
             auto done = testing_support::start(_turTamamDialogGoster(&w.run->state()));
             ASSERT_TRUE(w.popupOpen(u"gcTurTamamDialog"_s));
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"tur_tamam_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"tur_tamam_"_s + tag));
             w.click(u"gcFinishTour"_s);
             ASSERT_TRUE(w.noPopups());
             QTest::qWait(300);
-            w.run->screenshot(shotPath(u"band_tamam_"_s + tag));
+            w.run->screenshot(klasorShotPath(u"band_tamam_"_s + tag));
         }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();

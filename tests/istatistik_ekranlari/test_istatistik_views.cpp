@@ -25,10 +25,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 void press(AppRun &run, Qt::Key key)
 {

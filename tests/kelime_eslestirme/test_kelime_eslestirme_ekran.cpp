@@ -19,10 +19,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 /** The card of a column (prefix "keAlmanca_" or "keCeviri_") that shows \a text. */
 QQuickItem *kart(AppRun &run, const QString &onEk, const QString &text)

@@ -16,7 +16,6 @@
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
-#include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,11 +29,7 @@ using ui_test::AppRun;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 void gorunenler(QQuickItem *root, const QString &prefix, QList<QQuickItem *> &out)
 {

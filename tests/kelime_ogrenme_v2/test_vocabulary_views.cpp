@@ -33,9 +33,9 @@ using ui_test::AppRun;
 
 namespace {
 
-QString shotPath(const QString &name)
+QString klasorShotPath(const QString &name)
 {
-    return QStringLiteral(SCREENSHOT_DIR "/kelime_ogrenme_v2/") + name + u".png"_s;
+    return ui_test::shotPath(u"kelime_ogrenme_v2/"_s + name);
 }
 
 int userAnswers(const QString &userId)
@@ -205,7 +205,7 @@ TEST(VocabularyViews, ANewLearnerRunsAFreeSessionFromTheModeChoiceToTheWayOut)
         w.click(u"modCard_serbest"_s);
         w.click(u"modContinueButton"_s);
         ASSERT_NE(w.item(u"v2WizardWidget"_s), nullptr);
-        w.run->screenshot(shotPath(u"wizard_tr_light"_s));
+        w.run->screenshot(klasorShotPath(u"wizard_tr_light"_s));
         w.click(u"level_A1"_s);
         w.click(u"wizardNext"_s);
         w.click(u"type_NOUN"_s);
@@ -263,7 +263,7 @@ TEST(VocabularyViews, ANewLearnerRunsAFreeSessionFromTheModeChoiceToTheWayOut)
         w.menu(u"history"_s);
         ASSERT_NE(w.item(u"v2AnswersSheet"_s), nullptr);
         EXPECT_NE(w.item(u"v2AnswerCard4"_s), nullptr);
-        w.run->screenshot(shotPath(u"answers_tr_light"_s));
+        w.run->screenshot(klasorShotPath(u"answers_tr_light"_s));
         w.closeSheet();
 
         // Back leaves the screen.
@@ -285,7 +285,7 @@ TEST(VocabularyViews, AGuidedRunGoesFromTheModeChoiceThroughTheStageIntroduction
         ASSERT_NE(w.item(u"v2StageStart"_s), nullptr);
         ASSERT_TRUE(waitUntil([&] { return w.provider()->asamaYuklu(); }, 15000));
         EXPECT_EQ(w.provider()->aktifAsama(), std::optional<int>(1));
-        w.run->screenshot(shotPath(u"stage_intro_tr_light"_s));
+        w.run->screenshot(klasorShotPath(u"stage_intro_tr_light"_s));
         w.click(u"v2StageStart"_s);
         ASSERT_TRUE(w.questionReady());
         w.skipTutorial();
@@ -309,7 +309,7 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             w.provider()->markCoachMarkGosterildi();
             w.click(u"modCard_serbest"_s);
             w.click(u"modContinueButton"_s);
-            w.run->screenshot(shotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
+            w.run->screenshot(klasorShotPath(u"wizard_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
             w.wizardiGec();
             ASSERT_TRUE(w.questionReady());
             {
@@ -323,13 +323,13 @@ TEST(VocabularyViews, QuestionLooksPhotographed)
             for (const SoruGorunumTuru look : {SoruGorunumTuru::klasik, SoruGorunumTuru::quizGame, SoruGorunumTuru::immersion}) {
                 w.provider()->updateGorunumTuru(look);
                 QTest::qWait(150);
-                w.run->screenshot(shotPath(u"question_"_s + soruGorunumTuruAdi(look) + u"_"_s + language
+                w.run->screenshot(klasorShotPath(u"question_"_s + soruGorunumTuruAdi(look) + u"_"_s + language
                                            + (dark ? u"_dark"_s : u"_light"_s)));
             }
             w.click(u"quizTile_"_s + QString::number(w.correctTile()));
             ASSERT_NE(w.item(u"v2ResultSheet"_s), nullptr);
             QTest::qWait(150);
-            w.run->screenshot(shotPath(u"result_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
+            w.run->screenshot(klasorShotPath(u"result_"_s + language + (dark ? u"_dark"_s : u"_light"_s)));
         }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
@@ -526,7 +526,7 @@ TEST(VocabularyViews, TheSentenceTypeStepSetsPresetsAndFineTuning)
         w.click(u"wizardNext"_s);
         ASSERT_NE(w.item(u"struktur_6"_s), nullptr);
         EXPECT_NE(w.item(u"struktur_6"_s)->property("selected").toBool(), had6);
-        w.run->screenshot(shotPath(u"sentence_type_tr_light"_s));
+        w.run->screenshot(klasorShotPath(u"sentence_type_tr_light"_s));
 
         // A preset again replaces the hand-made choice.
         w.click(u"preset_baslangic"_s);
@@ -557,7 +557,7 @@ TEST(VocabularyViews, TheWizardInItsThreeWidths)
             w.run->window()->resize(size.width, size.height);
             ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == QLatin1String(size.kind); }));
             QTest::qWait(200);
-            w.run->screenshot(shotPath(u"wizard_"_s + QLatin1String(size.kind) + u"_tr_light"_s));
+            w.run->screenshot(klasorShotPath(u"wizard_"_s + QLatin1String(size.kind) + u"_tr_light"_s));
         }
         // Back to wide, on to the last step, and started from there.
         w.run->window()->resize(1280, 800);
@@ -613,7 +613,7 @@ TEST(VocabularyViews, TheAdministratorSheetFollowsTheRoleAndShowsTheLiveChoice)
         const QString id = QString::number(w.view()->word().value(u"id"_s).toInteger());
         EXPECT_TRUE(gosterir(w.item(u"v2AdminDebugSheet"_s), kelime + u" (id="_s + id + u")"_s)) << kelime.toStdString();
         QTest::qWait(150);
-        w.run->screenshot(shotPath(u"admin_tr_light"_s));
+        w.run->screenshot(klasorShotPath(u"admin_tr_light"_s));
         w.closeSheet();
 
         // Back to an ordinary member: the entry goes again.

@@ -24,10 +24,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 QString metin(AppRun &run, const QString &name)
 {

@@ -23,10 +23,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 void uyeOl(AppRun &run, const QString &etiket, bool yonetici = false)
 {

@@ -15,7 +15,6 @@
 #include "l10n/app_localizations_lookup.h"
 #include "shared/providers/locale_provider.h"
 
-#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,11 +31,7 @@ void typeInto(QWindow *window, const QString &text)
         QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, c, Qt::NoModifier);
 }
 
-QString shotPath(const QString &name)
-{
-    QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 QString textOf(AppRun &run, const char *objectName)
 {

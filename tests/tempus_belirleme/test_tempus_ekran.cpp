@@ -33,10 +33,7 @@ namespace {
 const QString kRoute = u"/tempus_belirleme_calisma"_s;
 const QString kPage = u"tempusBelirlemeScreen"_s;
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
+using ui_test::shotPath;
 
 TempusBelirlemeProvider *uyeOl(AppRun &run, const QString &tag)
 {

@@ -32,10 +32,6 @@ using namespace ui_test;
 
 namespace {
 
-QString shotPath(const QString &name)
-{
-    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-}
 
 /** Clicks the field's input and types \a text, as a user would. */
 void type(AppRun &run, const QString &field, const QString &text)

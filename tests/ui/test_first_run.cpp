@@ -16,7 +16,7 @@ namespace {
 
 QString shotPath(const char *name)
 {
-    return QStringLiteral(SCREENSHOT_DIR "/") + QLatin1String(name) + QStringLiteral(".png");
+    return ui_test::shotPath(QLatin1String(name));
 }
 
 } // namespace

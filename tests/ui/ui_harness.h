@@ -58,6 +58,14 @@ private:
 };
 
 
+#ifdef SCREENSHOT_DIR
+/** Where a screen test saves its screenshot \a name (a sub-folder may lead it): <build>/screenshots/<name>.png. */
+inline QString shotPath(const QString &name)
+{
+    return QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+}
+#endif
+
 /** The password of the accounts the view tests make. */
 inline const QString kPassword = QStringLiteral("gizli-sifre-123");
 
