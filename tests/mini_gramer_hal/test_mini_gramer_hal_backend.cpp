@@ -110,7 +110,17 @@ TEST_F(HalBackend, ThePoolsGiveALevelsNounsWithTheirCaseFormsAndMeanings)
     EXPECT_EQ(gen.value(u"der see"_s).genYuzeyTekil(), u"Sees"_s);
     EXPECT_EQ(gen.value(u"die see"_s).genYuzeyTekil(), u"See"_s);
     EXPECT_EQ(gen.value(u"die frau"_s).genYuzeyTekil(), u"Frau"_s);
-    EXPECT_EQ(gen.value(u"das herz"_s).anlam, u"heart"_s); // no Arabic meaning: the English one
+    EXPECT_EQ(gen.value(u"das herz"_s).anlam, u"قلب"_s);
+    EXPECT_EQ(gen.value(u"die see"_s).anlam, u"بحر"_s);
+    // Every noun has a meaning of its own in every interface language: none falls back to English.
+    const QList<QStringList> fehlend = backend_test::adminRows(
+        u"select i.id::text, d.dil from mg_hal_isimleri i "
+        "cross join unnest(array['tr', 'en', 'ar', 'de', 'pl', 'ro', 'ru', 'uk']) as d (dil) "
+        "where not exists (select 1 from mg_hal_isim_anlamlari a where a.isim_id = i.id and a.dil = d.dil) "
+        "or (d.dil <> 'en' and (select a.anlam from mg_hal_isim_anlamlari a where a.isim_id = i.id and a.dil = d.dil) "
+        "= (select a.anlam from mg_hal_isim_anlamlari a where a.isim_id = i.id and a.dil = 'en') "
+        "and d.dil in ('ar', 'ru', 'uk'))"_s);
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.size();
 
     // Every noun has its paradigm with all four singular cases and the dative plural.
     for (const HalNomen &n : b1) {
