@@ -44,17 +44,16 @@ Column {
                 visible: paragraf.modelData.analizli
                 width: parent.width
                 Repeater {
+                    id: kelimeTekrari
                     model: paragraf.modelData.analizli ? paragraf.modelData.kelimeler : []
-                    // The blank before a word stays outside its underline.
+                    // The blank between two words stays outside the underline and goes with the
+                    // word before it, so that a line never begins with a blank.
                     delegate: Row {
                         id: oge
                         required property var modelData
-                        Text {
-                            visible: oge.modelData.bosluk
-                            text: " "
-                            font.pixelSize: gorunum.yaziBoyu
-                            lineHeight: gorunum.satirYuksekligi
-                        }
+                        required property int index
+                        readonly property bool bosluktanOnce: index + 1 < kelimeTekrari.count
+                                                               && paragraf.modelData.kelimeler[index + 1].bosluk
                         Text {
                             id: kelime
                             readonly property var modelData: oge.modelData
@@ -89,6 +88,13 @@ Column {
                                 cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
                                 onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
                             }
+                        }
+                        Text {
+                            objectName: "kelimeArasi"
+                            visible: oge.bosluktanOnce
+                            text: " "
+                            font.pixelSize: gorunum.yaziBoyu
+                            lineHeight: gorunum.satirYuksekligi
                         }
                     }
                 }
