@@ -53,13 +53,13 @@ TEST_F(MgWizardEkrani, TheEinWordsWizardTakesItsLayoutFromTheWindowWidth)
         int titleSize;
         const char *shot;
     } sizes[] = {
-        {1280, 800, "desktop", "wizardDesktop", 28, "mg_wizard_desktop"},
-        {1024, 760, "desktop", "wizardDesktop", 28, nullptr},
         {1023, 760, "tablet", "wizardLandscape", 20, nullptr},
         {800, 600, "tablet", "wizardLandscape", 20, "mg_wizard_landscape"},
         {600, 760, "tablet", "wizardLandscape", 20, nullptr},
         {599, 760, "mobile", "wizardPortrait", 24, nullptr},
         {420, 820, "mobile", "wizardPortrait", 24, "mg_wizard_portrait"},
+        {1024, 760, "desktop", "wizardDesktop", 28, nullptr},
+        {1280, 800, "desktop", "wizardDesktop", 28, "mg_wizard_desktop"},
     };
     for (const auto &size : sizes) {
         SCOPED_TRACE(size.width);
@@ -106,7 +106,7 @@ TEST_F(MgWizardEkrani, TheEinWordsWizardTakesItsLayoutFromTheWindowWidth)
     run->click(item(u"wizardNext"_s));
     ASSERT_NE(item(u"artikelHal_dativ"_s), nullptr);
     EXPECT_NEAR(item(u"stepProgressBar"_s)->property("progress").toDouble(), 2.0 / 3, 1e-9);
-    shotInEveryLook(u"mg_wizard_portrait_hal"_s);
+    shotInEveryLook(u"mg_wizard_desktop_hal"_s);
     setLook(u"tr"_s, false);
     run->click(item(u"wizardPrevious"_s));
     ASSERT_NE(item(u"artikelKelime_mein"_s), nullptr);
