@@ -12,6 +12,7 @@
 #include "l10n/app_localizations_lookup.h"
 
 #include <QColor>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -284,6 +285,36 @@ TEST(IstatistikTakvim, ThePainterDrawsEveryDayFromTheStartToTodayAndMarksTheSele
     EXPECT_FALSE(model.dokunus(5 * model.adim() + 1, 4 * model.adim() + 1).isValid());
     EXPECT_EQ(model.kaydir(QDateTime(QDate(2025, 4, 1), QTime(0, 0)), 7).date(), QDate(2025, 4, 2));
     EXPECT_EQ(model.kaydir(QDateTime(QDate(2025, 3, 3), QTime(0, 0)), -7).date(), QDate(2025, 3, 2));
+}
+
+TEST(IstatistikTakvim, EveryLabelledDrillKindHasItsOwnLabelInEveryLanguage)
+{
+    // The daily-activity keys the grammar drills write ("mg_" and the drill's module) that the
+    // calendar names; the keys of drills 7, 8, 12 and 13 stay as they are (see below).
+    const std::pair<QString, QString> turler[] = {
+        {u"mg_fiil"_s, u"Mini Grammar: Verbs"_s},
+        {u"mg_fiil_pt"_s, u"Mini Grammar: Auxiliary (Präteritum)"_s},
+        {u"mg_sifat"_s, u"Mini Grammar: Adjectives"_s},
+        {u"mg_cogul"_s, u"Mini Grammar: Plurals"_s},
+        {u"mg_fiilcek"_s, u"Mini Grammar: Verb Conjugation"_s},
+        {u"mg_seinsifat"_s, u"Mini Grammar: Sein in Sentences"_s},
+        {u"mg_derece"_s, u"Mini Grammar: Adjective Degrees"_s},
+        {u"mg_artikel"_s, u"Mini Grammar: Article Words"_s},
+        {u"mg_possesiv"_s, u"Mini Grammar: Possessives"_s},
+    };
+    for (const auto &[tur, ingilizce] : turler)
+        EXPECT_EQ(IstatistikEtiketleri::takvimTurAdi(nullptr, tur), ingilizce) << tur.toStdString();
+    for (const char *dil : {"ar", "de", "en", "pl", "ro", "ru", "tr", "uk"}) {
+        const AppLocalizations *t = katalog(dil);
+        ASSERT_NE(t, nullptr) << dil;
+        QSet<QString> etiketler;
+        for (const auto &[tur, ingilizce] : turler) {
+            const QString etiket = IstatistikEtiketleri::takvimTurAdi(t, tur);
+            EXPECT_FALSE(etiket.isEmpty() || etiket == tur) << dil << " " << tur.toStdString();
+            etiketler.insert(etiket);
+        }
+        EXPECT_EQ(etiketler.size(), qsizetype(std::size(turler))) << dil << ": two drills share a label";
+    }
 }
 
 TEST(IstatistikTakvim, DayRowsNameTheActivityAndWriteCountAndMean)

@@ -73,22 +73,22 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
     ASSERT_NE(item(u"artikelWizard"_s), nullptr);
     EXPECT_NE(item(u"artikelGrup_Artikel"_s), nullptr);
     EXPECT_NE(item(u"artikelKelime_kein"_s), nullptr);
-    EXPECT_FALSE(item(u"artikelIleri"_s)->isEnabled());
+    EXPECT_FALSE(item(u"wizardNext"_s)->isEnabled());
     run->click(item(u"artikelKelime_mein"_s));
     run->click(item(u"artikelKelime_ein"_s));
-    EXPECT_TRUE(item(u"artikelIleri"_s)->isEnabled());
+    EXPECT_TRUE(item(u"wizardNext"_s)->isEnabled());
     shotInEveryLook(u"artikel_wizard_kelime"_s);
     setLook(u"tr"_s, false);
-    run->click(item(u"artikelIleri"_s));
+    run->click(item(u"wizardNext"_s));
     run->click(item(u"artikelHal_nominativ"_s));
     run->click(item(u"artikelHal_akkusativ"_s));
     run->click(item(u"artikelHal_genitiv"_s));
-    run->click(item(u"artikelIleri"_s));
+    run->click(item(u"wizardNext"_s));
     EXPECT_EQ(item(u"artikelOzetKelimeler"_s)->property("deger").toString(), u"mein, ein"_s); // tap order
     EXPECT_TRUE(item(u"artikelOzetHucre"_s)->property("deger").toString().contains(u"7"_s));
     shotInEveryLook(u"artikel_wizard_ozet"_s);
     setLook(u"tr"_s, false);
-    run->click(item(u"artikelIleri"_s));
+    run->click(item(u"wizardNext"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }, 8000));
     EXPECT_EQ(drill()->soru()->hucre.hal, MiniGramerSifatHal::dativ);
 

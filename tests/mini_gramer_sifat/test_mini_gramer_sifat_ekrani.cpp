@@ -72,13 +72,13 @@ TEST_F(SifatEkrani, AnAdministratorSetsTheDrillUpFromTheHubAndAnswersInBothCards
     run->click(item(u"sifatTip_schwach"_s));
     shotInEveryLook(u"sifat_wizard_tip"_s);
     setLook(u"tr"_s, false);
-    run->click(item(u"sifatIleri"_s));
+    run->click(item(u"wizardNext"_s));
     run->click(item(u"sifatHal_nominativ"_s));
     run->click(item(u"sifatHal_akkusativ"_s));
-    run->click(item(u"sifatIleri"_s));
+    run->click(item(u"wizardNext"_s));
     shotInEveryLook(u"sifat_wizard_ozet"_s);
     setLook(u"tr"_s, false);
-    run->click(item(u"sifatIleri"_s));
+    run->click(item(u"wizardNext"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }, 8000));
     EXPECT_EQ(drill()->izinliHucreSayisi(), 16);
     const MiniGramerSifatHal hal = drill()->soru()->hucre.hal;

@@ -117,6 +117,8 @@ QString takvimTurAdi(const AppLocalizations *texts, const QString &tur)
             {u"mg_fiilcek"_s, {u"mgCatFiilCekim"_s, u"Mini Grammar: Verb Conjugation"_s}},
             {u"mg_seinsifat"_s, {u"mgCatCumleSein"_s, u"Mini Grammar: Sein in Sentences"_s}},
             {u"mg_derece"_s, {u"mgCatDerece"_s, u"Mini Grammar: Adjective Degrees"_s}},
+            {u"mg_artikel"_s, {u"cardMg10"_s, u"Mini Grammar: Article Words"_s}},
+            {u"mg_possesiv"_s, {u"cardMg11"_s, u"Mini Grammar: Possessives"_s}},
         });
         return t;
     }();

@@ -159,11 +159,7 @@ QList<NounHavuzKaydi> artikelHucreIsimleri(const ArtikelHucre &hucre, const QLis
 
 QString isimFormu(const ArtikelHucre &hucre, const NounHavuzKaydi &isim)
 {
-    if (hucre.cins == MiniGramerSifatCins::pl)
-        return isim.plural.value_or(isim.kelime);
-    if (hucre.hal == MiniGramerSifatHal::genitiv)
-        return isim.genitiv.value_or(isim.kelime);
-    return isim.kelime;
+    return mini_gramer_sifatlar::isimFormu(hucre.hal, hucre.cins, isim);
 }
 
 QString normalize(const QString &text)

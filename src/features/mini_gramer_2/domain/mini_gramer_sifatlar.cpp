@@ -128,6 +128,33 @@ const QList<MiniGramerSifatHal> &tumHaller()
     return haller;
 }
 
+QStringList tumHalAdlari()
+{
+    QStringList out;
+    for (MiniGramerSifatHal hal : tumHaller())
+        out.append(halAdi(hal));
+    return out;
+}
+
+QStringList tumHalIsimleri()
+{
+    QStringList out;
+    for (MiniGramerSifatHal hal : tumHaller())
+        out.append(halIsmi(hal));
+    return out;
+}
+
+std::optional<std::set<MiniGramerSifatHal>> halKumesi(const QStringList &adlar)
+{
+    std::set<MiniGramerSifatHal> haller;
+    for (MiniGramerSifatHal hal : tumHaller())
+        if (adlar.contains(halAdi(hal)))
+            haller.insert(hal);
+    if (haller.empty())
+        return std::nullopt;
+    return haller;
+}
+
 const QList<MiniGramerSifatHucre> &kHucreler()
 {
     static const QList<MiniGramerSifatHucre> hucreler = [] {
@@ -196,13 +223,18 @@ QList<NounHavuzKaydi> hucreIsimleri(const MiniGramerSifatHucre &hucre, const QLi
     return out;
 }
 
-QString isimFormu(const MiniGramerSifatHucre &hucre, const NounHavuzKaydi &isim)
+QString isimFormu(MiniGramerSifatHal hal, MiniGramerSifatCins cins, const NounHavuzKaydi &isim)
 {
-    if (hucre.cins == MiniGramerSifatCins::pl)
+    if (cins == MiniGramerSifatCins::pl)
         return isim.plural.value_or(isim.kelime);
-    if (hucre.hal == MiniGramerSifatHal::genitiv)
+    if (hal == MiniGramerSifatHal::genitiv)
         return isim.genitiv.value_or(isim.kelime);
     return isim.kelime;
+}
+
+QString isimFormu(const MiniGramerSifatHucre &hucre, const NounHavuzKaydi &isim)
+{
+    return isimFormu(hucre.hal, hucre.cins, isim);
 }
 
 QString normalize(const QString &text)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <set>
 
 /** Declension type: weak (after der/die/das), mixed (after ein/kein), strong (no article). */
 enum class MiniGramerSifatTipi { schwach, gemischt, stark };
@@ -73,6 +74,11 @@ QString halKodu(MiniGramerSifatHal hal);
 
 const QList<MiniGramerSifatTipi> &tumTipler();
 const QList<MiniGramerSifatHal> &tumHaller();
+/** The names (nominativ, …) and the German names (Nominativ, …) of the cases, in case order. */
+QStringList tumHalAdlari();
+QStringList tumHalIsimleri();
+/** The cases named in \a adlar (unknown names left out); none, meaning all, when no name is known. */
+std::optional<std::set<MiniGramerSifatHal>> halKumesi(const QStringList &adlar);
 /** All 48 cells, by type, then case, then gender. */
 const QList<MiniGramerSifatHucre> &kHucreler();
 
@@ -88,6 +94,8 @@ QString sifatFormuKur(const QString &kok, const QString &uc);
 QList<NounHavuzKaydi> hucreIsimleri(const MiniGramerSifatHucre &hucre, const QList<NounHavuzKaydi> &isimler);
 /** The noun form after the blank: the plural, the genitive or the singular (each falling back to the singular). */
 QString isimFormu(const MiniGramerSifatHucre &hucre, const NounHavuzKaydi &isim);
+/** The same for a cell of \a hal and \a cins (the ein-words' cells too). */
+QString isimFormu(MiniGramerSifatHal hal, MiniGramerSifatCins cins, const NounHavuzKaydi &isim);
 /** The normal form of a typed answer: lower case, one leading article removed, ae/oe/ue/ss folded. */
 QString normalize(const QString &text);
 

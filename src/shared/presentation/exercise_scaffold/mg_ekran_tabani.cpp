@@ -75,6 +75,29 @@ KelimeSecimNedeni MgEkranTabani::kelimeNedeni(MiniGramerSecimNedeni neden)
     return KelimeSecimNedeni::gelisim;
 }
 
+void MgEkranTabani::ayarlariIzle()
+{
+    if (MgAyarlar *a = ayarlar())
+        connect(a, &MgAyarlar::changed, this, &MgEkranTabani::changed, Qt::UniqueConnection);
+}
+
+bool MgEkranTabani::yazmaModuAcik() const
+{
+    MgAyarlar *a = ayarlar();
+    return a && a->yazmaModu();
+}
+
+QString MgEkranTabani::devamMetni()
+{
+    const AppLocalizations *t = katalog();
+    return t ? t->continueLabel() : u"Devam et"_s;
+}
+
+QCoro::Task<void> MgEkranTabani::bitti()
+{
+    co_return;
+}
+
 void MgEkranTabani::setLpYukleniyor(bool deger)
 {
     if (m_lpYukleniyor == deger)

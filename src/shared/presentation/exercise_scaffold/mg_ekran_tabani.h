@@ -6,6 +6,7 @@
 #include "shared/domain/mg_oturum_cekirdegi.h"
 #include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
+#include "shared/providers/app_shell.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -164,6 +165,70 @@ protected:
             connect(saglayici, &Saglayici::changed, this, &MgEkranTabani::saglayiciDegisti);
     }
 
+    /**
+     * The usual state holder of a drill screen: \a saglayici (a test's), else the application's
+     * holder of its type, bound with the usual wiring (mgStandartSaglayici with \a cevapSayisi).
+     * The screen also follows the drill settings (the typing mode). Returns the holder.
+     */
+    template<typename Saglayici, typename Sayi>
+    Saglayici *standartSaglayiciKur(Saglayici *saglayici, Sayi cevapSayisi)
+    {
+        if (!saglayici && AppShell::instance())
+            saglayici = AppShell::instance()->template holder<Saglayici>();
+        saglayiciBagla(saglayici, mgStandartSaglayici(saglayici, cevapSayisi));
+        ayarlariIzle();
+        return saglayici;
+    }
+
+    /** The drill settings ask for the typing card instead of the choice card. */
+    bool yazmaModuAcik() const;
+
+    /**
+     * The answer of a declension drill \a saglayici (adjectives, ein-words): the chosen option
+     * \a index or, without one, the typed \a text, taken while its question waits unanswered and no
+     * answer is being followed up. The drill checks and records it (cevapVer, cevapYaz); the result
+     * sheet, which waits for its button, shows the cell's label and stat, the phrase filled with the
+     * right form, what was given and the session's accuracy; then the shared after-answer flow with
+     * the drill's goal as \a adimlar gives it (kriterDegeri, kriterHedefi, kriterHedefte).
+     */
+    template<typename Saglayici>
+    QCoro::Task<void> cekimCevabi(Saglayici *saglayici, std::optional<int> index, const QString &text,
+                                  MgCevapAkisi adimlar)
+    {
+        if (!saglayici || mesgul() || !saglayici->soru() || saglayici->cevaplandi())
+            return bitti();
+        const auto soru = *saglayici->soru();
+        QString verilen;
+        if (index) {
+            saglayici->cevapVer(*index);
+            verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
+        } else {
+            saglayici->cevapYaz(text);
+            verilen = text.trimmed();
+        }
+        if (!saglayici->cevaplandi())
+            return bitti();
+        adimlar.geriSayimsiz = true;
+        adimlar.sonucGirdisi = [p = QPointer<Saglayici>(saglayici), soru, verilen]() {
+            MgSonucGirdisi g;
+            if (!p)
+                return g;
+            const MiniGramerCekimStat hucre = p->hucreStat(soru.hucre.anahtar());
+            g.dogru = p->sonDogru();
+            g.bonus = p->sonBonus();
+            g.dogruForm = soru.dogruForm;
+            g.verilenForm = verilen;
+            g.etiket = soru.hucre.etiket();
+            g.cumle = soru.cumle();
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+            g.oturumYuzde = p->ddOturumDogruluk();
+            g.butonMetni = devamMetni();
+            return g;
+        };
+        return cevapSonrasi(std::move(adimlar), saglayici->sonDogru(), soru.dogruForm);
+    }
+
     PopupHost *host() const;
     MgAyarlar *ayarlar() const;
     MgTtsMixin *tts() const { return m_tts; }
@@ -214,6 +279,12 @@ protected:
 
 private:
     void saglayiciDegisti();
+    /** Follows the drill settings: the screen notifies when they change. */
+    void ayarlariIzle();
+    /** The result sheet's continue button. */
+    static QString devamMetni();
+    /** A task that is done at once (no answer was taken). */
+    static QCoro::Task<void> bitti();
     QCoro::Task<void> acilisiCalistir(QVariant arguments);
 
     QPointer<PopupHost> m_host;

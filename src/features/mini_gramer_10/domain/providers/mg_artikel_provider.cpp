@@ -2,8 +2,6 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mg_dort_kova.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -36,10 +34,9 @@ const QString kArtikelModulu = u"artikel"_s;
 
 ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kArtikelModulu)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
     , m_seciliKelimeler(tumKelimeler())
 {
@@ -49,18 +46,6 @@ ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
 }
 
 ArtikelProvider::~ArtikelProvider() = default;
-
-std::optional<QString> ArtikelProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString ArtikelProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 QString ArtikelProvider::aktifKelimeAdi() const
 {
@@ -127,13 +112,6 @@ QList<ArtikelHucre> ArtikelProvider::seciliHucreler() const
 
 // Session ----------------------------------------------------------------------------------------
 
-void ArtikelProvider::cevapDurumunuTemizle()
-{
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
-}
-
 QCoro::Task<void> ArtikelProvider::oturumuBaslat()
 {
     m_seciliKelimeler = tumKelimeler();
@@ -143,7 +121,7 @@ QCoro::Task<void> ArtikelProvider::oturumuBaslat()
     m_oturumAktif = true;
     m_yukleniyor = true;
     m_soruNo = 0;
-    cevapDurumunuTemizle();
+    m_cevap.temizle();
     m_cekirdek->oturumuSifirla();
     const quint64 baslatma = ++m_baslatma;
     Q_EMIT changed();
@@ -193,7 +171,7 @@ void ArtikelProvider::kelimeSec(const QString &ad)
     if (!kelime || !m_seciliKelimeler.contains(*kelime) || m_aktifKelime == kelime)
         return;
     m_aktifKelime = kelime;
-    cevapDurumunuTemizle();
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -227,7 +205,7 @@ void ArtikelProvider::_soruUret()
 
     // 3.–4. The bucket and the cell.
     const auto secim =
-        mgDortKovaSec(adaylar, [this](const ArtikelHucre &h) { return hucreStat(h.anahtar()); }, m_random);
+        mgDortKovaSec(adaylar, [this](const ArtikelHucre &h) { return hucreStat(h.anahtar()); }, m_ortam.random());
     if (!secim)
         return;
     m_sonNeden = secim->second;
@@ -235,7 +213,7 @@ void ArtikelProvider::_soruUret()
 
     // 5.–6. A noun of the cell and the texts.
     const QList<NounHavuzKaydi> uygun = artikelHucreIsimleri(hucre, m_isimHavuzu);
-    const NounHavuzKaydi isim = uygun.at(int(m_random.bounded(quint32(uygun.size()))));
+    const NounHavuzKaydi isim = uygun.at(int(m_ortam.random().bounded(quint32(uygun.size()))));
     ArtikelSoru soru;
     soru.hucre = hucre;
     soru.kelime = hucre.kelime;
@@ -245,21 +223,14 @@ void ArtikelProvider::_soruUret()
     soru.dogruForm = artikelFormu(hucre.kelime, hucre.hal, hucre.cins);
 
     // 7. The right form and three other forms of the same word, in a random order.
-    QStringList digerleri = tumFormlar(hucre.kelime);
-    digerleri.removeAll(soru.dogruForm);
-    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
-    QStringList formlar{soru.dogruForm};
-    for (const QString &form : digerleri.mid(0, 3))
-        if (!formlar.contains(form))
-            formlar.append(form);
-    std::shuffle(formlar.begin(), formlar.end(), m_random);
-    if (formlar.size() < 4)
+    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, tumFormlar(hucre.kelime), m_ortam.random());
+    if (!secenekler)
         return;
 
     // 8.
     ++m_soruNo;
-    soru.secenekler = formlar;
-    soru.dogruIndex = int(formlar.indexOf(soru.dogruForm));
+    soru.secenekler = secenekler->secenekler;
+    soru.dogruIndex = secenekler->dogruIndex;
     m_aktifKelime = hucre.kelime;
     m_soru = soru;
 }
@@ -268,26 +239,19 @@ void ArtikelProvider::_soruUret()
 
 void ArtikelProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
-        return;
-    _cevabiIsle(index == m_soru->dogruIndex, m_soru->secenekler.at(index));
-    m_secilenIndex = index;
-    Q_EMIT changed();
+    if (m_oturumAktif && m_soru
+        && m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex, std::bind_front(&ArtikelProvider::_cevabiIsle, this)))
+        Q_EMIT changed();
 }
 
 void ArtikelProvider::cevapYaz(const QString &text)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru)
-        return;
-    const QString metin = text.trimmed();
-    if (metin.isEmpty())
-        return;
-    _cevabiIsle(_normalize(metin) == _normalize(m_soru->dogruForm), metin);
-    m_secilenIndex = -1;
-    Q_EMIT changed();
+    if (m_oturumAktif && m_soru
+        && m_cevap.yaz(text, m_soru->dogruForm, &_normalize, std::bind_front(&ArtikelProvider::_cevabiIsle, this)))
+        Q_EMIT changed();
 }
 
-void ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
+int ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
 {
     MgCevap cevap;
     cevap.item = kok(m_soru->hucre.kelime);
@@ -296,17 +260,16 @@ void ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
     cevap.soru = m_soru->parca + u" · "_s + kok(m_soru->kelime);
     cevap.verilen = verilen;
     cevap.beklenen = m_soru->dogruForm;
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
+    const int bonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
     m_cekirdek->sonAnahtarEkle(m_soru->hucre.anahtar(), 1);
-    m_cevaplandi = true;
-    m_sonDogru = dogru;
+    return bonus;
 }
 
 void ArtikelProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    cevapDurumunuTemizle();
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -325,7 +288,7 @@ void ArtikelProvider::oturumuBitir()
     m_aktifKelime.reset();
     m_soru.reset();
     m_cekirdek->sayaclariSifirla();
-    cevapDurumunuTemizle();
+    m_cevap.temizle();
     Q_EMIT changed();
 }
 

@@ -5,6 +5,8 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -92,11 +94,11 @@ public:
     ~ArtikelProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces where the nouns come from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> fn) { m_havuzFn = std::move(fn); }
 
@@ -130,10 +132,10 @@ public:
     const QList<NounHavuzKaydi> &isimHavuzu() const { return m_isimHavuzu; }
     const std::optional<ArtikelSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     int soruSayisi() const { return m_cekirdek->soruToplami(); }
     int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
@@ -144,7 +146,7 @@ public:
     int soruNo() const { return m_soruNo; }
     std::optional<QString> sonAnahtar() const;
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const;
+    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
@@ -179,16 +181,13 @@ Q_SIGNALS:
 
 private:
     void _soruUret();
-    void _cevabiIsle(bool dogru, const QString &verilen);
-    void cevapDurumunuTemizle();
-    QString dil() const;
+    /** Records an answer the question took (session core, recent cell); returns its make-up point. */
+    int _cevabiIsle(bool dogru, const QString &verilen);
+    QString dil() const { return m_ortam.dil(); }
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     ArtikelHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> m_havuzFn;
     MgOturumCekirdegi *m_cekirdek;
 
@@ -199,10 +198,7 @@ private:
     bool m_yukleniyor = false;
     QList<NounHavuzKaydi> m_isimHavuzu;
     std::optional<ArtikelSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     int m_soruNo = 0;
     /** Counts session starts, so that a start overtaken by a later one drops its load. */

@@ -7,7 +7,6 @@
 #include "shared/providers/app_shell.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace Qt::StringLiterals;
 using mini_gramer_10::ArtikelProvider;
@@ -20,13 +19,8 @@ MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(QObject *pa
 MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(ArtikelProvider *provider, PopupHost *host,
                                                                      MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer10] "_s, parent)
-    , m_provider(provider)
+    , m_provider(standartSaglayiciKur(provider, &ArtikelProvider::soruSayisi))
 {
-    if (!m_provider && AppShell::instance())
-        m_provider = AppShell::instance()->holder<ArtikelProvider>();
-    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &ArtikelProvider::soruSayisi));
-    if (MgAyarlar *a = this->ayarlar())
-        connect(a, &MgAyarlar::changed, this, &MiniGramerArtikelScreenController::changed);
 }
 
 MiniGramerArtikelScreenController::~MiniGramerArtikelScreenController() = default;
@@ -55,8 +49,7 @@ bool MiniGramerArtikelScreenController::kelimeSecili() const
 
 bool MiniGramerArtikelScreenController::yazmaModu() const
 {
-    MgAyarlar *a = ayarlar();
-    return a && a->yazmaModu();
+    return yazmaModuAcik();
 }
 
 QCoro::Task<void> MiniGramerArtikelScreenController::_lernpfadArgsIsle(QVariant arguments)
@@ -100,61 +93,19 @@ void MiniGramerArtikelScreenController::_cevaplaYazma(const QString &text)
 
 QCoro::Task<void> MiniGramerArtikelScreenController::cevapla(std::optional<int> index, QString text)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<ArtikelProvider> provider = m_provider;
-    const ArtikelSoru soru = *provider->soru();
-    QString verilen;
-    if (index) {
-        provider->cevapVer(*index);
-        verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
-    } else {
-        provider->cevapYaz(text);
-        verilen = text.trimmed();
-    }
-    if (!provider->cevaplandi())
-        co_return;
-
-    MgCevapAkisi adimlar;
-    adimlar.geriSayimsiz = true;
-    adimlar.sonucGirdisi = [provider, soru, verilen]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->hucreStat(soru.hucre.anahtar());
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.dogruForm = soru.dogruForm;
-        g.verilenForm = verilen;
-        g.etiket = soru.hucre.etiket();
-        g.cumle = soru.cumle();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        return g;
-    };
     // Free practice only: no run goal.
-    adimlar.kriterDegeri = [] { return 0; };
-    adimlar.kriterHedefi = [] { return 0; };
-    adimlar.kriterHedefte = [] { return false; };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.dogruForm);
+    MgCevapAkisi hedef;
+    hedef.kriterDegeri = [] { return 0; };
+    hedef.kriterHedefi = [] { return 0; };
+    hedef.kriterHedefte = [] { return false; };
+    return cekimCevabi(m_provider.data(), index, text, std::move(hedef));
 }
 
 void MiniGramerArtikelScreenController::wizardBasla(const QStringList &kelimeler, const QStringList &haller)
 {
     if (!m_provider)
         return;
-    std::optional<std::set<MiniGramerSifatHal>> kume;
-    if (!haller.isEmpty()) {
-        std::set<MiniGramerSifatHal> s;
-        for (const QString &ad : haller)
-            if (const std::optional<MiniGramerSifatHal> hal = mini_gramer_sifatlar::halCoz(ad))
-                s.insert(*hal);
-        kume = s;
-    }
-    m_provider->halKumesiGuncelle(kume);
+    m_provider->halKumesiGuncelle(mini_gramer_sifatlar::halKumesi(haller));
     m_provider->kelimeKumesiSec(kelimeler);
 }
 

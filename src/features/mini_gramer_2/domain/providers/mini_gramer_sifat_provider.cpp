@@ -2,8 +2,6 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mg_dort_kova.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -39,10 +37,9 @@ QString MiniGramerSifatSoru::cumle() const
 
 MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kSifatModulu)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
     , m_izinliTipler(tumTipler())
 {
@@ -52,18 +49,6 @@ MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject 
 }
 
 MiniGramerSifatProvider::~MiniGramerSifatProvider() = default;
-
-std::optional<QString> MiniGramerSifatProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString MiniGramerSifatProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 QString MiniGramerSifatProvider::aktifTipAdi() const
 {
@@ -176,22 +161,12 @@ QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringLi
     if (m_izinliTipler.isEmpty())
         m_izinliTipler = tumTipler();
     m_aktifTip.reset();
-    m_halKumesi.reset();
-    if (halAdlari) {
-        std::set<MiniGramerSifatHal> haller;
-        for (MiniGramerSifatHal hal : tumHaller())
-            if (halAdlari->contains(halAdi(hal)))
-                haller.insert(hal);
-        if (!haller.empty())
-            m_halKumesi = haller;
-    }
+    m_halKumesi = halAdlari ? mini_gramer_sifatlar::halKumesi(*halAdlari) : std::nullopt;
     m_oturumAktif = true;
     m_yukleniyor = true;
     m_soru.reset();
     m_soruNo = 0;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_cekirdek->oturumuSifirla();
     const quint64 baslatma = ++m_baslatma;
     Q_EMIT changed();
@@ -230,9 +205,7 @@ void MiniGramerSifatProvider::tipSec(const QString &ad)
     if (!tip || !m_izinliTipler.contains(*tip) || m_aktifTip == tip)
         return;
     m_aktifTip = tip;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_cekirdek->sonAnahtarlariTemizle();
     _soruUret();
     Q_EMIT changed();
@@ -282,7 +255,7 @@ void MiniGramerSifatProvider::_soruUret()
 
     // 3.–5. The buckets and the cell.
     const auto secim = mgDortKovaSec(adaylar, [this](const MiniGramerSifatHucre &h) { return hucreStat(h.anahtar()); },
-                                     m_random);
+                                     m_ortam.random());
     m_sonNeden = secim->second;
     const MiniGramerSifatHucre hucre = secim->first;
 
@@ -290,8 +263,8 @@ void MiniGramerSifatProvider::_soruUret()
     const QList<NounHavuzKaydi> uygun = hucreIsimleri(hucre, m_isimler);
     if (uygun.isEmpty() || m_sifatlar.isEmpty())
         return;
-    const NounHavuzKaydi isim = uygun.at(int(m_random.bounded(quint32(uygun.size()))));
-    const SifatHavuzKaydi sifat = m_sifatlar.at(int(m_random.bounded(quint32(m_sifatlar.size()))));
+    const NounHavuzKaydi isim = uygun.at(int(m_ortam.random().bounded(quint32(uygun.size()))));
+    const SifatHavuzKaydi sifat = m_sifatlar.at(int(m_ortam.random().bounded(quint32(m_sifatlar.size()))));
 
     // 8.–10. The question's texts; the cell becomes recent.
     MiniGramerSifatSoru soru;
@@ -306,23 +279,18 @@ void MiniGramerSifatProvider::_soruUret()
     m_cekirdek->sonAnahtarEkle(hucre.anahtar());
 
     // 11. Four distinct forms in a random order.
-    QStringList digerleri = kSecenekUclari;
-    digerleri.removeAll(uc);
-    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
-    QStringList formlar{soru.dogruForm};
-    for (const QString &diger : digerleri.mid(0, 3)) {
-        const QString form = sifatFormuKur(sifat.kelime, diger);
-        if (!formlar.contains(form))
-            formlar.append(form);
-    }
-    std::shuffle(formlar.begin(), formlar.end(), m_random);
-    if (formlar.size() < 4)
+    QStringList digerleri;
+    for (const QString &diger : kSecenekUclari)
+        if (diger != uc)
+            digerleri.append(sifatFormuKur(sifat.kelime, diger));
+    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, digerleri, m_ortam.random());
+    if (!secenekler)
         return;
 
     // 12.
     ++m_soruNo;
-    soru.secenekler = formlar;
-    soru.dogruIndex = int(formlar.indexOf(soru.dogruForm));
+    soru.secenekler = secenekler->secenekler;
+    soru.dogruIndex = secenekler->dogruIndex;
     m_aktifTip = hucre.tip;
     m_soru = soru;
 }
@@ -331,26 +299,20 @@ void MiniGramerSifatProvider::_soruUret()
 
 void MiniGramerSifatProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
-        return;
-    _cevabiIsle(index == m_soru->dogruIndex, m_soru->secenekler.at(index));
-    m_secilenIndex = index;
-    Q_EMIT changed();
+    if (m_oturumAktif && m_soru
+        && m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex,
+                       std::bind_front(&MiniGramerSifatProvider::_cevabiIsle, this)))
+        Q_EMIT changed();
 }
 
 void MiniGramerSifatProvider::cevapYaz(const QString &text)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru)
-        return;
-    const QString metin = text.trimmed();
-    if (metin.isEmpty())
-        return;
-    _cevabiIsle(_normalize(metin) == _normalize(m_soru->dogruForm), metin);
-    m_secilenIndex = -1;
-    Q_EMIT changed();
+    if (m_oturumAktif && m_soru
+        && m_cevap.yaz(text, m_soru->dogruForm, &_normalize, std::bind_front(&MiniGramerSifatProvider::_cevabiIsle, this)))
+        Q_EMIT changed();
 }
 
-void MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
+int MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
 {
     MgCevap cevap;
     cevap.item = tipAdi(m_soru->hucre.tip);
@@ -359,18 +321,14 @@ void MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
     cevap.soru = m_soru->kalip + u" · "_s + m_soru->sifat.kelime;
     cevap.verilen = verilen;
     cevap.beklenen = m_soru->dogruForm;
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
-    m_cevaplandi = true;
-    m_sonDogru = dogru;
+    return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
 }
 
 void MiniGramerSifatProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -389,9 +347,7 @@ void MiniGramerSifatProvider::oturumuBitir()
     m_aktifTip.reset();
     m_soru.reset();
     m_cekirdek->sayaclariSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_cekirdek->sonAnahtarlariTemizle();
     Q_EMIT changed();
 }

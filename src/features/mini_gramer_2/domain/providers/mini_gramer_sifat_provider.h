@@ -5,6 +5,8 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -86,11 +88,11 @@ public:
     ~MiniGramerSifatProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces where the pool comes from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<SifatHavuzu>(QString dil)> fn) { m_havuzFn = std::move(fn); }
 
@@ -127,10 +129,10 @@ public:
     const QList<NounHavuzKaydi> &isimler() const { return m_isimler; }
     const std::optional<MiniGramerSifatSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     int cevapSayisi() const { return m_cekirdek->soruToplami(); }
     int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
@@ -139,7 +141,7 @@ public:
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int soruNo() const { return m_soruNo; }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const;
+    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
@@ -181,15 +183,13 @@ Q_SIGNALS:
 
 private:
     void _soruUret();
-    void _cevabiIsle(bool dogru, const QString &verilen);
-    QString dil() const;
+    /** Records an answer the question took in the session core; returns its make-up point. */
+    int _cevabiIsle(bool dogru, const QString &verilen);
+    QString dil() const { return m_ortam.dil(); }
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     SifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     std::function<QCoro::Task<SifatHavuzu>(QString dil)> m_havuzFn;
     MgOturumCekirdegi *m_cekirdek;
 
@@ -201,10 +201,7 @@ private:
     QList<SifatHavuzKaydi> m_sifatlar;
     QList<NounHavuzKaydi> m_isimler;
     std::optional<MiniGramerSifatSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     int m_soruNo = 0;
     /** Counts session starts, so that a start overtaken by a later one drops its load. */

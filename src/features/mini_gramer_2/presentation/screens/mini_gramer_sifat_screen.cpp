@@ -7,7 +7,6 @@
 #include "shared/providers/app_shell.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace mini_gramer_sifatlar;
@@ -20,13 +19,8 @@ MiniGramerSifatScreenController::MiniGramerSifatScreenController(QObject *parent
 MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifatProvider *provider, PopupHost *host,
                                                                  MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer2] "_s, parent)
-    , m_provider(provider)
+    , m_provider(standartSaglayiciKur(provider, &MiniGramerSifatProvider::cevapSayisi))
 {
-    if (!m_provider && AppShell::instance())
-        m_provider = AppShell::instance()->holder<MiniGramerSifatProvider>();
-    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &MiniGramerSifatProvider::cevapSayisi));
-    if (MgAyarlar *a = this->ayarlar())
-        connect(a, &MgAyarlar::changed, this, &MiniGramerSifatScreenController::changed);
 }
 
 MiniGramerSifatScreenController::~MiniGramerSifatScreenController() = default;
@@ -62,8 +56,7 @@ bool MiniGramerSifatScreenController::yeniSecimVar() const
 
 bool MiniGramerSifatScreenController::yazmaModu() const
 {
-    MgAyarlar *a = ayarlar();
-    return a && a->yazmaModu();
+    return yazmaModuAcik();
 }
 
 // Route argument ---------------------------------------------------------------------------------
@@ -170,41 +163,8 @@ void MiniGramerSifatScreenController::_cevaplaYazma(const QString &text)
 
 QCoro::Task<void> MiniGramerSifatScreenController::cevapla(std::optional<int> index, QString text)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
     QPointer<MiniGramerSifatProvider> provider = m_provider;
-    const MiniGramerSifatSoru soru = *provider->soru();
-    QString verilen;
-    if (index) {
-        provider->cevapVer(*index);
-        verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
-    } else {
-        provider->cevapYaz(text);
-        verilen = text.trimmed();
-    }
-    if (!provider->cevaplandi())
-        co_return;
-
     MgCevapAkisi adimlar;
-    adimlar.geriSayimsiz = true;
-    adimlar.sonucGirdisi = [provider, soru, verilen]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->hucreStat(soru.hucre.anahtar());
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.dogruForm = soru.dogruForm;
-        g.verilenForm = verilen;
-        g.etiket = soru.hucre.etiket();
-        g.cumle = soru.cumle();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        return g;
-    };
     adimlar.kriterDegeri = [provider, this]() {
         return provider && m_args ? provider->hedefIlerleme(m_args->gecisDogru) : 0;
     };
@@ -217,22 +177,14 @@ QCoro::Task<void> MiniGramerSifatScreenController::cevapla(std::optional<int> in
     adimlar.kriterHedefte = [provider, this]() {
         return provider && m_args && provider->hucreKumesiHedefteMi(m_args->gecisDogru, m_args->gecisYuzde);
     };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.dogruForm);
+    return cekimCevabi(m_provider.data(), index, text, std::move(adimlar));
 }
 
 void MiniGramerSifatScreenController::wizardBasla(const QStringList &tipler, const QStringList &haller)
 {
     if (!m_provider)
         return;
-    std::optional<std::set<MiniGramerSifatHal>> kume;
-    if (!haller.isEmpty()) {
-        std::set<MiniGramerSifatHal> s;
-        for (const QString &ad : haller)
-            if (const std::optional<MiniGramerSifatHal> hal = halCoz(ad))
-                s.insert(*hal);
-        kume = s;
-    }
-    m_provider->halKumesiGuncelle(kume);
+    m_provider->halKumesiGuncelle(mini_gramer_sifatlar::halKumesi(haller));
     m_provider->tipKumesiSec(tipler);
 }
 

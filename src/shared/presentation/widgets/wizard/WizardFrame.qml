@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillavar
 
 // The frame of every exercise's set-up wizard: a desktop layout (from 1024 wide) with the
-// sidebar of steps, a landscape layout (from 600) with a side panel, and a portrait column; the
+// sidebar of steps (or, without it, one centred column), a landscape layout (from 600) with a side panel, and a portrait column; the
 // progress with its labels, the welcome header, the count badge, the step content and the
 // navigation. An exercise gives its steps, texts and badge; the moves are its WizardAdimlari.
 Item {
@@ -33,6 +33,12 @@ Item {
     property Component badge: null
     /** The content of each step, in order. */
     property list<Component> steps
+    /** The desktop's sidebar of steps; without it the desktop is one centred scrolling column at most 760 wide. */
+    property bool sidebar: true
+    /** The welcome tile's side and title size: desktop, portrait, the landscape panel's compact form. */
+    property var tileSizes: ({large: 64, medium: 56, compact: 44})
+    property var titleSizes: ({large: 28, medium: 22, compact: 18})
+    property real progressRadius: 2
 
     readonly property var theme: ThemeScope.theme
     readonly property string layoutKind: SharedViewRules.layoutKind(width)
@@ -49,7 +55,7 @@ Item {
         id: welcome
         /** "large", "medium" or "compact". */
         property string size: "medium"
-        readonly property real tile: size === "large" ? 64 : size === "compact" ? 44 : 56
+        readonly property real tile: root.tileSizes[size]
         spacing: size === "compact" ? 12 : 16
         Layout.fillWidth: true
         Rectangle {
@@ -71,7 +77,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: root.title
-                font.pixelSize: welcome.size === "large" ? 28 : welcome.size === "compact" ? 18 : 22
+                font.pixelSize: root.titleSizes[welcome.size]
                 font.weight: Font.ExtraBold
                 color: root.theme.scheme.onSurface
             }
@@ -94,7 +100,7 @@ Item {
             step: root.step
             total: root.stepCount
             barHeight: 4
-            cornerRadius: 2
+            cornerRadius: root.progressRadius
         }
         RowLayout {
             Layout.fillWidth: true
@@ -254,9 +260,27 @@ Item {
         }
     }
 
+    // The desktop's scrolling column, at most 760 wide and centred.
+    component DesktopColumn: ScrollView {
+        id: desktopScroll
+        contentWidth: availableWidth
+        ColumnLayout {
+            width: Math.min(desktopScroll.availableWidth - 64, 760)
+            x: (desktopScroll.availableWidth - width) / 2
+            spacing: 20
+            Item { implicitHeight: 20 }
+            Welcome { size: "large" }
+            Progress {}
+            Badge {}
+            Content {}
+            NavRow {}
+            Item { implicitHeight: 24 }
+        }
+    }
+
     ResponsiveLayoutBuilder {
         anchors.fill: parent
-        desktop: desktopLayout
+        desktop: root.sidebar ? desktopLayout : columnLayout
         tablet: landscapeLayout
         mobile: portraitLayout
     }
@@ -344,25 +368,16 @@ Item {
                     }
                 }
             }
-            ScrollView {
-                id: desktopScroll
+            DesktopColumn {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentWidth: availableWidth
-                ColumnLayout {
-                    width: Math.min(desktopScroll.availableWidth - 64, 760)
-                    x: (desktopScroll.availableWidth - width) / 2
-                    spacing: 20
-                    Item { implicitHeight: 20 }
-                    Welcome { size: "large" }
-                    Progress {}
-                    Badge {}
-                    Content {}
-                    NavRow {}
-                    Item { implicitHeight: 24 }
-                }
             }
         }
+    }
+
+    Component {
+        id: columnLayout
+        DesktopColumn { objectName: "wizardDesktop" }
     }
 
     Component {
