@@ -301,6 +301,10 @@ TEST(IstatistikTakvim, EveryLabelledDrillKindHasItsOwnLabelInEveryLanguage)
         {u"mg_derece"_s, u"Mini Grammar: Adjective Degrees"_s},
         {u"mg_artikel"_s, u"Mini Grammar: Article Words"_s},
         {u"mg_possesiv"_s, u"Mini Grammar: Possessives"_s},
+        {u"mg_akkus"_s, u"Mini Gramer: Akkusativ"_s},
+        {u"mg_modal"_s, u"Mini Grammar: Modal Verbs"_s},
+        {u"mg_dativ"_s, u"Mini Gramer: Dativ"_s},
+        {u"mg_genitiv"_s, u"Mini Gramer: Genitiv"_s},
     };
     for (const auto &[tur, ingilizce] : turler)
         EXPECT_EQ(IstatistikEtiketleri::takvimTurAdi(nullptr, tur), ingilizce) << tur.toStdString();
@@ -324,8 +328,8 @@ TEST(IstatistikTakvim, DayRowsNameTheActivityAndWriteCountAndMean)
     EXPECT_EQ(satir[u"soru"_s].toString(), u"3 questions"_s);
     EXPECT_EQ(satir[u"ortalama"_s].toString(), u"Avg: 7.5"_s);
     // A drill that the table does not list keeps its key.
-    EXPECT_EQ(IstatistikHeatmapController::detaySatiri(tr(), {u"mg_akkus"_s, 1, 1})[u"etiket"_s].toString(),
-              u"mg_akkus"_s);
+    EXPECT_EQ(IstatistikHeatmapController::detaySatiri(tr(), {u"mg_yeni_alistirma"_s, 1, 1})[u"etiket"_s].toString(),
+              u"mg_yeni_alistirma"_s);
     EXPECT_EQ(IstatistikHeatmapController::detaySatiri(tr(), {u"NOUN"_s, 2, 0.9})[u"ortalama"_s].toString(),
               tr()->avgScore(u"9,0"_s)) << "Turkish writes a decimal comma";
 }

@@ -119,6 +119,10 @@ QString takvimTurAdi(const AppLocalizations *texts, const QString &tur)
             {u"mg_derece"_s, {u"mgCatDerece"_s, u"Mini Grammar: Adjective Degrees"_s}},
             {u"mg_artikel"_s, {u"cardMg10"_s, u"Mini Grammar: Article Words"_s}},
             {u"mg_possesiv"_s, {u"cardMg11"_s, u"Mini Grammar: Possessives"_s}},
+            {u"mg_akkus"_s, {u"cardMg7"_s, u"Mini Gramer: Akkusativ"_s}},
+            {u"mg_modal"_s, {u"cardMg8"_s, u"Mini Grammar: Modal Verbs"_s}},
+            {u"mg_dativ"_s, {u"cardMg12"_s, u"Mini Gramer: Dativ"_s}},
+            {u"mg_genitiv"_s, {u"cardMg13"_s, u"Mini Gramer: Genitiv"_s}},
         });
         return t;
     }();
