@@ -103,6 +103,9 @@ TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
     ASSERT_TRUE(waitUntil([&] { return oynatici()->konum() > icerik.altyazi.at(1).s + 0.3; }, 15000));
     run->click(item(u"hoerenOynat"_s));
     ASSERT_FALSE(oynatici()->caliyor());
+    // The pause takes effect on the player's side: the position settles before it is read.
+    ASSERT_TRUE(waitUntil([&] { return oynatici()->oynatici()->state() == AudioPlayer::State::Paused; }));
+    QTest::qWait(400);
     const int aktif = oynatici()->aktifIndex();
     ASSERT_GE(aktif, 1);
     EXPECT_LE(icerik.altyazi.at(aktif).s, oynatici()->konum());
@@ -114,7 +117,8 @@ TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
 
     // One cue at a time: the active cue alone; "→" moves to the next, a tap on the text to its start.
     run->click(item(u"hoerenAltyaziModu"_s));
-    ASSERT_TRUE(waitUntil([&] { return text(u"hoerenTekCueMetni"_s) == icerik.altyazi.at(aktif).text; }));
+    ASSERT_TRUE(waitUntil([&] { return text(u"hoerenTekCueMetni"_s) == icerik.altyazi.at(aktif).text; }))
+        << text(u"hoerenTekCueMetni"_s).toStdString() << " / " << icerik.altyazi.at(aktif).text.toStdString();
     shotInEveryLook(u"hoeren_oynatici_tek_cue"_s);
     setLook(u"tr"_s, false);
     if (aktif + 1 < icerik.altyazi.size()) {

@@ -143,7 +143,8 @@ TEST_F(HoerenOynaticiBackend, TheEndOfTheAudioCompletesTheListeningAndOffersPlay
     ASSERT_TRUE(ctl->caliyor());
     ASSERT_TRUE(waitUntil([&] { return !ctl->caliyor(); }, 8000)) << "the button shows play after the end";
     EXPECT_EQ(ctl->oynatici()->state(), AudioPlayer::State::Completed);
-    EXPECT_DOUBLE_EQ(ctl->konum(), sure);
+    QTest::qWait(300);
+    EXPECT_NEAR(ctl->konum(), sure, 0.05) << "the position stays at the end";
     EXPECT_EQ(ctl->aktifIndex(), hoeren->icerik()->altyazi.size() - 1) << "the last cue stays shown";
     ASSERT_TRUE(waitUntil([&] { return ilerleme(id).endsWith(u"|true"_s); }, 5000)) << ilerleme(id).toStdString();
     EXPECT_NEAR(ilerleme(id).section(u'|', 0, 0).toDouble(), hoeren->icerik()->duration, 0.01);

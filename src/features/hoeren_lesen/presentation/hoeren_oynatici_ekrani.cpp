@@ -307,7 +307,13 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
     m_oynatici = std::move(oynatici);
     AudioPlayer *p = m_oynatici.get();
     m_oynaticiBaglantilari = {
-        connect(p, &AudioPlayer::positionChanged, this, [this](qint64 ms) { konumAyarla(double(ms) / 1000.0); }),
+        connect(p, &AudioPlayer::positionChanged, this,
+                [this](qint64 ms) {
+                    // At the end the audio stays at its length; the last frame's time does not move it back.
+                    if (m_oynatici && m_oynatici->state() == AudioPlayer::State::Completed)
+                        return;
+                    konumAyarla(double(ms) / 1000.0);
+                }),
         connect(p, &AudioPlayer::durationChanged, this,
                 [this](qint64 ms) {
                     if (ms > 0) {
