@@ -78,11 +78,14 @@ RoutePage {
                 color: page.theme.scheme.onSurfaceVariant
             }
 
+            // Media controls and the German subtitles keep their left-to-right order in every language.
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 8
                 visible: ctl.oynaticiVar
                 spacing: 4
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
 
                 RowLayout {
                     Layout.fillWidth: true
