@@ -117,6 +117,10 @@ void registerRoutes(RouteTable &routes)
     // the daily tour (a GunlukCalismaArgs). Its lists, reader, translation and quiz are pages over it.
     routes.add(QStringLiteral("/lesen_calisma"),
                {QStringLiteral("CalismaKutuphaneScreen.qml"), {}, QVariantMap{{QStringLiteral("tur"), QStringLiteral("lesen")}}, {}});
+    // The listening library, the reading library's twin (a LernpfadHoerenArgs, a GunlukCalismaArgs
+    // or none); its lists, player and quiz are pages over it.
+    routes.add(QStringLiteral("/hoeren_calisma"),
+               {QStringLiteral("CalismaKutuphaneScreen.qml"), {}, QVariantMap{{QStringLiteral("tur"), QStringLiteral("hoeren")}}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

@@ -16,7 +16,7 @@ Q_LOGGING_CATEGORY(lcAudio, "quillavar.audio")
 
 namespace {
 
-enum PropertyId : uint64_t { TimePos = 1, Duration, Pause, Speed };
+enum PropertyId : uint64_t { TimePos = 1, Duration, Pause, Speed, EofReached };
 
 bool g_initialized = false;
 QString g_audioOutput;
@@ -107,6 +107,7 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     mpv().observe_property(m_mpv, Duration, "duration", MPV_FORMAT_DOUBLE);
     mpv().observe_property(m_mpv, Pause, "pause", MPV_FORMAT_FLAG);
     mpv().observe_property(m_mpv, Speed, "speed", MPV_FORMAT_DOUBLE);
+    mpv().observe_property(m_mpv, EofReached, "eof-reached", MPV_FORMAT_FLAG);
     mpv().set_wakeup_callback(m_mpv, &AudioPlayer::wakeup, this);
 }
 
@@ -148,6 +149,16 @@ bool AudioPlayer::playAsset(const QString &assetPath)
 
 bool AudioPlayer::play(const QUrl &source)
 {
+    return open(source, false);
+}
+
+bool AudioPlayer::load(const QUrl &source)
+{
+    return open(source, true);
+}
+
+bool AudioPlayer::open(const QUrl &source, bool paused)
+{
     if (!m_mpv) {
         const QString reason = QStringLiteral("the audio back end is not available");
         fail(reason);
@@ -178,7 +189,10 @@ bool AudioPlayer::play(const QUrl &source)
     setState(State::Loading);
     // Until the new sound starts, the end of the one it replaces is not ours to report.
     m_currentEntry = -1;
-    mpv().set_property_string(m_mpv, "pause", "no");
+    m_paused = paused;
+    m_keepOpen = paused;
+    mpv().set_property_string(m_mpv, "keep-open", paused ? "yes" : "no");
+    mpv().set_property_string(m_mpv, "pause", paused ? "yes" : "no");
     command({QByteArrayLiteral("loadfile"), target.toUtf8(), QByteArrayLiteral("replace")});
     return true;
 }
@@ -262,12 +276,7 @@ void AudioPlayer::drainEvents()
             if (end->playlist_entry_id != m_currentEntry)
                 break;
             if (end->reason == MPV_END_FILE_REASON_EOF) {
-                if (m_duration > 0 && m_position != m_duration) {
-                    m_position = m_duration;
-                    Q_EMIT positionChanged(m_position);
-                }
-                setState(State::Completed);
-                Q_EMIT completed();
+                reachedEnd();
             } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
                 const QString reason = QString::fromUtf8(mpv().error_string(end->error));
                 fail(reason);
@@ -299,6 +308,16 @@ void AudioPlayer::drainEvents()
                     setState(State::Paused);
                 else if (m_state == State::Paused && !m_paused)
                     setState(State::Playing);
+            } else if (event->reply_userdata == EofReached) {
+                // A sound kept open reports its end here (mpv pauses it there); a seek back or
+                // resume() leaves the end, and the state follows the pause flag again.
+                const bool eof = *static_cast<int *>(property->data) != 0;
+                if (!m_keepOpen)
+                    break;
+                if (eof && (m_state == State::Playing || m_state == State::Paused))
+                    reachedEnd();
+                else if (!eof && m_state == State::Completed)
+                    setState(m_paused ? State::Paused : State::Playing);
             } else if (event->reply_userdata == Speed) {
                 const double speed = *static_cast<double *>(property->data);
                 if (speed != m_speed) {
@@ -317,6 +336,16 @@ void AudioPlayer::drainEvents()
             break;
         }
     }
+}
+
+void AudioPlayer::reachedEnd()
+{
+    if (m_duration > 0 && m_position != m_duration) {
+        m_position = m_duration;
+        Q_EMIT positionChanged(m_position);
+    }
+    setState(State::Completed);
+    Q_EMIT completed();
 }
 
 void AudioPlayer::setState(State state)

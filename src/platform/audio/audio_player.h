@@ -65,6 +65,12 @@ public:
 
     /** Starts \a source from its beginning; false (and the Error state) when it is refused. */
     Q_INVOKABLE bool play(const QUrl &source);
+    /**
+     * Opens \a source paused at its beginning (Paused once it is loaded, with its length when
+     * known); resume() starts it. Such a sound stays open at its end: it reports Completed there,
+     * and a seek or resume() plays it again. False (and the Error state) when it is refused.
+     */
+    bool load(const QUrl &source);
     Q_INVOKABLE bool playAsset(const QString &assetPath);
     Q_INVOKABLE void pause();
     Q_INVOKABLE void resume();
@@ -89,6 +95,8 @@ private:
     void fail(const QString &message);
     QString extractAsset(const QString &resourcePath);
     void command(std::initializer_list<QByteArray> arguments);
+    bool open(const QUrl &source, bool paused);
+    void reachedEnd();
 
     mpv_handle *m_mpv = nullptr;
     State m_state = State::Idle;
@@ -96,6 +104,7 @@ private:
     qint64 m_duration = 0;
     double m_speed = 1.0;
     bool m_paused = false;
+    bool m_keepOpen = false; ///< the current sound was loaded with load(): it stays open at its end
     qint64 m_currentEntry = -1;
     std::unique_ptr<QTemporaryDir> m_assetDir;
     QHash<QString, QString> m_extracted;

@@ -257,71 +257,47 @@ QCoro::Task<void> LesenCeviriController::getirYap()
 
 // Quiz session -----------------------------------------------------------------------------
 
+QList<SecmeliSoru> LesenQuizOturumu::sorular(const LesenMetin &metin)
+{
+    QList<SecmeliSoru> out;
+    for (const LesenSoru &s : metin.quizJaNein + metin.quizMc) {
+        const bool secenekli = s.coktanSecmeli();
+        out.append({secenekli ? u"mc"_s : u"jaNein"_s, s.frage,
+                    secenekli ? s.optionen : QStringList{u"ja"_s, u"nein"_s}, s.antwort, s.erklaerung});
+    }
+    return out;
+}
+
 LesenQuizOturumu::LesenQuizOturumu(const LesenMetin &metin)
-    : m_sorular(metin.quizJaNein + metin.quizMc)
+    : m_kaynak(metin.quizJaNein + metin.quizMc)
+    , m_quiz(sorular(metin))
     , m_jaNeinToplam(int(metin.quizJaNein.size()))
     , m_mcToplam(int(metin.quizMc.size()))
 {
-    m_bitti = m_sorular.isEmpty();
 }
 
 const LesenSoru *LesenQuizOturumu::soru() const
 {
-    if (m_index < 0 || m_index >= m_sorular.size())
+    const int i = m_quiz.index();
+    if (i < 0 || i >= m_kaynak.size())
         return nullptr;
-    return &m_sorular.at(m_index);
+    return &m_kaynak.at(i);
 }
 
-QStringList LesenQuizOturumu::degerler() const
+QList<LesenQuizOturumu::Cevap> LesenQuizOturumu::cevaplar() const
 {
-    const LesenSoru *s = soru();
-    if (!s)
-        return {};
-    return s->coktanSecmeli() ? s->optionen : QStringList{u"ja"_s, u"nein"_s};
-}
-
-std::optional<bool> LesenQuizOturumu::cevapla(const QString &deger)
-{
-    const LesenSoru *s = soru();
-    if (!s || m_cevaplandi || m_bitti)
-        return std::nullopt;
-    const bool dogru = deger == s->antwort;
-    m_secilen = deger;
-    m_cevaplandi = true;
-    if (dogru) {
-        ++m_dogru;
-        if (s->coktanSecmeli())
-            ++m_mcDogru;
-        else
-            ++m_jaNeinDogru;
-    }
-    m_cevaplar.append({*s, dogru});
-    return dogru;
-}
-
-bool LesenQuizOturumu::devam()
-{
-    if (!m_cevaplandi || m_bitti)
-        return false;
-    if (m_index + 1 < m_sorular.size()) {
-        ++m_index;
-        m_secilen.reset();
-        m_cevaplandi = false;
-        return false;
-    }
-    m_bitti = true;
-    return true;
+    QList<Cevap> out;
+    for (const SecmeliQuizOturumu::Cevap &c : m_quiz.cevaplar())
+        out.append({m_kaynak.at(c.soruIndex), c.dogru});
+    return out;
 }
 
 // Quiz screen ------------------------------------------------------------------------------
 
 LesenQuizController::LesenQuizController(QObject *parent)
-    : QObject(parent)
-    , m_app(AppState::instance())
+    : CalismaQuizTemeli(parent)
 {
-    if (m_app)
-        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &LesenQuizController::changed);
-    m_provider = uygulamaSaglayicisi(m_app);
+    m_provider = uygulamaSaglayicisi(app());
     oturumKur();
 }
 
@@ -337,161 +313,98 @@ void LesenQuizController::setBaglam(LesenCalismaProvider *provider, GunlukTurKay
 
 void LesenQuizController::oturumKur()
 {
-    disconnect(m_baglanti);
-    m_oturum.reset();
     m_rapor.reset();
-    m_adimTamam = false;
-    if (m_provider) {
-        m_baglanti = connect(m_provider, &LesenCalismaProvider::changed, this, &LesenQuizController::changed);
-        if (m_provider->metin()) {
-            m_oturum = std::make_unique<LesenQuizOturumu>(*m_provider->metin());
-            m_baslikId = m_provider->metin()->baslikId;
-            m_konu = m_provider->metin()->konu;
-        }
-        if (m_provider->hariciOturumAktif()) {
-            GunlukTurKaydi *tur = m_turVerildi ? m_tur : (m_app ? m_app->gunlukTur() : nullptr);
-            QPointer<LesenCalismaProvider> p = m_provider;
-            const GunlukCalismaArgs args{m_provider->hariciHedef().value_or(1), m_provider->hariciBaslangic()};
-            m_rapor = std::make_unique<GunlukTurRaporu>(tur, kLesenRota, args,
-                                                        [p]() { return p ? p->hariciSayac() : 0; });
-        }
+    if (!m_provider || !m_provider->metin()) {
+        quizBirak();
+        return;
     }
-    Q_EMIT changed();
-}
-
-const AppLocalizations *LesenQuizController::t() const
-{
-    return katalog(m_app);
-}
-
-QString LesenQuizController::baslik() const
-{
-    return KatalogMetni{u"lesenQuizTitle"_s, u"Quiz"_s}(t()) + u" · "_s + yon::soldanSaga(m_konu);
-}
-
-bool LesenQuizController::bitti() const
-{
-    return !m_oturum || m_oturum->bitti();
-}
-
-double LesenQuizController::ilerleme() const
-{
-    if (!m_oturum || m_oturum->soruSayisi() == 0)
-        return 0.0;
-    return double(m_oturum->index() + 1) / double(m_oturum->soruSayisi());
-}
-
-QString LesenQuizController::turEtiketi() const
-{
-    const LesenSoru *s = m_oturum ? m_oturum->soru() : nullptr;
-    if (!s)
-        return QString();
-    if (s->coktanSecmeli())
-        return KatalogMetni{u"lesenQuizBolumMc"_s, u"Seçenekli"_s}(t());
-    return KatalogMetni{u"lesenQuizBolumJaNein"_s, u"Doğru mu?"_s}(t());
-}
-
-QString LesenQuizController::soruSatiri() const
-{
-    const LesenSoru *s = m_oturum ? m_oturum->soru() : nullptr;
-    if (!s)
-        return QString();
-    // The German question keeps its own order under a right-to-left interface.
-    return u"%1/%2 — %3"_s.arg(m_oturum->index() + 1).arg(m_oturum->soruSayisi()).arg(yon::soldanSaga(s->frage));
-}
-
-QVariantList LesenQuizController::kartlar() const
-{
-    QVariantList out;
-    const LesenSoru *s = m_oturum ? m_oturum->soru() : nullptr;
-    if (!s)
-        return out;
-    const bool secenekli = s->coktanSecmeli();
-    for (const QString &deger : m_oturum->degerler()) {
-        QString metin = yon::soldanSaga(deger);
-        if (!secenekli)
-            metin = deger == u"ja"_s ? KatalogMetni{u"lesenJa"_s, u"Evet (Ja)"_s}(t())
-                                     : KatalogMetni{u"lesenNein"_s, u"Hayır (Nein)"_s}(t());
-        QString durum;
-        if (m_oturum->cevaplandi()) {
-            if (deger == s->antwort)
-                durum = u"dogru"_s;
-            else if (m_oturum->secilen() == deger)
-                durum = u"yanlis"_s;
-        }
-        out.append(QVariantMap{{u"metin"_s, metin}, {u"deger"_s, deger}, {u"durum"_s, durum}});
+    const LesenMetin &metin = *m_provider->metin();
+    m_baslikId = metin.baslikId;
+    m_jaNeinToplam = int(metin.quizJaNein.size());
+    m_mcToplam = int(metin.quizMc.size());
+    if (m_provider->hariciOturumAktif()) {
+        GunlukTurKaydi *tur = m_turVerildi ? m_tur : (app() ? app()->gunlukTur() : nullptr);
+        QPointer<LesenCalismaProvider> p = m_provider;
+        const GunlukCalismaArgs args{m_provider->hariciHedef().value_or(1), m_provider->hariciBaslangic()};
+        m_rapor =
+            std::make_unique<GunlukTurRaporu>(tur, kLesenRota, args, [p]() { return p ? p->hariciSayac() : 0; });
     }
-    return out;
+    quizKur(m_provider, LesenQuizOturumu::sorular(metin), metin.konu);
 }
 
-bool LesenQuizController::cevaplandi() const
+QString LesenQuizController::rota() const
 {
-    return m_oturum && m_oturum->cevaplandi();
+    return kLesenRota;
 }
 
-bool LesenQuizController::sonDogru() const
+KatalogMetni LesenQuizController::baslikMetni() const
 {
-    return m_sonDogru;
+    return {u"lesenQuizTitle"_s, u"Quiz"_s};
 }
 
-QString LesenQuizController::geriBildirim() const
+KatalogMetni LesenQuizController::dogruMetni() const
 {
-    if (!cevaplandi())
-        return QString();
-    return m_sonDogru ? KatalogMetni{u"lesenDogru"_s, u"Doğru! ✓"_s}(t())
-                      : KatalogMetni{u"lesenYanlis"_s, u"Yanlış ✗"_s}(t());
+    return {u"lesenDogru"_s, u"Doğru! ✓"_s};
 }
 
-QString LesenQuizController::aciklama() const
+KatalogMetni LesenQuizController::yanlisMetni() const
 {
-    const LesenSoru *s = m_oturum ? m_oturum->soru() : nullptr;
-    return cevaplandi() && s ? s->erklaerung : QString();
+    return {u"lesenYanlis"_s, u"Yanlış ✗"_s};
+}
+
+KatalogMetni LesenQuizController::dogruCevapMetni() const
+{
+    return {u"lesenDogruCevap"_s, u"Doğru cevap"_s};
+}
+
+KatalogMetni LesenQuizController::adimTamamMetni() const
+{
+    return {u"lpLesenDoneToast"_s, u"Adım tamamlandı — istediğin kadar çalışmaya devam edebilirsin"_s};
+}
+
+QString LesenQuizController::etiket() const
+{
+    return u"[Lesen]"_s;
+}
+
+QList<std::pair<QString, KatalogMetni>> LesenQuizController::turlar() const
+{
+    return {{u"jaNein"_s, {u"lesenQuizBolumJaNein"_s, u"Ja/Nein"_s}}, {u"mc"_s, {u"lesenQuizBolumMc"_s, u"Seçenekli"_s}}};
+}
+
+int LesenQuizController::turToplami(const QString &tur) const
+{
+    // The totals are the sizes of the text's two lists, whatever kind their questions showed as.
+    return tur == u"mc"_s ? m_mcToplam : m_jaNeinToplam;
+}
+
+KatalogMetni LesenQuizController::turAdi(const QString &tur) const
+{
+    if (tur == u"mc"_s)
+        return {u"lesenQuizBolumMc"_s, u"Seçenekli"_s};
+    return {u"lesenQuizBolumJaNein"_s, u"Doğru mu?"_s};
+}
+
+QString LesenQuizController::kartMetni(const QString &tur, const QString &deger) const
+{
+    if (tur == u"mc"_s)
+        return CalismaQuizTemeli::kartMetni(tur, deger);
+    return deger == u"ja"_s ? KatalogMetni{u"lesenJa"_s, u"Evet (Ja)"_s}(t())
+                            : KatalogMetni{u"lesenNein"_s, u"Hayır (Nein)"_s}(t());
 }
 
 QString LesenQuizController::skorMetni() const
 {
-    const int dogru = m_oturum ? m_oturum->dogruSayisi() : 0;
-    const int toplam = m_oturum ? m_oturum->soruSayisi() : 0;
+    const int dogru = cekirdek() ? cekirdek()->dogruSayisi() : 0;
+    const int toplam = cekirdek() ? cekirdek()->soruSayisi() : 0;
     return t() ? t()->lesenQuizSonuc(dogru, toplam) : u"%1 / %2"_s.arg(dogru).arg(toplam);
 }
 
-QString LesenQuizController::turSkorlari() const
+void LesenQuizController::cevapSonrasi(bool dogru)
 {
-    if (!m_oturum)
-        return QString();
-    const QString jaNein = KatalogMetni{u"lesenQuizBolumJaNein"_s, u"Ja/Nein"_s}(t());
-    const QString mc = KatalogMetni{u"lesenQuizBolumMc"_s, u"Seçenekli"_s}(t());
-    return u"%1: %2/%3 · %4: %5/%6"_s.arg(jaNein)
-        .arg(m_oturum->jaNeinDogru())
-        .arg(m_oturum->jaNeinToplam())
-        .arg(mc)
-        .arg(m_oturum->mcDogru())
-        .arg(m_oturum->mcToplam());
-}
-
-QVariantList LesenQuizController::yanlislar() const
-{
-    QVariantList out;
-    if (!m_oturum)
-        return out;
-    const QString etiket = KatalogMetni{u"lesenDogruCevap"_s, u"Doğru cevap"_s}(t());
-    for (const LesenQuizOturumu::Cevap &c : m_oturum->cevaplar())
-        if (!c.dogru)
-            out.append(QVariantMap{{u"soru"_s, yon::soldanSaga(c.soru.frage)},
-                                   {u"cevap"_s, etiket + u": "_s + yon::soldanSaga(c.soru.antwort)}});
-    return out;
-}
-
-void LesenQuizController::cevapla(const QString &deger)
-{
-    if (!m_oturum || !m_provider)
+    if (!m_provider)
         return;
-    const std::optional<bool> dogru = m_oturum->cevapla(deger);
-    if (!dogru)
-        return;
-    m_sonDogru = *dogru;
-    Q_EMIT changed();
-    m_provider->quizCevapSayildi(*dogru);
+    m_provider->quizCevapSayildi(dogru);
     if (m_rapor && m_provider->hariciOturumAktif()) {
         m_rapor->cevapYaz();
         if (m_provider->hariciOturumAktif() && m_rapor->hedefte())
@@ -501,59 +414,31 @@ void LesenQuizController::cevapla(const QString &deger)
 
 QCoro::Task<void> LesenQuizController::_gcHedefiTamamla()
 {
-    if (!m_provider || !m_oturum)
+    if (!m_provider || !cekirdek())
         co_return;
     // The score over the answers given so far: the server keeps it with the attempts but never as
     // the text's best score, which only a whole quiz sets.
-    arkaplandaCalistir(m_provider->quizSonucKaydet(m_baslikId, m_oturum->dogruSayisi(), m_oturum->index() + 1));
+    arkaplandaCalistir(m_provider->quizSonucKaydet(m_baslikId, cekirdek()->dogruSayisi(), cekirdek()->index() + 1));
     m_rapor->tamamla();
     m_provider->hariciOturumuKapat();
     // The tour that opened the library shows its module-done dialog once the library has gone.
-    if (m_app) {
-        m_app->navigator()->popUntil(kLesenRota);
-        m_app->navigator()->pop();
+    if (app()) {
+        app()->navigator()->popUntil(kLesenRota);
+        app()->navigator()->pop();
     }
     co_return;
 }
 
-void LesenQuizController::devam()
+void LesenQuizController::sonucKaydet(int puan, int toplam)
 {
-    if (!m_oturum)
-        return;
-    const bool bitti = m_oturum->devam();
-    Q_EMIT changed();
-    if (!bitti || !m_provider)
-        return;
-    arkaplandaCalistir(m_provider->quizSonucKaydet(m_baslikId, m_oturum->dogruSayisi(), m_oturum->soruSayisi()));
-    arkaplandaCalistir(_lpfDegerlendir(), u"[Lesen] adım değerlendirme hatası: "_s);
+    if (m_provider)
+        arkaplandaCalistir(m_provider->quizSonucKaydet(m_baslikId, puan, toplam));
 }
 
-QCoro::Task<void> LesenQuizController::_lpfDegerlendir()
+QCoro::Task<bool> LesenQuizController::adimDegerlendir(QString adimId, int puan, int toplam)
 {
-    if (!m_provider || !m_oturum || !m_provider->lpfOturumAktif() || !m_provider->lpfAdimId() || !m_app)
-        co_return;
-    QPointer<LesenQuizController> self(this);
-    QPointer<AppState> app = m_app;
-    LernpfadProvider *lernpfad = m_app->get<LernpfadProvider>();
-    const bool tamam = co_await lernpfad->lesenAdimDegerlendir(*m_provider->lpfAdimId(), m_oturum->dogruSayisi(),
-                                                               m_oturum->soruSayisi());
-    if (!self || !app || !tamam)
-        co_return;
-    m_adimTamam = true;
-    Q_EMIT changed();
-    app->messenger()->show(
-        KatalogMetni{u"lpLesenDoneToast"_s, u"Adım tamamlandı — istediğin kadar çalışmaya devam edebilirsin"_s}(t()),
-        Messenger::Info);
-}
-
-void LesenQuizController::metneDon()
-{
-    if (m_app)
-        m_app->navigator()->pop();
-}
-
-void LesenQuizController::kutuphaneyeDon()
-{
-    if (m_app)
-        m_app->navigator()->popUntil(kLesenRota);
+    LernpfadProvider *lernpfad = app() ? app()->get<LernpfadProvider>() : nullptr;
+    if (!lernpfad)
+        return []() -> QCoro::Task<bool> { co_return false; }();
+    return lernpfad->lesenAdimDegerlendir(std::move(adimId), puan, toplam);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "features/hoeren_lesen/data/models/hoeren_lesen_kayitlari.h"
+#include "features/hoeren_lesen/presentation/calisma_quiz_temeli.h"
 #include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/domain/secmeli_quiz.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -111,7 +113,8 @@ private:
 
 /**
  * One reading quiz without I/O: the questions of the open text (yes/no, then multiple choice, as
- * built when the quiz opens), the answer cards, the verdict, the counts by kind and the wrong answers.
+ * built when the quiz opens) over the card quiz, a question counted as multiple choice when it has
+ * options; the totals by kind are the sizes of the text's two lists.
  */
 class LesenQuizOturumu
 {
@@ -124,38 +127,35 @@ public:
         bool dogru = false;
     };
 
-    int soruSayisi() const { return int(m_sorular.size()); }
-    int index() const { return m_index; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool bitti() const { return m_bitti; }
-    int dogruSayisi() const { return m_dogru; }
-    int jaNeinDogru() const { return m_jaNeinDogru; }
-    int mcDogru() const { return m_mcDogru; }
+    /** The card quiz of a text: kinds "jaNein" and "mc", cards "ja"/"nein" or the options. */
+    static QList<SecmeliSoru> sorular(const LesenMetin &metin);
+
+    const SecmeliQuizOturumu &cekirdek() const { return m_quiz; }
+    int soruSayisi() const { return m_quiz.soruSayisi(); }
+    int index() const { return m_quiz.index(); }
+    bool cevaplandi() const { return m_quiz.cevaplandi(); }
+    bool bitti() const { return m_quiz.bitti(); }
+    int dogruSayisi() const { return m_quiz.dogruSayisi(); }
+    int jaNeinDogru() const { return m_quiz.dogruSayisi(QStringLiteral("jaNein")); }
+    int mcDogru() const { return m_quiz.dogruSayisi(QStringLiteral("mc")); }
     int jaNeinToplam() const { return m_jaNeinToplam; }
     int mcToplam() const { return m_mcToplam; }
-    std::optional<QString> secilen() const { return m_secilen; }
-    const QList<Cevap> &cevaplar() const { return m_cevaplar; }
+    std::optional<QString> secilen() const { return m_quiz.secilen(); }
+    QList<Cevap> cevaplar() const;
     const LesenSoru *soru() const;
     /** The current question's card values ("ja"/"nein", or its options). */
-    QStringList degerler() const;
+    QStringList degerler() const { return m_quiz.degerler(); }
 
     /** Answers the current question; none when it is already answered. Gives whether it was right. */
-    std::optional<bool> cevapla(const QString &deger);
+    std::optional<bool> cevapla(const QString &deger) { return m_quiz.cevapla(deger); }
     /** Next question, or the end after the last one; true when the quiz just ended. */
-    bool devam();
+    bool devam() { return m_quiz.devam(); }
 
 private:
-    QList<LesenSoru> m_sorular;
+    QList<LesenSoru> m_kaynak;
+    SecmeliQuizOturumu m_quiz;
     int m_jaNeinToplam = 0;
     int m_mcToplam = 0;
-    int m_index = 0;
-    bool m_cevaplandi = false;
-    bool m_bitti = false;
-    int m_dogru = 0;
-    int m_jaNeinDogru = 0;
-    int m_mcDogru = 0;
-    std::optional<QString> m_secilen;
-    QList<Cevap> m_cevaplar;
 };
 
 /**
@@ -164,27 +164,10 @@ private:
  * quiz and the library); at the end the score saved and the learning-path step evaluated. A
  * completion is announced (snack bar, result box) only when the step stands completed.
  */
-class LesenQuizController : public QObject
+class LesenQuizController : public CalismaQuizTemeli
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    Q_PROPERTY(bool bitti READ bitti NOTIFY changed)
-    Q_PROPERTY(double ilerleme READ ilerleme NOTIFY changed)
-    Q_PROPERTY(QString turEtiketi READ turEtiketi NOTIFY changed)
-    Q_PROPERTY(QString soruSatiri READ soruSatiri NOTIFY changed)
-    /** {metin, deger, durum: "" | "dogru" | "yanlis"}. */
-    Q_PROPERTY(QVariantList kartlar READ kartlar NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
-    Q_PROPERTY(QString geriBildirim READ geriBildirim NOTIFY changed)
-    Q_PROPERTY(QString aciklama READ aciklama NOTIFY changed)
-    Q_PROPERTY(QString skorMetni READ skorMetni NOTIFY changed)
-    Q_PROPERTY(QString turSkorlari READ turSkorlari NOTIFY changed)
-    /** {soru, cevap} of each wrong answer. */
-    Q_PROPERTY(QVariantList yanlislar READ yanlislar NOTIFY changed)
-    /** The learning-path step stands completed after this quiz (the result's box). */
-    Q_PROPERTY(bool adimTamam READ adimTamam NOTIFY changed)
 
 public:
     explicit LesenQuizController(QObject *parent = nullptr);
@@ -192,47 +175,33 @@ public:
     /** For tests: the state holder and the tour (null: the application's). */
     void setBaglam(LesenCalismaProvider *provider, GunlukTurKaydi *tur);
 
-    QString baslik() const;
-    bool bitti() const;
-    double ilerleme() const;
-    QString turEtiketi() const;
-    QString soruSatiri() const;
-    QVariantList kartlar() const;
-    bool cevaplandi() const;
-    bool sonDogru() const;
-    QString geriBildirim() const;
-    QString aciklama() const;
-    QString skorMetni() const;
-    QString turSkorlari() const;
-    QVariantList yanlislar() const;
-    bool adimTamam() const { return m_adimTamam; }
-    const LesenQuizOturumu *oturum() const { return m_oturum.get(); }
+    QString skorMetni() const override;
 
-    Q_INVOKABLE void cevapla(const QString &deger);
-    Q_INVOKABLE void devam();
-    Q_INVOKABLE void metneDon();
-    Q_INVOKABLE void kutuphaneyeDon();
-
-    /** The learning-path evaluation at the end; shows the snack bar only for a completed step. */
-    QCoro::Task<void> _lpfDegerlendir();
-
-Q_SIGNALS:
-    void changed();
+protected:
+    QString rota() const override;
+    KatalogMetni baslikMetni() const override;
+    KatalogMetni dogruMetni() const override;
+    KatalogMetni yanlisMetni() const override;
+    KatalogMetni dogruCevapMetni() const override;
+    KatalogMetni adimTamamMetni() const override;
+    QString etiket() const override;
+    QList<std::pair<QString, KatalogMetni>> turlar() const override;
+    int turToplami(const QString &tur) const override;
+    KatalogMetni turAdi(const QString &tur) const override;
+    QString kartMetni(const QString &tur, const QString &deger) const override;
+    void cevapSonrasi(bool dogru) override;
+    void sonucKaydet(int puan, int toplam) override;
+    QCoro::Task<bool> adimDegerlendir(QString adimId, int puan, int toplam) override;
 
 private:
-    const AppLocalizations *t() const;
     void oturumKur();
     QCoro::Task<void> _gcHedefiTamamla();
 
-    QPointer<AppState> m_app;
     QPointer<LesenCalismaProvider> m_provider;
     GunlukTurKaydi *m_tur = nullptr;
     bool m_turVerildi = false;
-    std::unique_ptr<LesenQuizOturumu> m_oturum;
     std::unique_ptr<GunlukTurRaporu> m_rapor;
     int m_baslikId = 0;
-    QString m_konu;
-    bool m_sonDogru = false;
-    bool m_adimTamam = false;
-    QMetaObject::Connection m_baglanti;
+    int m_jaNeinToplam = 0; ///< the score line's totals: the sizes of the text's two lists
+    int m_mcToplam = 0;
 };

@@ -181,12 +181,16 @@ QCoro::Task<void> HoerenCalismaProvider::dinlemeKonumuYaz(double saniye, bool ta
     m_sonKonum = saniye;
     if (misafirMi())
         co_return;
+    // The player writes its last position when its screen goes, which may be as the application ends.
+    QPointer<HoerenCalismaProvider> self(this);
     std::exception_ptr hata;
     try {
         co_await servis().ilerlemeYaz(m_icerik->baslikId, tamamlandi, saniye);
     } catch (...) {
         hata = std::current_exception();
     }
+    if (!self)
+        co_return;
     if (hata)
         hataLogla(u"dinleme konumu hatası: "_s, hata);
 }

@@ -1,0 +1,228 @@
+// Listening end to end in the application's window on the local backend: a member reaches the
+// listening library from the home screen's "Hören" card, opens a category's list and a content,
+// plays it with the subtitles following the audio (list and single-cue views), reads its
+// translation and answers its quiz (the result is saved); a learning-path step is completed and
+// announced after a perfect quiz; a daily-practice session saves the score and ends at its target
+// while the quiz goes on. Screenshots of the library, the player with subtitles in both views and
+// the quiz in Turkish and Arabic, light and dark.
+
+#include "view_page_fixture.h"
+
+#include "app/navigator.h"
+#include "core/services/messenger.h"
+#include "features/hoeren_lesen/domain/oynatici/hoeren_oynatici_kurallari.h"
+#include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/hoeren_oynatici_ekrani.h"
+#include "features/hoeren_lesen/presentation/hoeren_quiz_ekrani.h"
+#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "features/lernpfad/domain/providers/lernpfad_provider.h"
+#include "platform/audio/audio_player.h"
+#include "shared/domain/gunluk_calisma_args.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+class HoerenEkranlari : public ui_test::ViewPageFixture
+{
+protected:
+    static void SetUpTestSuite() { audio_backend::initialize(u"null"_s); }
+
+    HoerenCalismaProvider *hoeren() { return run->state().get<HoerenCalismaProvider>(); }
+    QString uid() { return run->client().auth()->currentUser()->id; }
+    HoerenOynaticiController *oynatici()
+    {
+        return page() ? page()->findChild<HoerenOynaticiController *>() : nullptr;
+    }
+
+    /** From the open library: the first category, then its first item, into the player with its audio loaded. */
+    void ilkIcerigiAc()
+    {
+        ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+        QQuickItem *kart = run->waitForItem(u"kategoriKarti_0"_s, 10000);
+        ASSERT_NE(kart, nullptr);
+        run->click(kart);
+        ASSERT_TRUE(run->waitForPage(u"calismaListeScreen"_s));
+        QQuickItem *oge = run->waitForItem(u"listeOgesi_0"_s, 10000);
+        ASSERT_NE(oge, nullptr);
+        run->click(oge);
+        ASSERT_TRUE(run->waitForPage(u"hoerenOynaticiScreen"_s));
+        ASSERT_TRUE(waitUntil([&] { return oynatici() && oynatici()->oynaticiVar(); }, 15000));
+    }
+
+    /** The quiz of the open content, every question answered right or wrong; stops at the result. */
+    void quizCoz(bool dogru)
+    {
+        run->click(item(u"hoerenQuizBasla"_s));
+        ASSERT_TRUE(run->waitForPage(u"hoerenQuizScreen"_s));
+        const QList<SecmeliSoru> sorular = hoerenQuizSorulari(*hoeren()->icerik());
+        for (int i = 0; i < sorular.size(); ++i) {
+            const SecmeliSoru &s = sorular.at(i);
+            int secim = -1;
+            for (int j = 0; j < s.degerler.size() && secim < 0; ++j)
+                if ((s.degerler.at(j) == s.dogruDeger) == dogru)
+                    secim = j;
+            ASSERT_GE(secim, 0) << s.frage.toStdString();
+            QQuickItem *kart = item(u"quizSecenek_%1"_s.arg(secim));
+            ASSERT_NE(kart, nullptr);
+            run->click(kart);
+            ASSERT_TRUE(waitUntil([&] { return item(u"quizDevam"_s)->isVisible(); }));
+            if (i == 0 && dogru)
+                shotInEveryLook(u"hoeren_quiz"_s);
+            run->click(item(u"quizDevam"_s));
+        }
+        ASSERT_NE(run->waitForItem(u"quizSkor"_s), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->click(run->waitForItem(u"kategoriKarti_horen"_s));
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_NE(run->waitForItem(u"kategoriKarti_0"_s, 10000), nullptr);
+    shotInEveryLook(u"hoeren_kutuphane"_s);
+    setLook(u"tr"_s, false);
+
+    ilkIcerigiAc();
+    const HoerenIcerik icerik = *hoeren()->icerik();
+    ASSERT_GE(icerik.altyazi.size(), 2);
+    EXPECT_EQ(text(u"hoerenSureEtiketi"_s), hoeren_oynatici::saatEtiketi(icerik.duration, icerik.duration));
+    EXPECT_TRUE(item(u"hoerenQuizBasla"_s)->isEnabled());
+
+    // Play until the second cue is under the playhead; the list marks it.
+    run->click(item(u"hoerenOynat"_s));
+    ASSERT_TRUE(waitUntil([&] { return oynatici()->konum() > icerik.altyazi.at(1).s + 0.3; }, 15000));
+    run->click(item(u"hoerenOynat"_s));
+    ASSERT_FALSE(oynatici()->caliyor());
+    // The pause takes effect on the player's side: the position settles before it is read.
+    ASSERT_TRUE(waitUntil([&] { return oynatici()->oynatici()->state() == AudioPlayer::State::Paused; }));
+    QTest::qWait(400);
+    const int aktif = oynatici()->aktifIndex();
+    ASSERT_GE(aktif, 1);
+    EXPECT_LE(icerik.altyazi.at(aktif).s, oynatici()->konum());
+    QQuickItem *aktifSatir = item(u"hoerenAktifCue"_s);
+    ASSERT_NE(aktifSatir, nullptr);
+    EXPECT_EQ(aktifSatir->property("index").toInt(), aktif) << "the list marks the cue under the playhead";
+    shotInEveryLook(u"hoeren_oynatici_altyazi"_s);
+    setLook(u"tr"_s, false);
+
+    // One cue at a time: the active cue alone; "→" moves to the next, a tap on the text to its start.
+    run->click(item(u"hoerenAltyaziModu"_s));
+    ASSERT_TRUE(waitUntil([&] { return text(u"hoerenTekCueMetni"_s) == icerik.altyazi.at(aktif).text; }))
+        << text(u"hoerenTekCueMetni"_s).toStdString() << " / " << icerik.altyazi.at(aktif).text.toStdString();
+    shotInEveryLook(u"hoeren_oynatici_tek_cue"_s);
+    setLook(u"tr"_s, false);
+    if (aktif + 1 < icerik.altyazi.size()) {
+        run->click(item(u"hoerenCueSonraki"_s));
+        EXPECT_TRUE(waitUntil([&] { return text(u"hoerenTekCueMetni"_s) == icerik.altyazi.at(aktif + 1).text; }));
+        EXPECT_DOUBLE_EQ(oynatici()->konum(), icerik.altyazi.at(aktif).e);
+    }
+    run->click(item(u"hoerenCueOnceki"_s));
+    EXPECT_TRUE(waitUntil([&] { return text(u"hoerenTekCueMetni"_s) == icerik.altyazi.at(aktif).text; }));
+    EXPECT_TRUE(hoeren()->altyaziListeModu() == false);
+    run->click(item(u"hoerenAltyaziModu"_s));
+    EXPECT_TRUE(hoeren()->altyaziListeModu());
+
+    // The translation tab asks once in the content language (Turkish here).
+    run->click(item(u"segment_2"_s));
+    EXPECT_NE(run->waitForItem(u"hoerenCeviriParagrafi"_s, 10000), nullptr);
+    run->click(item(u"segment_0"_s));
+
+    // The quiz, all right: the score is saved.
+    quizCoz(true);
+    shotInEveryLook(u"hoeren_quiz_sonuc"_s);
+    setLook(u"tr"_s, false);
+    const int n = int(icerik.quizLueckentext.size() + icerik.quizRf.size() + icerik.quizMc.size());
+    const QString kosul = u"user_id = '%1' and baslik_id = %2"_s.arg(uid()).arg(icerik.baslikId);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return backend_test::adminValue(u"select coalesce((select quiz_en_iyi || '/' || quiz_toplam from "
+                                            "user_hoeren_ilerleme where "_s + kosul + u"), 'yok')"_s)
+                == u"%1/%1"_s.arg(n);
+        },
+        8000));
+    EXPECT_TRUE(item(u"quizYanlis"_s) == nullptr || !item(u"quizYanlis"_s)->isVisible());
+
+    // Back to the player, then to the library.
+    run->click(item(u"quizMetneDon"_s));
+    ASSERT_TRUE(run->waitForPage(u"hoerenOynaticiScreen"_s));
+    run->state().navigator()->popUntil(u"/hoeren_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+}
+
+TEST_F(HoerenEkranlari, APerfectQuizCompletesTheLearningPathStep)
+{
+    LernpfadProvider *lernpfad = run->state().get<LernpfadProvider>();
+    await(lernpfad->yukle());
+    const QString adimId = backend_test::adminValue(
+        u"select id from lernpfad_adim where adim_tipi = 'horen' and parametre->>'motor' = 'kutuphane'"_s);
+    ASSERT_FALSE(adimId.isEmpty()) << "the path has a listening-library step";
+    LernpfadHoerenArgs args;
+    args.adimId = adimId;
+    args.blok = u"A1"_s;
+    args.seviyeKilit = true;
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->state().navigator()->pushNamed(u"/hoeren_calisma"_s, QVariant::fromValue(args));
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return item(u"kutuphaneLpfBandi"_s)->isVisible(); }));
+    QSignalSpy snack(run->state().messenger(), &Messenger::shown);
+
+    ilkIcerigiAc();
+    EXPECT_EQ(hoeren()->seciliSeviye(), u"A1"_s) << "the list opens at the step's level";
+    quizCoz(true);
+    const QString durum = u"select coalesce((select durum || ':' || sayac from user_lernpfad_ilerleme where "
+                          "user_id = '%1' and adim_id = '%2'), 'yok')"_s.arg(uid(), adimId);
+    EXPECT_TRUE(waitUntil([&] { return backend_test::adminValue(durum) == u"tamam:100"_s; }, 8000));
+    EXPECT_TRUE(waitUntil([&] {
+        for (const QList<QVariant> &s : snack)
+            if (s.at(0).toString() == ui_test::texts(*run).lpHoerenDoneToast())
+                return true;
+        return false;
+    }));
+
+    // Leaving the library ends the session.
+    run->click(item(u"quizKutuphaneyeDon"_s));
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    run->state().navigator()->pop();
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    EXPECT_TRUE(waitUntil([&] { return !hoeren()->lpfOturumAktif(); }));
+}
+
+TEST_F(HoerenEkranlari, ADailyPracticeTargetSavesTheScoreAndTheQuizGoesOn)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->state().navigator()->pushNamed(u"/hoeren_calisma"_s, QVariant::fromValue(GunlukCalismaArgs{2, 1}));
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_TRUE(waitUntil([&] { return item(u"kutuphaneGcGostergesi"_s)->isVisible(); }));
+    ilkIcerigiAc();
+    const HoerenIcerik icerik = *hoeren()->icerik();
+
+    run->click(item(u"hoerenQuizBasla"_s));
+    ASSERT_TRUE(run->waitForPage(u"hoerenQuizScreen"_s));
+    const QList<SecmeliSoru> sorular = hoerenQuizSorulari(icerik);
+    ASSERT_GE(sorular.size(), 2);
+    const int dogruKart = int(sorular.first().degerler.indexOf(sorular.first().dogruDeger));
+    ASSERT_GE(dogruKart, 0);
+    run->click(item(u"quizSecenek_%1"_s.arg(dogruKart)));
+    // One answer after one done before: the target of 2 is reached; the score so far is saved.
+    EXPECT_TRUE(waitUntil([&] { return !hoeren()->hariciOturumAktif(); }));
+    const QString kosul = u"user_id = '%1' and baslik_id = %2"_s.arg(uid()).arg(icerik.baslikId);
+    EXPECT_TRUE(waitUntil(
+        [&] { return backend_test::adminValue(u"select count(*) from user_hoeren_quiz where "_s + kosul) == u"1"_s; },
+        8000));
+    EXPECT_EQ(backend_test::adminValue(u"select puan || '/' || toplam from user_hoeren_quiz where "_s + kosul),
+              u"1/%1"_s.arg(sorular.size()));
+    EXPECT_TRUE(item(u"quizDevam"_s)->isVisible()) << "the quiz goes on";
+    EXPECT_EQ(run->currentPage()->objectName(), u"hoerenQuizScreen"_s);
+}
