@@ -94,7 +94,7 @@ language sql stable set search_path = pg_catalog as $$
     'email', k.email,
     'full_name', k.full_name,
     'app_role', k.app_role,
-    'created_at', to_char(k.created_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.US"Z"'))
+    'created_at', to_char(k.created_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"'))
 $$;
 revoke all on function ic.admin_kullanici_json(public.kullanicilar) from public, anon, authenticated;
 
@@ -138,7 +138,7 @@ begin
              'admin_email', g.degistiren_email,
              'eski_rol', g.eski_rol,
              'yeni_rol', g.yeni_rol,
-             'created_at', to_char(g.created_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.US"Z"'))
+             'created_at', to_char(g.created_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"'))
            order by g.created_at desc, g.id desc)
       from (select * from public.rol_gecmisi r
              where r.hedef_id = p_hedef_id
