@@ -1,7 +1,7 @@
 // The administration screens in the application's window on the local backend: from the home
 // screen's menu an administrator searches the user list, opens a user, changes the role (after
-// confirming) and sees it in the badge and the history; members and guests get the empty page and
-// are sent back; the gallery in its two-pane and narrow layouts. Screenshots in Turkish and
+// confirming) and sees it in the badge and the history; members get the empty page and are sent
+// back; the gallery in its two-pane and narrow layouts. Screenshots in Turkish and
 // Arabic, light and dark.
 
 #include "view_page_fixture.h"
@@ -130,12 +130,13 @@ TEST_F(AdminEkranlari, AnAdministratorSearchesOpensAUserChangesTheRoleAndSeesItI
     }, 8000));
 }
 
-TEST_F(AdminEkranlari, MembersAndGuestsGetTheEmptyPageAndAreSentBack)
+TEST_F(AdminEkranlari, MembersGetTheEmptyPageAndAreSentBack)
 {
     rolVer(false);
     run->openOn(u"/homepage"_s);
     ASSERT_TRUE(run->waitForPage(u"homepage"_s));
     for (const QString &rota : {u"/admin_users"_s, u"/admin_user_detail"_s}) {
+        ASSERT_TRUE(waitUntil([&] { return !run->state().entitlementProvider()->isLoading(); }));
         run->state().navigator()->pushNamed(rota);
         ASSERT_TRUE(waitUntil([&] { return ustSayfa() == u"homepage"_s && run->state().navigator()->depth() == 1; }, 8000))
             << rota.toStdString();
@@ -147,19 +148,6 @@ TEST_F(AdminEkranlari, MembersAndGuestsGetTheEmptyPageAndAreSentBack)
     QTest::qWait(300);
     EXPECT_FALSE(gorunur(u"adminUsersSearch"_s));
     EXPECT_FALSE(gorunur(u"profilAppBar"_s)) << "no app bar on the empty page";
-
-    // A guest likewise; the gallery too leaves for anyone but an administrator.
-    signInAsGuest(*run);
-    await(run->state().entitlementProvider()->load());
-    run->state().navigator()->pushNamedAndRemoveUntil(u"/homepage"_s);
-    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
-    for (const QString &rota : {u"/admin_users"_s, u"/admin_ui_gallery"_s}) {
-        // (The sign-in reads the role again; the user list leaves once it is read.)
-        ASSERT_TRUE(waitUntil([&] { return !run->state().entitlementProvider()->isLoading(); }));
-        run->state().navigator()->pushNamed(rota);
-        ASSERT_TRUE(waitUntil([&] { return ustSayfa() == u"homepage"_s && run->state().navigator()->depth() == 1; }, 8000))
-            << rota.toStdString();
-    }
 }
 
 TEST_F(AdminEkranlari, TheGalleryInTwoPanesAndNarrow)

@@ -1,6 +1,7 @@
 #include "features/admin/data/admin_users_repository.h"
 
 #include "core/services/app_services.h"
+#include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 
 #include <QJsonArray>
@@ -94,6 +95,12 @@ BackendClient *AdminUsersRepository::client() const
     if (!c)
         throw std::runtime_error("no backend client");
     return c;
+}
+
+bool AdminUsersRepository::oturumVar() const
+{
+    BackendClient *c = m_client ? m_client.data() : appServices().backend.data();
+    return c && c->auth() && c->auth()->currentUser().has_value();
 }
 
 QJsonValue AdminUsersRepository::aramaParametresi(const QString &arama)

@@ -59,6 +59,9 @@ public:
     /** The search text with surrounding blanks removed, or null when nothing is left (`p_arama`). */
     static QJsonValue aramaParametresi(const QString &arama);
 
+    /** A user is signed in on the client (without one the procedures are not asked). */
+    bool oturumVar() const;
+
     /** The accounts that match \a arama, in the order the server gives. Failures reach the caller. */
     QCoro::Task<QList<AdminKullanici>> kullanicilariGetir(QString arama);
     /** The role changes of the account \a hedefId, in the order the server gives (newest first). */

@@ -89,6 +89,14 @@ QCoro::Task<void> AdminUserDetailController::_gecmisYukle()
     m_gecmisYukleniyor = true;
     m_gecmisHata.clear();
     Q_EMIT changed();
+    // Without a session nobody is an administrator: the screen shows its empty page, and the
+    // backend is not asked.
+    if (!m_repo.oturumVar()) {
+        m_gecmisHata = u"load"_s;
+        m_gecmisYukleniyor = false;
+        Q_EMIT changed();
+        co_return;
+    }
     try {
         QList<RolGecmisiKaydi> sonuc = co_await m_repo.rolGecmisi(m_kullanici.id);
         if (!self || no != m_yuklemeNo)

@@ -90,6 +90,14 @@ QCoro::Task<void> AdminUsersController::_yukle()
     m_yukleniyor = true;
     m_hata.clear();
     Q_EMIT changed();
+    // Without a session nobody is an administrator: the screen shows its empty page, and the
+    // backend is not asked.
+    if (!m_repo.oturumVar()) {
+        m_hata = u"load"_s;
+        m_yukleniyor = false;
+        Q_EMIT changed();
+        co_return;
+    }
     try {
         QList<AdminKullanici> sonuc = co_await m_repo.kullanicilariGetir(m_arama);
         if (!self || no != m_yuklemeNo)
