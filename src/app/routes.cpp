@@ -4,6 +4,7 @@
 #include "app/route_table.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "features/admin/data/admin_users_repository.h"
 #include "features/dersler/data/enums/ders_tipi.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
@@ -121,6 +122,19 @@ void registerRoutes(RouteTable &routes)
     // or none); its lists, player and quiz are pages over it.
     routes.add(QStringLiteral("/hoeren_calisma"),
                {QStringLiteral("CalismaKutuphaneScreen.qml"), {}, QVariantMap{{QStringLiteral("tur"), QStringLiteral("hoeren")}}, {}});
+    // The administrators' user list and one user's details (an AdminKullanici; without one the
+    // list), and the gallery of shared views. Both guard themselves against other roles.
+    routes.add(QStringLiteral("/admin_users"), {QStringLiteral("AdminUsersScreen.qml"), {}, {}, {}});
+    routes.add(QStringLiteral("/admin_user_detail"),
+               {QStringLiteral("AdminUserDetailScreen.qml"),
+                [](const QVariant &arguments) {
+                    return arguments.metaType() == QMetaType::fromType<AdminKullanici>()
+                        ? QStringLiteral("AdminUserDetailScreen.qml")
+                        : QStringLiteral("AdminUsersScreen.qml");
+                },
+                {},
+                {}});
+    routes.add(QStringLiteral("/admin_ui_gallery"), {QStringLiteral("AdminUiGalleryScreen.qml"), {}, {}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

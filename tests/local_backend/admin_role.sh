@@ -43,5 +43,7 @@ code=0
 code=0
 "$tool" admin "x'; update public.kullanicilar set app_role = 'admin'; --" 2>/dev/null || code=$?
 [ "$code" = 1 ] || fail "a quoted address answered $code"
-[ "$(sql "select count(*) from public.kullanicilar where app_role = 'admin'")" = 1 ] || fail "the quoted address changed roles"
+# (The seed's demo accounts, some of them administrators, are nobody's to sign in with.)
+[ "$(sql "select count(*) from public.kullanicilar k join auth.users u on u.id = k.id
+          where k.app_role = 'admin' and not u.raw_app_meta_data ? 'seed'")" = 1 ] || fail "the quoted address changed roles"
 echo "1 passed, 0 failed"

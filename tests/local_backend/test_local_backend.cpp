@@ -36,10 +36,11 @@ namespace {
 constexpr int kSlowMs = 600000; // creating a cluster on a busy machine
 
 const QString kTools = QStringLiteral(QUILLAVAR_TOOLS_DIR);
-// The learners' accounts: every account but the demo courses' teacher and members, which the
-// seed makes (three accounts without a password, marked in their app metadata).
+// The learners' accounts: every account but those the seed makes (accounts without a password,
+// marked "seed" in their app metadata: the demo courses' teacher and two members, and the twenty
+// demo accounts of the administrators' user list).
 const QString kLearnerCount = QStringLiteral(
-    "select count(*) from auth.users where raw_app_meta_data ->> 'seed' is distinct from 'kurse'");
+    "select count(*) from auth.users where not raw_app_meta_data ? 'seed'");
 
 struct Finished
 {
@@ -434,8 +435,8 @@ TEST_F(LocalBackend, NewMigrationIsAppliedAfterABackupAndOnlyTheNewestBackupsSta
     sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
     const QString learners = sql(dir, kLearnerCount);
     ASSERT_EQ(learners, QStringLiteral("1"));
-    ASSERT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("4"))
-        << "the learner and the demo courses' three accounts";
+    ASSERT_EQ(sql(dir, QStringLiteral("select count(*) from auth.users")), QStringLiteral("24"))
+        << "the learner, the demo courses' three accounts and the user list's twenty";
     // Five backups of earlier updates; the update below makes a sixth.
     // (Whole copies: a damaged one would not count among the kept.)
     QDir().mkpath(dir + QStringLiteral("/backups"));

@@ -1,0 +1,238 @@
+// The administrators' procedures on the local test backend: an administrator searches the
+// accounts, reads an account's role history, changes its role and finds the change in the
+// history; members, guests and requests without a session are refused by every one of them;
+// role names outside the fixed list and overlong searches are refused; the last administrator
+// keeps the role (on a database of its own, where the administrators are known).
+
+#include "backend_test_support.h"
+
+#include "features/admin/data/admin_users_repository.h"
+#include "platform/backend/auth_client.h"
+
+#include <QJsonObject>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+
+namespace {
+
+const QString kYoneticiSifre = u"yonetici-sifre-1"_s;
+
+/** A member of the test backend made administrator by the owner. */
+backend_test::SignedUpMember yoneticiUye(const QString &tag)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(tag, kYoneticiSifre);
+    backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(uye.id));
+    return uye;
+}
+
+QString seedId(const QString &email)
+{
+    return backend_test::adminValue(u"select id from kullanicilar where email = '%1'"_s.arg(email));
+}
+
+QStringList emails(const QList<AdminKullanici> &liste)
+{
+    QStringList out;
+    for (const AdminKullanici &k : liste)
+        out.append(k.email.value_or(u"-"_s));
+    return out;
+}
+
+class AdminBackend : public ::testing::Test
+{
+protected:
+    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+};
+
+} // namespace
+
+TEST_F(AdminBackend, AnAdministratorSearchesOpensAUserChangesTheRoleAndFindsItInTheHistory)
+{
+    backend_test::SignedUpMember yonetici = yoneticiUye(u"admin-arayan"_s);
+    backend_test::SignedUpMember hedef = backend_test::signedUpMember(u"admin-hedef"_s, kYoneticiSifre);
+    backend_test::adminExec(u"update kullanicilar set full_name = 'Zofia Ölçüm_%' where id = '%1'"_s.arg(hedef.id));
+    AdminUsersRepository repo(yonetici.client.get());
+
+    // Without a search: every account, newest first (the seed's demo accounts among them).
+    const QList<AdminKullanici> hepsi = await(repo.kullanicilariGetir(u"   "_s));
+    ASSERT_GE(hepsi.size(), 20);
+    EXPECT_EQ(hepsi.first().id, hedef.id) << "the newest account leads";
+    for (qsizetype i = 1; i < hepsi.size(); ++i)
+        ASSERT_GE(*hepsi[i - 1].createdAt, *hepsi[i].createdAt) << i;
+
+    // Names and addresses, case-insensitive; the search text's wildcards match only themselves.
+    const QList<AdminKullanici> bulunan = await(repo.kullanicilariGetir(u" zofia ölçüm_% "_s));
+    ASSERT_EQ(bulunan.size(), 1);
+    EXPECT_EQ(bulunan.first().id, hedef.id);
+    EXPECT_EQ(bulunan.first().fullName, u"Zofia Ölçüm_%"_s);
+    EXPECT_EQ(bulunan.first().appRole, u"user"_s);
+    EXPECT_TRUE(bulunan.first().createdAt && bulunan.first().createdAt->timeSpec() == Qt::UTC);
+    const QList<AdminKullanici> yuzde = await(repo.kullanicilariGetir(u"%"_s));
+    ASSERT_EQ(yuzde.size(), 1) << "a lone % finds only the name that holds one";
+    EXPECT_EQ(yuzde.first().id, hedef.id);
+    EXPECT_TRUE(await(repo.kullanicilariGetir(u"Zofia_Ölçüm"_s)).isEmpty()) << "_ is no wildcard";
+    EXPECT_EQ(emails(await(repo.kullanicilariGetir(u"HADDAD"_s))), QStringList{u"leila.haddad@benutzer.demo.invalid"_s});
+
+    // The seed's history of an account, newest first, with the changer's address.
+    const QList<RolGecmisiKaydi> jonas = await(repo.rolGecmisi(seedId(u"jonas.weber@benutzer.demo.invalid"_s)));
+    ASSERT_EQ(jonas.size(), 4);
+    EXPECT_EQ(jonas.first().eskiRol, u"admin"_s);
+    EXPECT_EQ(jonas.first().yeniRol, u"user"_s);
+    EXPECT_EQ(jonas.first().adminEmail, u"leila.haddad@benutzer.demo.invalid"_s);
+    EXPECT_EQ(jonas.first().createdAt, QDateTime(QDate(2025, 6, 2), QTime(12, 40), QTimeZone::utc()));
+    EXPECT_EQ(jonas.last().adminEmail, u"helga.brandt@benutzer.demo.invalid"_s);
+
+    // The change: the account is administrator now, and the history says who made it.
+    EXPECT_TRUE(await(repo.rolGecmisi(hedef.id)).isEmpty());
+    const AdminKullanici degisen = await(repo.rolDegistir(hedef.id, u"admin"_s));
+    EXPECT_EQ(degisen.id, hedef.id);
+    EXPECT_EQ(degisen.appRole, u"admin"_s);
+    EXPECT_EQ(backend_test::adminValue(u"select app_role from kullanicilar where id = '%1'"_s.arg(hedef.id)), u"admin"_s);
+    QList<RolGecmisiKaydi> gecmis = await(repo.rolGecmisi(hedef.id));
+    ASSERT_EQ(gecmis.size(), 1);
+    EXPECT_EQ(gecmis.first().eskiRol, u"user"_s);
+    EXPECT_EQ(gecmis.first().yeniRol, u"admin"_s);
+    EXPECT_EQ(gecmis.first().adminEmail, yonetici.client->auth()->currentUser()->email);
+    ASSERT_TRUE(gecmis.first().createdAt);
+    EXPECT_LT(std::abs(gecmis.first().createdAt->secsTo(QDateTime::currentDateTimeUtc())), 120);
+
+    // The same role again changes nothing and records nothing; back to user records a second row.
+    EXPECT_EQ(await(repo.rolDegistir(hedef.id, u"admin"_s)).appRole, u"admin"_s);
+    EXPECT_EQ(await(repo.rolGecmisi(hedef.id)).size(), 1);
+    await(repo.rolDegistir(hedef.id, u"user"_s));
+    gecmis = await(repo.rolGecmisi(hedef.id));
+    ASSERT_EQ(gecmis.size(), 2);
+    EXPECT_EQ(gecmis.first().yeniRol, u"user"_s) << "newest first";
+}
+
+TEST_F(AdminBackend, RoleNamesOutsideTheListUnknownAccountsAndOverlongSearchesAreRefused)
+{
+    backend_test::SignedUpMember yonetici = yoneticiUye(u"admin-sinir"_s);
+    backend_test::SignedUpMember hedef = backend_test::signedUpMember(u"admin-sinir-hedef"_s, kYoneticiSifre);
+    AdminUsersRepository repo(yonetici.client.get());
+    for (const QString &rol : {u"superadmin"_s, u"Admin"_s, u""_s, u"admin "_s}) {
+        const auto red = backend_test::refusal(repo.rolDegistir(hedef.id, rol));
+        ASSERT_TRUE(red) << rol.toStdString();
+        EXPECT_EQ(red->code(), u"22023"_s) << rol.toStdString();
+    }
+    EXPECT_EQ(backend_test::adminValue(u"select app_role from kullanicilar where id = '%1'"_s.arg(hedef.id)), u"user"_s);
+    const auto yok = backend_test::refusal(repo.rolDegistir(u"00000000-0000-4000-8000-000000000000"_s, u"admin"_s));
+    ASSERT_TRUE(yok);
+    EXPECT_EQ(yok->code(), u"P0002"_s);
+    const auto uzun = backend_test::refusal(repo.kullanicilariGetir(QString(101, u'a')));
+    ASSERT_TRUE(uzun);
+    EXPECT_EQ(uzun->code(), u"22023"_s);
+    EXPECT_NO_THROW(await(repo.kullanicilariGetir(QString(100, u'a'))));
+}
+
+TEST_F(AdminBackend, EveryAdministratorProcedureRefusesMembersGuestsAndRequestsWithoutASession)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"admin-uye"_s, kYoneticiSifre);
+    const QString hedefId = seedId(u"olga.smirnova@benutzer.demo.invalid"_s);
+    ASSERT_FALSE(hedefId.isEmpty());
+
+    auto misafir = backend_test::localClient();
+    await(misafir->initialize());
+    await(misafir->auth()->signInAnonymously());
+    auto oturumsuz = backend_test::localClient();
+    await(oturumsuz->initialize());
+
+    struct Cagiran
+    {
+        const char *ad;
+        BackendClient *client;
+    } cagiranlar[] = {{"member", uye.client.get()}, {"guest", misafir.get()}, {"no session", oturumsuz.get()}};
+    struct Prosedur
+    {
+        const char *ad;
+        std::function<QCoro::Task<void>(AdminUsersRepository &)> cagri;
+    } prosedurler[] = {
+        {"admin_list_users", [](AdminUsersRepository &r) -> QCoro::Task<void> { co_await r.kullanicilariGetir(QString()); }},
+        {"admin_get_rol_gecmisi",
+         [hedefId](AdminUsersRepository &r) -> QCoro::Task<void> { co_await r.rolGecmisi(hedefId); }},
+        {"admin_rol_degistir",
+         [hedefId](AdminUsersRepository &r) -> QCoro::Task<void> {
+             const QString rol = u"admin"_s;
+             co_await r.rolDegistir(hedefId, rol);
+         }},
+    };
+    // Every procedure that the exposure list opens under the administrators' heading is in the table.
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                                       "where n.nspname = 'public' and p.proname like 'admin\\_%' "
+                                       "and has_function_privilege('authenticated', p.oid, 'execute')"_s),
+              QString::number(std::size(prosedurler)));
+    const QString onceki = backend_test::adminValue(u"select count(*) from rol_gecmisi"_s);
+    for (const Cagiran &c : cagiranlar) {
+        AdminUsersRepository repo(c.client);
+        for (const Prosedur &p : prosedurler) {
+            const auto red = backend_test::refusal(p.cagri(repo));
+            ASSERT_TRUE(red) << p.ad << " as " << c.ad;
+            EXPECT_EQ(red->code(), u"42501"_s) << p.ad << " as " << c.ad << ": " << red->message().toStdString();
+        }
+    }
+    EXPECT_EQ(backend_test::adminValue(u"select app_role from kullanicilar where id = '%1'"_s.arg(hedefId)), u"user"_s);
+    EXPECT_EQ(backend_test::adminValue(u"select count(*) from rol_gecmisi"_s), onceki);
+
+    // Nor do the tables open what the procedures keep: a member reads no history and no other account.
+    const QJsonArray okunan = await(uye.client->from(u"rol_gecmisi"_s).select(u"id"_s).execute());
+    EXPECT_TRUE(okunan.isEmpty());
+}
+
+namespace {
+
+/** A database of its own, where the test knows every administrator. */
+class AdminSonYonetici : public backend_test::OwnDatabaseTest
+{
+protected:
+    struct Hesap
+    {
+        std::unique_ptr<BackendClient> client;
+        QString id;
+    };
+
+    Hesap hesap(const QString &tag)
+    {
+        Hesap h{backend_test::localClientOf(s_database), {}};
+        await(h.client->initialize());
+        await(h.client->auth()->signUp(backend_test::uniqueEmail(tag), kYoneticiSifre));
+        h.id = h.client->auth()->currentUser()->id;
+        return h;
+    }
+    QString rol(const QString &id) { return value(u"select app_role from kullanicilar where id = '%1'"_s.arg(id)); }
+};
+
+} // namespace
+
+TEST_F(AdminSonYonetici, TheLastAdministratorKeepsTheRole)
+{
+    sql(u"update auth.settings set first_account_is_admin = false"_s);
+    Hesap a = hesap(u"son-a"_s);
+    Hesap b = hesap(u"son-b"_s);
+    sql(u"update kullanicilar set app_role = 'user'; update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(a.id));
+    AdminUsersRepository repoA(a.client.get());
+
+    const auto red = backend_test::refusal(repoA.rolDegistir(a.id, u"user"_s));
+    ASSERT_TRUE(red);
+    EXPECT_TRUE(red->message().contains(u"last_admin"_s)) << red->message().toStdString();
+    EXPECT_EQ(rol(a.id), u"admin"_s);
+
+    // With a second administrator, the first may step down; then the second is the last.
+    await(repoA.rolDegistir(b.id, u"admin"_s));
+    await(repoA.rolDegistir(a.id, u"user"_s));
+    EXPECT_EQ(rol(a.id), u"user"_s);
+    AdminUsersRepository repoB(b.client.get());
+    EXPECT_TRUE(backend_test::refusal(repoB.rolDegistir(b.id, u"user"_s)));
+    EXPECT_EQ(rol(b.id), u"admin"_s);
+    // The one who stepped down is refused from now on.
+    const auto artik = backend_test::refusal(repoA.kullanicilariGetir(QString()));
+    ASSERT_TRUE(artik);
+    EXPECT_EQ(artik->code(), u"42501"_s);
+    // A's own step down is in A's history, made by A.
+    EXPECT_EQ(value(u"select count(*) from rol_gecmisi where hedef_id = '%1' and degistiren_id = '%1' "
+                    "and eski_rol = 'admin' and yeni_rol = 'user'"_s.arg(a.id)),
+              u"1"_s);
+}
