@@ -16,6 +16,7 @@
 #include "platform/audio/audio_player.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +68,16 @@ protected:
         }
     }
 
+    /** Scrolls the list named \a ad to its end. */
+    void sonunaKaydir(const QString &ad)
+    {
+        QQuickItem *liste = item(ad);
+        ASSERT_NE(liste, nullptr);
+        QTest::qWait(100);
+        liste->setProperty("contentY", std::max(0.0, liste->property("contentHeight").toDouble() - liste->height()));
+        QTest::qWait(100);
+    }
+
     QString ilerleme(const QString &adimId)
     {
         return backend_test::adminValue(u"select coalesce((select durum || ':' || sayac from user_lernpfad_ilerleme "
@@ -99,6 +110,7 @@ TEST_F(HorenLesenEkrani, TheStepRouterOpensTheListeningTaskAndAPerfectSetComplet
     ASSERT_NE(run->waitForItem(u"horenLesenSonuc"_s), nullptr);
     ASSERT_NE(run->waitForItem(u"horenLesenTekrar"_s), nullptr);
     EXPECT_TRUE(waitUntil([&] { return ilerleme(adim->id).startsWith(u"acik:"_s); }, 8000));
+    sonunaKaydir(u"horenLesenListe"_s);
     shotInEveryLook(u"horen_lesen_sonuc"_s);
     setLook(u"tr"_s, false);
 
@@ -161,6 +173,7 @@ TEST_F(HorenLesenEkrani, TheStatisticsOpenFromTheLibraryAndShowTheSeededDays)
     const QStringList etiketler{u"Pt"_s, u"Sa"_s, u"Ça"_s, u"Pe"_s, u"Cu"_s, u"Ct"_s, u"Pz"_s};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(text(u"grafikGun_%1"_s.arg(i)), etiketler.at(bugun.addDays(i - 6).dayOfWeek() - 1)) << i;
+    sonunaKaydir(u"istatistikListe"_s);
     shotInEveryLook(u"lesen_istatistik"_s);
     setLook(u"tr"_s, false);
 
@@ -171,5 +184,23 @@ TEST_F(HorenLesenEkrani, TheStatisticsOpenFromTheLibraryAndShowTheSeededDays)
     }, 10000));
     ASSERT_TRUE(waitUntil([&] { return text(u"dersBaslik"_s) == ui_test::texts(*run).hoerenIstatistikTitle(); }));
     EXPECT_EQ(text(u"istatistikFigur_2"_s), ui_test::texts(*run).hoerenSureDk(3)) << "150 seconds";
+    sonunaKaydir(u"istatistikListe"_s);
     shotInEveryLook(u"hoeren_istatistik"_s);
+}
+
+TEST(HorenLesenEkraniMisafir, AGuestSeesNoStatisticsAction)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        ui_test::AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        run.openOn(u"/lesen_calisma"_s);
+        ASSERT_TRUE(run.waitForPage(u"calismaKutuphaneScreen"_s));
+        ASSERT_NE(run.waitForItem(u"kategoriKarti_0"_s, 10000), nullptr);
+        QQuickItem *aksiyon = run.item(u"kutuphaneIstatistik"_s);
+        EXPECT_TRUE(!aksiyon || !aksiyon->isVisible());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -104,6 +104,7 @@ RoutePage {
         }
 
         Flickable {
+            objectName: "istatistikListe"
             anchors.fill: parent
             visible: ctl.durum === "liste"
             contentWidth: width

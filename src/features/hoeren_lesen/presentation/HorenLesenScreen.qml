@@ -40,6 +40,7 @@ RoutePage {
         }
 
         Flickable {
+            objectName: "horenLesenListe"
             anchors.fill: parent
             visible: ctl.durum === "gorev"
             contentWidth: width
@@ -77,10 +78,13 @@ RoutePage {
                         IconGlyph {
                             name: ctl.caliyor ? "stop" : "play_arrow"
                             size: 22
-                            color: page.theme.scheme.primary
+                            color: page.theme.scheme.onPrimary
                         }
-                        Label { text: ctl.oynatMetni; color: page.theme.scheme.primary }
+                        Label { text: ctl.oynatMetni; color: page.theme.scheme.onPrimary; font.weight: Font.Bold }
                     }
+                    leftPadding: 16
+                    rightPadding: 20
+                    background: Rectangle { implicitHeight: 44; radius: 22; color: page.theme.scheme.primary }
                 }
                 ColumnLayout {
                     visible: ctl.dinleme
@@ -224,9 +228,12 @@ RoutePage {
                         onClicked: ctl.tekrarDene()
                         contentItem: RowLayout {
                             spacing: 8
-                            IconGlyph { name: "refresh"; size: 20; color: page.theme.scheme.primary }
-                            Label { text: ctl.tekrarMetni; color: page.theme.scheme.primary }
+                            IconGlyph { name: "refresh"; size: 20; color: page.theme.scheme.onPrimary }
+                            Label { text: ctl.tekrarMetni; color: page.theme.scheme.onPrimary; font.weight: Font.Bold }
                         }
+                        leftPadding: 16
+                        rightPadding: 20
+                        background: Rectangle { implicitHeight: 44; radius: 22; color: page.theme.scheme.primary }
                     }
                 }
             }
