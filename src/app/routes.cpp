@@ -135,6 +135,9 @@ void registerRoutes(RouteTable &routes)
                 {},
                 {}});
     routes.add(QStringLiteral("/admin_ui_gallery"), {QStringLiteral("AdminUiGalleryScreen.qml"), {}, {}, {}});
+    // The listen-or-read task of a learning-path step (a LernpfadHorenLesenArgs); the step router
+    // refreshes the path when it closes.
+    routes.add(QStringLiteral("/horen_lesen"), {QStringLiteral("HorenLesenScreen.qml"), {}, {}, {}});
     // The five lesson families' category screens. The learning path's lesson step opens a family's
     // route with a category (a KonularSayfaArgs): that opening shows the category's topics at once.
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,

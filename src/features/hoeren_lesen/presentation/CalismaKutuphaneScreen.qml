@@ -20,7 +20,16 @@ RoutePage {
     }
     Component.onDestruction: ctl.ayrilirken()
 
-    header: DersAppBar { title: ctl.baslik }
+    header: DersAppBar {
+        title: ctl.baslik
+        DersAksiyonu {
+            objectName: "kutuphaneIstatistik"
+            visible: ctl.istatistikGorunur
+            iconName: "bar_chart"
+            tip: ctl.istatistikIpucu
+            onClicked: ctl.istatistikAc()
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent

@@ -207,6 +207,22 @@ QString CalismaKutuphaneController::bantIkonu() const
     return lpfGuclendirme() ? u"verified_user"_s : m_tur->turIkonu();
 }
 
+bool CalismaKutuphaneController::istatistikGorunur() const
+{
+    return m_tur && m_tur->temel() && m_tur->temel()->oturumVar() && !m_tur->temel()->misafirMi();
+}
+
+QString CalismaKutuphaneController::istatistikIpucu() const
+{
+    return m_tur ? KatalogMetni{m_tur->istatistikMetinleri().baslik.anahtar, u"İstatistikler"_s}(t()) : QString();
+}
+
+void CalismaKutuphaneController::istatistikAc()
+{
+    if (m_app)
+        m_app->navigator()->pushPage(u"CalismaIstatistikScreen.qml"_s, QVariantMap{{u"tur"_s, m_turAdi}});
+}
+
 void CalismaKutuphaneController::acilis(const QVariant &arguments)
 {
     arkaplandaCalistir(acilisYap(arguments), u"[Kutuphane] açılış hatası: "_s);

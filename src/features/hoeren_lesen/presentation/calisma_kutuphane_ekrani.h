@@ -41,6 +41,9 @@ class CalismaKutuphaneController : public QObject
     Q_PROPERTY(bool lpfGuclendirme READ lpfGuclendirme NOTIFY changed)
     Q_PROPERTY(QString bantMetni READ bantMetni NOTIFY changed)
     Q_PROPERTY(QString bantIkonu READ bantIkonu NOTIFY changed)
+    /** The statistics action: signed-in learners only, not guests. */
+    Q_PROPERTY(bool istatistikGorunur READ istatistikGorunur NOTIFY changed)
+    Q_PROPERTY(QString istatistikIpucu READ istatistikIpucu NOTIFY changed)
 
 public:
     explicit CalismaKutuphaneController(QObject *parent = nullptr);
@@ -69,6 +72,8 @@ public:
     bool lpfGuclendirme() const;
     QString bantMetni() const;
     QString bantIkonu() const;
+    bool istatistikGorunur() const;
+    QString istatistikIpucu() const;
 
     /** After the first frame: the loads, then the route argument's session (and a step's content). */
     Q_INVOKABLE void acilis(const QVariant &arguments);
@@ -79,6 +84,8 @@ public:
     /** The last-content card's play button. */
     Q_INVOKABLE void sonuAc();
     QCoro::Task<void> sonuAcYap();
+    /** The app bar's statistics action: pushes the kind's statistics screen. */
+    Q_INVOKABLE void istatistikAc();
     /** The route has gone: the running session ends. */
     Q_INVOKABLE void ayrilirken();
 

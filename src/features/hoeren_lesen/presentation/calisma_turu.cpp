@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/calisma_istatistik_ekrani.h"
 #include "l10n/app_localizations.h"
 
 #include <cmath>
@@ -54,6 +55,9 @@ public:
         return m_p->listeYukle(kategoriId, std::move(seviye));
     }
     void seviyeSec(std::optional<QString> seviye) override { m_p->seviyeSec(std::move(seviye)); }
+    bool istatistikYukleniyor() const override { return m_p->istatistikYukleniyor(); }
+    std::optional<QString> istatistikHata() const override { return m_p->istatistikHata(); }
+    QCoro::Task<void> istatistikYukle() override { return m_p->istatistikYukle(); }
 
 protected:
     QPointer<Provider> m_p;
@@ -121,6 +125,28 @@ public:
     QString turIkonu() const override { return u"menu_book"_s; }
     QString devamIkonu() const override { return u"bookmark"_s; }
     QString ogeBasligi(const CalismaListeOgesi &oge) const override { return oge.konu; }
+    std::optional<CalismaIstatistigi> istatistik() const override
+    {
+        const std::optional<LesenIstatistik> &i = m_p->istatistik();
+        if (!i)
+            return std::nullopt;
+        return CalismaIstatistigi{i->ozet.okunan,     i->ozet.toplamMetin, i->ozet.quizOran, i->ozet.cozulenSoru,
+                                  i->ozet.okunanKelime, i->cefr,          i->kategoriler,    i->sonYediGun};
+    }
+    IstatistikMetinleri istatistikMetinleri() const override
+    {
+        return {{u"lesenIstatistikTitle"_s, u"Okuma İstatistikleri"_s},
+                {u"lesenOkunanMetin"_s, u"Okunan metin"_s},
+                {u"lesenSeviyeIlerleme"_s, u"Seviye ilerlemesi"_s},
+                {u"lesenTemaDagilimi"_s, u"Tema dağılımı"_s},
+                {u"lesenSonYediGun"_s, u"Son 7 gün"_s},
+                {u"lesenQuizOrtalamasi"_s, u"Quiz ortalaması"_s},
+                {u"lesenCozulenSoru"_s, u"Çözülen soru"_s},
+                {u"lesenOkunanKelime"_s, u"Okunan kelime"_s},
+                u"okunan"_s,
+                u"okuma"_s};
+    }
+    QString ucuncuFigur(const AppLocalizations *, int deger) const override { return QString::number(deger); }
     QStringList ogeAltParcalari(const AppLocalizations *t, const CalismaListeOgesi &oge) const override
     {
         QStringList parcalar;
@@ -200,6 +226,32 @@ public:
     QString ogeBasligi(const CalismaListeOgesi &oge) const override
     {
         return oge.baslik.isEmpty() ? oge.konu : oge.baslik;
+    }
+    std::optional<CalismaIstatistigi> istatistik() const override
+    {
+        const std::optional<HoerenIstatistik> &i = m_p->istatistik();
+        if (!i)
+            return std::nullopt;
+        return CalismaIstatistigi{i->ozet.dinlenen,     i->ozet.toplamIcerik, i->ozet.quizOran, i->ozet.cozulenSoru,
+                                  i->ozet.dinlenenSure, i->cefr,              i->kategoriler,   i->sonYediGun};
+    }
+    IstatistikMetinleri istatistikMetinleri() const override
+    {
+        return {{u"hoerenIstatistikTitle"_s, u"Dinleme İstatistikleri"_s},
+                {u"hoerenDinlenenIcerik"_s, u"Dinlenen içerik"_s},
+                {u"hoerenSeviyeIlerleme"_s, u"Seviye ilerlemesi"_s},
+                {u"hoerenTemaDagilimi"_s, u"Tema dağılımı"_s},
+                {u"hoerenSonYediGun"_s, u"Son 7 gün"_s},
+                {u"hoerenQuizOrtalamasi"_s, u"Quiz ortalaması"_s},
+                {u"hoerenCozulenSoru"_s, u"Çözülen soru"_s},
+                {u"hoerenDinlenenSure"_s, u"Dinlenen süre"_s},
+                u"dinlenen"_s,
+                u"dinleme"_s};
+    }
+    QString ucuncuFigur(const AppLocalizations *t, int saniye) const override
+    {
+        const int dk = calisma_istatistik::dakika(saniye);
+        return t ? t->hoerenSureDk(dk) : u"~%1 dk"_s.arg(dk);
     }
     QStringList ogeAltParcalari(const AppLocalizations *t, const CalismaListeOgesi &oge) const override
     {

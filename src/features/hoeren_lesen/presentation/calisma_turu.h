@@ -5,6 +5,7 @@
 #include "shared/presentation/katalog_metni.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -37,6 +38,34 @@ struct CalismaListeOgesi
     bool tamam = false;    ///< listened or read
     std::optional<int> quizEnIyi;
     std::optional<int> quizToplam;
+};
+
+/** The statistics of either kind as their screen shows them. */
+struct CalismaIstatistigi
+{
+    int biten = 0;         ///< titles listened to or read
+    int toplam = 0;        ///< titles in the library
+    double quizOran = 0.0; ///< mean quiz result, 0.0 to 1.0
+    int cozulenSoru = 0;
+    int ucuncuDeger = 0;   ///< seconds listened (listening) or words read (reading)
+    QList<QJsonObject> cefr;
+    QList<QJsonObject> kategoriler;
+    QList<QJsonObject> sonYediGun;
+};
+
+/** The texts and row keys where the two statistics screens differ. */
+struct IstatistikMetinleri
+{
+    KatalogMetni baslik;
+    KatalogMetni ozet;
+    KatalogMetni seviye;
+    KatalogMetni tema;
+    KatalogMetni sonYediGun;
+    KatalogMetni quizOrtalamasi;
+    KatalogMetni cozulenSoru;
+    KatalogMetni ucuncu;
+    QString bitenAnahtari; ///< "dinlenen" or "okunan" in the level and category rows
+    QString gunAnahtari;   ///< "dinleme" or "okuma" in the day rows
 };
 
 /**
@@ -101,4 +130,14 @@ public:
     /** The title row and the subtitle parts of a list item. */
     virtual QString ogeBasligi(const CalismaListeOgesi &oge) const = 0;
     virtual QStringList ogeAltParcalari(const AppLocalizations *t, const CalismaListeOgesi &oge) const = 0;
+
+    // The statistics screen.
+    /** None while no statistics were loaded. */
+    virtual std::optional<CalismaIstatistigi> istatistik() const = 0;
+    virtual bool istatistikYukleniyor() const = 0;
+    virtual std::optional<QString> istatistikHata() const = 0;
+    virtual QCoro::Task<void> istatistikYukle() = 0;
+    virtual IstatistikMetinleri istatistikMetinleri() const = 0;
+    /** The summary's third figure: listening time in minutes, or words read. */
+    virtual QString ucuncuFigur(const AppLocalizations *t, int deger) const = 0;
 };

@@ -147,6 +147,13 @@ void CalismaOturumTemeli::acilisAktivitesiYaz(int baslikId, const QString &anaht
     dailyStatsBaslat(1, anahtar);
 }
 
+void CalismaOturumTemeli::quizCevabiSay(bool dogru, const QString &anahtar)
+{
+    hariciSayacArtir();
+    dailyStatsBaslat(dogru ? 1 : 0, anahtar);
+    Q_EMIT changed();
+}
+
 QCoro::Task<void> CalismaOturumTemeli::ayarSakla(QString anahtar, QJsonValue deger)
 {
     PreferenceStore *store = prefs();

@@ -35,6 +35,18 @@ struct KutuphaneDurumu
 };
 
 /**
+ * The statistics of one kind as the state holders keep them: the record last loaded (kept across
+ * failed reloads), whether a load runs, and the text of the last failure (cleared by a success).
+ */
+template <class Istatistik>
+struct IstatistikDurumu
+{
+    std::optional<Istatistik> istatistik;
+    bool yukleniyor = false;
+    std::optional<QString> hata;
+};
+
+/**
  * What the listening and the reading state holders share: the learning-path and the daily-practice
  * sessions (at most one at a time), the guest test and the session user, the daily-activity write
  * (never for a guest), the remembered settings, and the rule that a title opened again on the same
@@ -92,6 +104,43 @@ protected:
     QString etiket() const { return m_etiket; }
     /** Counts one quiz answer of the daily-practice session (also outside a session). */
     void hariciSayacArtir() { ++m_hariciSayac; }
+    /**
+     * One quiz answer: counted for the daily-practice session (also outside one), its point (1 when
+     * right, else 0) sent to the daily activity under \a anahtar without waiting; notifies.
+     */
+    void quizCevabiSay(bool dogru, const QString &anahtar);
+
+    /**
+     * Loads the statistics through \a servis (`istatistikGetir()`): a success replaces the record
+     * and clears the failure; a failure keeps the record, stores its text and is logged as
+     * "istatistik hatası: ". Notifies when it starts and when it ends.
+     */
+    template <class Servis, class I>
+    QCoro::Task<void> istatistikYukleOrtak(IstatistikDurumu<I> &d, Servis servis)
+    {
+        QPointer<CalismaOturumTemeli> self(this);
+        d.yukleniyor = true;
+        Q_EMIT changed();
+        std::exception_ptr hata;
+        std::optional<I> sonuc;
+        try {
+            sonuc = co_await servis.istatistikGetir();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        if (!self)
+            co_return;
+        if (sonuc) {
+            d.istatistik = std::move(sonuc);
+            d.hata.reset();
+        }
+        if (hata) {
+            d.hata = errorText(hata);
+            hataLogla(QStringLiteral("istatistik hatası: "), hata);
+        }
+        d.yukleniyor = false;
+        Q_EMIT changed();
+    }
 
     /*
      * The library and list flows of both kinds. \a Servis is the kind's service (copied into the

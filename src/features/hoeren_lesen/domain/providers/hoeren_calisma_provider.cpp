@@ -211,31 +211,12 @@ QCoro::Task<void> HoerenCalismaProvider::quizSonucKaydet(int baslikId, int puan,
 
 void HoerenCalismaProvider::quizCevapSayildi(bool dogru)
 {
-    hariciSayacArtir();
-    dailyStatsBaslat(dogru ? 1 : 0, u"hoeren_quiz"_s);
-    Q_EMIT changed();
+    quizCevabiSay(dogru, u"hoeren_quiz"_s);
 }
 
 QCoro::Task<void> HoerenCalismaProvider::istatistikYukle()
 {
-    QPointer<HoerenCalismaProvider> self(this);
-    m_istatistikYukleniyor = true;
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    std::optional<HoerenIstatistik> sonuc;
-    try {
-        sonuc = co_await servis().istatistikGetir();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (sonuc)
-        m_istatistik = std::move(sonuc);
-    if (hata)
-        hataLogla(u"istatistik hatası: "_s, hata);
-    m_istatistikYukleniyor = false;
-    Q_EMIT changed();
+    co_await istatistikYukleOrtak(m_istatistik, servis());
 }
 
 QCoro::Task<void> HoerenCalismaProvider::renkliMetinAyarla(bool deger)

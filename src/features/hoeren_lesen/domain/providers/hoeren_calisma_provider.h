@@ -43,8 +43,10 @@ public:
     OynaticiKancasi aktifOynaticiKancasi() const { return m_aktifOynaticiKancasi; }
     /** The player screen puts its close hook here once its audio is loaded. */
     void setAktifOynaticiKancasi(OynaticiKancasi kanca) { m_aktifOynaticiKancasi = std::move(kanca); }
-    const std::optional<HoerenIstatistik> &istatistik() const { return m_istatistik; }
-    bool istatistikYukleniyor() const { return m_istatistikYukleniyor; }
+    const std::optional<HoerenIstatistik> &istatistik() const { return m_istatistik.istatistik; }
+    bool istatistikYukleniyor() const { return m_istatistik.yukleniyor; }
+    /** Text of the last failed statistics load; none after a success. */
+    std::optional<QString> istatistikHata() const { return m_istatistik.hata; }
     bool renkliMetin() const { return m_renkliMetin; }
     bool kelimeAnlamIpucu() const { return m_kelimeAnlamIpucu; }
     bool altyaziListeModu() const { return m_altyaziListeModu; }
@@ -89,8 +91,7 @@ private:
     bool m_ceviriYukleniyor = false;
     std::optional<std::pair<int, QString>> m_sonCeviriAnahtari;
     OynaticiKancasi m_aktifOynaticiKancasi;
-    std::optional<HoerenIstatistik> m_istatistik;
-    bool m_istatistikYukleniyor = false;
+    IstatistikDurumu<HoerenIstatistik> m_istatistik;
     bool m_renkliMetin = true;
     bool m_kelimeAnlamIpucu = true;
     bool m_altyaziListeModu = true;

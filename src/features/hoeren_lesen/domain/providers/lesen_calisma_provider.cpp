@@ -141,31 +141,12 @@ QCoro::Task<void> LesenCalismaProvider::quizSonucKaydet(int baslikId, int puan, 
 
 void LesenCalismaProvider::quizCevapSayildi(bool dogru)
 {
-    hariciSayacArtir();
-    dailyStatsBaslat(dogru ? 1 : 0, u"lesen_quiz"_s);
-    Q_EMIT changed();
+    quizCevabiSay(dogru, u"lesen_quiz"_s);
 }
 
 QCoro::Task<void> LesenCalismaProvider::istatistikYukle()
 {
-    QPointer<LesenCalismaProvider> self(this);
-    m_istatistikYukleniyor = true;
-    Q_EMIT changed();
-    std::exception_ptr hata;
-    std::optional<LesenIstatistik> sonuc;
-    try {
-        sonuc = co_await servis().istatistikGetir();
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (sonuc)
-        m_istatistik = std::move(sonuc);
-    if (hata)
-        hataLogla(u"istatistik hatası: "_s, hata);
-    m_istatistikYukleniyor = false;
-    Q_EMIT changed();
+    co_await istatistikYukleOrtak(m_istatistik, servis());
 }
 
 QCoro::Task<void> LesenCalismaProvider::renkliMetinAyarla(bool deger)

@@ -31,8 +31,10 @@ public:
     std::optional<QString> ceviri() const { return m_ceviri; }
     bool ceviriYukleniyor() const { return m_ceviriYukleniyor; }
     std::optional<QString> ceviriHata() const { return m_ceviriHata; }
-    const std::optional<LesenIstatistik> &istatistik() const { return m_istatistik; }
-    bool istatistikYukleniyor() const { return m_istatistikYukleniyor; }
+    const std::optional<LesenIstatistik> &istatistik() const { return m_istatistik.istatistik; }
+    bool istatistikYukleniyor() const { return m_istatistik.yukleniyor; }
+    /** Text of the last failed statistics load; none after a success. */
+    std::optional<QString> istatistikHata() const { return m_istatistik.hata; }
     bool renkliMetin() const { return m_renkliMetin; }
     bool kelimeAnlamIpucu() const { return m_kelimeAnlamIpucu; }
     std::optional<int> sonMetinId() const { return m_sonMetinId; }
@@ -64,8 +66,7 @@ private:
     std::optional<QString> m_ceviri;
     bool m_ceviriYukleniyor = false;
     std::optional<QString> m_ceviriHata;
-    std::optional<LesenIstatistik> m_istatistik;
-    bool m_istatistikYukleniyor = false;
+    IstatistikDurumu<LesenIstatistik> m_istatistik;
     bool m_renkliMetin = true;
     bool m_kelimeAnlamIpucu = true;
     std::optional<int> m_sonMetinId;

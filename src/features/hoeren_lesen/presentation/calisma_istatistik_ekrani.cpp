@@ -1,0 +1,226 @@
+#include "features/hoeren_lesen/presentation/calisma_istatistik_ekrani.h"
+
+#include "app/app_state.h"
+#include "core/async/arkaplan.h"
+#include "features/hoeren_lesen/presentation/calisma_kutuphane_ekrani.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue.h"
+
+#include <QDate>
+#include <QJsonValue>
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace calisma_istatistik {
+
+QString gunEtiketi(const QString &tarih)
+{
+    // The fixed row of the chart, Monday first, the same in every interface language.
+    static const QStringList kEtiketler{u"Pt"_s, u"Sa"_s, u"Ça"_s, u"Pe"_s, u"Cu"_s, u"Ct"_s, u"Pz"_s};
+    const QDate gun = QDate::fromString(tarih.left(10), Qt::ISODate);
+    if (!gun.isValid())
+        return QString();
+    return kEtiketler.at(gun.dayOfWeek() - 1);
+}
+
+int tamSayi(const QJsonObject &satir, const QString &anahtar)
+{
+    const QJsonValue v = satir.value(anahtar);
+    if (!v.isDouble())
+        return 0;
+    return int(std::trunc(v.toDouble()));
+}
+
+double cubukYuksekligi(int deger, int enBuyuk)
+{
+    return 8.0 + 72.0 * double(deger) / double(std::max(1, enBuyuk));
+}
+
+QList<GrafikSutunu> grafik(const QList<QJsonObject> &gunler, const QString &gunAnahtari)
+{
+    int enBuyuk = 1;
+    for (const QJsonObject &g : gunler)
+        enBuyuk = std::max(enBuyuk, tamSayi(g, gunAnahtari) + tamSayi(g, u"quiz"_s));
+    QList<GrafikSutunu> out;
+    for (const QJsonObject &g : gunler) {
+        GrafikSutunu s;
+        s.gun = gunEtiketi(g.value(u"tarih"_s).toString());
+        s.sayi = tamSayi(g, gunAnahtari);
+        s.quiz = tamSayi(g, u"quiz"_s);
+        s.sayiYukseklik = cubukYuksekligi(s.sayi, enBuyuk);
+        s.quizYukseklik = cubukYuksekligi(s.quiz, enBuyuk);
+        out.append(s);
+    }
+    return out;
+}
+
+int dakika(int saniye)
+{
+    return int(std::lround(double(saniye) / 60.0));
+}
+
+QString quizYuzdesi(double oran)
+{
+    return u"%"_s + QString::number(std::lround(oran * 100.0));
+}
+
+} // namespace calisma_istatistik
+
+CalismaIstatistikController::CalismaIstatistikController(QObject *parent)
+    : QObject(parent)
+    , m_app(AppState::instance())
+{
+    if (m_app)
+        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaIstatistikController::changed);
+}
+
+CalismaIstatistikController::~CalismaIstatistikController() = default;
+
+void CalismaIstatistikController::setTur(const QString &tur)
+{
+    if (tur == m_turAdi && m_tur)
+        return;
+    m_turAdi = tur;
+    setTurNesnesi(CalismaTuru::olustur(tur));
+}
+
+void CalismaIstatistikController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
+{
+    disconnect(m_baglanti);
+    m_tur = std::move(tur);
+    if (m_tur && m_tur->temel())
+        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaIstatistikController::changed);
+    Q_EMIT changed();
+}
+
+const AppLocalizations *CalismaIstatistikController::t() const
+{
+    return m_app ? m_app->catalogue()->current() : nullptr;
+}
+
+QString CalismaIstatistikController::baslik() const
+{
+    return m_tur ? m_tur->istatistikMetinleri().baslik(t()) : QString();
+}
+
+QString CalismaIstatistikController::durum() const
+{
+    if (!m_tur || m_tur->istatistikYukleniyor())
+        return u"yukleniyor"_s;
+    if (m_tur->istatistik())
+        return u"liste"_s;
+    // Nothing was ever loaded: a failure is shown with its retry instead of an endless spinner.
+    return m_tur->istatistikHata() ? u"hata"_s : u"yukleniyor"_s;
+}
+
+QString CalismaIstatistikController::hataMetni() const
+{
+    const AppLocalizations *texts = t();
+    return texts ? texts->lpLoadError() : u"Beim Laden ist ein Fehler aufgetreten."_s;
+}
+
+QString CalismaIstatistikController::tekrarDeneMetni() const
+{
+    return m_tur ? m_tur->tekrarDeneMetni()(t()) : QString();
+}
+
+QString CalismaIstatistikController::ozetBasligi() const
+{
+    return m_tur ? m_tur->istatistikMetinleri().ozet(t()) : QString();
+}
+
+QString CalismaIstatistikController::ozetMetni() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    return i ? u"%1 / %2"_s.arg(i->biten).arg(i->toplam) : QString();
+}
+
+double CalismaIstatistikController::ozetOrani() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    return i ? CalismaKutuphaneController::oran(i->biten, i->toplam) : 0.0;
+}
+
+QVariantList CalismaIstatistikController::figurler() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    if (!i)
+        return {};
+    const IstatistikMetinleri m = m_tur->istatistikMetinleri();
+    const AppLocalizations *texts = t();
+    return {QVariantMap{{u"deger"_s, calisma_istatistik::quizYuzdesi(i->quizOran)}, {u"etiket"_s, m.quizOrtalamasi(texts)}},
+            QVariantMap{{u"deger"_s, QString::number(i->cozulenSoru)}, {u"etiket"_s, m.cozulenSoru(texts)}},
+            QVariantMap{{u"deger"_s, m_tur->ucuncuFigur(texts, i->ucuncuDeger)}, {u"etiket"_s, m.ucuncu(texts)}}};
+}
+
+QVariantList CalismaIstatistikController::satirlar(const QList<QJsonObject> &liste, const QString &etiketAnahtari,
+                                                   const QString &etiketYedegi) const
+{
+    const QString biten = m_tur->istatistikMetinleri().bitenAnahtari;
+    QVariantList out;
+    for (const QJsonObject &s : liste) {
+        const QJsonValue etiket = s.value(etiketAnahtari);
+        const int b = calisma_istatistik::tamSayi(s, biten);
+        const int toplam = calisma_istatistik::tamSayi(s, u"toplam"_s);
+        out.append(QVariantMap{
+            {u"etiket"_s, etiket.isUndefined() || etiket.isNull() ? etiketYedegi : etiket.toVariant().toString()},
+            {u"sayi"_s, u"%1/%2"_s.arg(b).arg(toplam)},
+            {u"oran"_s, CalismaKutuphaneController::oran(b, toplam)}});
+    }
+    return out;
+}
+
+QString CalismaIstatistikController::seviyeBasligi() const
+{
+    return m_tur ? m_tur->istatistikMetinleri().seviye(t()) : QString();
+}
+
+QVariantList CalismaIstatistikController::seviyeSatirlari() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    return i ? satirlar(i->cefr, u"seviye"_s, u"?"_s) : QVariantList{};
+}
+
+QString CalismaIstatistikController::temaBasligi() const
+{
+    return m_tur ? m_tur->istatistikMetinleri().tema(t()) : QString();
+}
+
+QVariantList CalismaIstatistikController::temaSatirlari() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    return i ? satirlar(i->kategoriler, u"baslik"_s, QString()) : QVariantList{};
+}
+
+QString CalismaIstatistikController::grafikBasligi() const
+{
+    return m_tur ? m_tur->istatistikMetinleri().sonYediGun(t()) : QString();
+}
+
+QVariantList CalismaIstatistikController::sutunlar() const
+{
+    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
+    if (!i)
+        return {};
+    QVariantList out;
+    for (const GrafikSutunu &s : calisma_istatistik::grafik(i->sonYediGun, m_tur->istatistikMetinleri().gunAnahtari))
+        out.append(QVariantMap{{u"gun"_s, s.gun},
+                               {u"sayi"_s, s.sayi},
+                               {u"quiz"_s, s.quiz},
+                               {u"sayiYukseklik"_s, s.sayiYukseklik},
+                               {u"quizYukseklik"_s, s.quizYukseklik}});
+    return out;
+}
+
+void CalismaIstatistikController::acilis()
+{
+    if (m_tur)
+        arkaplandaCalistir(m_tur->istatistikYukle());
+}
+
+void CalismaIstatistikController::tekrarDene()
+{
+    acilis();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "features/hoeren_lesen/presentation/calisma_turu.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class AppState;
+
+/** One column of the seven-day chart: the day's titles and quizzes as two bars. */
+struct GrafikSutunu
+{
+    QString gun;           ///< weekday label of the row's date; empty without a readable date
+    int sayi = 0;          ///< titles listened to or read that day
+    int quiz = 0;
+    double sayiYukseklik = 0.0;
+    double quizYukseklik = 0.0;
+};
+
+namespace calisma_istatistik {
+
+/** The label of the weekday of \a tarih (ISO date, a time part is ignored); empty when unreadable. */
+QString gunEtiketi(const QString &tarih);
+/** An integer of a raw row: any number cut toward zero; missing or not a number gives 0. */
+int tamSayi(const QJsonObject &satir, const QString &anahtar);
+/** A bar's height for \a deger under the chart's largest daily sum \a enBuyuk (at least 1). */
+double cubukYuksekligi(int deger, int enBuyuk);
+/** The chart's columns from the day rows; \a gunAnahtari is "dinleme" or "okuma". Labels come from "tarih". */
+QList<GrafikSutunu> grafik(const QList<QJsonObject> &gunler, const QString &gunAnahtari);
+/** Seconds as whole minutes, halves away from zero. */
+int dakika(int saniye);
+/** "%" followed by the rounded percentage of \a oran (0.856 gives "%86"). */
+QString quizYuzdesi(double oran);
+
+} // namespace calisma_istatistik
+
+/**
+ * The statistics screen of either kind: loads the kind's statistics when it opens, shows the
+ * summary, the level and category progress and the seven-day chart; while no statistics were
+ * ever loaded, a failed load shows its error with a retry. `tur` picks the kind.
+ */
+class CalismaIstatistikController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString tur READ tur WRITE setTur NOTIFY changed)
+    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
+    /** "yukleniyor", "hata" or "liste". */
+    Q_PROPERTY(QString durum READ durum NOTIFY changed)
+    Q_PROPERTY(QString hataMetni READ hataMetni NOTIFY changed)
+    Q_PROPERTY(QString tekrarDeneMetni READ tekrarDeneMetni NOTIFY changed)
+    Q_PROPERTY(QString ozetBasligi READ ozetBasligi NOTIFY changed)
+    Q_PROPERTY(QString ozetMetni READ ozetMetni NOTIFY changed)
+    Q_PROPERTY(double ozetOrani READ ozetOrani NOTIFY changed)
+    /** {deger, etiket} of the three figures. */
+    Q_PROPERTY(QVariantList figurler READ figurler NOTIFY changed)
+    Q_PROPERTY(QString seviyeBasligi READ seviyeBasligi NOTIFY changed)
+    /** {etiket, sayi, oran}. */
+    Q_PROPERTY(QVariantList seviyeSatirlari READ seviyeSatirlari NOTIFY changed)
+    Q_PROPERTY(QString temaBasligi READ temaBasligi NOTIFY changed)
+    Q_PROPERTY(QVariantList temaSatirlari READ temaSatirlari NOTIFY changed)
+    Q_PROPERTY(QString grafikBasligi READ grafikBasligi NOTIFY changed)
+    /** {gun, sayi, quiz, sayiYukseklik, quizYukseklik}. */
+    Q_PROPERTY(QVariantList sutunlar READ sutunlar NOTIFY changed)
+
+public:
+    explicit CalismaIstatistikController(QObject *parent = nullptr);
+    ~CalismaIstatistikController() override;
+
+    QString tur() const { return m_turAdi; }
+    void setTur(const QString &tur);
+    /** For tests: a kind over a given state holder. */
+    void setTurNesnesi(std::unique_ptr<CalismaTuru> tur);
+
+    QString baslik() const;
+    QString durum() const;
+    QString hataMetni() const;
+    QString tekrarDeneMetni() const;
+    QString ozetBasligi() const;
+    QString ozetMetni() const;
+    double ozetOrani() const;
+    QVariantList figurler() const;
+    QString seviyeBasligi() const;
+    QVariantList seviyeSatirlari() const;
+    QString temaBasligi() const;
+    QVariantList temaSatirlari() const;
+    QString grafikBasligi() const;
+    QVariantList sutunlar() const;
+
+    /** When the screen opens: the statistics load (not awaited). */
+    Q_INVOKABLE void acilis();
+    Q_INVOKABLE void tekrarDene();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const AppLocalizations *t() const;
+    QVariantList satirlar(const QList<QJsonObject> &liste, const QString &etiketAnahtari,
+                          const QString &etiketYedegi) const;
+
+    QPointer<AppState> m_app;
+    QString m_turAdi;
+    std::unique_ptr<CalismaTuru> m_tur;
+    QMetaObject::Connection m_baglanti;
+};
