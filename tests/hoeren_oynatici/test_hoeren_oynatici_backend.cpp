@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,22 @@ TEST_F(HoerenOynaticiBackend, TheEndOfTheAudioCompletesTheListeningAndOffersPlay
     ASSERT_TRUE(waitUntil([&] { return ctl->oynatici()->state() == AudioPlayer::State::Playing; }, 3000));
     ASSERT_TRUE(waitUntil([&] { return ctl->konum() > 0.3 && ctl->konum() < 3.0; }, 3000)) << ctl->konum();
     EXPECT_EQ(ctl->aktifIndex(), 0);
+}
+
+TEST_F(HoerenOynaticiBackend, PlaybackWithoutASoundOutputEndsThePlayerWithTheLoadFailureText)
+{
+    // Outputs that answer on no test machine (no JACK server; "oss" is not built into libmpv here):
+    // loading succeeds, playing fails.
+    ASSERT_TRUE(audio_backend::initialize(u"jack,oss"_s));
+    const auto geriAl = qScopeGuard([] { audio_backend::initialize(u"null"_s); });
+    uyeVeIcerik(u"hoeren-oynatici-sessiz"_s, ilkBaslik());
+    std::unique_ptr<HoerenOynaticiController> ctl = oynatici();
+    ASSERT_TRUE(ctl->oynaticiVar());
+    EXPECT_TRUE(ctl->dinleMesaji().isEmpty());
+    ctl->oynatDuraklat();
+    ASSERT_TRUE(waitUntil([&] { return !ctl->oynaticiVar(); }, 8000)) << "a player that cannot sound is not left spinning";
+    EXPECT_FALSE(ctl->caliyor());
+    EXPECT_EQ(ctl->dinleMesaji(), u"Ses yüklenemedi"_s);
 }
 
 TEST_F(HoerenOynaticiBackend, ASavedSpeedAnotherContentAndLeavingTheScreen)

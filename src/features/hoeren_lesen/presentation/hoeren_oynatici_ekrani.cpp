@@ -322,6 +322,17 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
                     }
                 }),
         connect(p, &AudioPlayer::completed, this, &HoerenOynaticiController::sonaErdi),
+        // Playback that fails after loading (no sound output answers, a broken stream) ends the
+        // player as a failed load does; queued, because the player is still in its signal.
+        connect(
+            p, &AudioPlayer::errorOccurred, this,
+            [this](const QString &mesaj) {
+                qDebug().noquote() << u"[Hoeren] ses çalınamadı: "_s + mesaj;
+                m_sesHatasi = true;
+                kapat();
+                Q_EMIT changed();
+            },
+            Qt::QueuedConnection),
     };
     m_kayitZamanlayici.start(m_kayitAraligi);
     QPointer<HoerenOynaticiController> ekran(this);
