@@ -61,10 +61,24 @@ protected:
                 ASSERT_NE(kutu, nullptr) << "question " << i << " has a tile to choose";
                 const bool dogru = kutu->property("dogruMu").toBool();
                 if (dogru != yanlislar.contains(i)) {
+                    gorunurYap(kutu);
                     run->click(kutu);
                     break;
                 }
             }
+        }
+    }
+
+    /** Scrolls the task's list so that \a oge is inside the window, where a mouse click reaches it. */
+    void gorunurYap(QQuickItem *oge)
+    {
+        QQuickItem *liste = item(u"horenLesenListe"_s);
+        if (!liste)
+            return;
+        const double y = oge->mapToItem(liste, QPointF(0, 0)).y();
+        if (y < 0 || y + oge->height() > liste->height()) {
+            liste->setProperty("contentY", liste->property("contentY").toDouble() + y - 16);
+            QTest::qWait(50);
         }
     }
 
