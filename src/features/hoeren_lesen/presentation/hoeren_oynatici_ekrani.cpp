@@ -312,7 +312,15 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
                     // At the end the audio stays at its length; the last frame's time does not move it back.
                     if (m_oynatici && m_oynatici->state() == AudioPlayer::State::Completed)
                         return;
-                    konumAyarla(double(ms) / 1000.0);
+                    const double saniye = double(ms) / 1000.0;
+                    // While a seek is under way the player may still report where it came from, or
+                    // the coarse point it decodes from; those times would move the shown cue back.
+                    if (m_seekHedefi >= 0.0) {
+                        if (saniye + 0.0005 < m_seekHedefi && m_seekZamani.elapsed() < 1000)
+                            return;
+                        m_seekHedefi = -1.0;
+                    }
+                    konumAyarla(saniye);
                 }),
         connect(p, &AudioPlayer::durationChanged, this,
                 [this](qint64 ms) {
@@ -387,6 +395,8 @@ void HoerenOynaticiController::seek(double saniye)
     if (!m_oynatici)
         return;
     m_oynatici->seek(std::llround(saniye * 1000.0));
+    m_seekHedefi = saniye;
+    m_seekZamani.start();
     konumAyarla(saniye);
 }
 

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -157,6 +158,9 @@ private:
     bool m_caliyor = false;
     bool m_kapandi = false;
     double m_konum = 0.0;
+    /** The last seek's target (seconds; below 0: none pending) and when it was asked for. */
+    double m_seekHedefi = -1.0;
+    QElapsedTimer m_seekZamani;
     double m_sure = 0.0;
     int m_sekme = 0;
     QVariantList m_cueler;
