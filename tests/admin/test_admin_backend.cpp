@@ -11,6 +11,7 @@
 
 #include <QJsonObject>
 #include <QTimeZone>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -60,7 +61,8 @@ TEST_F(AdminBackend, AnAdministratorSearchesOpensAUserChangesTheRoleAndFindsItIn
     // Without a search: every account, newest first (the seed's demo accounts among them).
     const QList<AdminKullanici> hepsi = await(repo.kullanicilariGetir(u"   "_s));
     ASSERT_GE(hepsi.size(), 20);
-    EXPECT_EQ(hepsi.first().id, hedef.id) << "the newest account leads";
+    // Other tests make accounts at the same time: the new one is there, among the newest.
+    EXPECT_TRUE(std::any_of(hepsi.cbegin(), hepsi.cend(), [&](const AdminKullanici &k) { return k.id == hedef.id; }));
     for (qsizetype i = 1; i < hepsi.size(); ++i)
         ASSERT_GE(*hepsi[i - 1].createdAt, *hepsi[i].createdAt) << i;
 
@@ -165,7 +167,9 @@ TEST_F(AdminBackend, EveryAdministratorProcedureRefusesMembersGuestsAndRequestsW
                                        "where n.nspname = 'public' and p.proname like 'admin\\_%' "
                                        "and has_function_privilege('authenticated', p.oid, 'execute')"_s),
               QString::number(std::size(prosedurler)));
-    const QString onceki = backend_test::adminValue(u"select count(*) from rol_gecmisi"_s);
+    // The target's own history (other tests change roles of their own accounts meanwhile).
+    const QString gecmisSorgusu = u"select count(*) from rol_gecmisi where hedef_id = '%1'"_s.arg(hedefId);
+    const QString onceki = backend_test::adminValue(gecmisSorgusu);
     for (const Cagiran &c : cagiranlar) {
         AdminUsersRepository repo(c.client);
         for (const Prosedur &p : prosedurler) {
@@ -175,7 +179,7 @@ TEST_F(AdminBackend, EveryAdministratorProcedureRefusesMembersGuestsAndRequestsW
         }
     }
     EXPECT_EQ(backend_test::adminValue(u"select app_role from kullanicilar where id = '%1'"_s.arg(hedefId)), u"user"_s);
-    EXPECT_EQ(backend_test::adminValue(u"select count(*) from rol_gecmisi"_s), onceki);
+    EXPECT_EQ(backend_test::adminValue(gecmisSorgusu), onceki);
 
     // Nor do the tables open what the procedures keep: a member reads no history and no other account.
     const QJsonArray okunan = await(uye.client->from(u"rol_gecmisi"_s).select(u"id"_s).execute());

@@ -314,9 +314,13 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
                         return;
                     const double saniye = double(ms) / 1000.0;
                     // While a seek is under way the player may still report where it came from, or
-                    // the coarse point it decodes from; those times would move the shown cue back.
+                    // the coarse point it decodes from; those times would move the shown cue. The
+                    // first time at the target (or just after it while playing) ends the wait, at
+                    // the latest one second after the seek.
                     if (m_seekHedefi >= 0.0) {
-                        if (saniye + 0.0005 < m_seekHedefi && m_seekZamani.elapsed() < 1000)
+                        const double fark = saniye - m_seekHedefi;
+                        const bool hedefte = std::abs(fark) <= 0.01 || (m_caliyor && fark >= 0.0 && fark <= 0.3);
+                        if (!hedefte && m_seekZamani.elapsed() < 1000)
                             return;
                         m_seekHedefi = -1.0;
                     }
