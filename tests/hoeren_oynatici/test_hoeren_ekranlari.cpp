@@ -55,6 +55,20 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return oynatici() && oynatici()->oynaticiVar(); }, 15000));
     }
 
+    /** True once the shown position has not moved for a second (at most ten seconds). */
+    bool konumDurdu()
+    {
+        double onceki = oynatici()->konum();
+        int sabit = 0;
+        for (int i = 0; i < 40 && sabit < 4; ++i) {
+            QTest::qWait(250);
+            const double simdi = oynatici()->konum();
+            sabit = simdi == onceki ? sabit + 1 : 0;
+            onceki = simdi;
+        }
+        return sabit >= 4;
+    }
+
     /** The quiz of the open content, every question answered right or wrong; stops at the result. */
     void quizCoz(bool dogru)
     {
@@ -103,9 +117,11 @@ TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
     ASSERT_TRUE(waitUntil([&] { return oynatici()->konum() > icerik.altyazi.at(1).s + 0.3; }, 15000));
     run->click(item(u"hoerenOynat"_s));
     ASSERT_FALSE(oynatici()->caliyor());
-    // The pause takes effect on the player's side: the position settles before it is read.
+    // The pause takes effect on the player's side, and the player may still report a last position
+    // after it (on a loaded machine well after the pause): the position is read once it has stayed
+    // put for a second.
     ASSERT_TRUE(waitUntil([&] { return oynatici()->oynatici()->state() == AudioPlayer::State::Paused; }));
-    QTest::qWait(400);
+    ASSERT_TRUE(konumDurdu());
     const int aktif = oynatici()->aktifIndex();
     ASSERT_GE(aktif, 1);
     EXPECT_LE(icerik.altyazi.at(aktif).s, oynatici()->konum());
