@@ -107,7 +107,7 @@ TEST_F(Views, ANewSentenceCrossFadesOverTheOldOne)
     QQuickItem *b = findItem(card, QStringLiteral("questionCardSentenceB"));
     QTest::qWait(350);
     ASSERT_DOUBLE_EQ(a->opacity(), 1.0);
-    card->setProperty("tokens", QVariantList{QVariantList{QStringLiteral("Hallo"), 1, QStringLiteral("hallo"), QStringLiteral("I")}});
+    card->setProperty("tokens", QVariantList{QVariant(QVariantList{QStringLiteral("Hallo"), 1, QStringLiteral("hallo"), QStringLiteral("I")})});
     QTest::qWait(100);
     EXPECT_GT(a->opacity(), 0.0) << "the old sentence is still fading out";
     EXPECT_GT(b->opacity(), 0.0) << "the new one is fading in";

@@ -82,7 +82,7 @@ TEST(TempusService, RowValues)
     other.insert(u"CumleYapi"_s, u"{\"a\":1}"_s);
     EXPECT_EQ(service.buildSoruFromRpc(other, {})->id, 0);
     EXPECT_EQ(service.buildSoruFromRpc(other, {})->cumleYapi, std::nullopt);
-    other.insert(u"CumleYapi"_s, QJsonArray{QJsonArray{u"Er"_s, 1}});
+    other.insert(u"CumleYapi"_s, QJsonArray{QJsonValue(QJsonArray{u"Er"_s, 1})});
     EXPECT_EQ(service.buildSoruFromRpc(other, {})->cumleYapi->size(), 1);
     other.insert(u"CumleYapi"_s, u"[broken"_s);
     EXPECT_EQ(service.buildSoruFromRpc(other, {})->cumleYapi, std::nullopt);
