@@ -132,9 +132,7 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
     m_oturumAktif = true;
     m_yukleniyor = true;
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
     const quint64 baslatma = ++m_baslatma;
@@ -215,7 +213,7 @@ void MiniGramerProvider::_soruUret()
 
 void MiniGramerProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
         return;
     const MiniGramerSoru &soru = *m_soru;
     const bool dogru = index == soru.dogruIndex;
@@ -227,10 +225,8 @@ void MiniGramerProvider::cevapVer(int index)
                   soru.secenekler.at(index),
                   soru.secenekler.at(soru.dogruIndex)};
     const std::optional<QString> userId = kullaniciId();
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, _aktifRepo(), userId);
-    m_cevaplandi = true;
-    m_secilenIndex = index;
-    m_sonDogru = dogru;
+    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, _aktifRepo(), userId); });
     Q_EMIT changed();
 }
 
@@ -238,9 +234,7 @@ void MiniGramerProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT soruDegisti();
     Q_EMIT changed();
@@ -262,9 +256,7 @@ void MiniGramerProvider::oturumuBitir()
     m_aktifFiil.reset();
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
     Q_EMIT soruDegisti();

@@ -4,6 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -82,10 +83,10 @@ public:
     const std::optional<MiniGramerFiil> &aktifFiil() const { return m_aktifFiil; }
     const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const MgHucreHaritasi &statlar() const { return m_cekirdek->statlar(); }
     const std::deque<QString> &sonAnahtarlar() const { return m_cekirdek->sonAnahtarlar(); }
@@ -148,10 +149,7 @@ private:
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<MiniGramerSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     /** Counts session starts, so that a start overtaken by a later one drops its load. */
     quint64 m_baslatma = 0;

@@ -63,9 +63,7 @@ QCoro::Task<void> PossesivProvider::oturumuBaslat()
     m_yukleniyor = true;
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_sonKisi.reset();
     secici().sifirla();
     const quint64 baslatma = ++m_baslatma;
@@ -109,7 +107,7 @@ void PossesivProvider::_soruUret()
 
 void PossesivProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
         return;
     const bool dogru = index == m_soru->dogruIndex;
     MgCevap cevap;
@@ -119,10 +117,8 @@ void PossesivProvider::cevapVer(int index)
     cevap.soru = m_soru->kisi.etiket + u" → "_s + m_soru->kisi.kok;
     cevap.verilen = m_soru->secenekler.at(index);
     cevap.beklenen = m_soru->kisi.kok;
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
-    m_cevaplandi = true;
-    m_secilenIndex = index;
-    m_sonDogru = dogru;
+    m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex,
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonKisi = m_soru->kisi.id;
     Q_EMIT changed();
 }
@@ -131,9 +127,7 @@ void PossesivProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -151,9 +145,7 @@ void PossesivProvider::oturumuBitir()
     m_oturumAktif = false;
     m_soru.reset();
     m_cekirdek->sayaclariSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     Q_EMIT changed();
 }
 

@@ -4,6 +4,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -79,10 +80,10 @@ public:
     const std::optional<PossesivSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
     int soruNo() const { return m_soru ? m_soru->no : 0; }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     int soruSayisi() const { return m_cekirdek->soruToplami(); }
     int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
@@ -124,10 +125,7 @@ private:
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<PossesivSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonKisi;
     int m_soruSirasi = 0;

@@ -149,9 +149,7 @@ QCoro::Task<void> FiilCekimProvider::oturumuBaslat(QString ayrim, QString zaman,
     m_oturumAktif = true;
     m_yukleniyor = true;
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_sonFiil.reset();
     m_sonKisi.reset();
     if (m_secici)
@@ -266,7 +264,7 @@ void FiilCekimProvider::_soruUret()
 
 void FiilCekimProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
         return;
     const FiilCekimSoru soru = *m_soru;
     const bool dogru = index == soru.dogruIndex;
@@ -277,10 +275,8 @@ void FiilCekimProvider::cevapVer(int index)
                         etiket + u' ' + soru.fiil.kelime,
                         soru.secenekler.at(index),
                         soru.secenekler.at(soru.dogruIndex)};
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, _userId());
-    m_cevaplandi = true;
-    m_secilenIndex = index;
-    m_sonDogru = dogru;
+    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, _userId()); });
     m_sonFiil = soru.fiil.anahtar();
     m_sonKisi = soru.kisiIndex;
     Q_EMIT changed();
@@ -290,9 +286,7 @@ void FiilCekimProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -313,9 +307,7 @@ void FiilCekimProvider::oturumuBitir()
     m_aktifFiil.reset();
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
     Q_EMIT changed();

@@ -4,6 +4,7 @@
 #include "features/mini_gramer_4/domain/fiil_cekim.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -100,10 +101,10 @@ public:
     QString kisiEtiketi() const;
     QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
     int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     const std::optional<int> &sonKisi() const { return m_sonKisi; }
@@ -164,10 +165,7 @@ private:
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<FiilCekimSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;

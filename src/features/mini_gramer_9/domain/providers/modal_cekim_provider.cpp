@@ -54,9 +54,7 @@ QCoro::Task<void> ModalCekimProvider::oturumuBaslat()
     m_yukleniyor = true;
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_sonFiil.reset();
     m_sonKisi.reset();
     if (m_secici)
@@ -125,17 +123,15 @@ void ModalCekimProvider::_soruUret()
 
 void ModalCekimProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
         return;
     const MiniGramerSoru &soru = *m_soru;
     const bool dogru = index == soru.dogruIndex;
     const QString kisi = kisiEtiketleri().value(soru.kisiIndex);
     const MgCevap cevap{soru.fiil.mastar,         kisi, dogru, kisi + u' ' + soru.fiil.mastar,
                         soru.secenekler.at(index), soru.secenekler.value(soru.dogruIndex)};
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
-    m_cevaplandi = true;
-    m_secilenIndex = index;
-    m_sonDogru = dogru;
+    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonFiil = soru.fiil.mastar;
     m_sonKisi = soru.kisiIndex;
     Q_EMIT changed();
@@ -145,9 +141,7 @@ void ModalCekimProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT soruDegisti();
     Q_EMIT changed();
@@ -168,9 +162,7 @@ void ModalCekimProvider::oturumuBitir()
     ++m_baslatma;
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
     Q_EMIT soruDegisti();

@@ -4,6 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -72,10 +73,10 @@ public:
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
     const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     /** Changes with every question built, also when it asks the same cell again. */
@@ -127,10 +128,7 @@ private:
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<MiniGramerSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;

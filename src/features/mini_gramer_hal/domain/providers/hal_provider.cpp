@@ -153,9 +153,7 @@ QCoro::Task<void> HalProvider::oturumuBaslat(QString duzey)
     m_soru.reset();
     m_soruKurulamadi = false;
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_sonNomen.reset();
     m_sonKatman.reset();
     if (m_secici)
@@ -190,8 +188,7 @@ void HalProvider::_havuzuKullan(QList<HalNomen> havuz)
     m_yukleniyor = false;
     m_havuz = std::move(havuz);
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
+    m_cevap.temizle();
     m_sonNomen.reset();
     m_sonKatman.reset();
     if (m_secici)
@@ -241,16 +238,14 @@ void HalProvider::_soruUret()
 
 void HalProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || m_cevaplandi || !m_soru || index < 0 || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
         return;
     const HalSoru &soru = *m_soru;
     const bool dogru = index == soru.dogruIndex;
     const MgCevap cevap{halKatmanAdi(soru.katman), soru.nomen.anahtar(), dogru, soru.nomTaraf() + u" → ___"_s,
                         soru.secenekler.at(index), soru.dogruCevap()};
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
-    m_cevaplandi = true;
-    m_secilenIndex = index;
-    m_sonDogru = dogru;
+    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonNomen = soru.nomen.anahtar();
     m_sonKatman = soru.katman;
     Q_EMIT changed();
@@ -260,9 +255,7 @@ void HalProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     _soruUret();
     Q_EMIT changed();
 }
@@ -283,9 +276,7 @@ void HalProvider::oturumuBitir()
     m_soru.reset();
     m_soruKurulamadi = false;
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndex = -1;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
     Q_EMIT changed();

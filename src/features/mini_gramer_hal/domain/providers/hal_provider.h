@@ -5,6 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -92,10 +93,10 @@ public:
     const std::optional<HalSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
     bool soruKurulamadi() const { return m_soruKurulamadi; }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     std::optional<QString> userId() const;
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
@@ -166,10 +167,7 @@ private:
     bool m_yukleniyor = false;
     std::optional<HalSoru> m_soru;
     bool m_soruKurulamadi = false;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonNomen;
     std::optional<HalKatman> m_sonKatman;
