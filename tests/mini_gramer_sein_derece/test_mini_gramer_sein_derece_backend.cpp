@@ -181,6 +181,8 @@ TEST_F(SeinDereceBackend, TheSeinDrillBuildsItsItemsAndCountsItsAnswersInCellsAn
     ASSERT_EQ(drill.soru()->tip, CumleSeinSoruTipi::yazma);
     drill.cevapVer(0); // not a choice question: ignored
     EXPECT_FALSE(drill.cevaplandi());
+    drill.cevapVerYaz(u"  "_s); // a blank answer is not taken (nor counted below)
+    EXPECT_FALSE(drill.cevaplandi());
     drill.cevapVerYaz(u" "_s + drill.soru()->dogruForm.toUpper() + u". "_s);
     EXPECT_TRUE(drill.sonDogru());
     EXPECT_EQ(drill.yazilanCevap(), drill.soru()->dogruForm.toUpper() + u'.');

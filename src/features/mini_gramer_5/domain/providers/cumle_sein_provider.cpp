@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -148,10 +149,8 @@ QCoro::Task<void> CumleSeinProvider::oturumuBaslat(QString soruTipi, QString zam
     m_yukleniyor = true;
     m_soru.reset();
     m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_yazilanCevap.clear();
-    m_secilenIndex = -1;
     if (m_secici)
         m_secici->sifirla();
     const quint64 baslatma = ++m_baslatma;
@@ -213,7 +212,7 @@ void CumleSeinProvider::_soruUret()
     m_soru = CumleSeinSoru{*secilen, tip, secenekler, int(secenekler.indexOf(dogruForm)), dogruForm};
 }
 
-void CumleSeinProvider::_cevabiIsle(bool dogru, const QString &verilen)
+int CumleSeinProvider::_cevabiIsle(bool dogru, const QString &verilen)
 {
     const CumleSeinSoru &soru = *m_soru;
     const SeinKombinasyon &k = soru.kombinasyon;
@@ -223,41 +222,35 @@ void CumleSeinProvider::_cevabiIsle(bool dogru, const QString &verilen)
                         k.yuzey.kapitalize() + u" ___ "_s + k.sifat.sifat,
                         verilen,
                         soru.dogruForm};
-    m_sonBonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
-    m_cevaplandi = true;
-    m_sonDogru = dogru;
+    const int bonus = m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
     m_cekirdek->sonAnahtarEkle(k.anahtar(), 1);
+    return bonus;
 }
 
 void CumleSeinProvider::cevapVer(int index)
 {
-    if (!m_oturumAktif || !m_soru || m_cevaplandi || m_soru->tip != CumleSeinSoruTipi::secmeli || index < 0
-        || index >= m_soru->secenekler.size())
+    if (!m_oturumAktif || !m_soru || m_soru->tip != CumleSeinSoruTipi::secmeli)
         return;
-    _cevabiIsle(index == m_soru->dogruIndex, m_soru->secenekler.at(index));
-    m_secilenIndex = index;
-    Q_EMIT changed();
+    if (m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex, std::bind_front(&CumleSeinProvider::_cevabiIsle, this)))
+        Q_EMIT changed();
 }
 
 void CumleSeinProvider::cevapVerYaz(const QString &text)
 {
-    if (!m_oturumAktif || !m_soru || m_cevaplandi || m_soru->tip != CumleSeinSoruTipi::yazma)
+    if (!m_oturumAktif || !m_soru || m_soru->tip != CumleSeinSoruTipi::yazma)
         return;
-    const bool dogru = _normalize(text) == _normalize(m_soru->dogruForm);
-    m_yazilanCevap = text.trimmed();
-    _cevabiIsle(dogru, m_yazilanCevap);
-    m_secilenIndex = -1;
-    Q_EMIT changed();
+    if (m_cevap.yaz(text, m_soru->dogruForm, &_normalize, std::bind_front(&CumleSeinProvider::_cevabiIsle, this))) {
+        m_yazilanCevap = text.trimmed();
+        Q_EMIT changed();
+    }
 }
 
 void CumleSeinProvider::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
-    m_cevaplandi = false;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_yazilanCevap.clear();
-    m_secilenIndex = -1;
     _soruUret();
     Q_EMIT changed();
 }
@@ -277,10 +270,8 @@ void CumleSeinProvider::oturumuBitir()
     ++m_baslatma;
     m_soru.reset();
     m_cekirdek->sayaclariSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
+    m_cevap.temizle();
     m_yazilanCevap.clear();
-    m_secilenIndex = -1;
     Q_EMIT changed();
 }
 
@@ -297,7 +288,7 @@ void CumleSeinProvider::updateSoruTipi(const QString &tip)
     if ((tip != u"secmeli"_s && tip != u"yazma"_s) || tip == m_soruTipi)
         return;
     m_soruTipi = tip;
-    if (m_oturumAktif && m_soru && !m_cevaplandi)
+    if (m_oturumAktif && m_soru && !m_cevap.cevaplandi())
         _soruUret();
     Q_EMIT changed();
 }

@@ -5,6 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -101,10 +102,10 @@ public:
     const QString &soruTipi() const { return m_soruTipi; }
     const std::optional<CumleSeinSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_secilenIndex; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
-    int sonBonus() const { return m_sonBonus; }
+    int secilenIndex() const { return m_cevap.secilenIndex(); }
+    bool cevaplandi() const { return m_cevap.cevaplandi(); }
+    bool sonDogru() const { return m_cevap.sonDogru(); }
+    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     /** The last typed answer, trimmed. */
     const QString &yazilanCevap() const { return m_yazilanCevap; }
@@ -154,7 +155,7 @@ Q_SIGNALS:
 
 private:
     void _soruUret();
-    void _cevabiIsle(bool dogru, const QString &verilen);
+    int _cevabiIsle(bool dogru, const QString &verilen);
 
     QPointer<BackendClient> m_client;
     SeinSifatHavuzRepo m_havuzRepo;
@@ -170,10 +171,7 @@ private:
     bool m_oturumAktif = false;
     bool m_yukleniyor = false;
     std::optional<CumleSeinSoru> m_soru;
-    int m_secilenIndex = -1;
-    bool m_cevaplandi = false;
-    bool m_sonDogru = false;
-    int m_sonBonus = 0;
+    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     QString m_yazilanCevap;
     /** Counts session starts, so that a start overtaken by a later one drops its load. */
