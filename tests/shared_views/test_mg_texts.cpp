@@ -40,6 +40,20 @@ TEST(MiniGramerCekimStat, AnAnswerMakesANewCell)
     EXPECT_EQ(fresh, MiniGramerCekimStat{}) << "values never change in place";
 }
 
+TEST(MiniGramerCekimStat, AGroupsAccuracyIsThatOfItsSummedCellsNotTheMeanOfTheirs)
+{
+    // A drill's set or class figure: 2 of 3 right with a make-up point, 0 of 1, and a cell never asked.
+    MiniGramerCekimStat grup;
+    grup += MiniGramerCekimStat{3, 2, 1, 1};
+    grup += MiniGramerCekimStat{1, 0, 1, 0};
+    grup += MiniGramerCekimStat{};
+    EXPECT_EQ(grup, (MiniGramerCekimStat{4, 2, 2, 1}));
+    EXPECT_EQ(grup.dogrulukYuzde(), 75) << "(2 + 1) of 4, where the mean of the cells would say 50";
+    MiniGramerCekimStat bos;
+    bos += MiniGramerCekimStat{};
+    EXPECT_EQ(bos.dogrulukYuzde(), std::nullopt) << "no cell asked: no figure";
+}
+
 TEST(MiniGramerCekimStat, RowsAreReadTruncatedWithMissingAsZero)
 {
     const QJsonObject row{{QStringLiteral("soru_toplam"), 5.9},

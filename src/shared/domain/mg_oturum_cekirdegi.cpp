@@ -23,12 +23,8 @@ MiniGramerCekimStat MgOturumCekirdegi::itemToplami(const QString &item) const
     const auto it = m_statlar.constFind(item);
     if (it == m_statlar.constEnd())
         return toplam;
-    for (const MiniGramerCekimStat &s : *it) {
-        toplam.soruToplam += s.soruToplam;
-        toplam.soruDogru += s.soruDogru;
-        toplam.soruYanlis += s.soruYanlis;
-        toplam.bonusToplam += s.bonusToplam;
-    }
+    for (const MiniGramerCekimStat &s : *it)
+        toplam += s;
     return toplam;
 }
 

@@ -25,6 +25,15 @@ MiniGramerCekimStat MiniGramerCekimStat::kayit(bool dogru, int bonus) const
     return next;
 }
 
+MiniGramerCekimStat &MiniGramerCekimStat::operator+=(const MiniGramerCekimStat &other)
+{
+    soruToplam += other.soruToplam;
+    soruDogru += other.soruDogru;
+    soruYanlis += other.soruYanlis;
+    bonusToplam += other.bonusToplam;
+    return *this;
+}
+
 namespace {
 int counter(const QJsonObject &row, const char *column)
 {

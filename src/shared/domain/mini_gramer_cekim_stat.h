@@ -19,6 +19,8 @@ struct MiniGramerCekimStat
     std::optional<int> dogrulukYuzde() const;
     /** The cell after one more answer. */
     MiniGramerCekimStat kayit(bool dogru, int bonus) const;
+    /** Adds the counters of \a other (a sum of cells, whose accuracy is then the group's). */
+    MiniGramerCekimStat &operator+=(const MiniGramerCekimStat &other);
 
     /** From a table row: each counter truncated to an integer, missing or null as 0. Throws on a non-number. */
     static MiniGramerCekimStat fromJson(const QJsonObject &row);

@@ -94,7 +94,8 @@ MgEkranSaglayicisi mgStandartSaglayici(P *provider, Sayi cevapSayisi)
                          [p] {
                              if (p)
                                  p->hariciOturumuKapat();
-                         }};
+                         },
+                         {}};
     if constexpr (requires(P &x) { x.ddHavuzBos(); })
         s.havuzBos = [p] { return p && p->ddHavuzBos(); };
     if constexpr (requires(P &x) { x.cevaplandi(); })

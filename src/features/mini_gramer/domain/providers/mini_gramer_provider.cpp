@@ -88,16 +88,10 @@ std::optional<std::pair<QString, int>> MiniGramerProvider::enZayifHucre(const QS
 
 std::optional<int> MiniGramerProvider::ddKumeDogrulukYuzde() const
 {
-    qint64 soru = 0;
-    qint64 puan = 0;
-    for (const MiniGramerFiil &fiil : m_havuz) {
-        const MiniGramerCekimStat s = fiilGenelStat(fiil.mastar);
-        soru += s.soruToplam;
-        puan += qint64(s.soruDogru) + s.bonusToplam;
-    }
-    if (soru == 0)
-        return std::nullopt;
-    return int(std::clamp<qint64>(puan * 100 / soru, 0, 100));
+    MiniGramerCekimStat toplam;
+    for (const MiniGramerFiil &fiil : m_havuz)
+        toplam += fiilGenelStat(fiil.mastar);
+    return toplam.dogrulukYuzde();
 }
 
 QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString zaman, QString grup)

@@ -41,7 +41,8 @@ MiniGramerScreenController::MiniGramerScreenController(MiniGramerProvider *provi
                     [p] {
                         if (p)
                             p->hariciOturumuKapat();
-                    }});
+                    },
+                    [p] { return p && p->cevaplandi(); }});
 }
 
 MiniGramerScreenController::~MiniGramerScreenController() = default;

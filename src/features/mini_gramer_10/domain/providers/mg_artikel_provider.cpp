@@ -95,10 +95,7 @@ MiniGramerCekimStat ArtikelProvider::hucreStat(const QString &anahtar) const
 
 std::optional<int> ArtikelProvider::kelimeDogrulukYuzde(ArtikelKelime kelime) const
 {
-    const MiniGramerCekimStat toplam = m_cekirdek->itemToplami(kok(kelime));
-    if (toplam.soruToplam <= 0)
-        return std::nullopt;
-    return int(std::min<qint64>((qint64(toplam.soruDogru) + toplam.bonusToplam) * 100 / toplam.soruToplam, 100));
+    return m_cekirdek->itemToplami(kok(kelime)).dogrulukYuzde();
 }
 
 QList<ArtikelHucre> ArtikelProvider::seciliHucreler() const

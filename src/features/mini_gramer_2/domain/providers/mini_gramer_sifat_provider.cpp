@@ -110,10 +110,7 @@ QList<MiniGramerSifatHucre> MiniGramerSifatProvider::seciliTipHucreleri() const
 
 std::optional<int> MiniGramerSifatProvider::tipDogrulukYuzde(MiniGramerSifatTipi tip) const
 {
-    const MiniGramerCekimStat toplam = m_cekirdek->itemToplami(tipAdi(tip));
-    if (toplam.soruToplam <= 0)
-        return std::nullopt;
-    return int(std::min<qint64>((qint64(toplam.soruDogru) + toplam.bonusToplam) * 100 / toplam.soruToplam, 100));
+    return m_cekirdek->itemToplami(tipAdi(tip)).dogrulukYuzde();
 }
 
 int MiniGramerSifatProvider::hedefIlerleme(int n) const

@@ -100,18 +100,13 @@ int CogulProvider::ddSayilanKelime() const
 
 std::optional<int> CogulProvider::dogruluk(const std::optional<QString> &duzen) const
 {
-    qint64 puan = 0;
-    qint64 sorulan = 0;
+    MiniGramerCekimStat toplam;
     for (const CogulKelime &k : m_izinli) {
         if (duzen && k.duzen != *duzen)
             continue;
-        const MiniGramerCekimStat s = kelimeStat(k.anahtar());
-        puan += qint64(s.soruDogru) + s.bonusToplam;
-        sorulan += s.soruToplam;
+        toplam += kelimeStat(k.anahtar());
     }
-    if (sorulan == 0)
-        return std::nullopt;
-    return int(std::clamp<qint64>(puan * 100 / sorulan, 0, 100));
+    return toplam.dogrulukYuzde();
 }
 
 std::optional<int> CogulProvider::duzenDogrulukYuzde(const QString &duzen) const

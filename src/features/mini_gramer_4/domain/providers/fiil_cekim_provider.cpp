@@ -69,13 +69,8 @@ MiniGramerCekimStat FiilCekimProvider::cekimStat(const QString &anahtar, int kis
 MiniGramerCekimStat FiilCekimProvider::fiilGenelStat(const QString &anahtar) const
 {
     MiniGramerCekimStat toplam;
-    for (int i = 0; i < kisiEtiketleri().size(); ++i) {
-        const MiniGramerCekimStat s = cekimStat(anahtar, i);
-        toplam.soruToplam += s.soruToplam;
-        toplam.soruDogru += s.soruDogru;
-        toplam.soruYanlis += s.soruYanlis;
-        toplam.bonusToplam += s.bonusToplam;
-    }
+    for (int i = 0; i < kisiEtiketleri().size(); ++i)
+        toplam += cekimStat(anahtar, i);
     return toplam;
 }
 
@@ -105,18 +100,13 @@ int FiilCekimProvider::ddSayilanFiil() const
 
 std::optional<int> FiilCekimProvider::dogruluk(const std::optional<QString> &ayrim) const
 {
-    qint64 puan = 0;
-    qint64 sorulan = 0;
+    MiniGramerCekimStat toplam;
     for (const FiilCekim &f : m_havuz) {
         if (ayrim && f.sinif() != *ayrim)
             continue;
-        const MiniGramerCekimStat s = fiilGenelStat(f.anahtar());
-        puan += qint64(s.soruDogru) + s.bonusToplam;
-        sorulan += s.soruToplam;
+        toplam += fiilGenelStat(f.anahtar());
     }
-    if (sorulan == 0)
-        return std::nullopt;
-    return int(std::clamp<qint64>(puan * 100 / sorulan, 0, 100));
+    return toplam.dogrulukYuzde();
 }
 
 std::optional<int> FiilCekimProvider::ayrimDogrulukYuzde(const QString &ayrim) const

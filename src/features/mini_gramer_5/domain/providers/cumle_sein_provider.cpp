@@ -95,20 +95,11 @@ int CumleSeinProvider::formSayilanKombinasyon(const QString &form) const
 
 std::optional<int> CumleSeinProvider::formDogrulukYuzde(const QString &form) const
 {
-    qint64 dogru = 0;
-    qint64 bonus = 0;
-    qint64 sorulan = 0;
-    for (const SeinKombinasyon &k : m_havuz) {
-        if (k.yuzey.form(m_zaman) != form)
-            continue;
-        const MiniGramerCekimStat s = hucreStat(k.anahtar());
-        dogru += s.soruDogru;
-        bonus += s.bonusToplam;
-        sorulan += s.soruToplam;
-    }
-    if (sorulan == 0)
-        return std::nullopt;
-    return int(std::min<qint64>((dogru + bonus) * 100 / sorulan, 100));
+    MiniGramerCekimStat toplam;
+    for (const SeinKombinasyon &k : m_havuz)
+        if (k.yuzey.form(m_zaman) == form)
+            toplam += hucreStat(k.anahtar());
+    return toplam.dogrulukYuzde();
 }
 
 int CumleSeinProvider::ddSayilanKombinasyon() const

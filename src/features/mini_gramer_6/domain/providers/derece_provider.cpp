@@ -92,17 +92,10 @@ int DereceProvider::sayilanSifat() const
 
 std::pair<int, std::optional<int>> DereceProvider::havuzIlerleme() const
 {
-    qint64 puan = 0;
-    qint64 sorulan = 0;
-    for (const DereceSifat &sifat : m_havuz) {
-        const MiniGramerCekimStat s = sifatStat(sifat.anahtar(m_form));
-        puan += qint64(s.soruDogru) + s.bonusToplam;
-        sorulan += s.soruToplam;
-    }
-    std::optional<int> yuzde;
-    if (sorulan > 0)
-        yuzde = int(std::min<qint64>(puan * 100 / sorulan, 100));
-    return {sayilanSifat(), yuzde};
+    MiniGramerCekimStat toplam;
+    for (const DereceSifat &sifat : m_havuz)
+        toplam += sifatStat(sifat.anahtar(m_form));
+    return {sayilanSifat(), toplam.dogrulukYuzde()};
 }
 
 // Session ----------------------------------------------------------------------------------------

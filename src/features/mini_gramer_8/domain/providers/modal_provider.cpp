@@ -85,13 +85,8 @@ QStringList ModalProvider::etkinHucreler() const
 MiniGramerCekimStat ModalProvider::toplam(const QString &mastar, const QStringList &hucreler) const
 {
     MiniGramerCekimStat t;
-    for (const QString &hucre : hucreler) {
-        const MiniGramerCekimStat s = fiilStat(mastar, hucre);
-        t.soruToplam += s.soruToplam;
-        t.soruDogru += s.soruDogru;
-        t.soruYanlis += s.soruYanlis;
-        t.bonusToplam += s.bonusToplam;
-    }
+    for (const QString &hucre : hucreler)
+        t += fiilStat(mastar, hucre);
     return t;
 }
 

@@ -51,7 +51,8 @@ ModalScreenController::ModalScreenController(ModalProvider *provider, PopupHost 
                     [p] {
                         if (p)
                             p->hariciOturumuKapat();
-                    }});
+                    },
+                    [p] { return p && p->cevaplandi(); }});
 }
 
 ModalScreenController::~ModalScreenController() = default;

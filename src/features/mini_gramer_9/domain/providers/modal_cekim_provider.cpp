@@ -38,12 +38,8 @@ MiniGramerCekimStat ModalCekimProvider::_statCek(const QString &mastar, int kisi
 std::optional<int> ModalCekimProvider::ddKumeDogrulukYuzde() const
 {
     MiniGramerCekimStat kume;
-    for (const MiniGramerFiil &fiil : m_havuz) {
-        const MiniGramerCekimStat s = fiilGenelStat(fiil.mastar);
-        kume.soruToplam += s.soruToplam;
-        kume.soruDogru += s.soruDogru;
-        kume.bonusToplam += s.bonusToplam;
-    }
+    for (const MiniGramerFiil &fiil : m_havuz)
+        kume += fiilGenelStat(fiil.mastar);
     return kume.dogrulukYuzde();
 }
 

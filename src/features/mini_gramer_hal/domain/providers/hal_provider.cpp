@@ -65,13 +65,8 @@ MiniGramerCekimStat HalProvider::nomenStat(const QString &nomenAnahtari, HalKatm
 MiniGramerCekimStat HalProvider::nomenGenelStat(const QString &nomenAnahtari) const
 {
     MiniGramerCekimStat toplam;
-    for (const HalKatman katman : kHalKatmanlari) {
-        const MiniGramerCekimStat s = nomenStat(nomenAnahtari, katman);
-        toplam.soruToplam += s.soruToplam;
-        toplam.soruDogru += s.soruDogru;
-        toplam.soruYanlis += s.soruYanlis;
-        toplam.bonusToplam += s.bonusToplam;
-    }
+    for (const HalKatman katman : kHalKatmanlari)
+        toplam += nomenStat(nomenAnahtari, katman);
     return toplam;
 }
 
@@ -89,16 +84,10 @@ int HalProvider::ddSayilanNomen() const
 
 std::optional<int> HalProvider::ddKumeDogrulukYuzde() const
 {
-    qint64 puan = 0;
-    qint64 sorulan = 0;
-    for (const HalNomen &n : m_havuz) {
-        const MiniGramerCekimStat s = nomenGenelStat(n.anahtar());
-        puan += qint64(s.soruDogru) + s.bonusToplam;
-        sorulan += s.soruToplam;
-    }
-    if (sorulan == 0)
-        return std::nullopt;
-    return int(std::clamp<qint64>(puan * 100 / sorulan, 0, 100));
+    MiniGramerCekimStat toplam;
+    for (const HalNomen &n : m_havuz)
+        toplam += nomenGenelStat(n.anahtar());
+    return toplam.dogrulukYuzde();
 }
 
 // Rules ------------------------------------------------------------------------------------------
