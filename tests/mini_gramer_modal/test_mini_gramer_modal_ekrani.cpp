@@ -112,8 +112,9 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
         sonucuKapat(u"Richtig!"_s);
         ASSERT_TRUE(testing_support::waitUntil([&] { return !modal()->cevaplandi(); }));
         // A conjugation question shows the verb's meaning as its hint.
-        if (modal()->soruTipi() == u"cekim"_s)
+        if (modal()->soruTipi() == u"cekim"_s) {
             EXPECT_FALSE(text(u"modalAnlamIpucu"_s).isEmpty());
+        }
     }
     ASSERT_EQ(modal()->soruTipi(), u"anlam"_s);
     EXPECT_FALSE(run->item(u"modalAnlamIpucu"_s)->isVisible());

@@ -34,14 +34,6 @@ QStringList adlar(std::initializer_list<const char *> list)
     return out;
 }
 
-QString birlesik(const QList<int> &values)
-{
-    QStringList parts;
-    for (int v : values)
-        parts << QString::number(v);
-    return parts.join(u',');
-}
-
 QString metinOf(const QJsonValue &value)
 {
     if (value.isString())
