@@ -77,8 +77,9 @@ TEST_F(KelimeYazmaBackend, AFullRunStoresExactlyOneRowAndTheNextRunReadsItAsTheB
     for (const KelimeSorusu &s : kosu->questions()) {
         EXPECT_EQ(s.kelimeTuru, u"NOUN"_s);
         EXPECT_FALSE(s.ceviri.trimmed().isEmpty());
-        if (!s.artikel.isEmpty())
+        if (!s.artikel.isEmpty()) {
             EXPECT_EQ(s.dogruCevap(), s.artikel + u' ' + s.almanca);
+        }
     }
 
     QSignalSpy kayit(kosu.get(), &KelimeYazmaProvider::kayitTamamlandi);

@@ -3,11 +3,13 @@
 
 #include "features/kelime_yazma/data/repositories/kelime_yazma_repository.h"
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
+#include "features/kelime_yazma/presentation/screens/kelime_yazma_ayar_screen.h"
 #include "features/kelime_yazma/presentation/screens/kelime_yazma_game_screen.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -99,4 +101,53 @@ TEST(KelimeYazmaKurallar, TheClockTurnsOrangeAtHalfAndRedBelowAQuarter)
         EXPECT_EQ(KelimeYazmaGameController::cubukRengi(d.kalan, 120), QString::fromLatin1(d.cubuk)) << d.kalan;
         EXPECT_EQ(KelimeYazmaGameController::sureRengi(d.kalan, 120), QString::fromLatin1(d.oge)) << d.kalan;
     }
+}
+
+TEST(KelimeYazmaAyar, PresetsSlidersAndTheLevelStepGiveTheGameItsNumbers)
+{
+    const struct
+    {
+        QString mod;
+        KyMod deger;
+        int soru, saniye, can;
+    } durumlar[] = {{u"easy"_s, KyMod::easy, 8, 180, 7},
+                    {u"medium"_s, KyMod::medium, 10, 120, 5},
+                    {u"hard"_s, KyMod::hard, 15, 90, 3},
+                    {u"endless"_s, KyMod::endless, 999, 0, 3}};
+    for (const auto &d : durumlar) {
+        KelimeYazmaAyarController ctl;
+        ctl.presetSec(d.mod);
+        const std::unique_ptr<KelimeYazmaProvider> oyun(ctl.oyunKur());
+        EXPECT_EQ(oyun->mod, d.deger) << d.mod.toStdString();
+        EXPECT_EQ(oyun->soruSayisi, d.soru) << d.mod.toStdString();
+        EXPECT_EQ(oyun->saniye, d.saniye) << d.mod.toStdString();
+        EXPECT_EQ(oyun->canAyari, d.can) << d.mod.toStdString();
+    }
+
+    KelimeYazmaAyarController ctl;
+    // The level-and-type step is left only with both chosen.
+    ctl.ileri();
+    ctl.seviyeSec(u"A2"_s);
+    EXPECT_FALSE(ctl.ileriAcik());
+    ctl.turSec(u"NOUN"_s);
+    EXPECT_TRUE(ctl.ileriAcik());
+    // Sliders: whole steps, seconds in steps of 15, within their ranges.
+    ctl.soruSayisiKaydir(12.7);
+    ctl.saniyeKaydir(104);
+    ctl.canKaydir(40);
+    std::unique_ptr<KelimeYazmaProvider> oyun(ctl.oyunKur());
+    EXPECT_EQ(oyun->soruSayisi, 12);
+    EXPECT_EQ(oyun->saniye, 90);
+    EXPECT_EQ(oyun->canAyari, 10);
+    EXPECT_EQ(oyun->seviye, u"A2"_s);
+    EXPECT_EQ(oyun->kelimeTuru, u"NOUN"_s);
+    ctl.saniyeKaydir(5);
+    EXPECT_EQ(ctl.saniye(), 30);
+    // Endless: the question and time rows do not move.
+    ctl.presetSec(u"endless"_s);
+    ctl.soruSayisiKaydir(20);
+    ctl.saniyeKaydir(200);
+    oyun.reset(ctl.oyunKur());
+    EXPECT_EQ(oyun->soruSayisi, 999);
+    EXPECT_EQ(oyun->saniye, 0);
 }
