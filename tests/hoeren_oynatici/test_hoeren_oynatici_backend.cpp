@@ -111,8 +111,9 @@ TEST_F(HoerenOynaticiBackend, PlaybackWritesThePositionEveryFiveSecondsAndTheCue
         ASSERT_GE(i, 0);
         const HoerenCue &c = cues.at(i);
         EXPECT_LE(c.s, p) << "the active cue has begun at " << p;
-        if (i + 1 < cues.size())
+        if (i + 1 < cues.size()) {
             EXPECT_LT(p, cues.at(i + 1).s) << "and the next one has not at " << p;
+        }
         EXPECT_TRUE(p < c.e || i + 1 == cues.size() || p < cues.at(i + 1).s) << p;
         gorulenCueler.insert(i);
     }
@@ -139,6 +140,22 @@ TEST_F(HoerenOynaticiBackend, TheEndOfTheAudioCompletesTheListeningAndOffersPlay
     std::unique_ptr<HoerenOynaticiController> ctl = oynatici();
     ASSERT_TRUE(ctl->oynaticiVar());
     const double sure = ctl->sure();
+    // A seek while paused to a cue boundary: the player's time a frame short of it (or still where it
+    // was) does not move the shown cue back to the one before.
+    const QList<HoerenCue> &cueler = hoeren->icerik()->altyazi;
+    ASSERT_GE(cueler.size(), 2);
+    ctl->seek(cueler.at(1).s);
+    ASSERT_EQ(ctl->aktifIndex(), 1);
+    Q_EMIT ctl->oynatici()->positionChanged(0);                                        // from before the seek
+    Q_EMIT ctl->oynatici()->positionChanged(std::llround(cueler.at(1).s * 1000) - 20); // a frame short
+    EXPECT_DOUBLE_EQ(ctl->konum(), cueler.at(1).s);
+    EXPECT_EQ(ctl->aktifIndex(), 1);
+
+    QTest::qWait(400); // the player's own reports of the landing point
+    EXPECT_DOUBLE_EQ(ctl->konum(), cueler.at(1).s);
+    Q_EMIT ctl->oynatici()->positionChanged(std::llround(cueler.at(1).s * 1000) - 20);
+    EXPECT_EQ(ctl->aktifIndex(), 1) << "a later report of the same landing point keeps it";
+
     ctl->seek(sure - 2.0);
     ctl->oynatDuraklat();
     ASSERT_TRUE(ctl->caliyor());

@@ -86,6 +86,23 @@ TEST(HoerenOynaticiKurallari, TheSingleCueButtonsAndTheEndOfAListening)
         EXPECT_EQ(sonaYakin(s.konum, s.sure), s.son) << s.konum << " of " << s.sure;
 }
 
+TEST(HoerenOynaticiKurallari, WhichReportedTimeConfirmsASeek)
+{
+    const struct
+    {
+        double fark;
+        bool caliyor;
+        bool hedefte;
+    } durumlar[] = {
+        {0.0, false, true},   {-0.026, false, true}, {0.026, false, true}, // a whole audio frame either side
+        {-0.1, false, true},  {-0.15, false, false}, {0.2, false, false},  // where it came from, paused
+        {0.25, true, true},   {0.35, true, false},   {-0.15, true, false}, // playing on from the target
+        {-3.0, true, false},
+    };
+    for (const auto &d : durumlar)
+        EXPECT_EQ(seekHedefinde(d.fark, d.caliyor), d.hedefte) << d.fark << (d.caliyor ? " playing" : " paused");
+}
+
 TEST(HoerenOynaticiKurallari, JumpsSpeedsAndTimeLabels)
 {
     EXPECT_EQ(ileriSarHedefi(55, 60), 60);

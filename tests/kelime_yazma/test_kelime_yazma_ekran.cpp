@@ -156,9 +156,16 @@ TEST(KelimeYazmaEkran, FromHomeThroughTheWizardToARunItsResultAndBack)
         EXPECT_FALSE(kosu->paused());
         ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
 
-        // Ended with lives left: completed, the missed word listed, one row stored.
+        // The stop button asks first: "cancel" goes on playing, "end" ends the game.
         QSignalSpy kayit(kosu, &KelimeYazmaProvider::kayitTamamlandi);
-        kosu->_oyunuBitir();
+        run.click(run.waitForItem(u"kyBitir"_s));
+        run.click(run.waitForItem(u"confirmationCancel"_s));
+        QTest::qWait(300);
+        EXPECT_TRUE(kosu->playing());
+        EXPECT_FALSE(gorunur(run, u"kySonuc"_s));
+        run.click(run.waitForItem(u"kyBitir"_s));
+        run.click(run.waitForItem(u"confirmationConfirm"_s));
+        // Ended with lives left: completed, the missed word listed, one row stored.
         ASSERT_TRUE(waitUntil([&] { return gorunur(run, u"kySonuc"_s); }));
         EXPECT_EQ(metin(run, u"kySonucBaslik"_s), texts(run).gameCompleted());
         EXPECT_EQ(metin(run, u"kyCozulenSatiriDeger"_s), u"2"_s);

@@ -312,17 +312,24 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
                     // At the end the audio stays at its length; the last frame's time does not move it back.
                     if (m_oynatici && m_oynatici->state() == AudioPlayer::State::Completed)
                         return;
-                    const double saniye = double(ms) / 1000.0;
+                    double saniye = double(ms) / 1000.0;
                     // While a seek is under way the player may still report where it came from, or
                     // the coarse point it decodes from; those times would move the shown cue. The
                     // first time at the target (or just after it while playing) ends the wait, at
-                    // the latest one second after the seek.
+                    // the latest one second after the seek. A time a little short of or past the
+                    // target while paused is the player's rounding to a whole audio frame: the
+                    // position stays where the learner moved it, so a cue boundary chosen with
+                    // "→" or "←" does not flip back to the cue before it.
                     if (m_seekHedefi >= 0.0) {
                         const double fark = saniye - m_seekHedefi;
-                        const bool hedefte = std::abs(fark) <= 0.01 || (m_caliyor && fark >= 0.0 && fark <= 0.3);
+                        const bool hedefte = hoeren_oynatici::seekHedefinde(fark, m_caliyor);
                         if (!hedefte && m_seekZamani.elapsed() < 1000)
                             return;
-                        m_seekHedefi = -1.0;
+                        if (hedefte && (fark < 0.0 || !m_caliyor))
+                            saniye = m_seekHedefi;
+                        // Paused, the target stays: a later report of the same landing point keeps it.
+                        if (m_caliyor || !hedefte)
+                            m_seekHedefi = -1.0;
                     }
                     konumAyarla(saniye);
                 }),

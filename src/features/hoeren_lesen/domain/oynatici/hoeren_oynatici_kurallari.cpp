@@ -32,6 +32,11 @@ bool sonaYakin(double konum, double sure)
     return sure > 0 && konum >= sure - 1.5;
 }
 
+bool seekHedefinde(double fark, bool caliyor)
+{
+    return std::abs(fark) <= 0.1 || (caliyor && fark >= 0.0 && fark <= 0.3);
+}
+
 double geriSarHedefi(double konum, double sure)
 {
     if (sure <= 0)

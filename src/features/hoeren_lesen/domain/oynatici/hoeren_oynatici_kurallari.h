@@ -22,6 +22,11 @@ double oncekiCueHedefi(const HoerenCue &cue);
 
 /** A pause at \a konum counts as the end of the listening: the length is known and at most 1.5 s remain. */
 bool sonaYakin(double konum, double sure);
+/**
+ * Whether a time the player reports \a fark seconds from a seek's target confirms the seek: within
+ * 0.1 s of it (the player lands on whole audio frames), or up to 0.3 s past it while playing.
+ */
+bool seekHedefinde(double fark, bool caliyor);
 /** Back 10 s, clamped to 0..sure; 0 while the length is unknown. */
 double geriSarHedefi(double konum, double sure);
 /** Forward 10 s, clamped to 0..sure; 0 while the length is unknown. */

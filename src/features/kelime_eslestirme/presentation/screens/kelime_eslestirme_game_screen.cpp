@@ -5,10 +5,10 @@
 #include "core/services/konusma_servisi.h"
 #include "core/utils/error_text.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
+#include "features/oyunlar/presentation/oyun_bitirme_onayi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
-#include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -264,29 +264,10 @@ void KelimeEslestirmeGameController::yenidenBaslat()
 
 void KelimeEslestirmeGameController::_oyunuBitirOnayi()
 {
-    [](QPointer<KelimeEslestirmeGameController> self, QPointer<KelimeEslestirmeProvider> provider) -> QCoro::Task<void> {
-        try {
-            if (self)
-                co_await self->onayla(provider);
-        } catch (...) {
-            qDebug().noquote() << u"[KeGame] oyun bitirilemedi: "_s + errorText(std::current_exception());
-        }
-    }(this, m_provider);
-}
-
-QCoro::Task<void> KelimeEslestirmeGameController::onayla(QPointer<KelimeEslestirmeProvider> provider)
-{
-    AppState *app = AppState::instance();
-    if (!app || !app->popups() || !provider)
-        co_return;
-    const AppLocalizations *texts = oyunEkraniKatalogu();
-    ConfirmationDialog::Options options;
-    options.confirmText = KatalogMetni{u"endGame"_s, u"End Game"_s}(texts);
-    options.destructive = true;
-    const QString message = KatalogMetni{u"endGameConfirm"_s, u"Are you sure you want to end the game?"_s}(texts);
-    const QString title = KatalogMetni{u"endGame"_s, u"End Game"_s}(texts);
-    // The countdown goes on while the question is open; a game that ends meanwhile stays ended once.
-    const std::optional<bool> answer = co_await ConfirmationDialog::show(*app->popups(), message, title, options);
-    if (answer.value_or(false) && provider)
-        provider->_oyunuBitir();
+    oyunBitirmeyiSor(this,
+                     [provider = m_provider] {
+                         if (provider)
+                             provider->_oyunuBitir();
+                     },
+                     u"[KeGame]"_s);
 }

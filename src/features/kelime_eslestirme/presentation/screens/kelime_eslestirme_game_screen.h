@@ -87,7 +87,6 @@ Q_SIGNALS:
 private:
     void onProviderChanged();
     QVariantList kartlar(bool almanca) const;
-    QCoro::Task<void> onayla(QPointer<KelimeEslestirmeProvider> provider);
 
     QPointer<KelimeEslestirmeProvider> m_provider;
     QPointer<KonusmaServisi> m_tts;

@@ -6,10 +6,10 @@
 #include "core/utils/error_text.h"
 #include "core/utils/jaro_winkler.h"
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
+#include "features/oyunlar/presentation/oyun_bitirme_onayi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
-#include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
 
 #include <QDebug>
 #include <cmath>
@@ -347,29 +347,10 @@ void KelimeYazmaGameController::yenidenBaslat()
 
 void KelimeYazmaGameController::_oyunuBitirOnayi()
 {
-    [](QPointer<KelimeYazmaGameController> self, QPointer<KelimeYazmaProvider> provider) -> QCoro::Task<void> {
-        try {
-            if (self)
-                co_await self->onayla(provider);
-        } catch (...) {
-            qDebug().noquote() << u"[KyGame] oyun bitirilemedi: "_s + errorText(std::current_exception());
-        }
-    }(this, m_provider);
-}
-
-QCoro::Task<void> KelimeYazmaGameController::onayla(QPointer<KelimeYazmaProvider> provider)
-{
-    AppState *app = AppState::instance();
-    if (!app || !app->popups() || !provider)
-        co_return;
-    const AppLocalizations *texts = yazmaKatalogu();
-    ConfirmationDialog::Options options;
-    options.confirmText = KatalogMetni{u"endGame"_s, u"Bitir"_s}(texts);
-    options.destructive = true;
-    const QString message = KatalogMetni{u"endGameConfirm"_s, u"Oyunu bitirmek istiyor musun?"_s}(texts);
-    const QString title = KatalogMetni{u"endGame"_s, u"Oyunu Bitir"_s}(texts);
-    // The run is not paused while the question is open; a run that ends meanwhile ends once.
-    const std::optional<bool> answer = co_await ConfirmationDialog::show(*app->popups(), message, title, options);
-    if (answer.value_or(false) && provider)
-        provider->_oyunuBitir();
+    oyunBitirmeyiSor(this,
+                     [provider = m_provider] {
+                         if (provider)
+                             provider->_oyunuBitir();
+                     },
+                     u"[KyGame]"_s);
 }

@@ -111,7 +111,6 @@ Q_SIGNALS:
 
 private:
     void onProviderChanged();
-    QCoro::Task<void> onayla(QPointer<KelimeYazmaProvider> provider);
 
     QPointer<KelimeYazmaProvider> m_provider;
     QPointer<KonusmaServisi> m_tts;
