@@ -2,8 +2,6 @@
 
 #include "core/utils/jaro_winkler.h"
 #include "platform/backend/backend_client.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QSet>
 #include <algorithm>
@@ -20,28 +18,15 @@ const QString kHucre;
 
 CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &CogulProvider::changed);
 }
 
 CogulProvider::~CogulProvider() = default;
-
-std::optional<QString> CogulProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString CogulProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 // Normaliser and similarity ----------------------------------------------------------------------
 
@@ -214,7 +199,7 @@ QCoro::Task<QList<CogulKelime>> CogulProvider::havuzAl(QString dil, QString duze
 void CogulProvider::_soruUret()
 {
     QList<CogulKelime> adaylar = m_izinli;
-    if (m_random.generateDouble() < 0.3) {
+    if (m_ortam.random().generateDouble() < 0.3) {
         QList<CogulKelime> odak;
         for (const CogulKelime &k : std::as_const(m_izinli)) {
             if (k.duzensizMi() && !kelimeSayilirMi(k.anahtar()))
@@ -228,7 +213,7 @@ void CogulProvider::_soruUret()
             [](const CogulKelime &k) { return k.anahtar(); }, [](const CogulKelime &k) { return k.id; },
             [this](const CogulKelime &k) { return kelimeStat(k.anahtar()); });
     }
-    const std::optional<CogulKelime> secilen = m_secici->sec(adaylar, mgRastgele(m_random), m_sonAnahtar);
+    const std::optional<CogulKelime> secilen = m_secici->sec(adaylar, mgRastgele(m_ortam.random()), m_sonAnahtar);
     if (!secilen) {
         m_soru.reset();
         return;

@@ -4,6 +4,7 @@
 #include "features/mini_gramer_3/domain/cogul_kelime.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -58,11 +59,11 @@ public:
     ~CogulProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces the pool (tests without a backend): the nouns a level and limit give. */
     void setHavuzFn(std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> fn)
     {
@@ -112,7 +113,7 @@ public:
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QStringList> &hedefDuzenler() const { return m_hedefDuzenler; }
     const QList<CogulKelime> &havuz() const { return m_havuz; }
-    std::optional<QString> userId() const;
+    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -148,16 +149,13 @@ private:
     void _soruUret();
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<CogulKelime>> havuzAl(QString dil, QString duzey, int limit);
-    QString dil() const;
+    QString dil() const { return m_ortam.dil(); }
     /** Sums of (right + make-up) and of asked over the allowed nouns of \a duzen (all: empty). */
     std::optional<int> dogruluk(const std::optional<QString> &duzen) const;
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     CogulHavuzRepo m_havuzRepo;
     CogulIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> m_havuzFn;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<CogulKelime>> m_secici;

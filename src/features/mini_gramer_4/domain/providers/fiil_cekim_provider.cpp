@@ -2,8 +2,6 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mg_fiil_cekirdek.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QHash>
 #include <algorithm>
@@ -22,28 +20,15 @@ QString hucreAdi(const QString &anahtar, int kisiIndex)
 
 FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &FiilCekimProvider::changed);
 }
 
 FiilCekimProvider::~FiilCekimProvider() = default;
-
-std::optional<QString> FiilCekimProvider::_userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString FiilCekimProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 QString FiilCekimProvider::kisiEtiketi() const
 {
@@ -54,7 +39,7 @@ template<typename T>
 void FiilCekimProvider::karistir(QList<T> &liste)
 {
     for (qsizetype i = liste.size() - 1; i > 0; --i)
-        liste.swapItemsAt(i, qsizetype(m_random.bounded(int(i + 1))));
+        liste.swapItemsAt(i, qsizetype(m_ortam.random().bounded(int(i + 1))));
 }
 
 // Cells and figures ------------------------------------------------------------------------------
@@ -188,7 +173,7 @@ void FiilCekimProvider::_soruUret()
 {
     // 1. The candidates: in a mixed session, three times in ten the separable verbs not yet learned.
     QList<FiilCekim> adaylar = m_havuz;
-    if (m_ayrim == fiil_ayrim::karisik && m_random.generateDouble() < 0.3) {
+    if (m_ayrim == fiil_ayrim::karisik && m_ortam.random().generateDouble() < 0.3) {
         QList<FiilCekim> odak;
         for (const FiilCekim &f : std::as_const(m_havuz)) {
             if (f.trennbarMi() && !fiilSayilirMi(f.anahtar()))
@@ -203,7 +188,7 @@ void FiilCekimProvider::_soruUret()
             [](const FiilCekim &f) { return f.anahtar(); }, [](const FiilCekim &f) { return int(qHash(f.kelime)); },
             [this](const FiilCekim &f) { return fiilGenelStat(f.anahtar()); });
     }
-    const std::optional<FiilCekim> fiil = m_secici->sec(adaylar, mgRastgele(m_random), m_sonFiil);
+    const std::optional<FiilCekim> fiil = m_secici->sec(adaylar, mgRastgele(m_ortam.random()), m_sonFiil);
     if (!fiil)
         return;
     m_aktifFiil = fiil;
@@ -236,10 +221,10 @@ void FiilCekimProvider::_soruUret()
             tam.append(i);
     }
     const QList<int> *kova = &yeni;
-    if (yeni.isEmpty() || (!zayif.isEmpty() && int(m_random.bounded(100)) > 59)) {
+    if (yeni.isEmpty() || (!zayif.isEmpty() && int(m_ortam.random().bounded(100)) > 59)) {
         kova = !zayif.isEmpty() ? &zayif : !gelisen.isEmpty() ? &gelisen : !tam.isEmpty() ? &tam : &kisiler;
     }
-    const int kisi = kova->at(int(m_random.bounded(int(kova->size()))));
+    const int kisi = kova->at(int(m_ortam.random().bounded(int(kova->size()))));
 
     // 8. and 9. The right form and three different ones.
     const QString dogruForm = fiil->cekimler.at(kisi);

@@ -4,6 +4,7 @@
 #include "features/mini_gramer_4/domain/fiil_cekim.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -61,9 +62,9 @@ public:
     explicit FiilCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~FiilCekimProvider() override;
 
-    void setSeed(quint32 seed) { m_random.seed(seed); }
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces the pool (tests without a backend): class, level, limit and tense give the verbs. */
     void setHavuzFn(std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> fn)
     {
@@ -113,7 +114,7 @@ public:
     int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
-    std::optional<QString> _userId() const;
+    std::optional<QString> _userId() const { return m_ortam.userId(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -143,17 +144,14 @@ private:
     void _soruUret();
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<FiilCekim>> havuzAl(QString ayrim, QString dil, QString duzey, int limit, QString zaman);
-    QString dil() const;
+    QString dil() const { return m_ortam.dil(); }
     std::optional<int> dogruluk(const std::optional<QString> &ayrim) const;
     template<typename T>
     void karistir(QList<T> &liste);
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     FiilHavuzRepo m_havuzRepo;
     FiilCekimIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> m_havuzFn;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<FiilCekim>> m_secici;
