@@ -134,11 +134,10 @@ void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QS
         audit(child, frame, window, page, out);
 }
 
-} // namespace
 
-TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
+/** The walk in one window size and interface language, light and dark. */
+void walkScreens(const QSize size, const QString &language)
 {
-    REQUIRE_TEST_DATABASE();
     QTemporaryDir profile;
     AppRun run(profile.path());
     await(run.client().auth()->signUp(backend_test::uniqueEmail(QStringLiteral("contrast")), ui_test::kPassword));
@@ -160,8 +159,6 @@ TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
         QStringLiteral("/profil"),
     };
     std::vector<Finding> findings;
-    for (const QSize size : {QSize(400, 700), QSize(1920, 1080)})
-    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")})
     for (const bool dark : {false, true}) {
         run.window()->resize(size);
         await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
@@ -194,4 +191,32 @@ TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
                 + QString::number(f.needed, 'f', 1);
     EXPECT_TRUE(findings.empty()) << findings.size() << " text(s) below the contrast they need:\n"
                                   << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+// One test per window size and language, so that the walks (mostly waiting for pages to settle)
+// can run side by side.
+TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesNarrowTurkish)
+{
+    REQUIRE_TEST_DATABASE();
+    walkScreens(QSize(400, 700), QStringLiteral("tr"));
+}
+
+TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesNarrowArabic)
+{
+    REQUIRE_TEST_DATABASE();
+    walkScreens(QSize(400, 700), QStringLiteral("ar"));
+}
+
+TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesWideTurkish)
+{
+    REQUIRE_TEST_DATABASE();
+    walkScreens(QSize(1920, 1080), QStringLiteral("tr"));
+}
+
+TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesWideArabic)
+{
+    REQUIRE_TEST_DATABASE();
+    walkScreens(QSize(1920, 1080), QStringLiteral("ar"));
 }

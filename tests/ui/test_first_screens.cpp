@@ -347,9 +347,10 @@ TEST(FirstScreens, SnackBarsReadInEveryKindAndTheme)
             const QColor background = bar->property("color").value<QColor>();
             const QColor foreground = text->property("color").value<QColor>();
             EXPECT_GE(color_contrast::ratio(foreground, background), color_contrast::kText);
-            if (kind == Messenger::Info)
+            if (kind == Messenger::Info) {
                 EXPECT_EQ(background, run.state().themeController()->current().scheme.inverseSurface)
                     << "information uses the default snack bar look";
+            }
         }
     }
 }
