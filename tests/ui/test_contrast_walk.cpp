@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace testing_support;
 using ui_test::AppRun;
@@ -195,28 +196,27 @@ void walkScreens(const QSize size, const QString &language)
 
 } // namespace
 
-// One test per window size and language, so that the walks (mostly waiting for pages to settle)
+// One walk per window size and language, so that the walks (mostly waiting for pages to settle)
 // can run side by side.
-TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesNarrowTurkish)
+struct WalkLook
+{
+    QSize size;
+    const char *language;
+};
+
+class ContrastWalk : public ::testing::TestWithParam<WalkLook>
+{
+};
+
+TEST_P(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemes)
 {
     REQUIRE_TEST_DATABASE();
-    walkScreens(QSize(400, 700), QStringLiteral("tr"));
+    walkScreens(GetParam().size, QString::fromLatin1(GetParam().language));
 }
 
-TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesNarrowArabic)
-{
-    REQUIRE_TEST_DATABASE();
-    walkScreens(QSize(400, 700), QStringLiteral("ar"));
-}
-
-TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesWideTurkish)
-{
-    REQUIRE_TEST_DATABASE();
-    walkScreens(QSize(1920, 1080), QStringLiteral("tr"));
-}
-
-TEST(ContrastWalk, TextAndIconsOfTheScreensReadInBothThemesWideArabic)
-{
-    REQUIRE_TEST_DATABASE();
-    walkScreens(QSize(1920, 1080), QStringLiteral("ar"));
-}
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ContrastWalk,
+                         ::testing::Values(WalkLook{QSize(400, 700), "tr"}, WalkLook{QSize(400, 700), "ar"},
+                                           WalkLook{QSize(1920, 1080), "tr"}, WalkLook{QSize(1920, 1080), "ar"}),
+                         [](const ::testing::TestParamInfo<WalkLook> &look) {
+                             return std::to_string(look.param.size.width()) + "_" + look.param.language;
+                         });
