@@ -8,6 +8,7 @@
 
 #include "app/navigator.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "features/dictionary/presentation/screens/dictionary_screen.h"
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 
 #include <QTest>
@@ -104,6 +105,23 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
         return !list.isEmpty() && list.first().toMap().value(u"word"_s) == u"Haus"_s;
     }));
     EXPECT_TRUE(results->property("model").toList().first().toMap().value(u"exact"_s).toBool());
+
+    // A query searched while the words load again (a new version, a language change) found nothing
+    // in the empty list; it is searched again once they are there.
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+    auto *ekran = page()->findChild<DictionaryScreenController *>();
+    ASSERT_NE(ekran, nullptr);
+    ekran->setInitialQuery(u"haus"_s);
+    auto yukleme = testing_support::start(sozluk()->forceSync(u"tr"_s));
+    ASSERT_FALSE(sozluk()->isLoaded());
+    ekran->baslat();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return yukleme->done; }, 15000));
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        QQuickItem *liste = run->item(u"dictionaryResults"_s);
+        const QVariantList list = liste ? liste->property("model").toList() : QVariantList();
+        return !list.isEmpty() && list.first().toMap().value(u"word"_s) == u"Haus"_s;
+    })) << "the query found its word in the loaded words";
+    results = run->waitForItem(u"dictionaryResults"_s);
     run->click(item(u"dictionaryClear"_s));
     EXPECT_TRUE(item(u"dictionaryEmptyHint"_s)->isVisible());
     EXPECT_EQ(field->property("text").toString(), QString());

@@ -24,7 +24,18 @@ DictionaryScreenController::DictionaryScreenController(AppState *app, std::funct
     m_debounce.setInterval(kBeklemeMs);
     connect(&m_debounce, &QTimer::timeout, this, [this]() { _runSearch(m_metin); });
     if (m_app) {
-        connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, &DictionaryScreenController::changed);
+        m_sozlukYuklu = m_app->get<DictionaryProvider>()->isLoaded();
+        connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, [this]() {
+            // The words (re)loaded, after a language change say: a query typed meanwhile found
+            // nothing in the empty list, so it is searched again in the words now there.
+            const bool yuklu = m_app->get<DictionaryProvider>()->isLoaded();
+            const bool yeniYuklendi = yuklu && !m_sozlukYuklu;
+            m_sozlukYuklu = yuklu;
+            if (yeniYuklendi && !misafirMi() && !m_metin.trimmed().isEmpty() && !m_debounce.isActive())
+                _runSearch(m_metin);
+            else
+                Q_EMIT changed();
+        });
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &DictionaryScreenController::changed);
     }
 }

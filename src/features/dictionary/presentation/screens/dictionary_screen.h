@@ -76,6 +76,8 @@ private:
     QString m_metin;
     QString m_sorgu;
     bool m_searching = false;
+    /** Whether the words were loaded at the provider's last change (a new load searches again). */
+    bool m_sozlukYuklu = false;
     bool m_guestSheetOpen = false;
     QList<DictionaryEntry> m_results;
     QTimer m_debounce;
