@@ -177,15 +177,17 @@ TEST_F(HoerenOynaticiBackend, TheEndOfTheAudioCompletesTheListeningAndOffersPlay
 
 TEST_F(HoerenOynaticiBackend, PlaybackWithoutASoundOutputEndsThePlayerWithTheLoadFailureText)
 {
-    // Outputs that answer on no test machine (no JACK server; "oss" is not built into libmpv here):
-    // loading succeeds, playing fails.
+    // Outputs that answer on no test machine (no JACK server; "oss" is not built into libmpv here).
+    // Depending on when the player first tries the output, the load or the first play fails; either
+    // way the player ends with the load failure's text.
     ASSERT_TRUE(audio_backend::initialize(u"jack,oss"_s));
     const auto geriAl = qScopeGuard([] { audio_backend::initialize(u"null"_s); });
     uyeVeIcerik(u"hoeren-oynatici-sessiz"_s, ilkBaslik());
     std::unique_ptr<HoerenOynaticiController> ctl = oynatici();
-    ASSERT_TRUE(ctl->oynaticiVar());
-    EXPECT_TRUE(ctl->dinleMesaji().isEmpty());
-    ctl->oynatDuraklat();
+    if (ctl->oynaticiVar()) {
+        EXPECT_TRUE(ctl->dinleMesaji().isEmpty());
+        ctl->oynatDuraklat();
+    }
     ASSERT_TRUE(waitUntil([&] { return !ctl->oynaticiVar(); }, 8000)) << "a player that cannot sound is not left spinning";
     EXPECT_FALSE(ctl->caliyor());
     EXPECT_EQ(ctl->dinleMesaji(), u"Ses yüklenemedi"_s);
