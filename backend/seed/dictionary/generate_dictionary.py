@@ -188,6 +188,26 @@ def value_of(project, fd):
     return "\n".join(lines)
 
 
+# The copyright files carry the whole GNU FDL 1.1 in their "GFDL-1.1+" paragraph; the licence
+# allows any later version, whose complete text every Debian system has, so the paragraph is
+# written as the same files write their other licences: the grant and where the text is.
+GFDL_11_KURZ = """License: GFDL-1.1+
+ Permission is granted to copy, distribute and/or modify this document
+ under the terms of the GNU Free Documentation License, Version 1.1
+ or any later version published by the Free Software Foundation.
+ .
+ On Debian systems, the complete text of the GNU Free Documentation
+ License, version 1.3, can be found in the file
+ `/usr/share/common-licenses/GFDL-1.3'; version 1.1 is at
+ <https://www.gnu.org/licenses/old-licenses/fdl-1.1.html>.
+"""
+
+
+def gfdl_kisalt(text):
+    """The copyright file's text with its "License: GFDL-1.1+" paragraph shortened (see above)."""
+    return re.sub(r"^License: GFDL-1\.1\+\n(?: .*\n)*", GFDL_11_KURZ, text, flags=re.M)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--freedict", default="/usr/share/dictd", type=Path)
@@ -228,7 +248,7 @@ def main():
     licences.mkdir(exist_ok=True)
     for name in FREEDICT_SOURCE.values():
         package = "dict-" + name
-        text = Path(f"/usr/share/doc/{package}/copyright").read_text(encoding="utf-8")
+        text = gfdl_kisalt(Path(f"/usr/share/doc/{package}/copyright").read_text(encoding="utf-8"))
         with gzip.open(args.freedict / f"{name}.dict.dz", "rt", encoding="utf-8") as d:
             header = d.read(6000).split("Changelog:")[0]
         licence = header.strip() + "\n\n" + "=" * 72 + "\n\n" + text
