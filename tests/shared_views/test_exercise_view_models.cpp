@@ -13,12 +13,9 @@
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"
 
-#include <gtest/gtest.h>
+#include "support/test_support.h"
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <memory>
 #include <exception>
+#include <ostream>
 #include <stdexcept>
 
 namespace testing_support {
@@ -134,3 +135,9 @@ private:
 };
 
 } // namespace testing_support
+
+/** Readable QString values in assertion messages. */
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}

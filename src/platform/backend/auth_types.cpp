@@ -75,6 +75,19 @@ bool AuthSession::isExpired(const QDateTime &now, int marginSeconds) const
     return !expiresAt.isValid() || now.addSecs(marginSeconds) >= expiresAt;
 }
 
+QString signOutScopeName(SignOutScope scope)
+{
+    switch (scope) {
+    case SignOutScope::Global:
+        return QStringLiteral("global");
+    case SignOutScope::Others:
+        return QStringLiteral("others");
+    case SignOutScope::Local:
+        break;
+    }
+    return QStringLiteral("local");
+}
+
 QString authChangeEventName(AuthChangeEvent event)
 {
     switch (event) {

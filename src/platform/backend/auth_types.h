@@ -87,3 +87,5 @@ enum class SignOutScope {
 };
 
 QString authChangeEventName(AuthChangeEvent event);
+/** The scope's name as the auth service takes it ("local", "global", "others"). */
+QString signOutScopeName(SignOutScope scope);

@@ -10,12 +10,6 @@
 
 namespace {
 
-BackendError closed()
-{
-    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                        QStringLiteral("the backend client was closed"));
-}
-
 bool isLoopback(const QString &host)
 {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
@@ -94,7 +88,7 @@ QCoro::Task<QJsonValue> BackendClient::runTable(TableRequest request)
     QPointer<BackendClient> self(this);
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
-        throw closed();
+        throw BackendError::clientClosed();
     co_return co_await m_transport->table(std::move(request), token);
 }
 
@@ -107,7 +101,7 @@ QCoro::Task<QJsonValue> BackendClient::rpc(QString name, QJsonObject params)
     QPointer<BackendClient> self(this);
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
-        throw closed();
+        throw BackendError::clientClosed();
     co_return co_await m_transport->rpc(std::move(name), std::move(params), token);
 }
 
@@ -116,7 +110,7 @@ QCoro::Task<QString> BackendClient::uploadObject(QString bucket, QString path, Q
     QPointer<BackendClient> self(this);
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
-        throw closed();
+        throw BackendError::clientClosed();
     co_return co_await m_transport->upload(bucket, path, data, options.contentType, options.upsert, token);
 }
 
@@ -130,7 +124,7 @@ QCoro::Task<QString> BackendClient::signObjectUrl(QString bucket, QString path, 
     QPointer<BackendClient> self(this);
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
-        throw closed();
+        throw BackendError::clientClosed();
     const QUrl url = co_await m_transport->signedUrl(bucket, path, expiresInSeconds, token);
     co_return url.toString(QUrl::FullyEncoded);
 }

@@ -14,6 +14,11 @@ BackendError::BackendError(Kind kind, QString code, QString message, int status,
 {
 }
 
+BackendError BackendError::clientClosed()
+{
+    return BackendError(Kind::Network, QStringLiteral("network"), QStringLiteral("the backend client was closed"));
+}
+
 QDebug operator<<(QDebug debug, const BackendError &error)
 {
     QDebugStateSaver saver(debug);

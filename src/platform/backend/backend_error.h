@@ -29,6 +29,9 @@ public:
     QString details() const { return m_details; }
     QString hint() const { return m_hint; }
 
+    /** The failure of a call made after the client (or its transport) was closed. */
+    static BackendError clientClosed();
+
     /** The text form: the message. */
     QString toString() const { return m_message; }
 

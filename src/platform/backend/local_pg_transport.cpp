@@ -97,19 +97,6 @@ QJsonValue parseJsonValue(const std::optional<QByteArray> &value)
     return doc.array().first();
 }
 
-QString scopeName(SignOutScope scope)
-{
-    switch (scope) {
-    case SignOutScope::Global:
-        return QStringLiteral("global");
-    case SignOutScope::Others:
-        return QStringLiteral("others");
-    case SignOutScope::Local:
-        break;
-    }
-    return QStringLiteral("local");
-}
-
 /** A file written beside its final place, or why it could not be. */
 struct WrittenFile
 {
@@ -152,12 +139,6 @@ QCoro::Task<Outcome> attempt(QCoro::Task<std::optional<QByteArray>> task)
         outcome.error = error;
     }
     co_return outcome;
-}
-
-BackendError gone()
-{
-    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                        QStringLiteral("the backend client was closed"));
 }
 
 /** The host and user a connection URL names (empty when it names none). */
@@ -314,7 +295,7 @@ QCoro::Task<QJsonObject> LocalPgTransport::updateUser(QString accessToken, UserA
 
 QCoro::Task<void> LocalPgTransport::signOut(QString accessToken, SignOutScope scope)
 {
-    pgsql::Query query("SELECT auth.sign_out($1)::text", {text(scopeName(scope))});
+    pgsql::Query query("SELECT auth.sign_out($1)::text", {text(signOutScopeName(scope))});
     co_await authCall(accessToken, std::move(query));
 }
 
@@ -364,7 +345,7 @@ QCoro::Task<PgConnection::Values> LocalPgTransport::execute(QList<PgConnection::
     if (LocalBackendWait *wait = LocalBackendWait::instance(); wait->requestsWait(m_backendDir)) {
         const bool ready = co_await wait->untilReady();
         if (!self)
-            throw gone();
+            throw BackendError::clientClosed();
         if (!ready) {
             const auto last = wait->lastResult();
             throw BackendError(BackendError::Kind::Network, QStringLiteral("local_backend_stopped"),
@@ -388,7 +369,7 @@ QCoro::Task<PgConnection::Values> LocalPgTransport::execute(QList<PgConnection::
         throw *failure;
     const bool running = co_await keeper->recoverServer();
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     // Worded without "connection" or "network": nothing here is the learner's
     // internet connection.
     if (!running) {
@@ -411,7 +392,7 @@ QCoro::Task<QList<pgsql::ForeignKey>> LocalPgTransport::foreignKeys()
     const QJsonValue answer = co_await catalog(kForeignKeysSql,
                                                {});
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     QList<pgsql::ForeignKey> keys;
     for (const QJsonValue &value : answer.toArray()) {
         const QJsonObject object = value.toObject();
@@ -437,7 +418,7 @@ QCoro::Task<QStringList> LocalPgTransport::primaryKey(QString table)
     QList<std::optional<QByteArray>> params{text(table)};
     const QJsonValue answer = co_await catalog(kPrimaryKeySql, std::move(params));
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     QStringList columns;
     for (const QJsonValue &column : answer.toArray())
         columns.append(column.toString());
@@ -453,7 +434,7 @@ QCoro::Task<QList<pgsql::FunctionInfo>> LocalPgTransport::functions(QString name
     QList<std::optional<QByteArray>> params{text(name)};
     const QJsonValue answer = co_await catalog(kFunctionsSql, std::move(params));
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     QList<pgsql::FunctionInfo> result;
     for (const QJsonValue &value : answer.toArray()) {
         const QJsonObject object = value.toObject();
@@ -485,13 +466,13 @@ QCoro::Task<QJsonValue> LocalPgTransport::table(TableRequest request, std::optio
     if (pgsql::hasEmbedding(select) && (request.action == TableRequest::Action::Select || request.returning)) {
         keys = co_await foreignKeys();
         if (!self)
-            throw gone();
+            throw BackendError::clientClosed();
     }
     QStringList primary;
     if (request.action == TableRequest::Action::Upsert && request.onConflict.isEmpty()) {
         primary = co_await primaryKey(request.table);
         if (!self)
-            throw gone();
+            throw BackendError::clientClosed();
     }
     const pgsql::Query query = pgsql::buildTableQuery(request, select, keys, primary);
     const std::optional<QByteArray> value = co_await this->request(std::move(accessToken), query);
@@ -506,7 +487,7 @@ QCoro::Task<QJsonValue> LocalPgTransport::rpc(QString name, QJsonObject params, 
     QPointer<LocalPgTransport> self(this);
     const QList<pgsql::FunctionInfo> candidates = co_await functions(name);
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     const pgsql::FunctionInfo function = pgsql::chooseFunction(name, candidates, params.keys());
     const pgsql::Query query = pgsql::buildRpcQuery(function, params);
     // A procedure is called with the same text every time (the values travel as a
@@ -534,7 +515,7 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
     const WrittenFile written = co_await writing;
     if (!self) {
         QFile::remove(written.tempPath);
-        throw gone();
+        throw BackendError::clientClosed();
     }
     if (!written.error.isEmpty()) {
         throw BackendError(BackendError::Kind::Storage, QStringLiteral("InternalError"),
@@ -549,7 +530,7 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
     // A refusal must remove the temporary file before it reaches the caller.
     const Outcome outcome = co_await attempt(request(std::move(accessToken), std::move(query)));
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     if (outcome.error) {
         QFile::remove(written.tempPath);
         if (outcome.error->code() == u"42501") {

@@ -6,17 +6,11 @@
 
 namespace {
 
-BackendError closed()
-{
-    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                        QStringLiteral("the backend client was closed"));
-}
-
 QCoro::Task<QString> uploadWith(QPointer<BackendClient> client, QString bucket, QString path, QByteArray data,
                                 FileOptions options)
 {
     if (!client)
-        throw closed();
+        throw BackendError::clientClosed();
     checkStorageKey(bucket, path);
     co_return co_await client->uploadObject(bucket, path, data, options);
 }
@@ -24,7 +18,7 @@ QCoro::Task<QString> uploadWith(QPointer<BackendClient> client, QString bucket, 
 QCoro::Task<QString> signWith(QPointer<BackendClient> client, QString bucket, QString path, int expiresInSeconds)
 {
     if (!client)
-        throw closed();
+        throw BackendError::clientClosed();
     checkStorageKey(bucket, path);
     co_return co_await client->signObjectUrl(bucket, path, expiresInSeconds);
 }
@@ -45,7 +39,7 @@ QCoro::Task<QString> StorageBucket::upload(QString path, QByteArray data, FileOp
 QString StorageBucket::getPublicUrl(const QString &path) const
 {
     if (!m_client)
-        throw closed();
+        throw BackendError::clientClosed();
     checkStorageKey(m_bucket, path);
     return m_client->objectPublicUrl(m_bucket, path);
 }

@@ -124,28 +124,9 @@ BackendError restError(int status, const QByteArray &body, BackendError::Kind ki
                         object.value(QStringLiteral("hint")).toString());
 }
 
-QString scopeName(SignOutScope scope)
-{
-    switch (scope) {
-    case SignOutScope::Global:
-        return QStringLiteral("global");
-    case SignOutScope::Others:
-        return QStringLiteral("others");
-    case SignOutScope::Local:
-        break;
-    }
-    return QStringLiteral("local");
-}
-
 QCoro::Task<void> withoutAnswer(QCoro::Task<QJsonObject> task)
 {
     co_await std::move(task);
-}
-
-BackendError gone()
-{
-    return BackendError(BackendError::Kind::Network, QStringLiteral("network"),
-                        QStringLiteral("the backend client was closed"));
 }
 
 } // namespace
@@ -194,7 +175,7 @@ QCoro::Task<SupabaseHttpTransport::Answer> SupabaseHttpTransport::send(QByteArra
     QPointer<SupabaseHttpTransport> self(this);
     const HttpResponse response = co_await m_http->send(std::move(request));
     if (!self)
-        throw gone();
+        throw BackendError::clientClosed();
     if (response.isNetworkError()) {
         // "network" and "connection" in the text: the sign-in screens read it as a network failure.
         throw BackendError(BackendError::Kind::Network, QStringLiteral("network"),
@@ -267,7 +248,7 @@ QCoro::Task<QJsonObject> SupabaseHttpTransport::updateUser(QString accessToken, 
 QCoro::Task<void> SupabaseHttpTransport::signOut(QString accessToken, SignOutScope scope)
 {
     return withoutAnswer(authRequest(QByteArrayLiteral("POST"), QStringLiteral("/logout"),
-                                     QStringLiteral("scope=") + scopeName(scope), {}, accessToken));
+                                     QStringLiteral("scope=") + signOutScopeName(scope), {}, accessToken));
 }
 
 QCoro::Task<void> SupabaseHttpTransport::resend(QString type, QString email, QString redirectTo)
