@@ -7,7 +7,7 @@
 # compiled once per batch instead of once per file. Off for a build that
 # checks that every file includes what it uses (-DQUILLAVAR_UNITY_BUILD=OFF).
 option(QUILLAVAR_UNITY_BUILD "Compile the C++ files of a folder together" ON)
-set(QUILLAVAR_UNITY_MAX_FILES 8 CACHE STRING
+set(QUILLAVAR_UNITY_MAX_FILES 16 CACHE STRING
   "Most hand-written C++ files in one unit of a unity build")
 set(QUILLAVAR_UNITY_MAX_GENERATED 40 CACHE STRING
   "Most generated C++ files (compiled views) in one unit of a unity build")

@@ -251,8 +251,9 @@ TEST(AnlamdanEkran, ADailyTourVisitClosesAfterItsTwoQuestions)
     ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
     for (const GcAdim &adim : run.state().get<GunlukCalismaProvider>()->adimlar()) {
-        if (adim.rota == kRoute)
+        if (adim.rota == kRoute) {
             EXPECT_TRUE(adim.tamam);
+        }
     }
     await(p->yazmalarinBitmesi());
 }

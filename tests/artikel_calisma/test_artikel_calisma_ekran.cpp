@@ -220,8 +220,9 @@ TEST(ArtikelEkran, ADailyTargetOfSevenClosesTheScreenAndMarksTheStep)
     for (int i = 0; i < 7; ++i) {
         ASSERT_TRUE(soruHazir(p, i)) << i;
         cevapla(run, p, i % 2 == 0);
-        if (i == 3)
+        if (i == 3) {
             EXPECT_EQ(cozulen(), 7);
+        }
     }
     ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));

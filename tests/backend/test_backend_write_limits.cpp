@@ -226,7 +226,7 @@ TEST_F(WriteLimits, ActivityKeysScoresAndProfileTextsAreBounded)
 
     // A word's mean score is a mean of 0 to 10 points, whoever writes the row.
     const QString word = backend_test::adminValue(uR"(select min(id) from "AlmancaKelimelerTablo")"_s);
-    for (const QString mean : {u"10.5"_s, u"-1"_s}) {
+    for (const QString &mean : {u"10.5"_s, u"-1"_s}) {
         const QString refused = backend_test::adminValue(
             uR"SQL(do $$ begin
                  insert into user_stat_kelime (user_id, kelime_id, soru_toplam, soru_toplam_puan, soru_ort)

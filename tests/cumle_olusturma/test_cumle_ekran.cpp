@@ -113,8 +113,9 @@ void dogruCevapla(AppRun &run, bool klavye)
     ASSERT_TRUE(waitUntil([&] { return soruHazir(p); }, 20000));
     CumleGorunum *g = ekran(run)->gorunum();
     const int once = p->cevaplanan();
-    if (klavye)
+    if (klavye) {
         ASSERT_TRUE(waitUntil([&] { return odakta(run, u"cumleSoruAlani"_s); }));
+    }
     for (const QString &kelime : dogruSira(p)) {
         const int n = int(g->cumleAlani().size());
         const int i = int(g->kelimeBankasi().indexOf(kelime));

@@ -116,8 +116,9 @@ TEST(CumleKaristir, NeverTheSolvedOrderWhenAnotherExists)
             beklenen.sort();
             ASSERT_EQ(sirali, beklenen) << "the same words, punctuation left out";
         }
-        if (cozum.size() > 2)
+        if (cozum.size() > 2) {
             EXPECT_GT(gorulen.size(), 1) << "the other orders are drawn";
+        }
     }
     const QList<KelimeToken> ayni = tokenlar(R"j([["ja",1],["ja",2],["!",0]])j");
     EXPECT_EQ(metinler(service.karistir(ayni)), (QStringList{u"ja"_s, u"ja"_s}));

@@ -158,8 +158,9 @@ TEST(MediaRepository, BackendRefusalsBecomeTheirCodes)
         const auto error = refusal(*standIn.media, u"/premium/a.mp3"_s);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->code(), QString::fromUtf8(c.code));
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(error->message(), QString::fromUtf8(c.message));
+        }
         EXPECT_EQ(error->toString(), u"MediaAccessException("_s + error->code() + u"): "_s + error->message());
         // The empty answer is its own error and passes through unlogged; the rest are logged.
         EXPECT_EQ(log.contains(u"[MediaRepository] signedUrl(/premium/a.mp3) hata: "_s),

@@ -640,8 +640,9 @@ TEST_F(QuestionProcedures, TheSentenceChoicesKeepToTheirPoolForEveryFilter)
             EXPECT_EQ(row[u"havuz_toplam"_s].toInt(), pool);
             EXPECT_EQ(row[u"uygulanan_kriter"_s].toString(), weakApplies ? u"zayif"_s : u"rastgele"_s);
             EXPECT_EQ(row[u"filtre_sayi"_s].toInt(), weakApplies ? withOa : 0);
-            if (weakApplies)
+            if (weakApplies) {
                 EXPECT_EQ(row[u"hedef_rol"_s].toString(), u"oa"_s);
+            }
             EXPECT_EQ(sentenceCount(roleWhere + u" and id = %1 and '%2' = any(roller)"_s
                                         .arg(row[u"id"_s].toInteger())
                                         .arg(row[u"hedef_rol"_s].toString())),

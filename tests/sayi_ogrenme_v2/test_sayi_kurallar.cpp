@@ -92,10 +92,12 @@ TEST(SayiYazimi, EveryNumberUpToAMillionHasADistinctWellFormedSpelling)
         const qsizetype eins = yazim.indexOf(u"eins"_s);
         ASSERT_TRUE(eins < 0 || eins + 4 == yazim.size()) << n << " " << yazim.toStdString();
         // 1000..1999 start with "tausend", 100..199 with "hundert" (no leading "ein").
-        if (n >= 100 && n <= 199)
+        if (n >= 100 && n <= 199) {
             ASSERT_TRUE(yazim.startsWith(u"hundert")) << n;
-        if (n >= 1000 && n <= 1999)
+        }
+        if (n >= 1000 && n <= 1999) {
             ASSERT_TRUE(yazim.startsWith(u"tausend")) << n;
+        }
         ASSERT_FALSE(gorulen.contains(yazim)) << n << " " << yazim.toStdString();
         gorulen.insert(yazim);
     }
