@@ -79,10 +79,15 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     }
     // mpv's own default list ends with SDL, whose audio thread crashes where no
     // sound device answers; the system's own outputs are tried instead, and
-    // where none answers the player reports that there is no output.
+    // where none answers the player reports that there is no output. JACK is
+    // not among them: where no JACK server runs, its client library can hang
+    // for good while giving up (a lost wake-up in its message thread), and the
+    // player's teardown then waits for it on the window's thread. Systems that
+    // carry their sound through JACK today mostly do so through PipeWire,
+    // which is tried first.
     QString output = audioOutput.isEmpty() ? audio_backend::defaultAudioOutput() : audioOutput;
     if (output.isEmpty())
-        output = QStringLiteral("pipewire,pulse,alsa,jack,oss");
+        output = QStringLiteral("pipewire,pulse,alsa,oss");
     // Sound only: no window, no user configuration, scripts or downloaders.
     const std::pair<const char *, QByteArray> options[] = {
         {"vid", "no"},           {"video", "no"},          {"audio-display", "no"},
