@@ -8,9 +8,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcPg)
 
 namespace {
 
-std::atomic<bool> g_loaded{false};
+std::atomic<bool> g_pqLoaded{false};
 
-const PqLibrary *load()
+const PqLibrary *loadPq()
 {
     // Never unloaded: connections may live until the process ends.
     auto *library = new QLibrary(QStringLiteral("pq"), 5);
@@ -30,7 +30,7 @@ const PqLibrary *load()
         qCWarning(lcPg) << "libpq lacks functions the backend connection needs (version 14 or later is required)";
         return nullptr;
     }
-    g_loaded = true;
+    g_pqLoaded = true;
     return &api;
 }
 
@@ -38,11 +38,11 @@ const PqLibrary *load()
 
 const PqLibrary *PqLibrary::get()
 {
-    static const PqLibrary *const api = load();
+    static const PqLibrary *const api = loadPq();
     return api;
 }
 
 bool PqLibrary::isLoaded()
 {
-    return g_loaded;
+    return g_pqLoaded;
 }

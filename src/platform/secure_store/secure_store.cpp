@@ -178,23 +178,23 @@ QCoro::Task<SecureStore::Backend> SecureStore::activeBackend()
 namespace {
 
 // What a job on the worker thread hands back; the error is raised on the caller's thread.
-struct Outcome
+struct StoreOutcome
 {
     std::optional<QString> value;
     QString error;
 };
 
 template<typename Job>
-Outcome guarded(Job job)
+StoreOutcome guarded(Job job)
 {
     try {
-        return Outcome{job(), QString()};
+        return StoreOutcome{job(), QString()};
     } catch (const std::exception &error) {
-        return Outcome{std::nullopt, QString::fromUtf8(error.what())};
+        return StoreOutcome{std::nullopt, QString::fromUtf8(error.what())};
     }
 }
 
-void raiseIfFailed(const Outcome &outcome)
+void raiseIfFailed(const StoreOutcome &outcome)
 {
     if (!outcome.error.isEmpty())
         throw SecureStoreError(outcome.error.toStdString());
@@ -206,7 +206,7 @@ QCoro::Task<std::optional<QString>> SecureStore::read(QString key)
 {
     const Backend backend = co_await activeBackend();
     const QString path = m_path;
-    QFuture<Outcome> future = QtConcurrent::run(m_worker, [backend, path, key]() {
+    QFuture<StoreOutcome> future = QtConcurrent::run(m_worker, [backend, path, key]() {
         return guarded([&]() -> std::optional<QString> {
             if (backend == Backend::File) {
                 const QJsonValue value = readFile(path).value(key);
@@ -225,7 +225,7 @@ QCoro::Task<std::optional<QString>> SecureStore::read(QString key)
             return text;
         });
     });
-    const Outcome outcome = co_await future;
+    const StoreOutcome outcome = co_await future;
     raiseIfFailed(outcome);
     co_return outcome.value;
 }
@@ -234,7 +234,7 @@ QCoro::Task<void> SecureStore::write(QString key, QString value)
 {
     const Backend backend = co_await activeBackend();
     const QString path = m_path;
-    QFuture<Outcome> future = QtConcurrent::run(m_worker, [backend, path, key, value]() {
+    QFuture<StoreOutcome> future = QtConcurrent::run(m_worker, [backend, path, key, value]() {
         return guarded([&]() -> std::optional<QString> {
             if (backend == Backend::File) {
                 QJsonObject values;
@@ -257,7 +257,7 @@ QCoro::Task<void> SecureStore::write(QString key, QString value)
             return std::nullopt;
         });
     });
-    const Outcome outcome = co_await future;
+    const StoreOutcome outcome = co_await future;
     raiseIfFailed(outcome);
 }
 
@@ -265,7 +265,7 @@ QCoro::Task<void> SecureStore::remove(QString key)
 {
     const Backend backend = co_await activeBackend();
     const QString path = m_path;
-    QFuture<Outcome> future = QtConcurrent::run(m_worker, [backend, path, key]() {
+    QFuture<StoreOutcome> future = QtConcurrent::run(m_worker, [backend, path, key]() {
         return guarded([&]() -> std::optional<QString> {
             if (backend == Backend::File) {
                 QJsonObject values = readFile(path);
@@ -282,6 +282,6 @@ QCoro::Task<void> SecureStore::remove(QString key)
             return std::nullopt;
         });
     });
-    const Outcome outcome = co_await future;
+    const StoreOutcome outcome = co_await future;
     raiseIfFailed(outcome);
 }

@@ -17,12 +17,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void logLine(const QString &text)
+void gorunumLogu(const QString &text)
 {
     qDebug().noquote() << u"[CumleOlusturma] "_s + text;
 }
 
-QStringList metinler(const QList<KelimeToken> &tokenlar)
+QStringList tokenMetinleri(const QList<KelimeToken> &tokenlar)
 {
     QStringList out;
     for (const KelimeToken &t : tokenlar)
@@ -79,12 +79,12 @@ QVariantMap CumleGorunum::soru() const
 
 QStringList CumleGorunum::cumleAlani() const
 {
-    return m_provider ? metinler(m_provider->kullaniciKelimeleri()) : QStringList();
+    return m_provider ? tokenMetinleri(m_provider->kullaniciKelimeleri()) : QStringList();
 }
 
 QStringList CumleGorunum::kelimeBankasi() const
 {
-    return m_provider ? metinler(m_provider->kelimeBankasi()) : QStringList();
+    return m_provider ? tokenMetinleri(m_provider->kelimeBankasi()) : QStringList();
 }
 
 QVariant CumleGorunum::seritVerisi() const
@@ -202,7 +202,7 @@ QCoro::Task<void> CumleGorunum::kontrolGorevi()
             });
         }
     } catch (...) {
-        logLine(u"cevap kontrol hata: "_s + errorText(std::current_exception()));
+        gorunumLogu(u"cevap kontrol hata: "_s + errorText(std::current_exception()));
     }
 }
 
@@ -222,7 +222,7 @@ QCoro::Task<void> CumleGorunum::sonrakiGorevi()
         }
         co_await m_provider->sonrakiSoru();
     } catch (...) {
-        logLine(u"sonraki soru hata: "_s + errorText(std::current_exception()));
+        gorunumLogu(u"sonraki soru hata: "_s + errorText(std::current_exception()));
     }
 }
 
@@ -325,9 +325,9 @@ QCoro::Task<void> CumleGorunum::ttsHazirlaGorevi()
         if (!self)
             co_return;
         m_ttsHazir = true;
-        logLine(u"TTS init tamamlandi"_s);
+        gorunumLogu(u"TTS init tamamlandi"_s);
     } catch (...) {
-        logLine(u"TTS init HATASI: "_s + errorText(std::current_exception()));
+        gorunumLogu(u"TTS init HATASI: "_s + errorText(std::current_exception()));
     }
 }
 
@@ -364,9 +364,9 @@ QCoro::Task<void> CumleGorunum::okuGorevi()
                 if (!tts)
                     co_return;
                 co_await tts->speakGerman(metin);
-                logLine(u"speakGerman bitti"_s);
+                gorunumLogu(u"speakGerman bitti"_s);
             } catch (...) {
-                logLine(u"speakGerman hata: "_s + errorText(std::current_exception()));
+                gorunumLogu(u"speakGerman hata: "_s + errorText(std::current_exception()));
             }
         }(QPointer<TtsService>(tts()), cumle);
         // The flag stays on for a fixed window, whatever the speech does.
@@ -377,7 +377,7 @@ QCoro::Task<void> CumleGorunum::okuGorevi()
             provider->setTtsCalisiyor(false);
         m_okunuyor = false;
     } catch (...) {
-        logLine(u"_oku hata: "_s + errorText(std::current_exception()));
+        gorunumLogu(u"_oku hata: "_s + errorText(std::current_exception()));
         if (!self)
             co_return;
         m_okunuyor = false;

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString metin(const QJsonValue &v)
+QString kursMetni(const QJsonValue &v)
 {
     return v.isString() ? v.toString() : QString();
 }
@@ -56,7 +56,7 @@ QCoro::Task<std::optional<QJsonObject>> KursRepository::joinKursByCode(QString c
     const QJsonObject ilk = sonuc.toArray().first().toObject();
     // The server answers an unknown code with a row (so that the failed try is counted, which
     // an error would undo); to the caller it is the error it is.
-    const QString fehler = metin(ilk.value(u"fehler"_s));
+    const QString fehler = kursMetni(ilk.value(u"fehler"_s));
     if (!fehler.isEmpty())
         throw BackendError(BackendError::Kind::Database, u"P0001"_s, fehler + u": no course has this code"_s);
     co_return ilk;
@@ -86,7 +86,7 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::meineKurse(QString lehr
     QJsonArray lehrerIds;
     for (const QJsonValue &row : kurslar) {
         const QJsonObject k = row.toObject();
-        kursIndex.insert(metin(k.value(u"id"_s)), k);
+        kursIndex.insert(kursMetni(k.value(u"id"_s)), k);
         const QJsonValue lehrer = k.value(u"lehrer_id"_s);
         if (lehrer.isString() && !lehrerIds.contains(lehrer))
             lehrerIds.append(lehrer);
@@ -103,9 +103,9 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::meineKurse(QString lehr
                                           .execute();
             for (const QJsonValue &row : lehrer) {
                 const QJsonObject l = row.toObject();
-                const QString ad = metin(l.value(u"full_name"_s));
+                const QString ad = kursMetni(l.value(u"full_name"_s));
                 if (!ad.isEmpty())
-                    lehrerAdlari.insert(metin(l.value(u"id"_s)), ad);
+                    lehrerAdlari.insert(kursMetni(l.value(u"id"_s)), ad);
             }
         } catch (const std::exception &) {
             lehrerAdlari.clear();
@@ -118,16 +118,16 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::meineKurse(QString lehr
     QVariantList girdiler;
     for (const QJsonValue &row : uyelikler) {
         const QJsonObject uyelik = row.toObject();
-        const auto it = kursIndex.constFind(metin(uyelik.value(u"kurs_id"_s)));
+        const auto it = kursIndex.constFind(kursMetni(uyelik.value(u"kurs_id"_s)));
         if (it == kursIndex.constEnd())
             continue;
         const QJsonObject &k = *it;
-        const QString ad = metin(k.value(u"name"_s));
+        const QString ad = kursMetni(k.value(u"name"_s));
         int offen = 0;
         for (const SchuelerHausaufgabe &h : hausaufgaben)
             if (h.kursName == ad && !h.erledigt())
                 ++offen;
-        const QString lehrer = lehrerAdlari.value(metin(k.value(u"lehrer_id"_s)));
+        const QString lehrer = lehrerAdlari.value(kursMetni(k.value(u"lehrer_id"_s)));
         girdiler.append(QVariantMap{
             {u"name"_s, ad},
             {u"beschreibung"_s, k.value(u"beschreibung"_s).toVariant()},
@@ -163,7 +163,7 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::nachrichten()
     QHash<QString, QString> kursAdlari;
     for (const QJsonValue &row : kurslar) {
         const QJsonObject k = row.toObject();
-        kursAdlari.insert(metin(k.value(u"id"_s)), metin(k.value(u"name"_s)));
+        kursAdlari.insert(kursMetni(k.value(u"id"_s)), kursMetni(k.value(u"name"_s)));
     }
 
     const QJsonArray mesajlar = co_await client()->from(u"kurs_nachricht"_s)
@@ -175,7 +175,7 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::nachrichten()
     QVariantList liste;
     for (const QJsonValue &row : mesajlar) {
         QVariantMap m = row.toObject().toVariantMap();
-        m.insert(u"kurs_name"_s, kursAdlari.value(metin(row.toObject().value(u"kurs_id"_s))));
+        m.insert(u"kurs_name"_s, kursAdlari.value(kursMetni(row.toObject().value(u"kurs_id"_s))));
         liste.append(m);
     }
     co_return liste;

@@ -12,7 +12,7 @@ const QStringList &fiil_ayrim::siniflar()
 
 namespace {
 
-QString metin(const QJsonObject &row, const QString &alan)
+QString alanMetni(const QJsonObject &row, const QString &alan)
 {
     const QJsonValue v = row.value(alan);
     if (v.isString())
@@ -49,11 +49,11 @@ QStringList FiilCekim::secilebilirFormlar() const
 FiilCekim FiilCekim::fromRpcRow(const QJsonObject &row, const QString &zaman)
 {
     FiilCekim f;
-    f.kelime = metin(row, u"kelime"_s);
+    f.kelime = alanMetni(row, u"kelime"_s);
     f.zaman = zaman;
-    f.anlam = metin(row, u"anlam"_s).trimmed();
-    f.ayrim = metin(row, u"ayrim"_s).trimmed();
-    const HalKatKompakt paradigma = HalKatKompakt::parse(metin(row, u"halkat"_s));
+    f.anlam = alanMetni(row, u"anlam"_s).trimmed();
+    f.ayrim = alanMetni(row, u"ayrim"_s).trimmed();
+    const HalKatKompakt paradigma = HalKatKompakt::parse(alanMetni(row, u"halkat"_s));
     const int t = zaman == u"prateritum"_s ? 1 : 0;
     for (int n = 0; n <= 1; ++n) {
         for (int p = 1; p <= 3; ++p) {

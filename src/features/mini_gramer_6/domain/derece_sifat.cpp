@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /** The text form of whatever the row holds under \a ad; none when it is missing or null. */
-std::optional<QString> metin(const QJsonObject &row, const QString &ad)
+std::optional<QString> alanDegeri(const QJsonObject &row, const QString &ad)
 {
     const QJsonValue deger = row.value(ad);
     if (deger.isUndefined() || deger.isNull())
@@ -32,10 +32,10 @@ QString DereceSifat::beklenen(DereceFormu form) const
 
 std::optional<DereceSifat> DereceSifat::fromRpcRow(const QJsonObject &row)
 {
-    const std::optional<QString> idMetni = metin(row, u"id"_s);
-    const std::optional<QString> pozitiv = metin(row, u"pozitiv"_s);
-    const std::optional<QString> komparativ = metin(row, u"komparativ"_s);
-    const std::optional<QString> superlativ = metin(row, u"superlativ"_s);
+    const std::optional<QString> idMetni = alanDegeri(row, u"id"_s);
+    const std::optional<QString> pozitiv = alanDegeri(row, u"pozitiv"_s);
+    const std::optional<QString> komparativ = alanDegeri(row, u"komparativ"_s);
+    const std::optional<QString> superlativ = alanDegeri(row, u"superlativ"_s);
     if (!idMetni || !pozitiv || !komparativ || !superlativ || pozitiv->isEmpty() || komparativ->isEmpty()
         || superlativ->isEmpty())
         return std::nullopt;
@@ -51,6 +51,6 @@ std::optional<DereceSifat> DereceSifat::fromRpcRow(const QJsonObject &row)
     sifat.pozitiv = *pozitiv;
     sifat.komparativ = *komparativ;
     sifat.superlativ = *superlativ;
-    sifat.anlam = metin(row, u"anlam"_s);
+    sifat.anlam = alanDegeri(row, u"anlam"_s);
     return sifat;
 }

@@ -38,7 +38,7 @@ QString sifirsiz(const QString &rakamlar)
     return sayiParcasi(rakamlar).value_or(rakamlar);
 }
 
-int tamSayi(const QJsonValue &v)
+int sayiDegeri(const QJsonValue &v)
 {
     if (v.isDouble())
         return int(v.toDouble());
@@ -147,11 +147,11 @@ QCoro::Task<QMap<int, SayiSeviyeIstatistikV2>> SayiV2Servisi::istatistikleriYukl
                                     .execute();
         for (const QJsonValue &v : rows) {
             const QJsonObject row = v.toObject();
-            const int seviye = tamSayi(row.value(u"seviye"_s));
+            const int seviye = sayiDegeri(row.value(u"seviye"_s));
             if (seviye < 1 || seviye > 8)
                 continue;
-            map.insert(seviye, SayiSeviyeIstatistikV2{tamSayi(row.value(u"soru_toplam"_s)),
-                                                      tamSayi(row.value(u"soru_dogru"_s)),
+            map.insert(seviye, SayiSeviyeIstatistikV2{sayiDegeri(row.value(u"soru_toplam"_s)),
+                                                      sayiDegeri(row.value(u"soru_dogru"_s)),
                                                       ondalik(row.value(u"soru_ort"_s))});
         }
     } catch (...) {
@@ -172,7 +172,7 @@ QCoro::Task<int> SayiV2Servisi::istatistikKaydet(bool dogru, QString kategori, i
         // row, so answers of one level cannot overlap.
         const QJsonObject params{{u"p_seviye"_s, level}, {u"p_dogru"_s, dogru}, {u"p_puan"_s, puan}};
         const QJsonValue bonus = co_await m_client->rpc(u"sayi_stat_kaydet"_s, params);
-        co_return tamSayi(bonus) > 0 ? 1 : 0;
+        co_return sayiDegeri(bonus) > 0 ? 1 : 0;
     } catch (...) {
         qDebug().noquote() << u"[SayiV2] istatistik kayıt hatası: "_s + errorText(std::current_exception());
     }

@@ -39,7 +39,7 @@ QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
     }
 }
 
-QString metinOf(const QJsonValue &value)
+QString quizMetni(const QJsonValue &value)
 {
     return value.isString() ? value.toString() : QString();
 }
@@ -128,18 +128,18 @@ bool ArtikelCalismaQuizController::kelimeVar() const
 
 QString ArtikelCalismaQuizController::kelime() const
 {
-    return kelimeVar() ? metinOf(m_provider->mevcutKelime()->value(u"AlmancaKelime"_s)) : QString();
+    return kelimeVar() ? quizMetni(m_provider->mevcutKelime()->value(u"AlmancaKelime"_s)) : QString();
 }
 
 QString ArtikelCalismaQuizController::anlam() const
 {
-    const QString a = kelimeVar() ? metinOf(m_provider->mevcutKelime()->value(u"TurkceAnlam1"_s)) : QString();
+    const QString a = kelimeVar() ? quizMetni(m_provider->mevcutKelime()->value(u"TurkceAnlam1"_s)) : QString();
     return a.isEmpty() ? u"-"_s : a;
 }
 
 QString ArtikelCalismaQuizController::duzey() const
 {
-    return kelimeVar() ? metinOf(m_provider->mevcutKelime()->value(u"Duzey"_s)) : QString();
+    return kelimeVar() ? quizMetni(m_provider->mevcutKelime()->value(u"Duzey"_s)) : QString();
 }
 
 QString ArtikelCalismaQuizController::kok() const
@@ -255,7 +255,7 @@ QCoro::Task<void> ArtikelCalismaQuizController::_artikelSec(QString etiket)
     const int onceki = row.value(u"soru_art_toplam"_s).toInt(0);
     const double ort = ArtikelProvider::_parseDouble(row.value(u"soru_art_ort"_s));
     const int bonus = dogru && onceki >= 1 && ort < 10 ? 1 : 0;
-    const QString kelimeMetni = metinOf(row.value(u"AlmancaKelime"_s));
+    const QString kelimeMetni = quizMetni(row.value(u"AlmancaKelime"_s));
     const std::optional<QString> userId = m_provider->_currentUserId();
     if (userId && !m_provider->misafir()) {
         guvenli(istatistikYaz(m_provider->istemci(), dogru, ArtikelProvider::kelimeIdOf(row), *userId), "istatistik");
@@ -286,7 +286,7 @@ QVariantMap ArtikelCalismaQuizController::sonucDegerleri() const
     if (!m_provider)
         return v;
     const QString artikelMetni = artikelMetniOf(m_cevapSatiri);
-    const QString kelimeMetni = metinOf(m_cevapSatiri.value(u"AlmancaKelime"_s));
+    const QString kelimeMetni = quizMetni(m_cevapSatiri.value(u"AlmancaKelime"_s));
     const int bonus = m_provider->bonus();
     v[u"score"_s] = m_sonPuan;
     v[u"bonus"_s] = bonus;

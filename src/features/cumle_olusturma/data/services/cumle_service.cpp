@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void logLine(const QString &text)
+void servisLogu(const QString &text)
 {
     qDebug().noquote() << u"[CumleService] "_s + text;
 }
@@ -24,7 +24,7 @@ QJsonArray listeJson(const QStringList &items)
     return QJsonArray::fromStringList(items);
 }
 
-QStringList sirali(const QSet<QString> &set)
+QStringList siraliListe(const QSet<QString> &set)
 {
     QStringList list(set.cbegin(), set.cend());
     list.sort();
@@ -73,9 +73,9 @@ QJsonObject CumleService::havuzParametreleri(const QStringList &seviyeler, const
     if (!filtre.tempuslar.isEmpty())
         params.insert(u"p_tempuslar"_s, listeJson(filtre.tempuslar));
     if (!filtre.extrasBlacklist.isEmpty())
-        params.insert(u"p_extras_blacklist"_s, listeJson(sirali(filtre.extrasBlacklist)));
+        params.insert(u"p_extras_blacklist"_s, listeJson(siraliListe(filtre.extrasBlacklist)));
     if (!filtre.yapilarBlacklist.isEmpty())
-        params.insert(u"p_yapilar_blacklist"_s, listeJson(sirali(filtre.yapilarBlacklist)));
+        params.insert(u"p_yapilar_blacklist"_s, listeJson(siraliListe(filtre.yapilarBlacklist)));
     return params;
 }
 
@@ -134,7 +134,7 @@ QCoro::Task<std::optional<CumleSorusu>> CumleService::getYeniSoru(QStringList se
             QJsonParseError error{};
             const QJsonDocument doc = QJsonDocument::fromJson(raw.toString().toUtf8(), &error);
             if (error.error != QJsonParseError::NoError) {
-                logLine(u"CumleYapi parse hata: "_s + error.errorString());
+                servisLogu(u"CumleYapi parse hata: "_s + error.errorString());
                 co_return std::nullopt;
             }
             if (!doc.isArray())
@@ -160,7 +160,7 @@ QCoro::Task<std::optional<CumleSorusu>> CumleService::getYeniSoru(QStringList se
     } catch (const MisafirLimitHatasi &) {
         throw;
     } catch (...) {
-        logLine(u"getYeniSoru hata: "_s + errorText(std::current_exception()));
+        servisLogu(u"getYeniSoru hata: "_s + errorText(std::current_exception()));
     }
     co_return std::nullopt;
 }
@@ -183,7 +183,7 @@ QCoro::Task<QList<CumleCevirisi>> CumleService::getCeviriler(qint64 id, QString 
                 out.append(ceviri);
         }
     } catch (...) {
-        logLine(u"getCeviriler hata: "_s + errorText(std::current_exception()));
+        servisLogu(u"getCeviriler hata: "_s + errorText(std::current_exception()));
         out.clear();
     }
     co_return out;
@@ -204,12 +204,12 @@ QCoro::Task<QList<CumleSiralamasi>> CumleService::getDigerSiralar(qint64 id, int
                 out.append(CumleSiralamasi::fromMap(row.toObject(), tokenSayisi));
             } catch (const rpc_row::RowError &e) {
                 // An order that does not fit the sentence is left out; the others still count.
-                logLine(u"getDigerSiralar: sentence %1: "_s.arg(id) + QString::fromUtf8(e.what()));
+                servisLogu(u"getDigerSiralar: sentence %1: "_s.arg(id) + QString::fromUtf8(e.what()));
             }
         }
     } catch (...) {
         // Without the other orders the stored one alone is accepted.
-        logLine(u"getDigerSiralar hata: "_s + errorText(std::current_exception()));
+        servisLogu(u"getDigerSiralar hata: "_s + errorText(std::current_exception()));
         out.clear();
     }
     co_return out;

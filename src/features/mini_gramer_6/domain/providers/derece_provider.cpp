@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kModul = u"derece"_s;
+const QString kDereceModul = u"derece"_s;
 
 QString formKodu(DereceFormu form)
 {
@@ -23,7 +23,7 @@ DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
     , m_client(client)
     , m_havuzRepo(client)
-    , m_istatistikRepo(client, kModul)
+    , m_istatistikRepo(client, kDereceModul)
     , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
