@@ -4,7 +4,8 @@
 
 # A unity build compiles the C++ files of one folder subtree as a single unit,
 # so that the Qt and QCoro headers and the templates they instantiate are
-# compiled once per batch instead of once per file. Off for a build that
+# compiled once per batch instead of once per file. The files of one unit share
+# one namespace: their file-local helpers need names of their own. Off for a build that
 # checks that every file includes what it uses (-DQUILLAVAR_UNITY_BUILD=OFF).
 option(QUILLAVAR_UNITY_BUILD "Compile the C++ files of a folder together" ON)
 set(QUILLAVAR_UNITY_MAX_FILES 16 CACHE STRING

@@ -22,7 +22,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = QStringLiteral("gizli-sifre-123");
+using backend_test::kPassword;
 
 /** A profile folder with its preference and secure stores and a client of the test backend. */
 class Accounts : public ::testing::Test

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 #include <QString>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,6 +73,15 @@ std::optional<BackendError> refusal(QCoro::Task<T> task)
 
 /** An address no other test uses. */
 QString uniqueEmail(const QString &tag);
+
+/** The password of the accounts the tests make. */
+inline const QString kPassword = QStringLiteral("gizli-sifre-123");
+
+/** A new random id, as the tables' keys take it. */
+inline QString yeniId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 /** A client of the local test backend; \a preferences keep its session when given. */
 std::unique_ptr<BackendClient> localClient(PreferenceStore *preferences = nullptr);

@@ -18,7 +18,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"kelime-sifre-123"_s;
+using backend_test::kPassword;
 
 struct Session
 {

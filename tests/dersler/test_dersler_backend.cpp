@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPassword = u"gizli-sifre-123"_s;
+using backend_test::kPassword;
 
 const DersKonusu *konuBul(const QList<DersKonusu> &konular, const QString &baslik)
 {

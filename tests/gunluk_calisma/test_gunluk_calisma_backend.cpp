@@ -23,7 +23,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"tur-sifre-123"_s;
+using backend_test::kPassword;
 
 /** A local time in Berlin given as UTC, so that the hours around a clock change are unambiguous. */
 QDateTime utc(const char *iso)

@@ -21,7 +21,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kPassword = u"harf-sifre-123"_s;
+using backend_test::kPassword;
 
 /** A new inactive path with one alphabet step of target \a hedef; the step's id. */
 QString harfAdimi(int hedef)

@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPassword = u"gizli-sifre-123"_s;
+using backend_test::kPassword;
 
 int sayi(const QString &sql)
 {

@@ -37,7 +37,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"istatistik-sifre-1"_s;
+using backend_test::kPassword;
 const QString kGoldenFile = u"tests/istatistikler/golden/dashboard.json"_s;
 
 /** Wednesday 2 April 2025, 09:30 in Berlin: three days into summer time. */

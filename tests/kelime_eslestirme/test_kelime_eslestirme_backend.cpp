@@ -25,7 +25,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"oyun-sifre-123"_s;
+using backend_test::kPassword;
 
 /** A game over the backend client \a client with the hand-driven clock \a saat. */
 std::unique_ptr<KelimeEslestirmeProvider> gercekOyun(BackendClient *client, ElleSaat *saat)

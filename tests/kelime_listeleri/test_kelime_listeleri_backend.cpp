@@ -18,7 +18,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"gizli-sifre-123"_s;
+using backend_test::kPassword;
 
 // Twenty words; lists: the modal verbs, a translated list, one translated by name only, one
 // without any translation, one without words.

@@ -21,7 +21,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"yazma-sifre-123"_s;
+using backend_test::kPassword;
 
 std::unique_ptr<KelimeYazmaProvider> gercekKosu(BackendClient *client, ElleSaat *saat)
 {

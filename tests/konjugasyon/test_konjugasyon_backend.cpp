@@ -21,7 +21,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kPassword = u"konj-sifre-123"_s;
+using backend_test::kPassword;
 
 /** Hands out the given word rows in turn, then none. */
 class SiraliKaynak : public KelimeKaynagi

@@ -28,12 +28,8 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"kurs-test-sifre-1"_s;
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::yeniId;
 
 /** A join code no other course has. */
 QString yeniKod()
@@ -113,13 +109,13 @@ protected:
 
 TEST_F(KursBackend, AStudentJoinsWithACodeOpensAHomeworkInItsDrillAndMarksAnotherDone)
 {
-    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer"_s, kSifre);
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer"_s, kPassword);
     backend_test::adminExec(u"update kullanicilar set full_name = 'Frau Berg' where id = '%1'"_s.arg(lehrer.id));
     const Kurs k = kurs(lehrer.id, u"Deutsch B1"_s);
     const QString drillOdev = odev(k.id, u"minigramer2"_s, uR"({"tipler": ["schwach"], "mod": "toplam", "hedef_soru": 2})"_s,
                                    u"Adjektive"_s);
     const QString kelimeOdev = odev(k.id, u"kelime"_s, u"{}"_s, u"Wörter"_s);
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye"_s, kPassword);
     KursRepository kurse(uye.client.get());
     SchuelerHausaufgabenRepository repo(uye.client.get());
 
@@ -199,10 +195,10 @@ TEST_F(KursBackend, AStudentJoinsWithACodeOpensAHomeworkInItsDrillAndMarksAnothe
 
 TEST_F(KursBackend, WrongCodesAreRefusedAndLimitedAndGuestsCannotJoin)
 {
-    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-kod"_s, kSifre);
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-kod"_s, kPassword);
     const Kurs k = kurs(lehrer.id, u"Kurs mit Code"_s);
     const Kurs kapali = kurs(lehrer.id, u"Geschlossen"_s, false);
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-kod"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-kod"_s, kPassword);
     KursRepository kurse(uye.client.get());
 
     // An inactive course's code is as good as none; a code is compared in upper case.
@@ -237,15 +233,15 @@ TEST_F(KursBackend, WrongCodesAreRefusedAndLimitedAndGuestsCannotJoin)
 
 TEST_F(KursBackend, NobodyReadsAnotherStudentsCoursesOrTheHomeworkAndMessagesOfACourseHeIsNotIn)
 {
-    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-oku"_s, kSifre);
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-oku"_s, kPassword);
     backend_test::adminExec(u"update kullanicilar set full_name = 'Herr Roth' where id = '%1'"_s.arg(lehrer.id));
     const Kurs k = kurs(lehrer.id, u"Privat"_s);
     const QString h = odev(k.id, u"odev"_s, uR"({"asama_id": 1})"_s);
     backend_test::adminExec(u"insert into kurs_nachricht (kurs_id, lehrer_id, titel, text) values ('%1', '%2', 'Hallo', 'Text')"_s
                                 .arg(k.id, lehrer.id));
-    backend_test::SignedUpMember a = backend_test::signedUpMember(u"kurs-a"_s, kSifre);
-    backend_test::SignedUpMember b = backend_test::signedUpMember(u"kurs-b"_s, kSifre);
-    backend_test::SignedUpMember ehemalig = backend_test::signedUpMember(u"kurs-ehemalig"_s, kSifre);
+    backend_test::SignedUpMember a = backend_test::signedUpMember(u"kurs-a"_s, kPassword);
+    backend_test::SignedUpMember b = backend_test::signedUpMember(u"kurs-b"_s, kPassword);
+    backend_test::SignedUpMember ehemalig = backend_test::signedUpMember(u"kurs-ehemalig"_s, kPassword);
     uyeYap(k.id, a.id);
     uyeYap(k.id, ehemalig.id, false);
 
@@ -288,9 +284,9 @@ TEST_F(KursBackend, NobodyReadsAnotherStudentsCoursesOrTheHomeworkAndMessagesOfA
 
 TEST_F(KursBackend, OnlyTheCoursesTeacherWritesItsHomeworkAndMessagesAsHimself)
 {
-    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-yaz"_s, kSifre);
-    backend_test::SignedUpMember baska = backend_test::signedUpMember(u"kurs-lehrer-baska"_s, kSifre);
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye-yaz"_s, kSifre);
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-yaz"_s, kPassword);
+    backend_test::SignedUpMember baska = backend_test::signedUpMember(u"kurs-lehrer-baska"_s, kPassword);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-uye-yaz"_s, kPassword);
     const Kurs k = kurs(lehrer.id, u"Schreibkurs"_s);
     kurs(baska.id, u"Anderer Kurs"_s);
     uyeYap(k.id, uye.id);
@@ -331,9 +327,9 @@ TEST_F(KursBackend, OnlyTheCoursesTeacherWritesItsHomeworkAndMessagesAsHimself)
 
 TEST_F(KursBackend, TheCourseListCountsOpenHomeworkAndTheMessagesComeNewestFirst)
 {
-    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-liste"_s, kSifre);
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-lehrer-liste"_s, kPassword);
     backend_test::adminExec(u"update kullanicilar set full_name = 'Frau Lind' where id = '%1'"_s.arg(lehrer.id));
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-liste"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-liste"_s, kPassword);
     KursRepository kurse(uye.client.get());
     EXPECT_EQ(await(kurse.meineKurse(u"Lehrkraft"_s)), QVariantList{}) << "no enrolment: an empty list";
     EXPECT_EQ(await(kurse.nachrichten()), QVariantList{});

@@ -28,7 +28,7 @@ using testing_support::await;
 
 namespace {
 
-const QString kPassword = u"lernpfad-sifre-1"_s;
+using backend_test::kPassword;
 
 /** Runs SQL as the owner on \a url; the first value of the first row (empty for none). */
 QString sql(const QString &url, const QString &text)

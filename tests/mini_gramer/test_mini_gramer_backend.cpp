@@ -4,6 +4,7 @@
 // completion dialog.
 
 #include "backend_test_support.h"
+#include "mini_gramer/mini_gramer_test_support.h"
 #include "support/test_support.h"
 
 #include "core/services/app_services.h"
@@ -31,25 +32,10 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"mini-gramer-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-/** The sum of a column of the user's cells of a module. */
-int hucreToplami(const QString &userId, const QString &modul, const QString &sutun = u"soru_toplam"_s)
-{
-    return deger(u"select coalesce(sum(%1), 0) from user_stat_mini_gramer where user_id = '%2' and modul = '%3'"_s
-                     .arg(sutun, userId, modul))
-        .toInt();
-}
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using mini_gramer_test::hucreToplami;
+using backend_test::yeniId;
 
 /** A path with one grammar-drill step; its id. */
 QString adimOlustur()
@@ -107,7 +93,7 @@ protected:
 
 TEST_F(MiniGramerBackend, AFreeSessionOfTwentyAnswersIsCountedInCellsAndDailyActivity)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-serbest"_s, kPassword);
     MiniGramerProvider drill(uye.client.get());
     drill.setSeed(5);
     await(drill.oturumuBaslat({u"sein"_s}, u"prasent"_s, u"hilfsverben"_s));
@@ -123,12 +109,12 @@ TEST_F(MiniGramerBackend, AFreeSessionOfTwentyAnswersIsCountedInCellsAndDailyAct
     EXPECT_EQ(hucreToplami(uye.id, u"fiil"_s, u"soru_dogru"_s), dogru);
     EXPECT_EQ(hucreToplami(uye.id, u"fiil"_s, u"soru_yanlis"_s), 20 - dogru);
     EXPECT_EQ(hucreToplami(uye.id, u"fiil_pt"_s), 0);
-    EXPECT_EQ(deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
+    EXPECT_EQ(adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
                     "where user_id = '%1' and kelime_tur = 'mg_fiil'"_s
                         .arg(uye.id)),
               u"20/%1"_s.arg(dogru * 10));
     // Every key is the infinitive and a person label.
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and anahtar !~ "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and anahtar !~ "
                     "'^sein:(ich|du|er/sie/es|wir|ihr|sie/Sie)$'"_s
                         .arg(uye.id)),
               u"0"_s);
@@ -142,7 +128,7 @@ TEST_F(MiniGramerBackend, AFreeSessionOfTwentyAnswersIsCountedInCellsAndDailyAct
 
 TEST_F(MiniGramerBackend, AnswersGivenTogetherBothCountAndAFailedReadWipesNothing)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-birlikte"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-birlikte"_s, kPassword);
     MiniGramerIstatistikRepo repo(uye.client.get(), u"fiil_pt"_s);
     auto birinci = repo.kaydet(uye.id, true, u"haben"_s, u"du"_s);
     auto ikinci = repo.kaydet(uye.id, false, u"haben"_s, u"du"_s);
@@ -150,7 +136,7 @@ TEST_F(MiniGramerBackend, AnswersGivenTogetherBothCountAndAFailedReadWipesNothin
     const std::optional<MgKayitSonucu> b = await(std::move(ikinci));
     ASSERT_TRUE(a && b);
     EXPECT_EQ(std::set<int>({a->stat.soruToplam, b->stat.soruToplam}), std::set<int>({1, 2}));
-    EXPECT_EQ(deger(u"select soru_toplam || ',' || soru_dogru || ',' || soru_yanlis from user_stat_mini_gramer "
+    EXPECT_EQ(adminValue(u"select soru_toplam || ',' || soru_dogru || ',' || soru_yanlis from user_stat_mini_gramer "
                     "where user_id = '%1' and modul = 'fiil_pt' and anahtar = 'haben:du'"_s
                         .arg(uye.id)),
               u"2,1,1"_s);
@@ -176,7 +162,7 @@ TEST_F(MiniGramerBackend, AnswersGivenTogetherBothCountAndAFailedReadWipesNothin
 
 TEST_F(MiniGramerBackend, TheServerRefusesUnknownModulesAndMalformedKeysAreSkippedOnRead)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-kural"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-kural"_s, kPassword);
     EXPECT_TRUE(backend_test::refusal(uye.client->rpc(
         u"mg_cevap_kaydet"_s,
         QJsonObject{{u"p_modul"_s, u"user_stat_kelime"_s}, {u"p_anahtar"_s, u"a:b"_s}, {u"p_dogru"_s, true}})));
@@ -189,7 +175,7 @@ TEST_F(MiniGramerBackend, TheServerRefusesUnknownModulesAndMalformedKeysAreSkipp
     EXPECT_EQ(okunan.keys(), QStringList{u"sein"_s});
     EXPECT_EQ(okunan.value(u"sein"_s).keys(), QStringList{u"er/sie/es"_s});
     // Another learner sees none of these rows.
-    backend_test::SignedUpMember baska = backend_test::signedUpMember(u"mg-baska"_s, kSifre);
+    backend_test::SignedUpMember baska = backend_test::signedUpMember(u"mg-baska"_s, kPassword);
     MiniGramerIstatistikRepo baskaRepo(baska.client.get(), u"fiil"_s);
     EXPECT_TRUE(await(baskaRepo.statlariGetir(uye.id, {u"sein"_s})).value(u"sein"_s).isEmpty());
 }
@@ -207,7 +193,7 @@ TEST_F(MiniGramerBackend, GuestsKeepTheirCellsAndTheirDailyActivityButCannotWrit
     EXPECT_EQ(await(repo.statlariGetir(id, {u"werden"_s})).value(u"werden"_s).value(u"wir"_s),
               (MiniGramerCekimStat{1, 1, 0, 0}));
     // The drills count a guest's answer for the day like a member's, under the drill's own key.
-    EXPECT_EQ(deger(u"select string_agg(kelime_tur || ':' || calisma_sayi || '/' || toplam_puan, ',') "
+    EXPECT_EQ(adminValue(u"select string_agg(kelime_tur || ':' || calisma_sayi || '/' || toplam_puan, ',') "
                     "from user_daily_activity where user_id = '%1'"_s.arg(id)),
               u"mg_fiil:1/10"_s);
     // The general daily write stays members-only.
@@ -217,7 +203,7 @@ TEST_F(MiniGramerBackend, GuestsKeepTheirCellsAndTheirDailyActivityButCannotWrit
 
 TEST_F(MiniGramerBackend, AStepGoesFromOpenToDoneAndStaysDoneAfterAWeakerVisit)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-adim"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-adim"_s, kPassword);
     const QString adim = adimOlustur();
     const MgKosuAyari ayar{adim, std::nullopt, u"kriter"_s, std::nullopt};
 
@@ -246,7 +232,7 @@ TEST_F(MiniGramerBackend, AStepGoesFromOpenToDoneAndStaysDoneAfterAWeakerVisit)
 
 TEST_F(MiniGramerBackend, AToplamHomeworkCountsEarlierAnswersAndIsNeverLowered)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-odev"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-odev"_s, kPassword);
     const QString odev = odevOlustur(uye.id, u"toplam"_s, 20);
     OdevRepository repo(uye.client.get());
     await(repo.upsertFortschritt(odev, 15)); // an earlier visit counted 15 answers
@@ -279,8 +265,8 @@ TEST_F(MiniGramerBackend, AToplamHomeworkCountsEarlierAnswersAndIsNeverLowered)
 
 TEST_F(MiniGramerBackend, HomeworkOfAnotherCourseIsRefusedAndTheDialogClaimsNoSuccess)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-odev-uye"_s, kSifre);
-    backend_test::SignedUpMember yabanci = backend_test::signedUpMember(u"mg-odev-yabanci"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-odev-uye"_s, kPassword);
+    backend_test::SignedUpMember yabanci = backend_test::signedUpMember(u"mg-odev-yabanci"_s, kPassword);
     const QString odev = odevOlustur(uye.id, u"kriter"_s, std::nullopt);
     OdevRepository yabanciRepo(yabanci.client.get());
     EXPECT_TRUE(backend_test::refusal(yabanciRepo.upsertFortschritt(odev, 5)));
@@ -306,7 +292,7 @@ protected:
         MiniGramerBackend::SetUp();
         if (IsSkipped())
             return;
-        uye = backend_test::signedUpMember(u"mg-akis"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg-akis"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
         ayarlar.updateOtomatikIlerleme(false);

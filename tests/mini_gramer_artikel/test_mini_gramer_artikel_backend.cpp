@@ -29,17 +29,9 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"artikel-drill-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using backend_test::yeniId;
 
 } // namespace
 
@@ -70,7 +62,7 @@ protected:
 
 TEST_F(ArtikelBackend, AMeinDativeRunWritesMeinDatCellsAndTheNextSessionReadsThem)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg10-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg10-serbest"_s, kPassword);
     // The pool: nouns only, each with an article the drill can decline for.
     const QList<NounHavuzKaydi> isimler = await(ArtikelHavuzRepo(uye.client.get()).isimleriGetir(u"en"_s));
     ASSERT_FALSE(isimler.isEmpty());
@@ -108,13 +100,13 @@ TEST_F(ArtikelBackend, AMeinDativeRunWritesMeinDatCellsAndTheNextSessionReadsThe
     EXPECT_EQ(drill.soruSayisi(), 6);
     EXPECT_TRUE(ekran.hedefEtiketi().startsWith(u"mein · %"_s)) << ekran.hedefEtiketi().toStdString();
     ASSERT_TRUE(waitUntil([&] {
-        return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
+        return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
                      "and modul = 'artikel'"_s.arg(uye.id)) == u"6"_s;
     }, 15000));
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'artikel' and "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'artikel' and "
                     "anahtar !~ '^mein:dat:(m|f|n|pl)$'"_s.arg(uye.id)),
               u"0"_s);
-    EXPECT_EQ(deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
+    EXPECT_EQ(adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
                     "and kelime_tur = 'mg_artikel'"_s.arg(uye.id)),
               u"6/%1"_s.arg(dogru * 10));
     QuizStatsData d = ekran.istatistikVerisi();
@@ -135,7 +127,7 @@ TEST_F(ArtikelBackend, AMeinDativeRunWritesMeinDatCellsAndTheNextSessionReadsThe
 
 TEST_F(ArtikelBackend, APossessiveSessionWritesPossesivRowsForEachPerson)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg11-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg11-serbest"_s, kPassword);
     PossesivProvider drill(uye.client.get());
     drill.setSeed(3);
     PossesivScreenController ekran(&drill, &host, &ayarlar, false);
@@ -151,24 +143,24 @@ TEST_F(ArtikelBackend, APossessiveSessionWritesPossesivRowsForEachPerson)
     }
     EXPECT_EQ(ekran.hedefEtiketi(), u"Possesiv · %100"_s);
     ASSERT_TRUE(waitUntil([&] {
-        return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
+        return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
                      "and modul = 'possesiv'"_s.arg(uye.id)) == u"5"_s;
     }, 15000));
-    const QString anahtarlar = deger(u"select string_agg(anahtar, ',' order by anahtar) from user_stat_mini_gramer "
+    const QString anahtarlar = adminValue(u"select string_agg(anahtar, ',' order by anahtar) from user_stat_mini_gramer "
                                      "where user_id = '%1' and modul = 'possesiv'"_s.arg(uye.id));
     QStringList beklenen;
     for (const QString &id : kisiler)
         beklenen.append(u"possesiv:"_s + id);
     std::sort(beklenen.begin(), beklenen.end());
     EXPECT_EQ(anahtarlar, beklenen.join(u','));
-    EXPECT_EQ(deger(u"select toplam_puan from user_daily_activity where user_id = '%1' and kelime_tur = "
+    EXPECT_EQ(adminValue(u"select toplam_puan from user_daily_activity where user_id = '%1' and kelime_tur = "
                     "'mg_possesiv'"_s.arg(uye.id)),
               u"50"_s);
 }
 
 TEST_F(ArtikelBackend, APossessivePathStepIsDoneOnceEveryPersonHasItsMinimum)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg11-adim"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg11-adim"_s, kPassword);
     QPointer<BackendClient> onceki = appServices().backend;
     appServices().backend = uye.client.get();
     const QString yol = yeniId();

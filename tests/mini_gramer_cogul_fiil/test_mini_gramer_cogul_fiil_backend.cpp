@@ -35,17 +35,9 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"cogul-fiil-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using backend_test::yeniId;
 
 QHash<QString, CogulKelime> isimler(const QList<CogulKelime> &liste)
 {
@@ -71,7 +63,7 @@ protected:
     void SetUp() override
     {
         REQUIRE_TEST_DATABASE();
-        uye = backend_test::signedUpMember(u"mg34"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg34"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
     }
@@ -200,14 +192,14 @@ TEST_F(CogulFiilBackend, AnswersOfBothDrillsAreCountedInTheirCellsAndTheDaysActi
         drill.sonrakiSoru();
         drill.cevapVer(u"falsch"_s);
         ASSERT_TRUE(waitUntil([&] {
-            return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
+            return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
                          "and modul = 'cogul'"_s.arg(uye.id)) == u"2"_s;
         }));
-        EXPECT_EQ(deger(u"select soru_dogru from user_stat_mini_gramer where user_id = '%1' and modul = 'cogul' "
+        EXPECT_EQ(adminValue(u"select soru_dogru from user_stat_mini_gramer where user_id = '%1' and modul = 'cogul' "
                         "and anahtar = '%2'"_s.arg(uye.id, ilk)),
                   u"1"_s);
         ASSERT_TRUE(waitUntil([&] {
-            return deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
+            return adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
                          "and kelime_tur = 'mg_cogul'"_s.arg(uye.id)) == u"2/10"_s;
         }));
         // The next session reads the cells back.
@@ -224,16 +216,16 @@ TEST_F(CogulFiilBackend, AnswersOfBothDrillsAreCountedInTheirCellsAndTheDaysActi
         drill.sonrakiSoru();
         drill.cevapVer((drill.soru()->dogruIndex + 1) % 4);
         ASSERT_TRUE(waitUntil([&] {
-            return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
+            return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
                          "and modul = 'fiilcek'"_s.arg(uye.id)) == u"2"_s;
         }));
         const QStringList etiketler{u"ich"_s, u"du"_s, u"er/sie/es"_s, u"wir"_s, u"ihr"_s, u"sie/Sie"_s};
         const QString anahtar = u"prateritum:"_s + soru.fiil.anahtar() + u':' + etiketler.at(soru.kisiIndex);
-        EXPECT_EQ(deger(u"select soru_dogru || '/' || soru_toplam from user_stat_mini_gramer where user_id = '%1' "
+        EXPECT_EQ(adminValue(u"select soru_dogru || '/' || soru_toplam from user_stat_mini_gramer where user_id = '%1' "
                         "and modul = 'fiilcek' and anahtar = '%2'"_s.arg(uye.id, anahtar)),
                   u"1/1"_s);
         ASSERT_TRUE(waitUntil([&] {
-            return deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
+            return adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
                          "and kelime_tur = 'mg_fiilcek'"_s.arg(uye.id)) == u"2/10"_s;
         }));
         FiilCekimProvider ikinci(uye.client.get());
@@ -271,7 +263,7 @@ protected:
 
     QString adimDurumu(const QString &adim)
     {
-        return deger(u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim, uye.id));
+        return adminValue(u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim, uye.id));
     }
 
     /** Answers with \a cevap until the completion dialog opens (at most \a sinir answers); the number of answers. */

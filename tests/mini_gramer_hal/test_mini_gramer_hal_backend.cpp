@@ -5,6 +5,7 @@
 // "toplam" homework of each drill that counts earlier answers, each ending with the done dialog.
 
 #include "backend_test_support.h"
+#include "mini_gramer/mini_gramer_test_support.h"
 #include "support/test_support.h"
 
 #include "core/services/app_services.h"
@@ -32,32 +33,20 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"hal-drill-sifre-1"_s;
+using backend_test::kPassword;
 const HalTuru kHaller[] = {HalTuru::akkusativ, HalTuru::dativ, HalTuru::genitiv};
 
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-int hucreToplami(const QString &userId, const QString &modul, const QString &sutun = u"soru_toplam"_s)
-{
-    return deger(u"select coalesce(sum(%1), 0) from user_stat_mini_gramer where user_id = '%2' and modul = '%3'"_s
-                     .arg(sutun, userId, modul))
-        .toInt();
-}
+using backend_test::adminValue;
+using mini_gramer_test::hucreToplami;
 
 QString gunluk(const QString &userId, const QString &tur)
 {
-    return deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
+    return adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
                  "where user_id = '%1' and kelime_tur = '%2'"_s
                      .arg(userId, tur));
 }
 
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::yeniId;
 
 /** The pool's nouns by their key ("der see"). */
 QHash<QString, HalNomen> anahtaraGore(const QList<HalNomen> &havuz)
@@ -78,7 +67,7 @@ protected:
 
 TEST_F(HalBackend, ThePoolsGiveALevelsNounsWithTheirCaseFormsAndMeanings)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-havuz"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-havuz"_s, kPassword);
 
     const QList<HalNomen> a1 = await(HalHavuzRepo(HalTuru::akkusativ, uye.client.get()).havuzuGetir(u"en"_s, u"A1"_s));
     ASSERT_GE(a1.size(), 20);
@@ -143,12 +132,12 @@ TEST_F(HalBackend, ThePoolsGiveALevelsNounsWithTheirCaseFormsAndMeanings)
     EXPECT_EQ(await(HalHavuzRepo(HalTuru::akkusativ, misafir.get()).havuzuGetir(u"tr"_s, u"A1"_s)).size(), a1.size());
     EXPECT_TRUE(backend_test::refusal(
         misafir->from(u"mg_hal_isimleri"_s).update(QJsonObject{{u"kelime"_s, u"x"_s}}).eq(u"id"_s, 1).execute()));
-    EXPECT_EQ(deger(u"select kelime from mg_hal_isimleri where id = 1"_s), u"Hund"_s);
+    EXPECT_EQ(adminValue(u"select kelime from mg_hal_isimleri where id = 1"_s), u"Hund"_s);
 }
 
 TEST_F(HalBackend, EachDrillCountsItsAnswersInItsOwnCellsAndDailyActivity)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-serbest"_s, kPassword);
     for (const HalTuru hal : kHaller) {
         const HalTanimi &tanim = HalTanimi::of(hal);
         HalProvider drill(hal, uye.client.get());
@@ -168,7 +157,7 @@ TEST_F(HalBackend, EachDrillCountsItsAnswersInItsOwnCellsAndDailyActivity)
         ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, tanim.modul) == 6; }, 15000)) << tanim.modul.toStdString();
         EXPECT_EQ(hucreToplami(uye.id, tanim.modul, u"soru_dogru"_s), dogru);
         EXPECT_EQ(gunluk(uye.id, u"mg_"_s + tanim.modul), u"6/%1"_s.arg(dogru * 10));
-        EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = '%2' and "
+        EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = '%2' and "
                         "anahtar !~ '^(belirli|belirsiz|cogul):(der|die|das) [a-zäöüß]+$'"_s
                             .arg(uye.id, tanim.modul)),
                   u"0"_s);
@@ -191,7 +180,7 @@ TEST_F(HalBackend, EachDrillCountsItsAnswersInItsOwnCellsAndDailyActivity)
 
 TEST_F(HalBackend, AnswersGivenTogetherAreAllCountedInTheirCells)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-sira"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-hal-sira"_s, kPassword);
     HalProvider drill(HalTuru::dativ, uye.client.get());
     drill.setSeed(9);
     HalNomen see;
@@ -209,7 +198,7 @@ TEST_F(HalBackend, AnswersGivenTogetherAreAllCountedInTheirCells)
     }
     ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"dativ"_s) == 12; }, 15000));
     for (auto it = katmanda.constBegin(); it != katmanda.constEnd(); ++it) {
-        EXPECT_EQ(deger(u"select soru_dogru from user_stat_mini_gramer where user_id = '%1' and modul = 'dativ' and "
+        EXPECT_EQ(adminValue(u"select soru_dogru from user_stat_mini_gramer where user_id = '%1' and modul = 'dativ' and "
                         "anahtar = '%2:die see'"_s
                             .arg(uye.id, it.key())),
                   QString::number(it.value()));
@@ -231,7 +220,7 @@ protected:
         HalBackend::SetUp();
         if (IsSkipped())
             return;
-        uye = backend_test::signedUpMember(u"mg-hal-kosu"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg-hal-kosu"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
         ayarlar.updateOtomatikIlerleme(false);
@@ -315,7 +304,7 @@ TEST_F(HalKosu, AStepOfEachDrillMovesItsCounterAndCompletesAtItsGoal)
             if (!bitti && drill.ddSayilanNomen() == 1 && sayac == 0) {
                 // The first learnt noun has moved the step's counter.
                 ASSERT_TRUE(waitUntil([&] {
-                    return deger(u"select sayac from user_lernpfad_ilerleme where adim_id = '%1'"_s.arg(adim)) == u"1"_s;
+                    return adminValue(u"select sayac from user_lernpfad_ilerleme where adim_id = '%1'"_s.arg(adim)) == u"1"_s;
                 }));
                 sayac = 1;
             }
@@ -376,7 +365,7 @@ TEST_F(HalKosu, AToplamHomeworkOfEachDrillCountsEarlierAnswersAndEndsAtItsTarget
         sonucuKapat(false);
         ASSERT_TRUE(waitUntil([&] { return !ekran->mesgul(); }));
         EXPECT_EQ(ekran->hedefEtiketi(), u"2/3 cevap"_s);
-        EXPECT_EQ(deger(u"select fragen_geloest from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(odev)),
+        EXPECT_EQ(adminValue(u"select fragen_geloest from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(odev)),
                   u"2"_s);
         ekran->_cevapla(drill.soru()->dogruIndex);
         sonucuKapat(true);

@@ -30,17 +30,9 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"modal-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using backend_test::yeniId;
 
 /** Stores a cell for \a userId as an earlier session would have left it. */
 void hucreYaz(const QString &userId, const QString &modul, const QString &anahtar, int toplam, int dogru)
@@ -81,7 +73,7 @@ protected:
 
 TEST_F(ModalBackend, AnswersAreStoredUnderTheThreeKindsOfKeyAndReadBackByTheNextSession)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg8-hucre"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg8-hucre"_s, kPassword);
     hucreYaz(uye.id, u"modal"_s, u"cekim:können"_s, 2, 1);  // two parts: a cell no question asks
     hucreYaz(uye.id, u"modal"_s, u"anlam:lernen"_s, 4, 4);  // not a modal verb
     hucreYaz(uye.id, u"modal"_s, u"sira:können:x:y"_s, 1, 1); // too many parts
@@ -105,14 +97,14 @@ TEST_F(ModalBackend, AnswersAreStoredUnderTheThreeKindsOfKeyAndReadBackByTheNext
     ASSERT_EQ(tipler.size(), 3);
     ASSERT_TRUE(waitUntil(
         [&] {
-            return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and "
+            return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and "
                          "modul = 'modal' and anahtar ~ '^(cekim:können:(ich|du|er/sie/es|wir|ihr|sie/Sie)|"
                          "anlam:können|sira:können)$'"_s.arg(uye.id))
                        .toInt()
                    == cevap;
         },
         15000));
-    EXPECT_EQ(deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' and "
+    EXPECT_EQ(adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' and "
                     "kelime_tur = 'mg_modal'"_s.arg(uye.id)),
               u"%1/%2"_s.arg(cevap).arg(10 * dogru));
 
@@ -128,7 +120,7 @@ TEST_F(ModalBackend, AnswersAreStoredUnderTheThreeKindsOfKeyAndReadBackByTheNext
 
 TEST_F(ModalBackend, ASessionStartedAgainWhileLoadingKeepsTheChosenVerbAndEarlierAnswers)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg8-yukleme"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg8-yukleme"_s, kPassword);
     hucreYaz(uye.id, u"modal"_s, u"anlam:wollen"_s, 3, 1);
     ModalProvider drill(uye.client.get());
 
@@ -162,7 +154,7 @@ protected:
         ModalBackend::SetUp();
         if (IsSkipped())
             return;
-        uye = backend_test::signedUpMember(u"mg89-kosu"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg89-kosu"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
         ayarlar.updateOtomatikIlerleme(false);
@@ -224,7 +216,7 @@ TEST_F(ModalKosu, AMeaningStepReachesItsSixVerbGoalWhateverTheConjugationCellsSa
         ASSERT_TRUE(waitUntil([&] { return !ekran.mesgul() || host.openRequests().size() == 1; }));
         if (i + 1 < fiiller.size()) {
             EXPECT_EQ(ekran.hedefEtiketi(), u"%1/6 doğru"_s.arg(i + 1));
-            EXPECT_EQ(deger(u"select sayac from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(
+            EXPECT_EQ(adminValue(u"select sayac from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(
                           adim, uye.id)),
                       QString::number(i + 1));
         }
@@ -234,7 +226,7 @@ TEST_F(ModalKosu, AMeaningStepReachesItsSixVerbGoalWhateverTheConjugationCellsSa
     EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_EQ(dialog->properties().value(u"cozulen"_s).toInt(), 6);
     EXPECT_EQ(dialog->properties().value(u"hedef"_s).toInt(), 6);
-    EXPECT_EQ(deger(u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim,
+    EXPECT_EQ(adminValue(u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim,
                                                                                                             uye.id)),
               u"tamam"_s);
     EXPECT_FALSE(drill.oturumAktif());
@@ -277,15 +269,15 @@ TEST_F(ModalKosu, AFormsHomeworkEndsOnceEveryVerbHasItsRightAnswer)
     EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_EQ(dialog->properties().value(u"hedef"_s).toInt(), 6);
     EXPECT_GE(dialog->properties().value(u"cozulen"_s).toInt(), 6);
-    EXPECT_EQ(deger(u"select status from hausaufgabe_abgabe where hausaufgabe_id = '%1' and schueler_id = '%2'"_s.arg(
+    EXPECT_EQ(adminValue(u"select status from hausaufgabe_abgabe where hausaufgabe_id = '%1' and schueler_id = '%2'"_s.arg(
                   odev, uye.id)),
               u"erledigt"_s);
     // The forms drill's cells: item and person, under "fiil".
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'fiil' and anahtar "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'fiil' and anahtar "
                     "!~ '^(können|müssen|wollen|dürfen|sollen|möchten):(ich|du|er/sie/es|wir|ihr|sie/Sie)$'"_s.arg(
                         uye.id)),
               u"0"_s);
-    EXPECT_EQ(deger(u"select count(distinct split_part(anahtar, ':', 1)) from user_stat_mini_gramer where user_id = "
+    EXPECT_EQ(adminValue(u"select count(distinct split_part(anahtar, ':', 1)) from user_stat_mini_gramer where user_id = "
                     "'%1' and modul = 'fiil'"_s.arg(uye.id)),
               u"6"_s);
     EXPECT_FALSE(drill.oturumAktif());

@@ -20,7 +20,7 @@ using testing_support::await;
 
 namespace {
 
-QSet<QString> kume(const QStringList &l)
+QSet<QString> modalKumesi(const QStringList &l)
 {
     return QSet<QString>(l.begin(), l.end());
 }
@@ -208,7 +208,7 @@ TEST(ModalSecim, RunsOfSomeTypesVaryTheirQuestions)
                                                  int(modal_fiiller::siraOzneleri().indexOf(s.dogruDizilim.at(0))))));
             EXPECT_TRUE(modal_fiiller::siraMastarlari().contains(s.dogruDizilim.at(2)));
             EXPECT_NE(s.karisikDizilim, s.dogruDizilim);
-            EXPECT_EQ(kume(s.karisikDizilim), kume(s.dogruDizilim));
+            EXPECT_EQ(modalKumesi(s.karisikDizilim), modalKumesi(s.dogruDizilim));
             dogruCevapla(*d);
             d->sonrakiSoru();
             EXPECT_NE(d->mevcutSoru()->kimlik, s.kimlik);
@@ -238,12 +238,12 @@ TEST(ModalSecim, TheOptionsAreTheVerbsFormsOrItsMeaningAndThreeOthers)
         for (int i = 0; i < 16; ++i) {
             const ModalSoru s = *d->mevcutSoru();
             if (s.tip == ModalSoruTipu::cekim) {
-                EXPECT_EQ(kume(s.cekimSecenekleri), kume(fiil.uniqueFormlarFor(u"prasent"_s)));
+                EXPECT_EQ(modalKumesi(s.cekimSecenekleri), modalKumesi(fiil.uniqueFormlarFor(u"prasent"_s)));
                 EXPECT_EQ(s.dogruForm(), fiil.prasensFormlari.at(s.kisiIndeks));
             } else if (s.tip == ModalSoruTipu::anlam) {
                 EXPECT_EQ(s.anlamSecenekleri.size(), 4);
-                EXPECT_EQ(kume(s.anlamSecenekleri).size(), 4);
-                EXPECT_TRUE(anlamAnahtarlari.contains(kume(s.anlamSecenekleri)));
+                EXPECT_EQ(modalKumesi(s.anlamSecenekleri).size(), 4);
+                EXPECT_TRUE(anlamAnahtarlari.contains(modalKumesi(s.anlamSecenekleri)));
                 EXPECT_EQ(s.anlamSecenekleri.at(s.anlamDogruIndeks), modal_fiiller::anlamAnahtari(fiil.mastar));
                 EXPECT_TRUE(s.dogruForm().isEmpty());
             }
@@ -336,7 +336,7 @@ TEST(ModalCekim, TheFormsDrillAsksEveryVerbWithItsFourFormsNeverTheSameVerbTwice
     for (int i = 0; i < 80; ++i) {
         const MiniGramerSoru s = *d.soru();
         EXPECT_NE(s.fiil.mastar, onceki);
-        EXPECT_EQ(kume(s.secenekler), kume(s.fiil.uniqueFormlarFor(u"prasent"_s)));
+        EXPECT_EQ(modalKumesi(s.secenekler), modalKumesi(s.fiil.uniqueFormlarFor(u"prasent"_s)));
         EXPECT_EQ(s.secenekler.at(s.dogruIndex), s.fiil.prasensFormlari.at(s.kisiIndex));
         EXPECT_EQ(s.zamanEtiketi, fiilZamanEtiketi(s.fiil, u"prasent"_s));
         onceki = s.fiil.mastar;

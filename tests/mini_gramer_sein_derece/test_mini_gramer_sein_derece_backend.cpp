@@ -5,6 +5,7 @@
 // a sein step in the past.
 
 #include "backend_test_support.h"
+#include "mini_gramer/mini_gramer_test_support.h"
 #include "support/test_support.h"
 
 #include "core/services/app_services.h"
@@ -35,31 +36,18 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"sein-derece-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-int hucreToplami(const QString &userId, const QString &modul, const QString &sutun = u"soru_toplam"_s)
-{
-    return deger(u"select coalesce(sum(%1), 0) from user_stat_mini_gramer where user_id = '%2' and modul = '%3'"_s
-                     .arg(sutun, userId, modul))
-        .toInt();
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using mini_gramer_test::hucreToplami;
 
 QString gunluk(const QString &userId, const QString &tur)
 {
-    return deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
+    return adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity "
                  "where user_id = '%1' and kelime_tur = '%2'"_s
                      .arg(userId, tur));
 }
 
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::yeniId;
 
 QJsonArray havuz(BackendClient &client, const QString &ad, const QString &duzey, int limit,
                  const QString &dil = u"tr"_s)
@@ -93,7 +81,7 @@ protected:
 
 TEST_F(SeinDereceBackend, ThePoolsGiveALevelsAdjectivesInOrderWithTheirIrregularFormsAndMeanings)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg56-havuz"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg56-havuz"_s, kPassword);
 
     const QJsonArray a1 = havuz(*uye.client, u"mg_derece_havuzu"_s, u"A1"_s, 200);
     const QHash<QString, QJsonObject> derece = adaGore(a1, u"pozitiv"_s);
@@ -132,7 +120,7 @@ TEST_F(SeinDereceBackend, ThePoolsGiveALevelsAdjectivesInOrderWithTheirIrregular
     EXPECT_EQ(seinTum.value(u"müde"_s).value(u"anlam"_s).toString(), u"yorgun"_s);
 
     // Every adjective has its meaning in all eight languages.
-    EXPECT_EQ(deger(u"select count(*) from mg_sifatlar s where (select count(*) from mg_sifat_anlamlari a "
+    EXPECT_EQ(adminValue(u"select count(*) from mg_sifatlar s where (select count(*) from mg_sifat_anlamlari a "
                     "where a.sifat_id = s.id) <> 8"_s),
               u"0"_s);
 
@@ -150,12 +138,12 @@ TEST_F(SeinDereceBackend, ThePoolsGiveALevelsAdjectivesInOrderWithTheirIrregular
     // Nobody writes the content.
     EXPECT_TRUE(backend_test::refusal(
         misafir->from(u"mg_sifatlar"_s).update(QJsonObject{{u"pozitiv"_s, u"x"_s}}).eq(u"id"_s, 1).execute()));
-    EXPECT_EQ(deger(u"select pozitiv from mg_sifatlar where id = 1"_s), u"gut"_s);
+    EXPECT_EQ(adminValue(u"select pozitiv from mg_sifatlar where id = 1"_s), u"gut"_s);
 }
 
 TEST_F(SeinDereceBackend, TheSeinDrillBuildsItsItemsAndCountsItsAnswersInCellsAndDailyActivity)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg5-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg5-serbest"_s, kPassword);
     CumleSeinProvider drill(uye.client.get());
     drill.setSeed(7);
     await(drill.oturumuBaslat(u"secmeli"_s, u"prasent"_s, u"A1"_s, 3));
@@ -191,7 +179,7 @@ TEST_F(SeinDereceBackend, TheSeinDrillBuildsItsItemsAndCountsItsAnswersInCellsAn
     ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"seinsifat"_s) == 11; }, 15000));
     EXPECT_EQ(hucreToplami(uye.id, u"seinsifat"_s, u"soru_dogru"_s), dogru);
     EXPECT_EQ(gunluk(uye.id, u"mg_seinsifat"_s), u"11/%1"_s.arg(dogru * 10));
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'seinsifat' and "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'seinsifat' and "
                     "anahtar !~ '^Pr:(ich|du|er|sie|es|wir|ihr|siepl|sieformal|alex|lisa|tom|annalisa|duundich):(1|2|3)$'"_s
                         .arg(uye.id)),
               u"0"_s);
@@ -216,7 +204,7 @@ TEST_F(SeinDereceBackend, TheSeinDrillBuildsItsItemsAndCountsItsAnswersInCellsAn
 
 TEST_F(SeinDereceBackend, TheComparisonDrillAcceptsTheFormsAsLearnersTypeThemAndCountsThem)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg6-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg6-serbest"_s, kPassword);
     DereceProvider drill(uye.client.get());
     drill.setSeed(3);
     await(drill.oturumuBaslat(u"A1"_s, DereceFormu::superlativ, 50));
@@ -241,7 +229,7 @@ TEST_F(SeinDereceBackend, TheComparisonDrillAcceptsTheFormsAsLearnersTypeThemAnd
     ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"derece"_s) == 6; }, 15000));
     EXPECT_EQ(hucreToplami(uye.id, u"derece"_s, u"soru_dogru"_s), 4);
     EXPECT_EQ(gunluk(uye.id, u"mg_derece"_s), u"6/40"_s);
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece' and "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece' and "
                     "anahtar !~ '^S:[0-9]+$'"_s
                         .arg(uye.id)),
               u"0"_s);
@@ -270,7 +258,7 @@ protected:
         SeinDereceBackend::SetUp();
         if (IsSkipped())
             return;
-        uye = backend_test::signedUpMember(u"mg56-kosu"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg56-kosu"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
         ayarlar.updateOtomatikIlerleme(false);

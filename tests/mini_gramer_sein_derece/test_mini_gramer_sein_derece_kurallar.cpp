@@ -25,7 +25,7 @@ QJsonValue json(const char *text)
     return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
 }
 
-QSet<QString> kume(const QStringList &liste)
+QSet<QString> dereceKumesi(const QStringList &liste)
 {
     return QSet<QString>(liste.begin(), liste.end());
 }
@@ -119,8 +119,8 @@ TEST(SeinYuzey, OptionsAreTheRightFormAndTheFirstThreeOthersPastAlwaysAllFour)
         EXPECT_EQ(seinSecenekleri(d.dogru, d.tempus), d.beklenen) << d.dogru.toStdString();
     // Every subject in the past is asked with the four past forms.
     for (const SeinYuzey &y : seinYuzeyleri())
-        EXPECT_EQ(kume(seinSecenekleri(y.prateritumFormu, u"Pt"_s)),
-                  kume({u"war"_s, u"warst"_s, u"waren"_s, u"wart"_s}));
+        EXPECT_EQ(dereceKumesi(seinSecenekleri(y.prateritumFormu, u"Pt"_s)),
+                  dereceKumesi({u"war"_s, u"warst"_s, u"waren"_s, u"wart"_s}));
 }
 
 TEST(CumleSeinNormalize, TypedFormsMatchAfterTrimmingPunctuationCaseAndFolding)

@@ -30,17 +30,9 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"sifat-drill-sifre-1"_s;
-
-QString deger(const QString &sql)
-{
-    return backend_test::adminValue(sql);
-}
-
-QString yeniId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
+using backend_test::kPassword;
+using backend_test::adminValue;
+using backend_test::yeniId;
 
 QJsonArray havuz(BackendClient &client, const QString &dil, int limitIsim = 50, int limitSifat = 50,
                  const QString &duzey = u"A1"_s)
@@ -71,7 +63,7 @@ protected:
 
 TEST_F(SifatBackend, ThePoolGivesDecliningAdjectivesAndNounsWithTheirFormsAndMeanings)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg2-havuz"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg2-havuz"_s, kPassword);
     const QJsonArray satirlar = havuz(*uye.client, u"en"_s);
     const QHash<QString, QJsonObject> sifatlar = kelimeyeGore(satirlar, u"ADJ"_s);
     const QHash<QString, QJsonObject> isimler = kelimeyeGore(satirlar, u"NOUN"_s);
@@ -94,8 +86,8 @@ TEST_F(SifatBackend, ThePoolGivesDecliningAdjectivesAndNounsWithTheirFormsAndMea
         artikeller.insert(i.value(u"artikel"_s).toString());
     EXPECT_EQ(artikeller, (QSet<QString>{u"Der"_s, u"Die"_s, u"Das"_s}));
     // Every plural keeps its form in the dative plural (ends in n or s).
-    EXPECT_EQ(deger(u"select count(*) from mg_isimler where plural is not null and plural !~ '[ns]$'"_s), u"0"_s);
-    EXPECT_EQ(deger(u"select count(*) from mg_isimler i where (select count(*) from mg_isim_anlamlari a "
+    EXPECT_EQ(adminValue(u"select count(*) from mg_isimler where plural is not null and plural !~ '[ns]$'"_s), u"0"_s);
+    EXPECT_EQ(adminValue(u"select count(*) from mg_isimler i where (select count(*) from mg_isim_anlamlari a "
                     "where a.isim_id = i.id) <> 8"_s),
               u"0"_s);
     // The limits hold for each kind.
@@ -117,7 +109,7 @@ TEST_F(SifatBackend, ThePoolGivesDecliningAdjectivesAndNounsWithTheirFormsAndMea
 
 TEST_F(SifatBackend, ASessionCountsItsAnswersInSifatCellsAndTheNextSessionReadsThem)
 {
-    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg2-serbest"_s, kSifre);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg2-serbest"_s, kPassword);
     MiniGramerSifatProvider drill(uye.client.get());
     drill.setSeed(11);
     drill.setDilFn([] { return u"tr"_s; });
@@ -147,16 +139,16 @@ TEST_F(SifatBackend, ASessionCountsItsAnswersInSifatCellsAndTheNextSessionReadsT
         drill.sonrakiSoru();
     }
     ASSERT_TRUE(waitUntil([&] {
-        return deger(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
+        return adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' "
                      "and modul = 'sifat'"_s.arg(uye.id)) == u"8"_s;
     }, 15000));
-    EXPECT_EQ(deger(u"select sum(soru_dogru) from user_stat_mini_gramer where user_id = '%1' and modul = 'sifat'"_s
+    EXPECT_EQ(adminValue(u"select sum(soru_dogru) from user_stat_mini_gramer where user_id = '%1' and modul = 'sifat'"_s
                         .arg(uye.id)),
               QString::number(dogru));
-    EXPECT_EQ(deger(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'sifat' and "
+    EXPECT_EQ(adminValue(u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = 'sifat' and "
                     "anahtar !~ '^gemischt:(nom|akk|dat|gen):(m|f|n|pl)$'"_s.arg(uye.id)),
               u"0"_s);
-    EXPECT_EQ(deger(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
+    EXPECT_EQ(adminValue(u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' "
                     "and kelime_tur = 'mg_sifat'"_s.arg(uye.id)),
               u"8/%1"_s.arg(dogru * 10));
 
@@ -181,7 +173,7 @@ protected:
         SifatBackend::SetUp();
         if (IsSkipped())
             return;
-        uye = backend_test::signedUpMember(u"mg2-kosu"_s, kSifre);
+        uye = backend_test::signedUpMember(u"mg2-kosu"_s, kPassword);
         onceki = appServices().backend;
         appServices().backend = uye.client.get();
         drill.setDilFn([] { return u"tr"_s; });

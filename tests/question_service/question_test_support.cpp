@@ -9,7 +9,7 @@ using testing_support::await;
 namespace question_test {
 
 namespace {
-const QString kPassword = u"soru-sifre-123"_s;
+using backend_test::kPassword;
 }
 
 Session member(const QString &tag)

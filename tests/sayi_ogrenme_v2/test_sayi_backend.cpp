@@ -24,7 +24,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kPassword = u"sayi-sifre-123"_s;
+using backend_test::kPassword;
 
 QString satir(const QString &userId, int seviye)
 {

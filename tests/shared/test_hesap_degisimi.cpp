@@ -21,7 +21,7 @@ using testing_support::waitUntil;
 
 namespace {
 
-const QString kSifre = u"hesap-sifre-123"_s;
+using backend_test::kPassword;
 
 /** One exercise's holder, driven through what the three have in common. */
 struct Tutucu
@@ -99,7 +99,7 @@ TEST_P(HesapDegisimi, AnotherAccountStartsFromItsOwnSettingsAndTheFirstGetsItsBa
     auto client = backend_test::localClient();
     await(client->initialize());
     const QString birinciPosta = backend_test::uniqueEmail(u"hesap-bir"_s);
-    await(client->auth()->signUp(birinciPosta, kSifre));
+    await(client->auth()->signUp(birinciPosta, kPassword));
     const QString birinci = client->auth()->currentUser()->id;
 
     Tutucu t = d.yap(client.get(), &store);
@@ -109,7 +109,7 @@ TEST_P(HesapDegisimi, AnotherAccountStartsFromItsOwnSettingsAndTheFirstGetsItsBa
 
     // A logout, then a new account on the same client and the same device.
     await(client->auth()->signOut());
-    await(client->auth()->signUp(backend_test::uniqueEmail(u"hesap-iki"_s), kSifre));
+    await(client->auth()->signUp(backend_test::uniqueEmail(u"hesap-iki"_s), kPassword));
     const QString ikinci = client->auth()->currentUser()->id;
     EXPECT_TRUE(waitUntil([&] { return t.gorunum() == u"klasik"_s; })) << "the first account's look is not inherited";
 
@@ -123,7 +123,7 @@ TEST_P(HesapDegisimi, AnotherAccountStartsFromItsOwnSettingsAndTheFirstGetsItsBa
 
     // Back to the first account: its own settings again.
     await(client->auth()->signOut());
-    await(client->auth()->signInWithPassword(birinciPosta, kSifre));
+    await(client->auth()->signInWithPassword(birinciPosta, kPassword));
     EXPECT_TRUE(waitUntil([&] { return t.gorunum() == u"immersion"_s; }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "backend/backend_test_support.h"
 #include "l10n/app_localizations.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
@@ -67,7 +68,7 @@ inline QString shotPath(const QString &name)
 #endif
 
 /** The password of the accounts the view tests make. */
-inline const QString kPassword = QStringLiteral("gizli-sifre-123");
+using backend_test::kPassword;
 
 /** A confirmed account on the test backend, made by a client of its own; its address. */
 QString makeAccount(const QString &tag);
