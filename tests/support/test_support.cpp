@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace testing_support {
 
@@ -11,6 +13,20 @@ std::mutex g_mutex;
 QStringList g_lines;
 QStringList g_warnings;
 LogCapture *g_active = nullptr;
+
+/**
+ * Handles the events that are due, sleeping until one arrives or \a maxMs pass.
+ * (QCoreApplication::processEvents with a time limit never sleeps: a wait built
+ * on it keeps a core busy, which on a small machine starves the servers and the
+ * tests running beside it.)
+ */
+void handleEventsFor(int maxMs)
+{
+    QTimer wake; // ends the sleep below when no event comes
+    wake.setSingleShot(true);
+    wake.start(std::max(maxMs, 0));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 } // namespace
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
@@ -19,9 +35,10 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The condition may ask a server or a process: checked after every batch of
+        // events, and at least every 10 ms.
+        handleEventsFor(int(std::min<qint64>(10, deadline.remainingTime())));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(1);
     }
     return true;
 }
@@ -33,7 +50,7 @@ bool spinUntilDone(const bool &done, int timeoutMs)
     while (!done) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        handleEventsFor(int(std::min<qint64>(50, deadline.remainingTime())));
     }
     return true;
 }
