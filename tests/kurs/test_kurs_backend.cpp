@@ -19,7 +19,6 @@
 
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -23,7 +23,6 @@
 
 #include <QSignalSpy>
 #include <set>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -19,7 +19,6 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QSignalSpy>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

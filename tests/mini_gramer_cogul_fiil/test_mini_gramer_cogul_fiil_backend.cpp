@@ -26,7 +26,6 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

@@ -21,7 +21,6 @@
 #include "shared/domain/mini_gramer_fiil.h"
 
 #include <QSignalSpy>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;

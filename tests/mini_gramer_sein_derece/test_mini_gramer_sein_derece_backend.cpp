@@ -27,7 +27,6 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
-#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
