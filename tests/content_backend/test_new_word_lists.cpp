@@ -65,7 +65,11 @@ TEST_F(NewWordLists, ALongHistoryIsReadOnOverSeveralCallsThatEachAnswerWithAFirs
                               "select id, uygulanan_kriter, filtre_sayi from kelimeogrenme_kelime_secim("
                               "null, array['XYENI'], null, null, 'yeni', %1, 'user_stat_kelime')"_s.arg(count));
     };
-    const QString cells = uR"(select count(*) filter (where o.yeni_nesil = g.nesil and (o.yeni_son or cardinality(o.yeni_kelimeler) >= 64)),
+    // A list is complete for the draw once it ends or holds the 30 words a draw
+    // chooses among: such a cell is not read on (it grows to 64 only while it is
+    // read anyway), so a list of 30 to 63 words stays as it is until answers
+    // take it below 30.
+    const QString cells = uR"(select count(*) filter (where o.yeni_nesil = g.nesil and (o.yeni_son or cardinality(o.yeni_kelimeler) >= 30)),
                                      count(*)
                               from user_stat_kelime_ozet o, ic.icerik_nesli g
                               where o.user_id = '%1' and o.kelime_turu = 'XYENI')"_s.arg(uid);
@@ -110,7 +114,7 @@ TEST_F(NewWordLists, ALongHistoryIsReadOnOverSeveralCallsThatEachAnswerWithAFirs
             asLearner(uid, u"select kelime_stat_kaydet(%1, 8)"_s.arg(result[0][0]));
     }
     EXPECT_GT(calls, 3);
-    // (The loop saw every list end or hold 64 words.)
+    // (The loop saw every list end or hold 30 words.)
     EXPECT_EQ(value(wrongLists).toStdString(), "");
 
     // Twenty words asked at once right after the lists went out of date: the
