@@ -2,6 +2,7 @@
 
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -29,15 +30,68 @@ QString storageRoot()
 
 namespace {
 
+/** One connection per URL for the program's fixtures: a new connection costs the server
+ *  far more than a statement. Each use ends with the session as a new one would find it. */
+class FixtureConnections
+{
+public:
+    ~FixtureConnections()
+    {
+        for (PGconn *conn : std::as_const(m_connections))
+            PQfinish(conn);
+    }
+
+    PGconn *take(const QString &url)
+    {
+        PGconn *conn = m_connections.take(url);
+        // A connection the server ended meanwhile (a database dropped with force, a
+        // restart) shows it once the pending input is read.
+        if (conn && (!PQconsumeInput(conn) || PQstatus(conn) != CONNECTION_OK
+                     || PQtransactionStatus(conn) != PQTRANS_IDLE)) {
+            PQfinish(conn);
+            conn = nullptr;
+        }
+        if (!conn) {
+            conn = PQconnectdb(url.toUtf8().constData());
+            if (PQstatus(conn) != CONNECTION_OK) {
+                ADD_FAILURE() << "cannot reach the test database: " << PQerrorMessage(conn);
+                PQfinish(conn);
+                return nullptr;
+            }
+            PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
+        }
+        return conn;
+    }
+
+    /** Keeps \a conn for the next fixture on \a url once nothing of this one is left
+     *  (an open transaction, settings, roles, advisory locks, temporary tables). */
+    void give(const QString &url, PGconn *conn)
+    {
+        if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_IDLE)
+            PQclear(PQexec(conn, "rollback"));
+        PGresult *reset = PQexec(conn, "discard all");
+        const bool clean = PQresultStatus(reset) == PGRES_COMMAND_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
+        PQclear(reset);
+        if (!clean) {
+            PQfinish(conn);
+            return;
+        }
+        if (PGconn *old = m_connections.value(url))
+            PQfinish(old);
+        m_connections.insert(url, conn);
+    }
+
+private:
+    QHash<QString, PGconn *> m_connections;
+};
+
 QList<QStringList> run(const QString &sql, const QString &url)
 {
-    PGconn *conn = PQconnectdb((url.isEmpty() ? adminUrl() : url).toUtf8().constData());
-    if (PQstatus(conn) != CONNECTION_OK) {
-        ADD_FAILURE() << "cannot reach the test database: " << PQerrorMessage(conn);
-        PQfinish(conn);
+    static FixtureConnections connections;
+    const QString target = url.isEmpty() ? adminUrl() : url;
+    PGconn *conn = connections.take(target);
+    if (!conn)
         return {};
-    }
-    PQsetNoticeProcessor(conn, [](void *, const char *) {}, nullptr);
     // Several statements may come at once: the rows are those of the last one
     // that answered rows.
     QList<QStringList> rows;
@@ -58,7 +112,7 @@ QList<QStringList> run(const QString &sql, const QString &url)
         }
         PQclear(result);
     }
-    PQfinish(conn);
+    connections.give(target, conn);
     return rows;
 }
 

@@ -327,6 +327,11 @@ TEST_F(SatzgliedProvider, StoredValuesAreReadByTheirRules)
     EXPECT_EQ(p->seciliRoller(), QStringList{u"fi"_s}) << "the last role stays; og is not a role";
     p->toggleRol(u"fi"_s);
     EXPECT_EQ(p->seciliRoller(), QStringList{u"fi"_s});
+    // The toggles' saves run behind; the profile is cleared below only once they landed.
+    EXPECT_TRUE(waitUntil([&] {
+        return storedPreferences(alice.userId).value(u"cumle_ogesi_belirleme"_s).toObject().value(u"seciliRoller"_s)
+            == QJsonArray{u"fi"_s};
+    }));
 
     // Without the feature key the preference store is read.
     backend_test::adminExec(u"update kullanici_profilleri set preferences = '{}' where id = '%1'"_s.arg(alice.userId));
