@@ -102,15 +102,19 @@ pgc_orphans_left() {
 # Waits until the server accepts connections (up to $2 seconds, default 60).
 # Reads the pid file's status line rather than polling with a client, so that
 # the wait ends within a few milliseconds of the server being ready; fails at
-# once when the server has gone.
+# once when the server has gone. $3: the size its log had when it was started;
+# given, a server that gave up before it wrote its pid file (a data folder with
+# wrong permissions, say) fails the wait as soon as its log says so.
 pgc_wait_ready() {
-  local dir=$1 limit=${2:-60} lines start=$SECONDS
+  local dir=$1 limit=${2:-60} log_from=${3:-} lines start=$SECONDS
   while ((SECONDS - start <= limit)); do
     if [ -f "$dir/pgdata/postmaster.pid" ] && mapfile -t lines < "$dir/pgdata/postmaster.pid" 2>/dev/null; then
       if [[ "${lines[7]:-}" == ready* ]] && [ -S "$dir/run/.s.PGSQL.${lines[3]:-5432}" ]; then
         return 0
       fi
       [[ "${lines[0]:-}" =~ ^[0-9]+$ ]] && ! [ -d "/proc/${lines[0]}" ] && return 1
+    elif [ -n "$log_from" ] && tail -c +$((log_from + 1)) "$dir/log/server.log" 2>/dev/null | grep -qE '(FATAL|PANIC): '; then
+      return 1 # the server ended before it wrote its pid file
     elif ((SECONDS - start > 10)); then
       return 1 # no pid file after ten seconds: the server never came up
     fi
@@ -184,8 +188,9 @@ full_page_writes = off"
 }
 
 pgc_start() {
-  local dir=$1 bindir
+  local dir=$1 bindir log_from
   bindir=$(pgc_bindir)
+  log_from=$(stat -c %s "$dir/log/server.log" 2>/dev/null || echo 0)
   # A cluster moved or copied into another folder needs the way in again.
   pgc_grant_traverse "$dir" || return 1
   # The server must not inherit the caller's locks (fds 8 and 9), or it would
@@ -194,7 +199,7 @@ pgc_start() {
   # the cluster was created, and the folder may have been moved since.
   pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -o "-k '$dir/run'" -W start \
     >/dev/null 8>&- 9>&- \
-    && pgc_wait_ready "$dir" 60 || {
+    && pgc_wait_ready "$dir" 60 "$log_from" || {
     echo "local-backend: the server did not start; the end of its log:" >&2
     tail -n 20 "$dir/log/server.log" >&2
     return 1

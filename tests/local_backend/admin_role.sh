@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # The administrator of a local backend: the first account registered, and the one
-# `scripts/local-backend admin EMAIL [--revoke]` names. Runs a backend of its own.
+# `scripts/local-backend admin EMAIL [--revoke]` names. Runs a backend of its own:
+# a copy of TEMPLATE (a stopped backend nobody has registered with yet) when given,
+# else a new one.
 set -euo pipefail
-root=${1:?usage: admin_role.sh SOURCE_DIR}
+root=${1:?usage: admin_role.sh SOURCE_DIR [TEMPLATE]}
+template=${2:-}
 export QUILLAVAR_BACKEND_DIR
 QUILLAVAR_BACKEND_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quillavar-admin-test.XXXXXX")
 # The postgres user (root case) must reach the folder.
 chmod 755 "$QUILLAVAR_BACKEND_DIR"
 tool="$root/scripts/local-backend"
+if [ -n "$template" ]; then
+  [ -f "$template/pgdata/PG_VERSION" ] || { echo "FAIL: no backend in $template" >&2; exit 1; }
+  cp -a "$template/." "$QUILLAVAR_BACKEND_DIR/"
+fi
 cleanup() {
   "$tool" stop >/dev/null 2>&1 || true
   rm -rf "$QUILLAVAR_BACKEND_DIR"

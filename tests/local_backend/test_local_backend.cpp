@@ -59,6 +59,22 @@ Finished run(const QString &program, const QStringList &arguments, const QProces
                QString::fromUtf8(process.readAll())};
 }
 
+/** PostgreSQL's program \a name from the server's own folder (the one the scripts use),
+ *  not the version-choosing wrapper in PATH, which costs more than the program's work. */
+QString pgProgram(const QString &name)
+{
+    static const QString bin = [] {
+        QDir versions(QStringLiteral("/usr/lib/postgresql"));
+        const QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+        for (const QString &version : found) {
+            if (QFileInfo(versions.filePath(version + QStringLiteral("/bin/initdb"))).isExecutable())
+                return versions.filePath(version + QStringLiteral("/bin"));
+        }
+        return QString();
+    }();
+    return bin.isEmpty() ? name : bin + QLatin1Char('/') + name;
+}
+
 /** scripts/local-backend of \a tools on \a backendDir. */
 Finished localBackend(const QString &backendDir, const QStringList &arguments, const QString &tools = kTools)
 {
@@ -75,7 +91,7 @@ bool isRunning(const QString &backendDir)
 /** One value (or rows, one per line) from an owner's query; the server must run. */
 QString sql(const QString &backendDir, const QString &statement)
 {
-    const Finished r = run(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-At"), QStringLiteral("-v"),
+    const Finished r = run(pgProgram(QStringLiteral("psql")), {QStringLiteral("-X"), QStringLiteral("-At"), QStringLiteral("-v"),
                                               QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
                                               backendDir + QStringLiteral("/run"), QStringLiteral("-U"),
                                               QStringLiteral("postgres"), QStringLiteral("-d"),
@@ -123,7 +139,7 @@ void killServer(const QString &backendDir)
 /** Writes a copy of the running database to \a path as the backups are written (pg_dump's custom format). */
 void dumpTo(const QString &backendDir, const QString &path)
 {
-    const Finished dumped = run(QStringLiteral("pg_dump"), {QStringLiteral("-Fc"), QStringLiteral("-h"),
+    const Finished dumped = run(pgProgram(QStringLiteral("pg_dump")), {QStringLiteral("-Fc"), QStringLiteral("-h"),
                                                             backendDir + QStringLiteral("/run"), QStringLiteral("-U"),
                                                             QStringLiteral("postgres"), QStringLiteral("-d"),
                                                             QStringLiteral("quillavar"), QStringLiteral("-f"), path});
@@ -193,9 +209,17 @@ class LocalBackend : public ::testing::Test
 {
 protected:
     // One cluster, created and filled once (by hand, as a developer would),
-    // copied for every test that does not test the creation itself.
+    // copied for every test that does not test the creation itself. A test run
+    // names one made for all of its parts (template.sh); else it is made here.
     static void SetUpTestSuite()
     {
+        const QString shared = qEnvironmentVariable("QUILLAVAR_TEST_LOCAL_BACKEND_TEMPLATE");
+        if (!shared.isEmpty()) {
+            s_template = shared;
+            ASSERT_TRUE(QFileInfo::exists(shared + QStringLiteral("/pgdata/PG_VERSION")))
+                << "no filled cluster in " << shared.toStdString();
+            return;
+        }
         s_root = new QTemporaryDir;
         s_template = s_root->filePath(QStringLiteral("template"));
         const Finished created = localBackend(s_template, {QStringLiteral("start")});
@@ -465,7 +489,7 @@ TEST_F(LocalBackend, NewMigrationIsAppliedAfterABackupAndOnlyTheNewestBackupsSta
     const QString fresh = dir + QStringLiteral("/backups/") + kept.last();
     EXPECT_GT(QFileInfo(fresh).size(), 0);
     // The backup holds the learner's database as it was before the update.
-    const Finished listing = run(QStringLiteral("pg_restore"), {QStringLiteral("-l"), fresh});
+    const Finished listing = run(pgProgram(QStringLiteral("pg_restore")), {QStringLiteral("-l"), fresh});
     ASSERT_EQ(listing.code, 0) << listing.output.toStdString();
     EXPECT_TRUE(listing.output.contains(QStringLiteral("TABLE DATA auth users")));
     EXPECT_FALSE(listing.output.contains(QStringLiteral("update_marker")));
@@ -828,8 +852,7 @@ TEST_F(LocalBackend, BackupsAreVerifiedAndADamagedOneNeverCountsAmongTheKept)
                    .toUtf8());
     shim.close();
     // pg_dump still comes from the real programs.
-    ASSERT_TRUE(QFile::link(run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("command -v pg_dump")}).output.trimmed(),
-                            fakeBin.filePath(QStringLiteral("pg_dump"))));
+    ASSERT_TRUE(QFile::link(pgProgram(QStringLiteral("pg_dump")), fakeBin.filePath(QStringLiteral("pg_dump"))));
     const Finished unreadable = run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && pgc_backup \"$2\""),
                                                              QStringLiteral("backup"), lib, dir});
     EXPECT_NE(unreadable.code, 0);
@@ -844,7 +867,7 @@ TEST_F(LocalBackend, InterruptedBackupLeavesNoPartialFile)
     ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
     // A session that holds a table makes the copy wait with its file open.
     QProcess holder;
-    holder.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), dir + QStringLiteral("/run"),
+    holder.start(pgProgram(QStringLiteral("psql")), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), dir + QStringLiteral("/run"),
                                           QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("quillavar"),
                                           QStringLiteral("-c"), QStringLiteral("begin; lock table auth.users in access exclusive mode; select pg_sleep(60);")});
     ASSERT_TRUE(holder.waitForStarted());
