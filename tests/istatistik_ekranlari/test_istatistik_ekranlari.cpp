@@ -256,7 +256,8 @@ TEST(IstatistikTakvim, ATapFindsItsDayAndIgnoresTheFutureAndTheMargins)
 TEST(IstatistikTakvim, ThePainterDrawsEveryDayFromTheStartToTodayAndMarksTheSelection)
 {
     ActivityHeatmapModel model;
-    model.setSaat([] { return QDateTime(QDate(2025, 4, 2), QTime(9, 30)); });
+    QDateTime simdi(QDate(2025, 4, 2), QTime(9, 30));
+    model.setSaat([&simdi] { return simdi; });
     model.setBaslangic(QDate(2025, 3, 2)); // a Sunday
     model.setGenislik(800);
     EXPECT_EQ(model.hucre(), 20);
@@ -279,6 +280,11 @@ TEST(IstatistikTakvim, ThePainterDrawsEveryDayFromTheStartToTodayAndMarksTheSele
     EXPECT_FALSE(c5[u"secili"_s].toBool());
     EXPECT_EQ(c6[u"renk"_s].value<QColor>(), QColor(u"#0E4429"_s));
     EXPECT_TRUE(c6[u"secili"_s].toBool());
+
+    // The next morning, with nothing else changed, brings that day's cell.
+    simdi = QDateTime(QDate(2025, 4, 3), QTime(7, 0));
+    EXPECT_EQ(model.hucreler().size(), 33);
+    simdi = QDateTime(QDate(2025, 4, 2), QTime(9, 30));
 
     // The day a release hits, and the keyboard cursor kept inside the period.
     EXPECT_EQ(model.dokunus(model.adim() + 1, 2 * model.adim() + 1), QDateTime(QDate(2025, 3, 5), QTime(0, 0)));

@@ -91,6 +91,8 @@ namespace H = HeatmapHesap;
 ActivityHeatmapModel::ActivityHeatmapModel(QObject *parent)
     : QObject(parent)
 {
+    // First of the receivers: whatever reacts to a change reads the new cells.
+    connect(this, &ActivityHeatmapModel::changed, this, [this] { m_hucrelerGunu = QDate(); });
 }
 
 void ActivityHeatmapModel::setVeri(const QVariantMap &veri)
@@ -159,13 +161,15 @@ double ActivityHeatmapModel::hucre() const
 
 QVariantList ActivityHeatmapModel::hucreler() const
 {
+    const QDate bugun = simdi().date();
+    if (m_hucrelerGunu.isValid() && m_hucrelerGunu == bugun)
+        return m_hucreler;
     QVariantList out;
     if (!m_baslangic.isValid())
         return out;
     const double s = adim();
     const double alan = std::max(0.0, m_genislik - H::kGunEtiketiGenisligi);
     const int sutunlar = int(std::ceil(alan / s));
-    const QDate bugun = simdi().date();
     const QDate pazartesi = H::baslangicPazartesi(m_baslangic);
     int enBuyuk = 0;
     for (const QVariant &v : m_veri)
@@ -184,6 +188,8 @@ QVariantList ActivityHeatmapModel::hucreler() const
                                    {u"secili"_s, gun == secili}});
         }
     }
+    m_hucreler = out;
+    m_hucrelerGunu = bugun;
     return out;
 }
 

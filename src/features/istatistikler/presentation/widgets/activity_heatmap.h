@@ -127,4 +127,8 @@ private:
     bool m_koyu = false;
     QString m_dil;
     Saat m_saat;
+    // QML reads a list property again at every element it takes from it: the paint's loop
+    // would build the whole grid once per cell. Kept until an input or the day changes.
+    mutable QVariantList m_hucreler;
+    mutable QDate m_hucrelerGunu;
 };
