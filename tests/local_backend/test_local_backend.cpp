@@ -63,15 +63,7 @@ Finished run(const QString &program, const QStringList &arguments, const QProces
  *  not the version-choosing wrapper in PATH, which costs more than the program's work. */
 QString pgProgram(const QString &name)
 {
-    static const QString bin = [] {
-        QDir versions(QStringLiteral("/usr/lib/postgresql"));
-        const QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
-        for (const QString &version : found) {
-            if (QFileInfo(versions.filePath(version + QStringLiteral("/bin/initdb"))).isExecutable())
-                return versions.filePath(version + QStringLiteral("/bin"));
-        }
-        return QString();
-    }();
+    static const QString bin = LocalBackendLauncher::serverBinDir();
     return bin.isEmpty() ? name : bin + QLatin1Char('/') + name;
 }
 

@@ -100,19 +100,6 @@ int holdInUseLock(const QString &backendDir)
     return fd;
 }
 
-/** The PostgreSQL server programs' folder, as the scripts find it (empty: none installed). */
-QString serverBinDir()
-{
-    if (QFileInfo(QStringLiteral("/usr/lib/postgresql/15/bin/postgres")).isExecutable())
-        return QStringLiteral("/usr/lib/postgresql/15/bin");
-    const QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &version : versions) {
-        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(version);
-        if (QFileInfo(bin + QStringLiteral("/postgres")).isExecutable())
-            return bin;
-    }
-    return {};
-}
 
 /**
  * Launches \a postgres on the cluster of \a backendDir as a daemon of its own, the
@@ -190,7 +177,7 @@ bool spawnServer(const QString &postgres, const QString &backendDir)
  */
 bool launchStoppedServer(const QString &backendDir, int *lockFd)
 {
-    const QString bin = serverBinDir();
+    const QString bin = LocalBackendLauncher::serverBinDir();
     if (bin.isEmpty() || !QFileInfo::exists(backendDir + QStringLiteral("/pgdata/PG_VERSION")))
         return false;
     const QByteArray lockPath = QFile::encodeName(backendDir + QStringLiteral("/.lock"));
@@ -426,6 +413,19 @@ LocalBackendLauncher::~LocalBackendLauncher()
     launchers().removeOne(this);
     if (m_inUseFd >= 0)
         ::close(m_inUseFd);
+}
+
+QString LocalBackendLauncher::serverBinDir()
+{
+    if (QFileInfo(QStringLiteral("/usr/lib/postgresql/15/bin/postgres")).isExecutable())
+        return QStringLiteral("/usr/lib/postgresql/15/bin");
+    const QStringList versions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &version : versions) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(version);
+        if (QFileInfo(bin + QStringLiteral("/postgres")).isExecutable())
+            return bin;
+    }
+    return {};
 }
 
 QString LocalBackendLauncher::findTools(const QString &programDir)

@@ -81,6 +81,9 @@ public:
      */
     static QString findTools(const QString &programDir);
 
+    /** The PostgreSQL server programs' folder, as the scripts find it (empty: none installed). */
+    static QString serverBinDir();
+
     /**
      * A digest of the SQL, the seed and the runner under \a toolsDir. The
      * scripts record it after a start that applied everything, so that a later

@@ -162,7 +162,7 @@ double ActivityHeatmapModel::hucre() const
 QVariantList ActivityHeatmapModel::hucreler() const
 {
     const QDate bugun = simdi().date();
-    if (m_hucrelerGunu.isValid() && m_hucrelerGunu == bugun)
+    if (m_hucrelerGunu == bugun)
         return m_hucreler;
     QVariantList out;
     if (!m_baslangic.isValid())
