@@ -194,7 +194,9 @@ TEST_F(CumleGorunumleri, WordsByClickNumberKeyAndTypingThenARightAndAWrongOrder)
     if (ters != sira) {
         EXPECT_LT(p->sonPuan(), 10);
         ASSERT_NE(item(u"cumleDogruCumle"_s), nullptr);
-        EXPECT_TRUE(text(u"cumleDogruCumle"_s).contains(p->soru()->correctSentence().toHtmlEscaped()));
+        // The accepted order closest to the typed one (a sentence may have several).
+        EXPECT_TRUE(text(u"cumleDogruCumle"_s).contains(p->gosterilenCumle().toHtmlEscaped()))
+            << text(u"cumleDogruCumle"_s).toStdString() << " / " << p->gosterilenCumle().toStdString();
         EXPECT_EQ(text(u"cumleSonucMetni"_s), p->sonPuan() >= 5 ? t.partiallyCorrectWithScore(QString::number(p->sonPuan()))
                                                                  : t.incorrectZeroPoints());
     }
