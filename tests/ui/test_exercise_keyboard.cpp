@@ -401,3 +401,30 @@ TEST(ExerciseKeyboard, TheFocusAfterAPageEntryIsOnAShownControlAndTheDashboardSc
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+// A menu open over an exercise takes Back for itself: Escape closes the menu, the exercise stays;
+// a second Escape then goes back.
+TEST(ExerciseKeyboard, BackClosesAnOpenMenuBeforeThePage)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"menuback"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(u"/lernpfad_miniGramer_9"_s);
+        ASSERT_TRUE(run.waitForPage(u"modalCekimScreen"_s, 15000));
+        const int depth = run.state().navigator()->depth();
+        run.click(run.waitForItem(u"exerciseMore"_s, 15000));
+        QQuickItem *entry = run.waitForItem(u"exerciseMenu_settings"_s, 3000);
+        ASSERT_NE(entry, nullptr) << "the menu opened";
+        pressKey(run, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !entry->isVisible(); }, 2000)) << "Escape closed the menu";
+        QTest::qWait(300);
+        EXPECT_EQ(run.state().navigator()->depth(), depth) << "and left the exercise open";
+        pressKey(run, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == depth - 1; }, 3000)) << "then Back goes back";
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
