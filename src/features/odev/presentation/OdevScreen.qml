@@ -64,7 +64,7 @@ RoutePage {
                     Layout.alignment: Qt.AlignHCenter
                     name: "emoji_events"
                     size: 64
-                    color: page.theme.scheme.primary
+                    color: page.theme.accent
                 }
                 Label {
                     Layout.fillWidth: true
@@ -216,7 +216,9 @@ RoutePage {
                         }
                     }
                 }
+                OptionKeys { options: sikRepeater }
                 Repeater {
+                    id: sikRepeater
                     model: page.motor && page.motor.secenekli ? page.motor.secenekler : []
                     delegate: CevapSikButonu {
                         required property var modelData

@@ -102,7 +102,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                     font.pixelSize: card.theme.textTheme.headlineMedium.size
                     font.weight: Font.ExtraBold
-                    color: card.theme.scheme.primary
+                    color: card.theme.accent
                 }
                 Rectangle {
                     Layout.fillWidth: true
@@ -119,6 +119,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 20
         spacing: 10
+        OptionKeys { options: secenekRepeater }
         Repeater {
             id: secenekRepeater
             model: card.secenekler

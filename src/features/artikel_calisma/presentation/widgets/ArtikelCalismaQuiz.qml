@@ -155,7 +155,7 @@ Item {
             implicitHeight: duzeyLabel.implicitHeight + 6
             radius: 10
             color: Qt.rgba(icerik.t.scheme.primary.r, icerik.t.scheme.primary.g, icerik.t.scheme.primary.b, 0.14)
-            Label { id: duzeyLabel; anchors.centerIn: parent; text: ctl.duzey; font.pixelSize: 12; color: icerik.koyu ? "white" : icerik.t.scheme.primary }
+            Label { id: duzeyLabel; anchors.centerIn: parent; text: ctl.duzey; font.pixelSize: 12; color: icerik.koyu ? "white" : icerik.t.accent }
         }
         Item {
             id: kelimeKutusu
@@ -205,6 +205,7 @@ Item {
                 }
             }
             Component.onCompleted: { gorulenKelime = ctl.kelime; Qt.callLater(butonlar.ilkineOdaklan) }
+            OptionKeys { options: artikelRepeater }
             Repeater {
                 id: artikelRepeater
                 model: ["Der", "Die", "Das"]
@@ -240,7 +241,7 @@ Item {
                              : artikelButon.durum === "basari" ? icerik.t.semantic.successBackground
                              : icerik.koyu ? Qt.rgba(1, 1, 1, 0.14) : icerik.t.scheme.surfaceContainerHigh
                         border.width: artikelButon.visualFocus ? 2 : 1
-                        border.color: artikelButon.visualFocus ? icerik.t.scheme.primary : icerik.t.scheme.outlineVariant
+                        border.color: artikelButon.visualFocus ? icerik.t.accent : icerik.t.scheme.outlineVariant
                         opacity: artikelButon.down ? 0.8 : 1
                         FocusRing { control: artikelButon; controlRadius: 14; ringColor: kelimeLabel.duz }
                     }

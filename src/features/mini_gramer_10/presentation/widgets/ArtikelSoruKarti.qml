@@ -51,7 +51,9 @@ ColumnLayout {
         once: card.provider ? card.provider.parcaOnce : ""
         sonra: card.provider ? card.provider.parcaSonra : ""
     }
+    OptionKeys { options: secenekRepeater }
     Repeater {
+        id: secenekRepeater
         model: card.provider ? card.provider.secenekler : []
         delegate: Button {
             id: secenek

@@ -49,7 +49,9 @@ ColumnLayout {
         once: card.provider ? card.provider.kalipOnce : ""
         sonra: card.provider ? card.provider.kalipSonra : ""
     }
+    OptionKeys { options: secenekRepeater }
     Repeater {
+        id: secenekRepeater
         model: card.provider ? card.provider.secenekler : []
         delegate: Button {
             id: secenek
