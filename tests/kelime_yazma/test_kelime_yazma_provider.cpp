@@ -323,3 +323,32 @@ TEST(KelimeYazmaProvider, AFirstScoreSetsARecordAndAZeroScoreNever)
     k.p->_oyunuBitir();
     EXPECT_TRUE(k.p->newRecord());
 }
+
+TEST(KelimeYazmaProvider, OnlyAScoreAboveTheBestIsANewRecord)
+{
+    // The score of one right answer, with no best yet.
+    int skor = 0;
+    {
+        Kosu k({sorular(10)});
+        k.p->oyunuBaslat();
+        k.dogru();
+        k.p->_oyunuBitir();
+        skor = k.p->score();
+        ASSERT_GT(skor, 0);
+    }
+    const struct
+    {
+        int enIyi;
+        bool rekor;
+    } cases[] = {{skor - 1, true}, {skor, false}, {skor + 1, false}, {skor * 10, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.enIyi);
+        Kosu k({sorular(10)});
+        k.kayitlar.enIyi = c.enIyi;
+        k.p->oyunuBaslat();
+        k.dogru();
+        k.p->_oyunuBitir();
+        ASSERT_EQ(k.p->score(), skor);
+        EXPECT_EQ(k.p->newRecord(), c.rekor);
+    }
+}
