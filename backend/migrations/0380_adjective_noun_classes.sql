@@ -1,23 +1,24 @@
 -- The adjective-declension drill draws its adjective for the noun it asked, so that every
 -- phrase makes sense: a noun has a class (a person, an animal, a drink, a vehicle …), an
 -- adjective lists the classes of the nouns it can describe (hungrig: people and animals; heiß:
--- drinks and the weather). The pool procedure returns both; an adjective is drawn only among
--- those whose list holds the noun's class.
+-- hot drinks and the weather; juice counts as a drink served cold). The pool procedure returns
+-- both; an adjective is drawn only among those whose list holds the noun's class.
 
 alter table public.mg_isimler add column sinif text
-  check (sinif in ('person', 'tier', 'pflanze', 'getraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel',
-                   'gegenstand', 'fahrzeug', 'gebaeude', 'wohnraum', 'ort', 'weg', 'musik', 'wetter'));
+  check (sinif in ('person', 'tier', 'pflanze', 'getraenk', 'kaltgetraenk', 'lebensmittel', 'gebaeck',
+                   'kleidung', 'moebel', 'gegenstand', 'fahrzeug', 'gebaeude', 'wohnraum', 'ort', 'weg',
+                   'musik', 'wetter'));
 alter table public.mg_sifatlar add column uygun_siniflar text[] not null default '{}'
-  check (uygun_siniflar <@ array['person', 'tier', 'pflanze', 'getraenk', 'lebensmittel', 'gebaeck', 'kleidung',
-                                 'moebel', 'gegenstand', 'fahrzeug', 'gebaeude', 'wohnraum', 'ort', 'weg', 'musik',
-                                 'wetter']::text[]);
+  check (uygun_siniflar <@ array['person', 'tier', 'pflanze', 'getraenk', 'kaltgetraenk', 'lebensmittel',
+                                 'gebaeck', 'kleidung', 'moebel', 'gegenstand', 'fahrzeug', 'gebaeude',
+                                 'wohnraum', 'ort', 'weg', 'musik', 'wetter']::text[]);
 
 update public.mg_isimler i set sinif = v.sinif
 from (values
   ('Frau', 'person'), ('Lampe', 'gegenstand'), ('Katze', 'tier'), ('Tasche', 'gegenstand'),
   ('Blume', 'pflanze'), ('Straße', 'weg'), ('Wohnung', 'wohnraum'), ('Milch', 'getraenk'),
   ('Musik', 'musik'), ('Garten', 'ort'), ('Park', 'ort'), ('Kuchen', 'gebaeck'), ('Wagen', 'fahrzeug'),
-  ('Kaffee', 'getraenk'), ('Tee', 'getraenk'), ('Saft', 'getraenk'), ('Käse', 'lebensmittel'),
+  ('Kaffee', 'getraenk'), ('Tee', 'getraenk'), ('Saft', 'kaltgetraenk'), ('Käse', 'lebensmittel'),
   ('Auto', 'fahrzeug'), ('Hotel', 'gebaeude'), ('Foto', 'gegenstand'), ('Bett', 'moebel'),
   ('Hemd', 'kleidung'), ('Wasser', 'getraenk'), ('Brot', 'gebaeck'), ('Wetter', 'wetter'),
   ('Obst', 'lebensmittel')
@@ -28,8 +29,8 @@ alter table public.mg_isimler alter column sinif set not null;
 
 update public.mg_sifatlar s set uygun_siniflar = v.siniflar
 from (values
-  ('gut', array['person', 'tier', 'pflanze', 'getraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel',
-                'gegenstand', 'fahrzeug', 'gebaeude', 'wohnraum', 'ort', 'weg', 'musik', 'wetter']),
+  ('gut', array['person', 'tier', 'getraenk', 'kaltgetraenk', 'lebensmittel', 'gebaeck', 'kleidung',
+                'moebel', 'gegenstand', 'fahrzeug', 'gebaeude', 'wohnraum', 'weg', 'musik', 'wetter']),
   ('groß', array['person', 'tier', 'pflanze', 'gebaeck', 'kleidung', 'moebel', 'gegenstand', 'fahrzeug',
                  'gebaeude', 'wohnraum', 'ort']),
   ('klein', array['person', 'tier', 'pflanze', 'gebaeck', 'kleidung', 'moebel', 'gegenstand', 'fahrzeug',
@@ -49,10 +50,10 @@ from (values
   ('lang', array['kleidung', 'moebel', 'fahrzeug', 'weg']),
   ('kurz', array['kleidung', 'moebel', 'weg']),
   ('warm', array['getraenk', 'gebaeck', 'kleidung', 'moebel', 'wohnraum', 'wetter']),
-  ('kalt', array['getraenk', 'wohnraum', 'wetter']),
-  ('teuer', array['pflanze', 'getraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel', 'gegenstand',
+  ('kalt', array['getraenk', 'kaltgetraenk', 'wohnraum', 'wetter']),
+  ('teuer', array['pflanze', 'getraenk', 'kaltgetraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel', 'gegenstand',
                   'fahrzeug', 'gebaeude', 'wohnraum']),
-  ('billig', array['pflanze', 'getraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel', 'gegenstand',
+  ('billig', array['pflanze', 'getraenk', 'kaltgetraenk', 'lebensmittel', 'gebaeck', 'kleidung', 'moebel', 'gegenstand',
                    'fahrzeug', 'gebaeude', 'wohnraum']),
   ('heiß', array['getraenk', 'wetter']),
   ('hungrig', array['person', 'tier']),

@@ -129,6 +129,7 @@ TEST_F(SifatBackend, EveryNounHasAClassAndAdjectivesThatDescribeItAndNonsensePai
     const QList<std::tuple<QString, QString, bool>> ciftler{
         {u"hungrig"_s, u"Lampe"_s, false}, {u"müde"_s, u"Hemd"_s, false},   {u"krank"_s, u"Auto"_s, false},
         {u"heiß"_s, u"Frau"_s, false},     {u"kurz"_s, u"Milch"_s, false},  {u"hoch"_s, u"Musik"_s, false},
+        {u"heiß"_s, u"Saft"_s, false},     {u"gut"_s, u"Blume"_s, false},   {u"kalt"_s, u"Saft"_s, true},
         {u"hungrig"_s, u"Katze"_s, true},  {u"müde"_s, u"Frau"_s, true},    {u"heiß"_s, u"Tee"_s, true},
         {u"schön"_s, u"Wetter"_s, true},   {u"lang"_s, u"Straße"_s, true},  {u"teuer"_s, u"Hotel"_s, true},
         {u"kalt"_s, u"Wasser"_s, true},    {u"schnell"_s, u"Auto"_s, true}, {u"alt"_s, u"Brot"_s, true},

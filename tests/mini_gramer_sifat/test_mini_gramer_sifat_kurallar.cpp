@@ -28,7 +28,7 @@ namespace {
 NounHavuzKaydi isim(const QString &kelime, const QString &artikel, std::optional<QString> plural = std::nullopt,
                     std::optional<QString> genitiv = std::nullopt)
 {
-    return {kelime, artikel, plural, genitiv, QString()};
+    return {kelime, artikel, plural, genitiv, QString(), QString()};
 }
 
 QStringList kelimeler(const QList<NounHavuzKaydi> &liste)
@@ -52,7 +52,7 @@ std::unique_ptr<MiniGramerSifatProvider> drill(SifatHavuzu havuz, quint32 seed =
 
 SifatHavuzu tamHavuz()
 {
-    return {{{u"klein"_s, u"küçük"_s}, {u"leise"_s, QString()}},
+    return {{{u"klein"_s, u"küçük"_s, {}}, {u"leise"_s, QString(), {}}},
             {isim(u"Park"_s, u"Der"_s, u"Parks"_s, u"Parks"_s), isim(u"Frau"_s, u"Die"_s, u"Frauen"_s, u"Frau"_s),
              isim(u"Auto"_s, u"Das"_s, u"Autos"_s, u"Autos"_s), isim(u"Tee"_s, u"Der"_s, std::nullopt, u"Tees"_s),
              isim(u"Milch"_s, u"Die"_s, std::nullopt, u"Milch"_s),
@@ -404,7 +404,7 @@ TEST(MiniGramerSifatDrill, AnswersCountMakeUpPointsAndTheGoalFiguresFollowTheCel
 TEST(MiniGramerSifatDrill, WithoutAFirstQuestionTheScreenSaysSoAndItsRetryStartsAgain)
 {
     // One neuter noun without plural or genitive: no cell of the weak genitive can be asked.
-    auto p = drill({{{u"klein"_s, QString()}}, {isim(u"Obst"_s, u"Das"_s)}});
+    auto p = drill({{{u"klein"_s, QString(), {}}}, {isim(u"Obst"_s, u"Das"_s)}});
     PopupHost host;
     MgAyarlar ayarlar{nullptr};
     MiniGramerSifatScreenController ekran(p.get(), &host, &ayarlar);
