@@ -33,7 +33,7 @@ using C = MiniGramerSifatCins;
 NounHavuzKaydi isim(const QString &kelime, const QString &artikel, std::optional<QString> plural = std::nullopt,
                     std::optional<QString> genitiv = std::nullopt)
 {
-    return {kelime, artikel, plural, genitiv, QString()};
+    return {kelime, artikel, plural, genitiv, QString(), QString()};
 }
 
 QStringList kelimeler(const QList<NounHavuzKaydi> &liste)

@@ -195,14 +195,20 @@ TEST(MiniGramerSifatDrill, EveryPhraseJoinsAnAdjectiveWithANounItCanDescribe)
         n.sinif = sinif;
         return n;
     };
-    // A lamp that no adjective of the pool describes is never asked.
+    // A lamp, a table and a bed, which no adjective of the pool describes, are never asked.
     const SifatHavuzu havuz{
         {{u"hungrig"_s, QString(), {u"person"_s, u"tier"_s}}, {u"heiß"_s, QString(), {u"getraenk"_s}},
          {u"müde"_s, QString(), {u"person"_s}}},
         {mit(isim(u"Frau"_s, u"Die"_s, u"Frauen"_s, u"Frau"_s), u"person"_s),
          mit(isim(u"Katze"_s, u"Die"_s, u"Katzen"_s, u"Katze"_s), u"tier"_s),
          mit(isim(u"Milch"_s, u"Die"_s, std::nullopt, u"Milch"_s), u"getraenk"_s),
-         mit(isim(u"Lampe"_s, u"Die"_s, u"Lampen"_s, u"Lampe"_s), u"gegenstand"_s)}};
+         mit(isim(u"Lampe"_s, u"Die"_s, u"Lampen"_s, u"Lampe"_s), u"gegenstand"_s),
+         mit(isim(u"Mann"_s, u"Der"_s, u"Männer"_s, u"Mannes"_s), u"person"_s),
+         mit(isim(u"Kaffee"_s, u"Der"_s, std::nullopt, u"Kaffees"_s), u"getraenk"_s),
+         mit(isim(u"Tisch"_s, u"Der"_s, u"Tische"_s, u"Tisches"_s), u"moebel"_s),
+         mit(isim(u"Kind"_s, u"Das"_s, u"Kinder"_s, u"Kindes"_s), u"person"_s),
+         mit(isim(u"Wasser"_s, u"Das"_s, std::nullopt, u"Wassers"_s), u"getraenk"_s),
+         mit(isim(u"Bett"_s, u"Das"_s, u"Betten"_s, u"Bettes"_s), u"moebel"_s)}};
     for (const quint32 seed : {1u, 2u, 3u}) {
         auto p = drill(havuz, seed);
         await(p->oturumuBaslat(std::nullopt, std::nullopt));
@@ -211,7 +217,8 @@ TEST(MiniGramerSifatDrill, EveryPhraseJoinsAnAdjectiveWithANounItCanDescribe)
         for (int i = 0; i < 60; ++i) {
             ASSERT_TRUE(p->soruVar());
             const MiniGramerSifatSoru soru = *p->soru();
-            EXPECT_NE(soru.isim.kelime, u"Lampe"_s);
+            EXPECT_FALSE(QStringList({u"Lampe"_s, u"Tisch"_s, u"Bett"_s}).contains(soru.isim.kelime))
+                << soru.isim.kelime.toStdString();
             EXPECT_TRUE(sifatIsmeUyar(soru.sifat, soru.isim))
                 << soru.sifat.kelime.toStdString() << ' ' << soru.isim.kelime.toStdString();
             ifadeler.insert(soru.sifat.kelime + u' ' + soru.isim.kelime);
