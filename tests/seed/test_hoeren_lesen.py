@@ -48,6 +48,51 @@ class Quiz(unittest.TestCase):
                     hl.quiz([(kind, line)], reading=reading, where="t")
 
 
+class OptionPositions(unittest.TestCase):
+    @staticmethod
+    def title(name, *places, key="quiz_mc"):
+        # One question per place: the right option "r" stands at that place among three.
+        questions = []
+        for place in places:
+            options = ["a", "b"]
+            options.insert(place, "r")
+            questions.append({"antwort": "r", "optionen": options})
+        return {"baslik": name, key: questions}
+
+    def test_places_of_the_right_option(self):
+        # titles (places of the right option per title): problems found
+        cases = [
+            ([("A", 0, 1), ("B", 2, 0), ("C", 1, 2)], []),
+            # one place for more than half of all answers
+            ([("A", 1, 0), ("B", 1, 2), ("C", 1, 0, 1)],
+             ["mc: 4 of 7 right options are number 2; vary their place"]),
+            # exactly half is not yet a pattern
+            ([("A", 1, 0), ("B", 1, 2)], []),
+            # a title whose answers all stand in one place
+            ([("A", 2, 2), ("B", 0, 1), ("C", 0, 1)], ["A: every right option is number 3; vary its place"]),
+            # a title with one question has no pattern of its own
+            ([("A", 0), ("B", 1), ("C", 2)], []),
+        ]
+        for titles, problems in cases:
+            with self.subTest(titles=titles):
+                built = [self.title(name, *places) for name, *places in titles]
+                self.assertEqual(hl.option_positions(built, "mc"), problems)
+
+    def test_a_title_is_judged_over_its_gaps_and_choices_together(self):
+        t = self.title("A", 0, key="quiz_lueckentext")
+        t["quiz_mc"] = self.title("A", 0)["quiz_mc"]
+        self.assertEqual(hl.option_positions([t, self.title("B", 1, key="quiz_lueckentext")], "lueckentext"),
+                         ["A: every right option is number 1; vary its place"])
+
+    def test_the_content_varies_the_places(self):
+        import json
+        content = json.loads((SOURCE.parent / "generated" / "hoeren_lesen.json").read_text(encoding="utf-8"))
+        for kind, question_kinds in (("hoeren", ("lueckentext", "mc")), ("lesen", ("mc",))):
+            for q in question_kinds:
+                with self.subTest(kind=kind, question=q):
+                    self.assertEqual(hl.option_positions(content[kind], q), [])
+
+
 class LightAnalysis(unittest.TestCase):
     def test_unknown_words_keep_their_roles_from_the_brackets(self):
         a = hl.TextAnalyser(SOURCE)

@@ -205,6 +205,30 @@ def quiz(items: list[tuple[str, str]], reading: bool, where: str) -> dict:
     return out
 
 
+def option_positions(titles: list[dict], kind: str) -> list[str]:
+    """Problems with where the right option stands among the options of \a kind ("lueckentext",
+    "mc") over \a titles: the cards are shown in the stored order, so a learner who finds the
+    answer mostly in one place can answer by place. Over all titles no place may hold more than
+    half of the answers, and a title's questions with options may not all have it in one place."""
+    key = {"lueckentext": "quiz_lueckentext", "mc": "quiz_mc"}[kind]
+    problems = []
+    places = []
+    for t in titles:
+        own = [q["optionen"].index(q["antwort"]) for q in t.get(key, []) if q.get("optionen")]
+        places += own
+    for t in titles:
+        own = [q["optionen"].index(q["antwort"])
+               for k in ("quiz_lueckentext", "quiz_mc") for q in t.get(k, []) if q.get("optionen")]
+        if len(own) >= 2 and len(set(own)) == 1:
+            problems.append(f"{t['baslik']}: every right option is number {own[0] + 1}; vary its place")
+    if places:
+        worst = max(set(places), key=places.count)
+        if places.count(worst) * 2 > len(places):
+            problems.append(f"{kind}: {places.count(worst)} of {len(places)} right options are number {worst + 1}; "
+                            "vary their place")
+    return problems
+
+
 # ------------------------------------------------------------------ audio
 
 class Espeak:
@@ -383,6 +407,8 @@ def build(previous: dict, make_audio: bool) -> tuple[dict, list[str], list[str]]
             titles = [t for t in content[kind] if t["kategori_id"] == c["id"]]
             if sum(t["gorev"] for t in titles) != 1:
                 problems.append(f"{kind}: category {c['baslik']} needs exactly one title marked as the path's task")
+        for question_kind in (("mc",) if reading else ("lueckentext", "mc")):
+            problems += [f"{kind}: {p}" for p in option_positions(content[kind], question_kind)]
         ids = [t["id"] for t in content[kind]]
         if len(set(ids)) != len(ids):
             problems.append(f"{kind}: duplicate title ids")
