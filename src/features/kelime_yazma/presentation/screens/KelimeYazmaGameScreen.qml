@@ -732,7 +732,7 @@ RoutePage {
                                     color: page.theme.scheme.onSurface
                                 }
                                 Label {
-                                    text: ctl.kacirilanlar.length + " " + (L10n.t ? L10n.t.words : "words")
+                                    text: L10n.t ? L10n.t.settingsSummaryWords(ctl.kacirilanlar.length) : ""
                                     font.pixelSize: 12
                                     color: page.theme.scheme.onSurfaceVariant
                                 }
