@@ -15,6 +15,9 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
+#include "shared/presentation/widgets/focus/option_keys.h"
+
+#include <QSignalSpy>
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -425,6 +428,96 @@ TEST(ExerciseKeyboard, BackClosesAnOpenMenuBeforeThePage)
         EXPECT_EQ(run.state().navigator()->depth(), depth) << "and left the exercise open";
         pressKey(run, Qt::Key_Escape);
         EXPECT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == depth - 1; }, 3000)) << "then Back goes back";
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The number keys of the question shown: the OptionKeys of the page whose first option shows. */
+OptionKeys *shownOptionKeys(AppRun &run)
+{
+    QQuickItem *page = run.currentPage();
+    if (!page)
+        return nullptr;
+    for (OptionKeys *keys : page->findChildren<OptionKeys *>()) {
+        if (keys->optionAt(0) && keys->optionAt(1))
+            return keys;
+    }
+    return nullptr;
+}
+
+/** One multiple-choice screen: its route, and what a learner clicks to reach a question. */
+struct ChoiceScreen
+{
+    const char *route;
+    std::vector<const char *> clicks;
+};
+
+} // namespace
+
+// Every multiple-choice question answers by its number keys through the one mechanism: on each
+// screen, key 2 clicks the second option (as the mouse would), and a key beyond the last option
+// does nothing.
+TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
+{
+    REQUIRE_TEST_DATABASE();
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    const std::vector<ChoiceScreen> screens{
+        {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
+        {"/lernpfad_miniGramer_2", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/lernpfad_miniGramer_5", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/lernpfad_miniGramer_8", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/lernpfad_miniGramer_10", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/lernpfad_miniGramer_7", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/anlamdan_kelimeye_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
+        {"/artikel_calisma", {"modCard_serbest", "modContinueButton", "artikelSeviye_A1", "wizardNext", "wizardNext"}},
+        {"/tempus_belirleme_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
+    };
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"numkeys"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        for (const ChoiceScreen &screen : screens) {
+            SCOPED_TRACE(screen.route);
+            run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
+            QTest::qWait(800);
+            for (const char *name : screen.clicks) {
+                if (shownOptionKeys(run))
+                    break;
+                if (QQuickItem *item = run.waitForItem(QString::fromLatin1(name), 8000)) {
+                    run.click(item);
+                    QTest::qWait(500);
+                }
+            }
+            // A tutorial of a first visit goes first.
+            while (run.state().popups()->openCount() > 0 || overlay(run)) {
+                pressKey(run, Qt::Key_Escape);
+                QTest::qWait(300);
+            }
+            OptionKeys *keys = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (keys = shownOptionKeys(run)) != nullptr; }, 20000)) << "no question";
+            int count = 0;
+            while (keys->optionAt(count))
+                ++count;
+            // Beyond the last option: nothing picked.
+            QSignalSpy none(keys, &OptionKeys::picked);
+            if (count < 9) {
+                pressKey(run, Qt::Key(Qt::Key_1 + count));
+                EXPECT_EQ(none.count(), 0) << "key " << count + 1 << " of " << count << " options";
+            }
+            QQuickItem *second = keys->optionAt(1);
+            QSignalSpy clicked(second, SIGNAL(clicked()));
+            QSignalSpy picked(keys, &OptionKeys::picked);
+            pressKey(run, Qt::Key_2);
+            EXPECT_EQ(clicked.count(), 1) << "key 2 clicks the second option";
+            ASSERT_EQ(picked.count(), 1);
+            EXPECT_EQ(picked.first().first().toInt(), 1);
+        }
+        WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

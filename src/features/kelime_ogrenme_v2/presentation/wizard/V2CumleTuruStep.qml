@@ -29,7 +29,10 @@ ColumnLayout {
         objectName: "preset_" + preset
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        implicitHeight: cardColumn.implicitHeight + 20
+        implicitHeight: cardColumn.implicitHeight + topPadding + bottomPadding
+        // The writing keeps off the card's edge.
+        horizontalPadding: 12
+        verticalPadding: 10
         focusPolicy: Qt.StrongFocus
         Keys.onReturnPressed: clicked()
         onClicked: step.p.setCumlePresetAdi(preset)
