@@ -17,6 +17,8 @@
 #include "platform/backend/auth_client.h"
 #include "shared/presentation/widgets/focus/option_keys.h"
 
+#include <QHash>
+#include <QImage>
 #include <QSignalSpy>
 
 #include <QQuickItem>
@@ -458,7 +460,7 @@ struct ChoiceScreen
 
 // Every multiple-choice question answers by its number keys through the one mechanism: on each
 // screen, key 2 clicks the second option (as the mouse would), and a key beyond the last option
-// does nothing.
+// does nothing. Tab reaches each option, which then shows that it has the keyboard.
 TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
 {
     REQUIRE_TEST_DATABASE();
@@ -503,6 +505,35 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
             int count = 0;
             while (keys->optionAt(count))
                 ++count;
+
+            // Tab reaches the options, and each option shows where the keyboard is: the window
+            // over the option differs between the Tab stop on it and the one after it.
+            QHash<int, QImage> focused;
+            QHash<int, QImage> unfocused;
+            const auto optionImage = [&](int i) {
+                QQuickItem *option = keys->optionAt(i);
+                const QRect box = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()))
+                                      .toAlignedRect()
+                                      .adjusted(-6, -6, 6, 6);
+                return run.window()->grabWindow().copy(box);
+            };
+            for (int tab = 0; tab < 40 && unfocused.size() < count; ++tab) {
+                pressKey(run, Qt::Key_Tab);
+                QTest::qWait(120);
+                for (int i = 0; i < count; ++i) {
+                    const bool on = focusedItem(run) == keys->optionAt(i);
+                    if (on && !focused.contains(i))
+                        focused.insert(i, optionImage(i));
+                    else if (!on && focused.contains(i) && !unfocused.contains(i))
+                        unfocused.insert(i, optionImage(i));
+                }
+            }
+            EXPECT_EQ(focused.size(), count) << "Tab reaches every option";
+            for (auto it = focused.cbegin(); it != focused.cend(); ++it) {
+                if (unfocused.contains(it.key()))
+                    EXPECT_NE(it.value(), unfocused.value(it.key())) << "option " << it.key() + 1 << " shows no focus";
+            }
+            run.currentPage()->forceActiveFocus();
             // Beyond the last option: nothing picked.
             QSignalSpy none(keys, &OptionKeys::picked);
             if (count < 9) {

@@ -90,6 +90,7 @@ ColumnLayout {
                        : secenek.enabled ? card.theme.scheme.surfaceContainerHighest : card.theme.scheme.surfaceContainer
                 border.width: secenek.dogru || secenek.yanlis ? 0 : 1
                 border.color: card.theme.scheme.outlineVariant
+                FocusRing { control: secenek; controlRadius: 14 }
             }
         }
     }

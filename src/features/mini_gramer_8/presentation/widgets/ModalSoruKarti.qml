@@ -166,6 +166,7 @@ ColumnLayout {
                            : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
                            : card.theme.scheme.primary
                     opacity: secenek.down ? 0.85 : 1
+                    FocusRing { control: secenek; controlRadius: 14 }
                 }
             }
         }
