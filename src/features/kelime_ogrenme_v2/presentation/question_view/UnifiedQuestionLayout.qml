@@ -56,7 +56,7 @@ Item {
         switch (reason) {
         case "guclendirme": return { text: t ? t.selectionReasonStrengthen : "", icon: "fitness_center", color: s.success }
         case "gelisim": return { text: t ? t.selectionReasonDevelopment : "", icon: "trending_up", color: s.info }
-        case "odaklan": return { text: t ? t.selectionReasonFocusChip : "", icon: "center_focus_strong", color: s.warning }
+        case "odaklan": return { text: t ? t.selectionReasonFocus : "", icon: "center_focus_strong", color: s.warning }
         default: return { text: t ? t.selectionReasonNew : "", icon: "fiber_new", color: s.info }
         }
     }
