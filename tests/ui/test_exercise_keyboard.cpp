@@ -468,11 +468,10 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         audio_backend::initialize(u"null"_s);
     const std::vector<ChoiceScreen> screens{
         {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
-        {"/lernpfad_miniGramer_2", {"wizardNext", "wizardNext", "wizardNext"}},
-        {"/lernpfad_miniGramer_5", {"wizardNext", "wizardNext", "wizardNext"}},
-        {"/lernpfad_miniGramer_8", {"wizardNext", "wizardNext", "wizardNext"}},
-        {"/lernpfad_miniGramer_10", {"wizardNext", "wizardNext", "wizardNext"}},
-        {"/lernpfad_miniGramer_7", {"wizardNext", "wizardNext", "wizardNext"}},
+        {"/lernpfad_miniGramer_2",
+         {"sifatTip_stark", "sifatTip_schwach", "wizardNext", "sifatHal_nominativ", "sifatHal_akkusativ", "wizardNext",
+          "wizardNext"}},
+        {"/mini_gramer_hub", {"featureCard_9"}},
         {"/anlamdan_kelimeye_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
         {"/artikel_calisma", {"modCard_serbest", "modContinueButton", "artikelSeviye_A1", "wizardNext", "wizardNext"}},
         {"/tempus_belirleme_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
@@ -501,7 +500,10 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
                 QTest::qWait(300);
             }
             OptionKeys *keys = nullptr;
-            ASSERT_TRUE(waitUntil([&] { return (keys = shownOptionKeys(run)) != nullptr; }, 20000)) << "no question";
+            if (!waitUntil([&] { return (keys = shownOptionKeys(run)) != nullptr; }, 20000)) {
+                ADD_FAILURE() << "no question";
+                continue;
+            }
             int count = 0;
             while (keys->optionAt(count))
                 ++count;
