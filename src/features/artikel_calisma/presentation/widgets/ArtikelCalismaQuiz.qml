@@ -51,7 +51,8 @@ Item {
         gcArgs: quiz.gcArgs
         onSonucGoster: {
             const request = App.popups.open("ArtikelCalismaSonucSheet.qml", ctl.sonucDegerleri())
-            request.finished.connect(function() { ctl.sonucKapandi() })
+            // The sheet may close with the page already gone (a route replaced under it).
+            request.finished.connect(function() { if (ctl) ctl.sonucKapandi() })
         }
         onTutorialIste: (sadeceYeni) => Qt.callLater(quiz.tutorialGoster, sadeceYeni)
         onKapat: quiz.kapat()
