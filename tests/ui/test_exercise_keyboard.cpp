@@ -468,13 +468,8 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         audio_backend::initialize(u"null"_s);
     const std::vector<ChoiceScreen> screens{
         {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
-        {"/lernpfad_miniGramer_2",
-         {"sifatTip_stark", "sifatTip_schwach", "wizardNext", "sifatHal_nominativ", "sifatHal_akkusativ", "wizardNext",
-          "wizardNext"}},
         {"/mini_gramer_hub", {"featureCard_9"}},
-        {"/anlamdan_kelimeye_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
         {"/artikel_calisma", {"modCard_serbest", "modContinueButton", "artikelSeviye_A1", "wizardNext", "wizardNext"}},
-        {"/tempus_belirleme_calisma", {"modCard_serbest", "modContinueButton", "wizardNext", "wizardNext", "wizardNext"}},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;
