@@ -30,10 +30,12 @@ void KurseBolumuDurumu::sayiYukle()
 QCoro::Task<void> KurseBolumuDurumu::_sayiYukle()
 {
     QPointer<KurseBolumuDurumu> self(this);
+    const quint64 yukleme = ++m_yukleme;
     try {
         SchuelerHausaufgabenRepository repo(m_client);
         const QList<SchuelerHausaufgabe> liste = co_await repo.loadOpenAssignments();
-        if (!self)
+        // A later count has begun: its answer, not this older one, is the one to show.
+        if (!self || yukleme != m_yukleme)
             co_return;
         m_offenCount = int(std::count_if(liste.begin(), liste.end(), [](const auto &h) { return !h.erledigt(); }));
         m_yuklendi = true;
