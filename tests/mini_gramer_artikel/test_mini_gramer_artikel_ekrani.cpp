@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
 {
-    hubdanAc(16, u"miniGramerArtikelScreen"_s);
+    hubdanAc(17, u"miniGramerArtikelScreen"_s);
     ASSERT_NE(item(u"artikelWizard"_s), nullptr);
     EXPECT_NE(item(u"artikelGrup_Artikel"_s), nullptr);
     EXPECT_NE(item(u"artikelKelime_kein"_s), nullptr);
@@ -125,7 +125,7 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
 
 TEST_F(ArtikelEkrani, ThePossessiveDrillOpensFromTheHubAndMarksAWrongChoice)
 {
-    hubdanAc(17, u"possesivScreen"_s);
+    hubdanAc(18, u"possesivScreen"_s);
     auto *p = qobject_cast<PossesivProvider *>(page()->property("provider").value<QObject *>());
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(testing_support::waitUntil([&] { return p->soruVar(); }, 8000));
