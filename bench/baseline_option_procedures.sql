@@ -1,6 +1,7 @@
--- The baseline of the option, game and drill-pool procedures in scripts/bench-content: as
--- they were before migrations 0350-0352 (copied unchanged but for their names), which sorted
--- a word type, a level or the whole content at random or parsed every noun's paradigm.
+-- The baseline of the option, game and drill-pool procedures and the vocabulary stage mastery
+-- in scripts/bench-content: as they were before migrations 0350-0353 (copied unchanged but for
+-- their names; the mastery as one function with its reader), which sorted a word type, a level
+-- or the whole content at random, parsed every noun's paradigm or read every word of a stage.
 -- Loaded only into the benchmark's throw-away backend, so that both are measured on the same
 -- data in the same run. Not a migration.
 
@@ -187,11 +188,36 @@ begin
 end
 $$;
 
+-- The vocabulary stage's mastery as it was before 0353: the stage's words read and joined with
+-- the learner's rows.
+create or replace function public.bench_onceki_kelimeogrenme_modc_mastery_getir(p_asama_id integer)
+returns table (havuz_toplam integer, ustalasildi integer, ustalasildi_yuzde double precision,
+               gecis_yuzdesi integer, gecis_basari boolean)
+language sql stable set search_path = pg_catalog, public as $$
+  with a as (
+    select * from kelimeogrenme_asamalari where asama_id = p_asama_id),
+  h as (
+    select w.id from "AlmancaKelimelerTablo" w, a
+    where (cardinality(a.kelime_turleri) = 0 or w."KelimeTuru" = any(a.kelime_turleri))
+      and w."Duzey" = a.seviye
+      and (cardinality(a.goethe_b1_list) = 0 or w."GoetheB1" = any(a.goethe_b1_list))),
+  n as (
+    select (select count(*) from h)::integer as havuz,
+           (select count(*) from user_stat_kelime s join h on h.id = s.kelime_id
+            where s.user_id = auth.uid() and s.soru_toplam >= 2 and s.soru_ort >= 8)::integer as usta)
+  select n.havuz, n.usta,
+         case when n.havuz > 0 then round(100.0 * n.usta / n.havuz, 1)::double precision else 0 end,
+         coalesce(a.gecis_yuzdesi, 80),
+         n.havuz > 0 and 100.0 * n.usta / n.havuz >= coalesce(a.gecis_yuzdesi, 80)
+  from a, n
+$$;
+
 grant execute on function
   public.bench_onceki_sik_verb_getir(text, integer, text[]),
   public.bench_onceki_sik_random_getir(text, text[], integer, integer[]),
   public.bench_onceki_kelimeyazma_soru_getir(integer, text, text, text),
   public.bench_onceki_kelimeeslestirme_soru_getir(integer, text, text, text),
   public.bench_onceki_mg_cogul_havuzu_getir(text, integer, text),
-  public.bench_onceki_mg_fiil_havuzu_getir(text, integer, text, text)
+  public.bench_onceki_mg_fiil_havuzu_getir(text, integer, text, text),
+  public.bench_onceki_kelimeogrenme_modc_mastery_getir(integer)
   to authenticated;

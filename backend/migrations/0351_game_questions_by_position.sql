@@ -145,7 +145,11 @@ declare
   v_konumlar integer[];
   v_ids integer[] := '{}';
   v_almancalar text[] := '{}';
+  v_artikeller text[] := '{}';
   v_anlamlar text[] := '{}';
+  v_kelime_turleri text[] := '{}';
+  v_anahtarlar text[] := '{}';
+  v_kucuk_anlamlar text[] := '{}';
   v_satir record;
 begin
   select array_agg(h."KelimeTuru" order by h."KelimeTuru", h."Duzey"), array_agg(h."Duzey" order by h."KelimeTuru", h."Duzey"),
@@ -158,7 +162,8 @@ begin
     v_konumlar := ic.konum_cek(v_toplam, p_adet - cardinality(v_ids), v_kullanilan);
     v_kullanilan := v_kullanilan || v_konumlar;
     for v_satir in
-      select w.id, w."AlmancaKelime" as almanca, nullif(w."KelimeArtikel", '') as artikel, a.anlam
+      select w.id, w."AlmancaKelime" as almanca, nullif(w."KelimeArtikel", '') as artikel, a.anlam,
+             w."KelimeTuru" as tur
       from ic.hucre_konumlari(v_sayilar, v_konumlar) k
       -- primary-key reads per position (a join would read the whole tables)
       cross join lateral (
@@ -171,23 +176,25 @@ begin
       order by k.n
     loop
       continue when p_almanca_dolu and btrim(v_satir.almanca) = '';
-      continue when v_satir.id = any(v_ids);
       if p_tekil then
-        continue when coalesce(v_satir.artikel, '') || ' ' || v_satir.almanca = any(v_almancalar)
-                   or lower(v_satir.anlam) = any(v_anlamlar);
-        v_almancalar := v_almancalar || (coalesce(v_satir.artikel, '') || ' ' || v_satir.almanca);
-        v_anlamlar := v_anlamlar || lower(v_satir.anlam);
+        continue when coalesce(v_satir.artikel, '') || ' ' || v_satir.almanca = any(v_anahtarlar)
+                   or lower(v_satir.anlam) = any(v_kucuk_anlamlar);
+        v_anahtarlar := v_anahtarlar || (coalesce(v_satir.artikel, '') || ' ' || v_satir.almanca);
+        v_kucuk_anlamlar := v_kucuk_anlamlar || lower(v_satir.anlam);
       end if;
-      v_ids := v_ids || v_satir.id;
+      v_ids := array_append(v_ids, v_satir.id);
+      v_almancalar := array_append(v_almancalar, v_satir.almanca);
+      v_artikeller := array_append(v_artikeller, v_satir.artikel);
+      v_anlamlar := array_append(v_anlamlar, v_satir.anlam);
+      v_kelime_turleri := array_append(v_kelime_turleri, v_satir.tur);
       exit when cardinality(v_ids) >= p_adet;
     end loop;
   end loop;
   return query
-    select w.id, w."AlmancaKelime"::text, nullif(w."KelimeArtikel", '')::text, a.anlam::text, w."KelimeTuru"::text
-    from unnest(v_ids) with ordinality as i (id, n)
-    cross join lateral (select * from "AlmancaKelimelerTablo" w where w.id = i.id limit 1) w
-    cross join lateral (select a.anlam from kelime_anlamlari a where a.kelime_id = i.id and a.dil = p_dil limit 1) a
-    order by i.n;
+    select u.id, u.almanca, u.artikel, u.anlam, u.tur
+    from unnest(v_ids, v_almancalar, v_artikeller, v_anlamlar, v_kelime_turleri) with ordinality
+         as u (id, almanca, artikel, anlam, tur, n)
+    order by u.n;
 end
 $$;
 revoke all on function ic.oyun_kelimeleri_cek(text, text, text, integer, boolean, boolean) from public, anon, authenticated;

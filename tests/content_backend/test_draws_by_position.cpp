@@ -1,7 +1,8 @@
 // The procedures that draw words by position (the vocabulary question's options, the two word
-// games' questions) and the drill pools read level by level (plural, conjugation), on a database
-// of their own with a small content of the tests' own: what each returns, that the draws are
-// uniform over the words that qualify, and that all of it follows the content as it changes.
+// games' questions), the drill pools read level by level (plural, conjugation) and the vocabulary
+// stages' mastery read from the learner's totals, on a database of their own with a small content
+// of the tests' own: what each returns, that the draws are uniform over the words that qualify,
+// and that all of it follows the content as it changes.
 
 #include "backend_test_support.h"
 #include "support/test_support.h"
@@ -388,4 +389,54 @@ TEST_F(DrawsByPosition, TheDrillPoolsAreThoseOfTheirDefinitionLevelByLevel)
             update "AlmancaKelimelerTablo" set "HalKat_v3_Kompakt" = '{"f": {"Nomen1": [{"n": 0, "c": 0}],
               "Nomen1e": [{"n": 1, "c": 0}]}}' where id = 801;
             update "AlmancaKelimelerTablo" set "KullanimSikligi" = 1000 - 7 * (38 % 13) - 38 where id = 838)"_s);
+}
+
+TEST_F(DrawsByPosition, TheVocabularyStageMasteryIsThatOfItsDefinition)
+{
+    // Two stages: nouns and verbs of A1; every type of A2 with the Goethe-B1 mark.
+    sql(uR"(insert into kelimeogrenme_asamalari (asama_id, blok, blok_sirasi, seviye, kelime_turleri, goethe_b1_list,
+                                                cevaplama_modu, gecis_yuzdesi)
+            values (30, 'X', 1, 'A1', '{NOUN,VERB}', '{0,1}', 'c', 5), (31, 'X', 2, 'A2', '{}', '{1}', 'c', null);
+            update "AlmancaKelimelerTablo" set "GoetheB1" = 1 where id in (841, 842, 843, 844, 925, 926))"_s);
+    // Mean scores and answers on both sides of "at least twice, 8 or more".
+    sql(uR"(insert into user_stat_kelime (user_id, kelime_id, soru_toplam, soru_dogru, soru_kismi_dogru, soru_yanlis,
+                                         soru_toplam_puan, soru_ort, son_cevap_tarihi)
+            select '%1', v.id, v.t, v.t, 0, 0, v.p, v.p::float8 / v.t, now() - interval '1 day'
+            from (values (801, 2, 16), (804, 2, 15), (805, 1, 9), (806, 3, 30), (808, 5, 39), (809, 5, 41),
+                         (901, 20, 200), (902, 2, 20), (841, 2, 20), (842, 4, 31), (843, 1, 10), (925, 2, 17),
+                         (927, 2, 20)) as v (id, t, p))"_s.arg(s_uid));
+    const QString definition = uR"(
+with a as (select * from kelimeogrenme_asamalari where asama_id = %2),
+h as (select w.id from "AlmancaKelimelerTablo" w, a
+      where (cardinality(a.kelime_turleri) = 0 or w."KelimeTuru" = any(a.kelime_turleri)) and w."Duzey" = a.seviye
+        and (cardinality(a.goethe_b1_list) = 0 or w."GoetheB1" = any(a.goethe_b1_list))),
+n as (select (select count(*) from h)::integer as havuz,
+             (select count(*) from user_stat_kelime s join h on h.id = s.kelime_id
+              where s.user_id = '%1' and s.soru_toplam >= 2 and s.soru_ort >= 8)::integer as usta)
+select n.havuz, n.usta, case when n.havuz > 0 then round(100.0 * n.usta / n.havuz, 1)::double precision else 0 end,
+       coalesce(a.gecis_yuzdesi, 80), n.havuz > 0 and 100.0 * n.usta / n.havuz >= coalesce(a.gecis_yuzdesi, 80)
+from a, n)"_s;
+    const auto check = [&](const char *when, const QString &expectedMastered30) {
+        SCOPED_TRACE(when);
+        for (int stage : {30, 31}) {
+            const QList<QStringList> mastery = asLearner(u"select * from kelimeogrenme_modc_mastery_getir(%1)"_s.arg(stage));
+            EXPECT_EQ(mastery, sql(definition.arg(s_uid).arg(stage))) << stage;
+            if (stage == 30)
+                EXPECT_EQ(mastery.value(0).value(1), expectedMastered30);
+        }
+    };
+    // A1 nouns and verbs: 801 (8.0, twice), 806, 809 and 901, 902.
+    check("as stored", u"5"_s);
+    // Answers move words across the line: 804 up to 8.0 over three answers (15 + 9), 801 down.
+    asLearner(u"select kelime_stat_kaydet(804, 9); select kelime_stat_kaydet(801, 0); select kelime_stat_kaydet(805, 10)"_s);
+    check("after answers", u"6"_s);
+    // The stage passes at 5 %: the pass is recorded with the server's figure.
+    asLearner(u"select kelimeogrenme_modc_gecis_yaz(30, 99)"_s);
+    EXPECT_EQ(value(u"select mastery_yuzde from user_kelimeogrenme_asama_gecis where user_id = '%1' and asama_id = 30"_s.arg(s_uid)),
+              value(u"select round(round(100.0 * 6 / count(*), 1))::int from \"AlmancaKelimelerTablo\" "
+                    "where \"KelimeTuru\" in ('NOUN', 'VERB') and \"Duzey\" = 'A1'"_s));
+    sql(uR"(delete from user_kelimeogrenme_asama_gecis where user_id = '%1';
+            delete from user_stat_kelime where user_id = '%1';
+            delete from kelimeogrenme_asamalari where asama_id in (30, 31);
+            update "AlmancaKelimelerTablo" set "GoetheB1" = 0 where id in (841, 842, 843, 844, 925, 926))"_s.arg(s_uid));
 }
