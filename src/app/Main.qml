@@ -68,6 +68,10 @@ ApplicationWindow {
         PopupFrame {}
     }
 
+    PopupComponentCache {
+        id: popupComponents
+    }
+
     function pushEntry(entry, immediate) {
         const props = Object.assign({ routeEntry: entry }, entry.properties)
         stack.push(entry.url, props, immediate ? StackView.Immediate : StackView.PushTransition)
@@ -90,7 +94,11 @@ ApplicationWindow {
     Connections {
         target: App.popups
         function onRequested(request) {
-            popupFrame.createObject(window.contentItem, { request: request })
+            const component = popupComponents.component(request.url)
+            if (component)
+                popupFrame.createObject(window.contentItem, { request: request, component: component })
+            else
+                request.close(null)
         }
     }
 
