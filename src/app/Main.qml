@@ -68,10 +68,6 @@ ApplicationWindow {
         PopupFrame {}
     }
 
-    PopupComponentCache {
-        id: popupComponents
-    }
-
     function pushEntry(entry, immediate) {
         const props = Object.assign({ routeEntry: entry }, entry.properties)
         stack.push(entry.url, props, immediate ? StackView.Immediate : StackView.PushTransition)
@@ -94,11 +90,7 @@ ApplicationWindow {
     Connections {
         target: App.popups
         function onRequested(request) {
-            const component = popupComponents.component(request.url)
-            if (component)
-                popupFrame.createObject(window.contentItem, { request: request, component: component })
-            else
-                request.close(null)
+            popupFrame.createObject(window.contentItem, { request: request })
         }
     }
 
