@@ -15,7 +15,8 @@ endforeach()
 
 set(QUILLAVAR_TOOLS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/quillavar)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/local-backend DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/scripts)
-install(FILES ${CMAKE_SOURCE_DIR}/scripts/lib/pg-cluster.sh DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/scripts/lib)
+install(FILES ${CMAKE_SOURCE_DIR}/scripts/lib/pg-cluster.sh ${CMAKE_SOURCE_DIR}/scripts/lib/backup-repair.sql
+  ${CMAKE_SOURCE_DIR}/scripts/lib/backup-check.sql DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/scripts/lib)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/backend/migrate DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/backend/local ${CMAKE_SOURCE_DIR}/backend/migrations
   DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend FILES_MATCHING PATTERN "*.sql")

@@ -265,32 +265,88 @@ pgc_setup() {
 
 # A copy of the database in backups/ (pg_dump's custom format, restorable with
 # pg_restore), beside it its checksum (NAME.sha256, in sha256sum's format).
-# A copy is written as NAME.partial, read back in full by pg_restore, and only
-# then takes its name; an interrupted one is removed (one cut short by SIGKILL
-# at the next backup, start or restore). Only the newest
-# $QUILLAVAR_BACKUPS_KEPT (default 5) whole copies are kept: a damaged one is
-# set aside as NAME.damaged and never counts among them.
+# Only a copy that would restore is kept:
+#   - first, rows whose foreign key names a row that is gone get what the key's
+#     own action says (emptied or removed: backup-repair.sql);
+#   - the data is then checked as a restore checks it, every foreign key and every
+#     check constraint (backup-check.sql), in the very snapshot the copy is taken
+#     in: data that a restore would refuse gives no copy, and the update waits;
+#   - the copy is written as NAME.partial, read back in full by pg_restore, and
+#     only then takes its name; an interrupted one is removed (one cut short by
+#     SIGKILL at the next backup, start or restore).
+# Only the newest $QUILLAVAR_BACKUPS_KEPT (default 5) whole copies are kept: a
+# damaged one is set aside as NAME.damaged and never counts among them.
 pgc_backup() {
-  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir name partial pid code=0 saved
+  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir admin name partial code=0 saved snapshot line repaired
+  local problems=()
   bindir=$(pgc_bindir)
+  admin=$(pgc_admin_url "$dir")
   [ "${QUILLAVAR_PROGRESS:-}" = 1 ] && echo "@step backup"
   [ -d "$dir/backups" ] || mkdir -m 700 "$dir/backups"
   pgc_remove_partial_backups "$dir"
   name="quillavar-$(date -u +%Y%m%dT%H%M%S.%3NZ).dump"
   partial="$dir/backups/$name.partial"
-  # pg_dump runs in the background, so that a signal reaches the trap at once
-  # (bash runs traps only between commands) and nothing is left half written.
-  saved=$(trap -p INT TERM HUP)
+
+  if ! repaired=$(PGOPTIONS="-c client_min_messages=notice" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -d "$admin" \
+      -f "$pgc_root/scripts/lib/backup-repair.sql" 2>&1); then
+    printf '%s\n' "$repaired" >&2
+    echo "local-backend: the backup before the update failed; nothing was changed" >&2
+    return 1
+  fi
+  while IFS= read -r line; do
+    [[ "$line" == *NOTICE:* ]] && echo "local-backend: put right before the backup (table|key|rows): ${line##*NOTICE:  }"
+  done <<< "$repaired"
+
+  # pg_dump and the session holding the snapshot run in the background, so that a
+  # signal reaches the trap at once (bash runs traps only between commands) and
+  # nothing is left half written.
+  saved=$(trap -p INT TERM HUP PIPE)
   pgc_partial=$partial
-  trap 'kill "$pgc_dump_pid" 2>/dev/null; wait "$pgc_dump_pid" 2>/dev/null; rm -f "$pgc_partial"; exit 130' INT TERM HUP
-  # The copy holds everything the learner keeps here: readable by the user alone.
   pgc_dump_pid=
-  (umask 077 && exec "$bindir/pg_dump" -Fc -d "$(pgc_admin_url "$dir")" -f "$partial") &
-  pgc_dump_pid=$!
-  wait $pgc_dump_pid || code=$?
+  pgc_snap_pid=
+  trap 'kill $pgc_dump_pid $pgc_snap_pid 2>/dev/null; wait $pgc_dump_pid 2>/dev/null; rm -f "$pgc_partial"; exit 130' INT TERM HUP
+  # A session that ends early must not end this script with it.
+  trap '' PIPE
+  local to_snap from_snap
+  coproc PGC_SNAP { exec "$bindir/psql" -X -q -At -v ON_ERROR_STOP=1 -d "$admin" 2>&1; }
+  pgc_snap_pid=$PGC_SNAP_PID
+  # Copies of the pipes: bash closes its own when the session ends.
+  exec {to_snap}>&"${PGC_SNAP[1]}" {from_snap}<&"${PGC_SNAP[0]}"
+  {
+    echo "begin transaction isolation level repeatable read, read only;"
+    echo "select pg_export_snapshot();"
+    echo "\\i '$pgc_root/scripts/lib/backup-check.sql'"
+    echo "select '@checked';"
+  } >&"$to_snap" 2>/dev/null
+  snapshot=
+  IFS= read -r snapshot <&"$from_snap" || code=1
+  while [ $code -eq 0 ]; do
+    IFS= read -r line <&"$from_snap" || { code=1; break; }
+    [ "$line" = @checked ] && break
+    problems+=("$line")
+  done
+  if [ $code -ne 0 ] || ! [[ "$snapshot" =~ ^[0-9A-F-]+$ ]]; then
+    echo "local-backend: the data could not be checked before the backup: $snapshot ${problems[*]}" >&2
+    code=1
+  elif [ ${#problems[@]} -gt 0 ]; then
+    echo "local-backend: the database holds rows that a restore would refuse (table|constraint|rows):" >&2
+    printf '  %s\n' "${problems[@]}" >&2
+    code=1
+  else
+    # The copy holds everything the learner keeps here: readable by the user alone.
+    (umask 077 && exec "$bindir/pg_dump" -Fc --snapshot="$snapshot" -d "$admin" -f "$partial") &
+    pgc_dump_pid=$!
+    wait $pgc_dump_pid || code=$?
+  fi
+  # The snapshot is let go once the copy has it all.
+  echo "commit;" >&"$to_snap" 2>/dev/null || true
+  exec {to_snap}>&- {from_snap}<&-
+  # bash's own ends of the pipes, if the session has not ended yet: it ends when its input does.
+  if [ -n "${PGC_SNAP[1]:-}" ]; then eval "exec ${PGC_SNAP[1]}>&- ${PGC_SNAP[0]}<&-" 2>/dev/null; fi
+  wait "$pgc_snap_pid" 2>/dev/null || true
   if [ $code -eq 0 ]; then
     sync -- "$partial" 2>/dev/null || true
-    # Read back from the disk, every block: a copy that cannot be restored is none.
+    # Read back from the disk, every block: a copy that cannot be read is none.
     if ! "$bindir/pg_restore" -f /dev/null "$partial"; then
       echo "local-backend: the backup just written cannot be read back" >&2
       code=1
@@ -298,14 +354,14 @@ pgc_backup() {
   fi
   if [ $code -ne 0 ]; then
     rm -f "$partial"
-    trap - INT TERM HUP
+    trap - INT TERM HUP PIPE
     eval "$saved"
     echo "local-backend: the backup before the update failed; nothing was changed" >&2
     return 1
   fi
   mv "$partial" "$dir/backups/$name"
   pgc_record_checksum "$dir/backups/$name"
-  trap - INT TERM HUP
+  trap - INT TERM HUP PIPE
   eval "$saved"
   echo "local-backend: backed up to $dir/backups/$name"
   pgc_prune_backups "$dir" "$keep"

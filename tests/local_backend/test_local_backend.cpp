@@ -722,8 +722,11 @@ TEST_F(LocalBackend, ServerThatDiesDuringAnUpdateIsStartedAgainAndNeverReportedA
         QByteArray program;
         Outcome outcome;
     };
+    // The program reads what the server writes to it when it lets the server live: one that ended
+    // first would break the server's pipe, and the statement would fail on that instead.
     const Case cases[] = {
-        {"dies once", "test -e died-once || { touch died-once; kill -9 $(head -n1 postmaster.pid) $PPID; }",
+        {"dies once",
+         "if test -e died-once; then cat >/dev/null; else touch died-once; kill -9 $(head -n1 postmaster.pid) $PPID; fi",
          Outcome::Ready},
         {"dies every time", "kill -9 $(head -n1 postmaster.pid) $PPID", Outcome::Failed},
     };
@@ -843,8 +846,9 @@ TEST_F(LocalBackend, BackupsAreVerifiedAndADamagedOneNeverCountsAmongTheKept)
                    .arg(kTools, fakeBin.path())
                    .toUtf8());
     shim.close();
-    // pg_dump still comes from the real programs.
-    ASSERT_TRUE(QFile::link(pgProgram(QStringLiteral("pg_dump")), fakeBin.filePath(QStringLiteral("pg_dump"))));
+    // psql and pg_dump still come from the real programs.
+    for (const QString &program : {QStringLiteral("psql"), QStringLiteral("pg_dump")})
+        ASSERT_TRUE(QFile::link(pgProgram(program), fakeBin.filePath(program)));
     const Finished unreadable = run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1\" && pgc_backup \"$2\""),
                                                              QStringLiteral("backup"), lib, dir});
     EXPECT_NE(unreadable.code, 0);
@@ -857,14 +861,16 @@ TEST_F(LocalBackend, InterruptedBackupLeavesNoPartialFile)
 {
     const QString dir = copyOfTemplate();
     ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
-    // A session that holds a table makes the copy wait with its file open.
+    // A session that holds a table makes the copy wait with its file open (a table without
+    // keys or checks: the check before the copy does not read it).
+    sql(dir, QStringLiteral("create table public.zz_gesperrt (v text)"));
     QProcess holder;
     holder.start(pgProgram(QStringLiteral("psql")), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), dir + QStringLiteral("/run"),
                                           QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), QStringLiteral("quillavar"),
-                                          QStringLiteral("-c"), QStringLiteral("begin; lock table auth.users in access exclusive mode; select pg_sleep(60);")});
+                                          QStringLiteral("-c"), QStringLiteral("begin; lock table public.zz_gesperrt in access exclusive mode; select pg_sleep(60);")});
     ASSERT_TRUE(holder.waitForStarted());
     ASSERT_TRUE(testing_support::waitUntil([&] {
-        return sql(dir, QStringLiteral("select count(*) from pg_locks where relation = 'auth.users'::regclass and mode = 'AccessExclusiveLock' and granted")) == u"1";
+        return sql(dir, QStringLiteral("select count(*) from pg_locks where relation = 'public.zz_gesperrt'::regclass and mode = 'AccessExclusiveLock' and granted")) == u"1";
     }, 30000));
     QProcess backup;
     backup.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("source \"$1/scripts/lib/pg-cluster.sh\" && pgc_backup \"$2\""),
@@ -895,9 +901,13 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
 {
     const QString dir = copyOfTemplate();
     ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
-    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('backed up')"));
+    // An older backup, then the one a restore without a file must take: the newest.
+    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('older')"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    sql(dir, QStringLiteral("update public.known_state set v = 'backed up'"));
     sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
     ASSERT_EQ(backUp(dir).code, 0);
+    ASSERT_EQ(backups(dir).size(), 2);
     const QString known = backups(dir).constLast();
     sql(dir, QStringLiteral("update public.known_state set v = 'changed later'"));
     sql(dir, QStringLiteral("select auth.sign_in_anonymously('{}'::jsonb)"));
@@ -949,6 +959,124 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
     const Finished byName = localBackend(dir, {QStringLiteral("restore"), known});
     ASSERT_EQ(byName.code, 0) << byName.output.toStdString();
     EXPECT_FALSE(isRunning(dir));
+}
+
+/** "table.column=rows" of every column that refers to an account and names \a id, one a line. */
+QString rowsOfAccount(const QString &backendDir, const QString &id)
+{
+    return sql(backendDir, QStringLiteral(
+        "select string_agg(t || '=' || n, E'\\n' order by t) from ("
+        " select c.conrelid::regclass || '.' || a.attname as t,"
+        "  (xpath('/row/n/text()', query_to_xml(format('select count(*) as n from %s where %I = %L',"
+        "   c.conrelid::regclass, a.attname, '%1'), false, true, '')))[1]::text::int as n"
+        " from pg_constraint c join pg_attribute a on a.attrelid = c.conrelid and a.attnum = any (c.conkey)"
+        " where c.contype = 'f' and c.confrelid in ('auth.users'::regclass, 'public.kullanicilar'::regclass)) s"
+        " where n > 0").arg(id));
+}
+
+TEST_F(LocalBackend, ATeacherWhoDeletedTheAccountLeavesBackupsThatRestoreWithTheStudentsDataIntact)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    const auto signUp = [&](const QString &email) {
+        auto client = std::make_unique<BackendClient>(clientOptions(dir));
+        await(client->auth()->signUp(email, QStringLiteral("gizli-sifre-123")), kSlowMs);
+        return client;
+    };
+    auto teacher = signUp(QStringLiteral("lehrerin@example.com"));
+    auto student = signUp(QStringLiteral("schueler@example.com"));
+    const QString teacherId = teacher->auth()->currentUser()->id;
+    const QString studentId = student->auth()->currentUser()->id;
+
+    // The teacher has rows in every table that holds an account's rows; her homework and her
+    // message she writes herself, and her student works on the homework.
+    QFile fixture(testing_support::sourceDir() + QStringLiteral("/tests/backend/every_account_table.sql"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    sql(dir, QStringLiteral("select set_config('fixture.account', '%1', false), set_config('fixture.student', '%2', false);\n")
+                 .arg(teacherId, studentId)
+             + QString::fromUtf8(fixture.readAll()));
+    const QString course = sql(dir, QStringLiteral("select id from kurs where lehrer_id = '%1' and name = 'Fixture course'").arg(teacherId));
+    ASSERT_FALSE(course.isEmpty());
+    await(teacher->from(QStringLiteral("hausaufgabe"))
+              .insert(QJsonObject{{QStringLiteral("kurs_id"), course}, {QStringLiteral("titel"), QStringLiteral("Kapitel 1")},
+                                  {QStringLiteral("adim_tipi"), QStringLiteral("odev")}})
+              .execute(), kSlowMs);
+    const QString homework = sql(dir, QStringLiteral("select id from hausaufgabe where kurs_id = '%1'").arg(course));
+    ASSERT_FALSE(homework.isEmpty());
+    await(teacher->from(QStringLiteral("kurs_nachricht"))
+              .insert(QJsonObject{{QStringLiteral("kurs_id"), course}, {QStringLiteral("titel"), QStringLiteral("Willkommen")},
+                                  {QStringLiteral("text"), QStringLiteral("Viel Erfolg!")}})
+              .execute(), kSlowMs);
+    await(student->rpc(QStringLiteral("hausaufgabe_geoeffnet_yap"),
+                       QJsonObject{{QStringLiteral("p_hausaufgabe_id"), homework}}),
+          kSlowMs);
+    const QString teacherRows = rowsOfAccount(dir, teacherId);
+    for (const QString &column : sql(dir, QStringLiteral(
+             "select string_agg(distinct c.conrelid::regclass || '.' || a.attname, E'\\n') from pg_constraint c"
+             " join pg_attribute a on a.attrelid = c.conrelid and a.attnum = any (c.conkey)"
+             " where c.contype = 'f' and c.confrelid in ('auth.users'::regclass, 'public.kullanicilar'::regclass)")).split(u'\n'))
+        EXPECT_TRUE(teacherRows.contains(column + QLatin1Char('='))) << column.toStdString() << " holds no row of the teacher";
+    const QString studentRows = rowsOfAccount(dir, studentId);
+    const QString messages = QStringLiteral("select count(*) from kurs_nachricht where kurs_id = '%1'").arg(course);
+    ASSERT_EQ(sql(dir, messages), QStringLiteral("1"));
+
+    // She deletes her account, in her own request, as the profile screen does.
+    await(teacher->rpc(QStringLiteral("delete_own_account")), kSlowMs);
+    EXPECT_EQ(rowsOfAccount(dir, teacherId), QString()) << "no row names the deleted account";
+    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from kurs_nachricht where kurs_id = '%1' and lehrer_id is null").arg(course)),
+              QStringLiteral("1")) << "the course's message stays, without a sender";
+
+    // The next backup has nothing to put right and restores.
+    const Finished backedUp = backUp(dir);
+    ASSERT_EQ(backedUp.code, 0) << backedUp.output.toStdString();
+    EXPECT_FALSE(backedUp.output.contains(QStringLiteral("put right"))) << backedUp.output.toStdString();
+    student.reset();
+    teacher.reset();
+    const Finished restored = localBackend(dir, {QStringLiteral("restore")});
+    ASSERT_EQ(restored.code, 0) << restored.output.toStdString();
+    EXPECT_EQ(rowsOfAccount(dir, studentId), studentRows) << "the student's rows are all back";
+    EXPECT_EQ(sql(dir, messages), QStringLiteral("1"));
+    EXPECT_EQ(rowsOfAccount(dir, teacherId), QString());
+
+    // The student signs in on the restored data and reads the course's homework.
+    auto again = std::make_unique<BackendClient>(clientOptions(dir));
+    await(again->auth()->signInWithPassword(QStringLiteral("schueler@example.com"), QStringLiteral("gizli-sifre-123")), kSlowMs);
+    EXPECT_EQ(await(again->from(QStringLiteral("hausaufgabe")).select(QStringLiteral("id")).eq(QStringLiteral("kurs_id"), course).execute(),
+                    kSlowMs).size(), 1);
+}
+
+TEST_F(LocalBackend, ABackupPutsRightRowsOfADeletedAccountAndRefusesDataThatWouldNotRestore)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    // An account removed past its keys' actions (as a trigger that undid them would leave it):
+    // its rows name an account that is gone.
+    auto client = std::make_unique<BackendClient>(clientOptions(dir));
+    await(client->auth()->signUp(QStringLiteral("weg@example.com"), QStringLiteral("gizli-sifre-123")), kSlowMs);
+    const QString gone = client->auth()->currentUser()->id;
+    client.reset();
+    sql(dir, QStringLiteral("insert into kurs (name, lehrer_id, is_active) values ('Verwaist', '%1', true);"
+                            "insert into user_daily_activity (user_id, kelime_tur) values ('%1', 'kelime');"
+                            "set session_replication_role = replica; delete from kullanicilar where id = '%1';"
+                            "delete from auth.users where id = '%1'").arg(gone));
+    const Finished repaired = backUp(dir);
+    ASSERT_EQ(repaired.code, 0) << repaired.output.toStdString();
+    EXPECT_TRUE(repaired.output.contains(QStringLiteral("kurs|kurs_lehrer_id_fkey|1"))) << repaired.output.toStdString();
+    EXPECT_TRUE(repaired.output.contains(QStringLiteral("user_daily_activity|user_daily_activity_user_id_fkey|1")));
+    EXPECT_EQ(sql(dir, QStringLiteral("select count(*) from kurs where name = 'Verwaist' and lehrer_id is null")), QStringLiteral("1"))
+        << "the teacher of the course is emptied, as the key says";
+    EXPECT_EQ(backups(dir).size(), 1);
+
+    // What no key's action mends (a key without one, a broken check) gives no backup.
+    sql(dir, QStringLiteral("create table public.zz_eltern (id int primary key);"
+                            "create table public.zz_kind (eltern int references public.zz_eltern);"
+                            "insert into zz_eltern values (1); insert into zz_kind values (1);"
+                            "set session_replication_role = replica; delete from zz_eltern"));
+    const Finished refused = backUp(dir);
+    EXPECT_NE(refused.code, 0);
+    EXPECT_TRUE(refused.output.contains(QStringLiteral("zz_kind|zz_kind_eltern_fkey|1"))) << refused.output.toStdString();
+    EXPECT_EQ(backups(dir).size(), 1) << "nothing new is kept";
+    EXPECT_TRUE(QDir(dir + QStringLiteral("/backups")).entryList({QStringLiteral("*.partial")}).isEmpty());
 }
 
 } // namespace

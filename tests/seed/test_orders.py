@@ -25,7 +25,7 @@ class Orders(unittest.TestCase):
         return [orders.render(toks, c) for c in orders.candidates(toks)]
 
     def test_candidates_of_the_rules(self):
-        # source line: orders the rules give (in the generator's order)
+        # source line: orders the rules give (frontings first, then swaps in the middle field)
         table = [
             ("[Ich]sb stehe [jeden Tag]mo [um sieben Uhr]mo auf .",
              ["Jeden Tag stehe ich um sieben Uhr auf.", "Um sieben Uhr stehe ich jeden Tag auf.",
@@ -33,11 +33,26 @@ class Orders(unittest.TestCase):
             # a fronted adverbial goes back after the subject, and after a pronoun that follows it
             ("[Im Winter]mo ist [es]sb [sehr kalt]pd .", ["Es ist im Winter sehr kalt."]),
             ("[Gestern]mo habe [ich]sb [dich]oa angerufen .", ["Ich habe dich gestern angerufen."]),
-            # the participle stays last; a noun keeps its capital letter
+            # the participle stays last; a noun keeps its capital letter; an adverbial and a noun
+            # object change places
             ("[Ich]sb habe [gestern]mo [einen Kuchen]oa gemacht .",
-             ["Gestern habe ich einen Kuchen gemacht.", "Einen Kuchen habe ich gestern gemacht."]),
+             ["Gestern habe ich einen Kuchen gemacht.", "Einen Kuchen habe ich gestern gemacht.",
+              "Ich habe einen Kuchen gestern gemacht."]),
+            ("[Wir]sb kaufen [Brot]oa [im Supermarkt]mo .",
+             ["Brot kaufen wir im Supermarkt.", "Im Supermarkt kaufen wir Brot.", "Wir kaufen im Supermarkt Brot."]),
+            # from a fronted adverbial: the subject first, then another element in the front field,
+            # and the middle field of each with a swap
+            ("[Am Samstag]mo putzen [wir]sb [die Wohnung]oa .",
+             ["Wir putzen am Samstag die Wohnung.", "Die Wohnung putzen wir am Samstag.",
+              "Wir putzen die Wohnung am Samstag."]),
             ("[Der Zug]sb kommt [heute]mo .", ["Heute kommt der Zug."]),
-            # nicht, a pronoun and a predicative do not open the sentence
+            # a pronoun object may come before a noun subject, never after a noun object
+            ("[Meine Mutter]sb weckt [mich]oa [um sechs Uhr]mo .",
+             ["Um sechs Uhr weckt meine Mutter mich.", "Um sechs Uhr weckt mich meine Mutter."]),
+            # dative noun before accusative noun: the two objects never change places
+            ("[Ich]sb habe [meiner Mutter]da [ein Geschenk]oa gekauft .",
+             ["Meiner Mutter habe ich ein Geschenk gekauft.", "Ein Geschenk habe ich meiner Mutter gekauft."]),
+            # nicht, a pronoun and a predicative neither open the sentence nor change places
             ("[Er]sb kommt [heute]mo [nicht]mo .", ["Heute kommt er nicht."]),
             ("[Wir]sb treffen [uns]oa [am Bahnhof]mo .", ["Am Bahnhof treffen wir uns."]),
             ("[Mein Bruder]sb ist [sehr jung]pd .", []),
@@ -49,6 +64,61 @@ class Orders(unittest.TestCase):
         for line, expected in table:
             with self.subTest(line=line):
                 self.assertEqual(self.candidates(line), expected)
+
+    def test_natural_orders_are_accepted_and_others_refused(self):
+        # A table checked by hand, read from the content as sentence building gets it: (stored
+        # sentence, order built by a learner, scored right). The refused ones are either orders
+        # the rules do not give or orders reviewed and found unnatural without a context.
+        content = json.loads((SOURCE.parent / "generated" / "content.json").read_text(encoding="utf-8"))
+        texts = {s["id"]: s["AlmancaCumle"] for s in content["sentences"]}
+        accepted = {(texts[o["cumle_id"]], o["cumle"]) for o in content["sentence_orders"]}
+        table = [
+            # an adverbial and a noun object change places in the middle field
+            ("Wir kaufen Brot im Supermarkt.", "Wir kaufen im Supermarkt Brot.", True),
+            ("Wir besuchen am Sonntag unsere Mutter.", "Wir besuchen unsere Mutter am Sonntag.", True),
+            ("Die Kinder lernen in der Schule Englisch.", "Die Kinder lernen Englisch in der Schule.", True),
+            ("Ich vergesse oft meinen Schlüssel.", "Ich vergesse meinen Schlüssel oft.", True),
+            ("Ich habe einen Termin beim Arzt gemacht.", "Ich habe beim Arzt einen Termin gemacht.", True),
+            ("Es gibt einen großen Unterschied zwischen den beiden Städten.",
+             "Es gibt zwischen den beiden Städten einen großen Unterschied.", True),
+            # but an indefinite object does not go before a time, nor a direction before the end
+            ("Ich trinke jeden Morgen einen Kaffee.", "Ich trinke einen Kaffee jeden Morgen.", False),
+            ("Ich habe gestern einen Kuchen gemacht.", "Ich habe einen Kuchen gestern gemacht.", False),
+            ("Ich fahre mit dem Auto zur Arbeit.", "Ich fahre zur Arbeit mit dem Auto.", False),
+            ("Wir gehen heute Abend ins Kino.", "Wir gehen ins Kino heute Abend.", False),
+            # two adverbials: time before manner and place
+            ("Ich stehe jeden Tag um sieben Uhr auf.", "Ich stehe um sieben Uhr jeden Tag auf.", True),
+            ("Wir kochen heute zusammen.", "Wir kochen zusammen heute.", False),
+            ("Er wohnt seit zwei Jahren in Berlin.", "Er wohnt in Berlin seit zwei Jahren.", False),
+            # one element in the front field: an adverbial of time, place, means or company
+            ("Mein Kollege arbeitet in Frankfurt.", "In Frankfurt arbeitet mein Kollege.", True),
+            ("Der Vater spielt mit den Kindern Fußball.", "Mit den Kindern spielt der Vater Fußball.", True),
+            ("Die Mutter kauft Äpfel für die Kinder.", "Für die Kinder kauft die Mutter Äpfel.", True),
+            ("Er wohnt seit zwei Jahren in Berlin.", "In Berlin wohnt er seit zwei Jahren.", True),
+            ("Nach dem Essen trinken wir einen Kaffee.", "Wir trinken nach dem Essen einen Kaffee.", True),
+            ("Vielleicht kommt er morgen.", "Er kommt vielleicht morgen.", True),
+            # not an object, a direction or a manner adverb without a context
+            ("Der Mann trinkt einen Kaffee.", "Einen Kaffee trinkt der Mann.", False),
+            ("Ich helfe meiner Mutter.", "Meiner Mutter helfe ich.", False),
+            ("Ich gehe zum Arzt.", "Zum Arzt gehe ich.", False),
+            ("Der Kuchen schmeckt gut.", "Gut schmeckt der Kuchen.", False),
+            ("Die Reise wird zwei Wochen dauern.", "Zwei Wochen wird die Reise dauern.", False),
+            # a particle stays with the word it belongs to
+            ("Der Zug kommt erst um neun Uhr.", "Erst kommt der Zug um neun Uhr.", False),
+            ("Ich putze meine Zähne zweimal am Tag.", "Am Tag putze ich meine Zähne zweimal.", False),
+            # pronouns before nouns
+            ("Meine Mutter weckt mich um sechs Uhr.", "Um sechs Uhr weckt mich meine Mutter.", True),
+            # orders the rules never give: two elements before the verb, the verb not second,
+            # a dative noun after an accusative noun, a pronoun after a noun object
+            ("Ich trinke jeden Morgen einen Kaffee.", "Jeden Morgen einen Kaffee trinke ich.", False),
+            ("Ich trinke jeden Morgen einen Kaffee.", "Jeden Morgen ich trinke einen Kaffee.", False),
+            ("Ich habe meiner Mutter ein Geschenk gekauft.", "Ich habe ein Geschenk meiner Mutter gekauft.", False),
+            ("Ich habe ihn im Supermarkt getroffen.", "Ich habe im Supermarkt ihn getroffen.", False),
+        ]
+        for stored, order, right in table:
+            with self.subTest(order=order):
+                self.assertIn(stored, texts.values())
+                self.assertEqual((stored, order) in accepted, right)
 
     def test_the_check_of_a_listed_order(self):
         line = "[Ich]sb stehe [jeden Tag]mo [um sieben Uhr]mo auf ."
@@ -79,16 +149,21 @@ class Orders(unittest.TestCase):
                             "  = Jeden Tag stehe ich um sieben Uhr auf.\n"
                             "  = Jeden Tag stehe ich um sieben Uhr auf.\n"
                             "  = Jeden Tag ich stehe um sieben Uhr auf.\n"
+                            "  - Um sieben Uhr stehe ich jeden Tag auf.\n"
                             "Ich stehe nie auf.\n"
                             "  = Nie stehe ich auf.\n", encoding="utf-8")
             out, problems = orders.accepted_orders(rows, orders.read_list(path))
+        # a refused order makes no row; only the accepted one does
         self.assertEqual(out, [{"cumle_id": 7, "sira": 1, "dizilis": [2, 3, 1, 0, 4, 5, 6, 7, 8],
                                 "cumle": "Jeden Tag stehe ich um sieben Uhr auf."}])
-        self.assertEqual(len(problems), 3, problems)
+        self.assertEqual(len(problems), 4, problems)
         self.assertIn("sentence_orders.txt:4: 'Jeden Tag stehe ich um sieben Uhr auf.' listed twice", problems[0])
         self.assertIn("sentence_orders.txt:5:", problems[1])
         self.assertIn("does not keep the finite verb second", problems[1])
-        self.assertIn("sentence_orders.txt:7: no sentence 'Ich stehe nie auf.'", problems[2])
+        self.assertIn("sentence_orders.txt:8: no sentence 'Ich stehe nie auf.'", problems[2])
+        # a candidate of the rules that nobody reviewed
+        self.assertIn("'Ich stehe um sieben Uhr jeden Tag auf.' of 'Ich stehe jeden Tag um sieben Uhr auf.' "
+                      "is not reviewed", problems[3])
 
     def test_a_malformed_list_is_an_error(self):
         with tempfile.TemporaryDirectory() as d:

@@ -1,24 +1,47 @@
 #!/usr/bin/env python3
 """Builds the dictionary files that the local content network serves.
 
-    backend/seed/dictionary/generate_dictionary.py [--freedict DIR] [--out DIR]
+    backend/seed/dictionary/generate_dictionary.py [--check] [--review LANG N] [--freedict DIR] [--out DIR]
 
 Inputs:
   * backend/seed/generated/content.json: every practised word with its meaning in
     the eight content languages (tr en ar de pl ro ru uk);
   * Debian's FreeDict dictionaries (packages dict-freedict-deu-eng and
     dict-freedict-deu-tur, in /usr/share/dictd): more German words with English and
-    Turkish meanings. They are only read here; the output is checked in.
+    Turkish meanings, and more meanings of the practised words;
+  * backend/seed/source/dictionary/<lang>.txt: the entries checked by hand (see there).
+
+What is taken from FreeDict, entry by entry:
+  * only entries whose headword is the word itself: an abbreviation ("ALS" under als), a
+    phrase and a plural form ("Drosseln") are not entries of the word;
+  * only senses of the key's part of speech, with a capital letter for nouns and none for the
+    rest; the Turkish dictionary names no part of speech, so a Turkish sense is a verb when it is
+    a Turkish infinitive (-mak/-mek) and the word is a verb, and any other part of speech the
+    German-English dictionary knows for the word otherwise;
+  * no sense marked vulgar, slang, offensive, rare, archaic or dated, and no abbreviation among
+    the translations;
+  * senses in a useful order: the plain ones first, then colloquial, figurative and regional
+    ones, then those of a special field (techn., med. …); among equals the one with more
+    examples and references first (the core sense of a word has most), the order of the source
+    after that. Turkish senses given twice come first.
+For every practised word the project's own meaning comes first, in bold.
 
 Output (default backend/seed/generated/sozluk/):
   * sozluk_<lang>.jsonl.gz: one JSON object per line, {"k": "<word>-<pos>", "v": markdown,
     "lang": <lang>}, keys in lower case;
   * manifest.json: {"version": <hash of the data files>, "languages": {lang: {"file": name}}};
-  * LICENSES/: the FreeDict dictionaries' copyright and licence texts (GPL), also written to
-    assets/licenses/ for the application's page of licences.
+  * LICENSES/: the FreeDict dictionaries' copyright and licence texts (GPL), with a note of what
+    was changed, also written to assets/licenses/ for the application's page of licences.
+
+--check builds everything in memory and fails when the output differs from what is checked in
+or a rule of the content is broken (run by scripts/checks/seed-content). --review LANG N prints
+the N entries a learner meets most often (by the words of the sentences and texts), for the
+check by hand.
 
 The output is deterministic: the same inputs give the same bytes.
 """
+from __future__ import annotations
+
 import argparse
 import collections
 import gzip
@@ -31,16 +54,71 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 SEED = HERE.parent
+REVIEWED = SEED / "source" / "dictionary"
 LANGS = ["tr", "en", "ar", "de", "pl", "ro", "ru", "uk"]
 # How many FreeDict entries are added per language, at most.
 FREEDICT_LIMIT = {"en": 4200, "tr": 4200}
 FREEDICT_SOURCE = {"en": "freedict-deu-eng", "tr": "freedict-deu-tur"}
 WORD_POS = {"NOUN": "noun", "VERB": "verb", "ADJ": "adj", "ADV": "adv", "ADP": "prep", "CCONJ": "conj"}
 FD_POS = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv", "prep": "prep", "conj": "conj",
-          "pron": "pron", "num": "num", "art": "art", "interj": "interj"}
-ARTICLE = {"masc": "der", "fem": "die", "neut": "das"}
+          "pron": "pron", "num": "num", "art": "art", "int": "interj"}
+ARTICLE = {"masc": "der", "fem": "die", "neut": "das", "m": "der", "f": "die", "n": "das"}
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 HEADWORD = re.compile(r"^[a-zäöüß]{2,}$")
+# At most this many translations after the first, per entry.
+MORE_SENSES = 5
+
+# Usage labels of the German-English dictionary (Ding) that leave a sense out.
+DROPPED_LABELS = {
+    # vulgar and offensive
+    "vulg.", "slang", "Southern slang", "pej.", "disapproving", "often disapproving",
+    # rare
+    "rare", "selten",
+    # archaic and dated
+    "archaic", "obs.", "veraltet", "veraltend", "dated", "becoming dated", "altertümlich", "alt",
+    "former name", "frühere Bezeichnung",
+}
+# Labels of register and region: such a sense comes after the plain ones.
+MINOR_LABELS = {
+    "coll.", "ugs.", "humor.", "iron.", "euphem.", "Jugendsprache", "children's speech", "Kindersprache",
+    "fig.", "übtr.", "formal", "geh.", "poet.", "lit.", "literary", "stud.", "school.",
+    "Ös.", "Schw.", "Bayr.", "Norddt.", "Süddt.", "Mitteldt.", "Westdt.", "Ostdt.", "Nordostdt.",
+    "Nordwestdt.", "Südwestdt.", "Mittelwestdt.", "Mittelostdt.", "Westös.", "Ostös.", "Südtirol",
+    "Tirol", "Sachsen", "Franken", "Berlin", "BW", "Lux.", "Lie.", "Sc.", "NZ", "Austr.", "Can.", "Ir.",
+    "India", "South Africa", "Northern English", "eAm.", "eBr.", "dialect",
+}
+# Labels of a special field without a final full stop (the others end in one: techn., med. …).
+FIELD_WORDS = {"auto", "sport", "art", "school", "print", "tm", "police", "railway", "public", "fossil",
+               "Jägersprache", "hunters' parlance", "professional"}
+# Labels that only say where a word is used (British or American spelling): no weight.
+NEUTRAL_LABELS = {"Br.", "Am.", "Dt."}
+ABBREVIATION = re.compile(r"[A-Z][a-z]\.?|[A-Z]\.|[A-Z][A-Z0-9]+\.?|[A-Z][a-z]{1,2}\.")
+TURKISH_INFINITIVE = re.compile(r"(mak|mek)$")
+# English words that no translation and no example of a learner's dictionary needs; a few
+# translations and examples carry them without a label ("in Strömen regnen" - "piss"). Such a
+# translation is left out, and such an example is not shown.
+OFFENSIVE = {"piss", "pissed", "pissing", "fuck", "fucking", "fucked", "shit", "shitty", "cum", "cunt", "bitch",
+             "dick", "cock", "pussy", "bastard", "whore", "slut", "wank", "wanker", "bugger", "crap", "arse",
+             "tits", "boobs", "horny", "shag", "bonk"}
+
+
+def _offensive(text):
+    return any(w in OFFENSIVE for w in re.findall(r"[a-z]+", text.lower()))
+
+
+def _without_abbreviation(term):
+    """\a term without an abbreviation of itself at its end: "road Rd" is "road", "medical doctor
+    M.D." is "medical doctor" (the letters of the last word appear in order in the words before)."""
+    words = term.split(" ")
+    if len(words) < 2:
+        return term
+    last = words[-1].replace(".", "").lower()
+    if not 1 <= len(last) <= 3 or not last.isalpha():
+        return term
+    rest = iter(" ".join(words[:-1]).lower())
+    if words[-1][:1].lower() == words[0][:1].lower() and all(ch in rest for ch in last):
+        return " ".join(words[:-1])
+    return term
 
 
 def b64(text):
@@ -64,42 +142,258 @@ def read_dictd(folder, name):
     return out
 
 
-def parse_sense(text):
-    """(headword, pos, article, translations, example) of one FreeDict entry."""
-    lines = text.split("\n")
-    head = lines[0]
-    m = re.match(r"^(\S+)(?: /[^/]*/)?(?: <([^>]*)>)?", head)
-    if not m:
-        return None
-    word = m.group(1)
-    tags = [t.strip() for t in (m.group(2) or "").split(",")]
-    pos = next((FD_POS[t] for t in tags if t in FD_POS), "")
-    article = next((ARTICLE[t] for t in tags if t in ARTICLE), "")
-    translations, example = [], None
-    for line in lines[1:]:
-        if not line.strip():
-            continue
-        stripped = line.strip()
-        if stripped.startswith('"') and example is None:
-            ex = re.match(r'^"([^"]+)"\s+-\s+(.+)$', stripped)
-            if ex:
-                example = (ex.group(1), ex.group(2))
-            continue
-        if line.startswith(" ") and not line.startswith(" ["):
-            continue  # notes, synonyms, references
-        if translations:
-            continue
-        body = re.sub(r"\[[^\]]*\]", "", stripped)
-        body = re.sub(r"<[^>]*>", "", body)
-        body = re.sub(r"\s+", " ", body).strip(" ,;")
-        if body:
-            translations = [t.strip() for t in body.split(",") if t.strip()]
-    return word, pos, article, translations, example
-
-
 def clean(text):
     """Markers of the dictionary's markdown cannot appear inside a value's own text."""
-    return text.replace("*", "").replace("_", " ").strip()
+    return re.sub(r"\s+", " ", text.replace("*", "").replace("_", " ")).strip()
+
+
+def _split_top(text, sep=","):
+    """\\a text split at \\a sep outside brackets, parentheses and angle brackets."""
+    parts, depth, cur = [], 0, []
+    for ch in text:
+        if ch in "[(<{":
+            depth += 1
+        elif ch in "])>}":
+            depth = max(0, depth - 1)
+        if ch == sep and depth == 0:
+            parts.append("".join(cur))
+            cur = []
+        else:
+            cur.append(ch)
+    parts.append("".join(cur))
+    return parts
+
+
+def label_class(labels):
+    """0 plain, 1 register or region, 2 special field; None for a sense that is left out."""
+    if any(l in DROPPED_LABELS for l in labels):
+        return None
+    cls = 0
+    for l in labels:
+        if l in NEUTRAL_LABELS:
+            continue
+        if l in MINOR_LABELS:
+            cls = max(cls, 1)
+        elif l in FIELD_WORDS or re.fullmatch(r"[a-zäöü]+\.", l):
+            cls = 2
+    return cls
+
+
+def head_of(line):
+    """(headword, part-of-speech tags) of an entry's first line; the headword is the text before
+    its pronunciation, abbreviation or tags."""
+    word = re.split(r" /| \(| <", line, maxsplit=1)[0].strip()
+    tags = re.findall(r"<([^>]*)>\s*$", line)
+    return word, [t.strip() for t in tags[0].split(",")] if tags else []
+
+
+def english_senses(index_word, text):
+    """[(pos, article, capitalised, rank, translations, example)] of one German-English entry,
+    or [] when it is not an entry of \\a index_word or its senses are left out."""
+    lines = text.split("\n")
+    word, tags = head_of(lines[0])
+    if word.lower() != index_word:
+        return []   # an abbreviation of another word, or a phrase
+    pos = next((FD_POS[t] for t in tags if t in FD_POS), "")
+    if "pl" in tags and "sg" not in tags:
+        return []   # a plural form
+    article = next((ARTICLE[t] for t in tags if t in ("masc", "fem", "neut")), "")
+    body, example, examples, refs = None, None, 0, 0
+    for line in lines[1:]:
+        stripped = line.strip()
+        if not stripped:
+            continue
+        if stripped.startswith('"'):
+            examples += 1
+            ex = re.match(r'^"([^"]+)"\s+-\s+(.+)$', stripped)
+            if ex and example is None and not _offensive(ex.group(2)) \
+                    and label_class(re.findall(r"\[([^\]]*)\]", stripped)) is not None:
+                example = (clean(ex.group(1)), clean(ex.group(2)))
+            continue
+        if stripped.startswith("see:"):
+            refs += stripped.count("{")
+            continue
+        if line.startswith(" ") and not line.startswith(" ["):
+            continue  # notes and synonyms
+        if body is None:
+            body = stripped
+    if body is None:
+        return []
+    lead = re.match(r"^((?:\[[^\]]*\]\s*)*)(.*)$", body)
+    labels = [l.strip() for l in re.findall(r"\[([^\]]*)\]", lead.group(1))]
+    translations = []
+    for term in _split_top(lead.group(2)):
+        labels += [l.strip() for l in re.findall(r"\[([^\]]*)\]", term)]
+        t = re.sub(r"\[[^\]]*\]|<[^>]*>|/[^/]*/", "", term)
+        t = _without_abbreviation(clean(t).strip(" ,;"))
+        if not t or ABBREVIATION.fullmatch(t):
+            continue
+        if _offensive(t):
+            continue
+        translations.append(t)
+    cls = label_class(labels)
+    if cls is None or not translations:
+        return []
+    return [(pos, article, word[:1].isupper(), (cls, -(3 * examples + refs)), translations, example)]
+
+
+def turkish_senses(index_word, text, english_pos):
+    """[(pos, article, capitalised, rank, translations, example)] of one German-Turkish entry.
+    \\a english_pos: {word: [parts of speech of its lower-case entries, most frequent first]}."""
+    lines = text.split("\n")
+    word, tags = head_of(lines[0])
+    if word.lower() != index_word:
+        return []
+    body = next((l.strip() for l in lines[1:] if l.strip()), "")
+    # A few lines carry an example after two blanks ("neden olmak  Zararı yok!").
+    term = clean(re.split(r"\s{2,}", body)[0]) if body else ""
+    if not term:
+        return []
+    if word[:1].isupper():
+        if tags == ["pl"]:
+            return []
+        pos = "noun"
+        article = next((ARTICLE[t] for t in tags if t in ("m", "f", "n")), "")
+    else:
+        known = english_pos.get(index_word, [])
+        if TURKISH_INFINITIVE.search(term):
+            pos = "verb" if "verb" in known else ""
+        else:
+            pos = next((p for p in known if p != "verb"), "")
+        article = ""
+    if not pos:
+        return []
+    return [(pos, article, word[:1].isupper(), (0, 0), [term], None)]
+
+
+def english_parts_of_speech(eng):
+    """{word: [parts of speech of its lower-case entries, most frequent first]}; the nouns'
+    articles {word: article}; and the number of senses of each word, as a rank of how common it is."""
+    pos, articles, rank = {}, {}, {}
+    for word, senses in eng.items():
+        counts = collections.Counter()
+        for sense in senses:
+            head, tags = head_of(sense.split("\n", 1)[0])
+            if head.lower() != word:
+                continue
+            p = next((FD_POS[t] for t in tags if t in FD_POS), "")
+            if p and not head[:1].isupper():
+                counts[p] += 1
+            if p == "noun":
+                a = next((ARTICLE[t] for t in tags if t in ("masc", "fem", "neut")), "")
+                if a:
+                    articles.setdefault(word, a)
+        pos[word] = [p for p, _ in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))]
+        rank[word] = len(senses)
+    return pos, articles, rank
+
+
+def freedict_entries(source, lang, english_pos, articles):
+    """{key: {"word", "senses" (ranked), "article", "example"}} of one FreeDict dictionary."""
+    merged = {}
+    for word in sorted(source):
+        for n, text in enumerate(source[word]):
+            parsed = english_senses(word, text) if lang == "en" else turkish_senses(word, text, english_pos)
+            for pos, article, capital, rank, translations, example in parsed:
+                if not pos or capital != (pos == "noun"):
+                    continue   # a noun is written with a capital letter, nothing else is
+                entry = merged.setdefault(f"{word}-{pos}", {"word": word, "senses": [], "article": "",
+                                                            "example": None})
+                entry["senses"].append((rank, n, translations, example))
+                if pos == "noun" and not entry["article"]:
+                    # The German-English dictionary knows the genders better than the Turkish one.
+                    entry["article"] = (articles.get(word) or article) if lang == "tr" else (article or articles.get(word, ""))
+    for entry in merged.values():
+        if lang == "tr":
+            # The Turkish dictionary lists one translation per sense, often the same one twice:
+            # a translation given more often comes first.
+            times = collections.Counter(t for _, _, ts, _ in entry["senses"] for t in ts)
+            entry["senses"].sort(key=lambda s: (-times[s[2][0]], s[1]))
+        else:
+            entry["senses"].sort(key=lambda s: (s[0], s[1]))
+        terms = []
+        for _, _, translations, _ in entry["senses"]:
+            for t in translations:
+                if t not in terms:
+                    terms.append(t)
+        if lang == "tr" and entry["word"] + "-noun" in merged and entry is merged[entry["word"] + "-noun"]:
+            # A Turkish infinitive under a noun is a sense of the verb of the same letters (regen:
+            # "kımıldamak" under Regen), unless it is all the noun has (Essen: "yemek").
+            nouns = [t for t in terms if not TURKISH_INFINITIVE.search(t)]
+            terms = nouns or terms
+        entry["terms"] = terms
+        entry["example"] = entry["senses"][0][3]
+    return merged
+
+
+def read_reviewed(lang, folder=REVIEWED):
+    """{key: (terms or None, example or None)} of the entries checked by hand: "ok" keeps an
+    entry as built (terms None); a list replaces its FreeDict translations ([] drops them); the
+    optional third field is the example "German – translation"."""
+    path = folder / f"{lang}.txt"
+    out = {}
+    if not path.exists():
+        return out
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        parts = [p.strip() for p in line.split("|")]
+        if len(parts) not in (2, 3) or not re.fullmatch(r"[^|A-Z]+-[a-z]+", parts[0]):
+            raise ValueError(f"{path.name}:{number}: expected 'key | ok', 'key | -' or 'key | terms [| example]'")
+        if parts[0] in out:
+            raise ValueError(f"{path.name}:{number}: {parts[0]} is listed twice")
+        example = None
+        if len(parts) == 3:
+            de, sep, tr = parts[2].partition(" – ")
+            if not sep:
+                raise ValueError(f"{path.name}:{number}: an example is 'German – translation'")
+            example = (de.strip(), tr.strip())
+        if parts[1] == "ok":
+            out[parts[0]] = (None, example)
+        elif parts[1] == "-":
+            out[parts[0]] = ([], example)
+        else:
+            out[parts[0]] = ([t.strip() for t in parts[1].split(",") if t.strip()], example)
+    return out
+
+
+def _plain(term):
+    """A translation as compared with the project's meaning: "to come" and "come" say the same."""
+    t = re.sub(r"\([^)]*\)", "", term).strip().lower()
+    return t[3:] if t.startswith("to ") else t
+
+
+def value_of(project, fd, reviewed):
+    """The markdown of one entry: the project's meaning in bold, or FreeDict's first translation;
+    then more translations, the article of a noun and an example."""
+    terms = list(fd["terms"]) if fd else []
+    example = fd["example"] if fd else None
+    if reviewed is not None:
+        if reviewed[0] is not None:
+            terms = reviewed[0]
+            example = None
+        if reviewed[1] is not None:
+            example = reviewed[1]
+    lines = []
+    if project:
+        meaning, article = project
+        lines.append(f"**{meaning}**")
+        said = {_plain(m) for m in meaning.split(",")}
+        extra = [t for t in terms if _plain(t) not in said][:MORE_SENSES]
+        if extra:
+            lines.append(", ".join(extra))
+        if article:
+            lines.append(f"_{article}_")
+    else:
+        if not terms:
+            return None
+        lines.append(f"**{terms[0]}**" + (", " + ", ".join(terms[1:1 + MORE_SENSES]) if len(terms) > 1 else ""))
+        if fd["article"]:
+            lines.append(f"_{fd['article']} {fd['word'].capitalize()}_")
+    if example:
+        lines.append(f"*{clean(example[0])}* – {clean(example[1])}")
+    return "\n".join(lines)
 
 
 def project_entries(content, lang):
@@ -117,75 +411,68 @@ def project_entries(content, lang):
     return out
 
 
-def freedict_entries(folder, lang, reference):
-    """{key: (translations, article, example)} from the FreeDict dictionary of \a lang, the
-    headwords ranked by how many senses the German-English dictionary knows of them."""
-    source = read_dictd(folder, FREEDICT_SOURCE[lang])
-    merged = {}
-    for word, senses in source.items():
-        for sense in senses:
-            parsed = parse_sense(sense)
-            if not parsed:
-                continue
-            head, pos, article, translations, example = parsed
-            if not translations:
-                continue
-            if not pos:
-                # The Turkish dictionary names no part of speech: nouns are capitalised,
-                # the rest takes the most frequent one the English dictionary gives.
-                if head[:1].isupper():
-                    pos, article = "noun", article or reference.get((word, "article"), "")
-                else:
-                    pos = reference.get((word, "pos"), "")
-            if not pos:
-                continue
-            key = f"{word}-{pos}"
-            entry = merged.setdefault(key, {"tr": [], "article": article, "example": None, "word": word})
-            for t in translations:
-                t = clean(t)
-                if t and t not in entry["tr"]:
-                    entry["tr"].append(t)
-            if example and not entry["example"]:
-                entry["example"] = (clean(example[0]), clean(example[1]))
-    return merged
+def build(content, freedict_folder, reviewed_folder=REVIEWED):
+    """{lang: {key: value}} and the entries of FreeDict per language (for the review)."""
+    eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
+    english_pos, articles, rank = english_parts_of_speech(eng)
+    sources = {"en": eng, "tr": read_dictd(freedict_folder, FREEDICT_SOURCE["tr"])}
+    out, fds = {}, {}
+    for lang in LANGS:
+        project = project_entries(content, lang)
+        reviewed = read_reviewed(lang, reviewed_folder)
+        fd = freedict_entries(sources[lang], lang, english_pos, articles) if lang in sources else {}
+        entries = {}
+        for key in project:
+            entries[key] = value_of(project[key], fd.get(key), reviewed.get(key))
+        ranked = sorted((k for k in fd if k not in project), key=lambda k: (-rank.get(fd[k]["word"], 0), k))
+        for key in ranked[:FREEDICT_LIMIT.get(lang, 0)]:
+            value = value_of(None, fd[key], reviewed.get(key))
+            if value is not None:
+                entries[key] = value
+        out[lang] = entries
+        fds[lang] = fd
+    return out, fds
 
 
-def reference_of(eng):
-    """The most frequent part of speech (and noun article) per headword in the English dictionary,
-    and the number of senses as a rank of how common a word is."""
-    ref, rank = {}, {}
-    for word, senses in eng.items():
-        counts = collections.Counter()
-        for sense in senses:
-            parsed = parse_sense(sense)
-            if parsed and parsed[1]:
-                counts[parsed[1]] += 1
-                if parsed[1] == "noun" and parsed[2]:
-                    ref.setdefault((word, "article"), parsed[2])
-        if counts:
-            ref[(word, "pos")] = sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))[0][0]
-        rank[word] = len(senses)
-    return ref, rank
+def problems_of(entries, content, reviewed_folder=REVIEWED):
+    """What the rules of the dictionary find wrong in the built entries."""
+    problems = []
+    for lang, values in entries.items():
+        project = project_entries(content, lang)
+        for key, (meaning, _) in project.items():
+            if not values.get(key, "").startswith(f"**{meaning}**"):
+                problems.append(f"{lang}: {key} does not begin with the project's meaning {meaning!r}")
+        for key, value in values.items():
+            first = value.split("\n", 1)[0]
+            if not re.match(r"^\*\*[^*]+\*\*", first):
+                problems.append(f"{lang}: {key} has no meaning")
+            if lang == "tr" and key.endswith("-verb") and key not in project:
+                senses = [t.strip() for t in first.replace("*", "").split(",")]
+                wrong = [t for t in senses if not TURKISH_INFINITIVE.search(t)]
+                if wrong:
+                    problems.append(f"tr: {key} has senses that are not verbs: {', '.join(wrong)}")
+        for key, (terms, _) in read_reviewed(lang, reviewed_folder).items():
+            if key not in values and terms != []:
+                problems.append(f"{lang}: the reviewed entry {key} is not in the dictionary")
+    return problems
 
 
-def value_of(project, fd):
-    lines = []
-    if project:
-        meaning, article = project
-        lines.append(f"**{meaning}**")
-        extra = [t for t in (fd["tr"] if fd else []) if t != meaning][:5]
-        if extra:
-            lines.append(", ".join(extra))
-        if article:
-            lines.append(f"_{article}_")
-    else:
-        lines.append(f"**{fd['tr'][0]}**" + (", " + ", ".join(fd["tr"][1:6]) if len(fd["tr"]) > 1 else ""))
-        if fd["article"]:
-            lines.append(f"_{fd['article']} {fd['word'].capitalize()}_")
-    if fd and fd["example"]:
-        de, tr = fd["example"]
-        lines.append(f"*{de}* – {tr}")
-    return "\n".join(lines)
+def files_of(entries):
+    """{file name: bytes} of the data files and the manifest."""
+    files, manifest_langs, digest = {}, {}, hashlib.sha256()
+    for lang in LANGS:
+        buf = io.BytesIO()
+        with gzip.GzipFile(fileobj=buf, mode="wb", mtime=0, filename="") as gz:
+            for key in sorted(entries[lang]):
+                line = json.dumps({"k": key, "v": entries[lang][key], "lang": lang}, ensure_ascii=False)
+                gz.write(line.encode("utf-8") + b"\n")
+        name = f"sozluk_{lang}.jsonl.gz"
+        files[name] = buf.getvalue()
+        digest.update(buf.getvalue())
+        manifest_langs[lang] = {"file": name, "entries": len(entries[lang])}
+    manifest = {"version": digest.hexdigest()[:16], "languages": manifest_langs}
+    files["manifest.json"] = (json.dumps(manifest, indent=2, sort_keys=True) + "\n").encode("utf-8")
+    return files
 
 
 # The copyright files carry the whole GNU FDL 1.1 in their "GFDL-1.1+" paragraph; the licence
@@ -202,62 +489,113 @@ GFDL_11_KURZ = """License: GFDL-1.1+
  <https://www.gnu.org/licenses/old-licenses/fdl-1.1.html>.
 """
 
+# What Quillavar changed: the GPL asks modified copies to say so.
+CHANGES = """Changes made by Quillavar
+
+Quillavar's dictionary for {language} learners (sozluk_{lang}.jsonl.gz) holds a
+selection of this dictionary, changed as follows: only the commonest headwords
+are taken; a headword keeps only the senses of one part of speech; senses
+marked vulgar, slang, offensive, rare, archaic or dated and abbreviations are
+left out; the senses are put in a new order and at most six translations and
+one example are kept; for the words that Quillavar teaches, its own meaning
+comes first, and some entries were corrected by hand (listed in
+backend/seed/source/dictionary/{lang}.txt of Quillavar's source). The changed
+data is distributed under the same licence as this dictionary.
+
+========================================================================
+
+"""
+
 
 def gfdl_kisalt(text):
     """The copyright file's text with its "License: GFDL-1.1+" paragraph shortened (see above)."""
     return re.sub(r"^License: GFDL-1\.1\+\n(?: .*\n)*", GFDL_11_KURZ, text, flags=re.M)
 
 
+def licences(freedict_folder):
+    """{file name: text} of the licence files."""
+    out = {}
+    for lang, name in FREEDICT_SOURCE.items():
+        package = "dict-" + name
+        text = gfdl_kisalt(Path(f"/usr/share/doc/{package}/copyright").read_text(encoding="utf-8"))
+        with gzip.open(freedict_folder / f"{name}.dict.dz", "rt", encoding="utf-8") as d:
+            header = d.read(6000).split("Changelog:")[0]
+        language = {"en": "English", "tr": "Turkish"}[lang]
+        out[f"{name}.txt"] = (CHANGES.format(language=language, lang=lang) + header.strip() + "\n\n"
+                              + "=" * 72 + "\n\n" + text)
+    return out
+
+
+def frequent_keys(content, lang, entries, n):
+    """The \\a n keys of \\a entries that a learner meets most often: by how often the word is a
+    token of the sentences and texts, then by the practised words' frequency, then by key."""
+    letter_pos = {"N": "noun", "V": "verb", "X": "verb", "J": "adj", "R": "adv", "A": "prep", "c": "conj"}
+    counts = collections.Counter()
+    sentences = [json.loads(s["CumleYapi"]) for s in content["sentences"]]
+    hl = SEED / "generated" / "hoeren_lesen.json"
+    if hl.exists():
+        texts = json.loads(hl.read_text(encoding="utf-8"))
+        for kind in ("hoeren", "lesen"):
+            for t in texts.get(kind, []):
+                sentences += [c["yapi"] for c in t["analiz"]]
+    for toks in sentences:
+        for t in toks:
+            pos = letter_pos.get(t[3])
+            if pos:
+                counts[f"{t[2].lower()}-{pos}"] += 1
+    frequency = {f"{w['AlmancaKelime'].lower()}-{WORD_POS.get(w['KelimeTuru'], '')}": w.get("KullanimSikligi") or 0
+                 for w in content["words"]}
+    return sorted(entries, key=lambda k: (-counts[k], -frequency.get(k, 0), k))[:n]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--freedict", default="/usr/share/dictd", type=Path)
     parser.add_argument("--out", default=SEED / "generated" / "sozluk", type=Path)
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--review", nargs=2, metavar=("LANG", "N"))
     args = parser.parse_args()
     for name in FREEDICT_SOURCE.values():
         if not (args.freedict / f"{name}.index").exists():
             sys.exit(f"generate_dictionary: {args.freedict}/{name}.index is missing "
                      "(apt-get install dict-freedict-deu-eng dict-freedict-deu-tur)")
     content = json.loads((SEED / "generated" / "content.json").read_text(encoding="utf-8"))
-    eng = read_dictd(args.freedict, FREEDICT_SOURCE["en"])
-    reference, rank = reference_of(eng)
+    try:
+        entries, _ = build(content, args.freedict)
+    except ValueError as e:
+        sys.exit(f"generate_dictionary: {e}")
+    if args.review:
+        lang, n = args.review[0], int(args.review[1])
+        reviewed = read_reviewed(lang)
+        for key in frequent_keys(content, lang, entries[lang], n):
+            mark = "checked" if key in reviewed else ""
+            print(f"{key}\t{mark}\t{entries[lang][key]!r}")
+        return
+    problems = problems_of(entries, content)
+    files = files_of(entries)
+    texts = licences(args.freedict)
+    if args.check:
+        for name, data in files.items():
+            path = args.out / name
+            if not path.exists() or path.read_bytes() != data:
+                problems.append(f"{path} is out of date; run backend/seed/dictionary/generate_dictionary.py")
+        for name, text in texts.items():
+            for path in (args.out / "LICENSES" / name, SEED.parent.parent / "assets" / "licenses" / name):
+                if not path.exists() or path.read_text(encoding="utf-8") != text:
+                    problems.append(f"{path} is out of date; run backend/seed/dictionary/generate_dictionary.py")
+        if problems:
+            sys.exit("generate_dictionary:\n  " + "\n  ".join(problems))
+        return
+    if problems:
+        sys.exit("generate_dictionary:\n  " + "\n  ".join(problems))
     args.out.mkdir(parents=True, exist_ok=True)
-    manifest_langs, digest, counts = {}, hashlib.sha256(), {}
-    for lang in LANGS:
-        project = project_entries(content, lang)
-        entries = {}
-        fd = freedict_entries(args.freedict, lang, reference) if lang in FREEDICT_SOURCE else {}
-        for key in project:
-            entries[key] = value_of(project[key], fd.get(key))
-        ranked = sorted((k for k in fd if k not in project),
-                        key=lambda k: (-rank.get(fd[k]["word"], 0), k))
-        for key in ranked[:FREEDICT_LIMIT.get(lang, 0)]:
-            entries[key] = value_of(None, fd[key])
-        buf = io.BytesIO()
-        with gzip.GzipFile(fileobj=buf, mode="wb", mtime=0, filename="") as gz:
-            for key in sorted(entries):
-                line = json.dumps({"k": key, "v": entries[key], "lang": lang}, ensure_ascii=False)
-                gz.write(line.encode("utf-8") + b"\n")
-        name = f"sozluk_{lang}.jsonl.gz"
-        (args.out / name).write_bytes(buf.getvalue())
-        digest.update(buf.getvalue())
-        manifest_langs[lang] = {"file": name, "entries": len(entries)}
-        counts[lang] = len(entries)
-    manifest = {"version": digest.hexdigest()[:16], "languages": manifest_langs}
-    (args.out / "manifest.json").write_text(json.dumps(manifest, indent=2, sort_keys=True) + "\n", encoding="utf-8")
-    licences = args.out / "LICENSES"
-    licences.mkdir(exist_ok=True)
-    for name in FREEDICT_SOURCE.values():
-        package = "dict-" + name
-        text = gfdl_kisalt(Path(f"/usr/share/doc/{package}/copyright").read_text(encoding="utf-8"))
-        with gzip.open(args.freedict / f"{name}.dict.dz", "rt", encoding="utf-8") as d:
-            header = d.read(6000).split("Changelog:")[0]
-        licence = header.strip() + "\n\n" + "=" * 72 + "\n\n" + text
-        (licences / f"{name}.txt").write_text(licence, encoding="utf-8")
-        # The application shows the same text on its page of open-source licences.
-        shipped = SEED.parent.parent / "assets" / "licenses"
-        shipped.mkdir(exist_ok=True)
-        (shipped / f"{name}.txt").write_text(licence, encoding="utf-8")
-    print("generate_dictionary: " + ", ".join(f"{k} {v}" for k, v in counts.items()))
+    for name, data in files.items():
+        (args.out / name).write_bytes(data)
+    for folder in (args.out / "LICENSES", SEED.parent.parent / "assets" / "licenses"):
+        folder.mkdir(exist_ok=True)
+        for name, text in texts.items():
+            (folder / name).write_text(text, encoding="utf-8")
+    print("generate_dictionary: " + ", ".join(f"{k} {len(v)}" for k, v in entries.items()))
 
 
 if __name__ == "__main__":

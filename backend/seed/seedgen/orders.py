@@ -1,20 +1,27 @@
-"""Other orders German allows for a sentence, found from its analysis, and the check of the
-reviewed list of accepted orders (source/sentence_orders.txt).
+"""Other orders German allows for a sentence, found from its analysis by the rules of German word
+order, and the check of the reviewed list (source/sentence_orders.txt).
 
 Only a single main clause with its finite verb second gets candidates (a statement or a
-negation, one finite verb, no comma and no conjunction between clauses):
+negation, one finite verb, no comma and no conjunction between clauses). The rules:
 
-- fronting: an adverbial or an object of the middle field moves before the finite verb, and the
-  subject that stood there follows the verb (Ich stehe jeden Tag um sieben Uhr auf. -> Jeden Tag
-  stehe ich um sieben Uhr auf.);
-- subject first: a fronted adverbial or object goes back after the subject and the pronouns that
-  follow it (Am Wochenende besuche ich dich. -> Ich besuche dich am Wochenende.);
-- two adverbials next to each other in the middle field change places (time and place).
+- one element in the front field: an adverbial or a noun object of the middle field moves before
+  the finite verb and the subject follows the verb (Ich stehe jeden Tag um sieben Uhr auf. ->
+  Jeden Tag stehe ich um sieben Uhr auf.); a fronted adverbial or object goes back after the
+  subject and the pronouns that follow it (Am Wochenende besuche ich dich. -> Ich besuche dich am
+  Wochenende.), and from there another element may take the front field;
+- adverbials are movable within the middle field: in each of these orders two neighbours, two
+  adverbials or an adverbial and a noun object, may change places once (Wir kaufen Brot im
+  Supermarkt. -> Wir kaufen im Supermarkt Brot.);
+- pronouns come before nouns: a pronoun never leaves its place after the verb or the subject,
+  and a pronoun object may come before a noun subject (Um sechs Uhr weckt mich meine Mutter.);
+- a dative noun comes before an accusative noun: two noun objects never change places;
+- particles such as nicht, auch, nur and predicatives keep their places.
 
 An element moves whole, with its words in their order; the verb keeps its places (finite verb
-second, the rest of the verb at the end). Not every candidate is natural German: the list of
-accepted orders is checked by hand, and the generator takes an order only when it is one of the
-candidates of its sentence."""
+second, the rest of the verb at the end). The rules give what German grammar allows, not what
+sounds natural without a context (an object in the front field, a direction before the end of
+the middle field): every candidate is reviewed by hand and listed as accepted or not, and the
+generator takes an order only when it is one of the candidates of its sentence."""
 
 from __future__ import annotations
 
@@ -111,29 +118,73 @@ def render(toks: list[list], order: list[int]) -> str:
     return " ".join(words)
 
 
+# Roles of the middle field that may change places with an adverbial next to them; two noun
+# objects keep the order dative before accusative, so they never change places with each other.
+SWAPPABLE = {("mo", "mo"), ("mo", "oa"), ("oa", "mo"), ("mo", "da"), ("da", "mo"), ("mo", "op"), ("op", "mo")}
+
+
+def _movable(toks: list[list], u: Unit) -> bool:
+    """An element that may open the sentence or change places in the middle field: an adverbial
+    or an object that is neither a pronoun nor a particle such as nicht."""
+    return _frontable(toks, u)
+
+
+def _arrangements(toks: list[list], first: Unit, middle: list[Unit]) -> list[tuple[Unit, list[Unit]]]:
+    """(front field, middle field) of the stored order and of each order with another element in
+    the front field: the subject, or an adverbial or object. The subject then stands first in the
+    middle field, followed by the pronouns that followed it; an element that leaves the front
+    field goes after them."""
+    out = [(first, middle)]
+    if first.role != "sb":
+        k = next((k for k, u in enumerate(middle) if u.role == "sb"), None)
+        if k is None:
+            return out
+        subject = middle[k]
+        rest = middle[:k] + middle[k + 1:]
+        j = k
+        while j < len(rest) and _pronoun(toks, rest[j]):
+            j += 1
+        back = rest[:j] + [first] + rest[j:] if first.role in ("mo", "oa", "da", "op") else None
+        if back is None:
+            return out
+        out.append((subject, back))
+        subject_first = back
+    else:
+        subject = first
+        subject_first = middle
+    for k, u in enumerate(subject_first):
+        if _movable(toks, u) and u is not first:
+            out.append((u, [subject] + subject_first[:k] + subject_first[k + 1:]))
+    return out
+
+
+def _swaps(toks: list[list], middle: list[Unit]) -> list[list[Unit]]:
+    """Middle fields with two neighbours exchanged: two adverbials, or an adverbial and a noun
+    object; a pronoun object may also come before a noun subject just before it."""
+    out = []
+    for k in range(len(middle) - 1):
+        a, b = middle[k], middle[k + 1]
+        if (a.role, b.role) in SWAPPABLE and _movable(toks, a) and _movable(toks, b):
+            out.append(middle[:k] + [b, a] + middle[k + 2:])
+        elif a.role == "sb" and not _pronoun(toks, a) and b.role in ("oa", "da") and _pronoun(toks, b):
+            out.append(middle[:k] + [b, a] + middle[k + 2:])
+    return out
+
+
 def candidates(toks: list[list]) -> list[list[int]]:
-    """Token orders other than the stored one that the rules above give, without repeats."""
+    """Token orders other than the stored one that the rules above give, without repeats: first
+    each other element in the front field, then each of these orders (the stored one included)
+    with two neighbours of its middle field exchanged once."""
     layout = _layout(toks)
     if layout is None:
         return []
     first, verb, middle, tail, mark = layout
     flat = lambda units: [i for u in units for i in u.indexes]
-    out: list[list[int]] = []
-    if first.role == "sb":
-        for k, u in enumerate(middle):
-            if _frontable(toks, u):
-                rest = middle[:k] + middle[k + 1:]
-                out.append(flat([u, verb, first] + rest + tail + [mark]))
-    elif first.role in ("mo", "oa", "da", "op") and middle and middle[0].role == "sb":
-        subject = middle[0]
-        k = 1
-        while k < len(middle) and _pronoun(toks, middle[k]):
-            k += 1
-        out.append(flat([subject, verb] + middle[1:k] + [first] + middle[k:] + tail + [mark]))
-    for k in range(len(middle) - 1):
-        a, b = middle[k], middle[k + 1]
-        if a.role == b.role == "mo" and _frontable(toks, a) and _frontable(toks, b):
-            out.append(flat([first, verb] + middle[:k] + [b, a] + middle[k + 2:] + tail + [mark]))
+    arrangements = _arrangements(toks, first, middle)
+    out = [flat([front, verb] + mid + tail + [mark]) for front, mid in arrangements]
+    for front, mid in arrangements:
+        for swapped in _swaps(toks, mid):
+            out.append(flat([front, verb] + swapped + tail + [mark]))
     stored = list(range(len(toks)))
     unique = []
     for o in out:
@@ -144,8 +195,9 @@ def candidates(toks: list[list]) -> list[list[int]]:
 
 # The reviewed list ---------------------------------------------------------------------------------
 
-def read_list(path: Path) -> list[tuple[str, str, str]]:
-    """(stored sentence, accepted order, location) from the reviewed list."""
+def read_list(path: Path) -> list[tuple[str, str, str, bool]]:
+    """(stored sentence, order, location, accepted) from the reviewed list: "=" before an order
+    that is accepted, "-" before one that was reviewed and is not natural German."""
     out = []
     current = None
     if not path.exists():
@@ -153,13 +205,13 @@ def read_list(path: Path) -> list[tuple[str, str, str]]:
     for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         if not raw.strip() or raw.lstrip().startswith("#"):
             continue
-        m = re.match(r"\s+=\s*(.+)$", raw)
+        m = re.match(r"\s+([=-])\s*(.+)$", raw)
         if m:
             if current is None:
                 raise OrderError(f"{path.name}:{number}: an order without its sentence")
-            out.append((current, m.group(1).strip(), f"{path.name}:{number}"))
+            out.append((current, m.group(2).strip(), f"{path.name}:{number}", m.group(1) == "="))
         elif raw[0].isspace():
-            raise OrderError(f"{path.name}:{number}: an indented line must start with '='")
+            raise OrderError(f"{path.name}:{number}: an indented line must start with '=' or '-'")
         else:
             current = raw.strip()
     return out
@@ -200,15 +252,17 @@ def order_problem(toks: list[list], text: str) -> str | None:
     return "is not an order the rules allow for this sentence"
 
 
-def accepted_orders(rows: list[dict], listed: list[tuple[str, str, str]]):
-    """(order rows, problems): one row per accepted order {cumle_id, sira, dizilis, cumle}."""
+def accepted_orders(rows: list[dict], listed: list[tuple[str, str, str, bool]]):
+    """(order rows, problems): one row per accepted order {cumle_id, sira, dizilis, cumle}. Every
+    order the rules give for a sentence must be on the list, accepted or not: a candidate that
+    nobody reviewed is a problem, so a new or changed sentence cannot go out unchecked."""
     by_text: dict[str, list[dict]] = {}
     for row in rows:
         by_text.setdefault(row["AlmancaCumle"], []).append(row)
     out, problems = [], []
     count: dict[int, int] = {}
     seen = set()
-    for sentence, text, where in listed:
+    for sentence, text, where, accepted in listed:
         found = by_text.get(sentence)
         if not found:
             problems.append(f"{where}: no sentence {sentence!r}")
@@ -223,7 +277,16 @@ def accepted_orders(rows: list[dict], listed: list[tuple[str, str, str]]):
                 problems.append(f"{where}: {text!r} listed twice")
                 continue
             seen.add((row["id"], text))
+            if not accepted:
+                continue
             order = next(c for c in candidates(toks) if render(toks, c) == text)
             count[row["id"]] = count.get(row["id"], 0) + 1
             out.append({"cumle_id": row["id"], "sira": count[row["id"]], "dizilis": order, "cumle": text})
+    for row in rows:
+        toks = json.loads(row["CumleYapi"])
+        for c in candidates(toks):
+            text = render(toks, c)
+            if (row["id"], text) not in seen:
+                problems.append(f"sentence_orders.txt: {text!r} of {row['AlmancaCumle']!r} is not reviewed "
+                                "(list it with = or -)")
     return out, problems

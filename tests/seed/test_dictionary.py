@@ -1,0 +1,211 @@
+"""The dictionary generator: which FreeDict senses a learner sees and in which order, on a small
+fixture in the dictd format of Debian's FreeDict packages, and the rules of the built entries."""
+
+import gzip
+import importlib.util
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+spec = importlib.util.spec_from_file_location("generate_dictionary",
+                                              ROOT / "backend" / "seed" / "dictionary" / "generate_dictionary.py")
+gd = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(gd)
+
+# German-English entries in the layout of freedict-deu-eng (Ding), under their index words.
+ENG = {
+    "kommen": [
+        "kommen /kˈɔmən/ <v>\n [ugs.] have an orgasm <v>, cum <v> [slang]\n see: {Orgasmus}\n",
+        "kommen /kˈɔmən/ <v, intr>\n [school] be tested <v>, be asked <v>\n"
+        "      \"an die Reihe kommend\"  - being tested\n",
+        "kommen /kˈɔmən/ <v, intr>\ncome <v>\n      \"er ist gekommen\"  - he has come\n"
+        "      \"Woher kommst du?\"  - Where do you come from?\n see: {ich komme}, {du kommst}, {er kommt}\n",
+    ],
+    "als": [
+        "amyotrophische Lateralsklerose /ˌɑmyːɔtɾˈoːfɪʃə/ (ALS /ˈals/) <fem, n, sg>\n"
+        "amyotrophic lateral sclerosis <n>ALS,  /ˈals/ , motor neurone disease <n>MND\n",
+        "als /ˈals/ <conj>\nthan <conj>\n      \"besser als nichts\"  - better than nothing\n",
+        "als /ˈals/ <conj>\nwhen <conj>\n",
+    ],
+    "drosseln": [
+        "Drosseln /dɾˈɔsəln/ <pl>\n [ornith.] thrushes\n",
+        "drosseln /dɾˈɔsəln/ <v>\nthrottle <v>\n",
+    ],
+    "herr": [
+        "Herr /hˈɛɾ/ (Hr. /hˌɑːˈɛɾ/) <masc, n, sg>\nMister <n>, Mr <n> [Br.] , Mr. <n> [Am.] , MR. <n>\n"
+        "      \"Herr Sowieso\"  - Mr What's-his-name\n",
+        "Herr /hˈɛɾ/ <masc, n, sg>\n [hist.] liege lord <n> [archaic]\n",
+        "Herr /hˈɛɾ/ <masc, n, sg>\ngentleman <n>\n",
+    ],
+    "regnen": [
+        "regnen /rˈɛɡnən/ <v, intr>\n [meteo.] rain <v>\n      \"in Strömen regnen\"  - piss\n",
+    ],
+    "straße": [
+        "Straße /ʃtɾˈɑːsə/ <fem, n, sg>\nstreet <n> St, road <n> Rd\n",
+    ],
+    "regen": [
+        "Regen /rˈeːɡən/ <masc, n, sg>\nrain <n>\n",
+        "regen /rˈeːɡən/ <v>\nmove <v>\n",
+    ],
+    "gut": [
+        "gut /ɡˈuːt/ <adj>\ngood <adj>\n",
+        "Gut /ɡˈuːt/ <neut, n, sg>\nestate <n>\n",
+    ],
+    "machen": ["machen /mˈaxən/ <v>\nmake <v>\n"],
+    "essen": [
+        "essen /ˈɛsən/ <v>\neat <v>\n",
+        "Essen /ˈɛsən/ <neut, n, sg>\nfood <n>\n",
+    ],
+}
+# German-Turkish entries (Ferheng): no part of speech, one translation each.
+TUR = {
+    "drosseln": ["drosseln /dɾˈɔsəln/\nardıçkuşu\n", "drosseln /dɾˈɔsəln/\nsıkıştırmak\n"],
+    "kommen": ["kommen /kˈɔmən/\ngelmek\n"],
+    "regen": ["Regen /rˈeːɡən/ <m>\nyağmur\n", "Regen /rˈeːɡən/\nkımıldamak\n"],
+    "essen": ["Essen /ˈɛsən/ <n>\nyemek\n"],
+    "gut": ["gut /ɡˈuːt/\niyi\n", "gut /ɡˈuːt/\nmal\n"],
+    "machen": ["machen /mˈaxən/\netmek\n", "machen /mˈaxən/\nyapmak\n", "machen /mˈaxən/\nyapmak\n",
+               "machen /mˈaxən/\nneden olmak  Zararı yok!\n"],
+}
+
+
+def write_dictd(folder, name, entries):
+    data, index = b"", []
+    for word in sorted(entries):
+        for text in entries[word]:
+            raw = text.encode("utf-8")
+            index.append(f"{word}\t{b64(len(data))}\t{b64(len(raw))}")
+            data += raw
+    (folder / f"{name}.index").write_text("\n".join(index) + "\n", encoding="utf-8")
+    with gzip.open(folder / f"{name}.dict.dz", "wb") as f:
+        f.write(data)
+
+
+def b64(n):
+    digits = gd.B64
+    out = ""
+    while True:
+        out = digits[n % 64] + out
+        n //= 64
+        if n == 0:
+            return out
+
+
+CONTENT = {"words": [
+    {"AlmancaKelime": "kommen", "KelimeTuru": "VERB", "anlam": {l: ("to come" if l == "en" else "gelmek")
+                                                                for l in gd.LANGS}},
+    {"AlmancaKelime": "Regen", "KelimeTuru": "NOUN", "KelimeArtikel": "der",
+     "anlam": {l: ("rain" if l == "en" else "yağmur") for l in gd.LANGS}},
+]}
+
+
+class Dictionary(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        folder = Path(cls.tmp.name)
+        write_dictd(folder, "freedict-deu-eng", ENG)
+        write_dictd(folder, "freedict-deu-tur", TUR)
+        reviewed = folder / "reviewed"
+        reviewed.mkdir()
+        (reviewed / "en.txt").write_text("# checked\nherr-noun | ok\n", encoding="utf-8")
+        cls.entries, _ = gd.build(CONTENT, folder, reviewed)
+        cls.reviewed = reviewed
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_english_entries(self):
+        en = self.entries["en"]
+        # entry key: its value as a learner reads it
+        table = {
+            # the project's meaning first; the vulgar sense is gone; the core sense (most examples
+            # and references) before one of a special field
+            "kommen-verb": "**to come**\nbe tested, be asked\n*er ist gekommen* – he has come",
+            # the abbreviation ALS of another headword is not an entry of als
+            "als-conj": "**than**, when\n*besser als nichts* – better than nothing",
+            # the plural form Drosseln is not a sense of the verb, nor an entry of its own
+            "drosseln-verb": "**throttle**",
+            # abbreviations and archaic senses left out
+            "herr-noun": "**Mister**, gentleman\n_der Herr_\n*Herr Sowieso* – Mr What's-his-name",
+            # an offensive example is not shown
+            "regnen-verb": "**rain**",
+            # abbreviations after a word ("street St") go
+            "straße-noun": "**street**, road\n_die Straße_",
+            # nouns and other words of the same letters are two entries
+            "gut-adj": "**good**",
+            "gut-noun": "**estate**\n_das Gut_",
+        }
+        for key, value in table.items():
+            with self.subTest(key=key):
+                self.assertEqual(en.get(key), value)
+        self.assertNotIn("als-noun", en)
+        self.assertNotIn("drosseln-noun", en)
+
+    def test_turkish_entries(self):
+        tr = self.entries["tr"]
+        table = {
+            # a verb keeps its Turkish infinitives only: the bird (Drosseln) is not a sense of drosseln
+            "drosseln-verb": "**sıkıştırmak**",
+            "kommen-verb": "**gelmek**",
+            # a translation given twice comes first; an example glued to a translation is cut off
+            "machen-verb": "**yapmak**, etmek, neden olmak",
+            # an infinitive under a noun belongs to the verb, unless the noun has nothing else
+            "regen-noun": "**yağmur**\n_der Regen_",
+            "essen-noun": "**yemek**\n_das Essen_",
+            # an adjective takes no noun's sense it cannot be told from
+            "gut-adj": "**iyi**, mal",
+        }
+        for key, value in table.items():
+            with self.subTest(key=key):
+                self.assertEqual(tr.get(key), value)
+
+    def test_every_language_has_the_project_meanings_first(self):
+        for lang in gd.LANGS:
+            with self.subTest(lang=lang):
+                self.assertTrue(self.entries[lang]["kommen-verb"].startswith("**gelmek**" if lang != "en" else "**to come**"))
+        self.assertEqual(gd.problems_of(self.entries, CONTENT, self.reviewed), [])
+
+    def test_the_rules_of_the_built_entries(self):
+        broken = {lang: dict(values) for lang, values in self.entries.items()}
+        broken["en"]["kommen-verb"] = "**come**\nto come"
+        broken["tr"]["drosseln-verb"] = "**sıkıştırmak**, ardıçkuşu"
+        broken["de"]["leer-adj"] = "_die Leere_"
+        del broken["en"]["herr-noun"]
+        self.assertEqual(gd.problems_of(broken, CONTENT, self.reviewed), [
+            "tr: drosseln-verb has senses that are not verbs: ardıçkuşu",
+            "en: kommen-verb does not begin with the project's meaning 'to come'",
+            "en: the reviewed entry herr-noun is not in the dictionary",
+            "de: leer-adj has no meaning",
+        ])
+
+    def test_reviewed_entries_replace_freedict(self):
+        folder = Path(self.tmp.name) / "reviewed2"
+        folder.mkdir(exist_ok=True)
+        (folder / "en.txt").write_text("kommen-verb | arrive | Woher kommst du? – Where are you from?\n"
+                                       "herr-noun | gentleman, sir\n"
+                                       "regnen-verb | -\n", encoding="utf-8")
+        entries, _ = gd.build(CONTENT, Path(self.tmp.name), folder)
+        self.assertEqual(entries["en"]["kommen-verb"], "**to come**\narrive\n*Woher kommst du?* – Where are you from?")
+        self.assertEqual(entries["en"]["herr-noun"], "**gentleman**, sir\n_der Herr_")
+        self.assertNotIn("regnen-verb", entries["en"])
+        (folder / "en.txt").write_text("kommen-verb | ok\nkommen-verb | -\n", encoding="utf-8")
+        with self.assertRaises(ValueError):
+            gd.build(CONTENT, Path(self.tmp.name), folder)
+
+    def test_abbreviations(self):
+        table = [("road Rd", "road"), ("medical doctor M.D.", "medical doctor"), ("apartment apt.", "apartment"),
+                 ("bed bug", "bed bug"), ("ice tea", "ice tea")]
+        for term, kept in table:
+            with self.subTest(term=term):
+                self.assertEqual(gd._without_abbreviation(term), kept)
+        for term, abbreviation in [("Mr", True), ("MR.", True), ("Dr.", True), ("I", False), ("God", False),
+                                   ("house", False)]:
+            with self.subTest(term=term):
+                self.assertEqual(bool(gd.ABBREVIATION.fullmatch(term)), abbreviation)
+
+
+if __name__ == "__main__":
+    unittest.main()
