@@ -11,7 +11,8 @@
 // IdleCpu.EveryRoute opens every route of the table in turn, as a guest (each with no
 // argument, which is how most of them are first reached: a chooser, a wizard or the first
 // question), lets it settle for IDLE_ROUTE_SETTLE seconds (default 8) and measures the next
-// IDLE_SECONDS; IDLE_ROUTES=/a,/b limits it to those routes:
+// IDLE_SECONDS; IDLE_ROUTES=/a,/b limits it to those routes, IDLE_SHOTS=<folder> saves what
+// each route showed at the end:
 //
 //   scripts/with-test-backend build/bench/idle_cpu/idle_cpu_routes --gtest_filter=IdleCpu.EveryRoute
 
@@ -132,5 +133,7 @@ TEST(IdleCpu, EveryRoute)
             continue;
         }
         idleShare(qPrintable(name), run.window(), settle);
+        if (const QString shots = qEnvironmentVariable("IDLE_SHOTS"); !shots.isEmpty())
+            run.screenshot(shots + QLatin1Char('/') + QString(name).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".png"));
     }
 }
