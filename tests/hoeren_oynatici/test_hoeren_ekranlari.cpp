@@ -175,6 +175,52 @@ TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
     ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
 }
 
+// A library opened while its library is already held (a second visit, a path step, the daily
+// tour) lays its category cards out as on the first visit: each card has its height, no two
+// overlap, and a click opens the category's list.
+TEST_F(HoerenEkranlari, EveryLibraryReopensWithItsGridIntact)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    for (const QString &route : {u"/hoeren_calisma"_s, u"/lesen_calisma"_s}) {
+        const bool dinleme = route == u"/hoeren_calisma"_s;
+        LernpfadHoerenArgs hoerenAdim;
+        hoerenAdim.adimId = u"adim-yok"_s;
+        hoerenAdim.blok = u"A1"_s;
+        LernpfadLesenArgs lesenAdim;
+        lesenAdim.adimId = u"adim-yok"_s;
+        lesenAdim.blok = u"A1"_s;
+        const QList<std::pair<const char *, QVariant>> ziyaretler{
+            {"first visit", {}},
+            {"second visit", {}},
+            {"path step", dinleme ? QVariant::fromValue(hoerenAdim) : QVariant::fromValue(lesenAdim)},
+            {"daily tour", QVariant::fromValue(GunlukCalismaArgs{20, 0})},
+            {"fourth visit", {}},
+        };
+        for (const auto &[ne, arguman] : ziyaretler) {
+            SCOPED_TRACE(route.toStdString() + " " + ne);
+            run->state().navigator()->pushNamed(route, arguman);
+            ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+            QQuickItem *ilk = run->waitForItem(u"kategoriKarti_0"_s, 10000);
+            QQuickItem *ikinci = run->waitForItem(u"kategoriKarti_1"_s, 10000);
+            ASSERT_NE(ilk, nullptr);
+            ASSERT_NE(ikinci, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return ilk->height() > 40 && ikinci->height() > 40; }, 3000))
+                << ilk->height() << " / " << ikinci->height();
+            const QRectF a = ilk->mapRectToScene(ilk->boundingRect());
+            const QRectF b = ikinci->mapRectToScene(ikinci->boundingRect());
+            EXPECT_FALSE(a.intersects(b)) << "the cards do not overlap";
+            EXPECT_NEAR(a.width() / a.height(), 1.15, 0.05);
+            run->click(ikinci);
+            ASSERT_TRUE(run->waitForPage(u"calismaListeScreen"_s)) << "the category's list opens";
+            run->state().navigator()->pop();
+            ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+            run->state().navigator()->pop();
+            ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+        }
+    }
+}
+
 TEST_F(HoerenEkranlari, APerfectQuizCompletesTheLearningPathStep)
 {
     LernpfadProvider *lernpfad = run->state().get<LernpfadProvider>();

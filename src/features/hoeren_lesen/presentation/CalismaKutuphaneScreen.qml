@@ -123,7 +123,7 @@ RoutePage {
 
                 ColumnLayout {
                     id: govde
-                    width: Math.min(parent.width - 32, 980)
+                    width: Math.max(0, Math.min(parent.width - 32, 980))
                     x: (parent.width - width) / 2
                     y: 16
                     spacing: 16
@@ -167,12 +167,16 @@ RoutePage {
                         }
                     }
 
-                    GridLayout {
+                    // The tiles take their size from the column's own width, never from the grid
+                    // that places them: a grid built while its model is already there (a second
+                    // visit, a path step, the daily tour) lays them out as on the first visit.
+                    Grid {
                         id: izgara
-                        Layout.fillWidth: true
-                        columns: Math.max(2, Math.ceil(width / 240))
-                        columnSpacing: 12
-                        rowSpacing: 12
+                        readonly property int sutun: Math.max(2, Math.ceil(govde.width / 240))
+                        readonly property real hucre: Math.max(0, (govde.width - (sutun - 1) * spacing) / sutun)
+                        Layout.preferredWidth: govde.width
+                        columns: sutun
+                        spacing: 12
                         Repeater {
                             model: ctl.kategoriler
                             delegate: ElevatedCard {
@@ -180,9 +184,8 @@ RoutePage {
                                 required property var modelData
                                 required property int index
                                 objectName: "kategoriKarti_" + index
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: 1
-                                implicitHeight: (izgara.width / izgara.columns) / 1.15
+                                width: izgara.hucre
+                                height: izgara.hucre / 1.15
                                 ColumnLayout {
                                     anchors.fill: parent
                                     anchors.margins: 12
