@@ -14,6 +14,7 @@
 #include "features/dersler/presentation/ders_gruplama.h"
 #include "platform/backend/auth_client.h"
 
+#include <QHash>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -60,11 +61,13 @@ protected:
 
 } // namespace
 
-TEST_F(DerslerBackend, EveryFamilyHasLevelledCategoriesTopicsAndContentInThreeLanguages)
+TEST_F(DerslerBackend, EveryFamilyHasLevelledCategoriesAndEveryTopicItsContentInAllEightLanguages)
 {
+    QHash<QString, int> konuSayisi;
     for (const DersTipi tip : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,
                                DersTipi::entegrasyon}) {
-        for (const QString &dil : {u"tr"_s, u"en"_s, u"de"_s}) {
+        for (const QString &dil :
+             {u"tr"_s, u"en"_s, u"de"_s, u"ar"_s, u"pl"_s, u"ro"_s, u"ru"_s, u"uk"_s}) {
             SCOPED_TRACE((rpcOnEki(tip) + u' ' + dil).toStdString());
             await(provider->loadKategoriler(dil, tip));
             const QList<DersKategorisi> kategoriler = provider->kategoriler();
@@ -98,9 +101,13 @@ TEST_F(DerslerBackend, EveryFamilyHasLevelledCategoriesTopicsAndContentInThreeLa
                 }
             }
             EXPECT_GT(icerikli, 0);
-            EXPECT_GT(iceriksiz, 0) << "some topics are still being prepared";
+            EXPECT_EQ(iceriksiz, 0) << "no topic is still being prepared";
+            konuSayisi[dil] += icerikli + iceriksiz;
         }
     }
+    // The same topics in every language.
+    for (const QString &dil : konuSayisi.keys())
+        EXPECT_EQ(konuSayisi.value(dil), konuSayisi.value(u"de"_s)) << dil.toStdString();
 }
 
 TEST_F(DerslerBackend, ReadingALessonLoadsItsMarkdownAndMarksNothing)
@@ -270,8 +277,11 @@ TEST_F(DerslerBackend, SearchListsEveryTopicOfTheFamilyWithItsCategory)
     for (const DersKonusu &k : provider->konular())
         EXPECT_FALSE(k.baslik.contains(u"Artikel"_s)) << k.baslik.toStdString();
 
-    // A content language without lessons of its own gets the German ones.
+    // Polish learners get their own lessons; a language without lessons of its own gets the German ones.
     await(provider->loadKategoriler(u"pl"_s, DersTipi::gramer));
+    ASSERT_FALSE(provider->kategoriler().isEmpty());
+    EXPECT_EQ(provider->kategoriler().first().dil, u"pl"_s);
+    await(provider->loadKategoriler(u"fr"_s, DersTipi::gramer));
     ASSERT_FALSE(provider->kategoriler().isEmpty());
     EXPECT_EQ(provider->kategoriler().first().dil, u"de"_s);
 }

@@ -165,6 +165,21 @@ TEST_F(LernpfadBackend, SeededPathLoadsInOrderAndStartsAtItsFirstMainLineStep)
     for (const LernpfadAdim &a : provider.adimlar())
         sinavlar += a.prufungMu() ? 1 : 0;
     EXPECT_EQ(sinavlar, 3);
+
+    // Every step is titled in all eight content languages, and a word list's cluster takes the
+    // topic of its translated title.
+    for (const LernpfadAdim &a : provider.adimlar()) {
+        SCOPED_TRACE(a.baslik.toStdString());
+        EXPECT_FALSE(a.baslik.isEmpty());
+        for (const QString &dil : {u"tr"_s, u"en"_s, u"ar"_s, u"pl"_s, u"ro"_s, u"ru"_s, u"uk"_s}) {
+            EXPECT_TRUE(a.baslikCevirileri.contains(dil)) << dil.toStdString();
+            EXPECT_NE(a.baslikDilde(dil), a.baslik) << dil.toStdString();
+        }
+    }
+    EXPECT_EQ(std::get<LpfKonuObegi>(lernpfadSatirlar(hatFiltre(provider.adimlar(), false), u"tr"_s).first()).baslik,
+              u"Yiyecek ve İçecek"_s);
+    EXPECT_EQ(std::get<LpfKonuObegi>(lernpfadSatirlar(hatFiltre(provider.adimlar(), false), u"de"_s).first()).baslik,
+              u"Essen und Trinken"_s);
 }
 
 TEST_F(LernpfadBackend, CoursePathWinsOverTheGeneralPath)

@@ -48,8 +48,9 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     ASSERT_NE(item(u"lpfBlokSekmesi_A1"_s), nullptr);
     ASSERT_NE(item(u"lpDevamKarti"_s), nullptr);
     EXPECT_EQ(text(u"lernpfadYuzde"_s), ui_test::texts(*run).percentValue(0));
+    // Step titles are in the interface language (Turkish here), not the German of the path.
     const QString ilkAdim = text(u"lpDevamBaslik"_s);
-    EXPECT_EQ(ilkAdim, u"Wortfindung: Essen und Trinken"_s);
+    EXPECT_EQ(ilkAdim, u"Kelime bulma: Yiyecek ve İçecek"_s);
     EXPECT_EQ(textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s), u"A1 · %0"_s);
 
     // The first step is done elsewhere; F5 brings the screen up to date.
@@ -61,7 +62,7 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     EXPECT_EQ(text(u"lpDevamBaslik"_s), ilkAdim) << "nothing reloads by itself";
     QTest::keyClick(run->window(), Qt::Key_F5);
     EXPECT_TRUE(testing_support::waitUntil([&] { return text(u"lpDevamBaslik"_s) != ilkAdim; }));
-    EXPECT_EQ(text(u"lpDevamBaslik"_s), u"Essen und Trinken im Satz"_s);
+    EXPECT_EQ(text(u"lpDevamBaslik"_s), u"Cümlede yiyecek ve içecek"_s);
     EXPECT_NE(text(u"lernpfadYuzde"_s), ui_test::texts(*run).percentValue(0));
 
     shotInEveryLook(u"lernpfad_yonetici"_s);
@@ -147,6 +148,7 @@ TEST_F(LernpfadEkrani, BlockTabsAreInSightWhenThePathOpensMirrored)
         << "the tab stands at " << yer().left() << ".." << yer().right();
     EXPECT_GT(yer().left(), genislik / 2) << "the first tab of a mirrored bar is on the right";
     EXPECT_TRUE(sekme->property("checked").toBool());
+    EXPECT_EQ(text(u"lpDevamBaslik"_s), u"إيجاد الكلمات: الطعام والشراب"_s) << "the step's Arabic title";
     // A click on the next block's tab shows that block.
     QQuickItem *ikinci = run->waitForItem(u"lernpfadSekme_A2"_s);
     ASSERT_NE(ikinci, nullptr);

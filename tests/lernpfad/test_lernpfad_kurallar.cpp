@@ -223,6 +223,56 @@ TEST(LernpfadSatirlarTest, ClusterLeadsWithItsLessonElseItsWordFindingStep)
     EXPECT_EQ(std::get<LpfKonuObegi>(lernpfadSatirlar({anlamdan, cumle}).first()).ilkAdim().sira, 12);
 }
 
+TEST(LernpfadSatirlarTest, StepAndClusterTitlesFollowTheLanguage)
+{
+    auto cevirili = [](LernpfadAdim a, const QJsonObject &ceviriler) {
+        QJsonObject row{{u"id"_s, a.id},          {u"sira"_s, a.sira},   {u"adim_tipi"_s, a.adimTipi},
+                        {u"baslik"_s, a.baslik}, {u"blok"_s, a.blok},   {u"parametre"_s, a.parametre},
+                        {u"gecis"_s, a.gecis},   {u"baslik_ceviri"_s, ceviriler}};
+        return LernpfadAdim::fromJson(row);
+    };
+    const LernpfadAdim anlamdan =
+        cevirili(adim(12, u"liste"_s, R"({"mod": "anlamdan", "liste_id": 7})", "{}", u"A1"_s, u"Wortfindung: Familie"_s),
+                 {{u"tr"_s, u"Kelime bulma: Aile"_s}, {u"uk"_s, u"Пошук слів: Родина"_s}, {u"pl"_s, u"  "_s},
+                  {u"ro"_s, 3}});
+    const LernpfadAdim cumle =
+        cevirili(adim(13, u"liste"_s, R"({"mod": "cumle", "liste_id": 7})", "{}", u"A1"_s, u"Familie im Satz"_s),
+                 {{u"tr"_s, u"Cümlede aile"_s}});
+    const LernpfadAdim ders = cevirili(adim(11, u"ders_okuma"_s, R"({"ders_tip": "kelime"})", "{}", u"A1"_s,
+                                            u"Wortschatz: Essen"_s),
+                                       {{u"en"_s, u"Vocabulary: Food"_s}});
+
+    // step title: language → title; a blank or non-text translation is none, German the fallback
+    EXPECT_EQ(cumle.baslikDilde(u"tr"_s), u"Cümlede aile"_s);
+    EXPECT_EQ(cumle.baslikDilde(u"en"_s), u"Familie im Satz"_s);
+    EXPECT_EQ(anlamdan.baslikDilde(u"pl"_s), u"Wortfindung: Familie"_s);
+    EXPECT_EQ(anlamdan.baslikDilde(u"ro"_s), u"Wortfindung: Familie"_s);
+    EXPECT_EQ(anlamdan.baslikCevirileri.size(), 2);
+
+    // cluster title: the topic after the translation's own prefix
+    struct Fall
+    {
+        QList<LernpfadAdim> adimlar;
+        QString dil;
+        QString baslik;
+    };
+    const QList<Fall> faelle{
+        {{anlamdan, cumle}, u"tr"_s, u"Aile"_s},
+        {{anlamdan, cumle}, u"uk"_s, u"Родина"_s},
+        {{anlamdan, cumle}, u"de"_s, u"Familie"_s},
+        {{anlamdan, cumle}, u"pl"_s, u"Familie"_s},
+        {{anlamdan, cumle}, QString(), u"Familie"_s},
+        {{ders, anlamdan, cumle}, u"en"_s, u"Food"_s},
+        {{ders, anlamdan, cumle}, u"tr"_s, u"Essen"_s},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.dil.toStdString());
+        const QList<LpfSatir> satirlar = lernpfadSatirlar(f.adimlar, f.dil);
+        ASSERT_EQ(satirlar.size(), 1);
+        EXPECT_EQ(std::get<LpfKonuObegi>(satirlar.first()).baslik, f.baslik);
+    }
+}
+
 TEST(HatFiltreTest, SplitsMainAndReinforcementLines)
 {
     const QList<LernpfadAdim> adimlar{adim(1, u"x"_s), adim(2, u"x"_s, R"({"yol": "pekiştirme"})"),

@@ -110,7 +110,7 @@ TEST_F(ArtikelBackend, AMeinDativeRunWritesMeinDatCellsAndTheNextSessionReadsThe
               u"6/%1"_s.arg(dogru * 10));
     QuizStatsData d = ekran.istatistikVerisi();
     EXPECT_EQ(d.poolSize, 16);
-    EXPECT_EQ(d.levelLabels, QStringList{u"Possesivartikel"_s});
+    EXPECT_EQ(d.levelLabels, QStringList{u"Possessivartikel"_s});
 
     // The next opening starts afresh with the stored cells.
     ArtikelProvider ikinci(uye.client.get());

@@ -71,8 +71,15 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
 {
     hubdanAc(16, u"miniGramerArtikelScreen"_s);
     ASSERT_NE(item(u"artikelWizard"_s), nullptr);
-    EXPECT_NE(item(u"artikelGrup_Artikel"_s), nullptr);
-    EXPECT_NE(item(u"artikelKelime_kein"_s), nullptr);
+    // ein under Artikel, kein under Negativartikel, mein … euer under Possessivartikel.
+    for (const auto &[grup, kelime] : {std::pair{u"Artikel"_s, u"ein"_s}, std::pair{u"Negativartikel"_s, u"kein"_s},
+                                       std::pair{u"Possessivartikel"_s, u"mein"_s}}) {
+        QQuickItem *baslik = item(u"artikelGrup_"_s + grup);
+        ASSERT_NE(baslik, nullptr) << grup.toStdString();
+        EXPECT_EQ(baslik->property("text").toString(), grup);
+        ASSERT_NE(item(u"artikelKelime_"_s + kelime), nullptr);
+        EXPECT_EQ(item(u"artikelKelime_"_s + kelime)->parentItem(), baslik->parentItem()) << kelime.toStdString();
+    }
     EXPECT_FALSE(item(u"wizardNext"_s)->isEnabled());
     run->click(item(u"artikelKelime_mein"_s));
     run->click(item(u"artikelKelime_ein"_s));

@@ -33,7 +33,7 @@ using C = MiniGramerSifatCins;
 NounHavuzKaydi isim(const QString &kelime, const QString &artikel, std::optional<QString> plural = std::nullopt,
                     std::optional<QString> genitiv = std::nullopt)
 {
-    return {kelime, artikel, plural, genitiv, QString()};
+    return {kelime, artikel, plural, genitiv, QString(), QString()};
 }
 
 QStringList kelimeler(const QList<NounHavuzKaydi> &liste)
@@ -124,10 +124,12 @@ TEST(ArtikelCekim, The124CellsAreKeyedAndLabelledByWordCaseAndGender)
     EXPECT_EQ(hucreler.last().anahtar(), u"euer:gen:pl"_s);
 
     EXPECT_EQ((ArtikelHucre{ArtikelKelime::mein, H::akkusativ, C::f}).anahtar(), u"mein:akk:f"_s);
-    EXPECT_EQ((ArtikelHucre{ArtikelKelime::mein, H::akkusativ, C::m}).etiket(), u"Possesivartikel · Akkusativ · m"_s);
+    // kein is labelled the negative article, the six possessives the possessive articles.
+    EXPECT_EQ((ArtikelHucre{ArtikelKelime::mein, H::akkusativ, C::m}).etiket(), u"Possessivartikel · Akkusativ · m"_s);
+    EXPECT_EQ((ArtikelHucre{ArtikelKelime::euer, H::dativ, C::pl}).etiket(), u"Possessivartikel · Dativ · Plural"_s);
     EXPECT_EQ((ArtikelHucre{ArtikelKelime::ein, H::dativ, C::f}).etiket(), u"Artikel · Dativ · f"_s);
     EXPECT_EQ((ArtikelHucre{ArtikelKelime::kein, H::nominativ, C::pl}).etiket(),
-              u"Possesivartikel · Nominativ · Plural"_s);
+              u"Negativartikel · Nominativ · Plural"_s);
     EXPECT_EQ(artikelParcaKur(u"Hundes"_s), u"___ Hundes"_s);
     EXPECT_EQ(anlam(ArtikelKelime::sein), u"onun (er)"_s);
     EXPECT_EQ(anlamAnahtari(ArtikelKelime::sein), u"anlamArtikelSeinPos"_s);

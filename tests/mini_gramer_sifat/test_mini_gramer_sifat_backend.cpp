@@ -11,6 +11,7 @@
 #include "core/services/popup_host.h"
 #include "features/lernpfad/domain/entities/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
+#include "features/mini_gramer_2/data/sifat_havuz_repo.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 #include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
 #include "platform/backend/auth_client.h"
@@ -104,6 +105,45 @@ TEST_F(SifatBackend, ThePoolGivesDecliningAdjectivesAndNounsWithTheirFormsAndMea
     EXPECT_EQ(havuz(*misafir, u"tr"_s, 4, 4).size(), 8);
     EXPECT_TRUE(backend_test::refusal(
         misafir->from(u"mg_isimler"_s).update(QJsonObject{{u"kelime"_s, u"x"_s}}).eq(u"id"_s, 1).execute()));
+}
+
+TEST_F(SifatBackend, EveryNounHasAClassAndAdjectivesThatDescribeItAndNonsensePairsDoNotFit)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg2-sinif"_s, kPassword);
+    const SifatHavuzu h = SifatHavuzRepo::satirlardan(havuz(*uye.client, u"de"_s));
+    ASSERT_FALSE(h.isimler.isEmpty());
+    ASSERT_FALSE(h.sifatlar.isEmpty());
+    for (const SifatHavuzKaydi &s : h.sifatlar)
+        EXPECT_FALSE(s.siniflar.isEmpty()) << s.kelime.toStdString();
+    QHash<QString, NounHavuzKaydi> isimler;
+    for (const NounHavuzKaydi &i : h.isimler) {
+        EXPECT_FALSE(i.sinif.isEmpty()) << i.kelime.toStdString();
+        // Enough adjectives per noun that the phrases still vary.
+        EXPECT_GE(mini_gramer_sifatlar::ismeUyanSifatlar(i, h.sifatlar).size(), 3) << i.kelime.toStdString();
+        isimler.insert(i.kelime, i);
+    }
+    QHash<QString, SifatHavuzKaydi> sifatlar;
+    for (const SifatHavuzKaydi &s : h.sifatlar)
+        sifatlar.insert(s.kelime, s);
+    // adjective, noun, makes sense?
+    const QList<std::tuple<QString, QString, bool>> ciftler{
+        {u"hungrig"_s, u"Lampe"_s, false}, {u"müde"_s, u"Hemd"_s, false},   {u"krank"_s, u"Auto"_s, false},
+        {u"heiß"_s, u"Frau"_s, false},     {u"kurz"_s, u"Milch"_s, false},  {u"hoch"_s, u"Musik"_s, false},
+        {u"heiß"_s, u"Saft"_s, false},     {u"gut"_s, u"Blume"_s, false},   {u"kalt"_s, u"Saft"_s, true},
+        {u"hungrig"_s, u"Katze"_s, true},  {u"müde"_s, u"Frau"_s, true},    {u"heiß"_s, u"Tee"_s, true},
+        {u"schön"_s, u"Wetter"_s, true},   {u"lang"_s, u"Straße"_s, true},  {u"teuer"_s, u"Hotel"_s, true},
+        {u"kalt"_s, u"Wasser"_s, true},    {u"schnell"_s, u"Auto"_s, true}, {u"alt"_s, u"Brot"_s, true},
+    };
+    for (const auto &[sifat, isim, uyar] : ciftler) {
+        SCOPED_TRACE((sifat + u' ' + isim).toStdString());
+        ASSERT_TRUE(sifatlar.contains(sifat) && isimler.contains(isim));
+        EXPECT_EQ(mini_gramer_sifatlar::sifatIsmeUyar(sifatlar.value(sifat), isimler.value(isim)), uyar);
+    }
+    // The tables say the same for every level: no noun without a class, no declining adjective
+    // without one.
+    EXPECT_EQ(adminValue(u"select count(*) from mg_isimler where sinif is null"_s), u"0"_s);
+    EXPECT_EQ(adminValue(u"select count(*) from mg_sifatlar where dekline_uygun and cardinality(uygun_siniflar) = 0"_s),
+              u"0"_s);
 }
 
 TEST_F(SifatBackend, ASessionCountsItsAnswersInSifatCellsAndTheNextSessionReadsThem)

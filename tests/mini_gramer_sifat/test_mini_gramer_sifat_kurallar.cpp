@@ -28,7 +28,7 @@ namespace {
 NounHavuzKaydi isim(const QString &kelime, const QString &artikel, std::optional<QString> plural = std::nullopt,
                     std::optional<QString> genitiv = std::nullopt)
 {
-    return {kelime, artikel, plural, genitiv, QString()};
+    return {kelime, artikel, plural, genitiv, QString(), QString()};
 }
 
 QStringList kelimeler(const QList<NounHavuzKaydi> &liste)
@@ -52,7 +52,7 @@ std::unique_ptr<MiniGramerSifatProvider> drill(SifatHavuzu havuz, quint32 seed =
 
 SifatHavuzu tamHavuz()
 {
-    return {{{u"klein"_s, u"küçük"_s}, {u"leise"_s, QString()}},
+    return {{{u"klein"_s, u"küçük"_s, {}}, {u"leise"_s, QString(), {}}},
             {isim(u"Park"_s, u"Der"_s, u"Parks"_s, u"Parks"_s), isim(u"Frau"_s, u"Die"_s, u"Frauen"_s, u"Frau"_s),
              isim(u"Auto"_s, u"Das"_s, u"Autos"_s, u"Autos"_s), isim(u"Tee"_s, u"Der"_s, std::nullopt, u"Tees"_s),
              isim(u"Milch"_s, u"Die"_s, std::nullopt, u"Milch"_s),
@@ -153,6 +153,82 @@ TEST(MiniGramerSifatKurallari, ACellTakesOnlyTheNounsThatFitIt)
     EXPECT_EQ(isimFormu({T::schwach, H::genitiv, C::n}, havuz.at(4)), u"Obst"_s); // no genitive: the singular
 }
 
+TEST(MiniGramerSifatKurallari, AnAdjectiveFitsOnlyNounsOfTheClassesItDescribes)
+{
+    const SifatHavuzKaydi hungrig{u"hungrig"_s, QString(), {u"person"_s, u"tier"_s}};
+    const SifatHavuzKaydi heiss{u"heiß"_s, QString(), {u"getraenk"_s, u"wetter"_s}};
+    const SifatHavuzKaydi ohneKlasse{u"gut"_s, QString(), {}};
+    auto mit = [](const QString &kelime, const QString &sinif) {
+        NounHavuzKaydi n = isim(kelime, u"Die"_s);
+        n.sinif = sinif;
+        return n;
+    };
+    struct Fall
+    {
+        SifatHavuzKaydi sifat;
+        NounHavuzKaydi isim;
+        bool uyar;
+    };
+    const QList<Fall> faelle{
+        {hungrig, mit(u"Katze"_s, u"tier"_s), true},
+        {hungrig, mit(u"Frau"_s, u"person"_s), true},
+        {hungrig, mit(u"Lampe"_s, u"gegenstand"_s), false},
+        {heiss, mit(u"Milch"_s, u"getraenk"_s), true},
+        {heiss, mit(u"Frau"_s, u"person"_s), false},
+        // A word the pool gives no class (an older backend) fits every word.
+        {heiss, mit(u"Tür"_s, QString()), true},
+        {ohneKlasse, mit(u"Lampe"_s, u"gegenstand"_s), true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE((f.sifat.kelime + u' ' + f.isim.kelime).toStdString());
+        EXPECT_EQ(sifatIsmeUyar(f.sifat, f.isim), f.uyar);
+    }
+    const QList<SifatHavuzKaydi> uyanlar = ismeUyanSifatlar(mit(u"Tee"_s, u"getraenk"_s), {hungrig, heiss, ohneKlasse});
+    ASSERT_EQ(uyanlar.size(), 2);
+    EXPECT_EQ(uyanlar.at(0).kelime, u"heiß"_s);
+    EXPECT_EQ(uyanlar.at(1).kelime, u"gut"_s);
+}
+
+TEST(MiniGramerSifatDrill, EveryPhraseJoinsAnAdjectiveWithANounItCanDescribe)
+{
+    auto mit = [](NounHavuzKaydi n, const QString &sinif) {
+        n.sinif = sinif;
+        return n;
+    };
+    // A lamp, a table and a bed, which no adjective of the pool describes, are never asked.
+    const SifatHavuzu havuz{
+        {{u"hungrig"_s, QString(), {u"person"_s, u"tier"_s}}, {u"heiß"_s, QString(), {u"getraenk"_s}},
+         {u"müde"_s, QString(), {u"person"_s}}},
+        {mit(isim(u"Frau"_s, u"Die"_s, u"Frauen"_s, u"Frau"_s), u"person"_s),
+         mit(isim(u"Katze"_s, u"Die"_s, u"Katzen"_s, u"Katze"_s), u"tier"_s),
+         mit(isim(u"Milch"_s, u"Die"_s, std::nullopt, u"Milch"_s), u"getraenk"_s),
+         mit(isim(u"Lampe"_s, u"Die"_s, u"Lampen"_s, u"Lampe"_s), u"gegenstand"_s),
+         mit(isim(u"Mann"_s, u"Der"_s, u"Männer"_s, u"Mannes"_s), u"person"_s),
+         mit(isim(u"Kaffee"_s, u"Der"_s, std::nullopt, u"Kaffees"_s), u"getraenk"_s),
+         mit(isim(u"Tisch"_s, u"Der"_s, u"Tische"_s, u"Tisches"_s), u"moebel"_s),
+         mit(isim(u"Kind"_s, u"Das"_s, u"Kinder"_s, u"Kindes"_s), u"person"_s),
+         mit(isim(u"Wasser"_s, u"Das"_s, std::nullopt, u"Wassers"_s), u"getraenk"_s),
+         mit(isim(u"Bett"_s, u"Das"_s, u"Betten"_s, u"Bettes"_s), u"moebel"_s)}};
+    for (const quint32 seed : {1u, 2u, 3u}) {
+        auto p = drill(havuz, seed);
+        await(p->oturumuBaslat(std::nullopt, std::nullopt));
+        p->tipKumesiSec({u"schwach"_s});
+        QSet<QString> ifadeler;
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(p->soruVar());
+            const MiniGramerSifatSoru soru = *p->soru();
+            EXPECT_FALSE(QStringList({u"Lampe"_s, u"Tisch"_s, u"Bett"_s}).contains(soru.isim.kelime))
+                << soru.isim.kelime.toStdString();
+            EXPECT_TRUE(sifatIsmeUyar(soru.sifat, soru.isim))
+                << soru.sifat.kelime.toStdString() << ' ' << soru.isim.kelime.toStdString();
+            ifadeler.insert(soru.sifat.kelime + u' ' + soru.isim.kelime);
+            p->cevapVer(soru.dogruIndex);
+            p->sonrakiSoru();
+        }
+        EXPECT_GE(ifadeler.size(), 3) << "the pairs still vary";
+    }
+}
+
 TEST(MiniGramerSifatKurallari, TheNormaliserDropsOneArticleAndFoldsLetterPairs)
 {
     const std::pair<QString, QString> ornekler[] = {
@@ -170,11 +246,12 @@ TEST(MiniGramerSifatKurallari, PoolRowsAreSplitIntoAdjectivesAndNouns)
 {
     const QJsonArray satirlar{
         QJsonObject{{u"id"_s, 1}, {u"kelime"_s, u"klein"_s}, {u"anlam"_s, u"küçük"_s}, {u"tur"_s, u"ADJ"_s},
-                    {u"artikel"_s, u"Der"_s}},
+                    {u"artikel"_s, u"Der"_s}, {u"uygun_siniflar"_s, QJsonArray{u"person"_s, u"ort"_s}}},
         QJsonObject{{u"kelime"_s, u"rot"_s}, {u"tur"_s, u"adj"_s}},
         QJsonObject{{u"id"_s, 2}, {u"kelime"_s, u"Tür"_s}, {u"tur"_s, u"NOUN"_s}, {u"artikel"_s, u"die"_s},
                     {u"plural"_s, u" - "_s}, {u"genitiv"_s, u"  Tür "_s}},
-        QJsonObject{{u"kelime"_s, u"Park"_s}, {u"artikel"_s, u"Der"_s}, {u"plural"_s, u"Parks"_s}},
+        QJsonObject{{u"kelime"_s, u"Park"_s}, {u"artikel"_s, u"Der"_s}, {u"plural"_s, u"Parks"_s},
+                    {u"sinif"_s, u"ort"_s}},
         QJsonObject{{u"kelime"_s, u""_s}, {u"tur"_s, u"ADJ"_s}},
         QJsonObject{{u"anlam"_s, u"boş"_s}},
     };
@@ -182,6 +259,7 @@ TEST(MiniGramerSifatKurallari, PoolRowsAreSplitIntoAdjectivesAndNouns)
     ASSERT_EQ(h.sifatlar.size(), 1);
     EXPECT_EQ(h.sifatlar.first().kelime, u"klein"_s);
     EXPECT_EQ(h.sifatlar.first().anlam, u"küçük"_s);
+    EXPECT_EQ(h.sifatlar.first().siniflar, (QStringList{u"person"_s, u"ort"_s}));
     ASSERT_EQ(h.isimler.size(), 3);
     EXPECT_EQ(h.isimler.at(0).kelime, u"rot"_s); // lower-case "adj": a noun
     EXPECT_EQ(h.isimler.at(1).artikel, u"Das"_s); // "die" in lower case
@@ -189,6 +267,8 @@ TEST(MiniGramerSifatKurallari, PoolRowsAreSplitIntoAdjectivesAndNouns)
     EXPECT_EQ(h.isimler.at(1).genitiv, std::optional<QString>(u"Tür"_s));
     EXPECT_EQ(h.isimler.at(2).artikel, u"Der"_s);
     EXPECT_EQ(h.isimler.at(2).cins(), MiniGramerSifatCins::m);
+    EXPECT_EQ(h.isimler.at(2).sinif, u"ort"_s);
+    EXPECT_TRUE(h.isimler.at(1).sinif.isEmpty());
 
     // Not a list: an empty pool; an id that is not a number or a row that is not a map: a failure.
     EXPECT_TRUE(SifatHavuzRepo::satirlardan(QJsonObject{{u"kelime"_s, u"x"_s}}).isimler.isEmpty());
@@ -331,7 +411,7 @@ TEST(MiniGramerSifatDrill, AnswersCountMakeUpPointsAndTheGoalFiguresFollowTheCel
 TEST(MiniGramerSifatDrill, WithoutAFirstQuestionTheScreenSaysSoAndItsRetryStartsAgain)
 {
     // One neuter noun without plural or genitive: no cell of the weak genitive can be asked.
-    auto p = drill({{{u"klein"_s, QString()}}, {isim(u"Obst"_s, u"Das"_s)}});
+    auto p = drill({{{u"klein"_s, QString(), {}}}, {isim(u"Obst"_s, u"Das"_s)}});
     PopupHost host;
     MgAyarlar ayarlar{nullptr};
     MiniGramerSifatScreenController ekran(p.get(), &host, &ayarlar);

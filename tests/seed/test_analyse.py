@@ -123,7 +123,9 @@ class SentenceCodes(AnalysisCase):
             ("Könntest [du]sb [mir]da [bitte]mo helfen ?", 3, "A2", 0),
             ("Würdest [du]sb [mich]oa [zum Bahnhof]mo bringen ?", 3, "A2", 0),
             ("[Ich]sb hätte [gern]mo [ein Glas Wasser]oa .", 0, "A2", 0),
-            ("[Du]sb solltest [mehr]mo schlafen .", 0, "A2", 0),
+            # solltest reads as the Präteritum too: the sentence keeps the Konjunktiv II structure,
+            # so that no stage asks it beside the Präteritum below B2
+            ("[Du]sb solltest [mehr]mo schlafen .", 7, "B2", 0),
             ("Wenn [ich]sb [reich]pd wäre , würde [ich]sb [ein Haus]oa kaufen .", 7, "B2", 0),
             ("[Er]sb tut [so]mo , als ob [er]sb [alles]oa wüsste .", 7, "B2", 0),
             ("[An deiner Stelle]mo würde [ich]sb [einen Arzt]oa anrufen .", 7, "B2", 0),

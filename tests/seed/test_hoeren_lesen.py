@@ -104,6 +104,31 @@ class LightAnalysis(unittest.TestCase):
         self.assertEqual(by_surface["von"][5], "op")
         self.assertEqual(by_surface["."][3], ".")
 
+    def test_the_verb_parts_outside_the_brackets_take_the_verbs_roles(self):
+        # Each sentence holds a word the analyser does not know, so the lexicon alone reads it.
+        # line: (word, lemma, part of speech, role) of its verb parts
+        table = [
+            ("[Ich]sb backe [einen Kuchen]oa [mit Äpfeln]mo .", [("backe", "backe", "V", "fi")]),
+            ("[Mein Mann]sb hat [schon]mo [Gemüse]oa [für eine Suppe]mo gekauft .",
+             [("hat", "haben", "X", "ax"), ("gekauft", "kaufen", "V", "fi")]),
+            ("[Am Sonntag]mo ruft [Lukas]sb [seine Oma]oa an .",
+             [("ruft", "anrufen", "V", "fi"), ("an", "anrufen", "V", "fi")]),
+            ("[Er]sb war [sehr nervös]pd , obwohl [er]sb [sich]oa [gründlich]mo vorbereitet hatte .",
+             [("war", "sein", "V", "fi"), ("vorbereitet", "vorbereiten", "V", "fi"), ("hatte", "haben", "X", "ax")]),
+            ("[Wir]sb essen , reden und lachen [bis Mitternacht]mo .",
+             [("essen", "essen", "V", "fi"), ("reden", "reden", "V", "fi"), ("lachen", "lachen", "V", "fi")]),
+        ]
+        a = hl.TextAnalyser(SOURCE)
+        for line, verbs in table:
+            with self.subTest(line):
+                before = len(a.fallbacks)
+                toks = a.tokens(line, "t")
+                self.assertEqual(len(a.fallbacks), before + 1, "read by the lexicon alone")
+                got = [(t[0], t[2], t[3], t[5]) for t in toks if t[3] in ("V", "X")]
+                self.assertEqual(got, verbs)
+                # conjunctions and subordinators keep no role
+                self.assertTrue(all(t[5] == "" for t in toks if t[0] in ("und", "obwohl", ",", ".")))
+
 
 if __name__ == "__main__":
     unittest.main()

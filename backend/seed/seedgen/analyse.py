@@ -1052,8 +1052,8 @@ class Analyser:
             return "A2"                                   # Könntest du …? Würden Sie …? Dürfte ich …?
         if lemma in ("haben", "werden", "sein") and any(t.lemma == "gern" for t in toks):
             return "A2"                                   # Ich hätte gern …; Ich würde gern …
-        if lemma == "sollen" and self.sentence_end != "?":
-            return "A2"                                   # Du solltest mehr schlafen.
+        # Du solltest mehr schlafen is no polite phrase of its clause's structure: solltest is also
+        # the Präteritum, which the tense exercise would offer beside the Präsens it is counted as.
         if lemma == "können" and (p, n) == (1, 1) and self.sentence_end != "?":
             return "A2"                                   # Wir könnten ins Kino gehen.
         return None

@@ -43,6 +43,8 @@ RATE = {"A1": 115, "A2": 125, "B1": 135, "B2": 145, "C1": 155, "C2": 160}
 VOICE = "de"
 BITRATE_KBPS = 12
 PUNCT = {".", ",", "!", "?", ";", ":"}
+# The verbs that are the auxiliary of a clause with a second verb: the tense auxiliaries and the modals.
+AUXILIARIES = {"haben", "sein", "werden", "können", "müssen", "dürfen", "wollen", "sollen", "mögen", "möchten"}
 
 
 class HoerenLesenError(Exception):
@@ -133,24 +135,72 @@ class TextAnalyser:
 
     def _light(self, line: str) -> list[list]:
         """Lemma and part of speech from the lexicon alone: a word with one reading takes it, a noun
-        form a capital; the element and its role come from the brackets."""
+        form a capital; the element and its role come from the brackets. A word outside the brackets
+        that is no conjunction, subordinator or infinitive zu is a part of the verb (the notation
+        keeps only those outside), and takes the verb's roles as the full analysis gives them: the
+        finite auxiliary or modal of a clause with another verb "ax", every other verb form and a
+        separated particle "fi"."""
         groups, _ = analyse.tokenize(line)
         out, element = [], 0
         first = True
+        clause: list[tuple[list, list[dict]]] = []   # the verb parts of the current clause
+        subordinate = False
+
+        def close_clause() -> None:
+            nonlocal clause, subordinate
+            verbs = [(row, c) for row, c in clause if not any(a.get("kind") == "ptc" for a in c) or
+                     any(a.get("kind") == "verb" for a in c)]
+            if len(verbs) >= 2:
+                aux = [(row, c) for row, c in verbs if row[2] in AUXILIARIES and
+                       any(a.get("kind") == "verb" and "p" in a.get("map", {}) for a in c)]
+                only_finite = [v for v in aux if not any("v" in a.get("map", {}) for a in v[1])]
+                chosen = only_finite or aux
+                if chosen:
+                    row = chosen[-1 if subordinate else 0][0]
+                    row[3], row[5] = "X", "ax"
+            main = next((row for row, c in verbs if row[5] != "ax"), None)
+            for row, c in clause:
+                if (row, c) not in verbs and main is not None and main[2].startswith(row[2]):
+                    row[2] = main[2]      # ruft … an: the particle takes the verb's lemma
+            clause, subordinate = [], False
+
         for g in groups:
             if g.bracketed:
                 element += 1
             for t in g.tokens:
                 if t.surface in PUNCT:
+                    close_clause()
                     out.append([t.surface, 0, t.surface, ".", "", "", "", ""])
                     continue
                 if not g.bracketed:
                     element += 1
                 cands = self.lexicon.lookup(t.surface, first)
+                if g.bracketed:
+                    # Inside an element a word is never a verb particle (bei, nach, bis: the preposition).
+                    cands = [c for c in cands if c.get("kind") != "ptc"] or cands
                 if "lemma" in t.note:
                     cands = [c for c in cands if c["lemma"] == t.note["lemma"]] or [{"lemma": t.note["lemma"], "pos": ""}]
                 if "pos" in t.note:
                     cands = [c for c in cands if c["pos"] == t.note["pos"]] or [{"lemma": t.surface, "pos": t.note["pos"]}]
+                kinds = {c.get("kind") for c in cands}
+                linking = not g.bracketed and (t.surface.lower() == "zu" or (kinds and kinds <= {"conj", "sub"}))
+                if not g.bracketed and not linking:
+                    verbs = [c for c in cands if c.get("kind") in ("verb", "ptc")] or cands
+                    lemmas = {c["lemma"] for c in verbs}
+                    lemma = next(iter(lemmas)) if len(lemmas) == 1 else t.surface.lower()
+                    maps = [c["map"] for c in verbs if c.get("kind") == "verb" and "map" in c]
+                    tags = analyse.verb_tags(maps[0]) if len(maps) == 1 else ""
+                    row = [t.surface, element, lemma, "V", "", "fi", "", tags]
+                    out.append(row)
+                    clause.append((row, verbs))
+                    first = False
+                    continue
+                if linking:
+                    if kinds & {"sub"}:
+                        close_clause()
+                        subordinate = True
+                    elif t.surface.lower() != "zu":
+                        close_clause()
                 readings = {(c["lemma"], c["pos"]) for c in cands}
                 if len(readings) == 1:
                     lemma, pos = next(iter(readings))
@@ -160,8 +210,9 @@ class TextAnalyser:
                     lemma, pos = t.surface, "N"
                 else:
                     lemma, pos = (t.surface if t.surface[:1].isupper() and not first else t.surface.lower()), ""
-                out.append([t.surface, element if g.bracketed else element, lemma, pos, "", g.fn or "", "", ""])
+                out.append([t.surface, element, lemma, pos, "", g.fn or "", "", ""])
                 first = False
+        close_clause()
         return out
 
 
@@ -362,6 +413,9 @@ def build(previous: dict, make_audio: bool) -> tuple[dict, list[str], list[str]]
                 plains = []
                 for line in para:
                     toks = analyser.tokens(line, f"{where} ({f['baslik']})")
+                    # The grammar colouring shows the verb by its role: a verb without one looks random.
+                    problems.extend(f"{where}: the verb {t[0]!r} of {plain(line)!r} has no sentence role"
+                                    for t in toks if t[3] in ("V", "X") and t[5] not in ("fi", "ax", "xx"))
                     p = plain(line)
                     plains.append(p)
                     sentences.append(p)

@@ -1,5 +1,6 @@
 #include "core/config/config.h"
 
+#include "core/utils/json_metni.h"
 #include "platform/env/env_file.h"
 #include "platform/http/http_client.h"
 #include "platform/prefs/preference_store.h"
@@ -28,22 +29,7 @@ void log(const QString &line)
 // The text form of a JSON member; none for a missing member or null.
 std::optional<QString> textForm(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::Undefined:
-    case QJsonValue::Null:
-        return std::nullopt;
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return value.toVariant().toString();
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    }
-    return std::nullopt;
+    return jsonMetni(value);
 }
 
 bool isLoopbackHost(const QString &host)

@@ -1,5 +1,7 @@
 #include "shared/domain/json_parametre.h"
 
+#include "core/utils/json_metni.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -31,26 +33,7 @@ int kirp(double d)
 
 QString metinOlarak(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        if (std::trunc(d) == d && std::abs(d) < 9.0e15)
-            return QString::number(qint64(d));
-        return QString::number(d);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return u"null"_s;
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    }
-    return u"null"_s;
+    return jsonMetni(value).value_or(u"null"_s);
 }
 
 void turHatasi(const char *baglam, const QString &anahtar, const char *beklenen)

@@ -2,10 +2,10 @@
 
 #include "core/services/app_services.h"
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
-#include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/query_builder.h"
+#include "shared/data/repositories/kurs_uyelikleri.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -18,18 +18,6 @@ namespace {
 QString kursMetni(const QJsonValue &v)
 {
     return v.isString() ? v.toString() : QString();
-}
-
-/** The course ids of the user's active enrolments, in enrolment order, and the enrolment rows. */
-QJsonArray kursIdleri(const QJsonArray &uyelikler)
-{
-    QJsonArray ids;
-    for (const QJsonValue &row : uyelikler) {
-        const QJsonValue id = row.toObject().value(u"kurs_id"_s);
-        if (!ids.contains(id))
-            ids.append(id);
-    }
-    return ids;
 }
 
 } // namespace
@@ -64,24 +52,14 @@ QCoro::Task<std::optional<QJsonObject>> KursRepository::joinKursByCode(QString c
 
 QCoro::Task<std::optional<QVariantList>> KursRepository::meineKurse(QString lehrerYedek)
 {
-    BackendClient *c = client();
-    const std::optional<AuthUser> user = c->auth() ? c->auth()->currentUser() : std::nullopt;
-    if (!user)
+    const std::optional<KursUyelikleri> kayitlar = co_await aktifKursUyelikleri(client(), u"kurs_id, joined_at"_s);
+    if (!kayitlar)
         co_return std::nullopt;
-    const QJsonArray uyelikler = co_await c->from(u"kurs_enrollment"_s)
-                                     .select(u"kurs_id, joined_at"_s)
-                                     .eq(u"schueler_id"_s, user->id)
-                                     .eq(u"is_active"_s, true)
-                                     .execute();
-    if (uyelikler.isEmpty())
+    if (kayitlar->kursIdleri.isEmpty())
         co_return QVariantList{};
-    const QJsonArray ids = kursIdleri(uyelikler);
-
-    const QJsonArray kurslar = co_await client()->from(u"kurs"_s)
-                                   .select(u"id, name, beschreibung, cefr_level, lehrer_id"_s)
-                                   .in(u"id"_s, ids)
-                                   .eq(u"is_active"_s, true)
-                                   .execute();
+    const QJsonArray &uyelikler = kayitlar->uyelikler;
+    const QJsonArray kurslar = co_await kurslariOku(client(), kayitlar->kursIdleri,
+                                                    u"id, name, beschreibung, cefr_level, lehrer_id"_s, true);
     QHash<QString, QJsonObject> kursIndex;
     QJsonArray lehrerIds;
     for (const QJsonValue &row : kurslar) {
@@ -142,24 +120,13 @@ QCoro::Task<std::optional<QVariantList>> KursRepository::meineKurse(QString lehr
 
 QCoro::Task<std::optional<QVariantList>> KursRepository::nachrichten()
 {
-    BackendClient *c = client();
-    const std::optional<AuthUser> user = c->auth() ? c->auth()->currentUser() : std::nullopt;
-    if (!user)
+    const std::optional<KursUyelikleri> kayitlar = co_await aktifKursUyelikleri(client(), u"kurs_id"_s);
+    if (!kayitlar)
         co_return std::nullopt;
-    const QJsonArray uyelikler = co_await c->from(u"kurs_enrollment"_s)
-                                     .select(u"kurs_id"_s)
-                                     .eq(u"schueler_id"_s, user->id)
-                                     .eq(u"is_active"_s, true)
-                                     .execute();
-    if (uyelikler.isEmpty())
+    if (kayitlar->kursIdleri.isEmpty())
         co_return QVariantList{};
-    const QJsonArray ids = kursIdleri(uyelikler);
-
-    const QJsonArray kurslar = co_await client()->from(u"kurs"_s)
-                                   .select(u"id, name"_s)
-                                   .in(u"id"_s, ids)
-                                   .eq(u"is_active"_s, true)
-                                   .execute();
+    const QJsonArray ids = kayitlar->kursIdleri;
+    const QJsonArray kurslar = co_await kurslariOku(client(), ids, u"id, name"_s, true);
     QHash<QString, QString> kursAdlari;
     for (const QJsonValue &row : kurslar) {
         const QJsonObject k = row.toObject();

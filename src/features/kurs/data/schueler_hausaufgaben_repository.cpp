@@ -5,6 +5,8 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/query_builder.h"
+#include "shared/data/repositories/kurs_uyelikleri.h"
+#include "shared/data/repositories/odev_repository.h"
 #include "shared/domain/json_parametre.h"
 
 #include <QHash>
@@ -163,21 +165,12 @@ QCoro::Task<QList<SchuelerHausaufgabe>> SchuelerHausaufgabenRepository::loadOpen
     const std::optional<AuthUser> user = c->auth() ? c->auth()->currentUser() : std::nullopt;
     if (!user)
         co_return {};
-    const QJsonArray uyelikler = co_await c->from(u"kurs_enrollment"_s)
-                                     .select(u"kurs_id"_s)
-                                     .eq(u"schueler_id"_s, user->id)
-                                     .eq(u"is_active"_s, true)
-                                     .execute();
-    QJsonArray kursIds;
-    for (const QJsonValue &row : uyelikler) {
-        const QJsonValue id = row.toObject().value(u"kurs_id"_s);
-        if (!kursIds.contains(id))
-            kursIds.append(id);
-    }
+    const std::optional<KursUyelikleri> uyelik = co_await aktifKursUyelikleri(c, u"kurs_id"_s);
+    const QJsonArray kursIds = uyelik ? uyelik->kursIdleri : QJsonArray();
     if (kursIds.isEmpty())
         co_return {};
 
-    const QJsonArray kurslar = co_await client()->from(u"kurs"_s).select(u"id, name"_s).in(u"id"_s, kursIds).execute();
+    const QJsonArray kurslar = co_await kurslariOku(client(), kursIds, u"id, name"_s, false);
     QHash<QString, QString> kursAdlari;
     for (const QJsonValue &row : kurslar) {
         const QJsonObject k = row.toObject();
@@ -228,9 +221,8 @@ QCoro::Task<void> SchuelerHausaufgabenRepository::markErledigt(QString id)
     BackendClient *c = client();
     if (!c->auth() || !c->auth()->currentUser())
         throw std::runtime_error("no user is signed in");
-    // The count is not sent: the server keeps the one the exercise reported.
-    QJsonObject params{{u"p_hausaufgabe_id"_s, id}, {u"p_fragen_geloest"_s, 0}};
-    co_await c->rpc(u"hausaufgabe_erledigt_yap"_s, params);
+    // The count is not raised: the server keeps the one the exercise reported.
+    co_await OdevRepository(c).markErledigt(id, 0);
 }
 
 QString SchuelerHausaufgabenRepository::modulRoute(const QString &modul)

@@ -2,11 +2,11 @@
 
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
+#include "shared/data/repositories/kurs_uyelikleri.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonArray>
-#include <QSet>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -48,35 +48,19 @@ LernpfadRepository::LernpfadRepository(BackendClient *client)
 
 QCoro::Task<std::optional<QString>> LernpfadRepository::aktifYolIdBul()
 {
-    BackendClient *client = istemci(m_client);
-    const std::optional<AuthUser> user = client->auth()->currentUser();
-    if (user) {
-        const QJsonArray uyelikler = co_await client->from(u"kurs_enrollment"_s)
-                                         .select(u"kurs_id"_s)
-                                         .eq(u"schueler_id"_s, user->id)
-                                         .eq(u"is_active"_s, true)
-                                         .execute();
-        QSet<QString> gorulen;
-        QJsonArray kurslar;
-        for (const QJsonValue &row : uyelikler) {
-            const QString id = metin(row.toObject().value(u"kurs_id"_s));
-            if (!id.isEmpty() && !gorulen.contains(id)) {
-                gorulen.insert(id);
-                kurslar.append(id);
-            }
-        }
-        if (!kurslar.isEmpty()) {
-            const QJsonArray yollar = co_await istemci(m_client)
-                                          ->from(u"lernpfad"_s)
-                                          .select(u"id"_s)
-                                          .eq(u"is_active"_s, true)
-                                          .in(u"kurs_id"_s, kurslar)
-                                          .order(u"olusturma_tarihi"_s, false, false)
-                                          .limit(1)
-                                          .execute();
-            if (!yollar.isEmpty())
-                co_return metin(yollar.first().toObject().value(u"id"_s));
-        }
+    const std::optional<KursUyelikleri> uyelik = co_await aktifKursUyelikleri(istemci(m_client), u"kurs_id"_s);
+    // The newest active path of the learner's courses, else the system's path.
+    if (uyelik && !uyelik->kursIdleri.isEmpty()) {
+        const QJsonArray yollar = co_await istemci(m_client)
+                                      ->from(u"lernpfad"_s)
+                                      .select(u"id"_s)
+                                      .eq(u"is_active"_s, true)
+                                      .in(u"kurs_id"_s, uyelik->kursIdleri)
+                                      .order(u"olusturma_tarihi"_s, false, false)
+                                      .limit(1)
+                                      .execute();
+        if (!yollar.isEmpty())
+            co_return metin(yollar.first().toObject().value(u"id"_s));
     }
     const QJsonArray sistem = co_await istemci(m_client)
                                   ->from(u"lernpfad"_s)

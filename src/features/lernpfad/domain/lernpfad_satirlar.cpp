@@ -33,14 +33,22 @@ bool listeAdimi(const LernpfadAdim &a, const QString &mod)
     return a.adimTipi == u"liste"_s && a.listeModu() == mod && a.listeId().has_value();
 }
 
-QString onEkSiz(const QString &baslik, const QString &onEk)
+// The topic of a step titled "prefix: topic" in language \a dil. The German prefix marks the step;
+// a translated title keeps the same form with a prefix of its own language.
+QString konuBasligi(const LernpfadAdim &adim, const QString &onEk, const QString &dil)
 {
-    return baslik.startsWith(onEk) ? baslik.mid(onEk.size()) : baslik;
+    if (!adim.baslik.startsWith(onEk))
+        return adim.baslikDilde(dil);
+    const QString ceviri = adim.baslikCevirileri.value(dil);
+    if (ceviri.isEmpty())
+        return adim.baslik.mid(onEk.size());
+    const qsizetype ayrac = ceviri.indexOf(u": "_s);
+    return ayrac < 0 ? ceviri : ceviri.mid(ayrac + 2);
 }
 
 } // namespace
 
-QList<LpfSatir> lernpfadSatirlar(const QList<LernpfadAdim> &adimlar)
+QList<LpfSatir> lernpfadSatirlar(const QList<LernpfadAdim> &adimlar, const QString &dil)
 {
     QList<LpfSatir> satirlar;
     for (qsizetype i = 0; i < adimlar.size(); ++i) {
@@ -66,7 +74,7 @@ QList<LpfSatir> lernpfadSatirlar(const QList<LernpfadAdim> &adimlar)
             }
         }
         const QString baslik =
-            ders ? onEkSiz(ders->baslik, u"Wortschatz: "_s) : onEkSiz(a.baslik, u"Wortfindung: "_s);
+            ders ? konuBasligi(*ders, u"Wortschatz: "_s, dil) : konuBasligi(a, u"Wortfindung: "_s, dil);
         satirlar << LpfKonuObegi{baslik, ders, a, b};
         ++i;
     }

@@ -45,8 +45,11 @@ LpfKarar lpfLesenKarari(bool zatenTamam, bool guclendirme, int puan, int toplam)
 /** The same rule for listening-library steps. */
 LpfKarar lpfHoerenKarari(bool zatenTamam, bool guclendirme, int puan, int toplam);
 
-/** Groups a block's steps into rows: single steps and topic clusters, in order. */
-QList<LpfSatir> lernpfadSatirlar(const QList<LernpfadAdim> &adimlar);
+/**
+ * Groups a block's steps into rows: single steps and topic clusters, in order. A cluster is titled
+ * with its topic in language \a dil (German when empty or without a translation).
+ */
+QList<LpfSatir> lernpfadSatirlar(const QList<LernpfadAdim> &adimlar, const QString &dil = QString());
 
 /** The steps of the reinforcement line (\a vertiefung true) or of the main line (false), in order. */
 QList<LernpfadAdim> hatFiltre(const QList<LernpfadAdim> &adimlar, bool vertiefung);

@@ -245,7 +245,9 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
     // A block without reinforcement steps has only the main line.
     const bool vf = cipVar && vertiefung;
     const QList<LernpfadAdim> hat = hatFiltre(blokAdimlari, vf);
-    const QList<LpfSatir> satirListesi = lernpfadSatirlar(hat);
+    // Step titles follow the interface language, like every other text of the path.
+    const QString dil = texts() ? texts()->localeName() : QString();
+    const QList<LpfSatir> satirListesi = lernpfadSatirlar(hat, dil);
     const std::optional<LernpfadAdim> genelAktif = p.aktifAdim();
     const std::optional<LernpfadAdim> aktif = vf ? std::nullopt : genelAktif;
 
@@ -278,7 +280,7 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
     auto adimOgesi = [&](const LernpfadAdim &adim, const QString &tur) {
         return QVariantMap{{u"tur"_s, tur},
                            {u"adimId"_s, adim.id},
-                           {u"baslik"_s, adim.baslik},
+                           {u"baslik"_s, adim.baslikDilde(dil)},
                            {u"tip"_s, adim.adimTipi},
                            {u"kelimeDersi"_s, kelimeDersiMi(adim)},
                            {u"ikon"_s, lpfTipIkonu(adim.adimTipi, kelimeDersiMi(adim))},
@@ -302,7 +304,7 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
             const AppLocalizations *t = texts();
             const QString bugun = t ? t->lpToday(blok) : u"Today · Level "_s + blok;
             ogeler.append(QVariantMap{{u"tur"_s, u"devam"_s}, {u"adimId"_s, a.id}, {u"ikon"_s, ikon},
-                                      {u"satir"_s, bugun}, {u"baslik"_s, a.baslik}});
+                                      {u"satir"_s, bugun}, {u"baslik"_s, a.baslikDilde(dil)}});
             if (m_app) {
                 if (const std::optional<ZayifNokta> zayif = lpfEnZayifNokta(m_app->istatistikProvider()->zayifNoktalar())) {
                     ogeler.append(QVariantMap{{u"tur"_s, u"zayif"_s},
@@ -409,7 +411,7 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
             if (aktifMi(adim))
                 obekAktif = true;
             QVariantMap oge = adimOgesi(adim, u"mini"_s);
-            QString etiket = adim.baslik;
+            QString etiket = adim.baslikDilde(dil);
             if (adim.adimTipi == u"ders_okuma"_s)
                 etiket = metin("lpTipVocab", u"Wortschatz"_s);
             else if (adim.adimTipi == u"liste"_s)

@@ -75,7 +75,16 @@ bool artikelMi(ArtikelKelime kelime)
 
 QString grup(ArtikelKelime kelime)
 {
-    return artikelMi(kelime) ? u"Artikel"_s : u"Possesivartikel"_s;
+    // kein is the negative article, not a possessive one, though it declines like one.
+    if (artikelMi(kelime))
+        return u"Artikel"_s;
+    return kelime == ArtikelKelime::kein ? u"Negativartikel"_s : u"Possessivartikel"_s;
+}
+
+const QStringList &gruplar()
+{
+    static const QStringList liste{u"Artikel"_s, u"Negativartikel"_s, u"Possessivartikel"_s};
+    return liste;
 }
 
 std::optional<ArtikelKelime> kelimeCoz(const QString &ad)

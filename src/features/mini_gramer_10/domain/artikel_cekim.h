@@ -35,10 +35,12 @@ QString kok(ArtikelKelime kelime);
 QString anlam(ArtikelKelime kelime);
 /** The key of the drills' shared meaning table ("anlamArtikelMein"). */
 QString anlamAnahtari(ArtikelKelime kelime);
-/** Only ein: its group is "Artikel" and it has no plural cells. */
+/** Only ein: it has no plural cells. */
 bool artikelMi(ArtikelKelime kelime);
-/** "Artikel" or "Possesivartikel". */
+/** The word's group: "Artikel" (ein), "Negativartikel" (kein) or "Possessivartikel". */
 QString grup(ArtikelKelime kelime);
+/** The three groups, in the order the wizard shows them. */
+const QStringList &gruplar();
 std::optional<ArtikelKelime> kelimeCoz(const QString &ad);
 
 /** The ending a word takes in a case and gender ("" for none). */

@@ -69,7 +69,11 @@ SifatHavuzu SifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
         const QString anlam = metin(satir, u"anlam"_s);
         idOku(satir);
         if (metin(satir, u"tur"_s) == u"ADJ"_s) {
-            havuz.sifatlar.append({kelime, anlam});
+            SifatHavuzKaydi sifat{kelime, anlam, {}};
+            for (const QJsonValue &sinif : satir.value(u"uygun_siniflar"_s).toArray())
+                if (sinif.isString())
+                    sifat.siniflar.append(sinif.toString());
+            havuz.sifatlar.append(sifat);
             continue;
         }
         const QString artikel = metin(satir, u"artikel"_s);
@@ -79,6 +83,7 @@ SifatHavuzu SifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
         isim.plural = bicim(satir, u"plural"_s);
         isim.genitiv = bicim(satir, u"genitiv"_s);
         isim.anlam = anlam;
+        isim.sinif = metin(satir, u"sinif"_s);
         havuz.isimler.append(isim);
     }
     return havuz;

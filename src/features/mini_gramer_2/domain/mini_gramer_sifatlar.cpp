@@ -223,6 +223,20 @@ QList<NounHavuzKaydi> hucreIsimleri(const MiniGramerSifatHucre &hucre, const QLi
     return out;
 }
 
+bool sifatIsmeUyar(const SifatHavuzKaydi &sifat, const NounHavuzKaydi &isim)
+{
+    return isim.sinif.isEmpty() || sifat.siniflar.isEmpty() || sifat.siniflar.contains(isim.sinif);
+}
+
+QList<SifatHavuzKaydi> ismeUyanSifatlar(const NounHavuzKaydi &isim, const QList<SifatHavuzKaydi> &sifatlar)
+{
+    QList<SifatHavuzKaydi> out;
+    for (const SifatHavuzKaydi &sifat : sifatlar)
+        if (sifatIsmeUyar(sifat, isim))
+            out.append(sifat);
+    return out;
+}
+
 QString isimFormu(MiniGramerSifatHal hal, MiniGramerSifatCins cins, const NounHavuzKaydi &isim)
 {
     if (cins == MiniGramerSifatCins::pl)

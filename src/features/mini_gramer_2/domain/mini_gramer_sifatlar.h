@@ -24,6 +24,8 @@ struct NounHavuzKaydi
     std::optional<QString> genitiv;
     /** The meaning in the content language; empty when none. */
     QString anlam;
+    /** What the noun names (person, tier, getraenk …); empty when the pool gives none. */
+    QString sinif;
 
     /** m for "Der", f for "Die", n for anything else (never pl). */
     MiniGramerSifatCins cins() const;
@@ -35,6 +37,8 @@ struct SifatHavuzKaydi
     /** The base form, as delivered. */
     QString kelime;
     QString anlam;
+    /** The classes of the nouns the adjective can describe; empty when the pool gives none. */
+    QStringList siniflar;
 };
 
 /** One of the 48 declension cells. */
@@ -92,6 +96,13 @@ QString parcaKur(const MiniGramerSifatHucre &hucre, const QString &isimFormu);
 QString sifatFormuKur(const QString &kok, const QString &uc);
 /** The pool nouns that may stand in \a hucre, in pool order. */
 QList<NounHavuzKaydi> hucreIsimleri(const MiniGramerSifatHucre &hucre, const QList<NounHavuzKaydi> &isimler);
+/**
+ * Whether \a sifat makes sense before \a isim: the noun's class is among the adjective's classes.
+ * A noun or an adjective the pool gives no class fits every word.
+ */
+bool sifatIsmeUyar(const SifatHavuzKaydi &sifat, const NounHavuzKaydi &isim);
+/** The adjectives of \a sifatlar that fit \a isim, in pool order. */
+QList<SifatHavuzKaydi> ismeUyanSifatlar(const NounHavuzKaydi &isim, const QList<SifatHavuzKaydi> &sifatlar);
 /** The noun form after the blank: the plural, the genitive or the singular (each falling back to the singular). */
 QString isimFormu(const MiniGramerSifatHucre &hucre, const NounHavuzKaydi &isim);
 /** The same for a cell of \a hal and \a cins (the ein-words' cells too). */

@@ -30,7 +30,7 @@ RoutePage {
     }
 
     header: ExerciseAppBar {
-        title: page.motor && page.motor.titel !== "" ? page.motor.titel : (L10n.t ? L10n.t.odevTitle : "Hausaufgabe")
+        title: ekran.baslik !== "" ? ekran.baslik : (L10n.t ? L10n.t.odevTitle : "Hausaufgabe")
     }
 
     Loader {

@@ -58,6 +58,12 @@ PopupHost *OdevEkran::popups() const
     return AppShell::instance() ? AppShell::instance()->popups() : nullptr;
 }
 
+QString OdevEkran::baslik() const
+{
+    const AppLocalizations *t = katalog();
+    return m_motor ? m_motor->titelDilde(t ? t->localeName() : QString()) : QString();
+}
+
 QString OdevEkran::hataMesaji() const
 {
     if (!m_motor)

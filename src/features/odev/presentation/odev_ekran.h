@@ -24,6 +24,8 @@ class OdevEkran : public QObject
     /** The error the page or the question area shows. */
     Q_PROPERTY(QString hataMesaji READ hataMesaji NOTIFY changed)
     Q_PROPERTY(bool devamBekliyor READ devamBekliyor NOTIFY changed)
+    /** The title of the run in the interface language (a path step's translated title); empty: none. */
+    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
 
 public:
     static constexpr int kDevamSuresiMs = 1900;
@@ -34,6 +36,7 @@ public:
     OdevProvider *motor() const { return m_motor; }
     void setMotor(OdevProvider *motor);
     QString hataMesaji() const;
+    QString baslik() const;
     bool devamBekliyor() const { return m_devam.isActive(); }
     bool dialogGosterildi() const { return m_dialogGosterildi; }
     /** Where the sheets and the dialog open (tests); none: the application's. */

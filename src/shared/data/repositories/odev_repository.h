@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QPointer>
+#include <QMap>
 #include <QString>
 #include <optional>
 
@@ -31,6 +32,8 @@ struct OdevGorevi
     int hedefSoru = 20;
     /** "cloze", "uretim" or "karisik". */
     QString soruTipi = QStringLiteral("cloze");
+    /** A path step's title by language code (the step's translations); empty for homework. */
+    QMap<QString, QString> titelCevirileri;
 
     bool operator==(const OdevGorevi &) const = default;
 };

@@ -1,32 +1,13 @@
 #include "features/auth/data/models/user_profile.h"
 
-#include <QJsonDocument>
+#include "core/utils/json_metni.h"
 
 namespace {
 
 // The text form of a value: a number becomes its decimal text; missing or null is absent.
 std::optional<QString> textOf(const QJsonObject &map, const QString &key)
 {
-    const QJsonValue v = map.value(key);
-    switch (v.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 17);
-    }
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument::fromVariant(v.toVariant()).toJson(QJsonDocument::Compact));
-    }
-    return std::nullopt;
+    return jsonMetni(map.value(key));
 }
 
 std::optional<QDateTime> parseIso(const QString &text)

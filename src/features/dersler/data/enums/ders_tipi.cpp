@@ -1,6 +1,41 @@
 #include "features/dersler/data/enums/ders_tipi.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/** Everything the screens and the backend tell the lesson families apart by, one row a family. */
+struct DersTipiTanimi
+{
+    const char16_t *rpcOnEki;
+    const char16_t *ikon;
+    QRgb renk;
+    const char16_t *baslikAnahtari;
+    const char16_t *baslikYedegi;
+    const char16_t *rota;
+};
+
+// In the order of the enum: a family's row is its index.
+constexpr std::array<DersTipiTanimi, 5> kTanimlar{{
+    {u"gramer", u"menu_book_outlined", 0xFF2196F3u, u"dersTipiGramer", u"Gramer Dersleri", u"/gramer_dersleri"},
+    {u"diyalog_dersleri", u"record_voice_over_outlined", 0xFF4CAF50u, u"dersTipiDiyalog", u"Diyalog Dersleri",
+     u"/diyalog_dersleri"},
+    {u"kelime_dersleri", u"spellcheck_outlined", 0xFFFF9800u, u"dersTipiKelime", u"Kelime Dersleri",
+     u"/kelime_dersleri"},
+    {u"sinav_dersleri", u"school_outlined", 0xFF9C27B0u, u"dersTipiSinav", u"Sınav Hazırlığı", u"/sinav_dersleri"},
+    {u"entegrasyon", u"public_outlined", 0xFF009688u, u"dersTipiEntegrasyon", u"Almanya Rehberi",
+     u"/almanya_rehberi"},
+}};
+
+const DersTipiTanimi &tanim(DersTipi tip)
+{
+    const auto index = std::size_t(tip);
+    return index < kTanimlar.size() ? kTanimlar[index] : kTanimlar[0];
+}
+
+} // namespace
 
 DersTipi dersTipiFromIndex(int index)
 {
@@ -9,53 +44,17 @@ DersTipi dersTipiFromIndex(int index)
 
 QString rpcOnEki(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return u"gramer"_s;
-    case DersTipi::diyalog:
-        return u"diyalog_dersleri"_s;
-    case DersTipi::kelime:
-        return u"kelime_dersleri"_s;
-    case DersTipi::sinav:
-        return u"sinav_dersleri"_s;
-    case DersTipi::entegrasyon:
-        return u"entegrasyon"_s;
-    }
-    return u"gramer"_s;
+    return QString::fromUtf16(tanim(tip).rpcOnEki);
 }
 
 QString dersTipiIkon(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return u"menu_book_outlined"_s;
-    case DersTipi::diyalog:
-        return u"record_voice_over_outlined"_s;
-    case DersTipi::kelime:
-        return u"spellcheck_outlined"_s;
-    case DersTipi::sinav:
-        return u"school_outlined"_s;
-    case DersTipi::entegrasyon:
-        return u"public_outlined"_s;
-    }
-    return u"menu_book_outlined"_s;
+    return QString::fromUtf16(tanim(tip).ikon);
 }
 
 QColor dersTipiRenk(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return QColor(0xFF2196F3u);
-    case DersTipi::diyalog:
-        return QColor(0xFF4CAF50u);
-    case DersTipi::kelime:
-        return QColor(0xFFFF9800u);
-    case DersTipi::sinav:
-        return QColor(0xFF9C27B0u);
-    case DersTipi::entegrasyon:
-        return QColor(0xFF009688u);
-    }
-    return QColor(0xFF2196F3u);
+    return QColor::fromRgba(tanim(tip).renk);
 }
 
 bool cefrGrupla(DersTipi tip)
@@ -65,51 +64,15 @@ bool cefrGrupla(DersTipi tip)
 
 QString dersTipiBaslikAnahtari(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return u"dersTipiGramer"_s;
-    case DersTipi::diyalog:
-        return u"dersTipiDiyalog"_s;
-    case DersTipi::kelime:
-        return u"dersTipiKelime"_s;
-    case DersTipi::sinav:
-        return u"dersTipiSinav"_s;
-    case DersTipi::entegrasyon:
-        return u"dersTipiEntegrasyon"_s;
-    }
-    return u"dersTipiGramer"_s;
+    return QString::fromUtf16(tanim(tip).baslikAnahtari);
 }
 
 QString dersTipiBaslikYedegi(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return u"Gramer Dersleri"_s;
-    case DersTipi::diyalog:
-        return u"Diyalog Dersleri"_s;
-    case DersTipi::kelime:
-        return u"Kelime Dersleri"_s;
-    case DersTipi::sinav:
-        return u"Sınav Hazırlığı"_s;
-    case DersTipi::entegrasyon:
-        return u"Almanya Rehberi"_s;
-    }
-    return u"Gramer Dersleri"_s;
+    return QString::fromUtf16(tanim(tip).baslikYedegi);
 }
 
 QString dersTipiRotasi(DersTipi tip)
 {
-    switch (tip) {
-    case DersTipi::gramer:
-        return u"/gramer_dersleri"_s;
-    case DersTipi::diyalog:
-        return u"/diyalog_dersleri"_s;
-    case DersTipi::kelime:
-        return u"/kelime_dersleri"_s;
-    case DersTipi::sinav:
-        return u"/sinav_dersleri"_s;
-    case DersTipi::entegrasyon:
-        return u"/almanya_rehberi"_s;
-    }
-    return u"/gramer_dersleri"_s;
+    return QString::fromUtf16(tanim(tip).rota);
 }

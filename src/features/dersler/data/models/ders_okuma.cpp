@@ -1,6 +1,7 @@
 #include "features/dersler/data/models/ders_okuma.h"
 
-#include <QJsonDocument>
+#include "core/utils/json_metni.h"
+
 #include <QJsonValue>
 #include <cmath>
 
@@ -23,25 +24,7 @@ int tamsayi(const QJsonObject &row, const QString &key)
 
 std::optional<QString> istegeBagliMetin(const QJsonObject &row, const QString &key)
 {
-    const QJsonValue v = row.value(key);
-    switch (v.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        return d == std::trunc(d) && std::abs(d) < 1e15 ? QString::number(qint64(d)) : QString::number(d);
-    }
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    }
-    return std::nullopt;
+    return jsonMetni(row.value(key));
 }
 
 QString metin(const QJsonObject &row, const QString &key)

@@ -19,81 +19,51 @@ BackendClient *DerslerProvider::client() const
     return m_client ? m_client.data() : appServices().backend.data();
 }
 
-QCoro::Task<void> DerslerProvider::loadKategoriler(QString dil, DersTipi tip)
+template <typename T, typename Getir>
+QCoro::Task<void> DerslerProvider::_yukle(bool DerslerProvider::*yukleniyor, T DerslerProvider::*hedef, QString islem,
+                                          Getir getir)
 {
     QPointer<DerslerProvider> self(this);
-    m_kategorilerYukleniyor = true;
+    this->*yukleniyor = true;
     Q_EMIT changed();
-    QList<DersKategorisi> liste;
+    T sonuc{};
     try {
         DerslerService servis(client());
-        liste = co_await servis.getKategoriler(dil, tip);
+        sonuc = co_await getir(servis);
     } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] loadKategoriler hata: "_s + QString::fromUtf8(e.what());
+        qDebug().noquote() << u"[Dersler] "_s + islem + u" hata: "_s + QString::fromUtf8(e.what());
     }
     if (!self)
         co_return;
-    m_kategoriler = liste;
-    m_kategorilerYukleniyor = false;
+    this->*hedef = std::move(sonuc);
+    this->*yukleniyor = false;
     Q_EMIT changed();
+}
+
+QCoro::Task<void> DerslerProvider::loadKategoriler(QString dil, DersTipi tip)
+{
+    return _yukle(&DerslerProvider::m_kategorilerYukleniyor, &DerslerProvider::m_kategoriler, u"loadKategoriler"_s,
+                  [dil, tip](const DerslerService &s) { return s.getKategoriler(dil, tip); });
 }
 
 QCoro::Task<void> DerslerProvider::loadKonular(QString dil, int kategoriId, DersTipi tip)
 {
-    QPointer<DerslerProvider> self(this);
-    m_konularYukleniyor = true;
-    Q_EMIT changed();
-    QList<DersKonusu> liste;
-    try {
-        DerslerService servis(client());
-        liste = co_await servis.getKonular(dil, kategoriId, tip);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] loadKonular hata: "_s + QString::fromUtf8(e.what());
-    }
-    if (!self)
-        co_return;
-    m_konular = liste;
-    m_konularYukleniyor = false;
-    Q_EMIT changed();
+    return _yukle(&DerslerProvider::m_konularYukleniyor, &DerslerProvider::m_konular, u"loadKonular"_s,
+                  [dil, kategoriId, tip](const DerslerService &s) { return s.getKonular(dil, kategoriId, tip); });
 }
 
 QCoro::Task<void> DerslerProvider::loadTumKonular(QString dil, DersTipi tip)
 {
-    QPointer<DerslerProvider> self(this);
-    m_konularYukleniyor = true;
-    Q_EMIT changed();
-    QList<DersKonusu> liste;
-    try {
-        DerslerService servis(client());
-        liste = co_await servis.getTumKonular(dil, tip);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] loadTumKonular hata: "_s + QString::fromUtf8(e.what());
-    }
-    if (!self)
-        co_return;
-    m_konular = liste;
-    m_konularYukleniyor = false;
-    Q_EMIT changed();
+    return _yukle(&DerslerProvider::m_konularYukleniyor, &DerslerProvider::m_konular, u"loadTumKonular"_s,
+                  [dil, tip](const DerslerService &s) { return s.getTumKonular(dil, tip); });
 }
 
 QCoro::Task<void> DerslerProvider::loadIcerik(QString dil, int konuId, DersTipi tip)
 {
-    QPointer<DerslerProvider> self(this);
-    m_icerikYukleniyor = true;
+    // The previous lesson's content is gone as soon as another is asked for.
     m_icerik.reset();
-    Q_EMIT changed();
-    std::optional<DersIcerigi> icerik;
-    try {
-        DerslerService servis(client());
-        icerik = co_await servis.getIcerik(dil, konuId, tip);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] loadIcerik hata: "_s + QString::fromUtf8(e.what());
-    }
-    if (!self)
-        co_return;
-    m_icerik = icerik;
-    m_icerikYukleniyor = false;
-    Q_EMIT changed();
+    return _yukle(&DerslerProvider::m_icerikYukleniyor, &DerslerProvider::m_icerik, u"loadIcerik"_s,
+                  [dil, konuId, tip](const DerslerService &s) { return s.getIcerik(dil, konuId, tip); });
 }
 
 bool DerslerProvider::ddKonuFavoriMi(int konuId) const
@@ -131,45 +101,40 @@ std::optional<QString> DerslerProvider::oturumKullanicisi() const
     return user->id;
 }
 
-QCoro::Task<void> DerslerProvider::toggleTamamlandi(int konuId, DersTipi tip)
+template <typename Yaz>
+QCoro::Task<bool> DerslerProvider::_oturumKullanicisiylaYaz(QString islem, Yaz yaz)
 {
     const std::optional<QString> userId = oturumKullanicisi();
     if (!userId)
-        co_return;
+        co_return false;
     QPointer<DerslerProvider> self(this);
-    const bool isaretli = ddKonuTamamlandi(konuId);
     try {
         DerslerService servis(client());
-        if (isaretli)
-            co_await servis.tamamlanmayiKaldir(konuId, tip, *userId);
-        else
-            co_await servis.setTamamlandi(konuId, tip, *userId);
+        co_await yaz(servis, *userId);
     } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] toggleTamamlandi hata: "_s + QString::fromUtf8(e.what());
-        co_return;
+        qDebug().noquote() << u"[Dersler] "_s + islem + u" hata: "_s + QString::fromUtf8(e.what());
+        co_return false;
     }
-    if (self)
+    co_return bool(self);
+}
+
+QCoro::Task<void> DerslerProvider::toggleTamamlandi(int konuId, DersTipi tip)
+{
+    const bool isaretli = ddKonuTamamlandi(konuId);
+    const auto yaz = [konuId, tip, isaretli](const DerslerService &s, const QString &userId) {
+        return isaretli ? s.tamamlanmayiKaldir(konuId, tip, userId) : s.setTamamlandi(konuId, tip, userId);
+    };
+    if (co_await _oturumKullanicisiylaYaz(u"toggleTamamlandi"_s, yaz))
         _konuFlagGuncelle(konuId, std::nullopt, !isaretli);
 }
 
 QCoro::Task<void> DerslerProvider::toggleFavori(int konuId, DersTipi tip)
 {
-    const std::optional<QString> userId = oturumKullanicisi();
-    if (!userId)
-        co_return;
-    QPointer<DerslerProvider> self(this);
     const bool favori = ddKonuFavoriMi(konuId);
-    try {
-        DerslerService servis(client());
-        if (favori)
-            co_await servis.favoriCikar(konuId, tip, *userId);
-        else
-            co_await servis.favoriEkle(konuId, tip, *userId);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[Dersler] toggleFavori hata: "_s + QString::fromUtf8(e.what());
-        co_return;
-    }
-    if (self)
+    const auto yaz = [konuId, tip, favori](const DerslerService &s, const QString &userId) {
+        return favori ? s.favoriCikar(konuId, tip, userId) : s.favoriEkle(konuId, tip, userId);
+    };
+    if (co_await _oturumKullanicisiylaYaz(u"toggleFavori"_s, yaz))
         _konuFlagGuncelle(konuId, !favori, std::nullopt);
 }
 

@@ -55,6 +55,12 @@ private:
     void _konuFlagGuncelle(int konuId, std::optional<bool> favori = std::nullopt,
                            std::optional<bool> tamamlandi = std::nullopt);
     std::optional<QString> oturumKullanicisi() const;
+    /** Sets \a yukleniyor, fetches through \a getir into \a hedef (empty on a failure, logged under \a islem). */
+    template <typename T, typename Getir>
+    QCoro::Task<void> _yukle(bool DerslerProvider::*yukleniyor, T DerslerProvider::*hedef, QString islem, Getir getir);
+    /** Runs \a yaz for the session user; true when it succeeded and this state still exists. */
+    template <typename Yaz>
+    QCoro::Task<bool> _oturumKullanicisiylaYaz(QString islem, Yaz yaz);
 
     QPointer<BackendClient> m_client;
     QList<DersKategorisi> m_kategoriler;

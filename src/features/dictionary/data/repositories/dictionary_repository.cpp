@@ -2,6 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/gzip.h"
+#include "core/utils/json_metni.h"
 #include "features/audio_lessons/data/repositories/media_repository.h"
 #include "features/dictionary/data/services/markdown_tooltip_parser.h"
 #include "platform/http/http_client.h"
@@ -37,24 +38,7 @@ void report(const DictionaryService::Progress &progress, const QString &status, 
 /** The text form of a JSON value: strings as they are, whole numbers without decimals. */
 QString textOf(const QJsonValue &value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const double d = value.toDouble();
-        if (d == double(qint64(d)))
-            return QString::number(qint64(d));
-        return QString::number(d, 'g', 17);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
+    return jsonMetni(value).value_or(QString());
 }
 
 QByteArray randomKey()

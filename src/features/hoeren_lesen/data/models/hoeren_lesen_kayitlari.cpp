@@ -16,48 +16,20 @@ bool hlBos(const QJsonValue &v)
     return v.isUndefined() || v.isNull();
 }
 
-[[noreturn]] void hlHatali(const QString &key, const char *beklenen)
-{
-    throw RowError(u"\""_s + key + u"\" is not "_s + QString::fromLatin1(beklenen));
-}
-
 QString hlMetin(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue v = json.value(key);
-    if (hlBos(v))
-        return {};
-    if (!v.isString())
-        hlHatali(key, "a text");
-    return v.toString();
-}
-
-std::optional<QString> hlSecimliMetin(const QJsonObject &json, const QString &key)
-{
-    if (hlBos(json.value(key)))
-        return std::nullopt;
-    return hlMetin(json, key);
-}
-
-int hlKesik(double d)
-{
-    return static_cast<int>(std::trunc(d));
-}
-
-int hlTamsayi(const QJsonObject &json, const QString &key)
-{
-    const QJsonValue v = json.value(key);
-    if (hlBos(v))
-        return 0;
-    if (!v.isDouble())
-        hlHatali(key, "a number");
-    return hlKesik(v.toDouble());
+    return rpc_row::optionalText(json, key).value_or(QString());
 }
 
 std::optional<int> hlSecimliTamsayi(const QJsonObject &json, const QString &key)
 {
-    if (hlBos(json.value(key)))
-        return std::nullopt;
-    return hlTamsayi(json, key);
+    const std::optional<qint64> n = rpc_row::optionalInt(json, key);
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+int hlTamsayi(const QJsonObject &json, const QString &key)
+{
+    return hlSecimliTamsayi(json, key).value_or(0);
 }
 
 int hlKimlik(const QJsonObject &json, const QString &key)
@@ -65,27 +37,22 @@ int hlKimlik(const QJsonObject &json, const QString &key)
     const QJsonValue v = json.value(key);
     if (!v.isDouble())
         throw RowError(u"the required id \""_s + key + u"\" is missing or not a number"_s);
-    return hlKesik(v.toDouble());
+    return static_cast<int>(std::trunc(v.toDouble()));
 }
 
 double hlGercek(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue v = json.value(key);
-    if (hlBos(v))
-        return 0.0;
-    if (!v.isDouble())
-        hlHatali(key, "a number");
-    return v.toDouble();
+    return hlBos(json.value(key)) ? 0.0 : rpc_row::requiredReal(json, key);
 }
 
 bool hlBayrak(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue v = json.value(key);
-    if (hlBos(v))
-        return false;
-    if (!v.isBool())
-        hlHatali(key, "a flag");
-    return v.toBool();
+    return hlBos(json.value(key)) ? false : rpc_row::requiredBool(json, key);
+}
+
+[[noreturn]] void hlHatali(const QString &key, const char *beklenen)
+{
+    throw RowError(u"\""_s + key + u"\" is not "_s + QString::fromLatin1(beklenen));
 }
 
 /** The array under \a key (empty when missing or null); anything but an array fails. */
@@ -137,6 +104,58 @@ QList<Kelime> hlKelimeler(const QJsonObject &json)
     return out;
 }
 
+/** A library category: its id, title and order, how many titles it holds and how many the learner finished. */
+template<typename Kategori>
+Kategori hlKategori(const QJsonObject &json, const QString &sayiKey, const QString &bitenKey)
+{
+    return {hlKimlik(json, u"id"_s), hlMetin(json, u"baslik"_s), hlTamsayi(json, u"sira"_s), hlTamsayi(json, sayiKey),
+            hlTamsayi(json, bitenKey)};
+}
+
+/** A statistics summary: titles, finished titles, quiz rate, questions solved and one figure of its own. */
+template<typename Ozet>
+Ozet hlOzet(const QJsonObject &json, const QString &toplamKey, const QString &bitenKey, const QString &sonKey)
+{
+    return {hlTamsayi(json, toplamKey), hlTamsayi(json, bitenKey), hlGercek(json, u"quizOran"_s),
+            hlTamsayi(json, u"cozulenSoru"_s), hlTamsayi(json, sonKey)};
+}
+
+/** The title fields a list entry and an opened content share, under the answer's own spelling of the keys. */
+template<typename Kayit>
+void hlBaslikAlanlari(Kayit &k, const QJsonObject &json, const QString &idKey, const QString &kelimeSayisiKey)
+{
+    k.baslikId = hlKimlik(json, idKey);
+    k.konu = hlMetin(json, u"konu"_s);
+    k.baslik = hlMetin(json, u"baslik"_s);
+    k.cefr = hlMetin(json, u"cefr"_s);
+    k.kelimeSayisi = hlTamsayi(json, kelimeSayisiKey);
+}
+
+template<typename Oge>
+void hlListeOgesi(Oge &o, const QJsonObject &json)
+{
+    hlBaslikAlanlari(o, json, u"baslik_id"_s, u"kelime_sayisi"_s);
+    o.quizEnIyi = hlSecimliTamsayi(json, u"quiz_en_iyi"_s);
+    o.quizToplam = hlSecimliTamsayi(json, u"quiz_toplam"_s);
+}
+
+template<typename Cumle, typename Kelime>
+Cumle hlCumle(const QJsonObject &json, int varsayilanParagraf)
+{
+    Cumle c;
+    c.cumle = hlMetin(json, u"cumle"_s);
+    c.paragrafNo = hlBos(json.value(u"paragrafNo"_s)) ? varsayilanParagraf : hlTamsayi(json, u"paragrafNo"_s);
+    c.yapi = hlKelimeler<Kelime>(json);
+    return c;
+}
+
+template<typename Istatistik, typename Ozet>
+Istatistik hlIstatistik(const QJsonObject &json)
+{
+    return {Ozet::fromJson(hlAltNesne(json, u"ozet"_s)), hlHamSatirlar(json, u"cefr"_s),
+            hlHamSatirlar(json, u"kategoriler"_s), hlHamSatirlar(json, u"sonYediGun"_s)};
+}
+
 } // namespace
 
 QStringList paragraflaraBol(const QString &metin)
@@ -153,14 +172,12 @@ QStringList paragraflaraBol(const QString &metin)
 
 HoerenKategori HoerenKategori::fromJson(const QJsonObject &json)
 {
-    return {hlKimlik(json, u"id"_s), hlMetin(json, u"baslik"_s), hlTamsayi(json, u"sira"_s),
-            hlTamsayi(json, u"icerikSayisi"_s), hlTamsayi(json, u"dinlenen"_s)};
+    return hlKategori<HoerenKategori>(json, u"icerikSayisi"_s, u"dinlenen"_s);
 }
 
 LesenKategori LesenKategori::fromJson(const QJsonObject &json)
 {
-    return {hlKimlik(json, u"id"_s), hlMetin(json, u"baslik"_s), hlTamsayi(json, u"sira"_s),
-            hlTamsayi(json, u"metinSayisi"_s), hlTamsayi(json, u"okunan"_s)};
+    return hlKategori<LesenKategori>(json, u"metinSayisi"_s, u"okunan"_s);
 }
 
 HoerenKutuphane HoerenKutuphane::fromJson(const QJsonObject &json)
@@ -175,43 +192,29 @@ LesenKutuphane LesenKutuphane::fromJson(const QJsonObject &json)
 
 HoerenOzet HoerenOzet::fromJson(const QJsonObject &json)
 {
-    return {hlTamsayi(json, u"toplamIcerik"_s), hlTamsayi(json, u"dinlenen"_s), hlGercek(json, u"quizOran"_s),
-            hlTamsayi(json, u"cozulenSoru"_s), hlTamsayi(json, u"dinlenenSure"_s)};
+    return hlOzet<HoerenOzet>(json, u"toplamIcerik"_s, u"dinlenen"_s, u"dinlenenSure"_s);
 }
 
 LesenOzet LesenOzet::fromJson(const QJsonObject &json)
 {
-    return {hlTamsayi(json, u"toplamMetin"_s), hlTamsayi(json, u"okunan"_s), hlGercek(json, u"quizOran"_s),
-            hlTamsayi(json, u"cozulenSoru"_s), hlTamsayi(json, u"okunanKelime"_s)};
+    return hlOzet<LesenOzet>(json, u"toplamMetin"_s, u"okunan"_s, u"okunanKelime"_s);
 }
 
 HoerenListeOgesi HoerenListeOgesi::fromJson(const QJsonObject &json)
 {
     HoerenListeOgesi o;
-    o.baslikId = hlKimlik(json, u"baslik_id"_s);
-    o.konu = hlMetin(json, u"konu"_s);
-    o.baslik = hlMetin(json, u"baslik"_s);
-    o.cefr = hlMetin(json, u"cefr"_s);
-    o.kelimeSayisi = hlTamsayi(json, u"kelime_sayisi"_s);
+    hlListeOgesi(o, json);
     o.duration = hlGercek(json, u"duration"_s);
     o.sesli = hlBayrak(json, u"sesli"_s);
     o.dinlendi = hlBayrak(json, u"dinlendi"_s);
-    o.quizEnIyi = hlSecimliTamsayi(json, u"quiz_en_iyi"_s);
-    o.quizToplam = hlSecimliTamsayi(json, u"quiz_toplam"_s);
     return o;
 }
 
 LesenListeOgesi LesenListeOgesi::fromJson(const QJsonObject &json)
 {
     LesenListeOgesi o;
-    o.baslikId = hlKimlik(json, u"baslik_id"_s);
-    o.konu = hlMetin(json, u"konu"_s);
-    o.baslik = hlMetin(json, u"baslik"_s);
-    o.cefr = hlMetin(json, u"cefr"_s);
-    o.kelimeSayisi = hlTamsayi(json, u"kelime_sayisi"_s);
+    hlListeOgesi(o, json);
     o.okundu = hlBayrak(json, u"okundu"_s);
-    o.quizEnIyi = hlSecimliTamsayi(json, u"quiz_en_iyi"_s);
-    o.quizToplam = hlSecimliTamsayi(json, u"quiz_toplam"_s);
     return o;
 }
 
@@ -238,20 +241,12 @@ std::optional<HoerenKelime> HoerenKelime::fromDyn(const QJsonValue &value)
 
 HoerenCumle HoerenCumle::fromJson(const QJsonObject &json)
 {
-    HoerenCumle c;
-    c.cumle = hlMetin(json, u"cumle"_s);
-    c.paragrafNo = hlBos(json.value(u"paragrafNo"_s)) ? 0 : hlTamsayi(json, u"paragrafNo"_s);
-    c.yapi = hlKelimeler<HoerenKelime>(json);
-    return c;
+    return hlCumle<HoerenCumle, HoerenKelime>(json, 0);
 }
 
 LesenCumle LesenCumle::fromJson(const QJsonObject &json)
 {
-    LesenCumle c;
-    c.cumle = hlMetin(json, u"cumle"_s);
-    c.paragrafNo = hlBos(json.value(u"paragrafNo"_s)) ? 1 : hlTamsayi(json, u"paragrafNo"_s);
-    c.yapi = hlKelimeler<LesenKelime>(json);
-    return c;
+    return hlCumle<LesenCumle, LesenKelime>(json, 1);
 }
 
 HoerenSoru HoerenSoru::fromJson(const QJsonObject &json)
@@ -308,16 +303,12 @@ QList<LesenSoru> LesenSoru::listeParse(const QJsonValue &value)
 HoerenIcerik HoerenIcerik::fromJson(const QJsonObject &json)
 {
     HoerenIcerik c;
-    c.baslikId = hlKimlik(json, u"baslikId"_s);
-    c.baslik = hlMetin(json, u"baslik"_s);
-    c.konu = hlMetin(json, u"konu"_s);
-    c.cefr = hlMetin(json, u"cefr"_s);
-    c.kelimeSayisi = hlTamsayi(json, u"kelimeSayisi"_s);
+    hlBaslikAlanlari(c, json, u"baslikId"_s, u"kelimeSayisi"_s);
     c.duration = hlGercek(json, u"duration"_s);
-    c.sesYolu = hlSecimliMetin(json, u"sesYolu"_s);
+    c.sesYolu = rpc_row::optionalText(json, u"sesYolu"_s);
     c.metin = hlMetin(json, u"metin"_s);
     c.temizMetin = hlMetin(json, u"temizMetin"_s);
-    c.ceviri = hlSecimliMetin(json, u"ceviri"_s);
+    c.ceviri = rpc_row::optionalText(json, u"ceviri"_s);
     c.altyazi = hlKayitlar<HoerenCue>(json.value(u"altyazi"_s), u"altyazi"_s);
     c.analiz = hlKayitlar<HoerenCumle>(json.value(u"analiz"_s), u"analiz"_s);
     c.quizLueckentext = hlKayitlar<HoerenSoru>(json.value(u"quizLueckentext"_s), u"quizLueckentext"_s);
@@ -329,11 +320,7 @@ HoerenIcerik HoerenIcerik::fromJson(const QJsonObject &json)
 LesenMetin LesenMetin::fromJson(const QJsonObject &json)
 {
     LesenMetin m;
-    m.baslikId = hlKimlik(json, u"baslikId"_s);
-    m.baslik = hlMetin(json, u"baslik"_s);
-    m.konu = hlMetin(json, u"konu"_s);
-    m.cefr = hlMetin(json, u"cefr"_s);
-    m.kelimeSayisi = hlTamsayi(json, u"kelimeSayisi"_s);
+    hlBaslikAlanlari(m, json, u"baslikId"_s, u"kelimeSayisi"_s);
     m.metin = hlMetin(json, u"metin"_s);
     m.analiz = hlKayitlar<LesenCumle>(json.value(u"analiz"_s), u"analiz"_s);
     m.quizJaNein = hlKayitlar<LesenSoru>(json.value(u"quizJaNein"_s), u"quizJaNein"_s);
@@ -343,12 +330,10 @@ LesenMetin LesenMetin::fromJson(const QJsonObject &json)
 
 HoerenIstatistik HoerenIstatistik::fromJson(const QJsonObject &json)
 {
-    return {HoerenOzet::fromJson(hlAltNesne(json, u"ozet"_s)), hlHamSatirlar(json, u"cefr"_s),
-            hlHamSatirlar(json, u"kategoriler"_s), hlHamSatirlar(json, u"sonYediGun"_s)};
+    return hlIstatistik<HoerenIstatistik, HoerenOzet>(json);
 }
 
 LesenIstatistik LesenIstatistik::fromJson(const QJsonObject &json)
 {
-    return {LesenOzet::fromJson(hlAltNesne(json, u"ozet"_s)), hlHamSatirlar(json, u"cefr"_s),
-            hlHamSatirlar(json, u"kategoriler"_s), hlHamSatirlar(json, u"sonYediGun"_s)};
+    return hlIstatistik<LesenIstatistik, LesenOzet>(json);
 }

@@ -1,38 +1,22 @@
 #include "features/hoeren_lesen/data/models/horen_lesen_icerik.h"
 
+#include "core/utils/json_metni.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/** The text form of any JSON value (a number without a needless fraction, an object as compact JSON). */
 QString hlGorevMetinBicimi(const QJsonValue &v)
 {
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double:
-        return QString::number(v.toDouble(), 'g', 17);
-    case QJsonValue::Bool:
-        return v.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return QString();
-    }
+    return jsonMetni(v).value_or(QString());
 }
 
 std::optional<QString> hlGorevSecimliMetin(const QJsonObject &json, const QString &anahtar)
 {
-    const QJsonValue v = json.value(anahtar);
-    if (v.isUndefined() || v.isNull())
-        return std::nullopt;
-    return hlGorevMetinBicimi(v);
+    return jsonMetni(json.value(anahtar));
 }
 
 } // namespace

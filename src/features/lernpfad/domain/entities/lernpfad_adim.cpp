@@ -69,6 +69,10 @@ LernpfadAdim LernpfadAdim::fromJson(const QJsonObject &row)
     a.sira = int(std::trunc(sira.toDouble()));
     a.adimTipi = metinOlarak(row.value(u"adim_tipi"_s));
     a.baslik = metinOlarak(row.value(u"baslik"_s));
+    const QJsonObject ceviriler = row.value(u"baslik_ceviri"_s).toObject();
+    for (auto it = ceviriler.begin(); it != ceviriler.end(); ++it)
+        if (it.value().isString() && !it.value().toString().trimmed().isEmpty())
+            a.baslikCevirileri.insert(it.key(), it.value().toString().trimmed());
     const QJsonValue blok = row.value(u"blok"_s);
     a.blok = blok.isNull() || blok.isUndefined() ? QString() : metinOlarak(blok);
     a.parametre = row.value(u"parametre"_s).toObject();
@@ -110,6 +114,11 @@ QStringList LernpfadAdim::fiiller() const { return liste(parametre, u"fiiller"_s
 QStringList LernpfadAdim::tipler() const { return liste(parametre, u"tipler"_s); }
 QStringList LernpfadAdim::haller() const { return liste(parametre, u"haller"_s); }
 std::optional<int> LernpfadAdim::listeId() const { return sayi(parametre, u"liste_id"_s); }
+QString LernpfadAdim::baslikDilde(const QString &dil) const
+{
+    return baslikCevirileri.value(dil, baslik);
+}
+
 std::optional<int> LernpfadAdim::baslikId() const { return sayi(parametre, u"baslik_id"_s); }
 std::optional<int> LernpfadAdim::kategoriSira() const { return sayi(parametre, u"kategori_sira"_s); }
 std::optional<int> LernpfadAdim::dersSira() const { return sayi(parametre, u"sira"_s); }

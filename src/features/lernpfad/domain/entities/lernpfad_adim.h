@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,7 +42,10 @@ public:
     QString id;
     int sira = 0;
     QString adimTipi;
+    /** The German title. */
     QString baslik;
+    /** The title by language code, from `baslik_ceviri` (texts that are not empty only). */
+    QMap<QString, QString> baslikCevirileri;
     QString blok;
     QJsonObject parametre;
     QJsonObject gecis;
@@ -52,6 +56,9 @@ public:
 
     /** Throws std::runtime_error when `sira` is missing or not a number. */
     static LernpfadAdim fromJson(const QJsonObject &row);
+
+    /** The title in language \a dil, else the German title. */
+    QString baslikDilde(const QString &dil) const;
 
     QString motor() const;
     int hedefSoru() const;

@@ -3,9 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quillavar
 
-// The ein-words drill's set-up wizard: words (under the headings Artikel and Possesivartikel),
-// cases, summary, then start, on the declension drills' shared wizard. The choice and the step
-// rules are the controller's; the view lists the words the drill offers.
+// The ein-words drill's set-up wizard: words (under the headings Artikel, Negativartikel and
+// Possessivartikel), cases, summary, then start, on the declension drills' shared wizard. The
+// choice and the step rules are the controller's; the view lists the words the drill offers.
 MgWizard {
     id: wizard
     objectName: "artikelWizard"
@@ -32,7 +32,7 @@ MgWizard {
     secimKartlari: ColumnLayout {
         spacing: 12
         Repeater {
-            model: ["Artikel", "Possesivartikel"]
+            model: wc.gruplar
             delegate: ColumnLayout {
                 id: grupSutunu
                 required property string modelData

@@ -21,6 +21,8 @@ class ArtikelWizardController : public MgWizardAdimlari
 {
     Q_OBJECT
     QML_ELEMENT
+    /** The headings the words stand under: Artikel, Negativartikel, Possessivartikel. */
+    Q_PROPERTY(QStringList gruplar READ gruplar CONSTANT)
     /** The chosen word names, in the order tapped. */
     Q_PROPERTY(QStringList seciliKelimeler READ seciliKelimeler NOTIFY changed)
     /** The chosen stems joined by ", " in the order tapped. */
@@ -28,6 +30,8 @@ class ArtikelWizardController : public MgWizardAdimlari
 
 public:
     explicit ArtikelWizardController(QObject *parent = nullptr);
+
+    QStringList gruplar() const { return artikel_cekim::gruplar(); }
 
     ArtikelWizardStep adimTuru() const { return ArtikelWizardStep(adim()); }
     QStringList seciliKelimeler() const;

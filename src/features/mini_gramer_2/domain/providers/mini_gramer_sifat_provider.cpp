@@ -256,12 +256,17 @@ void MiniGramerSifatProvider::_soruUret()
     m_sonNeden = secim->second;
     const MiniGramerSifatHucre hucre = secim->first;
 
-    // 6.–7. A noun that fits the cell and an adjective.
-    const QList<NounHavuzKaydi> uygun = hucreIsimleri(hucre, m_isimler);
-    if (uygun.isEmpty() || m_sifatlar.isEmpty())
+    // 6.–7. A noun that fits the cell, then an adjective that makes sense with it: drawn
+    // independently, one phrase in six was nonsense ("die hungrige Lampe").
+    QList<NounHavuzKaydi> uygun;
+    for (const NounHavuzKaydi &isim : hucreIsimleri(hucre, m_isimler))
+        if (!ismeUyanSifatlar(isim, m_sifatlar).isEmpty())
+            uygun.append(isim);
+    if (uygun.isEmpty())
         return;
     const NounHavuzKaydi isim = uygun.at(int(m_ortam.random().bounded(quint32(uygun.size()))));
-    const SifatHavuzKaydi sifat = m_sifatlar.at(int(m_ortam.random().bounded(quint32(m_sifatlar.size()))));
+    const QList<SifatHavuzKaydi> sifatlar = ismeUyanSifatlar(isim, m_sifatlar);
+    const SifatHavuzKaydi sifat = sifatlar.at(int(m_ortam.random().bounded(quint32(sifatlar.size()))));
 
     // 8.–10. The question's texts; the cell becomes recent.
     MiniGramerSifatSoru soru;

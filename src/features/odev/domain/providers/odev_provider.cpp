@@ -251,8 +251,8 @@ QCoro::Task<void> OdevProvider::baslatLernpfad(QString adimId, QString dil)
             Q_EMIT changed();
             co_return;
         }
-        m_gorev = OdevGorevi{adim->id, adim->baslik, u"Lernpfad"_s, adim->asamaId(), adim->hedefSoru(),
-                             adim->soruTipi()};
+        m_gorev = OdevGorevi{adim->id,          adim->baslik,       u"Lernpfad"_s,           adim->asamaId(),
+                             adim->hedefSoru(), adim->soruTipi(), adim->baslikCevirileri};
         const LpfIlerleme ilerleme = co_await m_lernpfadRepository.getIlerleme(*m_userId, adimId);
         if (!guard)
             co_return;

@@ -81,6 +81,8 @@ public:
     std::optional<QString> hataKodu() const { return m_hataKodu; }
     QString hataKoduMetni() const { return m_hataKodu.value_or(QString()); }
     QString titel() const { return m_gorev ? m_gorev->titel : QString(); }
+    /** The title in language \a dil (a path step's translation), else `titel`. */
+    QString titelDilde(const QString &dil) const { return m_gorev ? m_gorev->titelCevirileri.value(dil, m_gorev->titel) : QString(); }
     QString kursAdi() const { return m_gorev ? m_gorev->kursAdi : QString(); }
     /** The task's target; 0 without a task. */
     int hedefSoru() const { return m_gorev ? m_gorev->hedefSoru : 0; }
