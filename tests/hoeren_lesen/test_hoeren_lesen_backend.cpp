@@ -373,7 +373,7 @@ TEST_F(HoerenLesenBackend, TheLearningPathTaskOfEveryCategory)
 {
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"horen-lesen-gorev"_s, kPassword);
     for (const QString &tip : {u"horen"_s, u"lesen"_s}) {
-        for (const int sira : {1, 2, 5, 9}) {
+        for (const int sira : {1, 5, 7, 9}) {
             SCOPED_TRACE((tip + QString::number(sira)).toStdString());
             const QJsonObject params{{u"p_tip"_s, tip}, {u"p_kategori_sira"_s, sira}};
             const QJsonObject g = await(uye.client->rpc(u"horen_lesen_icerik_getir"_s, params)).toObject();
@@ -469,8 +469,8 @@ TEST_F(HoerenLesenBackend, APartialReadingQuizResultNeverBecomesTheBestScore)
 TEST_F(HoerenLesenBackend, EverySeededCategoryGetsAFittingIcon)
 {
     const QHash<QString, QStringList> uygun{
-        {u"Arbeit und Lernen"_s, {u"record_voice_over"_s, u"handshake"_s}},
-        {u"Alltag und Familie"_s, {u"family_restroom"_s, u"family_restroom"_s}},
+        {u"Alltag und Familie"_s, {u"record_voice_over"_s, u"handshake"_s}},
+        {u"Arbeit und Lernen"_s, {u"work"_s, u"work"_s}},
         {u"Einkaufen und Essen"_s, {u"shopping_cart"_s, u"shopping_cart"_s}},
         {u"Reisen und Verkehr"_s, {u"flight_takeoff"_s, u"flight_takeoff"_s}},
     };
