@@ -60,6 +60,7 @@ TEST(DerslerViews, BrowseReadMarkAndSearchAsAGuest)
         // The back button's tip comes from the catalogue, in the interface language.
         QQuickItem *geri = run.waitForItem(u"dersGeri"_s);
         ASSERT_NE(geri, nullptr);
+        geri->setProperty("hoverEnabled", true); // the offscreen platform asks for no hover effects
         QTest::mouseMove(run.window(), geri->mapToScene(QPointF(geri->width() / 2, geri->height() / 2)).toPoint());
         EXPECT_TRUE(testing_support::waitUntil([&] { return run.visibleToolTip() == ui_test::texts(run).backButton(); }, 3000))
             << run.visibleToolTip().toStdString();

@@ -232,6 +232,7 @@ TEST_F(HoerenEkranlari, ThePlayTipFollowsThePlayerAndTheSpeedMarksFollowTheSlide
     const AppLocalizations &t = ui_test::texts(*run);
     const auto ipucu = [&] { return run->visibleToolTip(); };
     QQuickItem *oynat = item(u"hoerenOynat"_s);
+    oynat->setProperty("hoverEnabled", true); // the offscreen platform asks for no hover effects
     const QPoint orta = oynat->mapToScene(QPointF(oynat->width() / 2, oynat->height() / 2)).toPoint();
     QTest::mouseMove(run->window(), orta);
     ASSERT_TRUE(waitUntil([&] { return ipucu() == t.hoerenOynat(); }, 3000)) << ipucu().toStdString();

@@ -8,6 +8,7 @@
 #include "platform/prefs/preference_store.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -118,17 +119,19 @@ QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
     const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
     if (!kullanici)
         co_return;
+    QPointer<CalismaOturumTemeli> self(this);
     std::exception_ptr hata;
     try {
         const QJsonObject params{{u"puan_val"_s, puan},
                                  {u"kelime_tur_val"_s, anahtar},
                                  {u"user_id_val"_s, kullanici->id},
                                  {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
-        co_await backend->rpc(u"update_daily_stats"_s, params);
+        co_await backend->rpc(u"icerik_acilis_kaydet"_s, params);
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata)
+    // Not waited for: the holder may be gone by the time the answer comes.
+    if (hata && self)
         hataLogla(u"daily stats hatası: "_s, hata);
 }
 
@@ -150,6 +153,7 @@ QCoro::Task<void> CalismaOturumTemeli::acilisAktivitesiGonder(int baslikId, QStr
     const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
     if (!kullanici)
         co_return;
+    QPointer<CalismaOturumTemeli> self(this);
     std::exception_ptr hata;
     try {
         // The server counts a title once a day, across runs of the app.
@@ -160,7 +164,8 @@ QCoro::Task<void> CalismaOturumTemeli::acilisAktivitesiGonder(int baslikId, QStr
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata)
+    // Not waited for: the holder may be gone by the time the answer comes.
+    if (hata && self)
         hataLogla(u"daily stats hatası: "_s, hata);
 }
 
