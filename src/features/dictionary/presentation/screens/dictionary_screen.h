@@ -81,6 +81,8 @@ private:
     bool m_searching = false;
     /** Whether the words were loaded at the provider's last change (a new load searches again). */
     bool m_sozlukYuklu = false;
+    /** Whether a load ran at the provider's last change (its end searches again too). */
+    bool m_sozlukYukleniyor = false;
     bool m_guestSheetOpen = false;
     /** Whether the screen last showed the members-only view. */
     bool m_misafirGorunumu = false;
