@@ -43,9 +43,10 @@ AppRun::AppRun(const QString &profile, bool offline, bool welcomeSheet)
     services.openUrl = [](const QUrl &) { return true; };
     m_state = std::make_unique<AppState>(*m_prefs);
     if (!welcomeSheet) {
-        // The sheet is dismissed per account: for every account that signs in during the run.
-        auto dismiss = [prefs = m_prefs.get(), client = m_client.get()]() {
-            if (!client->auth()->currentUser() || prefs->contains(QStringLiteral("homepageWelcomeShown")))
+        // The sheet is dismissed per account: for every account that signs in during the run (and
+        // for the time no one is signed in).
+        auto dismiss = [prefs = m_prefs.get()]() {
+            if (prefs->contains(QStringLiteral("homepageWelcomeShown")))
                 return;
             QCoro::Task<void> write = prefs->setBool(QStringLiteral("homepageWelcomeShown"), true);
             // A profile that cannot be written (a test of failing writes): the value still holds in memory.
