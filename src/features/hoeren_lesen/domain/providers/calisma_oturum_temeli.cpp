@@ -126,7 +126,7 @@ QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
                                  {u"kelime_tur_val"_s, anahtar},
                                  {u"user_id_val"_s, kullanici->id},
                                  {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
-        co_await backend->rpc(u"icerik_acilis_kaydet"_s, params);
+        co_await backend->rpc(u"update_daily_stats"_s, params);
     } catch (...) {
         hata = std::current_exception();
     }
