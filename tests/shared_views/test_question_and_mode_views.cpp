@@ -9,6 +9,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QQmlEngine>
+#include <algorithm>
 
 namespace {
 
@@ -105,15 +106,19 @@ TEST_F(Views, ANewSentenceCrossFadesOverTheOldOne)
     QQuickItem *card = find(QStringLiteral("cardSentence"));
     QQuickItem *a = findItem(card, QStringLiteral("questionCardSentenceA"));
     QQuickItem *b = findItem(card, QStringLiteral("questionCardSentenceB"));
-    QTest::qWait(350);
-    ASSERT_DOUBLE_EQ(a->opacity(), 1.0);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return a->opacity() == 1.0; }));
+    // Every frame of the change, as (old, new) opacities: a busy machine draws fewer of them.
+    QList<std::pair<double, double>> frames;
+    auto record = [&] { frames.append({a->opacity(), b->opacity()}); };
+    const QMetaObject::Connection fadeA = QObject::connect(a, &QQuickItem::opacityChanged, record);
+    const QMetaObject::Connection fadeB = QObject::connect(b, &QQuickItem::opacityChanged, record);
     card->setProperty("tokens", QVariantList{QVariant(QVariantList{QStringLiteral("Hallo"), 1, QStringLiteral("hallo"), QStringLiteral("I")})});
-    QTest::qWait(100);
-    EXPECT_GT(a->opacity(), 0.0) << "the old sentence is still fading out";
-    EXPECT_GT(b->opacity(), 0.0) << "the new one is fading in";
-    QTest::qWait(350);
-    EXPECT_DOUBLE_EQ(a->opacity(), 0.0);
-    EXPECT_DOUBLE_EQ(b->opacity(), 1.0);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return a->opacity() == 0.0 && b->opacity() == 1.0; }));
+    QObject::disconnect(fadeA);
+    QObject::disconnect(fadeB);
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const auto &f) {
+        return f.first > 0.0 && f.first < 1.0 && f.second > 0.0 && f.second < 1.0;
+    })) << "the old sentence fades out while the new one fades in";
     EXPECT_EQ(b->property("item").value<QQuickItem *>()->property("text").toString(), QStringLiteral("Hallo"));
 }
 
@@ -223,4 +228,55 @@ TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
     ASSERT_TRUE(testing_support::waitUntil([&] { return !window->findChild<QQuickItem *>(QStringLiteral("coachMarkOverlay")); }));
     EXPECT_EQ(log.property(1).toString(), QStringLiteral("skip"));
     EXPECT_EQ(log.property(QStringLiteral("length")).toInt(), 2);
+}
+
+// The strip follows its figures as they change after every answer, also when the number of its
+// items changes (free practice with a pool, then a guided stage).
+TEST_F(Views, TheSessionStripShowsTheFiguresOfEveryAnswer)
+{
+    startRoot(QStringLiteral(TEST_QML_DIR "/StripPage.qml"));
+    QQuickItem *page = find(QStringLiteral("stripPage"));
+    ASSERT_NE(page, nullptr);
+    const auto texts = [&](const QString &name) {
+        QStringList out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == name && item->isVisible()) {
+                for (QQuickItem *child : item->childItems())
+                    if (child->inherits("QQuickLabel"))
+                        out << child->property("text").toString().remove(QChar(0x200E));
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(page);
+        return out;
+    };
+    EXPECT_EQ(texts(QStringLiteral("sessionStripRightItem")), (QStringList{QStringLiteral("#1"), QStringLiteral("0"),
+                                                                           QStringLiteral("0"), QStringLiteral("0")}));
+    for (int answer = 1; answer <= 3; ++answer) {
+        page->setProperty("veri", QVariantMap{{QStringLiteral("mode"), QStringLiteral("serbest")},
+                                              {QStringLiteral("questionNo"), answer + 1},
+                                              {QStringLiteral("correctCount"), answer},
+                                              {QStringLiteral("wrongCount"), 1},
+                                              {QStringLiteral("poolTotal"), 120},
+                                              {QStringLiteral("poolAnswered"), 40 + answer},
+                                              {QStringLiteral("poolAccuracy"), 0.5}});
+        QTest::qWait(20);
+        EXPECT_EQ(texts(QStringLiteral("sessionStripRightItem")),
+                  (QStringList{QStringLiteral("#%1").arg(answer + 1), QString::number(answer), QStringLiteral("1"),
+                               QString::number(qRound(100.0 * answer / (answer + 1)))}));
+        EXPECT_EQ(texts(QStringLiteral("sessionStripLeftItem")),
+                  (QStringList{QStringLiteral("%1/120").arg(40 + answer), QStringLiteral("50")}));
+    }
+    page->setProperty("veri", QVariantMap{{QStringLiteral("mode"), QStringLiteral("rehberli")},
+                                          {QStringLiteral("questionNo"), 5},
+                                          {QStringLiteral("correctCount"), 4},
+                                          {QStringLiteral("wrongCount"), 0},
+                                          {QStringLiteral("stageNo"), 2},
+                                          {QStringLiteral("stageCount"), 10},
+                                          {QStringLiteral("shownPercent"), 40}});
+    QTest::qWait(20);
+    const QStringList guided = texts(QStringLiteral("sessionStripLeftItem"));
+    ASSERT_EQ(guided.size(), 2);
+    EXPECT_EQ(guided.first(), QStringLiteral("2/10"));
 }
