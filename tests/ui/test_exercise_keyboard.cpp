@@ -483,10 +483,16 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
             for (const char *name : screen.clicks) {
                 if (shownOptionKeys(run))
                     break;
+                // The article wizard's levels take a click once their counts are in.
+                const bool level = QByteArray(name) == "artikelSeviye_A1";
+                if (level)
+                    waitUntil([&] { return run.state().get<ArtikelProvider>()->kelimeSayilariYuklendi(); }, 15000);
                 if (QQuickItem *item = run.waitForItem(QString::fromLatin1(name), 8000)) {
                     run.click(item);
                     QTest::qWait(500);
                 }
+                if (level)
+                    waitUntil([&] { return run.state().get<ArtikelProvider>()->seciliSeviyeler() == QStringList{u"A1"_s}; });
             }
             // A tutorial of a first visit goes first.
             while (run.state().popups()->openCount() > 0 || overlay(run)) {
