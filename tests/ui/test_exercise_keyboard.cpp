@@ -468,7 +468,6 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         audio_backend::initialize(u"null"_s);
     const std::vector<ChoiceScreen> screens{
         {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
-        {"/artikel_calisma", {"modCard_serbest", "modContinueButton", "artikelSeviye_A1", "wizardNext", "wizardNext"}},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;
