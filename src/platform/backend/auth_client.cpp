@@ -183,10 +183,10 @@ QCoro::Task<void> AuthClient::backgroundRefresh()
             co_return;
         if (error.kind() == BackendError::Kind::Network && m_session && m_autoRefresh) {
             // Offline: keep the session and try again, less often each time.
+            const qint64 delay = std::min<qint64>(300000, qint64(m_renewalRetryMs) << std::min(m_refreshFailures, 5));
             ++m_refreshFailures;
-            const int seconds = std::min(300, 5 << std::min(m_refreshFailures, 6));
-            qCDebug(lcAuth) << "session renewal failed, retrying in" << seconds << "s:" << error.message();
-            m_refreshTimer->start(seconds * 1000);
+            qCDebug(lcAuth) << "session renewal failed, retrying in" << delay << "ms:" << error.message();
+            m_refreshTimer->start(int(delay));
         }
     } catch (const std::exception &error) {
         qCWarning(lcAuth) << "session renewal failed:" << error.what();
