@@ -55,7 +55,11 @@ TEST_F(AdminBackend, AnAdministratorSearchesOpensAUserChangesTheRoleAndFindsItIn
 {
     backend_test::SignedUpMember yonetici = yoneticiUye(u"admin-arayan"_s);
     backend_test::SignedUpMember hedef = backend_test::signedUpMember(u"admin-hedef"_s, kYoneticiSifre);
-    backend_test::adminExec(u"update kullanicilar set full_name = 'Zofia Ölçüm_%' where id = '%1'"_s.arg(hedef.id));
+    // The name holds the search's wildcards, and a mark of this run: the database may hold
+    // the accounts of earlier runs of this test.
+    const QString isaret = hedef.id.left(8);
+    const QString ad = u"Zofia Ölçüm_% "_s + isaret;
+    backend_test::adminExec(u"update kullanicilar set full_name = '%1' where id = '%2'"_s.arg(ad, hedef.id));
     AdminUsersRepository repo(yonetici.client.get());
 
     // Without a search: every account, newest first (the seed's demo accounts among them).
@@ -67,15 +71,18 @@ TEST_F(AdminBackend, AnAdministratorSearchesOpensAUserChangesTheRoleAndFindsItIn
         ASSERT_GE(*hepsi[i - 1].createdAt, *hepsi[i].createdAt) << i;
 
     // Names and addresses, case-insensitive; the search text's wildcards match only themselves.
-    const QList<AdminKullanici> bulunan = await(repo.kullanicilariGetir(u" zofia ölçüm_% "_s));
+    const QList<AdminKullanici> bulunan = await(repo.kullanicilariGetir(u" zofia ölçüm_% "_s + isaret.toUpper() + u" "_s));
     ASSERT_EQ(bulunan.size(), 1);
     EXPECT_EQ(bulunan.first().id, hedef.id);
-    EXPECT_EQ(bulunan.first().fullName, u"Zofia Ölçüm_%"_s);
+    EXPECT_EQ(bulunan.first().fullName, ad);
     EXPECT_EQ(bulunan.first().appRole, u"user"_s);
     EXPECT_TRUE(bulunan.first().createdAt && bulunan.first().createdAt->timeSpec() == Qt::UTC);
+    // A lone % finds only the names and addresses that hold one (this run's account among them).
     const QList<AdminKullanici> yuzde = await(repo.kullanicilariGetir(u"%"_s));
-    ASSERT_EQ(yuzde.size(), 1) << "a lone % finds only the name that holds one";
-    EXPECT_EQ(yuzde.first().id, hedef.id);
+    EXPECT_TRUE(std::any_of(yuzde.cbegin(), yuzde.cend(), [&](const AdminKullanici &k) { return k.id == hedef.id; }));
+    for (const AdminKullanici &k : yuzde)
+        EXPECT_TRUE(k.fullName.value_or(QString()).contains(u'%') || k.email.value_or(QString()).contains(u'%'))
+            << k.email.value_or(u"-"_s).toStdString();
     EXPECT_TRUE(await(repo.kullanicilariGetir(u"Zofia_Ölçüm"_s)).isEmpty()) << "_ is no wildcard";
     EXPECT_EQ(emails(await(repo.kullanicilariGetir(u"HADDAD"_s))), QStringList{u"leila.haddad@benutzer.demo.invalid"_s});
 

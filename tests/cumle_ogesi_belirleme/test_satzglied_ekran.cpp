@@ -273,22 +273,26 @@ TEST_F(SatzgliedEkran, APathStepWithTargetFiveCompletesAndGivesTheLearnersSettin
         }
     }
 
-    // The completion dialog: 5 of 5; the step is done with its counter; the own settings are back.
+    // The completion dialog: 5 of 5, over the finished session; the step is done with its counter.
     QQuickItem *dialog = gorunur(u"stepDoneDialog"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->property("cozulen").toInt(), 5);
     EXPECT_EQ(dialog->property("hedef").toInt(), 5);
     EXPECT_EQ(ilerleme(adim), u"tamam,5"_s);
-    EXPECT_FALSE(p->hariciOturum());
+    EXPECT_TRUE(p->soru().has_value());
+    run->screenshot(shotPath(u"satzglied_ekran_lernpfad_bitti"_s));
+
+    // Its button closes the dialog and the page, which ends the step's session completely: the
+    // own settings are back and nothing of the step is left.
+    run->click(gorunur(u"stepDoneFinish"_s));
+    EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
     EXPECT_EQ(p->seviye(), seviye);
     EXPECT_EQ(p->seciliRoller(), roller);
     EXPECT_EQ(p->seciliTempuslar(), tempuslar);
     EXPECT_EQ(p->calismaModu(), mod);
-    run->screenshot(shotPath(u"satzglied_ekran_lernpfad_bitti"_s));
-
-    // Its button closes the dialog and the page.
-    run->click(gorunur(u"stepDoneFinish"_s));
-    EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
+    EXPECT_FALSE(p->oturumAktif());
+    EXPECT_EQ(p->cevaplanan(), 0);
 }
 
 TEST_F(SatzgliedEkran, AStepAlreadyDoneWritesNothingYetEndsWithTheDialog)
@@ -305,10 +309,10 @@ TEST_F(SatzgliedEkran, AStepAlreadyDoneWritesNothingYetEndsWithTheDialog)
             return;
     }
     gorunur(u"stepDoneDialog"_s);
-    EXPECT_FALSE(p->hariciOturum());
     EXPECT_EQ(ilerleme(adim), u"tamam,0"_s) << "no progress and no completion written";
     run->click(gorunur(u"stepDoneFinish"_s));
     EXPECT_TRUE(waitUntil([&] { return run->state().navigator()->depth() <= 1; }));
+    EXPECT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
 }
 
 TEST_F(SatzgliedEkran, LeavingAStepWithBackOrAMissingStageGivesTheSettingsBack)

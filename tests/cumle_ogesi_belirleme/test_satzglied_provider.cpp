@@ -208,11 +208,11 @@ TEST_F(SatzgliedProvider, ExternalSessionLeavesTheLearnersOwnStageAndSettings)
     const QJsonObject profileBefore = storedPreferences(alice.userId);
     const auto prefsBefore = satzgliedPrefs();
 
-    EXPECT_FALSE(await(p->hariciOturumKur(99, 5)));
+    EXPECT_FALSE(await(p->hariciOturumKur(5, 99)));
     EXPECT_FALSE(p->hariciOturum());
     EXPECT_EQ(p->seviye(), u"B1"_s);
 
-    ASSERT_TRUE(await(p->hariciOturumKur(6, 5)));
+    ASSERT_TRUE(await(p->hariciOturumKur(5, 6)));
     EXPECT_TRUE(p->hariciOturum());
     EXPECT_EQ(p->hedefSoruSayisi(), 5);
     EXPECT_EQ(p->seciliRoller(), (QStringList{u"sb"_s, u"fi"_s, u"da"_s})) << "the step's stage filters";

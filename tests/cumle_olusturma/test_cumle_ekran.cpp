@@ -288,7 +288,10 @@ TEST(CumleEkran, TheLightDailyTourRunsItsThreeModulesAndSentenceBuildingClosesAt
         // The target is reached: the next button completes the module and leaves the page.
         sonraki(run);
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
-        EXPECT_FALSE(p->hariciOturum());
+        // The page has gone: its external session is closed, nothing of it left.
+        ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+        EXPECT_FALSE(p->oturumAktif());
+        EXPECT_EQ(p->cevaplanan(), 0);
         ASSERT_NE(gorunur(run, u"gcTurTamamDialog"_s), nullptr);
         for (const GcAdim &adim : tur->adimlar())
             EXPECT_TRUE(adim.tamam) << adim.rota.toStdString();
@@ -345,11 +348,15 @@ TEST(CumleEkran, ALearningPathStepEndsWithItsDialogAtTheStepTarget)
         ASSERT_NE(gorunur(run, u"stepDoneDialog"_s), nullptr);
         EXPECT_EQ(gorunur(run, u"stepDoneBody"_s)->property("text").toString(),
                   texts(run).odevDoneBody(d.cevap, 20));
-        EXPECT_FALSE(p->hariciOturum());
-        // A tap outside does not close it; its button closes it and the page.
+        // The dialog shows over the finished session, not over the mode choice or the wizard.
+        EXPECT_EQ(gorunur(run, u"cumleGovde"_s)->property("sayfa").toString(), u"soru_modu"_s);
+        // A tap outside does not close it; its button closes it and the page, and with the page
+        // the step's external session.
         EXPECT_EQ(run.state().navigator()->depth(), 2);
         run.click(gorunur(run, u"stepDoneFinish"_s));
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+        EXPECT_FALSE(p->oturumAktif());
         EXPECT_TRUE(waitUntil([&] {
             return backend_test::adminValue(u"select durum || ' ' || sayac from user_lernpfad_ilerleme where user_id = '%1' and adim_id = '%2'"_s
                                                 .arg(userId, adimId))

@@ -217,6 +217,11 @@ TEST(EncryptedBox, SealsAndRefusesWhatItCannotAuthenticate)
     EXPECT_FALSE(sealed.contains("ev"));
     EXPECT_EQ(EncryptedBox::unseal(sealed, key), contents);
 
+    // XOR changes the byte whatever it was (writing a fixed value would not
+    // change it when it already had that value).
+    QByteArray flipped = sealed;
+    flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x01);
+    ASSERT_NE(flipped, sealed);
     const struct
     {
         const char *name;
@@ -227,7 +232,7 @@ TEST(EncryptedBox, SealsAndRefusesWhatItCannotAuthenticate)
         {"another key", sealed, QByteArray(32, 'x'), EncryptedBox::Error::Kind::Damaged},
         {"truncated", sealed.left(sealed.size() - 5), key, EncryptedBox::Error::Kind::Damaged},
         {"only the header", sealed.left(20), key, EncryptedBox::Error::Kind::Damaged},
-        {"a flipped byte", QByteArray(sealed).replace(sealed.size() - 1, 1, "\x01"), key, EncryptedBox::Error::Kind::Damaged},
+        {"a flipped byte", flipped, key, EncryptedBox::Error::Kind::Damaged},
         {"not a box", QByteArray("{\"haus-noun\":{\"tr\":\"ev\"}}"), key, EncryptedBox::Error::Kind::Damaged},
         {"a short key", sealed, QByteArray(16, 'k'), EncryptedBox::Error::Kind::BadKey},
     };

@@ -362,3 +362,62 @@ TEST(HomepageViews, ScreenshotsInLightAndDarkTurkishAndArabic)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }
+
+TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    for (const char *language : {"tr", "ar"}) {
+        SCOPED_TRACE(language);
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        await(run.state().localeProvider()->setLocale(AppLocale{QString::fromLatin1(language), {}}));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QQuickItem *kart = run.waitForItem(QStringLiteral("kategoriKarti_ogren"));
+        ASSERT_NE(kart, nullptr);
+        QTest::qWait(1100); // the home screen's entrance
+
+        // The tap opens the page at once (the flight is under way before any wait): the card
+        // leaves its place, its copy flies, the header waits for it.
+        run.click(kart);
+        const QRectF kartYeri = kart->mapRectToScene(QRectF(0, 0, kart->width(), kart->height()));
+        EXPECT_EQ(kart->opacity(), 0.0);
+        QQuickItem *sayfa = run.currentPage();
+        ASSERT_NE(sayfa, nullptr);
+        ASSERT_EQ(sayfa->objectName(), QStringLiteral("kategoriSayfasi"));
+        QObject *yol = sayfa->findChild<QObject *>(QStringLiteral("gecisUcusuYolu"));
+        ASSERT_NE(yol, nullptr);
+        EXPECT_TRUE(yol->property("ucuyor").toBool());
+        QQuickItem *ucan = run.item(QStringLiteral("gecisUcusu"));
+        ASSERT_NE(ucan, nullptr);
+        EXPECT_TRUE(ucan->isVisible());
+        QQuickItem *baslik = run.item(QStringLiteral("kategoriBaslik"));
+        ASSERT_NE(baslik, nullptr);
+        EXPECT_EQ(baslik->opacity(), 0.0) << "the header waits for the card";
+        const QRectF kaynak = yol->property("kaynak").toRectF();
+        // The home page slides sideways meanwhile: the card's height and size are where it left.
+        EXPECT_NEAR(kaynak.y(), kartYeri.y(), 1);
+        EXPECT_NEAR(kaynak.width(), kartYeri.width(), 1);
+        EXPECT_NEAR(kaynak.height(), kartYeri.height(), 1);
+
+        // It lands on the header, which then shows.
+        ASSERT_TRUE(waitUntil([&] { return !yol->property("ucuyor").toBool(); }, 3000));
+        EXPECT_FALSE(ucan->isVisible());
+        EXPECT_EQ(baslik->opacity(), 1.0);
+        QQuickItem *kutu = run.waitForItem(QStringLiteral("kategoriBaslikKutusu"));
+        const QRectF yerinde = kutu->mapRectToScene(QRectF(0, 0, kutu->width(), kutu->height()));
+        const QRectF indigi(ucan->x(), ucan->y(), ucan->width(), ucan->height());
+        EXPECT_NEAR(indigi.x(), yerinde.x(), 1);
+        EXPECT_NEAR(indigi.y(), yerinde.y(), 1);
+        EXPECT_NEAR(indigi.width(), yerinde.width(), 1);
+        EXPECT_NEAR(indigi.height(), yerinde.height(), 1);
+
+        // Back home, the card is in its place again.
+        press(run, Qt::Key_Escape);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        EXPECT_TRUE(waitUntil([&] { return kart->opacity() == 1.0; }, 2000));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}

@@ -6,11 +6,13 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "shared/providers/locale_provider.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace ui_test;
@@ -78,7 +80,7 @@ TEST(KelimeEslestirmeEkran, FromHomeThroughTheWizardToAGameItsResultAndBack)
         EXPECT_EQ(oyun->modName(), u"easy"_s);
         EXPECT_EQ(oyun->seviye, u"A1"_s);
         EXPECT_EQ(oyun->kelimeTuru, u"NOUN"_s);
-        EXPECT_EQ(oyun->dil, u"tr"_s);
+        EXPECT_EQ(oyun->dil, run.state().localeProvider()->contentLanguage());
         ASSERT_EQ(oyun->turCiftleri().size(), 3);
         ASSERT_NE(run.waitForItem(u"keAlmanca_0"_s), nullptr);
 
@@ -138,6 +140,41 @@ TEST(KelimeEslestirmeEkran, TheGamesMenuOpensTheWordMatchingGame)
         EXPECT_TRUE(run.screenshot(shotPath(u"oyunlar_menu"_s)));
         run.click(run.waitForItem(u"oyunKartiEslestirme"_s));
         ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(KelimeEslestirmeEkran, TheTranslationsAreInTheLearnersContentLanguage)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        testing_support::await(run.state().localeProvider()->setLocale(AppLocale{u"ar"_s, {}}));
+        run.openOn(u"/kelime_eslestirme_oyunu"_s);
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        run.click(run.waitForItem(u"keSeviye_A1"_s));
+        run.click(run.waitForItem(u"keTur_NOUN"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+        run.click(run.waitForItem(u"wizardNext"_s));
+
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
+        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
+        ASSERT_NE(oyun, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+        EXPECT_EQ(oyun->dil, u"ar"_s);
+        ASSERT_FALSE(oyun->turCiftleri().isEmpty());
+        for (const KelimeCifti &cift : oyun->turCiftleri()) {
+            const bool arapca = std::any_of(cift.ceviri.cbegin(), cift.ceviri.cend(),
+                                            [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+            EXPECT_TRUE(arapca) << cift.almanca.toStdString() << " → " << cift.ceviri.toStdString();
+        }
+        oyun->_oyunuBitir();
+        WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }

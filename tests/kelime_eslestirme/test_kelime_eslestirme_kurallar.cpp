@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "shared/providers/locale_provider.h"
+
 #include <gtest/gtest.h>
 
 using namespace oyun_test;
@@ -255,8 +257,8 @@ TEST(KelimeEslestirmeAyar, OpeningAndGoingStraightOnGivesTheMediumPreset)
     EXPECT_EQ(oyun->canAyari, 5);
     EXPECT_EQ(oyun->seviye, u"A1"_s);
     EXPECT_EQ(oyun->kelimeTuru, u"VERB"_s);
-    // Without a session user the content language is Turkish.
-    EXPECT_EQ(oyun->dil, u"tr"_s);
+    // Without the application, the content language last set (Turkish at the start).
+    EXPECT_EQ(oyun->dil, LocaleProvider::currentContentLanguage());
     // A choice can be changed but not cleared.
     ctl.seviyeSec(QString());
     ctl.turSec(u"PRON"_s);

@@ -286,6 +286,27 @@ TEST(KelimeEslestirmeProvider, AScoreOfZeroIsNeverARecord)
     EXPECT_FALSE(oyun.p->newRecord());
 }
 
+TEST(KelimeEslestirmeProvider, OnlyAScoreAboveTheBestIsANewRecord)
+{
+    // One correct pair scores 10.
+    const struct
+    {
+        int enIyi;
+        bool rekor;
+    } cases[] = {{0, true}, {9, true}, {10, false}, {11, false}, {200, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.enIyi);
+        Oyun oyun({ciftler(20)});
+        oyun.kayitlar.enIyi = c.enIyi;
+        oyun.p->oyunuBaslat();
+        oyun.dogru();
+        oyun.p->_oyunuBitir();
+        ASSERT_TRUE(oyun.p->finished());
+        ASSERT_EQ(oyun.p->score(), 10);
+        EXPECT_EQ(oyun.p->newRecord(), c.rekor);
+    }
+}
+
 TEST(KelimeEslestirmeProvider, ARestartBeginsAgainWithTheConfiguredLives)
 {
     Oyun oyun({ciftler(20)});

@@ -1,7 +1,7 @@
 // The word-writing game's answer field and speaker button on the application's root window: Enter
 // hands the field's text to the submit action (also when empty), the field never moves or glows
-// and runs no animation while it waits, the button's rings run half a period apart, and the pulse
-// stops when the button is hidden.
+// and runs no animation while it waits, its hint shows until something is typed (focused too), the
+// button's rings run half a period apart, and the pulse stops when the button is hidden.
 
 #include "view_page_fixture.h"
 
@@ -41,6 +41,33 @@ TEST_F(YazmaGorunumleri, EnterHandsTheTextToTheSubmitActionAndTheFieldStaysStill
     EXPECT_FALSE(field->property("animating").toBool());
     EXPECT_EQ(field->property("glow").toReal(), 0.0);
     EXPECT_TRUE(run->screenshot(QStringLiteral(SCREENSHOT_DIR "/kelime_yazma_widgets.png")));
+}
+
+TEST_F(YazmaGorunumleri, TheHintShowsInTheFocusedFieldUntilSomethingIsTyped)
+{
+    QQuickItem *field = item(u"testField"_s);
+    ASSERT_NE(field, nullptr);
+    // Whether some item of the field shows the hint.
+    const auto ipucuGorunur = [&] {
+        std::function<bool(QQuickItem *)> ara = [&](QQuickItem *node) {
+            if (node->isVisible() && node->opacity() > 0 && node->property("text").toString() == u"Type here..."_s)
+                return true;
+            for (QQuickItem *child : node->childItems())
+                if (ara(child))
+                    return true;
+            return false;
+        };
+        return field->isVisible() && ara(field);
+    };
+    EXPECT_TRUE(ipucuGorunur()) << "not focused";
+    run->click(field);
+    ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
+    EXPECT_TRUE(ipucuGorunur()) << "focused and empty";
+    QTest::keyClick(run->window(), Qt::Key_D);
+    EXPECT_EQ(field->property("text").toString(), u"d"_s);
+    EXPECT_FALSE(ipucuGorunur()) << "something typed";
+    QTest::keyClick(run->window(), Qt::Key_Backspace);
+    EXPECT_TRUE(ipucuGorunur()) << "emptied again";
 }
 
 TEST_F(YazmaGorunumleri, TheTwoRingsRunHalfAPeriodApartAndStopWhenHidden)

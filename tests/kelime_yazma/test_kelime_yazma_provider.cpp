@@ -77,17 +77,42 @@ INSTANTIATE_TEST_SUITE_P(
         // A wrong answer costs a life and the combo, and solves nothing.
         Adimlar{"CCW", 25, 0, 2, 4, 2, 3}, Adimlar{"W9C", 9 + 10, 1, 1, 4, 2, 3}));
 
-TEST(KelimeYazmaProvider, ANounWithoutItsArticleEarnsPartialCreditAtEightPoints)
+TEST(KelimeYazmaProvider, WhereTheCardShowsTheArticleTheNounAloneIsAWholeAnswer)
 {
-    Kosu k({{KelimeSorusu{u"1"_s, u"Bahnhof"_s, u"NOUN"_s, u"der"_s, u"istasyon"_s}, sorular(1, 2).first()}});
-    k.p->oyunuBaslat();
-    k.p->cevapGonder(u"Bahnhof"_s);
-    EXPECT_EQ(k.p->lastResult(), KySonuc::partial);
-    EXPECT_EQ(k.p->score(), 8);
-    EXPECT_EQ(k.p->livesLeft(), 5);
-    EXPECT_NEAR(k.p->lastSimilarity(), 0.8788, 0.0001);
-    // The answer is spoken after a partial answer, as after a right one.
-    EXPECT_EQ(k.p->takeSpeechAfterAnswer(), u"der Bahnhof"_s);
+    // The card shows "der" above a noun: the word alone, or with its article, is right; only a word
+    // whose article is not shown (not a noun) must be typed with it.
+    const KelimeSorusu isim{u"1"_s, u"Bahnhof"_s, u"NOUN"_s, u"der"_s, u"istasyon"_s};
+    const KelimeSorusu isimDegil{u"1"_s, u"Bahnhof"_s, u"ADV"_s, u"der"_s, u"istasyon"_s};
+    const struct
+    {
+        const char *ad;
+        KelimeSorusu soru;
+        QString cevap;
+        KySonuc sonuc;
+        int skor;
+    } cases[] = {
+        {"the noun alone", isim, u"Bahnhof"_s, KySonuc::correct, 10},
+        {"lower case", isim, u"bahnhof"_s, KySonuc::correct, 10},
+        {"with its article", isim, u"der Bahnhof"_s, KySonuc::correct, 10},
+        {"a letter short", isim, u"Bahnho"_s, KySonuc::partial, 9},
+        {"another word", isim, u"Flughafen"_s, KySonuc::wrong, 0},
+        {"article not shown", isimDegil, u"Bahnhof"_s, KySonuc::partial, 8},
+        {"article not shown, typed", isimDegil, u"der Bahnhof"_s, KySonuc::correct, 10},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ad);
+        Kosu k({{c.soru, sorular(1, 2).first()}});
+        k.p->oyunuBaslat();
+        k.p->cevapGonder(c.cevap);
+        EXPECT_EQ(k.p->lastResult(), c.sonuc);
+        EXPECT_EQ(k.p->score(), c.skor);
+        EXPECT_EQ(k.p->livesLeft(), c.sonuc == KySonuc::wrong ? 4 : 5);
+        if (c.sonuc == KySonuc::correct)
+            EXPECT_DOUBLE_EQ(k.p->lastSimilarity(), 1.0);
+        // The whole expected answer is what is spoken after a right or partial answer.
+        if (c.sonuc != KySonuc::wrong)
+            EXPECT_EQ(k.p->takeSpeechAfterAnswer(), u"der Bahnhof"_s);
+    }
 }
 
 TEST(KelimeYazmaProvider, TenRightAnswersInMediumScore325WithThreeStarsAndAWin)
@@ -322,4 +347,33 @@ TEST(KelimeYazmaProvider, AFirstScoreSetsARecordAndAZeroScoreNever)
     k.dogru();
     k.p->_oyunuBitir();
     EXPECT_TRUE(k.p->newRecord());
+}
+
+TEST(KelimeYazmaProvider, OnlyAScoreAboveTheBestIsANewRecord)
+{
+    // The score of one right answer, with no best yet.
+    int skor = 0;
+    {
+        Kosu k({sorular(10)});
+        k.p->oyunuBaslat();
+        k.dogru();
+        k.p->_oyunuBitir();
+        skor = k.p->score();
+        ASSERT_GT(skor, 0);
+    }
+    const struct
+    {
+        int enIyi;
+        bool rekor;
+    } cases[] = {{skor - 1, true}, {skor, false}, {skor + 1, false}, {skor * 10, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.enIyi);
+        Kosu k({sorular(10)});
+        k.kayitlar.enIyi = c.enIyi;
+        k.p->oyunuBaslat();
+        k.dogru();
+        k.p->_oyunuBitir();
+        ASSERT_EQ(k.p->score(), skor);
+        EXPECT_EQ(k.p->newRecord(), c.rekor);
+    }
 }

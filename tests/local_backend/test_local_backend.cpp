@@ -722,8 +722,11 @@ TEST_F(LocalBackend, ServerThatDiesDuringAnUpdateIsStartedAgainAndNeverReportedA
         QByteArray program;
         Outcome outcome;
     };
+    // The program reads what the server writes to it when it lets the server live: one that ended
+    // first would break the server's pipe, and the statement would fail on that instead.
     const Case cases[] = {
-        {"dies once", "test -e died-once || { touch died-once; kill -9 $(head -n1 postmaster.pid) $PPID; }",
+        {"dies once",
+         "if test -e died-once; then cat >/dev/null; else touch died-once; kill -9 $(head -n1 postmaster.pid) $PPID; fi",
          Outcome::Ready},
         {"dies every time", "kill -9 $(head -n1 postmaster.pid) $PPID", Outcome::Failed},
     };

@@ -189,3 +189,32 @@ TEST_F(SeinDereceEkrani, EachQuestionIsReadOnceAndAnAnsweredOneIsNotReadAgain)
     QTest::qWait(300);
     EXPECT_EQ(said.size(), 2) << said.join(u" | "_s).toStdString();
 }
+
+TEST_F(SeinDereceEkrani, TheMeaningsAreInTheLearnersContentLanguage)
+{
+    sessiz();
+    const auto anlam = [](const QString &sifat, const QString &dil) {
+        return backend_test::adminValue(u"select a.anlam from mg_sifat_anlamlari a join mg_sifatlar s on s.id = a.sifat_id "
+                                        "where s.pozitiv = '%1' and a.dil = '%2'"_s
+                                            .arg(sifat, dil));
+    };
+    for (const QString &dil : {u"ar"_s, u"en"_s}) {
+        SCOPED_TRACE(dil.toStdString());
+        // The content language is the interface's (but German's).
+        testing_support::await(run->state().localeProvider()->setLocale(AppLocale{dil, {}}));
+        ASSERT_EQ(run->state().localeProvider()->contentLanguage(), dil);
+        run->openOn(u"/lernpfad_miniGramer_5"_s);
+        ASSERT_TRUE(run->waitForPage(u"cumleSeinScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return sein()->soruVar(); }, 8000));
+        const QString sifat = sein()->soru()->kombinasyon.sifat.sifat;
+        EXPECT_EQ(text(u"seinAnlam"_s), sifat + u" — "_s + anlam(sifat, dil));
+
+        run->state().navigator()->pushNamed(u"/lernpfad_miniGramer_6"_s);
+        ASSERT_TRUE(run->waitForPage(u"dereceScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return derece()->soruVar(); }, 8000));
+        const QString pozitiv = derece()->soru()->sifat.pozitiv;
+        ASSERT_FALSE(anlam(pozitiv, dil).isEmpty());
+        EXPECT_EQ(derece()->anlam(), anlam(pozitiv, dil));
+        EXPECT_TRUE(item(u"dereceAnlam"_s)->isVisible());
+    }
+}

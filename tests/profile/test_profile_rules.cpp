@@ -1,10 +1,15 @@
 // The profile's pure rules: the user-name pattern and the 30-day limit, the avatar's object
-// name and type, the deletion sheet's e-mail match and the profile screen's error messages.
+// name and type, the deletion sheet's e-mail match and the profile screen's error messages; the
+// profile load of a guest and of a member on a loopback stand-in of the backend.
 
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/profile/presentation/screens/profile_screen.h"
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 #include "l10n/app_localizations_lookup.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
+#include "support/loopback_http_server.h"
+#include "support/test_support.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -120,4 +125,45 @@ TEST(ProfileRules, SaveFailureMessages)
     for (const Case &c : cases)
         EXPECT_EQ(ProfileScreenController::_hataMesaji(QString::fromUtf8(c.description), c.present, tr), c.expected)
             << c.description;
+}
+
+TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
+{
+    using testing_support::CannedResponse;
+    for (const bool misafir : {true, false}) {
+        SCOPED_TRACE(misafir ? "guest" : "member");
+        testing_support::LoopbackHttpServer server;
+        server.setHandler([&](const testing_support::RecordedRequest &request) {
+            if (request.path.startsWith(QStringLiteral("/auth/")))
+                return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                    "expires_at":4102444800,"refresh_token":"r","user":{"id":"5d1b1c1e-0000-4000-8000-00000000000a",
+                    "aud":"authenticated","role":"authenticated","email":"","is_anonymous":)")
+                                                     + (misafir ? "true" : "false")
+                                                     + R"(,"user_metadata":{},"app_metadata":{}}})");
+            return CannedResponse::json(200, "[]");
+        });
+        ASSERT_TRUE(server.start());
+        BackendOptions options;
+        options.url = server.url().toString();
+        options.anonKey = QStringLiteral("anon");
+        options.autoRefreshToken = false;
+        BackendClient client(options);
+        testing_support::await(client.initialize());
+        testing_support::await(client.auth()->signInAnonymously());
+        ASSERT_EQ(client.auth()->currentUser()->isAnonymous, misafir);
+        server.clearRequests();
+
+        testing_support::LogCapture log;
+        ProfileProvider provider(&client);
+        testing_support::await(provider.loadProfile());
+        EXPECT_FALSE(provider.isLoading());
+        EXPECT_FALSE(provider.hasProfile());
+        EXPECT_EQ(log.contains(QStringLiteral("Error fetching user data: ")), !misafir);
+        EXPECT_EQ(provider.hasError(), !misafir);
+        if (misafir)
+            EXPECT_TRUE(server.requests().isEmpty()) << server.requests().first().path.toStdString();
+        else
+            EXPECT_TRUE(provider.errorMessage().contains(QStringLiteral("User not found in database")))
+                << provider.errorMessage().toStdString();
+    }
 }

@@ -1,7 +1,8 @@
 // The block exam on the local test backend with the seeded content: every motor answered right
 // and wrong, the step's progress (the counter is the best percentage, a done step stays done),
 // one score per answer however often it is tapped, the engines' settings back after a visit
-// left mid-section, and the error states of the start.
+// left mid-section, every lent engine left with no session and the learner's own stage figures
+// untouched after an exam, and the error states of the start.
 
 #include "prufung_test_adimi.h"
 #include "question_test_support.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -316,6 +318,73 @@ TEST_F(PrufungBackend, LeavingMidSectionGivesTheEnginesTheirSettingsBack)
         EXPECT_FALSE(satzglied->hariciOturum());
         EXPECT_FALSE(cumle->hariciOturum());
     }
+}
+
+namespace {
+
+/** What an exam may leave in a sentence engine: nothing of its session. */
+template <typename Motor>
+void temizBasliyor(const Motor &m, const char *ad)
+{
+    SCOPED_TRACE(ad);
+    EXPECT_FALSE(m.hariciOturum());
+    EXPECT_FALSE(m.oturumAktif());
+    EXPECT_FALSE(m.soru().has_value());
+    EXPECT_FALSE(m.cevaplandi());
+    EXPECT_EQ(m.sonPuan(), 0);
+    EXPECT_EQ(m.cevaplanan(), 0);
+    EXPECT_EQ(m.dogruSayisi(), 0);
+    EXPECT_EQ(m.yanlisSayisi(), 0);
+    EXPECT_EQ(m.modCSayac(), 0);
+}
+
+} // namespace
+
+TEST_F(PrufungBackend, AfterAnExamEveryLentEngineStartsCleanAndTheLearnersStageFiguresStay)
+{
+    const question_test::Session ogrenci = yonetici(u"pr-temiz"_s);
+    const QString adim = sinavAdimi(uR"([{"motor": "tempus", "soru": 2, "asama_id": 1},
+        {"motor": "satzglied", "soru": 2, "asama_id": 1}, {"motor": "cumle", "soru": 2, "asama_id": 1}])"_s);
+    motorlar(ogrenci.client.get());
+    // The learner works on her own guided stage of sentence building.
+    cumle->updateSeciliMod(u"rehberli"_s);
+    ASSERT_TRUE(await(cumle->modCAsamaYukle()));
+    const QStringList seviyeler = cumle->seciliSeviyeler();
+
+    auto exam = sinav(ogrenci.client.get());
+    await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
+    ASSERT_EQ(exam->durum(), PrufungProvider::Durum::hazir) << exam->hataMesajiMetni().toStdString();
+    sonunaKadar(*exam, false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(exam->toplamCevaplanan(), 6);
+
+    temizBasliyor(*tempus, "tempus");
+    EXPECT_TRUE(tempus->cevapGecmisi().isEmpty());
+    EXPECT_EQ(tempus->calismaModu(), u"serbest"_s);
+    temizBasliyor(*satzglied, "satzglied");
+    EXPECT_TRUE(satzglied->cevapGecmisi().isEmpty());
+    EXPECT_EQ(satzglied->calismaModu(), u"serbest"_s);
+    temizBasliyor(*cumle, "cumle");
+    EXPECT_TRUE(cumle->sonCevaplar().isEmpty());
+    EXPECT_TRUE(cumle->kelimeBankasi().isEmpty() && cumle->kullaniciKelimeleri().isEmpty());
+    EXPECT_EQ(cumle->calismaModu(), u"rehberli"_s);
+    EXPECT_EQ(cumle->seciliSeviyeler(), seviyeler);
+
+    // The exam's sentences count in the level statistics, not in the structure figures that
+    // measure the learner's own stage.
+    ASSERT_TRUE(waitUntil([&] {
+        return backend_test::adminValue(u"select coalesce(sum(soru_toplam), 0) from user_stat_cumle where user_id = '%1'"_s
+                                            .arg(ogrenci.userId)) == u"2"_s;
+    }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(backend_test::adminValue(
+                  u"select count(*) from user_stat_cumle_struktur where user_id = '%1'"_s.arg(ogrenci.userId)),
+              u"0"_s);
+
+    // A session of the learner's own starts from nothing.
+    await(cumle->oturumuBaslat());
+    ASSERT_TRUE(cumle->soru().has_value());
+    EXPECT_EQ(cumle->cevaplanan(), 0);
 }
 
 TEST_F(PrufungBackend, LeavingWhileASentenceSectionIsSetUpGivesTheEngineItsSettingsBack)

@@ -1,6 +1,7 @@
 // The exam screen on the application's root window and the local backend: a section of each kind
 // answered through its view, the passed result; a failed result with its retry and weak fields;
-// the error of an exam that cannot be read, with its retry; screenshots of each.
+// the error of an exam that cannot be read, with its retry; after an exam, each sentence exercise
+// that lent its engine opens on its own guided intro with nothing of the exam; screenshots of each.
 
 #include "prufung_test_adimi.h"
 #include "view_page_fixture.h"
@@ -238,4 +239,74 @@ TEST_F(PrufungEkrani, AnExamThatCannotBeReadShowsItsErrorWithARetry)
     shotInEveryLook(u"prufung_hata"_s);
     run->click(item(u"prufungHataTekrar"_s));
     ASSERT_TRUE(waitUntil([&] { return exam->durum() == PrufungProvider::Durum::hata; }, 10000));
+}
+
+TEST_F(PrufungEkrani, AfterAnExamEachSentenceExerciseOpensOnItsOwnIntroWithNothingOfTheExam)
+{
+    setLook(u"tr"_s, false);
+    sinaviAc(prufung_test::sinavAdimi(uR"([{"motor": "tempus", "soru": 1, "asama_id": 1},
+        {"motor": "satzglied", "soru": 1, "asama_id": 1}, {"motor": "cumle", "soru": 2, "asama_id": 1}])"_s));
+    // Every answer wrong, given to the exam as its views give them.
+    ASSERT_TRUE(motorda(u"tempus"_s));
+    ASSERT_TRUE(waitUntil([&] { return tempus->soru().has_value() && !tempus->yukleniyor(); }, 20000));
+    await(exam->tempusCevapVer((tempus->soru()->dogruIndex + 1) % tempus->soru()->secenekler.size()));
+    devam();
+    ASSERT_TRUE(motorda(u"satzglied"_s));
+    ASSERT_TRUE(waitUntil([&] { return satzglied->soru().has_value() && !satzglied->yukleniyor(); }, 20000));
+    for (const SatzgliedToken &t : satzglied->soru()->tokenlar) {
+        if (!t.noktalama && !satzglied->soru()->dogruGruplar.contains(t.grup)) {
+            satzglied->toggleToken(t.grup);
+            break;
+        }
+    }
+    await(exam->satzgliedCevapVer());
+    devam();
+    ASSERT_TRUE(motorda(u"cumle"_s));
+    for (int soru = 0; soru < 2; ++soru) {
+        ASSERT_TRUE(waitUntil([&] { return cumle->soru().has_value() && !cumle->yukleniyor()
+                                           && !cumle->kelimeBankasi().isEmpty(); }, 20000));
+        while (!cumle->kelimeBankasi().isEmpty())
+            cumle->kelimeEkleIndex(int(cumle->kelimeBankasi().size()) - 1);
+        await(exam->cumleCevapVer());
+        devam();
+    }
+    ASSERT_TRUE(waitUntil([&] { return exam->durum() == PrufungProvider::Durum::bitti; }, 10000));
+    EXPECT_EQ(exam->toplamCevaplanan(), 4);
+    run->click(item(u"prufungGeri"_s));
+    ASSERT_TRUE(run->waitForPage(u"prufungBaslangic"_s));
+
+    // Each exercise: the mode choice, then the guided intro of the learner's own stage (not the
+    // exam's last question), with its counters at zero.
+    struct Alistirma
+    {
+        const char *rota;
+        const char *sayfa;
+        const char *govde;
+        const char *govdeOzelligi;
+    } alistirmalar[] = {
+        {"/cumle_siralama_calisma", "cumleOlusturmaScreen", "cumleGovde", "sayfa"},
+        {"/tempus_belirleme_calisma", "tempusBelirlemeScreen", "tempusGovde", "key"},
+        {"/cumle_ogesi_belirleme_calisma", "cumleOgesiBelirlemeScreen", "satzgliedGovde", "sayfa"},
+    };
+    for (const Alistirma &a : alistirmalar) {
+        SCOPED_TRACE(a.rota);
+        ASSERT_TRUE(run->state().navigator()->pushNamed(QString::fromLatin1(a.rota)));
+        ASSERT_TRUE(run->waitForPage(QString::fromLatin1(a.sayfa)));
+        run->click(item(u"modCard_rehberli"_s));
+        run->click(item(u"modContinueButton"_s));
+        QQuickItem *govde = item(QString::fromLatin1(a.govde));
+        ASSERT_NE(govde, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return govde->property(a.govdeOzelligi).toString() == u"rehberli_stage"_s; }, 10000))
+            << govde->property(a.govdeOzelligi).toString().toStdString();
+        QTest::qWait(300);
+        EXPECT_EQ(govde->property(a.govdeOzelligi).toString(), u"rehberli_stage"_s);
+        run->state().navigator()->pop();
+        ASSERT_TRUE(run->waitForPage(u"prufungBaslangic"_s));
+    }
+    EXPECT_EQ(cumle->cevaplanan(), 0);
+    EXPECT_TRUE(cumle->sonCevaplar().isEmpty());
+    EXPECT_EQ(tempus->cevaplanan(), 0);
+    EXPECT_TRUE(tempus->cevapGecmisi().isEmpty());
+    EXPECT_EQ(satzglied->cevaplanan(), 0);
+    EXPECT_TRUE(satzglied->cevapGecmisi().isEmpty());
 }

@@ -125,8 +125,22 @@ TEST(SayiYazimi, OrdinalsClockTimesAndPrices)
     EXPECT_EQ(SayiUreteci::_fiyatToGerman(1, 0), u"Ein Euro"_s);
     EXPECT_EQ(SayiUreteci::_fiyatToGerman(1, 1), u"Ein Euro eins"_s);
     EXPECT_EQ(SayiUreteci::_fiyatToGerman(12, 50), u"Zwölf Euro fünfzig"_s);
-    EXPECT_EQ(SayiUreteci::_fiyatToGerman(101, 0), u"Hunderteins Euro"_s);
     EXPECT_EQ(SayiUreteci::_fiyatToGerman(21, 21), u"Einundzwanzig Euro einundzwanzig"_s);
+    // Before "Euro" a final "eins" is "ein"; the cents after it are counted, so they keep it.
+    const struct
+    {
+        int euros;
+        int cents;
+        QString metin;
+    } fiyatlar[] = {
+        {101, 0, u"Hundertein Euro"_s},          {201, 1, u"Zweihundertein Euro eins"_s},
+        {901, 99, u"Neunhundertein Euro neunundneunzig"_s}, {11, 0, u"Elf Euro"_s},
+        {111, 0, u"Hundertelf Euro"_s},          {100, 1, u"Hundert Euro eins"_s},
+    };
+    for (const auto &f : fiyatlar)
+        EXPECT_EQ(SayiUreteci::_fiyatToGerman(f.euros, f.cents), f.metin) << f.euros;
+    for (int euros = 1; euros <= 999; ++euros)
+        EXPECT_FALSE(SayiUreteci::_fiyatToGerman(euros, 0).endsWith(u"eins Euro"_s)) << euros;
     EXPECT_EQ(SayiUreteci::_capitalize(QString()), QString());
 }
 

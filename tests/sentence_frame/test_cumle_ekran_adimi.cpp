@@ -26,7 +26,7 @@ struct Holder
     CumleEkranAdimi::Kancalar kancalar()
     {
         CumleEkranAdimi::Kancalar k;
-        k.hariciKur = [this](int asamaId, int hedefSoru) -> QCoro::Task<bool> {
+        k.hariciKur = [this](int hedefSoru, int asamaId) -> QCoro::Task<bool> {
             ++kurulum;
             sonKurulum = {asamaId, hedefSoru};
             aktif = asamaVar;
@@ -115,7 +115,7 @@ TEST(CumleEkranAdimi, TheTargetIsTheHoldersOwnOrTheSteps)
     }
 }
 
-TEST(CumleEkranAdimi, TheCompletionRunsOnceAndClosesTheExternalSession)
+TEST(CumleEkranAdimi, TheCompletionRunsOnceAndTheSessionClosesWhenTheScreenIsLeft)
 {
     Holder h;
     CumleEkranAdimi adim(h.kancalar(), u"[Test] "_s);
@@ -124,6 +124,10 @@ TEST(CumleEkranAdimi, TheCompletionRunsOnceAndClosesTheExternalSession)
     await(adim.tamamla());
     await(adim.tamamla());
     EXPECT_TRUE(adim.tamamlandi());
+    // The completion dialog shows over the finished session: it is still there.
+    EXPECT_EQ(h.kapanis, 0);
+    EXPECT_TRUE(h.aktif);
+    adim.ayrilirken();
     EXPECT_EQ(h.kapanis, 1);
     EXPECT_FALSE(h.aktif);
 }

@@ -1,5 +1,6 @@
 // Derived values of the second set of shared views: question looks, mode choice and mastery,
-// question card, small views, icon lookup, lesson locks and wizard cards.
+// question card, small views, icon lookup, lesson locks and wizard cards; the path of an element
+// that flies into its place on an opening page.
 
 #include "core/theme/app_theme.h"
 #include "shared/domain/icerik_erisim.h"
@@ -8,10 +9,12 @@
 #include "shared/presentation/widgets/icons/material_icon_helper.h"
 #include "shared/presentation/widgets/mode_choice/mod_secim_scaffold.h"
 #include "shared/presentation/widgets/shared_view_rules.h"
+#include "shared/presentation/widgets/flight/gecis_ucusu_yolu.h"
 #include "shared/presentation/widgets/wizard/wizard_card_styles.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -336,4 +339,50 @@ TEST(QuestionViewData, CallbacksRunWhenGivenAndResultReadsAsNumbers)
     data.result = std::pair{QStringLiteral("Hunde"), 8};
     EXPECT_EQ(data.resultAnswer(), QStringLiteral("Hunde"));
     EXPECT_EQ(data.resultScore(), 8);
+}
+
+TEST(GecisUcusuYolu, FliesFromWhereItLeftToWhereItsPlaceStandsOnceThePageIsIn)
+{
+    // A stack off the window's origin; the page still sliding in, 600 to the right of its place.
+    QQuickItem kok;
+    kok.setSize(QSizeF(1000, 800));
+    QQuickItem yigin;
+    yigin.setParentItem(&kok);
+    yigin.setPosition(QPointF(10, 20));
+    QQuickItem sayfa;
+    sayfa.setParentItem(&yigin);
+    sayfa.setX(600);
+    QQuickItem hedef;
+    hedef.setParentItem(&sayfa);
+    hedef.setPosition(QPointF(12, 12));
+    hedef.setSize(QSizeF(300, 96));
+
+    GecisUcusuYolu yol;
+    yol.setSayfa(&sayfa);
+    yol.setHedef(&hedef);
+    EXPECT_FALSE(yol.basla()) << "no place to leave from";
+    EXPECT_FALSE(yol.ucuyor());
+
+    const QRectF kaynak(100, 400, 200, 132);
+    yol.setKaynak(kaynak);
+    yol.setKaynakYaricap(20);
+    yol.setHedefYaricap(24);
+    EXPECT_EQ(yol.hedefSahnede(), QRectF(22, 32, 300, 96));
+    ASSERT_TRUE(yol.basla());
+    EXPECT_TRUE(yol.ucuyor());
+    EXPECT_EQ(yol.anlik(), kaynak);
+    EXPECT_DOUBLE_EQ(yol.yaricap(), 20);
+    yol.setIlerleme(0.5);
+    EXPECT_EQ(yol.anlik(), QRectF(61, 216, 250, 114));
+    EXPECT_DOUBLE_EQ(yol.yaricap(), 22);
+    // The page arrives meanwhile: the landing place is the same.
+    sayfa.setX(0);
+    EXPECT_EQ(yol.anlik(), QRectF(61, 216, 250, 114));
+    yol.setIlerleme(3);
+    EXPECT_EQ(yol.anlik(), QRectF(22, 32, 300, 96));
+    yol.bitir();
+    EXPECT_FALSE(yol.ucuyor());
+
+    yol.setHedef(nullptr);
+    EXPECT_FALSE(yol.basla()) << "no place to land on";
 }

@@ -305,15 +305,20 @@ TEST(TempusEkran, AStepWithStoredProgressCompletesAtItsTargetAndRestoresTheLearn
     ASSERT_NE(gorunur(run, u"stepDoneDialog"_s), nullptr);
     EXPECT_EQ(gorunur(run, u"stepDoneBody"_s)->property("text").toString(), texts(run).odevDoneBody(5, 20));
     EXPECT_EQ(ilerleme(uid, adim), u"tamam 20"_s);
-    // No further question was fetched; the external session closed and the learner's own values are back.
+    // No further question was fetched: the dialog shows over the finished session.
     EXPECT_EQ(p->cevaplanan(), 5);
     EXPECT_TRUE(p->cevaplandi());
-    EXPECT_FALSE(p->hariciOturum());
-    EXPECT_EQ(p->seviye(), u"C1"_s);
-    EXPECT_EQ(p->calismaModu(), u"serbest"_s);
+    EXPECT_TRUE(p->soru().has_value());
+    // Leaving the page closes the external session completely: the learner's own values are back
+    // and nothing of the step is left.
     run.click(gorunur(run, u"stepDoneFinish"_s));
     ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
-    p->oturumuBitir();
+    ASSERT_TRUE(waitUntil([&] { return !p->hariciOturum(); }));
+    EXPECT_EQ(p->seviye(), u"C1"_s);
+    EXPECT_EQ(p->calismaModu(), u"serbest"_s);
+    EXPECT_FALSE(p->oturumAktif());
+    EXPECT_FALSE(p->soru().has_value());
+    EXPECT_EQ(p->cevaplanan(), 0);
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
 

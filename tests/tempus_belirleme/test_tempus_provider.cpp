@@ -144,9 +144,9 @@ TEST_F(TempusProvider, ExternalSessionKeepsTheLearnersSettings)
     await(p->updateSeviye(u"B1"_s));
     p->updateSeciliMod(u"rehberli"_s);
 
-    EXPECT_FALSE(await(p->hariciOturumKur(42, 5)));
+    EXPECT_FALSE(await(p->hariciOturumKur(5, 42)));
     EXPECT_EQ(p->seciliTempuslar(), (QList<int>{1, 3}));
-    ASSERT_TRUE(await(p->hariciOturumKur(3, 5)));
+    ASSERT_TRUE(await(p->hariciOturumKur(5, 3)));
     EXPECT_EQ(p->seviye(), u"A2"_s);
     EXPECT_EQ(p->seciliTempuslar(), (QList<int>{0, 2}));
     EXPECT_EQ(p->extrasBlacklist(), (QSet<QString>{u"P"_s, u"Z"_s, u"G"_s, u"X"_s}));
@@ -316,7 +316,7 @@ TEST(TempusProviderLoopback, TheLastResortKeepsTheBlacklists)
     QTemporaryDir dir;
     PreferenceStore store(dir.filePath(u"prefs.json"_s));
     TempusBelirlemeProvider p(nullptr, &client, &store);
-    ASSERT_TRUE(await(p.hariciOturumKur(2, 10)));
+    ASSERT_TRUE(await(p.hariciOturumKur(10, 2)));
     server.clearRequests();
     await(p.yeniSoruUret());
     QList<QJsonObject> fetches;

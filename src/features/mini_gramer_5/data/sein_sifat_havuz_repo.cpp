@@ -65,14 +65,13 @@ QList<SeinSifat> SeinSifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
     return liste;
 }
 
-QCoro::Task<QList<SeinSifat>> SeinSifatHavuzRepo::havuzuGetir(QString duzey, int limit)
+QCoro::Task<QList<SeinSifat>> SeinSifatHavuzRepo::havuzuGetir(QString dil, QString duzey, int limit)
 {
     try {
         // The pool is read by a session (a guest's too); without one there is nothing to ask.
         if (!OturumBaglami(m_client, nullptr).kullaniciId())
             throw std::runtime_error("no session");
-        // The meanings are asked in Turkish whatever the learner's languages.
-        const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, u"tr"_s}};
+        const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, dil}};
         const QJsonValue sonuc = co_await client()->rpc(u"mg_sein_sifat_havuzu"_s, params);
         co_return satirlardan(sonuc);
     } catch (const std::exception &e) {

@@ -21,11 +21,12 @@ public:
     static QString tempusKodu(const QString &zaman);
 
     /**
-     * The adjectives of \a duzey, at most \a limit, in the backend's order; meanings in Turkish.
+     * The adjectives of \a duzey, at most \a limit, in the backend's order; meanings in \a dil
+     * (the learner's content language).
      * Never throws: a failure is logged ("[MiniGramer5] sıfat havuzu alınamadı (RPC yok?): …")
      * and gives an empty list.
      */
-    QCoro::Task<QList<SeinSifat>> havuzuGetir(QString duzey, int limit);
+    QCoro::Task<QList<SeinSifat>> havuzuGetir(QString dil, QString duzey, int limit);
 
     /**
      * The adjectives of a procedure result: empty for anything but a list. Throws on an element

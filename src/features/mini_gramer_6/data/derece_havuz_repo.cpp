@@ -38,14 +38,13 @@ QList<DereceSifat> DereceHavuzRepo::satirlardan(const QJsonValue &sonuc)
     return liste;
 }
 
-QCoro::Task<QList<DereceSifat>> DereceHavuzRepo::havuzuGetir(QString duzey, int limit)
+QCoro::Task<QList<DereceSifat>> DereceHavuzRepo::havuzuGetir(QString dil, QString duzey, int limit)
 {
     try {
         // The pool is read by a session (a guest's too); without one there is nothing to ask.
         if (!OturumBaglami(m_client, nullptr).kullaniciId())
             throw std::runtime_error("no session");
-        // The meanings are asked in Turkish whatever the learner's languages.
-        const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, u"tr"_s}};
+        const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, dil}};
         const QJsonValue sonuc = co_await client()->rpc(u"mg_derece_havuzu"_s, params);
         co_return satirlardan(sonuc);
     } catch (const std::exception &e) {

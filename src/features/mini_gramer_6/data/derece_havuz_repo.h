@@ -18,11 +18,11 @@ public:
     explicit DereceHavuzRepo(BackendClient *client = nullptr);
 
     /**
-     * The adjectives of \a duzey, at most \a limit, in the backend's order; meanings in Turkish;
-     * unusable rows skipped. Never throws: a failure is logged ("[MiniGramer6] sıfat havuzu
+     * The adjectives of \a duzey, at most \a limit, in the backend's order; meanings in \a dil
+     * (the learner's content language); unusable rows skipped. Never throws: a failure is logged ("[MiniGramer6] sıfat havuzu
      * alınamadı (RPC yok?): …") and gives an empty list.
      */
-    QCoro::Task<QList<DereceSifat>> havuzuGetir(QString duzey, int limit);
+    QCoro::Task<QList<DereceSifat>> havuzuGetir(QString dil, QString duzey, int limit);
 
     /** The adjectives of a procedure result; throws when it is not a list of maps. */
     static QList<DereceSifat> satirlardan(const QJsonValue &sonuc);

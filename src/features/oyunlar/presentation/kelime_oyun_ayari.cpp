@@ -5,6 +5,7 @@
 #include "features/oyunlar/core/oyun_constants.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -71,6 +72,14 @@ void KelimeOyunAyari::canKaydir(double deger)
 {
     m_can = adimla(deger, 2, 10, 1);
     Q_EMIT changed();
+}
+
+QString KelimeOyunAyari::icerikDili()
+{
+    AppState *app = AppState::instance();
+    if (app && app->localeProvider())
+        return app->localeProvider()->contentLanguage();
+    return LocaleProvider::currentContentLanguage();
 }
 
 bool KelimeOyunAyari::_canNext() const

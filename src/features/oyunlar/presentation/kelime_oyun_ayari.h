@@ -47,6 +47,9 @@ public:
     Q_INVOKABLE void saniyeKaydir(double deger);
     Q_INVOKABLE void canKaydir(double deger);
 
+    /** The language of the games' translations: the learner's content language. */
+    static QString icerikDili();
+
 protected:
     bool _canNext() const override;
     QString _engelMetni() const override;

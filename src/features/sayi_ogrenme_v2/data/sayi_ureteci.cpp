@@ -73,11 +73,7 @@ QString SayiUreteci::_numberToGerman(int n)
         if (k == 1) {
             bas = u"tausend"_s;
         } else {
-            QString kelime = _numberToGerman(k);
-            // "hunderteins" + "tausend" is said "hunderteintausend".
-            if (k % 100 == 1)
-                kelime.chop(1);
-            bas = kelime + u"tausend"_s;
+            bas = _vorNomen(k) + u"tausend"_s;
         }
         return r == 0 ? bas : bas + _numberToGerman(r);
     }
@@ -115,9 +111,19 @@ QString SayiUreteci::_saatToGerman(int hour, int minute)
     return saat + u" Uhr "_s + _numberToGerman(minute);
 }
 
+QString SayiUreteci::_vorNomen(int n)
+{
+    // Before a noun (and before "tausend") a final "eins" loses its "s": "hunderteintausend",
+    // "hundertein Euro", "ein Euro".
+    QString kelime = _numberToGerman(n);
+    if (n % 100 == 1 && kelime.endsWith(u"eins"_s))
+        kelime.chop(1);
+    return kelime;
+}
+
 QString SayiUreteci::_fiyatToGerman(int euros, int cents)
 {
-    const QString euro = _capitalize(euros == 1 ? u"ein"_s : _numberToGerman(euros));
+    const QString euro = _capitalize(_vorNomen(euros));
     if (cents == 0)
         return euro + u" Euro"_s;
     return euro + u" Euro "_s + _numberToGerman(cents);

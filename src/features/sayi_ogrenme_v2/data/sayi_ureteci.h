@@ -34,6 +34,8 @@ public:
 
     /** The German words of a cardinal ("einundzwanzig", "hunderteintausend", "eine Million"). */
     static QString _numberToGerman(int n);
+    /** words(n) as said before a noun: a final "eins" is "ein" (*hundertein Euro*). */
+    static QString _vorNomen(int n);
     /** The ordinal stem ("erste", "dritte", "einundzwanzigste", "hundertste"). */
     static QString _ordinalToGerman(int n);
     /** A clock time ("ein Uhr fünf", "null Uhr"). */

@@ -28,7 +28,7 @@ QCoro::Task<std::optional<bool>> CumleEkranAdimi::kur(QVariant arguments, std::o
     Q_EMIT changed();
 
     QPointer<CumleEkranAdimi> self(this);
-    const bool kuruldu = co_await m_kancalar.hariciKur(args->asamaId, args->hedefSoru);
+    const bool kuruldu = co_await m_kancalar.hariciKur(args->hedefSoru, args->asamaId);
     if (!self)
         co_return std::nullopt;
     if (!kuruldu) {
@@ -81,12 +81,10 @@ QCoro::Task<void> CumleEkranAdimi::tamamla()
         co_return;
     m_tamamlandi = true;
     Q_EMIT changed();
-    QPointer<CumleEkranAdimi> self(this);
+    // The external session stays until the page is left (ayrilirken): closing it ends the
+    // session completely, and the completion dialog shows over the finished one.
     if (m_ilerleme)
         co_await m_ilerleme->tamamla(m_kancalar.cevaplanan());
-    if (!self)
-        co_return;
-    m_kancalar.hariciKapat();
 }
 
 void CumleEkranAdimi::ayrilirken()

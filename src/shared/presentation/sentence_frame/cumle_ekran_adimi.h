@@ -26,8 +26,8 @@ public:
     /** How the run reaches the exercise's state holder. */
     struct Kancalar
     {
-        /** The holder's hariciOturumKur(asamaId, hedefSoru): false when the stage is missing. */
-        std::function<QCoro::Task<bool>(int asamaId, int hedefSoru)> hariciKur;
+        /** The holder's hariciOturumKur(hedefSoru, asamaId): false when the stage is missing. */
+        std::function<QCoro::Task<bool>(int hedefSoru, int asamaId)> hariciKur;
         std::function<void()> hariciKapat;
         std::function<bool()> hariciAktif;
         /** Answers of the running session. */
@@ -67,7 +67,10 @@ public:
      */
     QCoro::Task<bool> cevapSonrasi();
 
-    /** Marks the step done (once per screen) and closes the external session. */
+    /**
+     * Marks the step done (once per screen). The external session is closed when the screen is
+     * left (ayrilirken), after the completion dialog that shows over the finished session.
+     */
     QCoro::Task<void> tamamla();
 
     /** The screen goes away: a step's external session closes (and with it the learner's own settings return). */

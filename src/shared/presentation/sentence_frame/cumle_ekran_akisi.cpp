@@ -42,7 +42,7 @@ CumleEkranAkisi::CumleEkranAkisi(QString etiket, QObject *parent)
     // The step run reaches the exercise's holder through this page's hooks; none of them is
     // called before the page has its holder.
     CumleEkranAdimi::Kancalar k;
-    k.hariciKur = [this](int asamaId, int hedefSoru) { return _hariciKur(hedefSoru, asamaId); };
+    k.hariciKur = [this](int hedefSoru, int asamaId) { return _hariciKur(hedefSoru, asamaId); };
     k.hariciKapat = [this] {
         if (_holder())
             _hariciKapat();
@@ -296,7 +296,8 @@ void CumleEkranAkisi::_gcHedefiTamamla()
 {
     if (!m_gunlukTur || !m_gunlukTur->tamamla())
         return;
-    _hariciKapat();
+    // The external session closes once the page has gone (ayrilirken): the page leaves on the
+    // finished session, not on the learner's own settings.
     Q_EMIT kapat();
 }
 

@@ -6,7 +6,8 @@ import Quillavar
 // rounded surface with a divider-coloured border that turns primary while focused. Enter runs the
 // submit action with the field's text, also when it is empty (the caller decides). The field
 // carries a shake-and-glow animation for a caller that wants one; nothing starts it, so the field
-// stays still and draws nothing while it waits for input.
+// stays still and draws nothing while it waits for input. The hint shows until the learner types,
+// focused or not.
 TextField {
     id: field
     property string hintText
@@ -25,7 +26,6 @@ TextField {
     font.pixelSize: theme.textTheme.headlineSmall.size
     font.weight: theme.textTheme.headlineSmall.weight
     color: theme.scheme.onSurface
-    placeholderText: hintText
     placeholderTextColor: Qt.rgba(theme.scheme.onSurfaceVariant.r, theme.scheme.onSurfaceVariant.g,
                                   theme.scheme.onSurfaceVariant.b, 0.5)
     inputMethodHints: Qt.ImhNoPredictiveText
@@ -35,6 +35,23 @@ TextField {
     onAccepted: if (typeof submitAction === "function") submitAction(text)
 
     transform: Translate { id: shift }
+
+    // The hint, shown until the learner types. Not the style's own placeholder: the Basic style
+    // hides that one in a focused field with centred text, and this field is both while it waits.
+    Text {
+        objectName: "animatedInputHint"
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height - field.topPadding - field.bottomPadding
+        text: field.hintText
+        visible: field.length === 0 && field.preeditText === ""
+        font: field.font
+        color: field.placeholderTextColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
 
     background: Rectangle {
         implicitHeight: 64

@@ -188,7 +188,11 @@ RoutePage {
                 width: scroll.width
                 kategoriler: home.kategoriler
                 enter: page.enter
-                onKategoriSecildi: function(id) { home.kategoriTap(id) }
+                // A card whose page opens flies into the page's header: it leaves its place empty meanwhile.
+                onKategoriSecildi: function(id, kaynak, kart) {
+                    if (home.kategoriTap(id, kaynak))
+                        kart.kalkti = true
+                }
             }
         }
     }

@@ -144,22 +144,25 @@ QString HomepageController::kategoriHedefi(const QString &id) const
     return kategori.route;
 }
 
-void HomepageController::kategoriTap(const QString &id)
+bool HomepageController::kategoriTap(const QString &id, const QRectF &kart)
 {
     if (!m_app || Kategoriler::bul(id).id.isEmpty())
-        return;
+        return false;
     const QString hedef = kategoriHedefi(id);
     if (!hedef.isEmpty()) {
         if (rotaVar(hedef))
             m_app->navigator()->pushNamed(hedef);
         else
             yakinda::bildir(*m_app->messenger(), m_app->catalogue()->current());
-        return;
+        return false;
     }
-    m_app->navigator()->pushPage(QStringLiteral("KategoriSayfasi.qml"),
-                                 QVariantMap{{QStringLiteral("kategori"), id},
-                                             {QStringLiteral("admin"), m_isAdmin},
-                                             {QStringLiteral("bugunRotalar"), bugunRotalarListesi()}});
+    QVariantMap args{{QStringLiteral("kategori"), id},
+                     {QStringLiteral("admin"), m_isAdmin},
+                     {QStringLiteral("bugunRotalar"), bugunRotalarListesi()}};
+    if (!kart.isEmpty())
+        args.insert(QStringLiteral("ucusKaynagi"), kart);
+    m_app->navigator()->pushPage(QStringLiteral("KategoriSayfasi.qml"), args);
+    return !kart.isEmpty();
 }
 
 QVariantList HomepageController::menuGirdileri() const

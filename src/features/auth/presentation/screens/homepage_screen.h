@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QSet>
 #include <QStringList>
 #include <QVariantList>
@@ -87,9 +88,12 @@ public:
     QCoro::Task<void> tazele();
     /** The route a tap on the category \a id opens; empty: its category page. */
     Q_INVOKABLE QString kategoriHedefi(const QString &id) const;
-    /** A tap on a category card: its route, or its page; a route not built yet shows the
-     *  coming-soon message. */
-    Q_INVOKABLE void kategoriTap(const QString &id);
+    /**
+     * A tap on a category card: its route, or its page; a route not built yet shows the
+     * coming-soon message. \a kart is the card's place in the window: the card flies from there
+     * into the page's header. True when the page opened with that flight.
+     */
+    Q_INVOKABLE bool kategoriTap(const QString &id, const QRectF &kart = QRectF());
     /** The app-bar menu as it is now: value, icon, text and whether it can be chosen. */
     Q_INVOKABLE QVariantList menuGirdileri() const;
     /** Runs the menu entry \a value; \a window is the window "mobile_size" resizes. */

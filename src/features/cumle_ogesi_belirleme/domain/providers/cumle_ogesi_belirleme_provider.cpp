@@ -801,9 +801,14 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::_loadCeviri(qint64 id, quint64 ne
     }
 }
 
-QCoro::Task<bool> CumleOgesiBelirlemeProvider::hariciOturumKur(int asama, int hedef)
+QCoro::Task<bool> CumleOgesiBelirlemeProvider::hariciOturumKur(int hedef, std::optional<int> asamaId)
 {
     QPointer<CumleOgesiBelirlemeProvider> self(this);
+    if (!asamaId) {
+        logLine(u"hariciOturumKur: aşama yok"_s);
+        co_return false;
+    }
+    const int asama = *asamaId;
     const std::optional<SatzgliedModCAsama> stage = co_await m_service.getSatzgliedModCAsama(asama);
     if (!self)
         co_return false;
@@ -828,10 +833,8 @@ QCoro::Task<bool> CumleOgesiBelirlemeProvider::hariciOturumKur(int asama, int he
     co_return true;
 }
 
-void CumleOgesiBelirlemeProvider::hariciOturumuKapat()
+void CumleOgesiBelirlemeProvider::_hariciYedegiGeriYukle()
 {
-    if (!m_harici.aktif())
-        return;
     if (const std::optional<Yedek> yedek = m_harici.kapat()) {
         m_seviye = yedek->seviye;
         m_seciliRoller = yedek->roller;
@@ -840,7 +843,24 @@ void CumleOgesiBelirlemeProvider::hariciOturumuKapat()
         m_yapilarBlacklist = yedek->yapilarBlacklist;
         m_calismaModu = yedek->calismaModu;
     }
-    Q_EMIT changed();
+}
+
+void CumleOgesiBelirlemeProvider::_oturumuSifirla()
+{
+    m_oturumAktif = false;
+    m_cevaplandi = false;
+    m_soru.reset();
+    ++m_soruNesli;
+    m_ceviri.reset();
+    m_seciliGruplar.clear();
+    m_sonPuan = 0;
+    m_sonBonus = 0;
+    m_sonDogru = false;
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    m_oturumPuani = 0;
+    m_cevapGecmisi.clear();
 }
 
 // Guided stages ---------------------------------------------------------------------------------

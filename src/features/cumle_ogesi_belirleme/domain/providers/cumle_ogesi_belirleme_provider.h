@@ -4,6 +4,7 @@
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/harici_cumle_motoru.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
@@ -40,7 +41,7 @@ using SatzgliedModCGecisBildirimi = ModCGecisBildirimi;
  * sessions (a learning-path step or the block exam run one stage with the
  * learner's own settings set aside).
  */
-class CumleOgesiBelirlemeProvider : public QObject
+class CumleOgesiBelirlemeProvider : public QObject, public HariciCumleMotoru
 {
     Q_OBJECT
     QML_ELEMENT
@@ -174,7 +175,7 @@ public:
     QList<qint64> sonCidler() const { return m_secici.pencere().idler(); }
     QList<SatzgliedCevapGecmisi> cevapGecmisi() const { return m_cevapGecmisi; }
     QList<AciklamaTipi> ddAciklamaTipleri() const;
-    bool hariciOturum() const { return m_harici.aktif(); }
+    bool hariciOturum() const override { return m_harici.aktif(); }
     std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
 
     /** Starts a session; completes when its first fetch has ended. */
@@ -187,8 +188,8 @@ public:
     Q_INVOKABLE void toggleToken(qint64 grup);
     Q_INVOKABLE void temizleSecim();
     QCoro::Task<void> cevapKontrol();
-    QCoro::Task<bool> hariciOturumKur(int asama, int hedef);
-    Q_INVOKABLE void hariciOturumuKapat();
+    /** An external session always has a stage here: without one it is refused. */
+    QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asama) override;
 
     // Guided stages ----------------------------------------------------------------------------
     const std::optional<SatzgliedModCAsama> &modCAsama() const { return m_modCAsama; }
@@ -212,6 +213,11 @@ Q_SIGNALS:
      * reads \a cumle aloud with its speech service.
      */
     void cevapSonrasiSeslendirmeIstendi(const QString &cumle);
+
+protected:
+    void _hariciYedegiGeriYukle() override;
+    void _oturumuSifirla() override;
+    void _hariciBildir() override { Q_EMIT changed(); }
 
 private:
     struct Yedek

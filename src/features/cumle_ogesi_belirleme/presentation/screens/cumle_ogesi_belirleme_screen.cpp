@@ -48,12 +48,12 @@ CumleOgesiBelirlemeScreenState::CumleOgesiBelirlemeScreenState(QObject *parent)
     , m_bekleme([](std::chrono::milliseconds ms) -> QCoro::Task<void> { co_await QCoro::sleepFor(ms); })
 {
     CumleEkranAdimi::Kancalar k;
-    k.hariciKur = [this](int asama, int hedef) -> QCoro::Task<bool> {
+    k.hariciKur = [this](int hedef, int asama) -> QCoro::Task<bool> {
         QPointer<CumleOgesiBelirlemeScreenState> self(this);
         QPointer<CumleOgesiBelirlemeProvider> p = m_provider;
         if (!p)
             co_return false;
-        const bool kuruldu = co_await p->hariciOturumKur(asama, hedef);
+        const bool kuruldu = co_await p->hariciOturumKur(hedef, asama);
         // The page went meanwhile: the learner's own settings come back at once.
         if (!self && kuruldu && p)
             p->hariciOturumuKapat();
@@ -507,6 +507,6 @@ void CumleOgesiBelirlemeScreenState::istatistikGoster()
 
 void CumleOgesiBelirlemeScreenState::ayrilirken()
 {
-    if (m_lp->aktif() && !m_lp->tamamlandi())
-        m_lp->ayrilirken();
+    // A finished step's session too: it stays for the completion dialog and closes here.
+    m_lp->ayrilirken();
 }

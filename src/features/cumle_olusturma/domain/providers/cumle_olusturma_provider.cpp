@@ -519,6 +519,9 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
         co_return;
     QPointer<CumleOlusturmaProvider> self(this);
     const CumleSorusu soru = *m_soru;
+    // An answer on the stage of a path step or the exam is not the learner's own guided work: the
+    // structure figures the learner's stage is measured by take none of it.
+    const bool kendiAsamasi = !(m_harici.aktif() && m_hariciAsama);
     // Every accepted order scores alike; the learner is shown the one closest to what he built.
     const SiralamaDegerlendirmesi sonuc = soru.degerlendir(metinler(m_kullaniciKelimeleri));
     const int puan = sonuc.puan;
@@ -555,7 +558,7 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
     if (!self)
         co_return;
     co_await _saveIstatistik(*user, soru.duzey, puan);
-    if (!self || !rehberli)
+    if (!self || !rehberli || !kendiAsamasi)
         co_return;
     co_await _modCStatYaz(soru.struktur, puan);
     if (!self)
@@ -657,16 +660,30 @@ QCoro::Task<bool> CumleOlusturmaProvider::hariciOturumKur(int hedef, std::option
     co_return true;
 }
 
-void CumleOlusturmaProvider::hariciOturumuKapat()
+void CumleOlusturmaProvider::_hariciYedegiGeriYukle()
 {
-    if (!m_harici.aktif())
-        return;
     const std::optional<Yedek> yedek = m_harici.kapat();
     m_hariciAsama.reset();
     m_seciliSeviyeler = yedek ? yedek->seviyeler : QStringList();
     m_zorluk = yedek ? yedek->zorluk : std::nullopt;
     m_calismaModu = yedek ? yedek->calismaModu : u"serbest"_s;
-    Q_EMIT changed();
+}
+
+void CumleOlusturmaProvider::_oturumuSifirla()
+{
+    m_oturumAktif = false;
+    m_soru.reset();
+    m_cevaplandi = false;
+    m_gosterilenCumle.clear();
+    m_sonPuan = 0;
+    m_sonBonus = 0;
+    m_kullaniciKelimeleri.clear();
+    m_kelimeBankasi.clear();
+    m_ceviriler.clear();
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    m_sonCevaplar.clear();
 }
 
 QCoro::Task<void> CumleOlusturmaProvider::loadCumleSayilari()

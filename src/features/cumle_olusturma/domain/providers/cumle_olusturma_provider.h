@@ -3,6 +3,7 @@
 #include "features/cumle_olusturma/data/services/cumle_service.h"
 #include "features/cumle_olusturma/domain/entities/cumle_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/harici_cumle_motoru.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
@@ -31,7 +32,7 @@ class ProfilTercihleri;
  * and daily activity of members, the answer history, the sentence counts per
  * level and the three stored settings (look, work mode, active stage).
  */
-class CumleOlusturmaProvider : public QObject
+class CumleOlusturmaProvider : public QObject, public HariciCumleMotoru
 {
     Q_OBJECT
     QML_ELEMENT
@@ -125,7 +126,7 @@ public:
     QList<qint64> sonCidler() const { return m_sonCidler.idler(); }
     bool ttsCalisiyor() const { return m_ttsCalisiyor; }
     void setTtsCalisiyor(bool value);
-    bool hariciOturum() const { return m_harici.aktif(); }
+    bool hariciOturum() const override { return m_harici.aktif(); }
     std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
     QMap<QString, int> cumleSayilari() const { return m_cumleSayilari; }
     bool cumleSayilariYuklendi() const { return m_cumleSayilariYuklendi; }
@@ -148,8 +149,7 @@ public:
     QCoro::Task<void> cevapKontrol();
     Q_INVOKABLE void oturumuBitir();
     /** An external session with a question target; with \a asamaId the stage's filters (false: no such stage). */
-    QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId = std::nullopt);
-    Q_INVOKABLE void hariciOturumuKapat();
+    QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId = std::nullopt) override;
     QCoro::Task<void> loadCumleSayilari();
     void setCumleSayilari(QMap<QString, int> sayilar);
     /** Sentences of the selected levels; 0 until the counts are loaded. */
@@ -181,6 +181,11 @@ Q_SIGNALS:
      * as done on its last answer, before (or without) any move to a next question.
      */
     void hariciCevap(int cevaplanan, bool hedefeUlasti);
+
+protected:
+    void _hariciYedegiGeriYukle() override;
+    void _oturumuSifirla() override;
+    void _hariciBildir() override { Q_EMIT changed(); }
 
 private:
     struct Yedek

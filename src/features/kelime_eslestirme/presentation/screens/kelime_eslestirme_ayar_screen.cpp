@@ -1,9 +1,6 @@
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 
-#include "core/services/app_services.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
-#include "platform/backend/auth_client.h"
-#include "platform/backend/backend_client.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,19 +60,6 @@ void KelimeEslestirmeAyarController::turSayisiKaydir(double deger)
         return;
     m_turSayisi = adimla(deger, 2, 10, 1);
     Q_EMIT changed();
-}
-
-QString KelimeEslestirmeAyarController::icerikDili()
-{
-    BackendClient *client = appServices().backend;
-    if (client && client->auth()) {
-        if (const std::optional<AuthUser> user = client->auth()->currentUser()) {
-            const QString dil = user->userMetadata.value(u"language").toString();
-            if (!dil.isEmpty())
-                return dil;
-        }
-    }
-    return u"tr"_s;
 }
 
 KelimeEslestirmeProvider *KelimeEslestirmeAyarController::oyunKur() const

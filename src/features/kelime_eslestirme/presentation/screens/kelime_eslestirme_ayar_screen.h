@@ -32,8 +32,6 @@ public:
     Q_INVOKABLE void ciftSayisiKaydir(double deger);
     Q_INVOKABLE void turSayisiKaydir(double deger);
 
-    /** The content language of the game: the session user's metadata "language", else "tr". */
-    static QString icerikDili();
     /** Makes the game state holder with the current choices (the caller owns it). */
     KelimeEslestirmeProvider *oyunKur() const;
     /** Starts the game: a new state holder and the game screen pushed over the wizard. */

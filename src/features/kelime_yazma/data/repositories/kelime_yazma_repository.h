@@ -19,6 +19,11 @@ struct KelimeSorusu
 
     /** The expected answer: the article, a blank and the word when there is an article; else the word. */
     QString dogruCevap() const { return artikel.isEmpty() ? almanca : artikel + u' ' + almanca; }
+    /**
+     * Whether the question card shows the article (a noun with one): the learner then need not
+     * type it, and the word alone is a whole answer.
+     */
+    bool artikelGosterilir() const { return kelimeTuru == u"NOUN" && !artikel.isEmpty(); }
 };
 
 /**

@@ -72,6 +72,18 @@ KyDegerlendirme KelimeYazmaProvider::degerlendir(const QString &cevap, const QSt
     return d;
 }
 
+KyDegerlendirme KelimeYazmaProvider::degerlendir(const QString &cevap, const KelimeSorusu &soru)
+{
+    const KyDegerlendirme tam = degerlendir(cevap, soru.dogruCevap());
+    if (!soru.artikelGosterilir())
+        return tam;
+    // The article stands on the card: typing it again is not asked for, nor wrong.
+    const KyDegerlendirme kelime = degerlendir(cevap, soru.almanca);
+    if (kelime.puan != tam.puan)
+        return kelime.puan > tam.puan ? kelime : tam;
+    return kelime.benzerlik > tam.benzerlik ? kelime : tam;
+}
+
 bool KelimeYazmaProvider::won() const
 {
     return m_lives > 0 && (endless() || m_currentIndex >= soruSayisi - 1);
@@ -247,7 +259,7 @@ void KelimeYazmaProvider::cevapGonder(const QString &answer)
     m_answerLock = true;
     ++m_attempts;
     const QString beklenen = m_current->dogruCevap();
-    const KyDegerlendirme d = degerlendir(cevap, beklenen);
+    const KyDegerlendirme d = degerlendir(cevap, *m_current);
     m_lastSimilarity = d.benzerlik;
     m_lastResult = d.sonuc;
     switch (d.sonuc) {

@@ -96,6 +96,11 @@ public:
 
     /** Judges a trimmed answer against the expected one: 10 correct, 7 to 9 partial, below wrong. */
     static KyDegerlendirme degerlendir(const QString &cevap, const QString &beklenen);
+    /**
+     * Judges a trimmed answer to \a soru: against its expected answer, and where the card shows the
+     * article also against the word alone; the better of the two counts.
+     */
+    static KyDegerlendirme degerlendir(const QString &cevap, const KelimeSorusu &soru);
     /** The score a right answer adds after \a oncekiCombo right answers in a row. */
     static int dogruPuani(int oncekiCombo) { return 10 + 5 * oncekiCombo; }
 

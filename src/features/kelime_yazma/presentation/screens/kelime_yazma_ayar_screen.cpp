@@ -1,8 +1,6 @@
 #include "features/kelime_yazma/presentation/screens/kelime_yazma_ayar_screen.h"
 
-#include "app/app_state.h"
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
-#include "shared/providers/locale_provider.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,11 +59,9 @@ KelimeYazmaProvider *KelimeYazmaAyarController::oyunKur() const
 {
     auto *oyun = new KelimeYazmaProvider();
     const YazmaPreseti *p = yazmaPreseti(mod());
-    AppState *app = AppState::instance();
     oyun->seviye = seviye();
     oyun->kelimeTuru = kelimeTuru();
-    if (app && app->localeProvider())
-        oyun->dil = app->localeProvider()->contentLanguage();
+    oyun->dil = icerikDili();
     oyun->soruSayisi = endless() ? 999 : m_soruSayisi;
     oyun->saniye = endless() ? 0 : saniye();
     oyun->canAyari = can();

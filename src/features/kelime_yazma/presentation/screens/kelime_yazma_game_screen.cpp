@@ -4,7 +4,6 @@
 #include "core/services/app_services.h"
 #include "core/services/konusma_servisi.h"
 #include "core/utils/error_text.h"
-#include "core/utils/jaro_winkler.h"
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
 #include "features/oyunlar/presentation/oyun_bitirme_onayi.h"
 #include "l10n/app_localizations.h"
@@ -215,7 +214,7 @@ QVariantMap KelimeYazmaGameController::soru() const
             {u"ceviri"_s, s.ceviri},
             {u"artikel"_s, s.artikel},
             {u"dogruCevap"_s, s.dogruCevap()},
-            {u"artikelRozeti"_s, s.kelimeTuru == u"NOUN" && !s.artikel.isEmpty()}};
+            {u"artikelRozeti"_s, s.artikelGosterilir()}};
 }
 
 QString KelimeYazmaGameController::sonuc() const
@@ -306,7 +305,7 @@ void KelimeYazmaGameController::metinDegisti(const QString &text)
         return;
     }
     // Redrawn only when the value moves visibly: typing does not rebuild the view on every key.
-    const double yeni = jaroWinklerSimilarity(t, m_provider->currentQuestion()->dogruCevap().toLower());
+    const double yeni = KelimeYazmaProvider::degerlendir(t, *m_provider->currentQuestion()).benzerlik;
     if (std::abs(yeni - m_gosterilen) > 0.01) {
         m_gosterilen = yeni;
         Q_EMIT displayChanged();

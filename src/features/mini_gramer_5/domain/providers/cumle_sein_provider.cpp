@@ -2,6 +2,7 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -44,6 +45,11 @@ std::optional<QString> CumleSeinProvider::userId() const
     if (m_kullanici)
         return m_kullanici();
     return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString CumleSeinProvider::dil() const
+{
+    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
 }
 
 std::optional<QString> CumleSeinProvider::sonAnahtar() const
@@ -149,7 +155,7 @@ QCoro::Task<void> CumleSeinProvider::oturumuBaslat(QString soruTipi, QString zam
 
     // 2–4. Every adjective with each subject, grouped by adjective.
     QPointer<CumleSeinProvider> guard(this);
-    const QList<SeinSifat> sifatlar = co_await m_havuzRepo.havuzuGetir(duzey, limit);
+    const QList<SeinSifat> sifatlar = co_await m_havuzRepo.havuzuGetir(dil(), duzey, limit);
     if (!guard || baslatma != m_baslatma)
         co_return;
     const QString tempus = SeinSifatHavuzRepo::tempusKodu(m_zaman);

@@ -2,6 +2,7 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -38,6 +39,11 @@ std::optional<QString> DereceProvider::userId() const
     if (m_kullanici)
         return m_kullanici();
     return OturumBaglami(m_client, nullptr).kullaniciId();
+}
+
+QString DereceProvider::dil() const
+{
+    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
 }
 
 std::optional<QString> DereceProvider::sonAnahtar() const
@@ -118,7 +124,7 @@ QCoro::Task<void> DereceProvider::oturumuBaslat(QString duzey, DereceFormu form,
 
     // 2. The adjectives.
     QPointer<DereceProvider> guard(this);
-    QList<DereceSifat> havuz = co_await m_havuzRepo.havuzuGetir(duzey, limit);
+    QList<DereceSifat> havuz = co_await m_havuzRepo.havuzuGetir(dil(), duzey, limit);
     if (!guard || baslatma != m_baslatma)
         co_return;
     m_havuz = std::move(havuz);

@@ -57,6 +57,8 @@ public:
     void setSeed(quint32 seed) { m_random.seed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
     void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    /** Replaces the content language (tests); default: the application's. */
+    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -88,6 +90,8 @@ public:
     std::optional<QString> sonAnahtar() const;
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
     std::optional<QString> userId() const;
+    /** The language of the adjectives' meanings: the learner's content language. */
+    QString dil() const;
 
     QString pozitiv() const { return m_soru ? m_soru->sifat.pozitiv : QString(); }
     QString anlam() const { return m_soru ? m_soru->sifat.anlam.value_or(QString()) : QString(); }
@@ -130,6 +134,7 @@ private:
     MiniGramerIstatistikRepo m_istatistikRepo;
     QRandomGenerator m_random;
     std::function<std::optional<QString>()> m_kullanici;
+    std::function<QString()> m_dil;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<DereceSifat>> m_secici;
 

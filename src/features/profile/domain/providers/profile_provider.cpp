@@ -122,6 +122,15 @@ QCoro::Task<void> ProfileProvider::loadProfile()
     m_errorMessage.reset();
     Q_EMIT changed();
     const std::optional<QString> userId = sessionUserId(backend);
+    if (userId && backend->auth()->currentUser()->isAnonymous) {
+        // A guest has no account rows until it signs up (same id): nothing to ask for, and no
+        // earlier account's profile is kept.
+        m_profile.reset();
+        m_profileUserId.clear();
+        m_isLoading = false;
+        Q_EMIT changed();
+        co_return;
+    }
     try {
         if (!userId)
             throw ProfilHatasi(QStringLiteral("User not logged in"));

@@ -9,6 +9,7 @@
 #include "features/odev/domain/providers/odev_provider.h"
 #include "features/lernpfad/domain/prufung_plani.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
+#include "shared/domain/harici_cumle_motoru.h"
 #include "shared/domain/yazili_form_cevabi.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
@@ -296,30 +297,31 @@ QCoro::Task<void> PrufungProvider::_uretimSoruHazirla()
     co_await _bolumAtla();
 }
 
+PrufungProvider::YanMotor PrufungProvider::_yanMotor(const QString &motor) const
+{
+    if (motor == u"tempus" && m_tempus)
+        return {m_tempus.data(), m_tempus.data()};
+    if (motor == u"satzglied" && m_satzglied)
+        return {m_satzglied.data(), m_satzglied.data()};
+    if (motor == u"cumle" && m_cumle)
+        return {m_cumle.data(), m_cumle.data()};
+    return {};
+}
+
 QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
 {
     const QPointer<PrufungProvider> guard(this);
     // Kept here: the engine may switch to the stage's settings after the exam is gone.
-    const QPointer<TempusBelirlemeProvider> tempus = m_tempus;
-    const QPointer<CumleOgesiBelirlemeProvider> satzglied = m_satzglied;
-    const QPointer<CumleOlusturmaProvider> cumle = m_cumle;
+    const YanMotor yan = _yanMotor(motor);
     const int asama = aktifBilesen().asamaId.value_or(1);
     const int hedef = aktifBilesen().soru;
     bool kuruldu = false;
-    if (motor == u"tempus" && tempus)
-        kuruldu = co_await tempus->hariciOturumKur(asama, hedef);
-    else if (motor == u"satzglied" && satzglied)
-        kuruldu = co_await satzglied->hariciOturumKur(asama, hedef);
-    else if (motor == u"cumle" && cumle)
-        kuruldu = co_await cumle->hariciOturumKur(hedef, asama);
+    if (yan)
+        kuruldu = co_await yan.motor->hariciOturumKur(hedef, asama);
     if (!guard || m_disposed) {
         // Left while the section was being set up: the engine gets its own settings back.
-        if (kuruldu && motor == u"tempus" && tempus)
-            tempus->hariciOturumuKapat();
-        else if (kuruldu && motor == u"satzglied" && satzglied)
-            satzglied->hariciOturumuKapat();
-        else if (kuruldu && motor == u"cumle" && cumle)
-            cumle->hariciOturumuKapat();
+        if (kuruldu && yan)
+            yan.motor->hariciOturumuKapat();
         co_return;
     }
     if (!kuruldu) {
@@ -405,12 +407,8 @@ void PrufungProvider::_bolumKapat()
 {
     const QString motor = aktifMotorMetni();
     if (m_acikYanMotorlar.contains(motor)) {
-        if (motor == u"tempus" && m_tempus)
-            m_tempus->hariciOturumuKapat();
-        else if (motor == u"satzglied" && m_satzglied)
-            m_satzglied->hariciOturumuKapat();
-        else if (motor == u"cumle" && m_cumle)
-            m_cumle->hariciOturumuKapat();
+        if (const YanMotor yan = _yanMotor(motor))
+            yan.motor->hariciOturumuKapat();
     }
     m_acikYanMotorlar.remove(motor);
     m_artikelSoru.reset();
@@ -643,12 +641,11 @@ void PrufungProvider::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
-    if (m_acikYanMotorlar.contains(u"tempus"_s) && m_tempus)
-        m_tempus->hariciOturumuKapat();
-    if (m_acikYanMotorlar.contains(u"satzglied"_s) && m_satzglied)
-        m_satzglied->hariciOturumuKapat();
-    if (m_acikYanMotorlar.contains(u"cumle"_s) && m_cumle)
-        m_cumle->hariciOturumuKapat();
+    for (const QString &motor : {u"tempus"_s, u"satzglied"_s, u"cumle"_s}) {
+        const YanMotor yan = _yanMotor(motor);
+        if (m_acikYanMotorlar.contains(motor) && yan)
+            yan.motor->hariciOturumuKapat();
+    }
     m_acikYanMotorlar.clear();
 }
 

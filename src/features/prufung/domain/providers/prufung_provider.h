@@ -22,6 +22,7 @@
 class BackendClient;
 class CumleOgesiBelirlemeProvider;
 class CumleOlusturmaProvider;
+class HariciCumleMotoru;
 class OdevProvider;
 class TempusBelirlemeProvider;
 
@@ -183,6 +184,14 @@ private:
     QCoro::Task<void> _kelimeSoruHazirla();
     QCoro::Task<void> _artikelSoruHazirla();
     QCoro::Task<void> _uretimSoruHazirla();
+    /** The sentence engine of \a motor ("tempus", "satzglied", "cumle"), with a guard that sees it go. */
+    struct YanMotor
+    {
+        QPointer<QObject> nesne;
+        HariciCumleMotoru *motor = nullptr;
+        explicit operator bool() const { return nesne && motor; }
+    };
+    YanMotor _yanMotor(const QString &motor) const;
     QCoro::Task<void> _yanMotorKur(QString motor);
     QCoro::Task<void> _yanMotorSonraki(QString motor);
     void _bolumKapat();

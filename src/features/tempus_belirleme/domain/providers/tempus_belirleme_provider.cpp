@@ -572,9 +572,14 @@ QCoro::Task<void> TempusBelirlemeProvider::_loadGenelIlerleme()
     Q_EMIT changed();
 }
 
-QCoro::Task<bool> TempusBelirlemeProvider::hariciOturumKur(int asamaId, int hedefSoru)
+QCoro::Task<bool> TempusBelirlemeProvider::hariciOturumKur(int hedefSoru, std::optional<int> asama)
 {
     QPointer<TempusBelirlemeProvider> self(this);
+    if (!asama) {
+        logLine(u"hariciOturumKur: aşama yok"_s);
+        co_return false;
+    }
+    const int asamaId = *asama;
     const std::optional<TempusModCAsama> stage = co_await m_service.getTempusModCAsama(asamaId);
     if (!self)
         co_return false;
@@ -594,10 +599,8 @@ QCoro::Task<bool> TempusBelirlemeProvider::hariciOturumKur(int asamaId, int hede
     co_return true;
 }
 
-void TempusBelirlemeProvider::hariciOturumuKapat()
+void TempusBelirlemeProvider::_hariciYedegiGeriYukle()
 {
-    if (!m_harici.aktif())
-        return;
     if (const std::optional<Yedek> yedek = m_harici.kapat()) {
         m_seviye = yedek->seviye;
         m_seciliTempuslar = yedek->tempuslar;
@@ -605,7 +608,22 @@ void TempusBelirlemeProvider::hariciOturumuKapat()
         m_yapilarBlacklist = yedek->yapilarBlacklist;
         m_calismaModu = yedek->calismaModu;
     }
-    Q_EMIT changed();
+}
+
+void TempusBelirlemeProvider::_oturumuSifirla()
+{
+    m_oturumAktif = false;
+    m_soru.reset();
+    m_cevaplandi = false;
+    m_secilenIndex = -1;
+    m_sonDogru = false;
+    m_sonPuan = 0;
+    m_sonBonus = 0;
+    m_cevaplanan = 0;
+    m_dogruSayisi = 0;
+    m_yanlisSayisi = 0;
+    m_oturumPuani = 0;
+    m_cevapGecmisi.clear();
 }
 
 // Guided stages -----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "features/tempus_belirleme/domain/entities/tempus_preset.h"
 #include "features/tempus_belirleme/domain/entities/tempus_sorusu.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/harici_cumle_motoru.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/kullanici_sahipligi.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
@@ -48,7 +49,7 @@ using TempusModCGecisBildirimi = ModCGecisBildirimi;
  * activity, the answer history, the overall progress, twelve guided stages and
  * external sessions for a learning-path step or the block exam.
  */
-class TempusBelirlemeProvider : public QObject
+class TempusBelirlemeProvider : public QObject, public HariciCumleMotoru
 {
     Q_OBJECT
     QML_ELEMENT
@@ -133,7 +134,7 @@ public:
     qint64 toplamSoru() const { return m_toplamSoru; }
     qint64 toplamPuan() const { return m_toplamPuan; }
     bool genelYukleniyor() const { return m_genelYukleniyor; }
-    bool hariciOturum() const { return m_harici.aktif(); }
+    bool hariciOturum() const override { return m_harici.aktif(); }
     std::optional<int> hedefSoruSayisi() const { return m_harici.hedefSoruSayisi(); }
     QString ddAciklama() const;
     /** The selected tense indexes as codes, in order. */
@@ -147,8 +148,8 @@ public:
     bool sonCekimBos() const { return m_sonCekimBos; }
     QCoro::Task<void> sonrakiSoru();
     QCoro::Task<void> cevapKontrol(int index);
-    QCoro::Task<bool> hariciOturumKur(int asamaId, int hedefSoru);
-    Q_INVOKABLE void hariciOturumuKapat();
+    /** An external session always has a stage here: without one it is refused. */
+    QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId) override;
 
     // Guided stages -------------------------------------------------------------------------
     const std::optional<TempusModCAsama> &modCAsama() const { return m_modCAsama; }
@@ -165,6 +166,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+protected:
+    void _hariciYedegiGeriYukle() override;
+    void _oturumuSifirla() override;
+    void _hariciBildir() override { Q_EMIT changed(); }
 
 private:
     struct Yedek

@@ -54,11 +54,11 @@ KelimeSecimNedeni nedenOf(const QString &kriter)
     return KelimeSecimNedeni::gelisim;
 }
 
-QCoro::Task<bool> hariciKur(QPointer<TempusBelirlemeProvider> p, int asamaId, int hedefSoru)
+QCoro::Task<bool> hariciKur(QPointer<TempusBelirlemeProvider> p, int hedefSoru, int asamaId)
 {
     if (!p)
         co_return false;
-    co_return co_await p->hariciOturumKur(asamaId, hedefSoru);
+    co_return co_await p->hariciOturumKur(hedefSoru, asamaId);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void TempusBelirlemeController::setClient(BackendClient *client)
     m_client = client;
     delete m_adim;
     CumleEkranAdimi::Kancalar k;
-    k.hariciKur = [this](int asamaId, int hedefSoru) { return hariciKur(m_provider, asamaId, hedefSoru); };
+    k.hariciKur = [this](int hedefSoru, int asamaId) { return hariciKur(m_provider, hedefSoru, asamaId); };
     k.hariciKapat = [this] {
         if (m_provider)
             m_provider->hariciOturumuKapat();

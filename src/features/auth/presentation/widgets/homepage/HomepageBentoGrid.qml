@@ -9,8 +9,8 @@ Column {
     property var kategoriler: []
     /** The home screen's entrance, 0..1. */
     property real enter: 1
-    /** Called with the tapped category's id. */
-    signal kategoriSecildi(string id)
+    /** A category card was tapped: its id, its place in the window and the card itself. */
+    signal kategoriSecildi(string id, rect kaynak, Item kart)
 
     /** The whole window's width decides, not the room given to the grid. */
     readonly property bool genis: Window.width > 900
@@ -28,11 +28,12 @@ Column {
 
     // A card's width is its share of the row, 10 px between neighbours.
     component Kart: KategoriKarti {
+        id: kart
         property real pay: 1
         property real toplamPay: 1
         property int adet: 1
         width: (grid.width - 10 * (adet - 1)) * pay / toplamPay
-        onClicked: grid.kategoriSecildi(kategori.id)
+        onClicked: grid.kategoriSecildi(kategori.id, kart.mapToItem(null, 0, 0, kart.width, kart.height), kart)
     }
 
     Row {

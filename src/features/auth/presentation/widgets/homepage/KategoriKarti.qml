@@ -14,6 +14,8 @@ AbstractButton {
     property bool tamGenislik: false
     /** Entrance 0..1; none: shown at once. */
     property real anim: 1
+    /** The card is flying into its page's header: its own place stays empty until it has landed. */
+    property bool kalkti: false
     readonly property bool kullanilamaz: kategori.kullanilamaz === true
     readonly property var theme: App.theme.current
     /** The writing and icons: white or near-black, whichever reads on the card's gradient. */
@@ -27,7 +29,9 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    opacity: anim * (kullanilamaz ? 0.6 : 1)
+    opacity: kalkti ? 0 : anim * (kullanilamaz ? 0.6 : 1)
+    // As long as the page's push (and the flight) runs.
+    Timer { running: card.kalkti; interval: 400; onTriggered: card.kalkti = false }
     transform: Translate { y: (1 - card.anim) * card.height * 0.1 }
     scale: pressed ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }

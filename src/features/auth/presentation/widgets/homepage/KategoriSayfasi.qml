@@ -27,10 +27,47 @@ RoutePage {
         return 1 - Math.pow(1 - x, 3)
     }
 
+    // The tapped card flies into the header; the header shows once it has landed.
+    GecisUcusu {
+        id: ucus
+        kaynak: ctrl.ucusKaynagi
+        hedef: baslikKutusu
+        sayfa: page
+        kaynakYaricap: 20
+        hedefYaricap: 24
+        HomeGradientBox {
+            anchors.fill: parent
+            radius: ucus.yaricap
+            from: page.theme.dark ? ctrl.dark1 : ctrl.light1
+            to: page.theme.dark ? ctrl.dark2 : ctrl.light2
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 18
+            anchors.rightMargin: 18
+            spacing: 10
+            IconGlyph { name: ctrl.icon; size: 26; color: page.ink }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
+                text: ctrl.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: page.ink
+                font.pixelSize: 19
+                font.weight: Font.Bold
+            }
+        }
+    }
+    StackView.onActivating: ucus.basla()
+
     header: Item {
         objectName: "kategoriBaslik"
         implicitHeight: 120
+        opacity: ucus.ucuyor ? 0 : 1
         HomeGradientBox {
+            id: baslikKutusu
+            objectName: "kategoriBaslikKutusu"
             anchors.fill: parent
             anchors.margins: 12
             radius: 24

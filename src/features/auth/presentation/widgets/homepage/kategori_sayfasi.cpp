@@ -31,6 +31,7 @@ void KategoriSayfasiController::setArguments(const QVariant &arguments)
     m_id = map.value(QStringLiteral("kategori")).toString();
     m_admin = map.value(QStringLiteral("admin")).toBool();
     m_bugunRotalar = map.value(QStringLiteral("bugunRotalar")).toStringList();
+    m_ucusKaynagi = map.value(QStringLiteral("ucusKaynagi")).toRectF();
     Q_EMIT changed();
 }
 

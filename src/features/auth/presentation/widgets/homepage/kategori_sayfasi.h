@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +19,7 @@ class KategoriSayfasiController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    /** The argument the page was opened with: kategori (id), admin, bugunRotalar. */
+    /** The argument the page was opened with: kategori (id), admin, bugunRotalar, ucusKaynagi. */
     Q_PROPERTY(QVariant arguments READ arguments WRITE setArguments NOTIFY changed)
     Q_PROPERTY(QString kategoriId READ kategoriId NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -39,6 +40,8 @@ class KategoriSayfasiController : public QObject
      */
     Q_PROPERTY(QVariantList girdiler READ girdiler NOTIFY changed)
     Q_PROPERTY(bool misafir READ misafir NOTIFY changed)
+    /** Where the tapped card stood in the window, which flies into the header; empty: none. */
+    Q_PROPERTY(QRectF ucusKaynagi READ ucusKaynagi NOTIFY changed)
 
 public:
     explicit KategoriSayfasiController(QObject *parent = nullptr);
@@ -58,6 +61,7 @@ public:
     QColor darkText() const;
     QVariantList girdiler() const;
     bool misafir() const;
+    QRectF ucusKaynagi() const { return m_ucusKaynagi; }
 
     /** Opens the module card's route; a module of the page that is not built yet shows the
      *  coming-soon message instead. */
@@ -78,5 +82,6 @@ private:
     QVariant m_arguments;
     QString m_id;
     bool m_admin = false;
+    QRectF m_ucusKaynagi;
     QStringList m_bugunRotalar;
 };
