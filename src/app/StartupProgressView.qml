@@ -89,6 +89,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(detailText.implicitHeight + 16, 180)
             visible: App.startup.failed && App.startup.detail !== ""
+            // The text wraps at the view's width: without it, the wrapped text's width fed the
+            // view's own width each time the detail was shown again (a binding loop).
+            contentWidth: availableWidth
             TextArea {
                 id: detailText
                 objectName: "startupProgressDetail"

@@ -1184,7 +1184,9 @@ TEST_F(LocalBackend, AFirstStartOnAFullOrReadOnlyDiskFailsAtOnceNamingTheCauseAn
         wait.giveUp();
         ASSERT_TRUE(testing_support::waitUntil([&] { return request->done; }, 10000));
         EXPECT_FALSE(*request->value);
-        EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+        // The view shows it all without a warning (the launcher's own warnings name the failure).
+        EXPECT_TRUE(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive).isEmpty())
+            << log.warnings().join(QLatin1Char('\n')).toStdString();
     }
 }
 
