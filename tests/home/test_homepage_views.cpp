@@ -458,6 +458,14 @@ TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
         QQuickItem *ucan = run.item(QStringLiteral("gecisUcusu"));
         ASSERT_NE(ucan, nullptr);
         EXPECT_TRUE(ucan->isVisible());
+        // The copy reads as the card: in Arabic its icon leads from the right, its title right-aligned.
+        const bool sagdan = QString::fromLatin1(language) == QStringLiteral("ar");
+        QQuickItem *simge = run.item(QStringLiteral("gecisUcusuSimge"));
+        ASSERT_NE(simge, nullptr);
+        const double simgeOrtasi = simge->mapToItem(ucan, QPointF(simge->width() / 2, 0)).x();
+        EXPECT_EQ(simgeOrtasi > ucan->width() / 2, sagdan) << simgeOrtasi << " of " << ucan->width();
+        EXPECT_EQ(run.item(QStringLiteral("gecisUcusuBaslik"))->property("effectiveHorizontalAlignment").toInt(),
+                  int(sagdan ? Qt::AlignRight : Qt::AlignLeft));
         QQuickItem *baslik = run.item(QStringLiteral("kategoriBaslik"));
         ASSERT_NE(baslik, nullptr);
         EXPECT_EQ(baslik->opacity(), 0.0) << "the header waits for the card";

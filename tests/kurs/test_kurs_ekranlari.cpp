@@ -157,6 +157,10 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }, 10000));
     EXPECT_EQ(run->state().messenger()->text(), t.kursJoinedWith(u"Deutsch A1 – Abendkurs"_s, u"Anna Keller"_s));
     EXPECT_EQ(run->state().messenger()->kind(), Messenger::Success);
+    // The badges count the new course's open homework at once, without leaving the page.
+    EXPECT_TRUE(waitUntil([&] { return item(u"odevlerKarti"_s)->property("rozet").toInt() == 4; }, 10000))
+        << item(u"odevlerKarti"_s)->property("rozet").toInt();
+    EXPECT_TRUE(gorunur(u"kursRozet"_s));
 
     // My courses: the course with its level, teacher and open homework (four, one unsupported).
     tap(u"kurslarimKarti"_s);

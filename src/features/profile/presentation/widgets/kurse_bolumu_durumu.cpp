@@ -47,9 +47,18 @@ QCoro::Task<void> KurseBolumuDurumu::_sayiYukle()
 
 void KurseBolumuDurumu::katilAc()
 {
+    auto task = _katilAc();
+}
+
+QCoro::Task<void> KurseBolumuDurumu::_katilAc()
+{
     if (!m_app)
-        return;
-    auto task = [](QPointer<AppState> app) -> QCoro::Task<void> { co_await JoinKursSheet::show(*app->popups()); }(m_app);
+        co_return;
+    QPointer<KurseBolumuDurumu> self(this);
+    const bool katildi = co_await JoinKursSheet::show(*m_app->popups());
+    // A new course brings its open homework: the badges count it at once.
+    if (self && katildi)
+        co_await _sayiYukle();
 }
 
 void KurseBolumuDurumu::kurslarimAc()
