@@ -85,6 +85,7 @@ begin
   insert into public.user_hoeren_quiz (user_id, baslik_id, puan, toplam) values (u, v_baslik, 3, 4);
   insert into public.user_lesen_ilerleme (user_id, baslik_id) values (u, v_metin);
   insert into public.user_lesen_quiz (user_id, baslik_id, puan, toplam) values (u, v_metin, 2, 4);
+  insert into public.user_icerik_acilis (user_id, tur, baslik_id, tarih) values (u, 'hoeren', v_baslik, current_date);
   insert into ic.misafir_cumle_hakki (user_id, gun, sayi) values (u, current_date, 1);
 end
 $$;

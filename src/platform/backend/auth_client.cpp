@@ -117,6 +117,13 @@ QMetaObject::Connection AuthClient::onAuthStateChange(QObject *context,
                    [listener = std::move(listener)](const AuthEvent &event) { listener(event); });
 }
 
+void AuthClient::reportAccount()
+{
+    // Before anyone hears of the change, so that what they read is the new account's.
+    if (m_preferences)
+        m_preferences->setAccount(m_session ? std::optional<QString>(m_session->user.id) : std::nullopt);
+}
+
 void AuthClient::emitEvent(AuthChangeEvent event)
 {
     m_latest = AuthEvent{event, m_session};
@@ -128,6 +135,7 @@ QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session, Aut
 {
     QPointer<AuthClient> self(this);
     m_session = std::move(session);
+    reportAccount();
     m_refreshFailures = 0;
     scheduleRefresh();
     co_await persistSession();
@@ -286,6 +294,7 @@ QCoro::Task<void> AuthClient::restoreSession()
             restrictPreferenceFile();
     }
     m_session = restored;
+    reportAccount();
     scheduleRefresh();
     emitEvent(AuthChangeEvent::InitialSession);
 }

@@ -86,6 +86,8 @@ private:
     QCoro::Task<void> backgroundRefresh();
     QCoro::Task<AuthResponse> openSession(QJsonObject answer);
     void scheduleRefresh();
+    /** Tells the preference store whose session is in force (its account keys follow it). */
+    void reportAccount();
     void emitEvent(AuthChangeEvent event);
     void restrictPreferenceFile();
 
