@@ -89,7 +89,8 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
     run->click(field);
     QTest::keyClick(run->window(), 'h');
     QTest::keyClick(run->window(), 'a');
-    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 3000);
+    // The look's language change reloads the words; the results show once they are there.
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 15000);
     ASSERT_NE(results, nullptr);
     EXPECT_GE(results->property("count").toInt(), 20);
     EXPECT_FALSE(item(u"dictionaryClear"_s) == nullptr);
@@ -106,21 +107,44 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
     }));
     EXPECT_TRUE(results->property("model").toList().first().toMap().value(u"exact"_s).toBool());
 
-    // A query searched while the words load again (a new version, a language change) found nothing
-    // in the empty list; it is searched again once they are there.
+    // A query searched while the words load again finds nothing: the list is empty (a new
+    // version), or it still holds the other content language's words while the new language's
+    // load (the provider stays "loaded" meanwhile). It is searched again once the words are there.
     ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
     auto *ekran = page()->findChild<DictionaryScreenController *>();
     ASSERT_NE(ekran, nullptr);
     ekran->setInitialQuery(u"haus"_s);
-    auto yukleme = testing_support::start(sozluk()->forceSync(u"tr"_s));
-    ASSERT_FALSE(sozluk()->isLoaded());
-    ekran->baslat();
-    ASSERT_TRUE(testing_support::waitUntil([&] { return yukleme->done; }, 15000));
-    ASSERT_TRUE(testing_support::waitUntil([&] {
-        QQuickItem *liste = run->item(u"dictionaryResults"_s);
-        const QVariantList list = liste ? liste->property("model").toList() : QVariantList();
-        return !list.isEmpty() && list.first().toMap().value(u"word"_s) == u"Haus"_s;
-    })) << "the query found its word in the loaded words";
+    const struct
+    {
+        const char *name;
+        std::function<QCoro::Task<void>()> reload;
+        QString translation;
+    } reloads[] = {
+        {"a new version", [&] { return sozluk()->forceSync(u"tr"_s); }, u"ev"_s},
+        {"another content language",
+         [&] { return run->state().localeProvider()->setLocale(AppLocale{u"ar"_s, {}}); }, u"بيت"_s},
+    };
+    for (const auto &c : reloads) {
+        SCOPED_TRACE(c.name);
+        bool searchedWhileLoading = false;
+        const QMetaObject::Connection whileLoading
+            = QObject::connect(sozluk(), &DictionaryProvider::changed, ekran, [&] {
+                  if (sozluk()->isLoading() && !searchedWhileLoading) {
+                      searchedWhileLoading = true;
+                      ekran->baslat();
+                  }
+              });
+        auto yukleme = testing_support::start(c.reload());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return yukleme->done && !sozluk()->isLoading(); }, 15000));
+        QObject::disconnect(whileLoading);
+        ASSERT_TRUE(searchedWhileLoading);
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            QQuickItem *liste = run->item(u"dictionaryResults"_s);
+            const QVariantList list = liste ? liste->property("model").toList() : QVariantList();
+            return !list.isEmpty() && list.first().toMap().value(u"word"_s) == u"Haus"_s
+                && list.first().toMap().value(u"html"_s).toString().contains(c.translation);
+        })) << "the query found its word in the loaded words";
+    }
     results = run->waitForItem(u"dictionaryResults"_s);
     run->click(item(u"dictionaryClear"_s));
     EXPECT_TRUE(item(u"dictionaryEmptyHint"_s)->isVisible());
@@ -152,7 +176,8 @@ TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
     // Opened with a word, the screen shows its matches without focusing the field.
     run->state().navigator()->pushNamed(u"/sozluk"_s, u"Haus"_s);
     ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
-    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 3000);
+    // The look's language change reloads the words; the results show once they are there.
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 15000);
     ASSERT_NE(results, nullptr);
     EXPECT_FALSE(item(u"dictionarySearchField"_s)->hasActiveFocus());
     EXPECT_EQ(results->property("model").toList().first().toMap().value(u"word"_s), u"Haus"_s);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -102,6 +103,30 @@ TEST_F(AudioFixture, PlaysAPackagedAsset)
     ASSERT_TRUE(player.playAsset(QStringLiteral("test-assets/beep.wav")));
     ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1; }, 15000));
     EXPECT_EQ(player.state(), AudioPlayer::State::Completed);
+}
+
+TEST_F(AudioFixture, APackagedSoundCutOffWhileItOpensLogsNothing)
+{
+    // The sound of an answer is replaced by the next answer's, or stopped by a page that closes,
+    // often while it is still being opened; that is no fault of the sound and logs no warning.
+    // The cut comes a little later each time, so that some of them land while the file is read.
+    testing_support::LogCapture log;
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+    const QString beep = QStringLiteral("test-assets/beep.wav");
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(player.playAsset(beep));
+        QThread::usleep(static_cast<unsigned long>(i % 20) * 150);
+        if (i % 2)
+            player.stop();
+        else
+            player.playAsset(beep);
+        testing_support::waitUntil([] { return false; }, 2);
+    }
+    const int before = completed.count();
+    ASSERT_TRUE(player.playAsset(beep));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() > before; }, 15000));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AudioFixture, RefusesOtherSourcesAndReportsUnplayableOnes)

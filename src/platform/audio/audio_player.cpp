@@ -198,6 +198,13 @@ bool AudioPlayer::open(const QUrl &source, bool paused)
     m_keepOpen = paused;
     mpv().set_property_string(m_mpv, "keep-open", paused ? "yes" : "no");
     mpv().set_property_string(m_mpv, "pause", paused ? "yes" : "no");
+    // A WAV file's header names its codec, rate and channels, and so does every file of ours
+    // that is one (the packaged sounds, speech written here): its stream is not probed by
+    // decoding the first samples. A sound replaced or stopped while it opens would cut that
+    // probe off, which ffmpeg reports as a warning of codec parameters not found.
+    const bool wav = scheme != QStringLiteral("http") && scheme != QStringLiteral("https")
+        && target.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
+    mpv().set_property_string(m_mpv, "demuxer-lavf-probe-info", wav ? "nostreams" : "auto");
     command({QByteArrayLiteral("loadfile"), target.toUtf8(), QByteArrayLiteral("replace")});
     return true;
 }

@@ -25,12 +25,17 @@ DictionaryScreenController::DictionaryScreenController(AppState *app, std::funct
     connect(&m_debounce, &QTimer::timeout, this, [this]() { _runSearch(m_metin); });
     if (m_app) {
         m_sozlukYuklu = m_app->get<DictionaryProvider>()->isLoaded();
+        m_sozlukYukleniyor = m_app->get<DictionaryProvider>()->isLoading();
         connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, [this]() {
-            // The words (re)loaded, after a language change say: a query typed meanwhile found
-            // nothing in the empty list, so it is searched again in the words now there.
-            const bool yuklu = m_app->get<DictionaryProvider>()->isLoaded();
-            const bool yeniYuklendi = yuklu && !m_sozlukYuklu;
+            // The words (re)loaded: a query typed meanwhile found nothing, either in the empty
+            // list (a new version) or in the other content language's words, which stay loaded
+            // while the new language's load (a language change). It is searched again in the
+            // words now there.
+            const DictionaryProvider *sozluk = m_app->get<DictionaryProvider>();
+            const bool yuklu = sozluk->isLoaded();
+            const bool yeniYuklendi = yuklu && (!m_sozlukYuklu || (m_sozlukYukleniyor && !sozluk->isLoading()));
             m_sozlukYuklu = yuklu;
+            m_sozlukYukleniyor = sozluk->isLoading();
             if (yeniYuklendi && !misafirMi() && !m_metin.trimmed().isEmpty() && !m_debounce.isActive())
                 _runSearch(m_metin);
             else

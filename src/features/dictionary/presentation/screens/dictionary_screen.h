@@ -78,6 +78,8 @@ private:
     bool m_searching = false;
     /** Whether the words were loaded at the provider's last change (a new load searches again). */
     bool m_sozlukYuklu = false;
+    /** Whether a load ran at the provider's last change (its end searches again too). */
+    bool m_sozlukYukleniyor = false;
     bool m_guestSheetOpen = false;
     QList<DictionaryEntry> m_results;
     QTimer m_debounce;
