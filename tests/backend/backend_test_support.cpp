@@ -151,14 +151,14 @@ QString fillEveryAccountTable(const QString &account, const QString &student)
 }
 
 namespace {
-// The app's own tables: the notes tables some tests make for themselves (in the shared test
-// database, while other tests run) are not among them.
+// The tables tests make for themselves in the shared database (named *_test_*, such as the notes
+// tables of the account tests) are no tables of the app's: a full run has them, a single test not.
 const QString kAccountColumnsSql = QStringLiteral(
     "select distinct n.nspname || '.' || r.relname || '.' || a.attname as spalte, c.conrelid, a.attname"
     " from pg_constraint c join pg_class r on r.oid = c.conrelid join pg_namespace n on n.oid = r.relnamespace"
     " join pg_attribute a on a.attrelid = c.conrelid and a.attnum = any (c.conkey)"
     " where c.contype = 'f' and c.confrelid in ('auth.users'::regclass, 'public.kullanicilar'::regclass)"
-    " and r.relname not like '%\\_test\\_notes'");
+    " and r.relname not like '%\\_test\\_%'");
 }
 
 QStringList accountColumns()

@@ -66,7 +66,8 @@ SignedUpMember signedUpMember(const QString &tag, const QString &password);
  * which the caller makes through her client.
  */
 QString fillEveryAccountTable(const QString &account, const QString &student);
-/** "schema.table.column" of every column that refers to an account (auth.users or kullanicilar). */
+/** "schema.table.column" of every column of the app's tables that refers to an account (auth.users
+ *  or kullanicilar); the tables tests make for themselves (named *_test_*) are left out. */
 QStringList accountColumns();
 /** "schema.table.column" of the columns in accountColumns() that hold a row naming \a id. */
 QStringList accountColumnsNaming(const QString &id);
