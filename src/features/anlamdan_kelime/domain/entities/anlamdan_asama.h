@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/rehberli_gecis_bildirimi.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -31,22 +33,4 @@ const QList<AnlamdanAsama> &anlamdanAsamalari();
 /** The last stage's index (7): it is never left. */
 constexpr int kAnlamdanSonAsama = 7;
 
-/** The notice that the guided stage advanced, kept until the screen has shown it. */
-struct RehberliGecisBildirimi
-{
-    Q_GADGET
-    Q_PROPERTY(int oncekiAsama MEMBER oncekiAsama CONSTANT)
-    Q_PROPERTY(int yeniAsama MEMBER yeniAsama CONSTANT)
-    Q_PROPERTY(double mastery MEMBER mastery CONSTANT)
-
-public:
-    int oncekiAsama = 0;
-    int yeniAsama = 0;
-    /** The mastery (0..1) measured at the check that advanced the stage. */
-    double mastery = 0;
-
-    bool operator==(const RehberliGecisBildirimi &) const = default;
-};
-
 Q_DECLARE_METATYPE(AnlamdanAsama)
-Q_DECLARE_METATYPE(RehberliGecisBildirimi)

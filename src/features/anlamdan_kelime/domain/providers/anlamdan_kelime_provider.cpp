@@ -1,6 +1,5 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 
-#include "core/services/app_services.h"
 #include "core/utils/answer_evaluator.h"
 #include "core/utils/error_text.h"
 #include "features/anlamdan_kelime/data/services/anlamdan_kelime_service.h"
@@ -11,13 +10,11 @@
 #include "shared/domain/enum_names.h"
 #include "shared/domain/kelime_kaynagi.h"
 
-#include <QCoro/QCoroTimer>
 #include <QDate>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -97,55 +94,34 @@ const QList<QPair<QString, QString>> &AnlamdanKelimeProvider::eskiAnahtarlar()
     return ciftler;
 }
 
+namespace {
+constexpr auto kYerelKayitHatasi = "[AnlamdanPreferences] Yerel kayıt hatası: ";
+} // namespace
+
 AnlamdanKelimeProvider::AnlamdanKelimeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
-    : QObject(parent)
-    , m_clientOverride(client)
-    , m_yerelOverride(yerel)
-    , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kAnlamdanKelime), this, client, yerel))
-    , m_rastgele(QRandomGenerator::securelySeeded())
-    , m_asamaKapisi(kKontrolAraligi, int(kAsamaEsigi * 100), kAnlamdanSonAsama)
-    , m_secici({.denemeSayisi = kDenemeSayisi,
-                .pencereBoyu = kSonSorulanSiniri,
-                .herDenemedeYeniZar = true,
-                .bosSonucBitirir = true,
-                .sonCareKriteri = {},
-                .gunlukOneki = u"[AnlamdanKelime]"_s},
-               [this](int sinir) { return int(m_rastgele.bounded(sinir)); })
+    : KelimeEgzersizTemeli({.profilGirdisi = QString::fromLatin1(ProfilTercihleri::kAnlamdanKelime),
+                            .tercihEtiketi = u"[AnlamdanPreferences]"_s,
+                            .asamaEtiketi = u"[AnlamdanKelime] "_s,
+                            .yerelHataOneki = [](const QString &) { return QString::fromUtf8(kYerelKayitHatasi); },
+                            .bosGirdiOkunmusSayilir = false,
+                            .ayniDegeriYazar = false,
+                            .yaziBoyutuAraligi = std::nullopt,
+                            .secim = {.denemeSayisi = kDenemeSayisi,
+                                      .pencereBoyu = kSonSorulanSiniri,
+                                      .herDenemedeYeniZar = true,
+                                      .bosSonucBitirir = true,
+                                      .sonCareKriteri = {},
+                                      .gunlukOneki = u"[AnlamdanKelime]"_s},
+                            .kontrolAraligi = kKontrolAraligi,
+                            .asamaEsigi = kAsamaEsigi,
+                            .kapsamaEsigi = kAsamaEsigi,
+                            .sonAsama = kAnlamdanSonAsama},
+                           parent, client, yerel)
 {
-    m_asamaKapisi.aktifAsama = 0;
+    m_cevapSonrasiSeslendirme = true;
 }
 
 AnlamdanKelimeProvider::~AnlamdanKelimeProvider() = default;
-
-BackendClient *AnlamdanKelimeProvider::client() const
-{
-    return m_clientOverride ? m_clientOverride.data() : appServices().backend.data();
-}
-
-PreferenceStore *AnlamdanKelimeProvider::yerel() const
-{
-    return m_yerelOverride ? m_yerelOverride.data() : appServices().preferences;
-}
-
-std::optional<QString> AnlamdanKelimeProvider::kullaniciId() const
-{
-    BackendClient *backend = client();
-    if (!backend)
-        return std::nullopt;
-    const std::optional<AuthUser> user = backend->auth()->currentUser();
-    if (!user || user->id.isEmpty())
-        return std::nullopt;
-    return user->id;
-}
-
-bool AnlamdanKelimeProvider::kullaniciMisafir() const
-{
-    BackendClient *backend = client();
-    if (!backend)
-        return false;
-    const std::optional<AuthUser> user = backend->auth()->currentUser();
-    return user && user->isAnonymous;
-}
 
 QuestionService AnlamdanKelimeProvider::soruServisi() const
 {
@@ -154,115 +130,36 @@ QuestionService AnlamdanKelimeProvider::soruServisi() const
 
 // Settings --------------------------------------------------------------------------------------
 
-QString AnlamdanKelimeProvider::gorunumTuruAdi() const
-{
-    return soruGorunumTuruAdi(m_gorunumTuru);
-}
-
-QString AnlamdanKelimeProvider::calismaModuAdi() const
-{
-    return ::calismaModuAdi(m_calismaModu);
-}
-
-QString AnlamdanKelimeProvider::secimNedeniAdi() const
-{
-    return kelimeSecimNedeniAdi(m_secimNedeni);
-}
-
 QJsonObject AnlamdanKelimeProvider::ayarlarJson() const
 {
-    return QJsonObject{
-        {u"gorunumTuru"_s, gorunumTuruAdi()},
-        {u"cevaplamaCoktanSecme"_s, m_cevaplamaCoktanSecme},
-        {u"sikSayisi"_s, m_sikSayisi},
-        {u"otomatikIlerleme"_s, m_otomatikIlerleme},
-        {u"yaziBoyutu"_s, m_yaziBoyutu},
-        {u"beklemeSuresiSaniye"_s, m_beklemeSuresiSaniye},
-        {u"cevapSonrasiSeslendirme"_s, m_cevapSonrasiSeslendirme},
-        {u"sikSeslendirme"_s, m_sikSeslendirme},
-        {u"sesEfekti"_s, m_sesEfekti},
-        {u"calismaModu"_s, calismaModuAdi()},
-        {u"aktifAsama"_s, aktifAsama()},
-        {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
-    };
+    QJsonObject ayarlar = ortakAyarlarJson();
+    ayarlar.insert(u"cevaplamaCoktanSecme"_s, m_cevaplamaCoktanSecme);
+    ayarlar.insert(u"sikSayisi"_s, m_sikSayisi);
+    ayarlar.insert(u"otomatikIlerleme"_s, m_otomatikIlerleme);
+    ayarlar.insert(u"beklemeSuresiSaniye"_s, m_beklemeSuresiSaniye);
+    ayarlar.insert(u"sikSeslendirme"_s, m_sikSeslendirme);
+    return ayarlar;
 }
 
 void AnlamdanKelimeProvider::ayarUygula(const QString &ad, const QJsonValue &deger)
 {
-    if (ad == u"gorunumTuru")
-        m_gorunumTuru = soruGorunumTuruOf(deger.toString()).value_or(SoruGorunumTuru::klasik);
-    else if (ad == u"cevaplamaCoktanSecme")
+    if (ortakAyarUygula(ad, deger))
+        return;
+    if (ad == u"cevaplamaCoktanSecme")
         m_cevaplamaCoktanSecme = deger.toBool();
     else if (ad == u"sikSayisi")
         m_sikSayisi = deger.toInt();
     else if (ad == u"otomatikIlerleme")
         m_otomatikIlerleme = deger.toBool();
-    else if (ad == u"yaziBoyutu")
-        m_yaziBoyutu = deger.toDouble();
     else if (ad == u"beklemeSuresiSaniye")
         m_beklemeSuresiSaniye = deger.toInt();
-    else if (ad == u"cevapSonrasiSeslendirme")
-        m_cevapSonrasiSeslendirme = deger.toBool();
     else if (ad == u"sikSeslendirme")
         m_sikSeslendirme = deger.toBool();
-    else if (ad == u"sesEfekti")
-        m_sesEfekti = deger.toBool();
-    else if (ad == u"calismaModu")
-        m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
-    else if (ad == u"aktifAsama")
-        m_asamaKapisi.aktifAsama = deger.toInt();
-    else if (ad == u"rehberliBaslatildi")
-        m_rehberliBaslatildi = deger.toBool();
 }
 
-QCoro::Task<void> AnlamdanKelimeProvider::izle(QCoro::Task<void> task)
+void AnlamdanKelimeProvider::yazmayiIzle(QCoro::Task<void> task)
 {
-    QPointer<AnlamdanKelimeProvider> self(this);
-    ++m_bekleyenYazma;
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        qDebug().noquote() << u"[AnlamdanPreferences] Yerel kayıt hatası: "_s + errorText(std::current_exception());
-    }
-    if (self)
-        --m_bekleyenYazma;
-}
-
-void AnlamdanKelimeProvider::yereleYazBaslat(const QString &profilAdi)
-{
-    const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
-    if (!ayar || !yerel())
-        return;
-    m_tercihler->ayarDegisti(profilAdi);
-    izle(EgzersizAyarlari::yereleYaz(yerel(), *ayar, ayarlarJson().value(profilAdi)));
-}
-
-void AnlamdanKelimeProvider::profilKaydetBaslat()
-{
-    izle(saveUserPreferencesToSupabase());
-}
-
-QCoro::Task<void> AnlamdanKelimeProvider::yazmalarinBitmesi()
-{
-    QPointer<AnlamdanKelimeProvider> self(this);
-    while (self && m_bekleyenYazma > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-}
-
-void AnlamdanKelimeProvider::updateGorunumTuru(SoruGorunumTuru value)
-{
-    if (value == m_gorunumTuru)
-        return;
-    m_gorunumTuru = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"gorunumTuru"_s);
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateGorunumTuruAdi(const QString &name)
-{
-    if (const std::optional<SoruGorunumTuru> value = soruGorunumTuruOf(name))
-        updateGorunumTuru(*value);
+    izle(std::move(task), QString::fromUtf8(kYerelKayitHatasi));
 }
 
 void AnlamdanKelimeProvider::updateCevaplamaCoktanSecme(bool value)
@@ -270,9 +167,7 @@ void AnlamdanKelimeProvider::updateCevaplamaCoktanSecme(bool value)
     if (m_misafir || value == m_cevaplamaCoktanSecme)
         return;
     m_cevaplamaCoktanSecme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"cevaplamaCoktanSecme"_s);
-    profilKaydetBaslat();
+    ayarKaydet(u"cevaplamaCoktanSecme"_s);
 }
 
 void AnlamdanKelimeProvider::updateSikSayisi(int value)
@@ -283,28 +178,13 @@ void AnlamdanKelimeProvider::updateSikSayisi(int value)
     if (clamped == m_sikSayisi)
         return;
     m_sikSayisi = clamped;
-    Q_EMIT changed();
     // The option count reaches the profile with the next save made for another reason.
-    yereleYazBaslat(u"sikSayisi"_s);
+    ayarKaydet(u"sikSayisi"_s, false);
 }
 
 void AnlamdanKelimeProvider::updateOtomatikIlerleme(bool value)
 {
-    if (value == m_otomatikIlerleme)
-        return;
-    m_otomatikIlerleme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"otomatikIlerleme"_s);
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateYaziBoyutu(double value)
-{
-    // Also for an unchanged value: the slider writes on every movement.
-    m_yaziBoyutu = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"yaziBoyutu"_s);
-    profilKaydetBaslat();
+    anahtarAyarla(m_otomatikIlerleme, value, u"otomatikIlerleme"_s);
 }
 
 void AnlamdanKelimeProvider::updateBeklemeSuresiSaniye(int value)
@@ -312,81 +192,26 @@ void AnlamdanKelimeProvider::updateBeklemeSuresiSaniye(int value)
     if (value == m_beklemeSuresiSaniye)
         return;
     m_beklemeSuresiSaniye = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"beklemeSuresiSaniye"_s);
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateCevapSonrasiSeslendirme(bool value)
-{
-    if (value == m_cevapSonrasiSeslendirme)
-        return;
-    m_cevapSonrasiSeslendirme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"cevapSonrasiSeslendirme"_s);
-    profilKaydetBaslat();
+    ayarKaydet(u"beklemeSuresiSaniye"_s);
 }
 
 void AnlamdanKelimeProvider::updateSikSeslendirme(bool value)
 {
-    if (value == m_sikSeslendirme)
-        return;
-    m_sikSeslendirme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"sikSeslendirme"_s);
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateSesEfekti(bool value)
-{
-    if (value == m_sesEfekti)
-        return;
-    m_sesEfekti = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"sesEfekti"_s);
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateCalismaModu(CalismaModu value)
-{
-    if (value == m_calismaModu)
-        return;
-    m_calismaModu = value;
-    if (value == CalismaModu::rehberli)
-        _asamaFiltreUygula();
-    yereleYazBaslat(u"calismaModu"_s);
-    Q_EMIT changed();
-    profilKaydetBaslat();
-}
-
-void AnlamdanKelimeProvider::updateCalismaModuAdi(const QString &name)
-{
-    if (const std::optional<CalismaModu> value = calismaModuOf(name))
-        updateCalismaModu(*value);
+    anahtarAyarla(m_sikSeslendirme, value, u"sikSeslendirme"_s);
 }
 
 // Filters and word counts -------------------------------------------------------------------------
 
 void AnlamdanKelimeProvider::turDegistir(const QString &tur)
 {
-    QStringList turler = m_seciliTurler;
-    if (turler.contains(tur))
-        turler.removeAll(tur);
-    else
-        turler.append(tur);
-    m_seciliTurler = turler;
+    m_seciliTurler = secimiDegistir(m_seciliTurler, tur);
     m_havuzToplam = getSeciliKelimeSayisi();
     Q_EMIT changed();
 }
 
 void AnlamdanKelimeProvider::seviyeDegistir(const QString &seviye)
 {
-    QStringList seviyeler = m_seciliSeviyeler;
-    if (seviyeler.contains(seviye))
-        seviyeler.removeAll(seviye);
-    else
-        seviyeler.append(seviye);
-    m_seciliSeviyeler = seviyeler;
+    m_seciliSeviyeler = secimiDegistir(m_seciliSeviyeler, seviye);
     m_havuzToplam = getSeciliKelimeSayisi();
     Q_EMIT changed();
 }
@@ -482,50 +307,6 @@ void AnlamdanKelimeProvider::yukle()
 QCoro::Task<void> AnlamdanKelimeProvider::_migrateLegacyKeys()
 {
     co_await EgzersizAyarlari::eskiAnahtarlariTasi(yerel(), eskiAnahtarlar());
-}
-
-QCoro::Task<void> AnlamdanKelimeProvider::syncUserPreferencesFromSupabase()
-{
-    QPointer<AnlamdanKelimeProvider> self(this);
-    if (!kullaniciId())
-        co_return;
-    try {
-        const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-        if (!self || !stored || !stored->isObject())
-            co_return;
-        const QJsonObject entry = stored->toObject();
-        for (const EgzersizAyari &ayar : ayarTablosu().ayarlar()) {
-            if (entry.contains(ayar.profilAnahtari))
-                ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
-        }
-        m_tercihler->girdiOkundu();
-        co_await _cachePrefsToShared();
-        if (!self)
-            co_return;
-        qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
-                                  + QString::number(aktifAsama());
-        Q_EMIT changed();
-    } catch (...) {
-        qDebug().noquote() << u"[AnlamdanPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
-    }
-}
-
-QCoro::Task<void> AnlamdanKelimeProvider::_cachePrefsToShared()
-{
-    co_await ayarTablosu().yereleYaz(yerel(), ayarlarJson());
-}
-
-QCoro::Task<void> AnlamdanKelimeProvider::saveUserPreferencesToSupabase()
-{
-    if (!kullaniciId())
-        co_return;
-    try {
-        // Until the profile entry is read, only the settings changed in this run go over it.
-        co_await m_tercihler->koruyarakYaz(ayarlarJson());
-    } catch (...) {
-        qDebug().noquote() << u"[AnlamdanPreferences] Supabase kaydetme hatası: "_s
-                                  + errorText(std::current_exception());
-    }
 }
 
 // Selection --------------------------------------------------------------------------------------
@@ -823,7 +604,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::listeModunaGir(QJsonObject liste)
     oturumuBitir();
     m_mevcutSoru.reset();
     m_cevaplandi = false;
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    oturumSayaclariniSifirla();
     m_cevapGecmisi.clear();
     try {
         const qint64 listeId = qint64(std::trunc(liste.value(u"id"_s).toDouble()));
@@ -877,11 +658,6 @@ QVariant AnlamdanKelimeProvider::aktifAsamaBilgisi() const
     return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(aktifAsama(), 0, kAnlamdanSonAsama)));
 }
 
-QVariant AnlamdanKelimeProvider::gecisBildirimiDegeri() const
-{
-    return m_gecisBildirimi ? QVariant::fromValue(*m_gecisBildirimi) : QVariant();
-}
-
 QVariant AnlamdanKelimeProvider::hariciHedefDegeri() const
 {
     return m_hariciHedef ? QVariant(*m_hariciHedef) : QVariant();
@@ -897,7 +673,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misaf
     m_lang = lang;
     m_oturumAktif = true;
     m_yukleniyor = true;
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    oturumSayaclariniSifirla();
     m_cevaplandi = false;
     m_sonPuan = 0;
     m_secici.pencere().temizle();
@@ -940,7 +716,7 @@ void AnlamdanKelimeProvider::misafirOturumuBaslat()
     m_secici.pencere().temizle();
     m_cevapGecmisi.clear();
     m_mevcutSoru.reset();
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    oturumSayaclariniSifirla();
     m_sonPuan = 0;
     m_bonus = 0;
     m_havuzToplam = 0;
@@ -956,12 +732,7 @@ void AnlamdanKelimeProvider::misafirOturumuBaslat()
 
 QCoro::Task<void> AnlamdanKelimeProvider::rehberliModuBaslat(QString lang)
 {
-    m_rehberliBaslatildi = true;
-    yereleYazBaslat(u"rehberliBaslatildi"_s);
-    m_asamaMastery = 0;
-    m_asamaKapisi.sifirla();
-    _asamaFiltreUygula();
-    profilKaydetBaslat();
+    rehberliBaslangicHazirla();
     co_await oturumuBaslat(lang, false);
 }
 
@@ -972,10 +743,7 @@ void AnlamdanKelimeProvider::rehberliModuBaslatIste(const QString &lang)
 
 bool AnlamdanKelimeProvider::hariciOturumKur(int hedef)
 {
-    m_hariciHedef = hedef;
-    m_hariciOturum = true;
-    // A tour visit counts its own questions, whatever an earlier session left in the counters.
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    hariciOturumuAc(hedef);
     qDebug().noquote() << u"[AnlamdanKelime] Harici oturum kuruldu: hedef="_s + QString::number(hedef);
     Q_EMIT changed();
     return true;
@@ -983,18 +751,9 @@ bool AnlamdanKelimeProvider::hariciOturumKur(int hedef)
 
 void AnlamdanKelimeProvider::hariciOturumuKapat()
 {
-    if (!m_hariciOturum)
+    if (!hariciOturumuKapa())
         return;
-    m_hariciOturum = false;
-    m_hariciHedef.reset();
     qDebug().noquote() << u"[AnlamdanKelime] Harici oturum kapatıldı"_s;
-    Q_EMIT changed();
-}
-
-void AnlamdanKelimeProvider::gecisBildirimTemizle()
-{
-    m_gecisBildirimi.reset();
-    m_asamaKapisi.bildirim.reset();
     Q_EMIT changed();
 }
 
@@ -1019,11 +778,7 @@ void AnlamdanKelimeProvider::cevapIsle(const QString &verilen, bool dogru)
     const AnlamdanKelimeSorusu soru = *m_mevcutSoru;
     m_sonPuan = dogru ? 10 : 0;
     m_cevaplandi = true;
-    ++m_oturumSoruSayisi;
-    if (dogru)
-        ++m_oturumDogruSayisi;
-    else
-        ++m_oturumYanlisSayisi;
+    cevabiSay(dogru);
     answerHistoryEkle(m_cevapGecmisi,
                       AnswerHistoryItem{soru.ceviri, verilen, soru.dogruCevap, m_sonPuan, QDateTime::currentDateTime()});
 }
@@ -1045,11 +800,11 @@ void AnlamdanKelimeProvider::cevapKontrol(int index)
     m_bonus = (m_sonPuan == 10 && soru.soruToplam >= 1 && soru.soruOrt < 10) ? 1 : 0;
     QElapsedTimer stat;
     stat.start();
-    izle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
+    yazmayiIzle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
     const qint64 statMs = stat.elapsed();
     QElapsedTimer daily;
     daily.start();
-    izle(_updateDailyStats(m_sonPuan + m_bonus));
+    yazmayiIzle(_updateDailyStats(m_sonPuan + m_bonus));
     const qint64 dailyMs = daily.elapsed();
     cevapSonrasiOrtalamaGuncelle(m_sonPuan + m_bonus, soru.soruToplam == 0);
     updateAsamaMastery();
@@ -1067,8 +822,8 @@ void AnlamdanKelimeProvider::cevapYaziliKontrol(const QString &text)
     cevapIsle(text, puan > 9);
     Q_EMIT changed();
     m_bonus = (m_sonPuan == 10 && soru.soruToplam >= 1 && soru.soruOrt < 10) ? 1 : 0;
-    izle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
-    izle(_updateDailyStats(m_sonPuan + m_bonus));
+    yazmayiIzle(_saveIstatistik(soru.kelimeId, m_sonPuan, m_bonus));
+    yazmayiIzle(_updateDailyStats(m_sonPuan + m_bonus));
     cevapSonrasiOrtalamaGuncelle(m_sonPuan + m_bonus, soru.soruToplam == 0);
     updateAsamaMastery();
 }
@@ -1093,58 +848,10 @@ void AnlamdanKelimeProvider::cevapSonrasiOrtalamaGuncelle(int puan, bool yeniKel
 {
     if (m_misafir)
         return;
-    if (yeniKelime && m_cevaplananSayisi < m_havuzToplam)
-        ++m_cevaplananSayisi;
-    const int n = m_cevaplananSayisi;
-    if (n > 0) {
-        const double s = std::clamp(puan / 10.0, 0.0, 1.0);
-        if (yeniKelime) {
-            m_ortalamaDogruluk = std::clamp((m_ortalamaDogruluk * (n - 1) + s) / n, 0.0, 1.0);
-        } else {
-            const double o = m_mevcutSoru ? std::clamp(m_mevcutSoru->soruOrt / 10.0, 0.0, 1.0) : 0.0;
-            m_ortalamaDogruluk = std::clamp(m_ortalamaDogruluk + (s - o) / n, 0.0, 1.0);
-        }
-        if (m_havuzToplam > 0)
-            m_genelIlerleme = std::clamp(m_ortalamaDogruluk * n / m_havuzToplam, 0.0, 1.0);
-    }
+    ortalamayiGuncelle(puan, yeniKelime, m_mevcutSoru ? m_mevcutSoru->soruOrt : 0.0);
+    if (m_cevaplananSayisi > 0 && m_havuzToplam > 0)
+        m_genelIlerleme = std::clamp(m_ortalamaDogruluk * m_cevaplananSayisi / m_havuzToplam, 0.0, 1.0);
     Q_EMIT changed();
-}
-
-void AnlamdanKelimeProvider::updateAsamaMastery()
-{
-    if (m_calismaModu != CalismaModu::rehberli)
-        return;
-    m_asamaMastery = m_ortalamaDogruluk;
-    // The hooks wait for nothing: the check has run when this returns.
-    m_asamaKapisi.cevapSonrasi(true, QPointer<QObject>(this), _asamaKancalari());
-}
-
-void AnlamdanKelimeProvider::_maybeAsamaIlerle()
-{
-    if (m_calismaModu != CalismaModu::rehberli)
-        return;
-    m_asamaKapisi.masteryKontrol(QPointer<QObject>(this), _asamaKancalari());
-}
-
-RehberliAsamaKapisi::Kancalar AnlamdanKelimeProvider::_asamaKancalari()
-{
-    return RehberliAsamaKapisi::yerelKancalar(
-        u"[AnlamdanKelime] "_s,
-        [this](int) {
-            m_sonKontrolMastery = m_asamaMastery;
-            return RehberliAsamaKapisi::yerelOlcum(m_asamaMastery, ddAsamaKapsama(), {kAsamaEsigi, kAsamaEsigi});
-        },
-        [this]() { _asamaGecildi(); },
-        [this]() { Q_EMIT changed(); });
-}
-
-void AnlamdanKelimeProvider::_asamaGecildi()
-{
-    m_asamaMastery = 0;
-    _asamaFiltreUygula();
-    yereleYazBaslat(u"aktifAsama"_s);
-    profilKaydetBaslat();
-    m_gecisBildirimi = RehberliGecisBildirimi{aktifAsama() - 1, aktifAsama(), m_sonKontrolMastery};
 }
 
 QCoro::Task<void> AnlamdanKelimeProvider::_saveIstatistik(qint64 kelimeId, int puan, int bonus)
@@ -1186,13 +893,6 @@ QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
     } catch (...) {
         qDebug().noquote() << u"[AnlamdanKelime] Gunluk istatistik hatasi: "_s + errorText(std::current_exception());
     }
-}
-
-void AnlamdanKelimeProvider::setIlerlemeForTest(int havuz, int cevaplanan, double ortalama)
-{
-    m_havuzToplam = havuz;
-    m_cevaplananSayisi = cevaplanan;
-    m_ortalamaDogruluk = ortalama;
 }
 
 void AnlamdanKelimeProvider::setMevcutSoruForTest(const AnlamdanKelimeSorusu &soru)

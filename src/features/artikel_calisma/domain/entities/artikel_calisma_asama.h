@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/rehberli_gecis_bildirimi.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -34,22 +36,8 @@ const QList<ArtikelAsama> &artikelAsamalari();
 /** The stage of \a indeks, or none beyond the list. */
 std::optional<ArtikelAsama> artikelAsamasi(int indeks);
 
-/** The notice that guided practice passed to the next stage. */
-struct ArtikelGecisBildirimi
-{
-    Q_GADGET
-    Q_PROPERTY(int oncekiAsama MEMBER oncekiAsama CONSTANT)
-    Q_PROPERTY(int yeniAsama MEMBER yeniAsama CONSTANT)
-    Q_PROPERTY(double mastery MEMBER mastery CONSTANT)
-
-public:
-    int oncekiAsama = 0;
-    int yeniAsama = 0;
-    /** The mastery (0..1) measured at the check that advanced the stage. */
-    double mastery = 0;
-
-    bool operator==(const ArtikelGecisBildirimi &) const = default;
-};
+/** The notice that guided practice passed to the next stage (the word exercises share it). */
+using ArtikelGecisBildirimi = ::RehberliGecisBildirimi;
 
 /** The ending of a noun that hints at its article, and that article ("Der", "Die" or "Das"). */
 struct SonEkIpucu
@@ -72,4 +60,3 @@ bool istisnaMi(const QString &kelime, const QString &artikelMetni);
 } // namespace artikel_calisma
 
 Q_DECLARE_METATYPE(artikel_calisma::ArtikelAsama)
-Q_DECLARE_METATYPE(artikel_calisma::ArtikelGecisBildirimi)

@@ -1,6 +1,5 @@
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 
-#include "core/services/app_services.h"
 #include "core/utils/error_text.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
@@ -9,12 +8,9 @@
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"
 
-#include <QCoro/QCoroTimer>
 #include <QDateTime>
 #include <QDebug>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -68,203 +64,74 @@ const EgzersizAyarlari &ArtikelProvider::ayarTablosu()
 }
 
 ArtikelProvider::ArtikelProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
-    : QObject(parent)
-    , m_clientOverride(client)
-    , m_yerelOverride(yerel)
-    , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kArtikelCalisma), this, client, yerel))
-    , m_rastgele(QRandomGenerator::securelySeeded())
-    , m_secici({.denemeSayisi = kDenemeSayisi,
-                .pencereBoyu = kSonSorulanSiniri,
-                .herDenemedeYeniZar = false,
-                .bosSonucBitirir = true,
-                .sonCareKriteri = {},
-                .gunlukOneki = u"[ArtikelSoru]"_s},
-               [this](int sinir) { return int(m_rastgele.bounded(sinir)); })
+    : KelimeEgzersizTemeli(
+          {.profilGirdisi = QString::fromLatin1(ProfilTercihleri::kArtikelCalisma),
+           .tercihEtiketi = u"[ArtikelPreferences]"_s,
+           .asamaEtiketi = u"[ArtikelProvider] "_s,
+           // The persister's name in the failure line: _persistSesEfekti, _persistString, ...
+           .yerelHataOneki =
+               [](const QString &profilAdi) {
+                   QString ad = profilAdi;
+                   ad[0] = ad[0].toUpper();
+                   return u"[ArtikelProvider] _persist"_s + ad + u" hata: "_s;
+               },
+           .bosGirdiOkunmusSayilir = true,
+           // Each setting is written whenever it is set, also to the value it has.
+           .ayniDegeriYazar = true,
+           .yaziBoyutuAraligi = std::pair(0.8, 1.6),
+           .secim = {.denemeSayisi = kDenemeSayisi,
+                     .pencereBoyu = kSonSorulanSiniri,
+                     .herDenemedeYeniZar = false,
+                     .bosSonucBitirir = true,
+                     .sonCareKriteri = {},
+                     .gunlukOneki = u"[ArtikelSoru]"_s},
+           .kontrolAraligi = kKontrolAraligi,
+           .asamaEsigi = kAsamaEsigi,
+           // The article stages have no coverage threshold: the mastery alone passes a stage.
+           .kapsamaEsigi = 0,
+           .sonAsama = kArtikelSonAsama},
+          parent, client, yerel)
 {
-    m_asamaKapisi.aktifAsama = 0;
 }
 
 ArtikelProvider::~ArtikelProvider() = default;
-
-BackendClient *ArtikelProvider::client() const
-{
-    return m_clientOverride ? m_clientOverride.data() : appServices().backend.data();
-}
-
-PreferenceStore *ArtikelProvider::yerel() const
-{
-    return m_yerelOverride ? m_yerelOverride.data() : appServices().preferences;
-}
 
 QuestionService ArtikelProvider::soruServisi() const
 {
     return QuestionService(client());
 }
 
-std::optional<QString> ArtikelProvider::_currentUserId() const
-{
-    try {
-        BackendClient *backend = client();
-        if (!backend)
-            return std::nullopt;
-        const std::optional<AuthUser> user = backend->auth()->currentUser();
-        if (!user || user->id.isEmpty())
-            return std::nullopt;
-        return user->id;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // Settings --------------------------------------------------------------------------------------
-
-QString ArtikelProvider::gorunumTuruAdi() const
-{
-    return soruGorunumTuruAdi(m_gorunumTuru);
-}
-
-QString ArtikelProvider::calismaModuAdi() const
-{
-    return ::calismaModuAdi(m_calismaModu);
-}
-
-QString ArtikelProvider::secimNedeniAdi() const
-{
-    return kelimeSecimNedeniAdi(m_secimNedeni);
-}
 
 QJsonObject ArtikelProvider::ayarlarJson() const
 {
-    return QJsonObject{
-        {u"gorunumTuru"_s, gorunumTuruAdi()},
-        {u"otomatikSeslendirme"_s, m_otomatikSeslendirme},
-        {u"sonEkIpucu"_s, m_sonEkIpucu},
-        {u"sesEfekti"_s, m_sesEfekti},
-        {u"cevapSonrasiSeslendirme"_s, m_cevapSonrasiSeslendirme},
-        {u"yaziBoyutu"_s, m_yaziBoyutu},
-        {u"coachMarkGosterildi"_s, m_coachMarkGosterildi},
-        {u"calismaModu"_s, calismaModuAdi()},
-        {u"aktifAsama"_s, aktifAsama()},
-        {u"rehberliBaslatildi"_s, m_rehberliBaslatildi},
-    };
+    QJsonObject ayarlar = ortakAyarlarJson();
+    ayarlar.insert(u"otomatikSeslendirme"_s, m_otomatikSeslendirme);
+    ayarlar.insert(u"sonEkIpucu"_s, m_sonEkIpucu);
+    ayarlar.insert(u"coachMarkGosterildi"_s, m_coachMarkGosterildi);
+    return ayarlar;
 }
 
 void ArtikelProvider::ayarUygula(const QString &ad, const QJsonValue &deger)
 {
-    if (ad == u"gorunumTuru")
-        m_gorunumTuru = soruGorunumTuruOf(deger.toString()).value_or(SoruGorunumTuru::klasik);
-    else if (ad == u"otomatikSeslendirme")
+    if (ortakAyarUygula(ad, deger))
+        return;
+    if (ad == u"otomatikSeslendirme")
         m_otomatikSeslendirme = deger.toBool();
     else if (ad == u"sonEkIpucu")
         m_sonEkIpucu = deger.toBool();
-    else if (ad == u"sesEfekti")
-        m_sesEfekti = deger.toBool();
-    else if (ad == u"cevapSonrasiSeslendirme")
-        m_cevapSonrasiSeslendirme = deger.toBool();
-    else if (ad == u"yaziBoyutu")
-        m_yaziBoyutu = std::clamp(deger.toDouble(), 0.8, 1.6);
     else if (ad == u"coachMarkGosterildi")
         m_coachMarkGosterildi = deger.toBool();
-    else if (ad == u"calismaModu")
-        m_calismaModu = calismaModuOf(deger.toString()).value_or(CalismaModu::serbest);
-    else if (ad == u"aktifAsama")
-        m_asamaKapisi.aktifAsama = std::clamp(deger.toInt(), 0, kArtikelSonAsama);
-    else if (ad == u"rehberliBaslatildi")
-        m_rehberliBaslatildi = deger.toBool();
-}
-
-QCoro::Task<void> ArtikelProvider::izle(QCoro::Task<void> task, QString hataOneki)
-{
-    QPointer<ArtikelProvider> self(this);
-    ++m_bekleyenYazma;
-    try {
-        co_await std::move(task);
-    } catch (...) {
-        qDebug().noquote() << hataOneki + errorText(std::current_exception());
-    }
-    if (self)
-        --m_bekleyenYazma;
-}
-
-void ArtikelProvider::yereleYazBaslat(const QString &profilAdi)
-{
-    const EgzersizAyari *ayar = ayarTablosu().profilAyari(profilAdi);
-    if (!ayar || !yerel())
-        return;
-    m_tercihler->ayarDegisti(profilAdi);
-    // The persister's name in the failure line: _persistSesEfekti, _persistString, ...
-    QString ad = profilAdi;
-    ad[0] = ad[0].toUpper();
-    izle(EgzersizAyarlari::yereleYaz(yerel(), *ayar, ayarlarJson().value(profilAdi)),
-         u"[ArtikelProvider] _persist"_s + ad + u" hata: "_s);
-}
-
-void ArtikelProvider::profilKaydetBaslat()
-{
-    izle(saveUserPreferencesToSupabase(), u"[ArtikelPreferences] Supabase kaydetme hatası: "_s);
-}
-
-QCoro::Task<void> ArtikelProvider::yazmalarinBitmesi()
-{
-    QPointer<ArtikelProvider> self(this);
-    while (self && m_bekleyenYazma > 0)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-}
-
-void ArtikelProvider::updateGorunumTuru(SoruGorunumTuru value)
-{
-    if (value == m_gorunumTuru)
-        return;
-    m_gorunumTuru = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"gorunumTuru"_s);
-    profilKaydetBaslat();
-}
-
-void ArtikelProvider::updateGorunumTuruAdi(const QString &name)
-{
-    if (const std::optional<SoruGorunumTuru> value = soruGorunumTuruOf(name))
-        updateGorunumTuru(*value);
 }
 
 void ArtikelProvider::updateOtomatikSeslendirme(bool value)
 {
-    m_otomatikSeslendirme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"otomatikSeslendirme"_s);
-    profilKaydetBaslat();
+    anahtarAyarla(m_otomatikSeslendirme, value, u"otomatikSeslendirme"_s);
 }
 
 void ArtikelProvider::updateSonEkIpucu(bool value)
 {
-    m_sonEkIpucu = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"sonEkIpucu"_s);
-    profilKaydetBaslat();
-}
-
-void ArtikelProvider::updateSesEfekti(bool value)
-{
-    m_sesEfekti = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"sesEfekti"_s);
-    profilKaydetBaslat();
-}
-
-void ArtikelProvider::updateCevapSonrasiSeslendirme(bool value)
-{
-    m_cevapSonrasiSeslendirme = value;
-    Q_EMIT changed();
-    yereleYazBaslat(u"cevapSonrasiSeslendirme"_s);
-    profilKaydetBaslat();
-}
-
-void ArtikelProvider::updateYaziBoyutu(double value)
-{
-    m_yaziBoyutu = std::clamp(value, 0.8, 1.6);
-    Q_EMIT changed();
-    yereleYazBaslat(u"yaziBoyutu"_s);
-    profilKaydetBaslat();
+    anahtarAyarla(m_sonEkIpucu, value, u"sonEkIpucu"_s);
 }
 
 void ArtikelProvider::updateBeklemeSuresiSaniye(int value)
@@ -273,32 +140,12 @@ void ArtikelProvider::updateBeklemeSuresiSaniye(int value)
     Q_EMIT changed();
 }
 
-void ArtikelProvider::updateCalismaModu(CalismaModu value)
-{
-    if (value == m_calismaModu)
-        return;
-    m_calismaModu = value;
-    if (value == CalismaModu::rehberli)
-        _asamaFiltreUygula();
-    yereleYazBaslat(u"calismaModu"_s);
-    Q_EMIT changed();
-    profilKaydetBaslat();
-}
-
-void ArtikelProvider::updateCalismaModuAdi(const QString &name)
-{
-    if (const std::optional<CalismaModu> value = calismaModuOf(name))
-        updateCalismaModu(*value);
-}
-
 void ArtikelProvider::markCoachMarkGosterildi()
 {
     if (m_coachMarkGosterildi)
         return;
     m_coachMarkGosterildi = true;
-    Q_EMIT changed();
-    yereleYazBaslat(u"coachMarkGosterildi"_s);
-    profilKaydetBaslat();
+    ayarKaydet(u"coachMarkGosterildi"_s);
 }
 
 void ArtikelProvider::_asamaFiltreUygula()
@@ -344,59 +191,11 @@ QCoro::Task<void> ArtikelProvider::_yereldenYukle()
         Q_EMIT changed();
 }
 
-QCoro::Task<void> ArtikelProvider::syncUserPreferencesFromSupabase()
+void ArtikelProvider::profilGirdisiUygulandi()
 {
-    QPointer<ArtikelProvider> self(this);
-    if (!_currentUserId())
-        co_return;
-    try {
-        const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
-        if (!self || !stored)
-            co_return;
-        if (!stored->isObject()) {
-            // Nothing stored yet: the first save writes the whole entry.
-            if (stored->isUndefined() || stored->isNull())
-                m_tercihler->girdiOkundu();
-            co_return;
-        }
-        const QJsonObject entry = stored->toObject();
-        for (const EgzersizAyari &ayar : ayarTablosu().ayarlar()) {
-            if (entry.contains(ayar.profilAnahtari))
-                ayarUygula(ayar.profilAnahtari, EgzersizAyarlari::profilDegeri(ayar, entry.value(ayar.profilAnahtari)));
-        }
-        m_senkronizeEdildi = true;
-        m_tercihler->girdiOkundu();
-        if (m_calismaModu == CalismaModu::rehberli)
-            _asamaFiltreUygula();
-        co_await _cacheToSharedPrefs();
-        if (!self)
-            co_return;
-        qDebug().noquote() << u"[ArtikelPreferences] Supabase sync tamam: mod="_s + calismaModuAdi() + u", asama="_s
-                                  + QString::number(aktifAsama());
-        Q_EMIT changed();
-    } catch (...) {
-        qDebug().noquote() << u"[ArtikelPreferences] Supabase sync hatası: "_s + errorText(std::current_exception());
-    }
-}
-
-QCoro::Task<void> ArtikelProvider::_cacheToSharedPrefs()
-{
-    if (PreferenceStore *store = yerel())
-        co_await ayarTablosu().yereleYaz(store, ayarlarJson());
-}
-
-QCoro::Task<void> ArtikelProvider::saveUserPreferencesToSupabase()
-{
-    if (!_currentUserId())
-        co_return;
-    try {
-        // Only this feature's key is written; the server merges it into the column. Before the
-        // profile entry is read, only the settings changed in this run go over the stored entry.
-        co_await m_tercihler->koruyarakYaz(ayarlarJson());
-    } catch (...) {
-        qDebug().noquote() << u"[ArtikelPreferences] Supabase kaydetme hatası: "_s
-                                  + errorText(std::current_exception());
-    }
+    m_senkronizeEdildi = true;
+    if (m_calismaModu == CalismaModu::rehberli)
+        _asamaFiltreUygula();
 }
 
 // Selection --------------------------------------------------------------------------------------
@@ -593,11 +392,6 @@ void ArtikelProvider::yenileGenelIlerlemeIste()
 
 // Sessions and answers -------------------------------------------------------------------------------
 
-QVariant ArtikelProvider::gecisBildirimiDegeri() const
-{
-    return m_gecisBildirimi ? QVariant::fromValue(*m_gecisBildirimi) : QVariant();
-}
-
 void ArtikelProvider::istatistikSifirla()
 {
     m_havuzToplam = 0;
@@ -611,7 +405,7 @@ void ArtikelProvider::updateSeciliSeviyeler(const QStringList &seviyeler)
 {
     m_misafir = false;
     m_seciliSeviyeler = seviyeler;
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    oturumSayaclariniSifirla();
     istatistikSifirla();
     m_bonus = 0;
     m_cevapGecmisi.clear();
@@ -621,12 +415,7 @@ void ArtikelProvider::updateSeciliSeviyeler(const QStringList &seviyeler)
 
 void ArtikelProvider::seviyeDegistir(const QString &seviye)
 {
-    QStringList seviyeler = m_seciliSeviyeler;
-    if (seviyeler.contains(seviye))
-        seviyeler.removeAll(seviye);
-    else
-        seviyeler.append(seviye);
-    updateSeciliSeviyeler(seviyeler);
+    updateSeciliSeviyeler(secimiDegistir(m_seciliSeviyeler, seviye));
 }
 
 void ArtikelProvider::misafirOturumuBaslat()
@@ -635,7 +424,7 @@ void ArtikelProvider::misafirOturumuBaslat()
     m_calismaModu = CalismaModu::serbest;
     m_seciliSeviyeler = {u"A1"_s};
     m_misafirGorulenIdler.clear();
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    oturumSayaclariniSifirla();
     istatistikSifirla();
     m_bonus = 0;
     m_cevapGecmisi.clear();
@@ -647,12 +436,7 @@ void ArtikelProvider::misafirOturumuBaslat()
 
 QCoro::Task<void> ArtikelProvider::rehberliModuBaslat()
 {
-    m_rehberliBaslatildi = true;
-    yereleYazBaslat(u"rehberliBaslatildi"_s);
-    profilKaydetBaslat();
-    m_asamaMastery = 0;
-    m_asamaKapisi.sifirla();
-    _asamaFiltreUygula();
+    rehberliBaslangicHazirla();
     m_havuzToplam = 0;
     Q_EMIT changed();
     co_return;
@@ -661,11 +445,7 @@ QCoro::Task<void> ArtikelProvider::rehberliModuBaslat()
 void ArtikelProvider::addAnswer(int bonus, bool dogru, const QString &artikelMetni, const QString &kelime,
                                 const QString &verilen)
 {
-    ++m_oturumSoruSayisi;
-    if (dogru)
-        ++m_oturumDogruSayisi;
-    else
-        ++m_oturumYanlisSayisi;
+    cevabiSay(dogru);
     m_bonus = bonus;
     answerHistoryEkle(m_cevapGecmisi, AnswerHistoryItem{u"___ "_s + kelime, verilen, artikelMetni,
                                                         dogru ? 10 + bonus : 0, QDateTime::currentDateTime()});
@@ -679,86 +459,28 @@ void ArtikelProvider::addAnswer(int bonus, bool dogru, const QString &artikelMet
 
 void ArtikelProvider::cevapSonrasiIlerlemeGuncelle(int bonus, int puan, bool yeni)
 {
-    if (yeni && m_cevaplananSayisi < m_havuzToplam)
-        ++m_cevaplananSayisi;
-    const int n = m_cevaplananSayisi;
-    if (n > 0) {
-        const double s = std::clamp(puan / 10.0, 0.0, 1.0);
-        if (yeni) {
-            m_ortalamaDogruluk = std::clamp((m_ortalamaDogruluk * (n - 1) + s) / n, 0.0, 1.0);
-        } else {
-            const double o = m_mevcutKelime
-                                 ? std::clamp(_parseDouble(m_mevcutKelime->value(u"soru_art_ort"_s)) / 10.0, 0.0, 1.0)
-                                 : 0.0;
-            m_ortalamaDogruluk = std::clamp(m_ortalamaDogruluk + (s - o) / n, 0.0, 1.0);
-        }
-    }
+    ortalamayiGuncelle(puan, yeni, m_mevcutKelime ? _parseDouble(m_mevcutKelime->value(u"soru_art_ort"_s)) : 0.0);
     m_toplamPuan += puan + bonus;
     m_kriterBasari =
         m_havuzToplam >= 1 ? std::clamp(double(m_toplamPuan) / (m_havuzToplam * 10.0), 0.0, 1.0) : 0.0;
 }
 
-void ArtikelProvider::updateAsamaMastery()
+void ArtikelProvider::asamaGecildi()
 {
-    if (m_calismaModu != CalismaModu::rehberli)
-        return;
-    m_asamaMastery = m_ortalamaDogruluk;
-    // The hooks wait for nothing: the check has run when this returns.
-    m_asamaKapisi.cevapSonrasi(true, QPointer<QObject>(this), _asamaKancalari());
-}
-
-void ArtikelProvider::_maybeAsamaIlerle()
-{
-    if (m_calismaModu != CalismaModu::rehberli)
-        return;
-    m_asamaKapisi.masteryKontrol(QPointer<QObject>(this), _asamaKancalari());
-}
-
-RehberliAsamaKapisi::Kancalar ArtikelProvider::_asamaKancalari()
-{
-    // The article stages have no coverage threshold: the mastery alone passes a stage.
-    return RehberliAsamaKapisi::yerelKancalar(
-        u"[ArtikelProvider] "_s,
-        [this](int) {
-            m_sonKontrolMastery = m_asamaMastery;
-            return RehberliAsamaKapisi::yerelOlcum(m_asamaMastery, 0, {kAsamaEsigi, 0});
-        },
-        [this]() { _asamaGecildi(); },
-        [this]() { Q_EMIT changed(); });
-}
-
-void ArtikelProvider::_asamaGecildi()
-{
-    m_asamaMastery = 0;
-    _asamaFiltreUygula();
     // The running figures belonged to the old stage's pool: they are cleared, and the next
     // selection reloads them for the new pool, so the next check measures the new stage.
     istatistikSifirla();
-    yereleYazBaslat(u"aktifAsama"_s);
-    profilKaydetBaslat();
-    m_gecisBildirimi = ArtikelGecisBildirimi{aktifAsama() - 1, aktifAsama(), m_sonKontrolMastery};
-}
-
-void ArtikelProvider::gecisBildirimTemizle()
-{
-    m_gecisBildirimi.reset();
-    m_asamaKapisi.bildirim.reset();
-    Q_EMIT changed();
 }
 
 void ArtikelProvider::hariciOturumKur(int hedef)
 {
-    m_hariciOturum = true;
-    m_hariciHedef = hedef;
-    // A tour visit counts its own questions, whatever an earlier session left in the counters.
-    m_oturumSoruSayisi = m_oturumDogruSayisi = m_oturumYanlisSayisi = 0;
+    hariciOturumuAc(hedef);
     qDebug().noquote() << u"[Artikel] Harici oturum kuruldu: hedef="_s + QString::number(hedef) + u" soru"_s;
 }
 
 void ArtikelProvider::hariciOturumuKapat()
 {
-    m_hariciOturum = false;
-    m_hariciHedef.reset();
+    hariciOturumuKapa();
 }
 
 bool ArtikelProvider::ddHariciHedefeUlasti() const
@@ -820,13 +542,6 @@ int ArtikelProvider::sonHavuzToplamDebug() const
 double ArtikelProvider::sonBilmeOraniDebug() const
 {
     return m_mevcutKelime ? _parseDouble(m_mevcutKelime->value(u"bilme_orani"_s)) : 0.0;
-}
-
-void ArtikelProvider::setIlerlemeForTest(int havuz, int cevaplanan, double ortalama)
-{
-    m_havuzToplam = havuz;
-    m_cevaplananSayisi = cevaplanan;
-    m_ortalamaDogruluk = ortalama;
 }
 
 } // namespace artikel_calisma

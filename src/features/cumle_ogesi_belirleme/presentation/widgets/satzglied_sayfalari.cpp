@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 SatzgliedSayfalari::SatzgliedSayfalari(QObject *parent)
-    : CumleSayfaDenetcisi(parent)
+    : CumleBelirlemeSayfalari(parent)
 {
 }
 
@@ -28,19 +28,9 @@ QString SatzgliedSayfalari::rolEtiketi(const QString &kod)
     return etiket.isEmpty() ? kod.toUpper() : etiket;
 }
 
-QObject *SatzgliedSayfalari::_holder() const
+CumleBelirlemeTemeli *SatzgliedSayfalari::_temel() const
 {
     return m_provider;
-}
-
-CalismaModu SatzgliedSayfalari::_mod() const
-{
-    return calismaModuOf(m_provider->calismaModu()).value_or(CalismaModu::serbest);
-}
-
-void SatzgliedSayfalari::_modSec(CalismaModu mod)
-{
-    m_provider->updateSeciliMod(calismaModuAdi(mod));
 }
 
 void SatzgliedSayfalari::_serbestHazirla()
@@ -61,32 +51,6 @@ std::optional<CumleAsamaKaydi> SatzgliedSayfalari::_asama() const
     return kayit;
 }
 
-std::optional<int> SatzgliedSayfalari::_aktifAsama() const
-{
-    return m_provider->aktifAsama();
-}
-
-double SatzgliedSayfalari::_mastery() const
-{
-    return m_provider->ustalasildiYuzde();
-}
-
-int SatzgliedSayfalari::_gecis() const
-{
-    return m_provider->gecisYuzdesi();
-}
-
-QString SatzgliedSayfalari::gorunum() const
-{
-    return m_provider ? soruGorunumTuruAdi(SoruGorunumTuru(m_provider->gorunumTuru())) : u"klasik"_s;
-}
-
-void SatzgliedSayfalari::setGorunum(const QString &ad)
-{
-    if (const std::optional<SoruGorunumTuru> look = soruGorunumTuruOf(ad))
-        cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateGorunumTuru, int(*look));
-}
-
 void SatzgliedSayfalari::setCeviriGoster(bool value)
 {
     cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateCeviriGoster, value);
@@ -95,26 +59,6 @@ void SatzgliedSayfalari::setCeviriGoster(bool value)
 void SatzgliedSayfalari::setCevapSonrasiSeslendirme(bool value)
 {
     cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateCevapSonrasiSeslendirme, value);
-}
-
-void SatzgliedSayfalari::setSesEfekti(bool value)
-{
-    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateSesEfekti, value);
-}
-
-void SatzgliedSayfalari::setOtomatikIlerleme(bool value)
-{
-    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateOtomatikIlerleme, value);
-}
-
-void SatzgliedSayfalari::setOtomatikSeslendirme(bool value)
-{
-    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateOtomatikSeslendirme, value);
-}
-
-void SatzgliedSayfalari::setBeklemeSuresi(int saniye)
-{
-    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateBeklemeSuresi, saniye);
 }
 
 SatzgliedWizardWidgetState::SatzgliedWizardWidgetState(QObject *parent)

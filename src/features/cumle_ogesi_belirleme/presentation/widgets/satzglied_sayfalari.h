@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/presentation/sentence_frame/cumle_belirleme_sayfalari.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -7,42 +8,29 @@
 class CumleOgesiBelirlemeProvider;
 
 /** The sentence-element exercise's mode choice, guided-stage intro and settings sheet. */
-class SatzgliedSayfalari : public CumleSayfaDenetcisi
+class SatzgliedSayfalari : public CumleBelirlemeSayfalari
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(CumleOgesiBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** The question look by name: "klasik", "quizGame" or "immersion". */
-    Q_PROPERTY(QString gorunum READ gorunum NOTIFY changed)
 
 public:
     explicit SatzgliedSayfalari(QObject *parent = nullptr);
 
     CumleOgesiBelirlemeProvider *provider() const { return m_provider; }
     void setProvider(CumleOgesiBelirlemeProvider *provider);
-    QString gorunum() const;
 
     /** The label of a role code, as everywhere else; another code in upper case. */
     Q_INVOKABLE static QString rolEtiketi(const QString &kod);
 
-    Q_INVOKABLE void setGorunum(const QString &ad);
     Q_INVOKABLE void setCeviriGoster(bool value);
     Q_INVOKABLE void setCevapSonrasiSeslendirme(bool value);
-    Q_INVOKABLE void setSesEfekti(bool value);
-    Q_INVOKABLE void setOtomatikIlerleme(bool value);
-    Q_INVOKABLE void setOtomatikSeslendirme(bool value);
-    Q_INVOKABLE void setBeklemeSuresi(int saniye);
 
 protected:
-    QObject *_holder() const override;
+    CumleBelirlemeTemeli *_temel() const override;
     void _uygulamaHolder() override;
-    CalismaModu _mod() const override;
-    void _modSec(CalismaModu mod) override;
     void _serbestHazirla() override;
     std::optional<CumleAsamaKaydi> _asama() const override;
-    std::optional<int> _aktifAsama() const override;
-    double _mastery() const override;
-    int _gecis() const override;
 
 private:
     QPointer<CumleOgesiBelirlemeProvider> m_provider;

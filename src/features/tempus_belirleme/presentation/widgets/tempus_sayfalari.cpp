@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 TempusSayfalari::TempusSayfalari(QObject *parent)
-    : CumleSayfaDenetcisi(parent)
+    : CumleBelirlemeSayfalari(parent)
 {
 }
 
@@ -26,19 +26,9 @@ QString TempusSayfalari::tempusEtiketi(int kod)
     return cumleTempusEtiketi(kod);
 }
 
-QObject *TempusSayfalari::_holder() const
+CumleBelirlemeTemeli *TempusSayfalari::_temel() const
 {
     return m_provider;
-}
-
-CalismaModu TempusSayfalari::_mod() const
-{
-    return calismaModuOf(m_provider->calismaModu()).value_or(CalismaModu::serbest);
-}
-
-void TempusSayfalari::_modSec(CalismaModu mod)
-{
-    m_provider->updateSeciliMod(calismaModuAdi(mod));
 }
 
 void TempusSayfalari::_serbestHazirla()
@@ -82,31 +72,11 @@ std::optional<CumleAsamaKaydi> TempusSayfalari::_asama() const
     return kayit;
 }
 
-std::optional<int> TempusSayfalari::_aktifAsama() const
-{
-    return m_provider->aktifAsama();
-}
-
-double TempusSayfalari::_mastery() const
-{
-    return m_provider->ustalasildiYuzde();
-}
-
-int TempusSayfalari::_gecis() const
-{
-    return m_provider->gecisYuzdesi();
-}
-
 QString TempusSayfalari::_ilerleme(int n) const
 {
     // This line has no built-in text.
     const AppLocalizations *k = katalog();
     return k ? k->tempusStageProgress(n, kCumleAsamaSayisi) : QString();
-}
-
-QString TempusSayfalari::gorunum() const
-{
-    return m_provider ? soruGorunumTuruAdi(SoruGorunumTuru(m_provider->gorunumTuru())) : u"klasik"_s;
 }
 
 QString TempusSayfalari::seviye() const
@@ -154,35 +124,9 @@ int TempusSayfalari::beklemeSuresi() const
     return m_provider ? m_provider->beklemeSuresiSaniye() : 1;
 }
 
-void TempusSayfalari::setGorunum(const QString &ad)
-{
-    if (const std::optional<SoruGorunumTuru> look = soruGorunumTuruOf(ad))
-        cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateGorunumTuru, int(*look));
-}
-
-void TempusSayfalari::setOtomatikIlerleme(bool value)
-{
-    cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateOtomatikIlerleme, value);
-}
-
-void TempusSayfalari::setOtomatikSeslendirme(bool value)
-{
-    cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateOtomatikSeslendirme, value);
-}
-
-void TempusSayfalari::setSesEfekti(bool value)
-{
-    cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateSesEfekti, value);
-}
-
 void TempusSayfalari::setYaziBoyutu(double boyut)
 {
     cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateYaziBoyutu, boyut);
-}
-
-void TempusSayfalari::setBeklemeSuresi(int saniye)
-{
-    cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateBeklemeSuresi, saniye);
 }
 
 TempusWizardWidgetState::TempusWizardWidgetState(QObject *parent)

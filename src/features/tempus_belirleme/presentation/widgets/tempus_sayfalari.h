@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/presentation/sentence_frame/cumle_belirleme_sayfalari.h"
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -7,13 +8,11 @@
 class TempusBelirlemeProvider;
 
 /** The tense exercise's mode choice, guided-stage intro and settings sheet. */
-class TempusSayfalari : public CumleSayfaDenetcisi
+class TempusSayfalari : public CumleBelirlemeSayfalari
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** The question look by name: "klasik", "quizGame" or "immersion". */
-    Q_PROPERTY(QString gorunum READ gorunum NOTIFY changed)
     Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
     /** The label of the holder's preset. */
     Q_PROPERTY(QString presetEtiketi READ presetEtiketi NOTIFY changed)
@@ -31,7 +30,6 @@ public:
     TempusBelirlemeProvider *provider() const { return m_provider; }
     void setProvider(TempusBelirlemeProvider *provider);
 
-    QString gorunum() const;
     QString seviye() const;
     QString presetEtiketi() const;
     QString ozetAsamaSatiri() const;
@@ -44,24 +42,14 @@ public:
     /** The label of a tense code 0..4; "?" for any other. */
     Q_INVOKABLE static QString tempusEtiketi(int kod);
 
-    Q_INVOKABLE void setGorunum(const QString &ad);
-    Q_INVOKABLE void setOtomatikIlerleme(bool value);
-    Q_INVOKABLE void setOtomatikSeslendirme(bool value);
-    Q_INVOKABLE void setSesEfekti(bool value);
     Q_INVOKABLE void setYaziBoyutu(double boyut);
-    Q_INVOKABLE void setBeklemeSuresi(int saniye);
 
 protected:
-    QObject *_holder() const override;
+    CumleBelirlemeTemeli *_temel() const override;
     void _uygulamaHolder() override;
-    CalismaModu _mod() const override;
-    void _modSec(CalismaModu mod) override;
     void _serbestHazirla() override;
     QCoro::Task<std::optional<bool>> _rehberliHazirla() override;
     std::optional<CumleAsamaKaydi> _asama() const override;
-    std::optional<int> _aktifAsama() const override;
-    double _mastery() const override;
-    int _gecis() const override;
     QString _ilerleme(int n) const override;
 
 private:

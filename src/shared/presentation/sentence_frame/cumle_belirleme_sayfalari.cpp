@@ -1,0 +1,68 @@
+#include "shared/presentation/sentence_frame/cumle_belirleme_sayfalari.h"
+
+#include "shared/domain/cumle_belirleme_temeli.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
+
+using namespace Qt::StringLiterals;
+
+QObject *CumleBelirlemeSayfalari::_holder() const
+{
+    return _temel();
+}
+
+CalismaModu CumleBelirlemeSayfalari::_mod() const
+{
+    return calismaModuOf(_temel()->calismaModu()).value_or(CalismaModu::serbest);
+}
+
+void CumleBelirlemeSayfalari::_modSec(CalismaModu mod)
+{
+    _temel()->updateSeciliMod(calismaModuAdi(mod));
+}
+
+std::optional<int> CumleBelirlemeSayfalari::_aktifAsama() const
+{
+    return _temel()->aktifAsama();
+}
+
+double CumleBelirlemeSayfalari::_mastery() const
+{
+    return _temel()->ustalasildiYuzde();
+}
+
+int CumleBelirlemeSayfalari::_gecis() const
+{
+    return _temel()->gecisYuzdesi();
+}
+
+QString CumleBelirlemeSayfalari::gorunum() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel ? soruGorunumTuruAdi(SoruGorunumTuru(temel->gorunumTuru())) : u"klasik"_s;
+}
+
+void CumleBelirlemeSayfalari::setGorunum(const QString &ad)
+{
+    if (const std::optional<SoruGorunumTuru> look = soruGorunumTuruOf(ad))
+        cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateGorunumTuru, int(*look));
+}
+
+void CumleBelirlemeSayfalari::setSesEfekti(bool value)
+{
+    cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateSesEfekti, value);
+}
+
+void CumleBelirlemeSayfalari::setOtomatikIlerleme(bool value)
+{
+    cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateOtomatikIlerleme, value);
+}
+
+void CumleBelirlemeSayfalari::setOtomatikSeslendirme(bool value)
+{
+    cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateOtomatikSeslendirme, value);
+}
+
+void CumleBelirlemeSayfalari::setBeklemeSuresi(int saniye)
+{
+    cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateBeklemeSuresi, saniye);
+}
