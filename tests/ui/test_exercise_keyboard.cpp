@@ -10,6 +10,7 @@
 
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
@@ -437,24 +438,148 @@ TEST(ExerciseKeyboard, BackClosesAnOpenMenuBeforeThePage)
 namespace {
 
 /** The number keys of the question shown: the OptionKeys of the page whose first option shows. */
-OptionKeys *shownOptionKeys(AppRun &run)
+OptionKeys *optionKeysBelow(QQuickItem *item)
 {
-    QQuickItem *page = run.currentPage();
-    if (!page)
+    if (!item || !item->isVisible())
         return nullptr;
-    for (OptionKeys *keys : page->findChildren<OptionKeys *>()) {
+    // The keys sit beside their options, as an object of an item of the visual tree (a card
+    // made by a Repeater or a Loader is not among the page's object children).
+    for (OptionKeys *keys : item->findChildren<OptionKeys *>(Qt::FindDirectChildrenOnly)) {
         if (keys->optionAt(0) && keys->optionAt(1))
+            return keys;
+    }
+    for (QQuickItem *child : item->childItems()) {
+        if (OptionKeys *keys = optionKeysBelow(child))
             return keys;
     }
     return nullptr;
 }
 
-/** One multiple-choice screen: its route, and what a learner clicks to reach a question. */
+OptionKeys *shownOptionKeys(AppRun &run)
+{
+    return optionKeysBelow(run.currentPage());
+}
+
+/** A control of the page named \a name that a click acts on now: shown, enabled, with a size. */
+QQuickItem *live(AppRun &run, const QString &name)
+{
+    QQuickItem *item = run.item(name);
+    return item && item->isVisible() && item->isEnabled() && item->width() > 0 && item->height() > 0 ? item : nullptr;
+}
+
+/** Closes what lies over the page: a sheet or dialog, a guided tour. */
+void clearOverlays(AppRun &run)
+{
+    for (int i = 0; i < 6 && (run.state().popups()->openCount() > 0 || overlay(run)); ++i) {
+        pressKey(run, Qt::Key_Escape);
+        QTest::qWait(300);
+    }
+}
+
+/** The shown items named \a name below \a root, in the order of the visual tree. */
+QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible() || root->opacity() < 0.01)
+        return found;
+    if (root->objectName() == name && root->width() > 0 && root->height() > 0)
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << shownNamed(child, name);
+    return found;
+}
+
+/** One step of the way to a question; false when it could not be taken. */
+using Step = std::function<bool(AppRun &)>;
+
+/** Clicks the control named \a name once it takes a click. */
+Step tap(const char *name)
+{
+    return [name](AppRun &run) {
+        QQuickItem *item = nullptr;
+        if (!waitUntil([&] { return (item = live(run, QString::fromLatin1(name))) != nullptr; }, 15000))
+            return false;
+        run.click(item);
+        QTest::qWait(300);
+        return true;
+    };
+}
+
+/** Waits until \a ready holds (a wizard's counts loaded, a choice stored). */
+Step until(std::function<bool(AppRun &)> ready)
+{
+    return [ready](AppRun &run) { return waitUntil([&] { return ready(run); }, 15000); };
+}
+
+/** The wizard's Next, once it takes a click, and until the wizard has moved on (another step, or gone). */
+bool wizardNext(AppRun &run)
+{
+    QQuickItem *next = nullptr;
+    if (!waitUntil([&] { return (next = live(run, u"wizardNext"_s)) != nullptr; }, 15000))
+        return false;
+    QQuickItem *frame = run.item(u"wizardFrame"_s);
+    const int step = frame ? frame->property("step").toInt() : -1;
+    run.click(next);
+    return waitUntil(
+        [&] {
+            QQuickItem *now = run.item(u"wizardFrame"_s);
+            return !now || !now->isVisible() || now->property("step").toInt() != step
+                || shownOptionKeys(run) != nullptr;
+        },
+        15000);
+}
+
+/** One multiple-choice screen: its route, and the steps a learner takes to reach a question. */
 struct ChoiceScreen
 {
     const char *route;
-    std::vector<const char *> clicks;
+    std::vector<Step> steps;
+    /** Controls beside the options whose focus shows too (a speaker button). */
+    std::vector<const char *> alsoFocused = {};
 };
+
+/** The steps from a route's mode choice into free work. */
+std::vector<Step> freeWork(std::vector<Step> then)
+{
+    std::vector<Step> steps{tap("modCard_serbest"), tap("modContinueButton")};
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+/** Takes \a screen's steps, then the wizard's Next until a question with options shows. */
+bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
+{
+    run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
+    if (!waitUntil([&] {
+            QQuickItem *page = run.currentPage();
+            return page && page->property("routeEntry").value<RouteEntry *>()
+                && page->property("routeEntry").value<RouteEntry *>()->name() == QLatin1String(screen.route);
+        }))
+        return false;
+    QTest::qWait(600);
+    for (const Step &step : screen.steps) {
+        clearOverlays(run);
+        if (shownOptionKeys(run))
+            return true;
+        if (!step(run)) {
+            ADD_FAILURE() << "a step on the way did not take";
+            return false;
+        }
+    }
+    for (int i = 0; i < 8 && !shownOptionKeys(run); ++i) {
+        clearOverlays(run);
+        if (live(run, u"wizardNext"_s))
+            wizardNext(run);
+        else
+            waitUntil([&] { return shownOptionKeys(run) || live(run, u"wizardNext"_s); }, 5000);
+    }
+    if (!waitUntil([&] { return shownOptionKeys(run) != nullptr; }, 20000))
+        return false;
+    // A guided tour of a first visit comes a moment after the question; it goes first.
+    QTest::qWait(1200);
+    clearOverlays(run);
+    return shownOptionKeys(run) != nullptr;
+}
 
 } // namespace
 
@@ -466,73 +591,103 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
     REQUIRE_TEST_DATABASE();
     if (!audio_backend::isInitialized())
         audio_backend::initialize(u"null"_s);
+    const auto artikel = [](AppRun &run) { return run.state().get<ArtikelProvider>(); };
+    const auto anlamdan = [](AppRun &run) { return run.state().get<AnlamdanKelimeProvider>(); };
     const std::vector<ChoiceScreen> screens{
-        {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
+        {"/lernpfad_miniGramer_1", {tap("mgGrupKartiPrasens"), tap("mgFiilKarti_haben")}},
+        {"/lernpfad_miniGramer_2", {tap("sifatTip_stark")}},
+        {"/artikel_calisma",
+         freeWork({until([&](AppRun &run) { return artikel(run)->kelimeSayilariYuklendi(); }), tap("artikelSeviye_A1"),
+                   until([&](AppRun &run) { return artikel(run)->seciliSeviyeler() == QStringList{u"A1"_s}; })})},
+        {"/anlamdan_kelimeye_calisma",
+         freeWork({until([&](AppRun &run) { return anlamdan(run)->kelimeSayilariYuklendi(); }),
+                   [&](AppRun &run) {
+                       // Nouns of A1, the pool the seed fills.
+                       AnlamdanKelimeProvider *p = anlamdan(run);
+                       if (!p->seciliTurler().contains(u"NOUN"_s))
+                           p->turDegistir(u"NOUN"_s);
+                       if (!p->seciliSeviyeler().contains(u"A1"_s))
+                           p->seviyeDegistir(u"A1"_s);
+                       return waitUntil([&] { return p->kelimeSayilariYuklendi(); });
+                   }}),
+         {"sikHoparlor"}},
+        {"/tempus_belirleme_calisma", freeWork({})},
+        {"/cumlede_kelime_calisma", freeWork({tap("level_A1"), wizardNext, tap("type_NOUN")})},
+        {"/lernpfad_miniGramer_4", {tap("fiilAyrim_untrennbar")}},
+        {"/lernpfad_miniGramer_5", {}},
+        {"/lernpfad_miniGramer_7", {}},
+        {"/lernpfad_miniGramer_8", {tap("modalFiilKarti_wollen")}},
+        {"/lernpfad_miniGramer_9", {}},
+        {"/lernpfad_miniGramer_10", {tap("artikelKelime_ein")}},
+        {"/lernpfad_miniGramer_11", {}},
+        {"/lernpfad_miniGramer_12", {}},
+        {"/lernpfad_miniGramer_13", {}},
+        {"/konjugasyon_calisma", {tap("konjBasla")}},
+        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), tap("hoerenQuizBasla")}},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;
     {
         AppRun run(profile.path());
         await(run.client().auth()->signUp(backend_test::uniqueEmail(u"numkeys"_s), kPassword));
+        run.state().get<ArtikelProvider>()->updateOtomatikSeslendirme(false);
         run.openOn(u"/homepage"_s);
         for (const ChoiceScreen &screen : screens) {
             SCOPED_TRACE(screen.route);
-            run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
-            QTest::qWait(800);
-            for (const char *name : screen.clicks) {
-                if (shownOptionKeys(run))
-                    break;
-                // The article wizard's levels take a click once their counts are in.
-                const bool level = QByteArray(name) == "artikelSeviye_A1";
-                if (level)
-                    waitUntil([&] { return run.state().get<ArtikelProvider>()->kelimeSayilariYuklendi(); }, 15000);
-                if (QQuickItem *item = run.waitForItem(QString::fromLatin1(name), 8000)) {
-                    run.click(item);
-                    QTest::qWait(500);
-                }
-                if (level)
-                    waitUntil([&] { return run.state().get<ArtikelProvider>()->seciliSeviyeler() == QStringList{u"A1"_s}; });
-            }
-            // A tutorial of a first visit goes first.
-            while (run.state().popups()->openCount() > 0 || overlay(run)) {
-                pressKey(run, Qt::Key_Escape);
-                QTest::qWait(300);
-            }
-            OptionKeys *keys = nullptr;
-            if (!waitUntil([&] { return (keys = shownOptionKeys(run)) != nullptr; }, 20000)) {
+            if (qEnvironmentVariableIsSet("DBG_ONLY") && !QString::fromLatin1(screen.route).contains(qEnvironmentVariable("DBG_ONLY")))
+                continue;
+            if (!reachQuestion(run, screen)) {
+                run.screenshot(u"/work/wt/i89k-home/dbg_"_s + QString::fromLatin1(screen.route).mid(1) + u".png"_s);
                 ADD_FAILURE() << "no question";
                 continue;
             }
+            OptionKeys *keys = shownOptionKeys(run);
+            run.screenshot(u"/work/wt/i89k-home/dbgq_"_s + QString::fromLatin1(screen.route).mid(1) + u".png"_s);
             int count = 0;
             while (keys->optionAt(count))
                 ++count;
 
-            // Tab reaches the options, and each option shows where the keyboard is: the window
-            // over the option differs between the Tab stop on it and the one after it.
+            // Tab reaches the options (and the controls beside them), and each shows where the
+            // keyboard is: the window over it differs between the Tab stop on it and the one after.
+            QList<QQuickItem *> targets;
+            QStringList targetNames;
+            for (int i = 0; i < count; ++i) {
+                targets << keys->optionAt(i);
+                targetNames << u"option %1"_s.arg(i + 1);
+            }
+            for (const char *name : screen.alsoFocused) {
+                const QList<QQuickItem *> found = shownNamed(run.currentPage(), QString::fromLatin1(name));
+                EXPECT_FALSE(found.isEmpty()) << name << " shown";
+                for (int i = 0; i < found.size(); ++i) {
+                    targets << found[i];
+                    targetNames << QString::fromLatin1(name) + u' ' + QString::number(i + 1);
+                }
+            }
             QHash<int, QImage> focused;
             QHash<int, QImage> unfocused;
-            const auto optionImage = [&](int i) {
-                QQuickItem *option = keys->optionAt(i);
-                const QRect box = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()))
+            const auto imageOver = [&](int i) {
+                QQuickItem *target = targets[i];
+                const QRect box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()))
                                       .toAlignedRect()
                                       .adjusted(-6, -6, 6, 6);
                 return run.window()->grabWindow().copy(box);
             };
-            for (int tab = 0; tab < 40 && unfocused.size() < count; ++tab) {
+            for (int tab = 0; tab < 60 && unfocused.size() < targets.size(); ++tab) {
                 pressKey(run, Qt::Key_Tab);
                 QTest::qWait(120);
-                for (int i = 0; i < count; ++i) {
-                    const bool on = focusedItem(run) == keys->optionAt(i);
+                for (int i = 0; i < targets.size(); ++i) {
+                    const bool on = focusedItem(run) == targets[i];
                     if (on && !focused.contains(i))
-                        focused.insert(i, optionImage(i));
+                        focused.insert(i, imageOver(i));
                     else if (!on && focused.contains(i) && !unfocused.contains(i))
-                        unfocused.insert(i, optionImage(i));
+                        unfocused.insert(i, imageOver(i));
                 }
             }
-            EXPECT_EQ(focused.size(), count) << "Tab reaches every option";
-            for (auto it = focused.cbegin(); it != focused.cend(); ++it) {
-                if (unfocused.contains(it.key()))
-                    EXPECT_NE(it.value(), unfocused.value(it.key())) << "option " << it.key() + 1 << " shows no focus";
+            for (int i = 0; i < targets.size(); ++i) {
+                EXPECT_TRUE(focused.contains(i)) << "Tab reaches " << targetNames[i].toStdString();
+                if (focused.contains(i) && unfocused.contains(i)) {
+                    EXPECT_NE(focused[i], unfocused[i]) << targetNames[i].toStdString() << " shows no focus";
+                }
             }
             run.currentPage()->forceActiveFocus();
             // Beyond the last option: nothing picked.
@@ -546,8 +701,10 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
             QSignalSpy picked(keys, &OptionKeys::picked);
             pressKey(run, Qt::Key_2);
             EXPECT_EQ(clicked.count(), 1) << "key 2 clicks the second option";
-            ASSERT_EQ(picked.count(), 1);
-            EXPECT_EQ(picked.first().first().toInt(), 1);
+            EXPECT_EQ(picked.count(), 1);
+            if (!picked.isEmpty()) {
+                EXPECT_EQ(picked.first().first().toInt(), 1);
+            }
         }
         WritesSettled settled;
     }

@@ -24,7 +24,7 @@ RoutePage {
         onOdevDialogIste: (cozulen, hedef) => {
             const request = App.popups.open("StepDoneDialog.qml", { cozulen: cozulen, hedef: hedef },
                                             PopupRequest.Dialog, false)
-            request.finished.connect(function() { ctl.odevDialogKapandi() })
+            request.finished.connect(function() { if (ctl) ctl.odevDialogKapandi() })
         }
     }
 

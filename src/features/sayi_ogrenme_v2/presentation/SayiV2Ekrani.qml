@@ -32,7 +32,7 @@ RoutePage {
                 oncekiSoruSayisi: ctl.performansToplam, oncekiOrtalama: Number(ctl.performansOrt),
                 otomatikIlerleme: ctl.otomatik, beklemeSaniye: ctl.gecikme
             })
-            request.finished.connect(function() { ctl.sheetKapandi() })
+            request.finished.connect(function() { if (ctl) ctl.sheetKapandi() })
         }
         onKapatIstegi: App.navigator.pop()
         onOdakIstegi: if (page.cevapAlani) FocusHelper.give(page.cevapAlani)

@@ -26,7 +26,7 @@ RoutePage {
         id: ctl
         onSonucGoster: (toplam, dogruCevap, verilen) => {
             const request = App.popups.open("AnlamdanSonucSheet.qml", ctl.sonucDegerleri(toplam, dogruCevap, verilen))
-            request.finished.connect(function() { ctl.sonucKapandi() })
+            request.finished.connect(function() { if (ctl) ctl.sonucKapandi() })
         }
         onGecisDialogIste: Qt.callLater(page.gecisDialogGoster)
         onKapat: App.navigator.pop()
@@ -51,7 +51,7 @@ RoutePage {
             return
         }
         const request = App.popups.open("AnlamdanGecisDialog.qml", values, PopupRequest.Dialog, false)
-        request.finished.connect(function() { ctl.gecisDialogKapandi() })
+        request.finished.connect(function() { if (ctl) ctl.gecisDialogKapandi() })
     }
 
     function showSettings() {

@@ -35,7 +35,7 @@ RoutePage {
             return
         }
         const request = App.popups.open("ArtikelCalismaGecisDialog.qml", values, PopupRequest.Dialog, false)
-        request.finished.connect(function() { ctl.gecisDialogKapandi() })
+        request.finished.connect(function() { if (ctl) ctl.gecisDialogKapandi() })
     }
 
     function showSettings() {

@@ -18,17 +18,18 @@ RoutePage {
         id: ctl
         onSonucGoster: {
             const request = App.popups.open("TempusResultSheet.qml", ctl.sonucDegerleri())
-            request.finished.connect(function() { ctl.sonucKapandi() })
+            // The sheet may close with the page already gone (a route replaced under it).
+            request.finished.connect(function() { if (ctl) ctl.sonucKapandi() })
         }
         onGecisGoster: {
             const request = App.popups.open("SentenceScreenStageUpDialog.qml", ctl.gecisDegerleri(),
                                             PopupRequest.Dialog, false)
-            request.finished.connect(function() { ctl.gecisKapandi() })
+            request.finished.connect(function() { if (ctl) ctl.gecisKapandi() })
         }
         onAdimTamamGoster: (cevaplanan, hedefSoru) => {
             const request = App.popups.open("StepDoneDialog.qml",
                                             { cozulen: cevaplanan, hedef: hedefSoru }, PopupRequest.Dialog, false)
-            request.finished.connect(function() { page.kapat() })
+            request.finished.connect(function() { if (page) page.kapat() })
         }
         onAdimIcerigiYok: page.kapat()
     }
