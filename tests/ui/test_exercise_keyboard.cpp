@@ -460,22 +460,6 @@ OptionKeys *shownOptionKeys(AppRun &run)
     return optionKeysBelow(run.currentPage());
 }
 
-/** A control of the page named \a name that a click acts on now: shown, enabled, with a size. */
-QQuickItem *live(AppRun &run, const QString &name)
-{
-    QQuickItem *item = run.item(name);
-    return item && item->isVisible() && item->isEnabled() && item->width() > 0 && item->height() > 0 ? item : nullptr;
-}
-
-/** Closes what lies over the page: a sheet or dialog, a guided tour. */
-void clearOverlays(AppRun &run)
-{
-    for (int i = 0; i < 6 && (run.state().popups()->openCount() > 0 || overlay(run)); ++i) {
-        pressKey(run, Qt::Key_Escape);
-        QTest::qWait(300);
-    }
-}
-
 /** The shown items named \a name below \a root, in the order of the visual tree. */
 QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
 {
@@ -489,6 +473,26 @@ QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
     return found;
 }
 
+/** A control of the page named \a name that a click acts on now: shown, enabled, with a size. */
+QQuickItem *live(AppRun &run, const QString &name)
+{
+    // On the page on top (a page below may hold an item of the same name).
+    for (QQuickItem *item : shownNamed(run.currentPage(), name)) {
+        if (item->isEnabled())
+            return item;
+    }
+    return nullptr;
+}
+
+/** Closes what lies over the page: a sheet or dialog, a guided tour. */
+void clearOverlays(AppRun &run)
+{
+    for (int i = 0; i < 6 && (run.state().popups()->openCount() > 0 || overlay(run)); ++i) {
+        pressKey(run, Qt::Key_Escape);
+        QTest::qWait(300);
+    }
+}
+
 /** One step of the way to a question; false when it could not be taken. */
 using Step = std::function<bool(AppRun &)>;
 
@@ -497,9 +501,31 @@ Step tap(const char *name)
 {
     return [name](AppRun &run) {
         QQuickItem *item = nullptr;
-        if (!waitUntil([&] { return (item = live(run, QString::fromLatin1(name))) != nullptr; }, 15000))
+        if (!waitUntil([&] { return (item = live(run, QString::fromUtf8(name))) != nullptr; }, 15000))
             return false;
+        // A page still sliding in moves the control away from the click.
+        QRectF was;
+        waitUntil([&] {
+            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            const bool still = now == was;
+            was = now;
+            QTest::qWait(100);
+            return still;
+        });
         run.click(item);
+        QTest::qWait(300);
+        return true;
+    };
+}
+
+/** Presses the control named \a name by its own click once it takes one (as Enter on it would). */
+Step press(const char *name)
+{
+    return [name](AppRun &run) {
+        QQuickItem *item = nullptr;
+        if (!waitUntil([&] { return (item = live(run, QString::fromUtf8(name))) != nullptr; }, 15000))
+            return false;
+        OptionKeys::pick(item);
         QTest::qWait(300);
         return true;
     };
@@ -517,14 +543,16 @@ bool wizardNext(AppRun &run)
     QQuickItem *next = nullptr;
     if (!waitUntil([&] { return (next = live(run, u"wizardNext"_s)) != nullptr; }, 15000))
         return false;
-    QQuickItem *frame = run.item(u"wizardFrame"_s);
-    const int step = frame ? frame->property("step").toInt() : -1;
+    const auto frame = [&]() -> QQuickItem * {
+        const QList<QQuickItem *> frames = shownNamed(run.currentPage(), u"wizardFrame"_s);
+        return frames.isEmpty() ? nullptr : frames.first();
+    };
+    const int step = frame() ? frame()->property("step").toInt() : -1;
     run.click(next);
     return waitUntil(
         [&] {
-            QQuickItem *now = run.item(u"wizardFrame"_s);
-            return !now || !now->isVisible() || now->property("step").toInt() != step
-                || shownOptionKeys(run) != nullptr;
+            QQuickItem *now = frame();
+            return !now || now->property("step").toInt() != step || shownOptionKeys(run) != nullptr;
         },
         15000);
 }
@@ -584,8 +612,10 @@ bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
 } // namespace
 
 // Every multiple-choice question answers by its number keys through the one mechanism: on each
-// screen, key 2 clicks the second option (as the mouse would), and a key beyond the last option
-// does nothing. Tab reaches each option, which then shows that it has the keyboard.
+// screen (the grammar drills' cards, article practice, word from meaning, tense, vocabulary, the
+// conjugation drill, the listening quiz), key 2 clicks the second option (as the mouse would), and
+// a key beyond the last option does nothing. Tab reaches each option (and the speaker buttons
+// beside the options of word from meaning), which then shows that it has the keyboard.
 TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
 {
     REQUIRE_TEST_DATABASE();
@@ -622,8 +652,21 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         {"/lernpfad_miniGramer_11", {}},
         {"/lernpfad_miniGramer_12", {}},
         {"/lernpfad_miniGramer_13", {}},
-        {"/konjugasyon_calisma", {tap("konjBasla")}},
-        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), tap("hoerenQuizBasla")}},
+        {"/konjugasyon_calisma", {tap("konjBasla"), [](AppRun &run) {
+             // A question is typed or chosen by chance: typed ones are answered and passed until
+             // one with options comes.
+             for (int i = 0; i < 20; ++i) {
+                 QObject *drill = run.currentPage()->property("routeEntry").value<RouteEntry *>()->holder();
+                 if (!drill || !waitUntil([&] { return drill->property("soruVar").toBool() && !drill->property("cevaplandi").toBool(); }))
+                     return false;
+                 if (!drill->property("secenekler").toStringList().isEmpty())
+                     return true;
+                 QMetaObject::invokeMethod(drill, "yaziliDokun", Q_ARG(QString, u"x"_s));
+                 QMetaObject::invokeMethod(drill, "devamDokun");
+             }
+             return false;
+         }}},
+        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;
@@ -634,15 +677,11 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         run.openOn(u"/homepage"_s);
         for (const ChoiceScreen &screen : screens) {
             SCOPED_TRACE(screen.route);
-            if (qEnvironmentVariableIsSet("DBG_ONLY") && !QString::fromLatin1(screen.route).contains(qEnvironmentVariable("DBG_ONLY")))
-                continue;
             if (!reachQuestion(run, screen)) {
-                run.screenshot(u"/work/wt/i89k-home/dbg_"_s + QString::fromLatin1(screen.route).mid(1) + u".png"_s);
                 ADD_FAILURE() << "no question";
                 continue;
             }
             OptionKeys *keys = shownOptionKeys(run);
-            run.screenshot(u"/work/wt/i89k-home/dbgq_"_s + QString::fromLatin1(screen.route).mid(1) + u".png"_s);
             int count = 0;
             while (keys->optionAt(count))
                 ++count;

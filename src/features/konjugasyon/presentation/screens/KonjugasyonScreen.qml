@@ -190,6 +190,7 @@ RoutePage {
                              : sik.yanlisSecim ? Qt.rgba(page.kirmizi.r, page.kirmizi.g, page.kirmizi.b, 0.1) : "transparent"
                         border.width: sik.dogru || sik.yanlisSecim ? 2 : 1
                         border.color: sik.dogru ? page.yesil : sik.yanlisSecim ? page.kirmizi : page.theme.scheme.outlineVariant
+                        FocusRing { control: sik; controlRadius: 12 }
                     }
                     contentItem: RowLayout {
                         Label {
