@@ -9,7 +9,7 @@
 #include "core/services/messenger.h"
 #include "core/services/popup_host.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"
