@@ -11,6 +11,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
@@ -170,6 +171,8 @@ void AppState::registerDefaultHolders()
         provider->yukle();
         return provider;
     });
+    // One goal for the whole application, following the signed-in account; loaded when a view first shows it.
+    registerHolder<GunlukHedefProvider>([](AppState &) { return new GunlukHedefProvider; });
     registerHolder<ProfileProvider>([](AppState &) { return new ProfileProvider; });
     registerHolder<MiniGramerProvider>([](AppState &) { return new MiniGramerProvider; });
     registerHolder<MiniGramerSifatProvider>([](AppState &) { return new MiniGramerSifatProvider; });

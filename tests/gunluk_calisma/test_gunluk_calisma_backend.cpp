@@ -388,6 +388,37 @@ TEST_F(GunlukCalismaBackend, TheDailyGoalIsSavedUnderItsKeyAndReadBack)
     }
 }
 
+TEST_F(GunlukCalismaBackend, TheGoalFollowsTheSignedInAccount)
+{
+    QString emailA;
+    auto client = member(&emailA);
+    const QString a = client->auth()->currentUser()->id;
+    QString emailB;
+    auto other = member(&emailB);
+    const auto storeGoal = [](const QString &id, int soru) {
+        backend_test::adminExec(u"update kullanici_profilleri set preferences = jsonb_build_object('gunluk_hedef', "
+                                "jsonb_build_object('aktif', true, 'soru', %1)) where id = '%2'"_s.arg(soru).arg(id));
+    };
+    storeGoal(a, 20);
+    storeGoal(other->auth()->currentUser()->id, 50);
+
+    GunlukHedefProvider goal(nullptr, client.get(), store.get());
+    goal.yukleBaslat();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !goal.yukleniyor(); }));
+    EXPECT_EQ(goal.hedef(), 20);
+    // Shown again by another view: nothing is read again for the same account.
+    QSignalSpy changed(&goal, &GunlukHedefProvider::changed);
+    goal.yukleBaslat();
+    EXPECT_FALSE(goal.yukleniyor());
+    EXPECT_EQ(changed.count(), 0);
+
+    // Signed out: no goal. Another account signs in: its goal, read by itself.
+    await(client->auth()->signOut());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !goal.yukleniyor() && !goal.hedef(); }));
+    await(client->auth()->signInWithPassword(emailB, kPassword));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !goal.yukleniyor() && goal.hedef() == 50; }));
+}
+
 TEST_F(GunlukCalismaBackend, WithoutASessionTheGoalIsNoneAndSavingChangesNothing)
 {
     auto client = backend_test::localClient();

@@ -8,6 +8,8 @@
 #include "app/navigator.h"
 #include "core/services/messenger.h"
 #include "core/services/popup_host.h"
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
@@ -209,7 +211,7 @@ TEST(HomepageViews, CardsOfModulesNotBuiltYetAnswerAClickOrEnterWithAMessage)
         // The mini-grammar hub: a drill without its screen carries the badge and answers too.
         run.state().navigator()->pushNamed(QStringLiteral("/mini_gramer_hub"));
         ASSERT_TRUE(run.waitForPage(QStringLiteral("miniGramerHub")));
-        QQuickItem *card = run.waitForItem(QStringLiteral("featureCard_5"));
+        QQuickItem *card = run.waitForItem(QStringLiteral("featureCard_6"));
         ASSERT_NE(card, nullptr);
         if (!card->property("available").toBool()) {
             bool hubBadge = false;
@@ -363,6 +365,69 @@ TEST(HomepageViews, ScreenshotsInLightAndDarkTurkishAndArabic)
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }
 
+TEST(HomepageViews, AGoalSetInTheSettingsShowsOnHomeAndFollowsTheAccount)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+        const AppLocalizations *t = run.state().catalogue()->current();
+        const QString email = makeAccount(QStringLiteral("home-goal-a"));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        const QString id = run.client().auth()->currentUser()->id;
+        backend_test::adminExec(QStringLiteral("insert into user_daily_activity (user_id, kelime_tur, calisma_sayi, "
+                                               "toplam_puan, calisma_oran) values ('%1', 'NOUN', 4, 32, 0.8)")
+                                    .arg(id));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QQuickItem *line = run.waitForItem(QStringLiteral("bugunKartiMetin"));
+        ASSERT_NE(line, nullptr);
+        const auto shows = [&](const QString &text) {
+            return waitUntil([&] { return line->property("text").toString() == text; }, 15000);
+        };
+
+        // Active, no goal: the flag asks for one and opens the settings at the goal band.
+        QQuickItem *flag = run.waitForItem(QStringLiteral("bugunKartiHedefAyarla"));
+        ASSERT_TRUE(waitUntil([&] { return flag->isVisible(); }, 15000));
+        run.click(flag);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("settingsScreen")));
+        QQuickItem *band = run.waitForItem(QStringLiteral("gunlukHedefBandi"));
+        QQuickItem *list = run.waitForItem(QStringLiteral("settingsList"));
+        ASSERT_TRUE(waitUntil([&] { return band->hasActiveFocus(); }));
+        QTest::qWait(300); // the sections above it settle
+        const double top = band->mapToItem(list, QPointF(0, 0)).y();
+        EXPECT_GT(list->property("contentY").toDouble(), 0.0) << "the list was scrolled to the band";
+        EXPECT_GE(top, 0.0);
+        EXPECT_LE(top + band->height(), list->height()) << "the band is in view";
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("settings_goal_band_tr"))));
+
+        // A goal of 30, saved in the sheet, is the card's at once.
+        run.click(band);
+        ASSERT_NE(run.waitForItem(QStringLiteral("gunlukHedefSheet")), nullptr);
+        run.click(run.waitForItem(QStringLiteral("segment_30")));
+        run.click(run.waitForItem(QStringLiteral("tzSave")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }, 15000));
+        press(run, Qt::Key_Escape);
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        EXPECT_TRUE(shows(t->tzProgress(4, 30))) << line->property("text").toString().toStdString();
+
+        // Another account with a goal of its own: the card shows that one, not the last account's.
+        const QString other = makeAccount(QStringLiteral("home-goal-b"));
+        backend_test::adminExec(QStringLiteral("update kullanici_profilleri set preferences = "
+                                               "'{\"gunluk_hedef\": {\"aktif\": true, \"soru\": 50}}' "
+                                               "where id = (select id from auth.users where email = '%1')")
+                                    .arg(other));
+        await(AuthRepository(&run.client()).signOut());
+        await(AuthRepository(&run.client()).signIn(other, kPassword));
+        await(run.state().istatistikProvider()->loadDashboard());
+        EXPECT_TRUE(shows(t->tzProgress(0, 50))) << line->property("text").toString().toStdString();
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
 TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
 {
     REQUIRE_TEST_DATABASE();
@@ -393,6 +458,14 @@ TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
         QQuickItem *ucan = run.item(QStringLiteral("gecisUcusu"));
         ASSERT_NE(ucan, nullptr);
         EXPECT_TRUE(ucan->isVisible());
+        // The copy reads as the card: in Arabic its icon leads from the right, its title right-aligned.
+        const bool sagdan = QString::fromLatin1(language) == QStringLiteral("ar");
+        QQuickItem *simge = run.item(QStringLiteral("gecisUcusuSimge"));
+        ASSERT_NE(simge, nullptr);
+        const double simgeOrtasi = simge->mapToItem(ucan, QPointF(simge->width() / 2, 0)).x();
+        EXPECT_EQ(simgeOrtasi > ucan->width() / 2, sagdan) << simgeOrtasi << " of " << ucan->width();
+        EXPECT_EQ(run.item(QStringLiteral("gecisUcusuBaslik"))->property("effectiveHorizontalAlignment").toInt(),
+                  int(sagdan ? Qt::AlignRight : Qt::AlignLeft));
         QQuickItem *baslik = run.item(QStringLiteral("kategoriBaslik"));
         ASSERT_NE(baslik, nullptr);
         EXPECT_EQ(baslik->opacity(), 0.0) << "the header waits for the card";

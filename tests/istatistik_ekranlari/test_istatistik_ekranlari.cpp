@@ -352,15 +352,19 @@ TEST(MiniGramerHub, ColumnsByWidth)
 TEST(MiniGramerHub, TheCardsOpenTheirDrillsWithTheQuickStartArguments)
 {
     const QList<MiniGramerKarti> kartlar = MiniGramerHubController::kartListesi(nullptr);
-    ASSERT_EQ(kartlar.size(), 21);
+    ASSERT_EQ(kartlar.size(), 22);
+    // First the auxiliary-verb drill in free practice: no record, so it starts on its group choice.
+    EXPECT_EQ(kartlar[0].rota, u"/lernpfad_miniGramer_1"_s);
+    EXPECT_FALSE(kartlar[0].args.has_value());
+    EXPECT_EQ(kartlar[0].altBaslik, u"sein · haben · werden"_s);
     const QStringList basliklar{u"sein · Präsens"_s, u"haben · Präsens"_s, u"werden · Präsens"_s,
                                 u"sein · Präteritum"_s, u"haben · Präteritum"_s};
     const QStringList altlar{u"ich bin · du bist"_s, u"ich habe · du hast"_s, u"ich werde · du wirst"_s,
                              u"ich war · du warst"_s, u"ich hatte · du hattest"_s};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(kartlar[i].baslik, basliklar[i]);
-        EXPECT_EQ(kartlar[i].altBaslik, altlar[i]);
-        EXPECT_EQ(kartlar[i].rota, u"/lernpfad_miniGramer_1"_s);
+        EXPECT_EQ(kartlar[i + 1].baslik, basliklar[i]);
+        EXPECT_EQ(kartlar[i + 1].altBaslik, altlar[i]);
+        EXPECT_EQ(kartlar[i + 1].rota, u"/lernpfad_miniGramer_1"_s);
     }
     using A = MiniGramerHizliArgs;
     const std::optional<QString> yok;
@@ -372,26 +376,27 @@ TEST(MiniGramerHub, TheCardsOpenTheirDrillsWithTheQuickStartArguments)
         std::optional<A> args;
     };
     const Durum durumlar[] = {
-        {0, u"/lernpfad_miniGramer_1"_s, A{s("prasent"), yok, s("hilfsverben"), s("sein")}},
-        {4, u"/lernpfad_miniGramer_1"_s, A{s("prateritum"), yok, s("hilfsverben"), s("haben")}},
-        {5, u"/lernpfad_miniGramer_2"_s, std::nullopt},
-        {8, u"/lernpfad_miniGramer_4"_s, A{s("prateritum"), yok, yok, yok}},
-        {9, u"/lernpfad_miniGramer_5"_s, A{s("prasent"), yok, yok, yok}},
-        {12, u"/lernpfad_miniGramer_6"_s, A{yok, s("superlativ"), yok, yok}},
-        {19, u"/lernpfad_miniGramer_13"_s, std::nullopt},
-        {20, QString(), std::nullopt},
+        {1, u"/lernpfad_miniGramer_1"_s, A{s("prasent"), yok, s("hilfsverben"), s("sein")}},
+        {5, u"/lernpfad_miniGramer_1"_s, A{s("prateritum"), yok, s("hilfsverben"), s("haben")}},
+        {6, u"/lernpfad_miniGramer_2"_s, std::nullopt},
+        {9, u"/lernpfad_miniGramer_4"_s, A{s("prateritum"), yok, yok, yok}},
+        {10, u"/lernpfad_miniGramer_5"_s, A{s("prasent"), yok, yok, yok}},
+        {13, u"/lernpfad_miniGramer_6"_s, A{yok, s("superlativ"), yok, yok}},
+        {20, u"/lernpfad_miniGramer_13"_s, std::nullopt},
+        {21, QString(), std::nullopt},
     };
     for (const Durum &d : durumlar) {
         EXPECT_EQ(kartlar[d.index].rota, d.rota) << d.index;
         EXPECT_EQ(kartlar[d.index].args, d.args) << d.index;
     }
-    EXPECT_EQ(kartlar[13].baslik, u"Mini Gramer: Akkusativ"_s);
-    EXPECT_EQ(kartlar[20].baslik, u"Modalverben im Satz"_s);
+    EXPECT_EQ(kartlar[14].baslik, u"Mini Gramer: Akkusativ"_s);
+    EXPECT_EQ(kartlar[21].baslik, u"Modalverben im Satz"_s);
 
     // With a catalogue the verb titles come from its formatting of verb and tense.
     const QList<MiniGramerKarti> ar = MiniGramerHubController::kartListesi(katalog("ar"));
-    EXPECT_EQ(ar[3].baslik, katalog("ar")->cardMg1Verb(u"sein"_s, u"Präteritum"_s));
-    EXPECT_EQ(ar[20].baslik, u"Modalverben im Satz"_s);
+    EXPECT_EQ(ar[0].baslik, katalog("ar")->cardMg1());
+    EXPECT_EQ(ar[4].baslik, katalog("ar")->cardMg1Verb(u"sein"_s, u"Präteritum"_s));
+    EXPECT_EQ(ar[21].baslik, u"Modalverben im Satz"_s);
 }
 
 TEST(MiniGramerHub, TheExampleLineFallsBackToTheInfinitive)

@@ -259,13 +259,13 @@ TEST(IstatistikViews, TheHubFromTheHomeScreenOpensItsDrillsAndTheModalVerbs)
         ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
         run.click(run.waitForItem(u"modulKarti_/mini_gramer_hub"_s));
         ASSERT_TRUE(run.waitForPage(u"miniGramerHub"_s));
-        ASSERT_NE(run.waitForItem(u"featureCard_20"_s), nullptr);
+        ASSERT_NE(run.waitForItem(u"featureCard_21"_s), nullptr);
         EXPECT_EQ(run.item(u"miniGramerGrid"_s)->property("columns").toInt(),
                   run.window()->width() > 900 ? 4 : run.window()->width() > 600 ? 3 : 2);
 
         // A drill card hands its quick-start record to the drill's route when the route exists.
         const bool drill = run.state().routes().contains(u"/lernpfad_miniGramer_1"_s);
-        QQuickItem *sein = run.waitForItem(u"featureCard_3"_s);
+        QQuickItem *sein = run.waitForItem(u"featureCard_4"_s);
         EXPECT_EQ(sein->property("available").toBool(), drill);
         run.click(sein);
         if (drill) {
@@ -282,7 +282,7 @@ TEST(IstatistikViews, TheHubFromTheHomeScreenOpensItsDrillsAndTheModalVerbs)
         }
 
         // The last card by keyboard: the vocabulary exercise in its modal-verb mode.
-        ASSERT_TRUE(tabTo(run, u"featureCard_20"_s, 60));
+        ASSERT_TRUE(tabTo(run, u"featureCard_21"_s, 60));
         press(run, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 4; }));
         ASSERT_TRUE(waitUntil([&] {

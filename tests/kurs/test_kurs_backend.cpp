@@ -15,6 +15,7 @@
 #include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/query_builder.h"
+#include "shared/data/repositories/odev_repository.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QJsonDocument>
@@ -173,7 +174,12 @@ TEST_F(KursBackend, AStudentJoinsWithACodeOpensAHomeworkInItsDrillAndMarksAnothe
         sonucuKapat();
         ASSERT_TRUE(waitUntil([&] { return host.openRequests().size() == 1; }));
         EXPECT_EQ(host.openRequests().first()->url().fileName(), u"StepDoneDialog.qml"_s);
+        // Behind the dialog the finished session stays: its question and its count, not the
+        // free practice's wizard.
+        EXPECT_EQ(ekran.sayfa(), u"soru"_s);
+        EXPECT_EQ(ekran.hedefEtiketi(), u"2/2 cevap"_s);
         host.openRequests().first()->close(true);
+        ASSERT_TRUE(waitUntil([&] { return !provider.oturumAktif(); }));
     }
     appServices().backend = onceki;
     EXPECT_EQ(abgabe(drill.id, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"2"_s}));
@@ -412,4 +418,54 @@ TEST_F(KursBackend, TheDemoCoursesAreSeededWithTheirTeacherCodesHomeworkAndMessa
                                        "and encrypted_password is null"_s),
               u"3"_s)
         << "the demo accounts have no password";
+}
+
+TEST_F(KursBackend, TheModeAndTargetAreReadFromTheColumnsAndFromTheParameters)
+{
+    // A teacher gives a homework's mode and answer target either in its columns or in its
+    // parameters; the exercise runs the same way. Where both give one, the column wins.
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"kurs-mod-lehrer"_s, kPassword);
+    const Kurs k = kurs(lehrer.id, u"Deutsch A2"_s);
+    const auto sutunlu = [&](const QString &modul, const QString &parametre, const QString &sutunlar) {
+        const QString id = odev(k.id, modul, parametre);
+        backend_test::adminExec(u"update hausaufgabe set %1 where id = '%2'"_s.arg(sutunlar, id));
+        return id;
+    };
+    const struct
+    {
+        const char *ne;
+        QString id;
+        QString mod;
+        std::optional<int> hedef;
+    } durumlar[] = {
+        {"columns only", sutunlu(u"minigramer"_s, u"{}"_s, u"mod = 'toplam', hedef_soru = 3"_s), u"toplam"_s, 3},
+        {"columns, null parameters", sutunlu(u"minigramer"_s, u"{}"_s, u"parametre = null, mod = 'toplam', hedef_soru = 4"_s),
+         u"toplam"_s, 4},
+        {"parameters only", odev(k.id, u"minigramer"_s, uR"({"mod": "toplam", "hedef_soru": 3})"_s), u"toplam"_s, 3},
+        {"the column's target wins",
+         sutunlu(u"minigramer"_s, uR"({"mod": "toplam", "hedef_soru": 9})"_s, u"hedef_soru = 5"_s), u"toplam"_s, 5},
+        {"the column's toplam wins", sutunlu(u"minigramer"_s, uR"({"mod": "kriter"})"_s, u"mod = 'toplam'"_s),
+         u"toplam"_s, std::nullopt},
+        {"neither", odev(k.id, u"minigramer"_s, u"{}"_s), u"kriter"_s, std::nullopt},
+    };
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"kurs-mod-uye"_s, kPassword);
+    uyeYap(k.id, uye.id);
+    SchuelerHausaufgabenRepository repo(uye.client.get());
+    const QList<SchuelerHausaufgabe> liste = await(repo.loadOpenAssignments());
+    for (const auto &d : durumlar) {
+        const auto it = std::find_if(liste.begin(), liste.end(), [&](const SchuelerHausaufgabe &h) { return h.id == d.id; });
+        ASSERT_NE(it, liste.end()) << d.ne;
+        const QVariant args = SchuelerHausaufgabenRepository::argsUret(*it);
+        ASSERT_TRUE(args.canConvert<LernpfadMiniGramerArgs>()) << d.ne;
+        const LernpfadMiniGramerArgs a = args.value<LernpfadMiniGramerArgs>();
+        EXPECT_EQ(a.mod, d.mod) << d.ne;
+        EXPECT_EQ(a.odevHedefSoru, d.hedef) << d.ne;
+    }
+
+    // The word-in-sentence homework takes its target from the column too.
+    const QString kelimeOdev = sutunlu(u"odev"_s, uR"({"hedef_soru": 12, "asama_id": 2})"_s, u"hedef_soru = 7"_s);
+    const std::optional<OdevGorevi> gorev = await(OdevRepository(uye.client.get()).getOdev(kelimeOdev));
+    ASSERT_TRUE(gorev);
+    EXPECT_EQ(gorev->hedefSoru, 7);
+    EXPECT_EQ(gorev->asamaId, 2);
 }

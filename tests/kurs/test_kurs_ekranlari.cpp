@@ -157,6 +157,10 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }, 10000));
     EXPECT_EQ(run->state().messenger()->text(), t.kursJoinedWith(u"Deutsch A1 – Abendkurs"_s, u"Anna Keller"_s));
     EXPECT_EQ(run->state().messenger()->kind(), Messenger::Success);
+    // The badges count the new course's open homework at once, without leaving the page.
+    EXPECT_TRUE(waitUntil([&] { return item(u"odevlerKarti"_s)->property("rozet").toInt() == 4; }, 10000))
+        << item(u"odevlerKarti"_s)->property("rozet").toInt();
+    EXPECT_TRUE(gorunur(u"kursRozet"_s));
 
     // My courses: the course with its level, teacher and open homework (four, one unsupported).
     tap(u"kurslarimKarti"_s);
@@ -211,9 +215,21 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     EXPECT_EQ(backend_test::adminValue(u"select status || ':' || (geoeffnet_am is not null) from hausaufgabe_abgabe "
                                        "where hausaufgabe_id = '%1' and schueler_id = '%2'"_s.arg(sifat, userId)),
               u"offen:true"_s);
+    // The section counted again when the sheet closed: three open.
+    QQuickItem *odevlerKarti = item(u"odevlerKarti"_s);
+    ASSERT_TRUE(waitUntil([&] { return odevlerKarti->property("rozet").toInt() == 3; }, 10000))
+        << odevlerKarti->property("rozet").toInt();
+    // The drill finishes its homework while the settings wait below it: back on them, the badges
+    // say what the list says.
+    backend_test::adminExec(u"insert into hausaufgabe_abgabe (hausaufgabe_id, schueler_id, status, fragen_geloest, "
+                            "erledigt_am) values ('%1', '%2', 'erledigt', 12, now()) on conflict (hausaufgabe_id, "
+                            "schueler_id) do update set status = 'erledigt', fragen_geloest = 12, erledigt_am = now()"_s
+                                .arg(sifat, userId));
     run->state().navigator()->pop();
     ASSERT_TRUE(run->waitForPage(u"settingsScreen"_s));
-    // The section counted again when the sheet closed: three open.
+    EXPECT_TRUE(waitUntil([&] { return odevlerKarti->property("rozet").toInt() == 2; }, 10000))
+        << odevlerKarti->property("rozet").toInt();
+    EXPECT_EQ(item(u"kurslarimKarti"_s)->property("rozet").toInt(), 2);
     ASSERT_TRUE(waitUntil([&] { return gorunur(u"kursRozet"_s); }, 10000));
     shotInEveryLook(u"kurs_bolumu"_s);
 }

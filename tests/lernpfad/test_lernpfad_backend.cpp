@@ -341,6 +341,26 @@ TEST_F(LernpfadBackend, FinishedStepStaysFinishedAfterAFailedReadAndAnotherAnswe
     EXPECT_EQ(ilerleme(o.userId, adim), u"tamam 20"_s);
 }
 
+TEST_F(LernpfadBackend, ACompletionWhoseWriteFailedIsWrittenByTheNextCall)
+{
+    Oturum o = uye(u"lp-yeniden"_s);
+    const QString adim = adimId(10);
+    ASSERT_FALSE(adim.isEmpty());
+    LernpfadAdimIlerlemesi ilerlemesi(o.client.get(), u"[MiniGramer] "_s);
+    await(ilerlemesi.baslat(adim, o.userId));
+    ASSERT_TRUE(ilerlemesi.okundu());
+
+    // Signed out, the done mark cannot be written; the completion dialog's retry writes it later.
+    await(o.client->auth()->signOut());
+    EXPECT_FALSE(await(ilerlemesi.tamamla(6)));
+    await(o.client->auth()->signInWithPassword(o.email, kPassword));
+    EXPECT_EQ(ilerleme(o.userId, adim), QString());
+    EXPECT_TRUE(await(ilerlemesi.tamamla(6)));
+    EXPECT_EQ(ilerleme(o.userId, adim), u"tamam 6"_s);
+    EXPECT_TRUE(await(ilerlemesi.tamamla(9))) << "stored once: later calls write nothing";
+    EXPECT_EQ(ilerleme(o.userId, adim), u"tamam 6"_s);
+}
+
 TEST_F(LernpfadBackend, LoadIsSingleFlightAndRefreshKeepsTheSteps)
 {
     Oturum o = uye(u"lp-tek"_s);

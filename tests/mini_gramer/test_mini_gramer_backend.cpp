@@ -280,6 +280,17 @@ TEST_F(MiniGramerBackend, HomeworkOfAnotherCourseIsRefusedAndTheDialogClaimsNoSu
     EXPECT_FALSE(sonuc->kaydedildi);
     EXPECT_TRUE(log.contains(u"[MiniGramer] Hausaufgabe tamamlanamadı: "_s));
     EXPECT_FALSE(sonuc->baslik(nullptr).contains(u"tamamlandı"_s));
+
+    // The dialog's retry: refused as long as the learner is not in the course, stored once he is.
+    ASSERT_TRUE(kosu.yenidenKaydedilebilir());
+    EXPECT_FALSE(await(kosu.yenidenKaydet()));
+    EXPECT_TRUE(abgabe(odev, yabanci.id).isEmpty());
+    backend_test::adminExec(u"insert into kurs_enrollment (kurs_id, schueler_id) "
+                            "select kurs_id, '%1' from hausaufgabe where id = '%2'"_s.arg(yabanci.id, odev));
+    EXPECT_TRUE(await(kosu.yenidenKaydet()));
+    EXPECT_EQ(abgabe(odev, yabanci.id).value(0), u"erledigt"_s);
+    EXPECT_FALSE(kosu.yenidenKaydedilebilir()) << "stored: nothing left to try again";
+    EXPECT_FALSE(await(kosu.tamamla(60, 60)).has_value()) << "still once per screen";
 }
 
 // The drill screen's flow, with a popup host of its own whose sheets the test closes.
@@ -348,9 +359,10 @@ TEST_F(MiniGramerAkis, APathStepEndsWithAStepDialogAndLeavesTheScreen)
               (MgKosuSonucu{MgKosuTuru::adim, 0, 0, true}.baslik(nullptr)));
     EXPECT_EQ(adimIlerlemesi(adim, uye.id).value(0), u"tamam"_s);
     EXPECT_EQ(drill.grup(), u"tumu"_s);
-    EXPECT_FALSE(drill.oturumAktif()); // the external session is closed
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif()); // the external session is closed
 }
 
 TEST_F(MiniGramerAkis, ClosingTheSessionSummaryAnyWayLeavesTheDrillUsable)

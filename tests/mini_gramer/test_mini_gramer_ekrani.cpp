@@ -1,6 +1,6 @@
 // The auxiliary-verb drill in the application's window on the local backend: an administrator
 // reaches it from home through the mini-grammar hub and answers a question (the result sheet and
-// its button); the free route starts on the group choice, then the verb choice, then the
+// its button); the hub's free card starts on the group choice, then the verb choice, then the
 // questions in the chosen tense. Screenshots of each in light and dark, Turkish and Arabic.
 
 #include "view_page_fixture.h"
@@ -64,7 +64,7 @@ TEST_F(MiniGramerEkrani, AnAdministratorReachesTheDrillFromHomeThroughTheHub)
     ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
     run->click(run->waitForItem(u"modulKarti_/mini_gramer_hub"_s));
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    run->click(run->waitForItem(u"featureCard_1"_s)); // haben · Präsens
+    run->click(run->waitForItem(u"featureCard_2"_s)); // haben · Präsens
     ASSERT_TRUE(run->waitForPage(u"miniGramerScreen"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }));
     EXPECT_EQ(drill()->soru()->fiil.mastar, u"haben"_s);
@@ -74,10 +74,12 @@ TEST_F(MiniGramerEkrani, AnAdministratorReachesTheDrillFromHomeThroughTheHub)
     EXPECT_EQ(drill()->ddSoruToplami(), 1);
 }
 
-TEST_F(MiniGramerEkrani, TheFreeRouteStartsOnTheGroupChoiceThenTheVerbChoice)
+TEST_F(MiniGramerEkrani, TheHubsFreeCardStartsOnTheGroupChoiceThenTheVerbChoice)
 {
     sessiz();
-    run->openOn(u"/lernpfad_miniGramer_1"_s);
+    run->openOn(u"/mini_gramer_hub"_s);
+    ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
+    run->click(run->waitForItem(u"featureCard_0"_s)); // the drill in free practice
     ASSERT_TRUE(run->waitForPage(u"miniGramerScreen"_s));
     ASSERT_NE(item(u"mgGrupSecim"_s), nullptr);
     shotInEveryLook(u"mini_gramer_grup"_s);

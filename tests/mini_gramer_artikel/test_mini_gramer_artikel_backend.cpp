@@ -196,8 +196,9 @@ TEST_F(ArtikelBackend, APossessivePathStepIsDoneOnceEveryPersonHasItsMinimum)
                   .value(0)
                   .value(0),
               u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
     appServices().backend = onceki;
 }

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
 {
-    hubdanAc(16, u"miniGramerArtikelScreen"_s);
+    hubdanAc(17, u"miniGramerArtikelScreen"_s);
     ASSERT_NE(item(u"artikelWizard"_s), nullptr);
     // ein under Artikel, kein under Negativartikel, mein … euer under Possessivartikel.
     for (const auto &[grup, kelime] : {std::pair{u"Artikel"_s, u"ein"_s}, std::pair{u"Negativartikel"_s, u"kein"_s},
@@ -132,7 +132,7 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
 
 TEST_F(ArtikelEkrani, ThePossessiveDrillOpensFromTheHubAndMarksAWrongChoice)
 {
-    hubdanAc(17, u"possesivScreen"_s);
+    hubdanAc(18, u"possesivScreen"_s);
     auto *p = qobject_cast<PossesivProvider *>(page()->property("provider").value<QObject *>());
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(testing_support::waitUntil([&] { return p->soruVar(); }, 8000));

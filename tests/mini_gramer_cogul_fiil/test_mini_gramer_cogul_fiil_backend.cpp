@@ -321,10 +321,11 @@ TEST_F(CogulFiilKosu, APluralStepCompletesWhenEachClassHasItsMasteredNouns)
     EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_EQ(dialog->properties().value(u"hedef"_s).toInt(), 2);
     EXPECT_EQ(adimDurumu(adim), u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
-    EXPECT_TRUE(drill.ddIzinliKelimeler().isEmpty());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.ddIzinliKelimeler().isEmpty());
 }
 
 TEST_F(CogulFiilKosu, ASeparableVerbStepCountsOnlyItsClassAndCompletes)
@@ -357,9 +358,10 @@ TEST_F(CogulFiilKosu, ASeparableVerbStepCountsOnlyItsClassAndCompletes)
     PopupRequest *dialog = host.openRequests().first();
     EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_EQ(adimDurumu(adim), u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
 }
 
 TEST_F(CogulFiilKosu, FreeVerbPracticeWaitsForTheChooserInTheHubsTense)

@@ -79,7 +79,7 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
 
     // Plurals: the card of the noun, typed answers.
-    tikla(u"featureCard_6"_s);
+    tikla(u"featureCard_7"_s);
     ASSERT_TRUE(run->waitForPage(u"cogulScreen"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return cogul()->soruVar(); }, 8000));
     const CogulKelime ilk = cogul()->soru()->kelime;
@@ -121,7 +121,7 @@ TEST_F(CogulFiilEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     // Verb conjugation in the past: the chooser first, then four options.
     run->state().navigator()->pop();
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    tikla(u"featureCard_8"_s);
+    tikla(u"featureCard_9"_s);
     ASSERT_TRUE(run->waitForPage(u"fiilCekimScreen"_s));
     ASSERT_NE(run->waitForItem(u"fiilAyrimSecim"_s), nullptr);
     shotInEveryLook(u"fiil_secim"_s);

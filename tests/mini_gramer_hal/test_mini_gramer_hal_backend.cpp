@@ -318,10 +318,11 @@ TEST_F(HalKosu, AStepOfEachDrillMovesItsCounterAndCompletesAtItsGoal)
                                               .arg(adim, uye.id))
                       .value(0),
                   (QStringList{u"tamam"_s, u"2"_s}));
-        EXPECT_FALSE(drill.oturumAktif());
-        EXPECT_TRUE(drill.ddHavuz().isEmpty());
+        EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
         dialog->close(true);
         ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+        EXPECT_FALSE(drill.oturumAktif());
+        EXPECT_TRUE(drill.ddHavuz().isEmpty());
         EXPECT_GT(gunluk(uye.id, u"mg_"_s + HalTanimi::of(hal).modul).section(u'/', 0, 0).toInt(), 0);
     }
 }

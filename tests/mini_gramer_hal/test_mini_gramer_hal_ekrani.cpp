@@ -75,9 +75,9 @@ TEST_F(HalEkrani, AnAdministratorReachesTheThreeCaseDrillsFromHomeThroughTheHub)
         HalTuru hal;
         QString sayfa;
         QString ad;
-    } drills[] = {{13, HalTuru::akkusativ, u"akkusativScreen"_s, u"akkusativ"_s},
-                  {18, HalTuru::dativ, u"dativScreen"_s, u"dativ"_s},
-                  {19, HalTuru::genitiv, u"genitivScreen"_s, u"genitiv"_s}};
+    } drills[] = {{14, HalTuru::akkusativ, u"akkusativScreen"_s, u"akkusativ"_s},
+                  {19, HalTuru::dativ, u"dativScreen"_s, u"dativ"_s},
+                  {20, HalTuru::genitiv, u"genitivScreen"_s, u"genitiv"_s}};
     for (const auto &d : drills) {
         run->click(run->waitForItem(u"featureCard_%1"_s.arg(d.kart)));
         ASSERT_TRUE(run->waitForPage(d.sayfa));

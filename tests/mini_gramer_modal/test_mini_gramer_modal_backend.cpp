@@ -228,10 +228,11 @@ TEST_F(ModalKosu, AMeaningStepReachesItsSixVerbGoalWhateverTheConjugationCellsSa
     EXPECT_EQ(adminValue(u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim,
                                                                                                             uye.id)),
               u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
-    EXPECT_TRUE(drill.ddIzinliFiiller().isEmpty());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.ddIzinliFiiller().isEmpty());
 }
 
 TEST_F(ModalKosu, AFormsHomeworkEndsOnceEveryVerbHasItsRightAnswer)
@@ -279,6 +280,8 @@ TEST_F(ModalKosu, AFormsHomeworkEndsOnceEveryVerbHasItsRightAnswer)
     EXPECT_EQ(adminValue(u"select count(distinct split_part(anahtar, ':', 1)) from user_stat_mini_gramer where user_id = "
                     "'%1' and modul = 'fiil'"_s.arg(uye.id)),
               u"6"_s);
-    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
+    ASSERT_TRUE(waitUntil([&] { return !drill.oturumAktif(); }));
+    EXPECT_FALSE(drill.oturumAktif());
 }

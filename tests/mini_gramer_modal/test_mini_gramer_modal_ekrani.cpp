@@ -66,7 +66,7 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
     sessiz();
     run->openOn(u"/mini_gramer_hub"_s);
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    run->click(run->waitForItem(u"featureCard_14"_s));
+    run->click(run->waitForItem(u"featureCard_15"_s));
     ASSERT_TRUE(run->waitForPage(u"modalScreen"_s));
     ASSERT_TRUE(run->waitForItem(u"modalFiilSecim"_s));
     ASSERT_NE(item(u"modalFiilKarti_möchten"_s), nullptr);
@@ -136,7 +136,7 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
 
     // Drill 9: the forms of the six modal verbs, with its own state holder.
-    run->click(run->waitForItem(u"featureCard_15"_s));
+    run->click(run->waitForItem(u"featureCard_16"_s));
     ASSERT_TRUE(run->waitForPage(u"modalCekimScreen"_s));
     ModalCekimScreenController *cekim = page()->findChild<ModalCekimScreenController *>();
     ASSERT_NE(cekim, nullptr);
@@ -149,4 +149,25 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
     ASSERT_TRUE(testing_support::waitUntil([&] { return cekim->provider()->cevaplandi(); }));
     sonucuKapat(u"Richtig!"_s, u"modal_cekim_sonuc"_s);
     ASSERT_TRUE(testing_support::waitUntil([&] { return cekim->provider()->soruSayisi() == 1 && !cekim->provider()->cevaplandi(); }));
+
+    // Question after question on the one card, every person reads in full, whichever came before
+    // (a label kept at the width of an earlier, shorter person read "i…" for "ich").
+    QSet<QString> kisiler;
+    QStringList gorulen;
+    for (int i = 0; i < 30; ++i) {
+        ModalCekimProvider *p = cekim->provider();
+        const QString kisi = p->soruKisiEtiketi();
+        kisiler.insert(kisi);
+        gorulen.append(kisi);
+        QQuickItem *etiket = item(u"mgSoruKisi"_s);
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return etiket->property("text").toString() == kisi && !etiket->property("truncated").toBool();
+        }, 2000)) << gorulen.join(u", "_s).toStdString() << ": " << kisi.toStdString() << " is cut to "
+                  << etiket->width();
+        run->click(item(u"mgSecenek%1"_s.arg(p->soru()->dogruIndex)));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return p->cevaplandi(); }));
+        sonucuKapat(u"Richtig!"_s);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return p->soruSayisi() == i + 2 && !p->cevaplandi(); }));
+    }
+    EXPECT_GE(kisiler.size(), 5);
 }

@@ -325,15 +325,19 @@ TEST_F(SeinDereceKosu, AComparisonStepCompletesAtItsGoalAndLeavesTheScreen)
     PopupRequest *dialog = host.openRequests().first();
     EXPECT_EQ(dialog->url().fileName(), u"StepDoneDialog.qml"_s);
     EXPECT_EQ(dialog->properties().value(u"hedef"_s).toInt(), 1);
+    // Behind the dialog the finished session stays, with the count it reached.
+    EXPECT_EQ(ekran.sayfa(), u"soru"_s);
+    EXPECT_EQ(ekran.hedefEtiketi(), u"1/1 doğru"_s);
     EXPECT_EQ(backend_test::adminRows(
                   u"select durum from user_lernpfad_ilerleme where adim_id = '%1' and user_id = '%2'"_s.arg(adim, uye.id))
                   .value(0)
                   .value(0),
               u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
-    EXPECT_TRUE(drill.ddHavuz().isEmpty());
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_TRUE(drill.ddHavuz().isEmpty());
 }
 
 TEST_F(SeinDereceKosu, AToplamSeinHomeworkCountsEarlierAnswersAndEndsAtItsTarget)

@@ -76,7 +76,7 @@ TEST_F(SeinDereceEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
 
     // sein im Satz (Präsens): a choice question.
-    run->click(run->waitForItem(u"featureCard_9"_s));
+    run->click(run->waitForItem(u"featureCard_10"_s));
     ASSERT_TRUE(run->waitForPage(u"cumleSeinScreen"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return sein()->soruVar(); }, 8000));
     EXPECT_EQ(sein()->zaman(), u"prasent"_s);
@@ -95,7 +95,7 @@ TEST_F(SeinDereceEkrani, AnAdministratorReachesBothDrillsFromHomeThroughTheHub)
     // Komparativ/Superlativ: back to the hub, the superlative card, a typed answer.
     run->state().navigator()->pop();
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    run->click(run->waitForItem(u"featureCard_12"_s));
+    run->click(run->waitForItem(u"featureCard_13"_s));
     ASSERT_TRUE(run->waitForPage(u"dereceScreen"_s));
     ASSERT_TRUE(testing_support::waitUntil([&] { return derece()->soruVar(); }, 8000));
     EXPECT_EQ(derece()->form(), DereceFormu::superlativ);

@@ -327,10 +327,11 @@ TEST_F(SifatKosu, APathStepStartsAtOnceAndCompletesWhenEveryCellIsReached)
                   .value(0)
                   .value(0),
               u"tamam"_s);
-    EXPECT_FALSE(drill.oturumAktif());
-    EXPECT_EQ(drill.ddIzinliTipler().size(), 3); // closed from outside
+    EXPECT_TRUE(drill.oturumAktif()) << "the dialog stands over the finished session";
     dialog->close(true);
     ASSERT_TRUE(waitUntil([&] { return kapat.count() == 1; }));
+    EXPECT_FALSE(drill.oturumAktif());
+    EXPECT_EQ(drill.ddIzinliTipler().size(), 3); // closed from outside
 }
 
 TEST_F(SifatKosu, AToplamHomeworkCountsEarlierAnswersAndEndsAtItsTarget)

@@ -64,7 +64,7 @@ TEST_F(SifatEkrani, AnAdministratorSetsTheDrillUpFromTheHubAndAnswersInBothCards
     ASSERT_TRUE(run->waitForPage(u"kategoriSayfasi"_s));
     run->click(run->waitForItem(u"modulKarti_/mini_gramer_hub"_s));
     ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
-    run->click(run->waitForItem(u"featureCard_5"_s));
+    run->click(run->waitForItem(u"featureCard_6"_s));
     ASSERT_TRUE(run->waitForPage(u"miniGramerSifatScreen"_s));
 
     // The wizard: two types, then only the dative and genitive, then the summary.

@@ -175,6 +175,57 @@ TEST_F(OdevEkrani, AHomeworkAnsweredToItsTargetShowsTheDialogOnceThenCloses)
               once);
 }
 
+TEST_F(OdevEkrani, AFinalSaveThatFailsIsShownAndCanBeTriedAgain)
+{
+    setLook(u"tr"_s, false);
+    const QString id = odev(uR"({"asama_id": 1, "hedef_soru": 1})"_s);
+    ac(QVariant(id));
+    ASSERT_TRUE(ogeHazir()) << motor->hataMetni().toStdString();
+
+    // The course lets the learner go before the last answer: the server refuses the done mark.
+    backend_test::adminExec(u"update kurs_enrollment set is_active = false where kurs_id = '%1' and schueler_id = '%2'"_s
+                                .arg(kursId, userId));
+    await(motor->cevapVer({motor->dogruCevap(), 10}));
+    ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 1; }, 10000));
+    EXPECT_EQ(motor->durum(), OdevProvider::Durum::tamamlandi);
+    EXPECT_FALSE(motor->tamamKaydedildi());
+    const AppLocalizations &t = texts(*run);
+    EXPECT_EQ(text(u"stepDoneTitle"_s), t.mgKayitHataTitle());
+    EXPECT_EQ(text(u"stepDoneBody"_s), t.mgDoneKayitHataBody(1, 1));
+    EXPECT_NE(text(u"stepDoneBody"_s), t.odevDoneBody(1, 1)) << "nothing claims the homework is done";
+    EXPECT_EQ(textBelow(page(), u"odevTamamBaslik"_s), t.mgKayitHataTitle());
+    QQuickItem *retry = item(u"stepDoneRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->isVisible());
+    shotInEveryLook(u"odev_kayit_hatasi"_s);
+    setLook(u"tr"_s, false);
+    EXPECT_TRUE(backend_test::adminValue(u"select count(*) from hausaufgabe_abgabe where hausaufgabe_id = '%1' "
+                                         "and status = 'erledigt'"_s.arg(id))
+                == u"0"_s);
+
+    // Trying again while the refusal lasts says the same; once the course takes the learner back,
+    // the retry stores it and the dialog says so.
+    QPointer<PopupRequest> ilk = run->state().popups()->openRequests().constLast();
+    run->click(retry);
+    ASSERT_TRUE(waitUntil([&] {
+        return run->state().popups()->openCount() == 1 && run->state().popups()->openRequests().constLast() != ilk.data();
+    }, 10000));
+    EXPECT_EQ(text(u"stepDoneTitle"_s), t.mgKayitHataTitle());
+    backend_test::adminExec(u"update kurs_enrollment set is_active = true where kurs_id = '%1' and schueler_id = '%2'"_s
+                                .arg(kursId, userId));
+    run->click(item(u"stepDoneRetry"_s));
+    ASSERT_TRUE(waitUntil([&] { return motor->tamamKaydedildi(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return text(u"stepDoneTitle"_s) == t.odevDoneTitle(); }, 10000));
+    EXPECT_EQ(text(u"stepDoneBody"_s), t.odevDoneBody(1, 1));
+    EXPECT_FALSE(item(u"stepDoneRetry"_s)->isVisible());
+    EXPECT_EQ(textBelow(page(), u"odevTamamBaslik"_s), t.odevDoneTitle());
+    EXPECT_EQ(backend_test::adminValue(u"select status || ' ' || fragen_geloest from hausaufgabe_abgabe "
+                                       "where hausaufgabe_id = '%1' and schueler_id = '%2'"_s.arg(id, userId)),
+              u"erledigt 1"_s);
+    run->click(item(u"stepDoneFinish"_s));
+    ASSERT_TRUE(run->waitForPage(u"odevBaslangic"_s));
+}
+
 TEST_F(OdevEkrani, ATypedAnswerMovesOnAfterTheTimerWithTheFieldEmptied)
 {
     setLook(u"de"_s, false);
@@ -216,6 +267,7 @@ TEST_F(OdevEkrani, AProductionTaskShowsItsLabelAndPrompt)
     EXPECT_EQ(textBelow(page(), u"odevUretimIstem"_s), motor->uretimIstem());
     shotInEveryLook(u"odev_uretim"_s);
     setLook(u"de"_s, false);
+    EXPECT_EQ(item(u"odevYaziAlani"_s)->property("placeholderText").toString(), texts(*run).prufungWrittenHint());
     item(u"odevYaziAlani"_s)->setProperty("text", u"qqqqqq"_s);
     run->click(item(u"odevGonder"_s));
     ASSERT_TRUE(waitUntil([&] { return motor->cevaplandi(); }, 10000));
@@ -239,6 +291,8 @@ TEST_F(OdevEkrani, WithoutAnArgumentNothingStarts)
     QTest::qWait(300);
     EXPECT_EQ(motor->durum(), OdevProvider::Durum::yukleniyor);
     EXPECT_TRUE(item(u"odevYukleniyor"_s)->isVisible());
+    // An error without a message of its own would read the short error word.
+    EXPECT_EQ(ekran->hataMesaji(), texts(*run).gallerySnackError());
     run->state().navigator()->pop();
     ASSERT_TRUE(run->waitForPage(u"odevBaslangic"_s));
     ac(QVariant(42));

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -351,11 +352,25 @@ TEST_F(PrufungBackend, AfterAnExamEveryLentEngineStartsCleanAndTheLearnersStageF
     ASSERT_TRUE(await(cumle->modCAsamaYukle()));
     const QStringList seviyeler = cumle->seciliSeviyeler();
 
+    // An Arabic learner, whose engines' pages were not opened in this run: the exam's sentences
+    // are translated into Arabic.
     auto exam = sinav(ogrenci.client.get());
-    await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
+    await(exam->baslat(LernpfadPrufungArgs{adim}, u"ar"_s));
     ASSERT_EQ(exam->durum(), PrufungProvider::Durum::hazir) << exam->hataMesajiMetni().toStdString();
-    sonunaKadar(*exam, false);
-    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 0; i < 10 && exam->durum() == PrufungProvider::Durum::hazir; ++i) {
+        if (exam->aktifMotorMetni() == u"satzglied")
+            EXPECT_EQ(satzglied->icerikDili(), u"ar"_s);
+        if (exam->aktifMotorMetni() == u"cumle") {
+            EXPECT_EQ(cumle->icerikDili(), u"ar"_s);
+            const QString ceviri = cumle->ddCeviri();
+            EXPECT_TRUE(std::any_of(ceviri.cbegin(), ceviri.cend(),
+                                    [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; }))
+                << ceviri.toStdString();
+        }
+        cevapla(*exam, false);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(exam->durum(), PrufungProvider::Durum::bitti);
     EXPECT_EQ(exam->toplamCevaplanan(), 6);
 
     temizBasliyor(*tempus, "tempus");

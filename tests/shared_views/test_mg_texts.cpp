@@ -1,5 +1,6 @@
 // Statistics cell, session summary figures, verb label and the meaning table of the grammar drills.
 
+#include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mini_gramer_cekim_stat.h"
@@ -149,4 +150,34 @@ TEST(SharedViewTexts, AnswerLabelsEndInABlankInEveryLanguage)
                 << language.toStdString() << " " << key.toStdString();
         }
     }
+}
+
+TEST(MiniGramerTexts, TheTitlesOfDrillsEightToElevenReadAsGiven)
+{
+    // German terms stay, "Mini Gramer" is kept where the texts keep it; the Arabic title of drill 8
+    // says "mini grammar", not "small grant".
+    const struct
+    {
+        const char *dil;
+        QString (AppLocalizations::*metin)() const;
+        QString beklenen;
+    } durumlar[] = {
+        {"en", &AppLocalizations::cardMg8, QStringLiteral("Mini Gramer: Modalverben")},
+        {"ar", &AppLocalizations::cardMg8, QStringLiteral("قواعد مصغّرة: Modalverben")},
+        {"ru", &AppLocalizations::cardMg8, QStringLiteral("Мини грамматика: Modalverben")},
+        {"uk", &AppLocalizations::cardMg8, QStringLiteral("Міні граматика: Modalverben")},
+        {"en", &AppLocalizations::cardMg9, QStringLiteral("Modal Verbs")},
+        {"en", &AppLocalizations::cardMg10, QStringLiteral("Mini Grammar · Article Words")},
+        {"tr", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer · Artikelwörter")},
+        {"ar", &AppLocalizations::cardMg10, QStringLiteral("قواعد مصغرة · كلمات أدوات التعريف")},
+        {"en", &AppLocalizations::cardMg11, QStringLiteral("Mini Grammar · Possessives")},
+        {"de", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesiv")},
+        {"tr", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesivler")},
+    };
+    for (const auto &d : durumlar) {
+        const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(QString::fromLatin1(d.dil));
+        EXPECT_EQ((t.get()->*d.metin)(), d.beklenen) << d.dil;
+    }
+    for (const QString &dil : kLanguages)
+        EXPECT_FALSE(lookupAppLocalizations(dil)->cardMg8().contains(QStringLiteral("منحة"))) << dil.toStdString();
 }

@@ -46,9 +46,10 @@ public:
     /** Stores the open progress: the start counter plus \a cevaplanan. */
     virtual QCoro::Task<void> yaz(int cevaplanan) = 0;
     /**
-     * Marks the step done with the start counter plus \a cevaplanan; only the first call writes.
-     * True when the step is stored as done (now, or already at the start); false without a user or
-     * when the write failed. Later calls give the first call's answer.
+     * Marks the step done with the start counter plus \a cevaplanan. True when the step is stored as
+     * done (now, or already at the start); false without a user or when the write failed. Once it is
+     * stored, later calls write nothing and give true; after a failed write a later call tries again
+     * (the completion dialog's retry), and a call made while a write is under way gives false at once.
      */
     virtual QCoro::Task<bool> tamamla(int cevaplanan) = 0;
 

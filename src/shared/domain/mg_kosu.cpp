@@ -24,7 +24,7 @@ QString MgKosuSonucu::govde(const AppLocalizations *t) const
     const QString oran = QString::number(deger) + u'/' + QString::number(hedef);
     if (!kaydedildi)
         return t ? t->mgDoneKayitHataBody(deger, hedef)
-                 : oran + u" — ancak ilerlemen kaydedilemedi. Bağlantını kontrol et ve alıştırmayı yeniden aç."_s;
+                 : oran + u" — ancak ilerlemen kaydedilemedi. Bağlantını kontrol et ve tekrar dene."_s;
     if (tur == MgKosuTuru::odev)
         return t ? t->mgOdevDoneBody(deger, hedef) : oran + u" — ödev tamamlandı olarak işaretlendi."_s;
     return t ? t->mgDoneBody(deger, hedef) : oran + u" doğru cevap — adım tamamlandı olarak işaretlendi."_s;
@@ -57,6 +57,8 @@ QCoro::Task<void> MgKosu::baslat(MgKosuAyari ayar, std::optional<QString> userId
     m_onceTamam = false;
     m_odevOnceki = 0;
     m_tamamlandi = false;
+    m_tamamKaydedildi = false;
+    m_tamamYaziliyor = false;
     m_adim.reset();
     QPointer<MgKosu> guard(this);
     const QString etiket = m_etiket;
@@ -135,21 +137,47 @@ QCoro::Task<std::optional<MgKosuSonucu>> MgKosu::tamamla(int deger, int hedef)
     if (!m_ayar || m_tamamlandi)
         co_return std::nullopt;
     m_tamamlandi = true;
-    MgKosuSonucu sonuc{m_tur, deger, hedef, false};
+    m_tamamDeger = deger;
+    QPointer<MgKosu> guard(this);
+    const bool kaydedildi = co_await tamamlamayiYaz(deger);
+    co_return MgKosuSonucu{guard ? m_tur : MgKosuTuru::adim, deger, hedef, kaydedildi};
+}
+
+bool MgKosu::yenidenKaydedilebilir() const
+{
+    // Without a user a step is not written at all: trying again would change nothing.
+    const bool yazilabilir = m_tur == MgKosuTuru::odev || m_userId.has_value();
+    return m_tamamlandi && !m_tamamKaydedildi && !m_tamamYaziliyor && yazilabilir;
+}
+
+QCoro::Task<bool> MgKosu::yenidenKaydet()
+{
+    if (!yenidenKaydedilebilir())
+        co_return m_tamamKaydedildi;
+    co_return co_await tamamlamayiYaz(m_tamamDeger);
+}
+
+QCoro::Task<bool> MgKosu::tamamlamayiYaz(int deger)
+{
+    QPointer<MgKosu> guard(this);
     const QString etiket = m_etiket;
+    m_tamamYaziliyor = true;
+    bool kaydedildi = false;
     if (m_tur == MgKosuTuru::odev) {
         try {
             OdevRepository repo(client());
             co_await repo.markErledigt(*m_ayar->odevId, deger);
-            sonuc.kaydedildi = true;
+            kaydedildi = true;
         } catch (const std::exception &e) {
             qDebug().noquote() << etiket + u"Hausaufgabe tamamlanamadı: "_s + QString::fromUtf8(e.what());
         }
-        co_return sonuc;
-    }
-    if (m_adim) {
+    } else if (m_adim) {
         AdimIlerlemesi *adim = m_adim.get();
-        sonuc.kaydedildi = co_await adim->tamamla(deger - adim->baslangicSayac());
+        kaydedildi = co_await adim->tamamla(deger - adim->baslangicSayac());
     }
-    co_return sonuc;
+    if (!guard)
+        co_return kaydedildi;
+    m_tamamYaziliyor = false;
+    m_tamamKaydedildi = kaydedildi;
+    co_return kaydedildi;
 }

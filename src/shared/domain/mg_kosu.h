@@ -99,9 +99,15 @@ public:
      * a free run.
      */
     QCoro::Task<std::optional<MgKosuSonucu>> tamamla(int deger, int hedef);
+    /** The completion was tried and its write failed (with a user to write for): it may be tried again. */
+    bool yenidenKaydedilebilir() const;
+    /** Writes the failed completion again, with its value and target; whether it is stored now. */
+    QCoro::Task<bool> yenidenKaydet();
 
 private:
     BackendClient *client() const;
+    /** The completion's write; whether it stored the step or homework as done. */
+    QCoro::Task<bool> tamamlamayiYaz(int deger);
 
     QPointer<BackendClient> m_client;
     QString m_etiket;
@@ -113,4 +119,8 @@ private:
     bool m_onceTamam = false;
     int m_odevOnceki = 0;
     bool m_tamamlandi = false;
+    /** The completion as it was asked for: the value written, and whether it is stored. */
+    int m_tamamDeger = 0;
+    bool m_tamamKaydedildi = false;
+    bool m_tamamYaziliyor = false;
 };

@@ -127,9 +127,7 @@ SchuelerHausaufgabe SchuelerHausaufgabe::fromRows(const QJsonObject &odev, const
     h.id = metinDegeri(odev.value(u"id"_s));
     h.titel = odev.value(u"titel"_s).toString();
     h.modul = odev.value(u"modul"_s).toString();
-    const QJsonValue parameter = odev.value(u"parameter"_s);
-    if (parameter.isObject())
-        h.parameter = parameter.toObject();
+    h.parameter = odevParametreleri(odev);
     const QJsonValue faellig = odev.value(u"faellig_am"_s);
     if (faellig.isString()) {
         const QDateTime gun = QDateTime::fromString(faellig.toString() + u"T00:00:00"_s, Qt::ISODate);
@@ -178,7 +176,8 @@ QCoro::Task<QList<SchuelerHausaufgabe>> SchuelerHausaufgabenRepository::loadOpen
     }
 
     const QJsonArray odevler = co_await client()->from(u"hausaufgabe"_s)
-                                   .select(u"id, titel, modul:adim_tipi, parameter:parametre, faellig_am, kurs_id"_s)
+                                   .select(u"id, titel, modul:adim_tipi, faellig_am, kurs_id, "_s
+                                           + QLatin1String(kOdevParametreSutunlari))
                                    .in(u"kurs_id"_s, kursIds)
                                    .eq(u"is_active"_s, true)
                                    .order(u"created_at"_s, false)

@@ -18,7 +18,7 @@ struct SchuelerHausaufgabe
     QString titel;
     /** The module key: which exercise opens it (SchuelerHausaufgabenRepository::modulRoute). */
     QString modul;
-    /** The homework's settings; none when the row has no object. */
+    /** The homework's settings with its mode and target columns over them (odevParametreleri); none when neither gives any. */
     std::optional<QJsonObject> parameter;
     /** The due day at local midnight; none without a day or with one that does not parse. */
     std::optional<QDateTime> faelligAm;

@@ -49,24 +49,28 @@ QCoro::Task<void> LernpfadAdimIlerlemesi::yaz(int cevaplanan)
 
 QCoro::Task<bool> LernpfadAdimIlerlemesi::tamamla(int cevaplanan)
 {
-    if (m_tamamlamaBasladi)
+    // Stored already, or being stored by a call that is still under way: no second write.
+    if (m_tamamKayitli || m_tamamlamaBasladi)
         co_return m_tamamKayitli;
-    m_tamamlamaBasladi = true;
     if (m_zatenTamam) {
         m_tamamKayitli = true;
         co_return true;
     }
     if (!m_userId || m_adimId.isEmpty())
         co_return false;
+    m_tamamlamaBasladi = true;
     QPointer<LernpfadAdimIlerlemesi> guard(this);
     const QString etiket = m_etiket;
     try {
         co_await m_repo.adimTamamla(m_adimId, *m_userId, m_baslangicSayac + cevaplanan);
         if (guard)
             m_tamamKayitli = true;
-        co_return true;
     } catch (const std::exception &e) {
         qDebug().noquote() << etiket + u"Lernpfad adım tamamlanamadı: "_s + QString::fromUtf8(e.what());
     }
-    co_return false;
+    if (!guard)
+        co_return false;
+    // After a failed write a later call tries again.
+    m_tamamlamaBasladi = false;
+    co_return m_tamamKayitli;
 }

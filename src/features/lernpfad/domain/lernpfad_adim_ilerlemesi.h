@@ -35,13 +35,14 @@ public:
     QCoro::Task<void> baslat(QString adimId, std::optional<QString> userId) override;
     /** Stores the open progress: the start counter plus \a cevaplanan. */
     QCoro::Task<void> yaz(int cevaplanan) override;
-    /** Marks the step done with the start counter plus \a cevaplanan; only the first call writes. */
+    /** Marks the step done with the start counter plus \a cevaplanan; writes until it is stored once. */
     QCoro::Task<bool> tamamla(int cevaplanan) override;
 
     const QString &adimId() const { return m_adimId; }
     bool zatenTamam() const override { return m_zatenTamam; }
     int baslangicSayac() const override { return m_baslangicSayac; }
     bool okundu() const override { return m_okundu; }
+    /** The completion is being written. */
     bool tamamlamaBasladi() const { return m_tamamlamaBasladi; }
 
 private:

@@ -66,11 +66,15 @@ RoutePage {
                     size: 64
                     color: page.theme.scheme.primary
                 }
+                // Done, but not stored: the card claims no success either.
                 Label {
+                    objectName: "odevTamamBaslik"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: L10n.t ? L10n.t.odevDoneTitle : "Hausaufgabe erledigt!"
+                    text: page.motor && !page.motor.tamamKaydedildi
+                          ? (L10n.t ? L10n.t.mgKayitHataTitle : "Hedefe ulaşıldı")
+                          : (L10n.t ? L10n.t.odevDoneTitle : "Hausaufgabe erledigt!")
                     font.pixelSize: page.theme.textTheme.titleLarge.size
                     font.weight: Font.Bold
                     color: page.theme.scheme.onSurface
@@ -307,7 +311,7 @@ RoutePage {
             objectName: "odevYaziAlani"
             Layout.fillWidth: true
             enabled: page.motor !== null && !page.motor.cevaplandi
-            placeholderText: L10n.t ? L10n.t.writtenAnswerHint : "Antwort schreiben…"
+            placeholderText: L10n.t ? L10n.t.prufungWrittenHint : "Antwort schreiben…"
             font.pixelSize: 16
             onAccepted: ekran.yaziliGonder(text)
             Connections {
@@ -321,7 +325,7 @@ RoutePage {
             iconName: "send"
             text: ""
             implicitWidth: 52
-            Accessible.name: L10n.t ? L10n.t.writtenAnswerHint : "Antwort schreiben…"
+            Accessible.name: L10n.t ? L10n.t.send : "Senden"
             onClicked: ekran.yaziliGonder(alan.text)
         }
     }

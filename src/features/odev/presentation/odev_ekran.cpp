@@ -5,6 +5,8 @@
 #include "core/services/popup_host.h"
 #include "features/odev/domain/providers/odev_provider.h"
 #include "l10n/catalogue.h"
+#include "shared/domain/mg_kosu.h"
+#include "shared/presentation/exercise_scaffold/tamamlama_dialogu.h"
 #include "shared/providers/app_shell.h"
 
 #include <QCoro/QCoroTask>
@@ -17,6 +19,14 @@ const AppLocalizations *katalog()
 {
     const AppShell *shell = AppShell::instance();
     return shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
+}
+
+/** The completion written again, while the engine is there. */
+QCoro::Task<bool> tamamlamayiYenidenKaydet(QPointer<OdevProvider> motor)
+{
+    if (!motor)
+        co_return false;
+    co_return co_await motor->tamamlamayiYenidenKaydet();
 }
 
 } // namespace
@@ -77,14 +87,15 @@ QString OdevEkran::hataMesaji() const
         return t ? t->lpStepNotFound() : hata;
     if (!hata.isEmpty())
         return hata;
-    return t ? t->gallerySnackErrorMsg() : u"Fehler"_s;
+    return t ? t->gallerySnackError() : u"Fehler"_s;
 }
 
 void OdevEkran::_motorDegisti()
 {
     Q_EMIT changed();
     // Once done (reached now, or already when opened), the dialog comes once, after this frame.
-    if (m_motor && m_motor->durum() == OdevProvider::Durum::tamamlandi && !m_dialogGosterildi && !m_dialogIstendi) {
+    if (m_motor && m_motor->durum() == OdevProvider::Durum::tamamlandi && !m_motor->tamamYaziliyor()
+        && !m_dialogGosterildi && !m_dialogIstendi) {
         m_dialogIstendi = true;
         QPointer<OdevEkran> self(this);
         QTimer::singleShot(0, this, [self] {
@@ -100,9 +111,23 @@ QCoro::Task<void> OdevEkran::_tamamlanmaDialogGoster()
         co_return;
     m_dialogGosterildi = true;
     const QPointer<OdevEkran> self(this);
-    const QVariantMap degerler{{u"cozulen"_s, m_motor->cozulen()}, {u"hedef"_s, m_motor->hedefSoru()}};
-    if (PopupHost *host = popups())
-        co_await host->showDialog(u"StepDoneDialog.qml"_s, degerler, false);
+    const QPointer<OdevProvider> motor = m_motor;
+    // Stored: the homework's own words. Not stored: the drills' words for a save that failed,
+    // and the offer to save again.
+    TamamlamaDialogu dialog;
+    dialog.degerler = [motor](bool kaydedildi) {
+        const int cozulen = motor ? motor->cozulen() : 0;
+        const int hedef = motor ? motor->hedefSoru() : 0;
+        QVariantMap degerler{{u"cozulen"_s, cozulen}, {u"hedef"_s, hedef}};
+        if (!kaydedildi) {
+            const MgKosuSonucu sonuc{MgKosuTuru::odev, cozulen, hedef, false};
+            degerler.insert(u"baslik"_s, sonuc.baslik(katalog()));
+            degerler.insert(u"govde"_s, sonuc.govde(katalog()));
+        }
+        return degerler;
+    };
+    dialog.yenidenKaydet = [motor]() { return tamamlamayiYenidenKaydet(motor); };
+    co_await tamamlamaDialogGoster(this, popups(), m_motor->tamamKaydedildi(), std::move(dialog));
     if (self)
         Q_EMIT kapat();
 }

@@ -25,11 +25,29 @@ std::optional<qint64> tamSayi(const QJsonValue &v)
 
 } // namespace
 
+std::optional<QJsonObject> odevParametreleri(const QJsonObject &satir)
+{
+    const QJsonValue parametre = satir.value(u"parameter"_s);
+    std::optional<QJsonObject> sonuc;
+    if (parametre.isObject())
+        sonuc = parametre.toObject();
+    if (satir.value(u"mod"_s) == QJsonValue(u"toplam"_s)) {
+        sonuc = sonuc.value_or(QJsonObject());
+        sonuc->insert(u"mod"_s, u"toplam"_s);
+    }
+    const QJsonValue hedef = satir.value(u"hedef_soru"_s);
+    if (!hedef.isUndefined() && !hedef.isNull()) {
+        sonuc = sonuc.value_or(QJsonObject());
+        sonuc->insert(u"hedef_soru"_s, hedef);
+    }
+    return sonuc;
+}
+
 std::optional<OdevGorevi> odevGoreviOku(const QJsonObject &satir)
 {
     if (satir.value(u"modul"_s).toString() != u"odev"_s)
         return std::nullopt;
-    const QJsonObject parametre = satir.value(u"parameter"_s).toObject();
+    const QJsonObject parametre = odevParametreleri(satir).value_or(QJsonObject());
     QJsonValue kurs = satir.value(u"kurs"_s);
     if (kurs.isArray())
         kurs = kurs.toArray().isEmpty() ? QJsonValue() : kurs.toArray().first();
@@ -63,11 +81,11 @@ QCoro::Task<std::optional<OdevGorevi>> OdevRepository::getOdev(QString odevId)
     // Homework ids are UUIDs; any other text names no homework (and is no query's error).
     if (QUuid::fromString(odevId).isNull())
         co_return std::nullopt;
-    // The module is the row's "adim_tipi" and the settings its "parametre"; the course comes
-    // embedded through kurs_id.
+    // The module is the row's "adim_tipi" and the settings its "parametre" with the mode and target
+    // columns over it; the course comes embedded through kurs_id.
     const QJsonArray rows = co_await client()->from(u"hausaufgabe"_s)
-                                .select(u"id, titel, modul:adim_tipi, parameter:parametre, faellig_am, kurs_id, "
-                                        "kurs:kurs_id(name)"_s)
+                                .select(u"id, titel, modul:adim_tipi, faellig_am, kurs_id, kurs:kurs_id(name), "_s
+                                        + QLatin1String(kOdevParametreSutunlari))
                                 .eq(u"id"_s, odevId)
                                 .eq(u"is_active"_s, true)
                                 .limit(1)

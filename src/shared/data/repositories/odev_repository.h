@@ -39,8 +39,22 @@ struct OdevGorevi
 };
 
 /**
+ * The settings of a `hausaufgabe` row as every reader takes them: its "parameter" object (the
+ * "parametre" column; none when null) with the row's own columns `mod` and `hedef_soru` put over
+ * it. A teacher may give the mode and the answer target in either place; where both give one,
+ * the column's wins. The column `mod` always holds a value ("kriter" unless a teacher chose
+ * otherwise), so only its "toplam" overrides: its "kriter" cannot be told from a mode never chosen,
+ * and leaves a mode of the parameters as it is. A null `hedef_soru` column leaves the parameters'.
+ * None when neither the parameters nor a column give anything.
+ */
+std::optional<QJsonObject> odevParametreleri(const QJsonObject &satir);
+
+/** The columns of a `hausaufgabe` row that odevParametreleri reads, for a select list. */
+inline constexpr auto kOdevParametreSutunlari = "parameter:parametre, mod, hedef_soru";
+
+/**
  * The task of a `hausaufgabe` row read with OdevRepository::getOdev's columns: none unless its
- * module is "odev". Target "hedef_soru" (default 20, clamped to 1..100), stage "asama_id"
+ * module is "odev". Target "hedef_soru" of odevParametreleri (default 20, clamped to 1..100), stage "asama_id"
  * (default 1), type "uretim" or "karisik", anything else "cloze"; the course name from the
  * embedded course, whichever shape it comes in (one row, or a list of rows).
  */

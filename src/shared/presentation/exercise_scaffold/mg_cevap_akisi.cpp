@@ -5,11 +5,24 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/domain/mg_kosu.h"
 #include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"
+#include "shared/presentation/exercise_scaffold/tamamlama_dialogu.h"
 #include "shared/providers/app_shell.h"
 
 #include <QDebug>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/** The run's completion written again, while the run is there. */
+QCoro::Task<bool> yenidenKaydet(QPointer<MgKosu> kosu)
+{
+    if (!kosu)
+        co_return false;
+    co_return co_await kosu->yenidenKaydet();
+}
+
+} // namespace
 
 QCoro::Task<void> mgCevapSonrasiAkisi(QPointer<QObject> ekran, QPointer<PopupHost> host, QPointer<MgKosu> kosu,
                                       QPointer<MgAyarlar> ayarlar, MgCevapAkisi adimlar)
@@ -38,16 +51,25 @@ QCoro::Task<void> mgCevapSonrasiAkisi(QPointer<QObject> ekran, QPointer<PopupHos
             const std::optional<MgKosuSonucu> sonuc = co_await kosu->tamamla(deger, hedef);
             if (!sonuc || !ekran)
                 co_return;
-            adimlar.hariciOturumuKapat();
-            if (!ekran || !host)
+            // The dialog stands over the finished session: the drill's session is closed only when
+            // the learner leaves it (or, should the screen go first, by the screen as it goes).
+            TamamlamaDialogu dialog;
+            dialog.degerler = [s = *sonuc](bool kaydedildi) {
+                MgKosuSonucu simdi = s;
+                simdi.kaydedildi = kaydedildi;
+                AppShell *shell = AppShell::instance();
+                const AppLocalizations *t = shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
+                return QVariantMap{{u"cozulen"_s, simdi.deger},
+                                   {u"hedef"_s, simdi.hedef},
+                                   {u"baslik"_s, simdi.baslik(t)},
+                                   {u"govde"_s, simdi.govde(t)}};
+            };
+            if (kosu->yenidenKaydedilebilir())
+                dialog.yenidenKaydet = [kosu]() { return yenidenKaydet(kosu); };
+            co_await tamamlamaDialogGoster(ekran, host, sonuc->kaydedildi, std::move(dialog));
+            if (!ekran)
                 co_return;
-            AppShell *shell = AppShell::instance();
-            const AppLocalizations *t = shell && shell->catalogue() ? shell->catalogue()->current() : nullptr;
-            const QVariantMap degerler{{u"cozulen"_s, sonuc->deger},
-                                       {u"hedef"_s, sonuc->hedef},
-                                       {u"baslik"_s, sonuc->baslik(t)},
-                                       {u"govde"_s, sonuc->govde(t)}};
-            co_await host->showDialog(u"StepDoneDialog.qml"_s, degerler, false);
+            adimlar.hariciOturumuKapat();
             if (ekran)
                 adimlar.ekraniKapat();
             co_return;

@@ -37,8 +37,9 @@ struct MgCevapAkisi
 /**
  * What every grammar drill does after an answer, once the answer is recorded: shows the result
  * sheet and waits until it closes; in a path or homework run writes the progress and, at the goal,
- * completes the run, closes the external session and shows the completion dialog (whose text says
- * what was stored, and claims nothing when the write failed), then leaves the screen; in free
+ * completes the run and shows the completion dialog over the finished session (its text says what
+ * was stored, claims nothing when the write failed and then offers to save again), then closes the
+ * external session and leaves the screen; in free
  * practice with a session target reached shows the session summary, after which (closed any way)
  * the counters restart and the next question comes; otherwise the next question.
  *

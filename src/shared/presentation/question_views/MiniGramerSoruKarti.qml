@@ -92,12 +92,23 @@ ColumnLayout {
                 font.pixelSize: card.theme.textTheme.bodySmall.size
                 color: card.theme.scheme.onSurfaceVariant
             }
-            RowLayout {
+            // The person and a rule for the missing form. The card stays for the whole session
+            // while its person changes; a row layout here kept the label at the width of the first
+            // person (after "du", "ich" read "i…"), so the label takes its width from its text.
+            Item {
                 Layout.fillWidth: true
-                spacing: 14
+                implicitHeight: kisiLabel.implicitHeight
+                TextMetrics {
+                    id: kisiOlcusu
+                    font: kisiLabel.font
+                    text: card.kisiEtiketi
+                }
                 Label {
+                    id: kisiLabel
                     objectName: "mgSoruKisi"
-                    Layout.maximumWidth: prompt.width * 0.6
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(Math.ceil(kisiOlcusu.advanceWidth) + 1, parent.width * 0.6)
                     text: card.kisiEtiketi
                     elide: Text.ElideRight
                     font.pixelSize: card.theme.textTheme.headlineMedium.size
@@ -105,9 +116,11 @@ ColumnLayout {
                     color: card.theme.scheme.primary
                 }
                 Rectangle {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
-                    implicitHeight: 3
+                    anchors.left: kisiLabel.right
+                    anchors.leftMargin: 14
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 3
                     radius: 2
                     color: card.theme.scheme.outlineVariant
                 }

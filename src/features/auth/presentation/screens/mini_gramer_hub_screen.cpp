@@ -54,6 +54,9 @@ QList<MiniGramerKarti> MiniGramerHubController::kartListesi(const AppLocalizatio
         return KatalogMetni{QString::fromLatin1(key), fallback}(t);
     };
     QList<MiniGramerKarti> kartlar;
+    // Drill 1 in free practice: its own group and verb choice, then the questions.
+    kartlar.append({m("cardMg1", u"Mini Gramer: Fiiller"_s), m("mgGrupHilfsDesc", u"sein · haben · werden"_s),
+                    u"/lernpfad_miniGramer_1"_s, std::nullopt});
     const QString praesens = m("calismaPraesens", u"Präsens"_s);
     const QString praeteritum = m("calismaPraeteritum", u"Präteritum"_s);
     const std::pair<const char *, const char *> fiiller[] = {

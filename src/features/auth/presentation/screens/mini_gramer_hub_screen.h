@@ -23,8 +23,9 @@ struct MiniGramerKarti
 };
 
 /**
- * The mini-grammar hub ("/mini_gramer_hub"): the 21 cards that start every grammar drill
- * on one verb, tense or degree, and the vocabulary exercise in its modal-verb mode. Holds
+ * The mini-grammar hub ("/mini_gramer_hub"): the 22 cards that start every grammar drill, the
+ * auxiliary-verb drill freely (its group and verb choice) and on one verb and tense, the others on
+ * one tense or degree, and the vocabulary exercise in its modal-verb mode. Holds
  * nothing: the cards are built again on every read. A drill whose route the application
  * does not have shows as unavailable and is not pushed.
  */
@@ -45,7 +46,7 @@ public:
     /** The grid's columns for the width \a w: 4 above 900, 3 above 600, else 2. */
     Q_INVOKABLE static int sutunSayisi(double w);
 
-    /** The 21 cards with the texts of \a t (null: the fallbacks). */
+    /** The 22 cards with the texts of \a t (null: the fallbacks). */
     static QList<MiniGramerKarti> kartListesi(const AppLocalizations *t);
     /** "ich bin · du bist" for a verb of the built-in table and a tense; the bare infinitive otherwise. */
     static QString mg1Ornek(const QString &fiil, const QString &zaman);

@@ -5,6 +5,7 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/domain/kullanici_sahipligi.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -45,6 +46,7 @@ std::optional<int> GunlukHedefProvider::kayitliHedef(const QJsonValue &stored)
 GunlukHedefProvider::GunlukHedefProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kGunlukHedef), this, client, yerel))
+    , m_sahiplik(new KullaniciSahipligi(client, [this] { kullaniciDegisti(); }, this))
     , m_clientOverride(client)
 {
 }
@@ -56,19 +58,33 @@ BackendClient *GunlukHedefProvider::client() const
     return m_clientOverride ? m_clientOverride : appServices().backend.data();
 }
 
+void GunlukHedefProvider::kullaniciDegisti()
+{
+    m_hedef.reset();
+    m_yukleniyor = true;
+    Q_EMIT changed();
+    yukle();
+}
+
 QCoro::Task<void> GunlukHedefProvider::yukle()
 {
     QPointer<GunlukHedefProvider> self(this);
     BackendClient *backend = client();
+    const quint64 yukleme = m_sahiplik->yuklemeBasladi();
     if (backend && backend->auth()->currentUser()) {
         m_yukleniyor = true;
         try {
             const std::optional<QJsonValue> stored = co_await m_tercihler->oku();
             if (!self)
                 co_return;
+            // The session changed hands meanwhile: the new user's load is under way.
+            if (!m_sahiplik->guncel(yukleme))
+                co_return;
             m_hedef = stored ? kayitliHedef(*stored) : std::nullopt;
         } catch (...) {
             const QString message = errorText(std::current_exception());
+            if (!self || !m_sahiplik->guncel(yukleme))
+                co_return;
             qDebug().noquote() << u"[GunlukHedef] yükleme hatası: "_s + message;
         }
     }
@@ -82,8 +98,10 @@ QCoro::Task<void> GunlukHedefProvider::kaydet(std::optional<int> yeni)
 {
     QPointer<GunlukHedefProvider> self(this);
     BackendClient *backend = client();
-    if (!backend || !backend->auth()->currentUser())
+    const std::optional<AuthUser> user = backend ? backend->auth()->currentUser() : std::nullopt;
+    if (!user)
         co_return;
+    const quint64 yukleme = m_sahiplik->sonYukleme();
     const std::optional<int> hedef = yeni ? std::optional<int>(sinirla(*yeni)) : std::nullopt;
     const QJsonObject deger = hedef ? QJsonObject{{u"aktif"_s, true}, {u"soru"_s, *hedef}}
                                     : QJsonObject{{u"aktif"_s, false}};
@@ -91,7 +109,8 @@ QCoro::Task<void> GunlukHedefProvider::kaydet(std::optional<int> yeni)
         const bool stored = co_await m_tercihler->yaz(deger);
         if (!self)
             co_return;
-        if (stored)
+        // Saved for an account that is no longer signed in: it is not this session's goal.
+        if (stored && m_sahiplik->guncel(yukleme))
             m_hedef = hedef;
     } catch (...) {
         const QString message = errorText(std::current_exception());
@@ -104,5 +123,7 @@ QCoro::Task<void> GunlukHedefProvider::kaydet(std::optional<int> yeni)
 
 void GunlukHedefProvider::yukleBaslat()
 {
+    if (m_sahiplik->biliniyor() && m_sahiplik->sahip() == m_sahiplik->oturumKullanicisi())
+        return;
     yukle();
 }

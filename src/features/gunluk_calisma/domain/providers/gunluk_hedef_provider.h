@@ -8,13 +8,17 @@
 #include <optional>
 
 class BackendClient;
+class KullaniciSahipligi;
 class PreferenceStore;
 class ProfilTercihleri;
 
 /**
  * The learner's daily question goal (5 to 200 questions, or none), kept under the profile preference
- * "gunluk_hedef". Not app-wide: each view that shows the goal makes its own, starts yukle() at once and
- * drops it with itself; loads and saves that end after that notify nobody.
+ * "gunluk_hedef". One instance serves the whole application (the settings' goal band and the home
+ * screen's today card), so a goal saved in one view shows in the other at once. It belongs to the
+ * session user: when the session passes to another account it drops the goal it held and loads that
+ * account's. Loads and saves that end after the instance is gone, or after the account changed,
+ * change nothing.
  */
 class GunlukHedefProvider : public QObject
 {
@@ -51,7 +55,7 @@ public:
     /** Sets the goal (clamped to 5..200) or, with none, removes it; never fails. */
     QCoro::Task<void> kaydet(std::optional<int> yeni);
 
-    /** From views: starts yukle(). */
+    /** From views: starts yukle() unless the goal of the session user is loaded or loading already. */
     Q_INVOKABLE void yukleBaslat();
 
 Q_SIGNALS:
@@ -59,8 +63,11 @@ Q_SIGNALS:
 
 private:
     BackendClient *client() const;
+    /** The session passed to another user: that user's goal, nothing of the last one's. */
+    void kullaniciDegisti();
 
     ProfilTercihleri *m_tercihler;
+    KullaniciSahipligi *m_sahiplik;
     BackendClient *m_clientOverride;
     std::optional<int> m_hedef;
     bool m_yukleniyor = true;

@@ -70,7 +70,8 @@ QString _modulEtiketi(const AppLocalizations *t, const QString &rota)
 }
 
 GunlukHedefBandiDurumu::GunlukHedefBandiDurumu(QObject *parent)
-    : GunlukHedefBandiDurumu(AppState::instance(), nullptr, parent)
+    : GunlukHedefBandiDurumu(AppState::instance(),
+                             AppState::instance() ? AppState::instance()->get<GunlukHedefProvider>() : nullptr, parent)
 {
 }
 
@@ -146,7 +147,7 @@ double GunlukHedefBandiDurumu::ilerleme() const
 void GunlukHedefBandiDurumu::baslat()
 {
     if (m_hedef)
-        m_hedef->yukle();
+        m_hedef->yukleBaslat();
 }
 
 void GunlukHedefBandiDurumu::sheetAc()

@@ -23,9 +23,10 @@ std::optional<QVariantMap> gunlukHedefOnerisi(const QVariantList &zayifNoktalar)
 QString _modulEtiketi(const AppLocalizations *t, const QString &rota);
 
 /**
- * The daily-goal band: the goal and today's answered questions, a tap opens the goal sheet. It owns its
- * own goal state, loaded when the view starts it. Today's count and the weak spots come from the
- * statistics, which the host binds to `bugunSoru` and `zayifNoktalar`.
+ * The daily-goal band: the goal and today's answered questions, a tap opens the goal sheet. It shows the
+ * application's goal state (the one the home screen's today card shows too), loaded when the view starts
+ * it unless it is already. Today's count and the weak spots come from the statistics, which the host
+ * binds to `bugunSoru` and `zayifNoktalar`.
  */
 class GunlukHedefBandiDurumu : public QObject
 {
@@ -61,7 +62,7 @@ public:
     QString metin() const;
     double ilerleme() const;
 
-    /** Starts loading the goal (the view calls it once, when it is shown). */
+    /** Loads the goal unless it is loaded already (the view calls it once, when it is shown). */
     Q_INVOKABLE void baslat();
     /** Opens the goal sheet. */
     Q_INVOKABLE void sheetAc();

@@ -46,8 +46,9 @@ RoutePage {
             anchors.leftMargin: 18
             anchors.rightMargin: 18
             spacing: 10
-            IconGlyph { name: ctrl.icon; size: 26; color: page.ink }
+            IconGlyph { objectName: "gecisUcusuSimge"; name: ctrl.icon; size: 26; color: page.ink }
             Label {
+                objectName: "gecisUcusuBaslik"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
                 text: ctrl.title

@@ -14,7 +14,9 @@
 HomepageBugunKartiDurumu::HomepageBugunKartiDurumu(QObject *parent)
     : HomepageBugunKartiDurumu(AppState::instance(),
                                AppState::instance() ? AppState::instance()->istatistikProvider() : nullptr,
-                               new GunlukHedefProvider, parent)
+                               AppState::instance() ? AppState::instance()->get<GunlukHedefProvider>()
+                                                    : new GunlukHedefProvider,
+                               parent)
 {
 }
 
@@ -26,7 +28,8 @@ HomepageBugunKartiDurumu::HomepageBugunKartiDurumu(AppState *app, IstatistikProv
     , m_hedef(hedef)
     , m_bugun(bugun ? std::move(bugun) : Bugun([] { return QDate::currentDate(); }))
 {
-    m_hedef->setParent(this);
+    if (!m_hedef->parent())
+        m_hedef->setParent(this);
     if (m_stats)
         connect(m_stats, &IstatistikProvider::changed, this, &HomepageBugunKartiDurumu::yenidenHesapla);
     connect(m_hedef, &GunlukHedefProvider::changed, this, &HomepageBugunKartiDurumu::yenidenHesapla);
@@ -38,8 +41,9 @@ HomepageBugunKartiDurumu::HomepageBugunKartiDurumu(AppState *app, IstatistikProv
 
 HomepageBugunKartiDurumu::~HomepageBugunKartiDurumu()
 {
-    // The goal holder goes with the card: no notification reaches it afterwards.
-    disconnect(m_hedef, nullptr, this, nullptr);
+    // No notification of the goal reaches the card once it is going.
+    if (m_hedef)
+        disconnect(m_hedef, nullptr, this, nullptr);
 }
 
 void HomepageBugunKartiDurumu::acKapa()
@@ -57,11 +61,16 @@ void HomepageBugunKartiDurumu::yenidenHesapla()
     if (m_stats)
         for (const GunlukCalismaKaydi &kayit : m_stats->bugunAktivite())
             bugun += kayit.calismaSayi;
-    const std::optional<int> hedef = m_hedef->hedef();
+    const std::optional<int> hedef = m_hedef ? m_hedef->hedef() : std::nullopt;
+    const bool hedefYukleniyor = !m_hedef || m_hedef->yukleniyor();
     const bool ulasildi = hedef && bugun >= *hedef;
     const bool aktif = yuklendi && (streak > 0 || bugun > 0);
 
-    if (yuklendi && !m_hedef->yukleniyor()) {
+    // While the goal is (re)loaded, for a new account say, the last state is no longer its own:
+    // the first evaluation afterwards only records it again.
+    if (hedefYukleniyor)
+        m_oncekiUlasildi.reset();
+    if (yuklendi && !hedefYukleniyor) {
         if (m_oncekiUlasildi.has_value() && !*m_oncekiUlasildi && ulasildi && !m_konfetiGosterildi) {
             m_konfetiGosterildi = true;
             Q_EMIT konfetiIste();

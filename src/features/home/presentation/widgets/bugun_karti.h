@@ -36,7 +36,10 @@ public:
     using Bugun = std::function<QDate()>;
 
     explicit HomepageBugunKartiDurumu(QObject *parent = nullptr);
-    /** \a hedef is owned by the card; \a bugun defaults to the local date. */
+    /**
+     * \a hedef: the goal state the card shows (the application's; one that has no parent is the
+     * card's own and goes with it). \a bugun defaults to the local date.
+     */
     HomepageBugunKartiDurumu(AppState *app, IstatistikProvider *stats, GunlukHedefProvider *hedef, QObject *parent,
                              Bugun bugun = {});
     ~HomepageBugunKartiDurumu() override;
@@ -66,7 +69,7 @@ private:
 
     QPointer<AppState> m_app;
     QPointer<IstatistikProvider> m_stats;
-    GunlukHedefProvider *m_hedef = nullptr;
+    QPointer<GunlukHedefProvider> m_hedef;
     Bugun m_bugun;
     bool m_acik = false;
     std::optional<bool> m_oncekiUlasildi;

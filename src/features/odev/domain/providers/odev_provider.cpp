@@ -186,6 +186,8 @@ bool OdevProvider::_baslangic(const QString &kaynak, const QString &dil)
     m_cevap.reset();
     m_gorev.reset();
     m_cozulen = 0;
+    m_tamamKaydedildi = true;
+    m_tamamYaziliyor = false;
     Q_EMIT changed();
     const std::optional<AuthUser> user = m_client && m_client->auth() ? m_client->auth()->currentUser() : std::nullopt;
     if (!user) {
@@ -495,33 +497,69 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
     ++m_cozulen;
     if (m_cozulen >= hedefSoru())
         m_durum = Durum::tamamlandi;
+    const bool tamam = m_durum == Durum::tamamlandi;
+    if (tamam)
+        m_tamamYaziliyor = true;
+    bool yazildi = true;
     try {
         co_await _ilerlemeYaz();
     } catch (...) {
         qDebug().noquote() << u"[Odev] ilerleme yazılamadı: "_s + errorText(std::current_exception());
+        yazildi = false;
     }
-    if (guard)
-        Q_EMIT changed();
+    if (!guard)
+        co_return true;
+    if (tamam) {
+        // The screen's dialog must not say "marked as done" when it is not.
+        m_tamamKaydedildi = yazildi;
+        m_tamamYaziliyor = false;
+    }
+    Q_EMIT changed();
     co_return true;
+}
+
+QCoro::Task<bool> OdevProvider::tamamlamayiYenidenKaydet()
+{
+    if (m_durum != Durum::tamamlandi || m_tamamKaydedildi || m_tamamYaziliyor)
+        co_return m_tamamKaydedildi;
+    const QPointer<OdevProvider> guard(this);
+    m_tamamYaziliyor = true;
+    bool yazildi = true;
+    try {
+        co_await _tamamlamayiYaz();
+    } catch (...) {
+        qDebug().noquote() << u"[Odev] ilerleme yazılamadı: "_s + errorText(std::current_exception());
+        yazildi = false;
+    }
+    if (!guard)
+        co_return yazildi;
+    m_tamamYaziliyor = false;
+    m_tamamKaydedildi = yazildi;
+    Q_EMIT changed();
+    co_return yazildi;
 }
 
 QCoro::Task<void> OdevProvider::_ilerlemeYaz()
 {
     // The exam keeps its own score; a step or a homework records the count, done at the target.
-    const bool tamam = m_durum == Durum::tamamlandi;
-    const int sayi = m_cozulen;
-    if (m_kaynak == u"lernpfad"_s && m_adimId) {
-        const QString userId = m_userId.value_or(QString());
-        if (tamam)
-            co_await m_lernpfadRepository.adimTamamla(*m_adimId, userId, sayi);
-        else
-            co_await m_lernpfadRepository.upsertIlerleme(*m_adimId, sayi, userId);
-    } else if (m_kaynak == u"hausaufgabe"_s && m_gorev) {
-        if (tamam)
-            co_await m_odevRepository.markErledigt(m_gorev->id, sayi);
-        else
-            co_await m_odevRepository.upsertFortschritt(m_gorev->id, sayi);
+    if (m_durum == Durum::tamamlandi) {
+        co_await _tamamlamayiYaz();
+        co_return;
     }
+    const int sayi = m_cozulen;
+    if (m_kaynak == u"lernpfad"_s && m_adimId)
+        co_await m_lernpfadRepository.upsertIlerleme(*m_adimId, sayi, m_userId.value_or(QString()));
+    else if (m_kaynak == u"hausaufgabe"_s && m_gorev)
+        co_await m_odevRepository.upsertFortschritt(m_gorev->id, sayi);
+}
+
+QCoro::Task<void> OdevProvider::_tamamlamayiYaz()
+{
+    const int sayi = m_cozulen;
+    if (m_kaynak == u"lernpfad"_s && m_adimId)
+        co_await m_lernpfadRepository.adimTamamla(*m_adimId, m_userId.value_or(QString()), sayi);
+    else if (m_kaynak == u"hausaufgabe"_s && m_gorev)
+        co_await m_odevRepository.markErledigt(m_gorev->id, sayi);
 }
 
 QCoro::Task<bool> OdevProvider::yaziliCevapVer(QString metin)

@@ -62,6 +62,8 @@ class OdevProvider : public QObject
     Q_PROPERTY(QString uretimAltMetin READ uretimAltMetin NOTIFY changed)
     Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     Q_PROPERTY(int puan READ puan NOTIFY changed)
+    /** Done, but the completion could not be stored (false only then). */
+    Q_PROPERTY(bool tamamKaydedildi READ tamamKaydedildi NOTIFY changed)
 
 public:
     enum class Durum { yukleniyor, hazir, hata, tamamlandi };
@@ -106,6 +108,9 @@ public:
     const std::optional<Cevap> &cevap() const { return m_cevap; }
     bool cevaplandi() const { return m_cevap.has_value(); }
     int puan() const { return m_puan; }
+    bool tamamKaydedildi() const { return m_tamamKaydedildi; }
+    /** The completion is being stored. */
+    bool tamamYaziliyor() const { return m_tamamYaziliyor; }
     const std::optional<ModCAsama> &asama() const { return m_asama; }
     const std::optional<QString> &userId() const { return m_userId; }
     QString dil() const { return m_dil; }
@@ -131,6 +136,8 @@ public:
     QCoro::Task<bool> yaziliCevapVer(QString metin);
     /** Clears an item error and asks again. */
     QCoro::Task<void> yenidenDene();
+    /** Done with a completion that could not be stored: writes it again; whether it is stored now. */
+    QCoro::Task<bool> tamamlamayiYenidenKaydet();
 
     /** Answer mode from the stage: "c" options with forms, "m2" surface forms, "y" typed; others keep. */
     void _cevaplamaModuSet(const QString &mod);
@@ -147,6 +154,8 @@ private:
     QCoro::Task<QJsonObject> _kelimeSec();
     QCoro::Task<OdevSoru> _soruUret(QJsonObject kelime);
     QCoro::Task<void> _ilerlemeYaz();
+    /** Stores the run as done, with the count of answers. */
+    QCoro::Task<void> _tamamlamayiYaz();
     void _baslatmaHatasi(std::exception_ptr e);
     QJsonObject _ogeKelimesi() const;
     QString _ogeCevabi() const;
@@ -172,6 +181,8 @@ private:
     std::optional<OdevUretimSoru> m_uretimSoru;
     std::optional<Cevap> m_cevap;
     int m_puan = 0;
+    bool m_tamamKaydedildi = true;
+    bool m_tamamYaziliyor = false;
     std::optional<QString> m_userId;
     QString m_dil = QStringLiteral("de");
     std::optional<ModCAsama> m_asama;

@@ -16,6 +16,21 @@ RoutePage {
 
     SettingsController { id: ctrl }
 
+    // Shown again (back from an exercise that a homework opened, say): the open homework is
+    // counted again, so that the badge says what the homework list says.
+    property bool ortuldu: false
+    Connections {
+        target: App.navigator
+        function onStackChanged() {
+            if (App.navigator.current !== page.routeEntry) {
+                page.ortuldu = true
+            } else if (page.ortuldu) {
+                page.ortuldu = false
+                kurseBolumu.sayiYenile()
+            }
+        }
+    }
+
     header: ProfilAppBar { title: L10n.t ? L10n.t.settings : "Ayarlar" }
 
     Flickable {
@@ -148,6 +163,7 @@ RoutePage {
                 text: L10n.t ? L10n.t.meineKurseCardTitle : "Kurslarım"
             }
             KurseBolumu {
+                id: kurseBolumu
                 Layout.fillWidth: true
             }
 
@@ -226,14 +242,45 @@ RoutePage {
         }
     }
 
-    // Opened from the today card's question: bring the goal band into view and focus it.
+    // Opened from the today card's question: bring the goal band into view and focus it. The
+    // sections above it take their height over the first frames (the page's first layout, the
+    // goal and the courses as they load), so the band is followed until it has settled, the
+    // learner moves the list or the focus leaves the band.
+    property bool hedefiIzle: hedefOdak
+    property bool hedefOdakVerildi: false
+    function hedefiGoster() {
+        if (!page.hedefiIzle || !hedefBandi.visible || flick.height <= 0)
+            return
+        const y = hedefBandi.mapToItem(column, 0, 0).y + column.y - 24
+        flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
+        if (!hedefBandi.activeFocus) {
+            hedefBandi.forceActiveFocus()
+            page.hedefOdakVerildi = hedefBandi.activeFocus
+        }
+    }
+    Connections {
+        target: page.hedefiIzle ? flick : null
+        function onContentHeightChanged() { Qt.callLater(page.hedefiGoster) }
+        function onHeightChanged() { Qt.callLater(page.hedefiGoster) }
+        function onMovementStarted() { page.hedefiIzle = false }
+    }
+    Connections {
+        target: page.hedefiIzle ? hedefBandi : null
+        function onYChanged() { Qt.callLater(page.hedefiGoster) }
+        function onVisibleChanged() { Qt.callLater(page.hedefiGoster) }
+        function onActiveFocusChanged() {
+            if (!hedefBandi.activeFocus && page.hedefOdakVerildi)
+                page.hedefiIzle = false
+        }
+    }
     Timer {
         interval: 0
         running: page.hedefOdak
-        onTriggered: {
-            const y = hedefBandi.mapToItem(column, 0, 0).y + column.y - 24
-            flick.contentY = Math.max(0, Math.min(y, flick.contentHeight - flick.height))
-            hedefBandi.forceActiveFocus()
-        }
+        onTriggered: page.hedefiGoster()
+    }
+    Timer {
+        interval: 3000
+        running: page.hedefOdak
+        onTriggered: page.hedefiIzle = false
     }
 }

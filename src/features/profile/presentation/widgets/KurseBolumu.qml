@@ -13,6 +13,8 @@ ColumnLayout {
 
     KurseBolumuDurumu { id: ctrl }
     Component.onCompleted: Qt.callLater(ctrl.sayiYukle)
+    /** Counts the open homework again (the page is shown again). */
+    function sayiYenile() { ctrl.sayiYukle() }
 
     KurseBolumuKarti {
         objectName: "kursKatilKarti"

@@ -30,10 +30,12 @@ void KurseBolumuDurumu::sayiYukle()
 QCoro::Task<void> KurseBolumuDurumu::_sayiYukle()
 {
     QPointer<KurseBolumuDurumu> self(this);
+    const quint64 yukleme = ++m_yukleme;
     try {
         SchuelerHausaufgabenRepository repo(m_client);
         const QList<SchuelerHausaufgabe> liste = co_await repo.loadOpenAssignments();
-        if (!self)
+        // A later count has begun: its answer, not this older one, is the one to show.
+        if (!self || yukleme != m_yukleme)
             co_return;
         m_offenCount = int(std::count_if(liste.begin(), liste.end(), [](const auto &h) { return !h.erledigt(); }));
         m_yuklendi = true;
@@ -45,9 +47,18 @@ QCoro::Task<void> KurseBolumuDurumu::_sayiYukle()
 
 void KurseBolumuDurumu::katilAc()
 {
+    auto task = _katilAc();
+}
+
+QCoro::Task<void> KurseBolumuDurumu::_katilAc()
+{
     if (!m_app)
-        return;
-    auto task = [](QPointer<AppState> app) -> QCoro::Task<void> { co_await JoinKursSheet::show(*app->popups()); }(m_app);
+        co_return;
+    QPointer<KurseBolumuDurumu> self(this);
+    const bool katildi = co_await JoinKursSheet::show(*m_app->popups());
+    // A new course brings its open homework: the badges count it at once.
+    if (self && katildi)
+        co_await _sayiYukle();
 }
 
 void KurseBolumuDurumu::kurslarimAc()

@@ -329,12 +329,17 @@ QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
         co_return;
     }
     m_acikYanMotorlar.insert(motor);
-    if (motor == u"tempus")
+    // The translations are in the exam's content language, not in whatever the engine's own page
+    // last set (or its Turkish default when the page was not opened in this run).
+    if (motor == u"tempus") {
         co_await m_tempus->oturumuBaslat();
-    else if (motor == u"satzglied")
+    } else if (motor == u"satzglied") {
+        m_satzglied->setIcerikDili(m_dil);
         co_await m_satzglied->oturumuBaslat();
-    else
+    } else {
+        m_cumle->setIcerikDili(m_dil);
         co_await m_cumle->oturumuBaslat();
+    }
 }
 
 bool PrufungProvider::yanMotorSoruYok() const

@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Quillavar
 
 // The end of a learning-path step or a homework task: how many questions this visit solved of the
-// target, and one filled button that finishes (the caller then closes its screen). Every exercise
-// opens this one dialog, not dismissible by a tap outside.
+// target, and one filled button that finishes (the caller then closes its screen). When the
+// completion could not be saved, a second button tries the save again (the dialog closes with
+// "yenidenDene" and the caller shows it anew). Every exercise opens this one dialog, not
+// dismissible by a tap outside.
 Item {
     id: dialog
     objectName: "stepDoneDialog"
@@ -17,6 +19,8 @@ Item {
     /** The line under the title; the homework wording unless the exercise counts otherwise. */
     property string govde: L10n.t ? L10n.t.odevDoneBody(cozulen, hedef)
                                   : cozulen + " von " + hedef + " Fragen gelöst — die Aufgabe ist als erledigt markiert."
+    /** The completion could not be saved: the dialog offers to try again. */
+    property bool yenidenDenenebilir: false
 
     readonly property var theme: ThemeScope.theme
     implicitWidth: 360
@@ -43,13 +47,23 @@ Item {
             text: dialog.govde
             color: dialog.theme.scheme.onSurfaceVariant
         }
-        SentenceScreenDialogButton {
-            objectName: "stepDoneFinish"
+        RowLayout {
             Layout.alignment: Qt.AlignRight
             Layout.topMargin: 8
-            focus: true
-            text: L10n.t ? L10n.t.odevFinish : "Fertig"
-            onClicked: if (dialog.request) dialog.request.close(true)
+            spacing: 8
+            FlatTextButton {
+                objectName: "stepDoneRetry"
+                visible: dialog.yenidenDenenebilir
+                labelColor: dialog.theme.scheme.onSurface
+                text: L10n.t ? L10n.t.odevRetry : "Erneut versuchen"
+                onClicked: if (dialog.request) dialog.request.close("yenidenDene")
+            }
+            SentenceScreenDialogButton {
+                objectName: "stepDoneFinish"
+                focus: true
+                text: L10n.t ? L10n.t.odevFinish : "Fertig"
+                onClicked: if (dialog.request) dialog.request.close(true)
+            }
         }
     }
 }

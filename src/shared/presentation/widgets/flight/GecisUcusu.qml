@@ -57,6 +57,10 @@ Item {
         y: yol.anlik.y
         width: yol.anlik.width
         height: yol.anlik.height
+        // Drawn over the window, outside the page: it takes the reading direction itself, so
+        // that in Arabic it reads as the card it leaves and the header it lands on.
+        LayoutMirroring.enabled: App.locale.rightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 
     Component.onDestruction: animasyon.stop()
