@@ -11,8 +11,10 @@
 // the same run.
 //
 // The answer's write (kelime_stat_kaydet), which keeps the learner's totals
-// that the word choice reads, is measured last, on words the learner has
-// answered (the usual case: an update of the row and of its cell's totals).
+// that the word choice reads, is measured on words the learner has answered
+// (the usual case: an update of the row and of its cell's totals). Then every
+// other procedure that a question or a session start calls (BM_SqlProcedure),
+// beside its baseline where it was reworked.
 //
 // Run it through scripts/bench-content, which builds the data set first
 // (scripts/content-scale-data) in a throw-away backend.
@@ -32,6 +34,7 @@
 #include <cmath>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -152,6 +155,105 @@ void BM_SqlKelimeStatKaydet(benchmark::State &state)
     });
 }
 
+// The procedures a question or a session start calls besides the word choice, as the
+// learner's statement alone. Where a procedure was reworked, its baseline
+// (bench/baseline_option_procedures.sql, bench_onceki_*) runs in the same repetition, right
+// before or after it (in turn), so that the load of the machine at that moment falls on both:
+// the repetition's time is the procedure's, the counter "before_ms" the baseline's.
+struct ProcedureCase
+{
+    const char *name;
+    /** The statement of the baseline; null where the procedure is as it was. */
+    const char *before;
+    const char *after;
+};
+
+const ProcedureCase kProcedureCases[] = {
+    // Every vocabulary question: the options of a noun without similar words, of a verb.
+    {"options: random NOUN A1-B1",
+     "select count(*) from bench_onceki_sik_random_getir('NOUN', array['A1','A2','B1'], 4, array[1, 2])",
+     "select count(*) from kelimeogrenme_sik_random_getir('NOUN', array['A1','A2','B1'], 4, array[1, 2])"},
+    {"options: random ADJ all levels",
+     "select count(*) from bench_onceki_sik_random_getir('ADJ', null, 4, array[3])",
+     "select count(*) from kelimeogrenme_sik_random_getir('ADJ', null, 4, array[3])"},
+    {"options: verbs trennbare A1-B1",
+     "select count(*) from bench_onceki_sik_verb_getir('trennbare', 5, array['A1','A2','B1'])",
+     "select count(*) from kelimeogrenme_sik_verb_getir('trennbare', 5, array['A1','A2','B1'])"},
+    {"options: verbs untrennbare all levels", "select count(*) from bench_onceki_sik_verb_getir(null, 5, null)",
+     "select count(*) from kelimeogrenme_sik_verb_getir(null, 5, null)"},
+    {"options: similar nouns", nullptr,
+     "select count(*) from kelimeogrenme_sik_isim_getir(array['Wort10','Wort20','Wort30','Wort40','Wort50'], 'NOUN')"},
+    {"translation of a sentence", nullptr, "select count(*) from kelimeogrenme_ceviri_getir(1, 'tr')"},
+    {"meaning distractors", nullptr, "select count(*) from kelimebulma_yanitici_getir(100, 4, array['A1'], 'tr')"},
+    // Session starts.
+    {"plural drill pool A1, 50", "select count(*) from bench_onceki_mg_cogul_havuzu_getir('A1', 50, 'tr')",
+     "select count(*) from mg_cogul_havuzu_getir('A1', 50, 'tr')"},
+    {"plural drill pool A1, 1000", "select count(*) from bench_onceki_mg_cogul_havuzu_getir('A1', 1000, 'tr')",
+     "select count(*) from mg_cogul_havuzu_getir('A1', 1000, 'tr')"},
+    {"conjugation drill pool A1, 1000",
+     "select count(*) from bench_onceki_mg_fiil_havuzu_getir('A1', 1000, 'karisik', 'tr')",
+     "select count(*) from mg_fiil_havuzu_getir('A1', 1000, 'karisik', 'tr')"},
+    {"word writing A1 NOUN, 30", "select count(*) from bench_onceki_kelimeyazma_soru_getir(30, 'A1', 'NOUN', 'tr')",
+     "select count(*) from kelimeyazma_soru_getir(30, 'A1', 'NOUN', 'tr')"},
+    {"word writing all words, 30", "select count(*) from bench_onceki_kelimeyazma_soru_getir(30, null, null, 'tr')",
+     "select count(*) from kelimeyazma_soru_getir(30, null, null, 'tr')"},
+    {"word matching A1 NOUN, 30",
+     "select count(*) from bench_onceki_kelimeeslestirme_soru_getir(30, 'A1', 'NOUN', 'tr')",
+     "select count(*) from kelimeeslestirme_soru_getir(30, 'A1', 'NOUN', 'tr')"},
+    {"word matching all words, 30",
+     "select count(*) from bench_onceki_kelimeeslestirme_soru_getir(30, null, null, 'tr')",
+     "select count(*) from kelimeeslestirme_soru_getir(30, null, null, 'tr')"},
+    {"wizard word counts", nullptr, "select count(*) from get_kelime_sayilari()"},
+    {"vocabulary stage", nullptr, "select count(*) from kelimeogrenme_modc_asama_getir(1)"},
+    {"vocabulary stage mastery", "select count(*) from bench_onceki_kelimeogrenme_modc_mastery_getir(1)",
+     "select count(*) from kelimeogrenme_modc_mastery_getir(1)"},
+    {"article progress", nullptr, "select count(*) from get_user_knowledge_stats_artikel(null, array['A1'])"},
+    {"tense progress", nullptr, "select count(*) from get_tempus_genel_ilerleme(null)"},
+    {"sentence element progress", nullptr, "select count(*) from get_satzglied_genel_ilerleme(null)"},
+    {"tense stage mastery", nullptr, "select count(*) from tempus_modc_mastery_getir(1)"},
+    {"sentence element stage mastery", nullptr, "select count(*) from satzglied_modc_mastery_getir(1)"},
+    {"sentence building stage mastery", nullptr, "select count(*) from cumle_modc_mastery_getir(1)"},
+    {"sentence building pool", nullptr,
+     "select count(*) from get_cumle_pool(array['A1','A2'], 3, 8, 5, null, null, null, null, null)"},
+    {"sentence building level counts", nullptr, "select count(*) from cumle_seviye_sayilari()"},
+    {"word list words", nullptr,
+     "select count(*) from kelimelistesi_kelime_getir(array[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20], null)"},
+    {"guest vocabulary", nullptr, "select count(*) from misafir_v2_siradaki(null)"},
+    {"guest articles", nullptr, "select count(*) from misafir_artikel_siradaki(null)"},
+    {"guest word from meaning", nullptr, "select count(*) from misafir_kelimebulma_siradaki(null, 'tr', 4)"},
+    {"guest sentence building", nullptr, "select count(*) from misafir_cumle_siradaki(null)"},
+};
+
+double timedSql(const char *sql)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!execSql(sql))
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+void BM_SqlProcedure(benchmark::State &state)
+{
+    const ProcedureCase &c = kProcedureCases[state.range(0)];
+    static unsigned turn = 0;
+    for (auto _ : state) {
+        const bool beforeFirst = c.before && (turn++ % 2 == 0);
+        const double first = beforeFirst ? timedSql(c.before) : timedSql(c.after);
+        const double second = !c.before ? 0.0 : beforeFirst ? timedSql(c.after) : timedSql(c.before);
+        const double after = beforeFirst ? second : first;
+        const double before = beforeFirst ? first : second;
+        if (after < 0 || before < 0) {
+            state.SkipWithError("call failed");
+            return;
+        }
+        state.SetIterationTime(after);
+        if (c.before)
+            state.counters["before_ms"] = before * 1e3;
+    }
+    state.SetLabel(c.name);
+}
+
 double percentile95(const std::vector<double> &values)
 {
     std::vector<double> sorted = values;
@@ -192,6 +294,13 @@ BENCHMARK(BM_SqlKelimeSecim)->Apply(choiceArgs);
 BENCHMARK(BM_ClientCumleGetir)->Apply(configure);
 BENCHMARK(BM_SqlCumleGetir)->Apply(configure);
 BENCHMARK(BM_ClientKelimeStatKaydet)->Apply(configure);
+BENCHMARK(BM_SqlProcedure)
+    ->Apply([](benchmark::internal::Benchmark *b) {
+        b->ArgName("case");
+        for (int i = 0; i < int(std::size(kProcedureCases)); ++i)
+            b->Arg(i);
+        configure(b);
+    });
 BENCHMARK(BM_SqlKelimeStatKaydet)->Apply(configure);
 
 // Sentence fetches as the exercise makes them: a chosen word and the ids of its index.

@@ -8,6 +8,11 @@
 // run is the word choice alone (`kelimeogrenme_kelime_secim` through the client,
 // the first call of the next question).
 //
+// The answers are measured in four rounds, "after:1" with the option procedures of
+// now and "after:0" with those of before (bench/baseline_option_procedures.sql, which
+// scripts/bench-content loads as bench_onceki_*; the two are swapped by renaming them
+// between the rounds), in turn, so that a change of the machine's load falls on both.
+//
 // Run it through scripts/bench-vocabulary-next-question, which builds the data set
 // (scripts/content-scale-data) in a throw-away backend.
 
@@ -30,11 +35,38 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <libpq-fe.h>
 #include <vector>
 
 namespace {
 
 BackendClient *g_client = nullptr;
+PGconn *g_admin = nullptr;
+/** Whether the option procedures of now are in place (else those of before). */
+bool g_after = true;
+
+/** Puts the option procedures of now (\a after) or those of before in place under their names. */
+bool useOptionProcedures(bool after)
+{
+    if (after == g_after)
+        return true;
+    static const char *const swap = R"(begin;
+alter function public.kelimeogrenme_sik_random_getir(text, text[], integer, integer[]) rename to bench_takas_sik_random_getir;
+alter function public.bench_onceki_sik_random_getir(text, text[], integer, integer[]) rename to kelimeogrenme_sik_random_getir;
+alter function public.bench_takas_sik_random_getir(text, text[], integer, integer[]) rename to bench_onceki_sik_random_getir;
+alter function public.kelimeogrenme_sik_verb_getir(text, integer, text[]) rename to bench_takas_sik_verb_getir;
+alter function public.bench_onceki_sik_verb_getir(text, integer, text[]) rename to kelimeogrenme_sik_verb_getir;
+alter function public.bench_takas_sik_verb_getir(text, integer, text[]) rename to bench_onceki_sik_verb_getir;
+commit;)";
+    PGresult *result = PQexec(g_admin, swap);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!ok)
+        std::fprintf(stderr, "bench_vocabulary_next_question: %s", PQresultErrorMessage(result));
+    PQclear(result);
+    if (ok)
+        g_after = after;
+    return ok;
+}
 KelimeOgrenmeV2Provider *g_provider = nullptr;
 QuestionViewWidgetState *g_view = nullptr;
 
@@ -78,6 +110,10 @@ QJsonObject askedOption(const QuestionViewWidgetState &view)
 
 void BM_AnswerToNextQuestion(benchmark::State &state)
 {
+    if (!useOptionProcedures(state.range(0) != 0)) {
+        state.SkipWithError("the option procedures could not be swapped");
+        return;
+    }
     for (auto _ : state) {
         if (g_failed || !spinUntil([] { return ready(*g_view); })) {
             g_failed = true;
@@ -151,7 +187,13 @@ void configure(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_BaselineWordChoice)->Apply(configure);
-BENCHMARK(BM_AnswerToNextQuestion)->Apply(configure);
+BENCHMARK(BM_AnswerToNextQuestion)
+    ->ArgNames({"after", "round"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 2})
+    ->Args({0, 2})
+    ->Apply(configure);
 
 } // namespace
 
@@ -199,9 +241,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    g_admin = PQconnectdb(qgetenv("QUILLAVAR_TEST_DB_ADMIN_URL").constData());
+    if (PQstatus(g_admin) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench_vocabulary_next_question: %s", PQerrorMessage(g_admin));
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    useOptionProcedures(true);
+    PQfinish(g_admin);
     view->dispose();
     g_view = nullptr;
     g_provider = nullptr;

@@ -142,6 +142,34 @@ TEST_F(RootViewTest, SheetClosesWithTheResultItsContentGives)
     EXPECT_EQ(app->popups()->openCount(), 0);
 }
 
+// Popups of one file are made from one compiled component, each with its own properties (the
+// required ones too), filling its frame; a new popup of the file never shows the last one's values.
+TEST_F(RootViewTest, EveryPopupOfAFileHasItsOwnPropertiesAndFillsItsFrame)
+{
+    start(QStringLiteral("/"));
+    for (const QString &title : {QStringLiteral("bir"), QStringLiteral("iki"), QStringLiteral("üç")}) {
+        SCOPED_TRACE(title.toStdString());
+        auto pending = testing_support::start(
+            app->popups()->showSheet(testPage("TestRequiredSheet.qml"), {{QStringLiteral("title"), title}}));
+        QQuickItem *choice = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            choice = window->findChild<QQuickItem *>(QStringLiteral("requiredSheetChoice"));
+            return choice && choice->property("text").toString() == title;
+        }));
+        QQuickItem *content = choice->parentItem();
+        QQuickItem *frame = content->parentItem();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(content->width(), frame->width());
+        EXPECT_EQ(content->height(), 120.0);
+        QMetaObject::invokeMethod(choice, "clicked");
+        ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
+        EXPECT_EQ(pending->value->toString(), QStringLiteral("chosen:") + title);
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            return app->popups()->openCount() == 0 && !window->findChild<QQuickItem *>(QStringLiteral("requiredSheetChoice"));
+        }));
+    }
+}
+
 TEST_F(RootViewTest, SnackBarShowsTheMessengersText)
 {
     start(QStringLiteral("/"));

@@ -307,6 +307,68 @@ TEST(DictionaryService, LoadsSearchesAndLooksUpOffline)
     EXPECT_TRUE(keyText.endsWith(u'='));
 }
 
+// The sorted index finds exactly what a pass over the whole box finds, in the same order, for
+// queries of every kind: a prefix of many words, a whole word with several parts of speech, a
+// word that is a prefix of others, keys without a part of speech or with a dash in the word,
+// letters beyond ASCII, values without the language or that are no map, capitals in keys.
+TEST(DictionaryService, TheIndexFindsWhatAPassOverTheWholeBoxFinds)
+{
+    EncryptedBox::Contents box;
+    const QStringList stems{u"haus"_s, u"hausarzt"_s, u"häuser"_s, u"hauch"_s, u"hand"_s, u"handy"_s, u"e-mail"_s,
+                            u"über"_s, u"übung"_s, u"öl"_s, u"straße"_s, u"strand"_s, u"ab"_s, u"abend"_s};
+    const QStringList parts{u"noun"_s, u"verb"_s, u"adj"_s};
+    for (const QString &stem : stems)
+        for (int i = 0; i < 12; ++i)
+            for (const QString &pos : parts.mid(0, 1 + i % 3))
+                box.insert((i == 0 ? stem : stem + QString::number(i)) + u'-' + pos,
+                           QVariantMap{{i % 5 == 4 ? u"en"_s : u"tr"_s, stem + u' ' + pos}});
+    box.insert(u"ohnewortart"_s, QVariantMap{{u"tr"_s, u"x"_s}});
+    box.insert(u"endet-"_s, QVariantMap{{u"tr"_s, u"y"_s}});
+    box.insert(u"Grosses-noun"_s, QVariantMap{{u"tr"_s, u"büyük"_s}});
+    box.insert(u"hauskein-noun"_s, u"no map"_s);
+    box.insert(u"hausleer-noun"_s, QVariantMap{{u"tr"_s, QString()}});
+    const std::shared_ptr<const DictionarySearchIndex> index = DictionaryService::buildSearchIndex(box);
+
+    QStringList queries{u"ha"_s, u"hau"_s, u"haus"_s, u" HAUS "_s, u"haus1"_s, u"häu"_s, u"e-"_s, u"e-mail"_s, u"üb"_s,
+                        u"öl"_s, u"stra"_s, u"straße1"_s, u"ab"_s, u"abend11"_s, u"ohne"_s, u"endet"_s, u"endet-"_s,
+                        u"grosses"_s, u"gr"_s, u"zz"_s, u"h"_s, u""_s, u"hauskein"_s, u"hausleer"_s};
+    for (const QString &stem : stems)
+        queries << stem.left(2) << stem.left(3) << stem;
+    for (const QString &language : {u"tr"_s, u"en"_s}) {
+        for (const QString &q : queries) {
+            SCOPED_TRACE((language + u": \""_s + q + u'"').toStdString());
+            const QList<DictionaryEntry> viaIndex = DictionaryService::searchIn(box, index.get(), q, language);
+            const QList<DictionaryEntry> overAll = DictionaryService::searchIn(box, nullptr, q, language);
+            ASSERT_EQ(viaIndex.size(), overAll.size());
+            for (qsizetype i = 0; i < viaIndex.size(); ++i) {
+                EXPECT_EQ(viaIndex[i], overAll[i]) << i;
+                EXPECT_EQ(viaIndex[i].isExact, overAll[i].isExact) << i;
+            }
+        }
+    }
+    EXPECT_EQ(DictionaryService::searchIn(box, index.get(), u"ha"_s, u"tr"_s).size(), DictionaryService::kMaxResults);
+}
+
+// The index is built on a worker once the box is open, and again for every box a download
+// brings: a search never answers from an index of the box before.
+TEST(DictionaryService, TheIndexFollowsTheBox)
+{
+    Installation app;
+    app.publish(u"1"_s, u"tr"_s, kV1);
+    await(app.service->initialize(u"tr"_s, {}));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return app.service->hasSearchIndex(); }));
+    EXPECT_EQ(app.service->search(u"han"_s, u"tr"_s), (QList<DictionaryEntry>{{u"hand"_s, u"noun"_s, u"el"_s, false}}));
+
+    app.publish(u"2"_s, u"tr"_s, kV2);
+    await(app.service->syncIfNeeded(u"tr"_s, {}));
+    // Until the new index is there, the whole box is searched: the old entries are gone at once.
+    EXPECT_TRUE(app.service->search(u"han"_s, u"tr"_s).isEmpty());
+    ASSERT_TRUE(testing_support::waitUntil([&] { return app.service->hasSearchIndex(); }));
+    EXPECT_TRUE(app.service->search(u"han"_s, u"tr"_s).isEmpty());
+    EXPECT_EQ(app.service->search(u"HAF"_s, u"tr"_s), (QList<DictionaryEntry>{{u"hafen"_s, u"noun"_s, u"liman"_s, false}}));
+    EXPECT_EQ(app.service->search(u"haus"_s, u"tr"_s), (QList<DictionaryEntry>{{u"haus"_s, u"noun"_s, u"**bina**"_s, true}}));
+}
+
 TEST(DictionaryService, DownloadsAgainOnlyWhenTheManifestChanges)
 {
     Installation app;

@@ -3,8 +3,10 @@
 // its button); the hub's free card starts on the group choice, then the verb choice, then the
 // questions in the chosen tense. Screenshots of each in light and dark, Turkish and Arabic.
 
+#include "mini_gramer_test_support.h"
 #include "view_page_fixture.h"
 
+#include "app/navigator.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "platform/backend/backend_client.h"
@@ -118,4 +120,24 @@ TEST_F(MiniGramerEkrani, TheHubsFreeCardStartsOnTheGroupChoiceThenTheVerbChoice)
     ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->cevaplandi(); }, 3000));
     EXPECT_EQ(drill()->secilenIndex(), n - 1);
     EXPECT_EQ(drill()->ddSoruToplami(), cevaplar + 1);
+}
+
+// The answer's save goes out once the result is on screen; a learner who leaves the drill right
+// after answering still has the answer stored.
+TEST_F(MiniGramerEkrani, AnAnswerIsStoredWhenTheLearnerLeavesRightAfterIt)
+{
+    sessiz();
+    run->openOn(u"/lernpfad_miniGramer_1"_s);
+    ASSERT_TRUE(run->waitForPage(u"miniGramerScreen"_s));
+    run->click(item(u"mgGrupKartiPrateritum"_s));
+    run->click(item(u"mgFiilKarti_werden"_s));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return drill()->soruVar(); }));
+    const QString uid = run->client().auth()->currentUser()->id;
+    ASSERT_EQ(mini_gramer_test::hucreToplami(uid, u"fiil_pt"_s), 0);
+    run->click(item(u"mgSecenek%1"_s.arg(drill()->soru()->dogruIndex)));
+    // Away at once: the screen and its result sheet go before the next frame.
+    run->state().popups()->openRequests().constLast()->close();
+    run->state().navigator()->pop();
+    EXPECT_TRUE(testing_support::waitUntil(
+        [&] { return mini_gramer_test::hucreToplami(uid, u"fiil_pt"_s) == 1; }, 5000));
 }

@@ -1,4 +1,5 @@
 #include "platform/audio/audio_player.h"
+#include "platform/audio/mpv_library.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -69,6 +70,30 @@ TEST_F(AudioFixture, PlaysAGeneratedWavToItsEndAndReportsIt)
     for (const auto &args : positions)
         midway = midway || (args.at(0).toLongLong() > 0 && args.at(0).toLongLong() < 2000);
     EXPECT_TRUE(midway) << "position reports during playback";
+}
+
+TEST_F(AudioFixture, TheLibraryIsHeldWhileAPlayerLivesAndOpenedAgainForTheNext)
+{
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("short.wav"), 0.3);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_FALSE(MpvLibrary::isLoaded()) << "round " << round << ": no player, no library";
+        {
+            AudioPlayer first;
+            ASSERT_TRUE(MpvLibrary::isLoaded());
+            {
+                AudioPlayer second;
+                EXPECT_NE(second.state(), AudioPlayer::State::Error);
+            }
+            EXPECT_TRUE(MpvLibrary::isLoaded()) << "the first player still holds it";
+            QSignalSpy completed(&first, &AudioPlayer::completed);
+            QSignalSpy errors(&first, &AudioPlayer::errorOccurred);
+            ASSERT_TRUE(first.play(QUrl::fromLocalFile(wav)));
+            ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1 || errors.count() > 0; }, 15000));
+            EXPECT_EQ(errors.count(), 0) << "round " << round;
+        }
+        EXPECT_FALSE(MpvLibrary::isLoaded()) << "round " << round << ": closed after the last player";
+    }
 }
 
 TEST_F(AudioFixture, PausesSeeksChangesSpeedAndStops)

@@ -224,3 +224,54 @@ TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
     EXPECT_EQ(log.property(1).toString(), QStringLiteral("skip"));
     EXPECT_EQ(log.property(QStringLiteral("length")).toInt(), 2);
 }
+
+// The strip follows its figures as they change after every answer, also when the number of its
+// items changes (free practice with a pool, then a guided stage).
+TEST_F(Views, TheSessionStripShowsTheFiguresOfEveryAnswer)
+{
+    startRoot(QStringLiteral(TEST_QML_DIR "/StripPage.qml"));
+    QQuickItem *page = find(QStringLiteral("stripPage"));
+    ASSERT_NE(page, nullptr);
+    const auto texts = [&](const QString &name) {
+        QStringList out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == name && item->isVisible()) {
+                for (QQuickItem *child : item->childItems())
+                    if (child->inherits("QQuickLabel"))
+                        out << child->property("text").toString().remove(QChar(0x200E));
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(page);
+        return out;
+    };
+    EXPECT_EQ(texts(QStringLiteral("sessionStripRightItem")), (QStringList{QStringLiteral("#1"), QStringLiteral("0"),
+                                                                           QStringLiteral("0"), QStringLiteral("0")}));
+    for (int answer = 1; answer <= 3; ++answer) {
+        page->setProperty("veri", QVariantMap{{QStringLiteral("mode"), QStringLiteral("serbest")},
+                                              {QStringLiteral("questionNo"), answer + 1},
+                                              {QStringLiteral("correctCount"), answer},
+                                              {QStringLiteral("wrongCount"), 1},
+                                              {QStringLiteral("poolTotal"), 120},
+                                              {QStringLiteral("poolAnswered"), 40 + answer},
+                                              {QStringLiteral("poolAccuracy"), 0.5}});
+        QTest::qWait(20);
+        EXPECT_EQ(texts(QStringLiteral("sessionStripRightItem")),
+                  (QStringList{QStringLiteral("#%1").arg(answer + 1), QString::number(answer), QStringLiteral("1"),
+                               QString::number(qRound(100.0 * answer / (answer + 1)))}));
+        EXPECT_EQ(texts(QStringLiteral("sessionStripLeftItem")),
+                  (QStringList{QStringLiteral("%1/120").arg(40 + answer), QStringLiteral("50")}));
+    }
+    page->setProperty("veri", QVariantMap{{QStringLiteral("mode"), QStringLiteral("rehberli")},
+                                          {QStringLiteral("questionNo"), 5},
+                                          {QStringLiteral("correctCount"), 4},
+                                          {QStringLiteral("wrongCount"), 0},
+                                          {QStringLiteral("stageNo"), 2},
+                                          {QStringLiteral("stageCount"), 10},
+                                          {QStringLiteral("shownPercent"), 40}});
+    QTest::qWait(20);
+    const QStringList guided = texts(QStringLiteral("sessionStripLeftItem"));
+    ASSERT_EQ(guided.size(), 2);
+    EXPECT_EQ(guided.first(), QStringLiteral("2/10"));
+}

@@ -18,13 +18,16 @@ namespace {
 
 enum PropertyId : uint64_t { TimePos = 1, Duration, Pause, Speed, EofReached };
 
+/** The library while any player holds it (every player holds the same). */
+const MpvLibrary *s_mpv = nullptr;
+
 bool g_initialized = false;
 QString g_audioOutput;
 
-/** libmpv; only called where a player exists, which means it was loaded. */
+/** libmpv; only called where a player holds it. */
 const MpvLibrary &mpv()
 {
-    return *MpvLibrary::get();
+    return *s_mpv;
 }
 
 } // namespace
@@ -67,10 +70,12 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
         qCWarning(lcAudio) << "AudioPlayer created before the audio back end was initialised";
         audio_backend::initialize();
     }
-    if (!MpvLibrary::get()) {
+    s_mpv = MpvLibrary::acquire();
+    if (!s_mpv) {
         m_state = State::Error;
         return;
     }
+    m_holdsLibrary = true;
     m_mpv = mpv().create();
     if (!m_mpv) {
         qCWarning(lcAudio) << "libmpv could not be created";
@@ -123,6 +128,8 @@ AudioPlayer::~AudioPlayer()
         mpv().set_wakeup_callback(m_mpv, nullptr, nullptr);
         mpv().terminate_destroy(m_mpv);
     }
+    if (m_holdsLibrary)
+        MpvLibrary::release();
 }
 
 bool AudioPlayer::isAcceptedSource(const QUrl &source)

@@ -99,6 +99,8 @@ private:
     void reachedEnd();
 
     mpv_handle *m_mpv = nullptr;
+    /** Whether this player holds the library (MpvLibrary), which it gives back when it goes. */
+    bool m_holdsLibrary = false;
     State m_state = State::Idle;
     qint64 m_position = 0;
     qint64 m_duration = 0;

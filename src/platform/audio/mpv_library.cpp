@@ -2,23 +2,27 @@
 
 #include <QLibrary>
 #include <QLoggingCategory>
-#include <atomic>
+#include <QMutex>
+#include <malloc.h>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 
 namespace {
 
-std::atomic<bool> g_loaded{false};
+QMutex g_mutex;
+std::unique_ptr<QLibrary> g_library;
+MpvLibrary g_api;
+int g_users = 0;
 
-const MpvLibrary *load()
+bool load()
 {
-    // Never unloaded: players may live until the process ends.
-    auto *library = new QLibrary(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
+    auto library = std::make_unique<QLibrary>(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
     if (!library->load()) {
         qCWarning(lcAudio).noquote() << "libmpv cannot be loaded:" << library->errorString();
-        return nullptr;
+        return false;
     }
-    static MpvLibrary api;
+    MpvLibrary api;
     bool complete = true;
 #define QUILLAVAR_MPV_RESOLVE(name)                                                                                    \
     api.name = reinterpret_cast<decltype(api.name)>(library->resolve("mpv_" #name));                                   \
@@ -27,27 +31,55 @@ const MpvLibrary *load()
 #undef QUILLAVAR_MPV_RESOLVE
     if (!complete) {
         qCWarning(lcAudio) << "libmpv lacks functions the player needs";
-        return nullptr;
+        library->unload();
+        return false;
     }
     const unsigned long version = api.client_api_version();
     if ((version >> 16) != (MPV_CLIENT_API_VERSION >> 16)) {
         qCWarning(lcAudio) << "libmpv client API" << (version >> 16) << "does not match the build's"
                            << (MPV_CLIENT_API_VERSION >> 16);
-        return nullptr;
+        library->unload();
+        return false;
     }
-    g_loaded = true;
-    return &api;
+    g_api = api;
+    g_library = std::move(library);
+    return true;
 }
 
 } // namespace
 
-const MpvLibrary *MpvLibrary::get()
+const MpvLibrary *MpvLibrary::acquire()
 {
-    static const MpvLibrary *const api = load();
-    return api;
+    const QMutexLocker lock(&g_mutex);
+    if (g_users == 0) {
+        // mpv's threads free large buffers, which makes glibc raise its trim threshold as far as
+        // 64 MiB: their arenas then kept about 12 MiB after every player, visit after visit. A
+        // fixed threshold gives back any free megabyte at the top of an arena.
+        static const bool trimFixed = mallopt(M_TRIM_THRESHOLD, 1024 * 1024) == 1;
+        Q_UNUSED(trimFixed);
+        if (!load())
+            return nullptr;
+    }
+    ++g_users;
+    return &g_api;
+}
+
+void MpvLibrary::release()
+{
+    const QMutexLocker lock(&g_mutex);
+    if (g_users <= 0 || --g_users > 0)
+        return;
+    // Every handle is destroyed, which mpv does only once its threads have ended: nothing of the
+    // library runs any more. Libraries that cannot be closed (marked so by the loader) stay.
+    g_api = MpvLibrary();
+    g_library->unload();
+    g_library.reset();
+    // The players' threads freed their buffers into arenas of their own; what is free goes back.
+    malloc_trim(0);
 }
 
 bool MpvLibrary::isLoaded()
 {
-    return g_loaded;
+    const QMutexLocker lock(&g_mutex);
+    return g_library != nullptr;
 }

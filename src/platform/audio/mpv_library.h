@@ -19,9 +19,10 @@
     X(error_string)
 
 /**
- * libmpv, opened when the first player is made: the library and the codecs it
- * brings are not loaded at all in a run that plays no sound, and not before
- * the first window in any run.
+ * libmpv, opened when the first player is made and closed again when the last one is gone: the
+ * library, the codecs and outputs it brings, and what their threads left in the allocator are not
+ * held in a run that plays no sound, nor after the last player (the listening player, a drill's
+ * sound effects, speech) has been left.
  */
 struct MpvLibrary
 {
@@ -29,8 +30,11 @@ struct MpvLibrary
     QUILLAVAR_MPV_FUNCTIONS(QUILLAVAR_MPV_MEMBER)
 #undef QUILLAVAR_MPV_MEMBER
 
-    /** The library with every function resolved and a matching client API; null when it cannot be used. */
-    static const MpvLibrary *get();
-    /** Whether get() has opened the library in this process. */
+    /** The library for one more user (a player): loaded for the first, with every function resolved
+     *  and a matching client API; null (and nothing to release) when it cannot be used. */
+    static const MpvLibrary *acquire();
+    /** One user less: after the last, the library is closed and the allocator's free memory given back. */
+    static void release();
+    /** Whether the library is open in this process now. */
     static bool isLoaded();
 };

@@ -1,5 +1,6 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 
+#include "core/async/kare_sonrasi.h"
 #include "core/services/app_services.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/query_builder.h"
@@ -78,7 +79,14 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
                            {u"p_anahtar"_s, dbAnahtari(item, cell)},
                            {u"p_dogru"_s, dogru},
                            {u"p_guncelleme"_s, zaman}};
-        const QJsonValue sonuc = co_await client()->rpc(u"mg_cevap_kaydet"_s, params);
+        // Sent once the answer's result is on screen: the drill draws its result sheet first.
+        // Everything the call needs is copied above, so it goes out even when the drill has
+        // closed meanwhile.
+        const QPointer<BackendClient> istemci = client();
+        co_await sonrakiKareyiBekle();
+        if (!istemci)
+            throw std::runtime_error("the backend client is gone");
+        const QJsonValue sonuc = co_await istemci->rpc(u"mg_cevap_kaydet"_s, params);
         if (sonuc.isArray() && sonuc.toArray().isEmpty())
             throw std::runtime_error("mg_cevap_kaydet returned no row");
         const QJsonObject row = sonuc.isArray() ? sonuc.toArray().first().toObject() : sonuc.toObject();

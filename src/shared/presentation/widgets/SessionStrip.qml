@@ -87,11 +87,13 @@ Item {
                         }
                     }
                 }
+                // By count, not by the list: the strip is built anew with every answer, and a
+                // list model would make every item again; this way they only take the new texts.
                 Repeater {
-                    model: strip.view.leftItems
+                    model: strip.view.leftItems.length
                     RowLayout {
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: strip.view.leftItems[index]
                         readonly property bool first: index === 0 && strip.view.chipText === ""
                         Layout.leftMargin: first ? 0 : (index === strip.view.dotBefore ? 8 : 6)
                         spacing: 0
@@ -119,11 +121,11 @@ Item {
                 objectName: "sessionStripRight"
                 spacing: 8
                 Repeater {
-                    model: strip.view.rightItems
+                    model: strip.view.rightItems.length
                     StripItem {
-                        required property var modelData
+                        required property int index
                         objectName: "sessionStripRightItem"
-                        item: modelData
+                        item: strip.view.rightItems[index]
                     }
                 }
             }

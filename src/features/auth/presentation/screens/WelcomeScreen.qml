@@ -171,8 +171,10 @@ RoutePage {
                         anchors.fill: parent
                         anchors.margins: 14
                         source: "qrc:/assets/logo/logo_v2.png"
-                        // Decoded at twice the 96 px it is drawn at, not at the file's 512 px.
+                        // Decoded at twice the 96 px it is drawn at, not at the file's 512 px, and
+                        // off the window's thread: it fades in after the first frame anyway.
                         sourceSize: Qt.size(192, 192)
+                        asynchronous: true
                         fillMode: Image.PreserveAspectFit
                         smooth: true; mipmap: true
                     }
@@ -297,6 +299,9 @@ RoutePage {
                                         width: 30; height: 20
                                         source: modelData.flag
                                         sourceSize: Qt.size(60, 40)
+                                        // The flags grow in after the first frame: decoded (and the
+                                        // SVG reader loaded) off the window's thread meanwhile.
+                                        asynchronous: true
                                     }
                                     Rectangle {
                                         width: 30; height: 3; radius: 1.5

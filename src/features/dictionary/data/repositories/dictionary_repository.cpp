@@ -211,27 +211,94 @@ DictionaryService::ParseResult DictionaryService::parseLines(const QByteArray &u
 
 // ---- reads ----
 
-QList<DictionaryEntry> DictionaryService::search(const QString &query, const QString &language) const
+/** One key of the box, its word part being the first wordLength characters, its part of speech
+    (empty when none) from posStart on. */
+struct DictionarySearchIndexEntry
 {
-    if (!m_initialized || !m_box)
-        return {};
+    QString key;
+    qsizetype wordLength = 0;
+    qsizetype posStart = 0;
+
+    QStringView word() const { return QStringView(key).left(wordLength); }
+    QStringView pos() const { return QStringView(key).mid(posStart); }
+};
+
+/** The box's keys sorted by word, then part of speech. */
+struct DictionarySearchIndex
+{
+    QList<DictionarySearchIndexEntry> entries;
+};
+
+namespace {
+
+DictionarySearchIndexEntry indexEntry(const QString &key)
+{
+    const qsizetype dash = key.lastIndexOf(u'-');
+    if (dash <= 0 || dash == key.size() - 1)
+        return {key, key.size(), key.size()};
+    return {key, dash, dash + 1};
+}
+
+/** The result an entry of the box gives for \a language; none without a map value or a translation. */
+std::optional<DictionaryEntry> resultOf(const QVariant &value, QStringView word, QStringView pos, const QString &language,
+                                        bool exact)
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return std::nullopt;
+    const QString translation = value.toMap().value(language).toString();
+    if (translation.isEmpty())
+        return std::nullopt;
+    return DictionaryEntry{word.toString(), pos.toString(), translation, exact};
+}
+
+} // namespace
+
+std::shared_ptr<const DictionarySearchIndex> DictionaryService::buildSearchIndex(const EncryptedBox::Contents &contents)
+{
+    auto index = std::make_shared<DictionarySearchIndex>();
+    index->entries.reserve(contents.size());
+    for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+        index->entries.append(indexEntry(it.key()));
+    std::sort(index->entries.begin(), index->entries.end(),
+              [](const DictionarySearchIndexEntry &a, const DictionarySearchIndexEntry &b) {
+                  const int byWord = a.word().compare(b.word(), Qt::CaseSensitive);
+                  return byWord != 0 ? byWord < 0 : a.pos().compare(b.pos(), Qt::CaseSensitive) < 0;
+              });
+    return index;
+}
+
+QList<DictionaryEntry> DictionaryService::searchIn(const EncryptedBox::Contents &contents,
+                                                   const DictionarySearchIndex *index, const QString &query,
+                                                   const QString &language)
+{
     const QString q = query.trimmed().toLower();
     if (q.size() < 2)
         return {};
+    if (index) {
+        // The words that begin with the query lie together in the index, the query itself first.
+        QList<DictionaryEntry> found;
+        auto it = std::lower_bound(index->entries.cbegin(), index->entries.cend(), q,
+                                   [](const DictionarySearchIndexEntry &e, const QString &text) {
+                                       return e.word().compare(text, Qt::CaseSensitive) < 0;
+                                   });
+        for (; it != index->entries.cend() && found.size() < kMaxResults && it->word().startsWith(q); ++it) {
+            const auto value = contents.constFind(it->key);
+            if (value == contents.cend())
+                continue;
+            if (std::optional<DictionaryEntry> e = resultOf(*value, it->word(), it->pos(), language, it->word() == q))
+                found.append(std::move(*e));
+        }
+        return found;
+    }
     QList<DictionaryEntry> exact;
     QList<DictionaryEntry> prefix;
-    const EncryptedBox::Contents &entries = m_box->entries();
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const auto [word, pos] = splitKey(it.key());
-        const bool isExact = word == q;
-        if (!isExact && !word.startsWith(q))
+    for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
+        const DictionarySearchIndexEntry e = indexEntry(it.key());
+        const bool isExact = e.word() == q;
+        if (!isExact && !e.word().startsWith(q))
             continue;
-        if (it.value().typeId() != QMetaType::QVariantMap)
-            continue;
-        const QString translation = it.value().toMap().value(language).toString();
-        if (translation.isEmpty())
-            continue;
-        (isExact ? exact : prefix).append(DictionaryEntry{word, pos, translation, isExact});
+        if (std::optional<DictionaryEntry> result = resultOf(it.value(), e.word(), e.pos(), language, isExact))
+            (isExact ? exact : prefix).append(std::move(*result));
     }
     auto compare = [](const DictionaryEntry &a, const DictionaryEntry &b) {
         const int byWord = QString::compare(a.word, b.word, Qt::CaseSensitive);
@@ -243,6 +310,44 @@ QList<DictionaryEntry> DictionaryService::search(const QString &query, const QSt
     if (exact.size() > kMaxResults)
         exact.resize(kMaxResults);
     return exact;
+}
+
+QList<DictionaryEntry> DictionaryService::search(const QString &query, const QString &language) const
+{
+    if (!m_initialized || !m_box)
+        return {};
+    return searchIn(m_box->entries(), hasSearchIndex() ? m_indexSlot->index.get() : nullptr, query, language);
+}
+
+bool DictionaryService::hasSearchIndex() const
+{
+    return m_indexSlot->index != nullptr;
+}
+
+void DictionaryService::_rebuildSearchIndex()
+{
+    const std::shared_ptr<IndexSlot> slot = m_indexSlot;
+    const quint64 generation = ++slot->generation;
+    slot->index.reset();
+    if (!m_box)
+        return;
+    // The contents are shared, not copied; a later change of the box makes a copy of its own.
+    const EncryptedBox::Contents contents = m_box->entries();
+    auto building = [](std::shared_ptr<IndexSlot> slot, quint64 generation,
+                       EncryptedBox::Contents contents) -> QCoro::Task<void> {
+        try {
+            QFuture<std::shared_ptr<const DictionarySearchIndex>> worker
+                = QtConcurrent::run([contents] { return buildSearchIndex(contents); });
+            std::shared_ptr<const DictionarySearchIndex> index = co_await worker;
+            if (slot->generation == generation)
+                slot->index = std::move(index);
+        } catch (const std::exception &e) {
+            // Searches go on over the whole box.
+            log(QStringLiteral("arama dizini kurulamadı: ") + QString::fromUtf8(e.what()));
+        }
+    };
+    auto task = building(slot, generation, contents);
+    Q_UNUSED(task);
 }
 
 std::optional<QString> DictionaryService::getTranslation(const QString &word, const QString &pos,
@@ -304,6 +409,7 @@ QCoro::Task<void> DictionaryService::initialize(QString language, Progress progr
         m_box = std::make_unique<EncryptedBox>(boxPath(), key);
         m_spanCache.clear();
     }
+    _rebuildSearchIndex();
     report(progress, QStringLiteral("dictStatusCheckSync"), 0.1);
     QString failure;
     try {
@@ -496,6 +602,7 @@ QCoro::Task<void> DictionaryService::_downloadAndSave(QString path, QString lang
     // Written to disk first (atomically); the entries in memory change only when that succeeded.
     co_await m_box->replaceAll(std::move(unpacked.parsed.entries));
     m_spanCache.clear();
+    _rebuildSearchIndex();
     if (PreferenceStore *store = prefs())
         co_await store->setString(QLatin1String(kVersionKey), version);
     if (PreferenceStore *store = prefs())

@@ -20,6 +20,7 @@
 
 class PreferenceStore;
 class SecureStore;
+struct DictionarySearchIndex;
 
 /**
  * The offline dictionary: the encrypted local box of one content language, its
@@ -80,7 +81,12 @@ public:
     QString boxPath() const;
 
     // Offline reads of the box (none or empty before initialisation).
+    /** Exact matches of the word first, then the words it begins, each by word and part of speech,
+     *  at most kMaxResults: read from the sorted index once it is built (on a worker, after the
+     *  box is opened or replaced), from the whole box until then. */
     QList<DictionaryEntry> search(const QString &query, const QString &language) const;
+    /** Whether the index of the box as it now stands is built. */
+    bool hasSearchIndex() const;
     std::optional<QString> getTranslation(const QString &word, const QString &pos, const QString &language) const;
     /** The translation as rich text, cached per lower-case word, part of speech and language. */
     std::optional<QString> getTranslationSpan(const QString &word, const QString &pos, const QString &language);
@@ -118,6 +124,12 @@ public:
     };
     static ParseResult parseLines(const QByteArray &utf8, const QString &language);
 
+    /** The keys of \a contents sorted by word and part of speech (as search() orders them). */
+    static std::shared_ptr<const DictionarySearchIndex> buildSearchIndex(const EncryptedBox::Contents &contents);
+    /** search() over \a contents through \a index, or over every entry without one. */
+    static QList<DictionaryEntry> searchIn(const EncryptedBox::Contents &contents, const DictionarySearchIndex *index,
+                                           const QString &query, const QString &language);
+
     /** Splits a box key at its last "-" into word and part of speech. */
     static std::pair<QString, QString> splitKey(const QString &key);
 
@@ -133,9 +145,20 @@ private:
     QCoro::Task<std::optional<QString>> _signedUrl(QString path, Progress progress);
     QCoro::Task<std::optional<QJsonObject>> _fetchJson(QString url);
     QCoro::Task<void> _downloadAndSave(QString path, QString language, Progress progress, QString version);
+    /** Builds the index of the box as it now stands on a worker; a later change of the box
+     *  makes a build that is still running useless (its result is not taken). */
+    void _rebuildSearchIndex();
+
+    /** The index and the box contents it was built for; shared with the build on the worker. */
+    struct IndexSlot
+    {
+        std::shared_ptr<const DictionarySearchIndex> index;
+        quint64 generation = 0; ///< counts the box's changes
+    };
 
     Dependencies m_deps;
     std::unique_ptr<EncryptedBox> m_box;
     bool m_initialized = false;
     QHash<QString, std::optional<QString>> m_spanCache;
+    std::shared_ptr<IndexSlot> m_indexSlot = std::make_shared<IndexSlot>();
 };
