@@ -140,6 +140,31 @@ pgc_grant_traverse() {
   done
 }
 
+# pgc_check_room <dir> <MiB>: whether <dir> (made when missing) can take the backend's files:
+# a file can be written in it and its disk has at least <MiB> free. When not, says why
+# and where, in the system's own words ("No space left on device", "Read-only file
+# system", "Permission denied"), at once: a server or initdb that cannot write its own
+# log would otherwise fail without a word.
+pgc_check_room() {
+  local dir=$1 need=$2 err avail probe
+  if ! [ -d "$dir" ] && ! err=$(mkdir -p -m 700 -- "$dir" 2>&1); then
+    echo "local-backend: cannot create $dir: ${err##*: }" >&2
+    return 1
+  fi
+  probe=$dir/.room-check.$$
+  if ! err=$( (head -c 1048576 /dev/zero > "$probe") 2>&1); then
+    rm -f -- "$probe"
+    echo "local-backend: cannot write in $dir: ${err##*: }" >&2
+    return 1
+  fi
+  rm -f -- "$probe"
+  avail=$(df -Pk -- "$dir" 2>/dev/null | awk 'NR == 2 { print $4 }')
+  if [[ "$avail" =~ ^[0-9]+$ ]] && ((avail < need * 1024)); then
+    echo "local-backend: No space left on device in $dir: $((avail / 1024)) MiB free, about $need MiB needed" >&2
+    return 1
+  fi
+}
+
 # pgc_init <dir> <fast: true|false>: a new cluster in <dir>. It is made in
 # pgdata.new and renamed when complete, so that an interrupted creation leaves
 # nothing that looks like a cluster.

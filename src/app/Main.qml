@@ -56,7 +56,7 @@ ApplicationWindow {
         Loader {
             anchors.fill: parent
             z: 900
-            active: App.startup.visible || LocalBackendWait.failed
+            active: App.startup.visible || App.startup.failed
             sourceComponent: Component { StartupProgressView {} }
         }
     }

@@ -5,7 +5,8 @@ import Quillavar
 
 // Covers the window while start-up waits for the local backend (first start,
 // server start, update), naming the step in the interface language. When the
-// start a request waited for failed, it says so with the detail and offers to try again.
+// start a request waited for failed, it names the cause and where first, then the
+// detail, and offers to try again or quit.
 Rectangle {
     id: view
     objectName: "startupProgress"
@@ -29,7 +30,7 @@ Rectangle {
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
-            visible: !LocalBackendWait.failed
+            visible: !App.startup.failed
             running: visible
         }
         Label {
@@ -42,26 +43,62 @@ Rectangle {
             font.pixelSize: 22
             font.bold: true
         }
+        // Why it failed and where, first.
+        Label {
+            objectName: "startupProgressCause"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: text !== ""
+            text: App.startup.cause
+            color: view.t.scheme.error
+            font.pixelSize: 15
+            font.bold: true
+        }
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            visible: App.startup.fixCommand !== ""
+            text: L10n.t ? L10n.t.startupErrorFixHint : ""
+            color: view.t.scheme.onSurfaceVariant
+            font.pixelSize: 14
+        }
+        TextEdit {
+            objectName: "startupProgressFixCommand"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: App.startup.fixCommand
+            readOnly: true
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            color: view.t.scheme.onSurface
+            font.family: "monospace"
+            font.pixelSize: 13
+        }
         Label {
             objectName: "startupProgressText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: LocalBackendWait.failed ? (L10n.t ? L10n.t.startupErrorDatabase : "") : App.startup.text
+            text: App.startup.text
             color: view.t.scheme.onSurfaceVariant
             font.pixelSize: 15
         }
         ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(detailText.implicitHeight + 16, 180)
-            visible: LocalBackendWait.failed && LocalBackendWait.detail !== ""
+            visible: App.startup.failed && App.startup.detail !== ""
+            // The text wraps at the view's width: without it, the wrapped text's width fed the
+            // view's own width each time the detail was shown again (a binding loop).
+            contentWidth: availableWidth
             TextArea {
                 id: detailText
                 objectName: "startupProgressDetail"
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap
-                text: LocalBackendWait.detail
+                text: App.startup.detail
                 color: view.t.scheme.onSurface
                 font.family: "monospace"
                 font.pixelSize: 12
@@ -69,18 +106,18 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            visible: LocalBackendWait.failed
+            visible: App.startup.failed
             spacing: 12
             Button {
-                objectName: "startupProgressGiveUp"
-                text: L10n.t ? L10n.t.cancel : "Cancel"
-                onClicked: LocalBackendWait.giveUp()
+                objectName: "startupProgressQuit"
+                text: L10n.t ? L10n.t.startupErrorQuit : "Quit"
+                onClicked: App.startup.quit()
             }
             Button {
                 objectName: "startupProgressRetry"
                 text: L10n.t ? L10n.t.tryAgain : "Try again"
                 highlighted: true
-                onClicked: LocalBackendWait.retry()
+                onClicked: App.startup.retry()
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "app/hesap_tercihleri.h"
 #include "app/navigator.h"
 #include "core/services/app_services.h"
 #include "core/services/messenger.h"
@@ -54,6 +55,8 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_startup(new StartupProgress(m_catalogue, this))
 {
     s_instance = this;
+    // Before any holder reads a value: what a learner chose is kept per account.
+    tercihleriHesabaAyir(m_prefs);
     registerDefaultHolders();
     // Without an audio output every sound fails; the run says so once and goes on.
     new SesCikisiUyarisi(m_messenger, [this]() {

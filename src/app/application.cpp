@@ -204,10 +204,8 @@ QCoro::Task<void> startUp(Runtime &rt)
             // with the progress view (and, should the creation fail, its detail and a retry).
             qCDebug(lcStartup) << "The local backend is being created in the background";
             LocalBackendWait *wait = LocalBackendWait::instance();
-            StartupProgress *progress = rt.state->startup();
             LocalBackendLauncher *launcher = rt.localBackend.get();
-            QObject::connect(wait, &LocalBackendWait::waitStarted, progress, [progress, launcher]() { progress->begin(launcher); });
-            QObject::connect(wait, &LocalBackendWait::waitEnded, progress, &StartupProgress::end);
+            rt.state->startup()->follow(wait, launcher);
             wait->hold(launcher, std::move(*backendReady));
             backendReady.reset();
             reportLocalServerRestarts(*launcher, *rt.state->messenger(), *rt.state->catalogue());

@@ -8,23 +8,6 @@ namespace {
 
 using Cause = LocalBackendLauncher::Diagnosis::Cause;
 
-QString causeText(const AppLocalizations &t, const LocalBackendLauncher::Diagnosis &diagnosis)
-{
-    switch (diagnosis.cause) {
-    case Cause::Permissions:
-        return t.startupCausePermissions(diagnosis.path);
-    case Cause::DiskFull:
-        return t.startupCauseDiskFull(diagnosis.path);
-    case Cause::ServerMissing:
-        return t.startupCauseServerMissing();
-    case Cause::ServerStopped:
-        return t.startupCauseServerStopped();
-    case Cause::Unknown:
-        break;
-    }
-    return {};
-}
-
 QString failureText(const AppLocalizations &t, StartupFailure failure)
 {
     switch (failure) {
@@ -40,6 +23,25 @@ QString failureText(const AppLocalizations &t, StartupFailure failure)
 
 } // namespace
 
+QString startupCauseText(const AppLocalizations &t, const LocalBackendLauncher::Diagnosis &diagnosis)
+{
+    switch (diagnosis.cause) {
+    case Cause::Permissions:
+        return t.startupCausePermissions(diagnosis.path);
+    case Cause::DiskFull:
+        return t.startupCauseDiskFull(diagnosis.path);
+    case Cause::ReadOnly:
+        return t.startupCauseReadOnly(diagnosis.path);
+    case Cause::ServerMissing:
+        return t.startupCauseServerMissing();
+    case Cause::ServerStopped:
+        return t.startupCauseServerStopped();
+    case Cause::Unknown:
+        break;
+    }
+    return {};
+}
+
 QVariantMap startupErrorProperties(const AppLocalizations *t, bool rightToLeft, StartupFailure failure,
                                    const LocalBackendLauncher::Diagnosis &diagnosis, const QString &detail,
                                    const QString &log)
@@ -47,7 +49,7 @@ QVariantMap startupErrorProperties(const AppLocalizations *t, bool rightToLeft, 
     QVariantMap properties{{QStringLiteral("detail"), detail}, {QStringLiteral("log"), log}};
     QStringList report;
     if (t) {
-        const QString cause = causeText(*t, diagnosis);
+        const QString cause = startupCauseText(*t, diagnosis);
         const QString message = failureText(*t, failure);
         properties.insert(QStringLiteral("heading"), t->startupErrorTitle());
         properties.insert(QStringLiteral("cause"), cause);

@@ -12,6 +12,9 @@ namespace quillavar {
 /** Why start-up could not go on, for the text of the error window. */
 enum class StartupFailure { Configuration, NewerDatabase, Database };
 
+/** Why the local backend could not be made ready, in a sentence that names where; empty when unknown. */
+QString startupCauseText(const AppLocalizations &t, const LocalBackendLauncher::Diagnosis &diagnosis);
+
 /**
  * The properties of the start-up error window (StartupError.qml): the cause
  * first, with the command that mends it when one is known, then what failed,

@@ -1,6 +1,10 @@
 #include "app/startup_progress.h"
 
+#include "app/startup_error.h"
 #include "l10n/catalogue.h"
+#include "platform/backend/local_backend_wait.h"
+
+#include <QCoreApplication>
 
 StartupProgress::StartupProgress(Catalogue *catalogue, QObject *parent)
     : QObject(parent)
@@ -49,7 +53,9 @@ void StartupProgress::end()
 QString StartupProgress::title() const
 {
     const AppLocalizations *t = m_catalogue ? m_catalogue->current() : nullptr;
-    return t ? t->localBackendPreparing() : QStringLiteral("Quillavar");
+    if (!t)
+        return QStringLiteral("Quillavar");
+    return failed() ? t->startupErrorTitle() : t->localBackendPreparing();
 }
 
 QString StartupProgress::text() const
@@ -57,6 +63,8 @@ QString StartupProgress::text() const
     const AppLocalizations *t = m_catalogue ? m_catalogue->current() : nullptr;
     if (!t)
         return {};
+    if (failed())
+        return t->localBackendPrepareFailed();
     using Step = LocalBackendLauncher::Step;
     switch (m_step) {
     case Step::Create:
@@ -74,4 +82,58 @@ QString StartupProgress::text() const
         break;
     }
     return t->localBackendStepChecking();
+}
+
+void StartupProgress::follow(LocalBackendWait *wait, LocalBackendLauncher *launcher)
+{
+    if (m_wait)
+        m_wait->disconnect(this);
+    m_wait = wait;
+    m_waitLauncher = launcher;
+    if (!wait)
+        return;
+    connect(wait, &LocalBackendWait::waitStarted, this, [this]() { begin(m_waitLauncher); });
+    connect(wait, &LocalBackendWait::waitEnded, this, &StartupProgress::end);
+    connect(wait, &LocalBackendWait::changed, this, &StartupProgress::waitChanged);
+    waitChanged();
+}
+
+void StartupProgress::waitChanged()
+{
+    m_diagnosis = {};
+    if (failed()) {
+        const std::optional<LocalBackendLauncher::Result> result = m_wait->lastResult();
+        if (m_waitLauncher && result)
+            m_diagnosis = LocalBackendLauncher::diagnose(m_waitLauncher->backendDir(), *result);
+    }
+    Q_EMIT changed();
+}
+
+bool StartupProgress::failed() const
+{
+    return m_wait && m_wait->failed();
+}
+
+QString StartupProgress::cause() const
+{
+    const AppLocalizations *t = m_catalogue ? m_catalogue->current() : nullptr;
+    return t && failed() ? quillavar::startupCauseText(*t, m_diagnosis) : QString();
+}
+
+QString StartupProgress::detail() const
+{
+    return failed() ? m_wait->detail() : QString();
+}
+
+void StartupProgress::retry()
+{
+    if (m_wait)
+        m_wait->retry();
+}
+
+void StartupProgress::quit()
+{
+    if (m_wait)
+        m_wait->giveUp();
+    QCoreApplication::quit();
 }

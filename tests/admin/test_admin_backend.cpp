@@ -224,6 +224,12 @@ TEST_F(AdminSonYonetici, TheLastAdministratorKeepsTheRole)
     Hesap a = hesap(u"son-a"_s);
     Hesap b = hesap(u"son-b"_s);
     sql(u"update kullanicilar set app_role = 'user'; update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(a.id));
+    // Administrators nobody can sign in as do not count: one the seed made (no password), one
+    // whose address was never confirmed.
+    sql(u"insert into auth.users (email, raw_app_meta_data) values ('saat-seed@kurse.demo.invalid', '{\"seed\": true}');"
+        "insert into auth.users (email, encrypted_password) values ('unbestaetigt@example.com', 'x');"
+        "update kullanicilar set app_role = 'admin' where email in ('saat-seed@kurse.demo.invalid', 'unbestaetigt@example.com')"_s);
+    ASSERT_EQ(value(u"select count(*) from kullanicilar where app_role = 'admin'"_s), u"3"_s);
     AdminUsersRepository repoA(a.client.get());
 
     const auto red = backend_test::refusal(repoA.rolDegistir(a.id, u"user"_s));
@@ -246,4 +252,34 @@ TEST_F(AdminSonYonetici, TheLastAdministratorKeepsTheRole)
     EXPECT_EQ(value(u"select count(*) from rol_gecmisi where hedef_id = '%1' and degistiren_id = '%1' "
                     "and eski_rol = 'admin' and yeni_rol = 'user'"_s.arg(a.id)),
               u"1"_s);
+}
+
+TEST_F(AdminSonYonetici, TheListShowsAndSearchesTheAddressAnAccountSignsInWith)
+{
+    sql(u"update auth.settings set first_account_is_admin = false"_s);
+    Hesap yonetici = hesap(u"liste-yonetici"_s);
+    Hesap bob = hesap(u"bob"_s);
+    Hesap taklitci = hesap(u"taklit"_s);
+    sql(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(yonetici.id));
+    const QString bobAdresi = bob.client->auth()->currentUser()->email;
+    const QString taklitciAdresi = taklitci.client->auth()->currentUser()->email;
+    // The impostor gives his profile Bob's address, as the profile screen lets him.
+    await(taklitci.client->from(u"kullanicilar"_s)
+              .update(QJsonObject{{u"email"_s, bobAdresi}})
+              .eq(u"id"_s, taklitci.id)
+              .execute());
+    ASSERT_EQ(value(u"select email from kullanicilar where id = '%1'"_s.arg(taklitci.id)), bobAdresi);
+
+    AdminUsersRepository repo(yonetici.client.get());
+    const QList<AdminKullanici> bulunan = await(repo.kullanicilariGetir(bobAdresi));
+    ASSERT_EQ(bulunan.size(), 1);
+    EXPECT_EQ(bulunan.first().id, bob.id);
+    EXPECT_EQ(bulunan.first().email, std::optional<QString>(bobAdresi));
+    const QList<AdminKullanici> hepsi = await(repo.kullanicilariGetir(QString()));
+    const auto satir = std::find_if(hepsi.cbegin(), hepsi.cend(), [&](const AdminKullanici &k) { return k.id == taklitci.id; });
+    ASSERT_NE(satir, hepsi.cend());
+    EXPECT_EQ(satir->email, std::optional<QString>(taklitciAdresi)) << "the impostor appears under his own address";
+    // A name is still found.
+    sql(u"update kullanicilar set full_name = 'Roberta Beispiel' where id = '%1'"_s.arg(bob.id));
+    EXPECT_EQ(await(repo.kullanicilariGetir(u"berta bei"_s)).size(), 1);
 }

@@ -1,5 +1,7 @@
 #include "backend_test_support.h"
 
+#include <QFile>
+
 #include "support/test_support.h"
 
 #include <QHash>
@@ -132,6 +134,69 @@ QString adminValue(const QString &sql)
 QList<QStringList> adminRows(const QString &sql, const QString &url)
 {
     return run(sql, url);
+}
+
+QString fillEveryAccountTable(const QString &account, const QString &student)
+{
+    QFile fixture(testing_support::sourceDir() + QStringLiteral("/tests/backend/every_account_table.sql"));
+    if (!fixture.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << fixture.fileName().toStdString();
+        return {};
+    }
+    run(QStringLiteral("select set_config('fixture.account', '%1', false), set_config('fixture.student', '%2', false);\n")
+            .arg(account, student)
+            + QString::fromUtf8(fixture.readAll()),
+        {});
+    return adminValue(QStringLiteral("select id from kurs where lehrer_id = '%1' and name = 'Fixture course'").arg(account));
+}
+
+namespace {
+// The tables tests make for themselves in the shared database (named *_test_*, such as the notes
+// tables of the account tests) are no tables of the app's: a full run has them, a single test not.
+const QString kAccountColumnsSql = QStringLiteral(
+    "select distinct n.nspname || '.' || r.relname || '.' || a.attname as spalte, c.conrelid, a.attname"
+    " from pg_constraint c join pg_class r on r.oid = c.conrelid join pg_namespace n on n.oid = r.relnamespace"
+    " join pg_attribute a on a.attrelid = c.conrelid and a.attnum = any (c.conkey)"
+    " where c.contype = 'f' and c.confrelid in ('auth.users'::regclass, 'public.kullanicilar'::regclass)"
+    " and r.relname not like '%\\_test\\_%'");
+}
+
+QStringList accountColumns()
+{
+    QStringList columns;
+    for (const QStringList &row : run(QStringLiteral("select spalte from (%1) s order by 1").arg(kAccountColumnsSql), {}))
+        columns.append(row.value(0));
+    return columns;
+}
+
+QStringList accountColumnsNaming(const QString &id)
+{
+    QStringList columns;
+    const QString sql = QStringLiteral(
+        "select spalte from (%1) s where (xpath('/row/n/text()', query_to_xml(format('select count(*) as n from %s where %I = %L',"
+        " s.conrelid::regclass, s.attname, '%2'), false, true, '')))[1]::text::int > 0 order by 1").arg(kAccountColumnsSql, id);
+    for (const QStringList &row : run(sql, {}))
+        columns.append(row.value(0));
+    return columns;
+}
+
+void recordAnswers(const QString &userId, int count)
+{
+    run(QStringLiteral("insert into user_daily_activity as d (user_id, tarih, kelime_tur, calisma_sayi) "
+                       "values ('%1', current_date, 'test', %2) on conflict (user_id, tarih, kelime_tur) "
+                       "do update set calisma_sayi = d.calisma_sayi + excluded.calisma_sayi")
+            .arg(userId)
+            .arg(count),
+        {});
+}
+
+QString accountRowsDigest(const QString &id)
+{
+    return adminValue(QStringLiteral(
+        "select string_agg(s.spalte || '=' || (xpath('/row/h/text()', query_to_xml(format("
+        "'select md5(coalesce(string_agg(x::text, ''|'' order by x::text), '''')) as h from %s x where %I = %L',"
+        " s.conrelid::regclass, s.attname, '%2'), false, true, '')))[1]::text, ' ' order by s.spalte) from (%1) s")
+                          .arg(kAccountColumnsSql, id));
 }
 
 SignedUpMember signedUpMember(const QString &tag, const QString &password)

@@ -59,6 +59,27 @@ struct SignedUpMember
 /** A new member (address from \a tag) signed in on a client of their own. */
 SignedUpMember signedUpMember(const QString &tag, const QString &password);
 
+/**
+ * Gives \a account rows in every table that holds an account's rows (as a learner, the teacher
+ * of a course of \a student and an administrator leave them; tests/backend/every_account_table.sql).
+ * Returns the id of the account's course; its homework and message are the teacher's own writes,
+ * which the caller makes through her client.
+ */
+QString fillEveryAccountTable(const QString &account, const QString &student);
+/** "schema.table.column" of every column of the app's tables that refers to an account (auth.users
+ *  or kullanicilar); the tables tests make for themselves (named *_test_*) are left out. */
+QStringList accountColumns();
+/** "schema.table.column" of the columns in accountColumns() that hold a row naming \a id. */
+QStringList accountColumnsNaming(const QString &id);
+/** Per column of accountColumns(), a digest of the whole rows that name \a id there. */
+QString accountRowsDigest(const QString &id);
+
+/**
+ * \a count answers of the learner \a userId recorded today, as the server records every answer
+ * (in the daily activity): what bounds the count a homework submission may claim.
+ */
+void recordAnswers(const QString &userId, int count);
+
 /** The backend's refusal of \a task, or none when it succeeds. */
 template<typename T>
 std::optional<BackendError> refusal(QCoro::Task<T> task)

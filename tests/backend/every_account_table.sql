@@ -18,6 +18,8 @@ declare
   v_cumle integer := (select min(id) from public."AlmancaCumlelerTablo");
   v_baslik integer := (select min(id) from public.hoeren_basliklari);
   v_metin integer := (select min(id) from public.lesen_metinleri);
+  v_konu integer := (select min(t.id) from public.ders_konulari t join public.ders_kategorileri k on k.id = t.kategori_id
+                      where k.ders_tipi = 'gramer');
 begin
   -- The teacher's course, with the student in it.
   insert into public.kurs (id, name, beschreibung, cefr_level, lehrer_id, is_active, join_code)
@@ -55,10 +57,10 @@ begin
   insert into public.user_stat_tempus (user_id, tempus) values (u, 'Pr');
   insert into public.user_stat_satzglied (user_id, rol) values (u, 'sb');
   insert into public.user_stat_cumle (user_id, seviye) values (u, 'A1');
-  insert into public.user_stat_cumle_struktur (user_id, struktur) values (u, 'SVO');
+  insert into public.user_stat_cumle_struktur (user_id, struktur) values (u, 'AS');
   insert into public.user_stat_sayi (user_id, seviye, kategori) values (u, 1, 'zahl');
   insert into public.user_stat_mini_gramer (user_id, modul, anahtar) values (u, 'fiil', 'sein|ich');
-  insert into public.user_daily_activity (user_id, tarih, kelime_tur) values (u, current_date, 'kelime');
+  insert into public.user_daily_activity (user_id, tarih, kelime_tur) values (u, current_date, 'fixture');
   insert into public.user_kelimeogrenme_asama_gecis (user_id, asama_id, mastery_yuzde)
   select u, min(asama_id), 80 from public.kelimeogrenme_asamalari;
   insert into public.user_tempus_asama_gecis (user_id, asama_id, mastery_yuzde)
@@ -77,12 +79,13 @@ begin
   insert into public.user_score_eslestirme (user_id, skor, mod, kazanildi, cozulen_adet, toplam_deneme, dogru_deneme,
                                             en_uzun_combo, kalan_can, baslangic_can, yildiz)
   values (u, 80, 'easy', true, 8, 9, 8, 4, 2, 3, 2);
-  insert into public.user_lesson_progress (user_id, lesson_type, lesson_id) values (u, 'grammatik', 1);
-  insert into public.user_lesson_favorites (user_id, ders_tipi, konu_id) values (u, 'grammatik', 1);
+  insert into public.user_lesson_progress (user_id, lesson_type, lesson_id) values (u, 'gramer', v_konu);
+  insert into public.user_lesson_favorites (user_id, ders_tipi, konu_id) values (u, 'gramer', v_konu);
   insert into public.user_hoeren_ilerleme (user_id, baslik_id) values (u, v_baslik);
   insert into public.user_hoeren_quiz (user_id, baslik_id, puan, toplam) values (u, v_baslik, 3, 4);
   insert into public.user_lesen_ilerleme (user_id, baslik_id) values (u, v_metin);
   insert into public.user_lesen_quiz (user_id, baslik_id, puan, toplam) values (u, v_metin, 2, 4);
+  insert into public.user_icerik_acilis (user_id, tur, baslik_id, tarih) values (u, 'hoeren', v_baslik, current_date);
   insert into ic.misafir_cumle_hakki (user_id, gun, sayi) values (u, current_date, 1);
 end
 $$;

@@ -741,6 +741,44 @@ TEST_F(HostedAuth, TheSessionIsRenewedBeforeItExpiresAndDroppedWhenRefused)
     EXPECT_EQ(server.requests().first().header("authorization"), "Bearer anon-key");
 }
 
+TEST_F(HostedAuth, ARenewalThatFailedOnTheNetworkIsTriedAgain)
+{
+    int renewals = 0;
+    server.setHandler([&renewals](const RecordedRequest &request) {
+        const QString grant = request.query.queryItemValue(QStringLiteral("grant_type"));
+        if (grant == u"password")
+            return CannedResponse::json(200, sessionJson(QStringLiteral("t1"), QStringLiteral("r1"),
+                                                         QDateTime::currentSecsSinceEpoch() + 30));
+        if (grant == u"refresh_token" && ++renewals == 1) {
+            // The first renewal does not get through.
+            CannedResponse dropped;
+            dropped.dropConnection = true;
+            return dropped;
+        }
+        if (grant == u"refresh_token")
+            return CannedResponse::json(200, sessionJson(QStringLiteral("t2"), QStringLiteral("r2"),
+                                                         QDateTime::currentSecsSinceEpoch() + 3600));
+        return CannedResponse::json(200, "[]");
+    });
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = QStringLiteral("anon-key");
+    options.renewalRetryMs = 50;
+    BackendClient app(options);
+    await(app.initialize());
+    EventLog log;
+    log.attach(app.auth());
+    await(app.auth()->signInWithPassword(QStringLiteral("ada@example.com"), kAuthPassword));
+
+    // Expiring within the margin, the session is renewed at once; that fails, the session stays,
+    // and the renewal comes again.
+    ASSERT_TRUE(waitUntil([&] { return log.kinds().contains(AuthChangeEvent::TokenRefreshed); }, 10000))
+        << renewals << " renewals";
+    EXPECT_EQ(renewals, 2);
+    EXPECT_EQ(app.auth()->currentSession()->accessToken, QStringLiteral("t2"));
+    EXPECT_FALSE(log.kinds().contains(AuthChangeEvent::SignedOut));
+}
+
 TEST_F(HostedAuth, SignOutKeepsTheSessionWhenTheServiceCannotBeReached)
 {
     server.setHandler([](const RecordedRequest &request) {

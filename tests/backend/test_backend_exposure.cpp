@@ -113,6 +113,9 @@ protected:
         ASSERT_TRUE(s_migrated) << "backend/migrate --local failed: " << s_error;
     }
 
+    /** The first value of \a sql on the database built from the backend's SQL alone. */
+    static QString schemaValue(const QString &sql) { return backend_test::adminRows(sql, s_url).value(0).value(0); }
+
     static inline QString s_database;
     static inline QString s_url;
     static inline bool s_migrated = false;
@@ -172,3 +175,40 @@ TEST_F(BackendExposure, NewObjectsAreClosedAndNoTemporaryTablesAreAllowed)
 }
 
 } // namespace
+
+TEST_F(BackendExposure, EveryColumnThatNamesAnAccountGoesWithTheAccount)
+{
+    // A key to an account either removes the row with the account or empties the column.
+    EXPECT_EQ(schemaValue(QStringLiteral(
+                  "select string_agg(c.conrelid::regclass || ' ' || c.conname, ', ') from pg_constraint c"
+                  " where c.contype = 'f' and c.confrelid in ('auth.users'::regclass, 'public.kullanicilar'::regclass)"
+                  " and c.confdeltype not in ('c', 'n')")),
+              QString());
+    // A column of ids that refers to nothing is none that could name an account unseen: every uuid
+    // column of the app's tables is part of a key to another table, or a key of its own made by the server.
+    EXPECT_EQ(schemaValue(QStringLiteral(
+                  "select string_agg(c.table_schema || '.' || c.table_name || '.' || c.column_name, ', ')"
+                  " from information_schema.columns c"
+                  " join information_schema.tables t on t.table_schema = c.table_schema and t.table_name = c.table_name"
+                  "  and t.table_type = 'BASE TABLE'"
+                  " where c.table_schema in ('public', 'ic') and c.data_type = 'uuid'"
+                  " and not exists (select 1 from pg_constraint k join pg_attribute a on a.attrelid = k.conrelid"
+                  "                  and a.attnum = any (k.conkey)"
+                  "                 where k.conrelid = (quote_ident(c.table_schema) || '.' || quote_ident(c.table_name))::regclass"
+                  "                   and a.attname = c.column_name"
+                  "                   and (k.contype = 'f' or (k.contype = 'p' and c.column_default like 'gen_random_uuid()%')))")),
+              QString());
+}
+
+TEST_F(BackendExposure, EveryListArgumentOfAProcedureIsBounded)
+{
+    // Each public procedure with a list argument refuses more than 10,000 elements before anything else.
+    EXPECT_EQ(schemaValue(QStringLiteral(
+                  "select string_agg(p.oid::regprocedure::text, ', ') from pg_proc p"
+                  " join pg_namespace n on n.oid = p.pronamespace"
+                  " where n.nspname = 'public' and position('ic.liste_siniri' in p.prosrc) = 0"
+                  " and exists (select 1 from unnest(p.proargtypes::oid[]) t(oid) join pg_type ty on ty.oid = t.oid"
+                  "             where ty.typcategory = 'A')")),
+              QString());
+}
+

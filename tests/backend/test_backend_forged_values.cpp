@@ -171,11 +171,18 @@ TEST_F(ForgedValues, ListArgumentsHoldAtMostTenThousandElements)
             a.append(i);
         return a;
     };
+    const auto levels = [](int n) {
+        QJsonArray a;
+        for (int i = 0; i < n; ++i)
+            a.append(u"A1"_s);
+        return a;
+    };
     EXPECT_FALSE(refusal(m.client->rpc(u"get_words_by_ids"_s, {{u"p_ids"_s, ids(10000)}})));
     for (const auto &[procedure, params] : QList<std::pair<QString, QJsonObject>>{
              {u"get_words_by_ids"_s, {{u"p_ids"_s, ids(10001)}}},
              {u"misafir_v2_siradaki"_s, {{u"p_gorulen_ids"_s, ids(200000)}}},
-             {u"kelimeogrenme_cumle_getir"_s, {{u"p_kelime_id"_s, 1}, {u"p_ids"_s, ids(10001)}, {u"p_adet"_s, 1}}}}) {
+             {u"kelimeogrenme_cumle_getir"_s, {{u"p_kelime_id"_s, 1}, {u"p_ids"_s, ids(10001)}, {u"p_adet"_s, 1}}},
+             {u"kelimebulma_yanitici_getir"_s, {{u"p_kelime_id"_s, 1}, {u"p_duzeyler"_s, levels(10001)}}}}) {
         SCOPED_TRACE(procedure.toStdString());
         const auto refused = refusal(m.client->rpc(procedure, params));
         ASSERT_TRUE(refused.has_value());

@@ -252,3 +252,50 @@ TEST_F(WriteLimits, ActivityKeysScoresAndProfileTextsAreBounded)
         EXPECT_EQ(tooLong->code(), u"23514"_s);
     }
 }
+
+TEST_F(WriteLimits, GameScoresAndQuizResultsAreBoundedPerLearnerAndDay)
+{
+    const Member ayse = member(u"tagesgrenze"_s);
+    const QString title = backend_test::adminValue(u"select min(id) from hoeren_basliklari where jsonb_array_length(quiz_mc) > 0"_s);
+    const QString text = backend_test::adminValue(u"select min(id) from lesen_metinleri where jsonb_array_length(quiz_mc) > 0"_s);
+    const QJsonObject game{{u"p_skor"_s, 0}, {u"p_seviye"_s, u"A1"_s}, {u"p_kelime_turu"_s, u"NOUN"_s}, {u"p_mod"_s, u"easy"_s},
+                           {u"p_kazanildi"_s, false}, {u"p_cozulen_adet"_s, 0}, {u"p_toplam_deneme"_s, 0},
+                           {u"p_dogru_deneme"_s, 0}, {u"p_en_uzun_combo"_s, 0}, {u"p_kalan_can"_s, 3},
+                           {u"p_baslangic_can"_s, 3}};
+    struct Case
+    {
+        QString table;
+        QString time; ///< the column that dates a row
+        QString fill; ///< the other columns of a row, as SQL values after user_id
+        QString columns;
+        QString procedure;
+        QJsonObject params;
+    };
+    const QString scoreColumns = u"skor, mod, kazanildi, cozulen_adet, toplam_deneme, dogru_deneme, en_uzun_combo, kalan_can, baslangic_can, yildiz"_s;
+    const QList<Case> cases{
+        {u"user_score_yazma"_s, u"olusturma_zamani"_s, u"0, 'easy', false, 0, 0, 0, 0, 3, 3, 3"_s, scoreColumns,
+         u"kelimeyazma_skor_kaydet"_s, game},
+        {u"user_score_eslestirme"_s, u"olusturma_zamani"_s, u"0, 'easy', false, 0, 0, 0, 0, 3, 3, 3"_s, scoreColumns,
+         u"kelimeeslestirme_skor_kaydet"_s, game},
+        {u"user_hoeren_quiz"_s, u"zaman"_s, title + u", 1, 1"_s, u"baslik_id, puan, toplam"_s, u"hoeren_ilerleme_yaz"_s,
+         {{u"p_baslik_id"_s, title.toInt()}, {u"p_son_saniye"_s, 1.0}, {u"p_tamamlandi"_s, false},
+          {u"p_quiz_puan"_s, 1}, {u"p_quiz_toplam"_s, 1}}},
+        {u"user_lesen_quiz"_s, u"zaman"_s, text + u", 1, 1"_s, u"baslik_id, puan, toplam"_s, u"lesen_quiz_sonuc_yaz"_s,
+         {{u"p_baslik_id"_s, text.toInt()}, {u"p_puan"_s, 1}, {u"p_toplam"_s, 1}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        const QString count = u"select count(*) from %1 where user_id = '%2'"_s.arg(c.table, ayse.id);
+        // 199 results of the day already; the learner's own is the 200th, and the 201st is refused.
+        backend_test::adminExec(u"insert into %1 (user_id, %2) select '%3', %4 from generate_series(1, 199)"_s
+                                    .arg(c.table, c.columns, ayse.id, c.fill));
+        EXPECT_FALSE(refusal(ayse.client->rpc(c.procedure, c.params)).has_value());
+        const auto refused = refusal(ayse.client->rpc(c.procedure, c.params));
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->code(), u"22023"_s);
+        EXPECT_EQ(backend_test::adminValue(count), u"200"_s);
+        // A day later there is room again.
+        backend_test::adminExec(u"update %1 set %2 = now() - interval '25 hours' where user_id = '%3'"_s.arg(c.table, c.time, ayse.id));
+        EXPECT_FALSE(refusal(ayse.client->rpc(c.procedure, c.params)).has_value());
+    }
+}

@@ -57,6 +57,14 @@ TEST(DerslerViews, BrowseReadMarkAndSearchAsAGuest)
         ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"kategoriKart"_s).isEmpty(); }, 10000));
         const QList<QQuickItem *> basliklar = gorunenler(run, u"seviyeBasligi"_s);
         ASSERT_GE(basliklar.size(), 3) << "the categories stand under level headings";
+        // The back button's tip comes from the catalogue, in the interface language.
+        QQuickItem *geri = run.waitForItem(u"dersGeri"_s);
+        ASSERT_NE(geri, nullptr);
+        geri->setProperty("hoverEnabled", true); // the offscreen platform asks for no hover effects
+        QTest::mouseMove(run.window(), geri->mapToScene(QPointF(geri->width() / 2, geri->height() / 2)).toPoint());
+        EXPECT_TRUE(testing_support::waitUntil([&] { return run.visibleToolTip() == ui_test::texts(run).backButton(); }, 3000))
+            << run.visibleToolTip().toStdString();
+        QTest::mouseMove(run.window(), QPoint(5, run.window()->height() - 5));
 
         run.click(gorunenler(run, u"kategoriKart"_s).first());
         ASSERT_TRUE(run.waitForPage(u"konularScreen"_s));

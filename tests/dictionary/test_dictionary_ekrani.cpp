@@ -7,6 +7,8 @@
 #include "view_page_fixture.h"
 
 #include "app/navigator.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "platform/backend/auth_client.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/dictionary/presentation/screens/dictionary_screen.h"
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
@@ -182,4 +184,62 @@ TEST_F(DictionaryEkrani, AWordTappedInAnExerciseSentenceOpensItsMeaning)
     EXPECT_FALSE(item(u"dictionarySearchField"_s)->hasActiveFocus());
     EXPECT_EQ(results->property("model").toList().first().toMap().value(u"word"_s), u"Haus"_s);
     EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+}
+
+// Headwords are written as German writes them: a noun with its capital, an adjective or a verb
+// with its small letter (a capital would teach a wrong spelling).
+TEST_F(DictionaryEkrani, HeadwordsKeepTheirGermanSpelling)
+{
+    testing_support::await(sozluk()->loadDictionary(u"tr"_s));
+    run->openOn(u"/sozluk"_s);
+    ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+    run->click(item(u"dictionarySearchField"_s));
+    for (const char harf : {'h', 'a', 'a'})
+        QTest::keyClick(run->window(), harf);
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 3000);
+    ASSERT_NE(results, nullptr);
+    QHash<QString, QString> etiketler;
+    for (const QVariant &v : results->property("model").toList())
+        etiketler.insert(v.toMap().value(u"word"_s).toString(), v.toMap().value(u"label"_s).toString());
+    const AppLocalizations &t = ui_test::texts(*run);
+    const struct
+    {
+        QString word;
+        QString label;
+    } cases[] = {{u"haargenau"_s, t.adjective()}, {u"haarig"_s, t.adjective()}, {u"Haarknoten"_s, t.noun()}};
+    for (const auto &c : cases)
+        EXPECT_EQ(etiketler.value(c.word, u"(none)"_s), c.label) << c.word.toStdString();
+    EXPECT_FALSE(etiketler.contains(u"Haarig"_s));
+    shotInEveryLook(u"dictionary_headwords"_s);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+}
+
+// A guest who signs up while the members-only view is shown gets the dictionary at once, with the
+// word typed meanwhile searched, even when the dictionary of that language was loaded before.
+TEST_F(DictionaryEkrani, SigningUpFromTheGuestViewShowsTheDictionaryAtOnce)
+{
+    testing_support::await(sozluk()->loadDictionary(u"tr"_s));
+    testing_support::await(run->client().auth()->signOut());
+    ui_test::signInAsGuest(*run);
+    run->openOn(u"/sozluk"_s);
+    ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+    ASSERT_NE(run->waitForItem(u"dictionaryGuest"_s), nullptr);
+    run->click(item(u"dictionarySearchField"_s));
+    for (const char harf : {'h', 'a', 'u', 's'})
+        QTest::keyClick(run->window(), harf);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return run->state().popups()->openCount() > 0; }))
+        << "a guest's search opens the members-only sheet";
+    closeTopPopup();
+
+    const AuthResult kayit = testing_support::await(AuthRepository(&run->client())
+                                                        .convertWithEmail(backend_test::uniqueEmail(u"sozluk-kayit"_s),
+                                                                          ui_test::kPassword, u"Deniz"_s));
+    ASSERT_TRUE(kayit.isSuccess);
+    // No keystroke: the screen follows the sign-up by itself.
+    QQuickItem *results = run->waitForItem(u"dictionaryResults"_s, 2000);
+    ASSERT_NE(results, nullptr);
+    EXPECT_FALSE(run->item(u"dictionaryGuest"_s) && run->item(u"dictionaryGuest"_s)->isVisible());
+    const QVariantList list = results->property("model").toList();
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_EQ(list.first().toMap().value(u"word"_s).toString(), u"Haus"_s);
 }

@@ -9,6 +9,7 @@
 
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/calisma_turu.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"
@@ -196,7 +197,7 @@ TEST_F(HoerenLesenBackend, TheServerRefusesLockedTitlesToGuestsAndTheGuestFormTo
 
     // The learning path's task of another category is locked for a guest as well.
     const std::optional<BackendError> gorev = backend_test::refusal(client->rpc(
-        u"horen_lesen_icerik_getir"_s, QJsonObject{{u"p_tip"_s, u"horen"_s}, {u"p_kategori_sira"_s, 3}}));
+        u"horen_lesen_icerik_getir"_s, QJsonObject{{u"p_tip"_s, u"horen"_s}, {u"p_kategori_sira"_s, 9}}));
     ASSERT_TRUE(gorev.has_value());
     EXPECT_TRUE(gorev->message().contains(u"kilitli"_s));
 }
@@ -351,6 +352,16 @@ TEST_F(HoerenLesenBackend, ALateTranslationIsDroppedAndReopeningAddsNoDailyActiv
     await(uye.client->rpc(u"hoeren_kutuphane_getir"_s)); // the unawaited writes were queued before this
     EXPECT_EQ(sayi(gunluk.arg(uye.id, u"hoeren"_s)), 2);
     EXPECT_EQ(sayi(gunluk.arg(uye.id, u"lesen"_s)), 2);
+    // A restart (a new holder) does not count a title of today again.
+    {
+        HoerenCalismaProvider yeniden(uye.client.get(), prefs.get());
+        ASSERT_TRUE(await(yeniden.icerikAc(a, u"de"_s)));
+        LesenCalismaProvider yenidenLesen(uye.client.get(), prefs.get());
+        ASSERT_TRUE(await(yenidenLesen.metinAc(metinler.at(0).at(0).toInt())));
+        await(uye.client->rpc(u"hoeren_kutuphane_getir"_s));
+        EXPECT_EQ(sayi(gunluk.arg(uye.id, u"hoeren"_s)), 2);
+        EXPECT_EQ(sayi(gunluk.arg(uye.id, u"lesen"_s)), 2);
+    }
     // On another day the same title counts again.
     hoeren.setBugunForTest(QDate::currentDate().addDays(1));
     ASSERT_TRUE(await(hoeren.icerikAc(a, u"de"_s)));
@@ -362,7 +373,7 @@ TEST_F(HoerenLesenBackend, TheLearningPathTaskOfEveryCategory)
 {
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"horen-lesen-gorev"_s, kPassword);
     for (const QString &tip : {u"horen"_s, u"lesen"_s}) {
-        for (int sira = 1; sira <= 4; ++sira) {
+        for (const int sira : {1, 5, 7, 9}) {
             SCOPED_TRACE((tip + QString::number(sira)).toStdString());
             const QJsonObject params{{u"p_tip"_s, tip}, {u"p_kategori_sira"_s, sira}};
             const QJsonObject g = await(uye.client->rpc(u"horen_lesen_icerik_getir"_s, params)).toObject();
@@ -451,4 +462,31 @@ TEST_F(HoerenLesenBackend, APartialReadingQuizResultNeverBecomesTheBestScore)
         okunan += k.okunan;
     EXPECT_EQ(okunan, 2);
     EXPECT_EQ(sayi(u"select count(*) from user_lesen_quiz where user_id = '%1'"_s.arg(uye.id)), 4);
+}
+
+// Every seeded category stands at an order whose icon fits it (the icons follow the order), and
+// the one title a guest may open, the first of the category placed first, is an A1 title.
+TEST_F(HoerenLesenBackend, EverySeededCategoryGetsAFittingIcon)
+{
+    const QHash<QString, QStringList> uygun{
+        {u"Alltag und Familie"_s, {u"record_voice_over"_s, u"handshake"_s}},
+        {u"Arbeit und Lernen"_s, {u"work"_s, u"work"_s}},
+        {u"Einkaufen und Essen"_s, {u"shopping_cart"_s, u"shopping_cart"_s}},
+        {u"Reisen und Verkehr"_s, {u"flight_takeoff"_s, u"flight_takeoff"_s}},
+    };
+    for (const bool lesen : {false, true}) {
+        const std::unique_ptr<CalismaTuru> tur = lesen ? CalismaTuru::lesen(nullptr) : CalismaTuru::hoeren(nullptr);
+        const QString tablo = lesen ? u"lesen_kategorileri"_s : u"hoeren_kategorileri"_s;
+        const QList<QStringList> satirlar = backend_test::adminRows(u"select baslik, sira from %1 order by sira"_s.arg(tablo));
+        ASSERT_EQ(satirlar.size(), uygun.size());
+        EXPECT_EQ(satirlar.first().at(1), u"1"_s) << "a category stands first, at order 1";
+        for (const QStringList &k : satirlar) {
+            ASSERT_TRUE(uygun.contains(k.at(0))) << k.at(0).toStdString();
+            EXPECT_EQ(tur->kategoriIkonu(k.at(1).toInt()), uygun.value(k.at(0)).at(lesen ? 1 : 0)) << k.at(0).toStdString();
+        }
+        EXPECT_EQ(backend_test::adminValue(
+                      u"select cefr from %1 where id = ic.hoeren_lesen_misafir_basligi('%2')"_s.arg(
+                          lesen ? u"lesen_metinleri"_s : u"hoeren_basliklari"_s, lesen ? u"lesen"_s : u"hoeren"_s)),
+                  u"A1"_s);
+    }
 }

@@ -17,6 +17,12 @@
 #include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "core/async/arkaplan.h"
+#include "app/qml_engine_setup.h"
+#include "features/hoeren_lesen/presentation/analizli_metin.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -331,6 +337,71 @@ TEST(LesenEkranlariMisafir, AGuestMeetsTheLockSheetAndWritesNothing)
 
         EXPECT_EQ(satirSayisi(u"select count(*) from user_lesen_ilerleme where user_id = '%1'"_s.arg(misafir)), 0);
         EXPECT_EQ(satirSayisi(u"select count(*) from user_daily_activity where user_id = '%1'"_s.arg(misafir)), 0);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// An analysed paragraph wraps a word together with the punctuation after it: at no width does a
+// line of the view begin with a full stop, a comma or a closing mark.
+TEST(AnalizliMetinGorunumu, NoLineBeginsWithPunctuation)
+{
+    testing_support::LogCapture log;
+    QTemporaryDir dir;
+    PreferenceStore prefs(dir.filePath(u"p.json"_s));
+    AppState app(prefs);
+    app.themeController();
+    QQmlEngine engine;
+    quillavar::prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Quillavar\nAnalizliMetinGorunumu {}", QUrl());
+    std::unique_ptr<QObject> nesne(component.create());
+    auto *gorunum = qobject_cast<QQuickItem *>(nesne.get());
+    ASSERT_NE(gorunum, nullptr) << component.errorString().toStdString();
+    QQuickWindow pencere;
+    pencere.resize(700, 400);
+    gorunum->setParentItem(pencere.contentItem());
+    pencere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pencere));
+
+    const auto k = [](const QString &metin) {
+        HoerenKelime w;
+        w.kelime = metin;
+        w.lemma = metin;
+        w.pos = u"N"_s;
+        return w;
+    };
+    const QList<analizli_metin::Cumle> analiz{
+        {u""_s, 0, {k(u"Ich"_s), k(u"habe"_s), k(u"einen"_s), k(u"Bruder"_s), k(u"."_s)}},
+        {u""_s, 0, {k(u"Er"_s), k(u"heißt"_s), k(u"Jonas"_s), k(u","_s), k(u"und"_s), k(u"wir"_s), k(u"spielen"_s),
+                   k(u"gern"_s), k(u"Fußball"_s), k(u"!"_s)}},
+        {u""_s, 0, {k(u"Ich"_s), k(u"habe"_s), k(u"eine"_s), k(u"Schwester"_s), k(u"…"_s)}},
+    };
+    gorunum->setProperty("paragraflar", analizli_metin::paragraflar(analiz, {u"p"_s}, QString(), true, false, {}));
+
+    static const QRegularExpression noktalama(u"^[,.!?;:%)\\]»„“”…]"_s);
+    std::function<void(QQuickItem *, QList<QQuickItem *> &)> kelimeler = [&](QQuickItem *node, QList<QQuickItem *> &out) {
+        if (node->objectName() == u"kelime"_s && node->isVisible())
+            out << node;
+        for (QQuickItem *c : node->childItems())
+            kelimeler(c, out);
+    };
+    int satirBasinaDusen = 0;
+    for (int genislik = 60; genislik <= 520; genislik += 3) {
+        gorunum->setWidth(genislik);
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+        QList<QQuickItem *> hepsi;
+        kelimeler(gorunum, hepsi);
+        ASSERT_EQ(hepsi.size(), 20);
+        for (QQuickItem *w : std::as_const(hepsi)) {
+            const QString metin = w->property("text").toString();
+            if (noktalama.match(metin).hasMatch() && w->mapToItem(gorunum, QPointF(0, 0)).x() < 1) {
+                ++satirBasinaDusen;
+                ADD_FAILURE() << "\"" << metin.toStdString() << "\" begins a line at width " << genislik;
+            }
+        }
+        if (satirBasinaDusen > 3)
+            break;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

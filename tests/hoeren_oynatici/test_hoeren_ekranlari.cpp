@@ -221,6 +221,48 @@ TEST_F(HoerenEkranlari, EveryLibraryReopensWithItsGridIntact)
     }
 }
 
+// The play button's tooltip says what a press does now, also while the pointer stays on it; the
+// speed marks under the slider run the way the slider does, in Turkish and in Arabic.
+TEST_F(HoerenEkranlari, ThePlayTipFollowsThePlayerAndTheSpeedMarksFollowTheSlider)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->state().navigator()->pushNamed(u"/hoeren_calisma"_s);
+    ilkIcerigiAc();
+    const AppLocalizations &t = ui_test::texts(*run);
+    const auto ipucu = [&] { return run->visibleToolTip(); };
+    QQuickItem *oynat = item(u"hoerenOynat"_s);
+    oynat->setProperty("hoverEnabled", true); // the offscreen platform asks for no hover effects
+    const QPoint orta = oynat->mapToScene(QPointF(oynat->width() / 2, oynat->height() / 2)).toPoint();
+    QTest::mouseMove(run->window(), orta);
+    ASSERT_TRUE(waitUntil([&] { return ipucu() == t.hoerenOynat(); }, 3000)) << ipucu().toStdString();
+    QTest::mouseClick(run->window(), Qt::LeftButton, Qt::NoModifier, orta);
+    ASSERT_TRUE(waitUntil([&] { return oynatici()->caliyor(); }));
+    EXPECT_TRUE(waitUntil([&] { return ipucu() == t.hoerenDuraklat(); }, 3000)) << ipucu().toStdString();
+    QTest::mouseClick(run->window(), Qt::LeftButton, Qt::NoModifier, orta);
+    ASSERT_TRUE(waitUntil([&] { return !oynatici()->caliyor(); }));
+    EXPECT_TRUE(waitUntil([&] { return ipucu() == t.hoerenOynat(); }, 3000)) << ipucu().toStdString();
+
+    for (const QString &dil : {u"tr"_s, u"ar"_s}) {
+        SCOPED_TRACE(dil.toStdString());
+        setLook(dil, false);
+        run->click(item(u"hoerenAyarlarAc"_s));
+        QQuickItem *kaydirici = run->waitForItem(u"hoerenAyarHizSlider"_s);
+        ASSERT_NE(kaydirici, nullptr);
+        QTest::qWait(300);
+        const bool ayna = kaydirici->property("mirrored").toBool();
+        EXPECT_EQ(ayna, dil == u"ar"_s);
+        const qreal enAz = item(u"hoerenHizEnAz"_s)->mapToScene(QPointF(0, 0)).x();
+        const qreal enCok = item(u"hoerenHizEnCok"_s)->mapToScene(QPointF(0, 0)).x();
+        // The slider's start (0.5) is on the left, or on the right when it is mirrored; its mark too.
+        EXPECT_EQ(enAz < enCok, !ayna) << enAz << " / " << enCok;
+        if (dil == u"ar"_s)
+            EXPECT_TRUE(run->screenshot(ui_test::shotPath(u"hoeren_ayar_ar"_s)));
+        closeTopPopup();
+    }
+    setLook(u"tr"_s, false);
+}
+
 TEST_F(HoerenEkranlari, APerfectQuizCompletesTheLearningPathStep)
 {
     LernpfadProvider *lernpfad = run->state().get<LernpfadProvider>();

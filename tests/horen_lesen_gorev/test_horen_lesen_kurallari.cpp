@@ -7,6 +7,9 @@
 #include "features/hoeren_lesen/data/models/horen_lesen_icerik.h"
 #include "features/hoeren_lesen/domain/providers/horen_lesen_gorev_provider.h"
 #include "features/hoeren_lesen/presentation/calisma_istatistik_ekrani.h"
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
+#include "shared/presentation/sure_metni.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,4 +142,31 @@ TEST(IstatistikGrafigi, SummaryFiguresRoundHalvesAwayFromZero)
     EXPECT_EQ(calisma_istatistik::quizYuzdesi(0.856), u"%86"_s);
     EXPECT_EQ(calisma_istatistik::quizYuzdesi(0.125), u"%13"_s);
     EXPECT_EQ(calisma_istatistik::quizYuzdesi(0.0), u"%0"_s);
+}
+
+// A duration under a minute is shown in seconds (a twenty-second recording is not "~0 min"), a
+// longer one in whole minutes, with the units of the interface language.
+TEST(SureMetni, SecondsUnderAMinuteMinutesFromThereOn)
+{
+    const auto tr = lookupAppLocalizations(u"tr");
+    const auto de = lookupAppLocalizations(u"de");
+    const auto ar = lookupAppLocalizations(u"ar");
+    const struct
+    {
+        double saniye;
+        QString tr, de, ar;
+    } cases[] = {
+        {0, u"~0 sn"_s, u"~0 Sek."_s, u"~0 ث"_s},
+        {20.4, u"~20 sn"_s, u"~20 Sek."_s, u"~20 ث"_s},
+        {59.4, u"~59 sn"_s, u"~59 Sek."_s, u"~59 ث"_s},
+        {59.5, u"~1 dk"_s, u"~1 Min."_s, u"~1 د"_s},
+        {89, u"~1 dk"_s, u"~1 Min."_s, u"~1 د"_s},
+        {90, u"~2 dk"_s, u"~2 Min."_s, u"~2 د"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sure::yaklasik(c.saniye, tr.get()), c.tr) << c.saniye;
+        EXPECT_EQ(sure::yaklasik(c.saniye, de.get()), c.de) << c.saniye;
+        EXPECT_EQ(sure::yaklasik(c.saniye, ar.get()), c.ar) << c.saniye;
+        EXPECT_EQ(sure::yaklasik(c.saniye, nullptr), c.tr) << "without a catalogue, the Turkish form";
+    }
 }

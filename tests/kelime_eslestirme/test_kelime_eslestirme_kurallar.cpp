@@ -146,6 +146,9 @@ TEST(KelimeEslestirmeGame, TheTimeBarTurnsOrangeAtHalfAndRedAtAQuarter)
         EXPECT_EQ(ctl.zamanMetni(), QString::fromLatin1(d.metin)) << d.gecen;
     }
     EXPECT_EQ(ctl.kalanSureSonucu(), u"22 sn"_s);
+    // The unit is the interface language's.
+    EXPECT_EQ(KelimeEslestirmeGameController::kalanSureMetni(22, lookupAppLocalizations(u"de").get()), u"22 Sek."_s);
+    EXPECT_EQ(KelimeEslestirmeGameController::kalanSureMetni(22, lookupAppLocalizations(u"en").get()), u"22 s"_s);
 }
 
 TEST(KelimeEslestirmeGame, EndlessShowsTheStageAloneAFullBarAndInfinity)

@@ -106,6 +106,32 @@ TEST(KelimeListesiKurallari, TheRollPicksTheBucketAndAnEmptyBucketFallsBackToAny
     EXPECT_EQ(row->value(u"id"_s).toInt(), 2) << "the window holds the most frequent word";
 }
 
+// Words outside the frequency window never come in a pass: when the rolled bucket's window is
+// used up the source gives nothing itself, and sonrakiKelime loads the list again (here a list
+// that the backend no longer gives: nothing is left to serve).
+TEST(KelimeListesiKurallari, AUsedUpWindowLoadsTheListAgainInsteadOfServingWordsOutsideIt)
+{
+    testing_support::LogCapture log;
+    QList<QJsonObject> rows;
+    for (int i = 1; i <= 10; ++i)
+        rows << satir(i, 0, 0, i * 10);
+    ListeKaynagi kaynak({{u"id"_s, 7}}, KelimeListesiService(nullptr), u"u"_s, senaryo({0, 0, 0, 0, 0, 0}));
+    kaynak._setCache(rows);
+    ASSERT_EQ(kaynak.pencereBoyu(), 2);
+    QSet<int> sunulan;
+    for (int i = 0; i < 2; ++i) {
+        const std::optional<QJsonObject> row = await(kaynak.sonrakiKelime({}));
+        ASSERT_TRUE(row);
+        sunulan.insert(row->value(u"id"_s).toInt());
+    }
+    EXPECT_EQ(sunulan, (QSet<int>{9, 10})) << "the two most frequent words, the window";
+    EXPECT_FALSE(log.lines().join(u'\n').contains(u"kelime cache'lendi"_s));
+    EXPECT_FALSE(await(kaynak.sonrakiKelime({})).has_value()) << "no word outside the window";
+    EXPECT_TRUE(log.lines().join(u'\n').contains(u"[ListeKaynagi] 0 kelime cache'lendi (liste=7)"_s))
+        << "the used-up window loaded the list again";
+    EXPECT_EQ(kaynak.havuzToplam(), 0);
+}
+
 TEST(KelimeListesiKurallari, DistractorsComeFromTheSameListByWordTypeAndSeparability)
 {
     ListeKaynagi kaynak({{u"id"_s, 1}}, KelimeListesiService(nullptr), u"u"_s, senaryo({}));

@@ -420,6 +420,48 @@ TEST_F(KursBackend, TheDemoCoursesAreSeededWithTheirTeacherCodesHomeworkAndMessa
         << "the demo accounts have no password";
 }
 
+TEST_F(KursBackend, AStudentsCountIsBoundedByTheAnswersRecordedAndAWithdrawnHomeworkTakesNothing)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"sayi-lehrer"_s, kPassword);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"sayi-uye"_s, kPassword);
+    const Kurs k = kurs(lehrer.id, u"Zählkurs"_s);
+    uyeYap(k.id, uye.id);
+    const QString id = odev(k.id, u"odev"_s, u"{}"_s);
+    const auto yaz = [&](const char *prosedur, int sayi) {
+        return red(uye.client->rpc(QLatin1String(prosedur),
+                                   QJsonObject{{u"p_hausaufgabe_id"_s, id}, {u"p_fragen_geloest"_s, sayi}}));
+    };
+
+    // Done "with 10,000 questions" without answering one: done, with at most the one answer that
+    // may still be on its way to the server.
+    EXPECT_EQ(yaz("hausaufgabe_erledigt_yap", 10000), QString());
+    EXPECT_EQ(abgabe(id, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"1"_s}));
+    // Three answers recorded by the server: the count reaches three (and that one), no further.
+    for (int i = 0; i < 3; ++i)
+        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"kelime"_s}}));
+    EXPECT_EQ(yaz("hausaufgabe_fortschritt_yaz", 3), QString());
+    EXPECT_EQ(abgabe(id, uye.id).value(1), u"3"_s);
+    EXPECT_EQ(yaz("hausaufgabe_fortschritt_yaz", 10000), QString());
+    EXPECT_EQ(abgabe(id, uye.id).value(1), u"4"_s);
+    // The teacher sees that count.
+    const QJsonArray gorulen = oku(lehrer.client.get(), u"hausaufgabe_abgabe"_s, u"fragen_geloest"_s, u"hausaufgabe_id"_s, id);
+    ASSERT_EQ(gorulen.size(), 1);
+    EXPECT_EQ(gorulen.first().toObject().value(u"fragen_geloest"_s).toInt(), 4);
+
+    // Withdrawn by the teacher: the server takes no progress, no done mark and no opening any more.
+    const QString ikinci = odev(k.id, u"odev"_s, u"{}"_s);
+    backend_test::adminExec(u"update hausaufgabe set is_active = false where id = '%1'"_s.arg(ikinci));
+    for (const char *prosedur : {"hausaufgabe_fortschritt_yaz", "hausaufgabe_erledigt_yap", "hausaufgabe_geoeffnet_yap"}) {
+        QJsonObject params{{u"p_hausaufgabe_id"_s, ikinci}};
+        if (QLatin1String(prosedur) != QLatin1String("hausaufgabe_geoeffnet_yap"))
+            params.insert(u"p_fragen_geloest"_s, 1);
+        const auto geri = backend_test::refusal(uye.client->rpc(QLatin1String(prosedur), params));
+        ASSERT_TRUE(geri.has_value()) << prosedur;
+        EXPECT_EQ(geri->code(), u"42501"_s) << prosedur;
+    }
+    EXPECT_TRUE(abgabe(ikinci, uye.id).isEmpty());
+}
+
 TEST_F(KursBackend, TheModeAndTargetAreReadFromTheColumnsAndFromTheParameters)
 {
     // A teacher gives a homework's mode and answer target either in its columns or in its

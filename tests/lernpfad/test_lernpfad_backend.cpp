@@ -276,7 +276,10 @@ TEST_F(LernpfadBackend, ProgressNeverGoesBack)
     await(repo.adimTamamla(adim, o.userId));
     EXPECT_EQ(ilerleme(o.userId, adim), u"tamam 0"_s);
     await(repo.adimTamamla(adim, o.userId, 20));
+    // A later open write lowers neither the state nor the counter (checked before anything
+    // could set them again).
     await(repo.upsertIlerleme(adim, 5, o.userId));
+    EXPECT_EQ(ilerleme(o.userId, adim), u"tamam 20"_s);
     await(repo.adimTamamla(adim, o.userId, 3));
     EXPECT_EQ(await(repo.getIlerleme(o.userId, adim)), (LpfIlerleme{u"tamam"_s, 20}));
 

@@ -15,9 +15,12 @@ if [ -n "$template" ]; then
   [ -f "$template/pgdata/PG_VERSION" ] || { echo "FAIL: no backend in $template" >&2; exit 1; }
   cp -a "$template/." "$QUILLAVAR_BACKEND_DIR/"
 fi
+# The tool runs the server's own programs, never the system's.
+source "$(dirname "$0")/no_system_programs.sh"
+bindir=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || ls -d /usr/lib/postgresql/*/bin | head -n 1)
 cleanup() {
   "$tool" stop >/dev/null 2>&1 || true
-  rm -rf "$QUILLAVAR_BACKEND_DIR"
+  rm -rf "$QUILLAVAR_BACKEND_DIR" "$system_programs_trap"
 }
 trap cleanup EXIT
 
@@ -25,7 +28,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$tool" start >/dev/null
 eval "$("$tool" env)"
-sql() { psql -X -q -At -v ON_ERROR_STOP=1 -d "$QUILLAVAR_DB_ADMIN_URL" -c "$1"; }
+sql() { "$bindir/psql" -X -q -At -v ON_ERROR_STOP=1 -d "$QUILLAVAR_DB_ADMIN_URL" -c "$1"; }
 role_of() { sql "select k.app_role from public.kullanicilar k join auth.users u on u.id = k.id where u.email = '$1'"; }
 
 # A guest is nobody's administrator; the first account is, the second is not.

@@ -15,6 +15,9 @@ remove() {
 }
 case $action in
   make)
+    # Made as a developer's first start makes it, with nothing but the server's own programs.
+    source "$(dirname "$0")/no_system_programs.sh"
+    trap 'rm -rf "$system_programs_trap"' EXIT
     remove
     mkdir -p "$(dirname "$dir")"
     QUILLAVAR_BACKEND_DIR=$dir "$tools/scripts/local-backend" start

@@ -6,9 +6,13 @@
 
 #include "support/test_support.h"
 
+#include "app/app_state.h"
 #include "app/local_backend_messages.h"
+#include "app/qml_engine_setup.h"
+#include "platform/prefs/preference_store.h"
 #include "core/services/messenger.h"
 #include "app/startup_progress.h"
+#include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
@@ -20,12 +24,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 
 using testing_support::await;
 using Outcome = LocalBackendLauncher::Outcome;
@@ -789,6 +797,7 @@ TEST(LocalBackendDiagnosis, NamesTheCauseTheScriptsReport)
     using Cause = LocalBackendLauncher::Diagnosis::Cause;
     const Case cases[] = {
         {"disk full", QStringLiteral("pg_dump: error: could not write: No space left on device"), Cause::DiskFull, false},
+        {"read-only disk", QStringLiteral("local-backend: cannot write in /x: Read-only file system"), Cause::ReadOnly, false},
         {"no server programs", QStringLiteral("PostgreSQL server programs not found; install the Debian package postgresql"),
          Cause::ServerMissing, true},
         {"anything else", QStringLiteral("local-backend: something odd"), Cause::Unknown, false},
@@ -1077,6 +1086,108 @@ TEST_F(LocalBackend, ABackupPutsRightRowsOfADeletedAccountAndRefusesDataThatWoul
     EXPECT_TRUE(refused.output.contains(QStringLiteral("zz_kind|zz_kind_eltern_fkey|1"))) << refused.output.toStdString();
     EXPECT_EQ(backups(dir).size(), 1) << "nothing new is kept";
     EXPECT_TRUE(QDir(dir + QStringLiteral("/backups")).entryList({QStringLiteral("*.partial")}).isEmpty());
+}
+
+/** A small file system of its own (tmpfs, mounted by root), gone again at the end. */
+struct ScratchDisk
+{
+    QString path;
+    bool mounted = false;
+    ScratchDisk(const QString &where, const QString &options)
+        : path(where)
+    {
+        QDir().mkpath(path);
+        mounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                                QStringLiteral("tmpfs"), path}).code == 0;
+    }
+    ~ScratchDisk()
+    {
+        if (mounted)
+            run(QStringLiteral("umount"), {QStringLiteral("-l"), path});
+    }
+    /** Writes into it until its disk is full. */
+    void fill() const
+    {
+        QFile filler(path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+};
+
+TEST_F(LocalBackend, AFirstStartOnAFullOrReadOnlyDiskFailsAtOnceNamingTheCauseAndWhereWithRetryAndQuit)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system takes root";
+    struct Case
+    {
+        const char *name;
+        const char *options;
+        bool fill;
+        const char *words; ///< what the scripts say
+    };
+    const Case cases[] = {{"full", "size=2m", true, "No space left on device"},
+                          {"read-only", "size=1m,ro", false, "Read-only file system"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDisk disk(m_dir.filePath(QLatin1String(c.name)), QLatin1String(c.options));
+        ASSERT_TRUE(disk.mounted);
+        if (c.fill)
+            disk.fill();
+        const QString dir = disk.path + QStringLiteral("/quillavar/backend");
+
+        // The window of a first start: the backend is made in the background, and the
+        // learner's first request waits for it.
+        QTemporaryDir home;
+        PreferenceStore prefs(home.filePath(QStringLiteral("p.json")));
+        AppState app(prefs);
+        testing_support::LogCapture log;
+        QQmlApplicationEngine engine;
+        quillavar::prepareEngine(engine);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+        ASSERT_EQ(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+
+        LocalBackendLauncher launcher(dir, kTools);
+        LocalBackendWait wait;
+        app.startup()->follow(&wait, &launcher);
+        wait.hold(&launcher, launcher.ensureRunning());
+        auto request = testing_support::start(wait.untilReady());
+        // In a moment, not after minutes: nothing is made on such a disk.
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app.startup()->failed(); }, 30000));
+        const auto item = [&](const char *name) { return window->findChild<QQuickItem *>(QLatin1String(name)); };
+        ASSERT_TRUE(testing_support::waitUntil([&] { return item("startupProgressCause") != nullptr; }, 5000));
+        // In the interface language (Turkish, the default).
+        const AppLocalizations *t = app.catalogue()->current();
+        const QString expected = c.fill ? t->startupCauseDiskFull(dir) : t->startupCauseReadOnly(disk.path);
+        EXPECT_EQ(item("startupProgressCause")->property("text").toString(), expected);
+        EXPECT_TRUE(item("startupProgressCause")->isVisible());
+        EXPECT_EQ(item("startupProgressTitle")->property("text").toString(), t->startupErrorTitle());
+        EXPECT_TRUE(item("startupProgressDetail")->property("text").toString().contains(QLatin1String(c.words)))
+            << item("startupProgressDetail")->property("text").toString().toStdString();
+        for (const char *button : {"startupProgressRetry", "startupProgressQuit"}) {
+            ASSERT_NE(item(button), nullptr) << button;
+            EXPECT_TRUE(item(button)->isVisible()) << button;
+        }
+        EXPECT_FALSE(request->done) << "the request waits for the learner";
+
+        // Trying again starts again (and fails the same way on the same disk).
+        QSignalSpy again(&wait, &LocalBackendWait::startFinished);
+        QMetaObject::invokeMethod(item("startupProgressRetry"), "clicked");
+        ASSERT_TRUE(testing_support::waitUntil([&] { return again.count() == 1 && app.startup()->failed(); }, 30000));
+        EXPECT_EQ(item("startupProgressCause")->property("text").toString(), expected);
+
+        // Giving up (as quitting does first) lets the request fail.
+        wait.giveUp();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return request->done; }, 10000));
+        EXPECT_FALSE(*request->value);
+        // The view shows it all without a warning (the launcher's own warnings name the failure).
+        EXPECT_TRUE(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive).isEmpty())
+            << log.warnings().join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace

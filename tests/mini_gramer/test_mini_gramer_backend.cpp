@@ -234,7 +234,9 @@ TEST_F(MiniGramerBackend, AToplamHomeworkCountsEarlierAnswersAndIsNeverLowered)
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-odev"_s, kPassword);
     const QString odev = odevOlustur(uye.id, u"toplam"_s, 20);
     OdevRepository repo(uye.client.get());
-    await(repo.upsertFortschritt(odev, 15)); // an earlier visit counted 15 answers
+    // An earlier visit counted 15 answers, this one answers 5 more.
+    backend_test::recordAnswers(uye.id, 20);
+    await(repo.upsertFortschritt(odev, 15));
     const MgKosuAyari ayar{std::nullopt, odev, u"toplam"_s, 20};
 
     MgKosu kosu(uye.client.get());

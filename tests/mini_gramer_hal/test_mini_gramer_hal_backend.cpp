@@ -340,6 +340,7 @@ TEST_F(HalKosu, AToplamHomeworkOfEachDrillCountsEarlierAnswersAndEndsAtItsTarget
         backend_test::adminExec(u"insert into hausaufgabe (id, kurs_id, adim_tipi, mod, hedef_soru) values "
                                 "('%1', '%2', '%3', 'toplam', 3)"_s
                                     .arg(odev, kurs, motor));
+        backend_test::recordAnswers(uye.id, 1); // the earlier answer
         await(OdevRepository(uye.client.get()).upsertFortschritt(odev, 1));
 
         HalProvider drill(hal);

@@ -349,6 +349,7 @@ TEST_F(SeinDereceKosu, AToplamSeinHomeworkCountsEarlierAnswersAndEndsAtItsTarget
                             "insert into hausaufgabe (id, kurs_id, adim_tipi, mod, hedef_soru) values "
                             "('%3', '%1', 'minigramer5', 'toplam', 3)"_s
                                 .arg(kurs, uye.id, odev));
+    backend_test::recordAnswers(uye.id, 1); // the earlier answer
     await(OdevRepository(uye.client.get()).upsertFortschritt(odev, 1));
 
     CumleSeinProvider drill;

@@ -343,6 +343,7 @@ TEST_F(SifatKosu, AToplamHomeworkCountsEarlierAnswersAndEndsAtItsTarget)
                             "insert into hausaufgabe (id, kurs_id, adim_tipi, mod, hedef_soru) values "
                             "('%3', '%1', 'minigramer2', 'toplam', 3)"_s
                                 .arg(kurs, uye.id, odev));
+    backend_test::recordAnswers(uye.id, 1); // the earlier answer
     await(OdevRepository(uye.client.get()).upsertFortschritt(odev, 1));
 
     ayarlar.updateYazmaModu(true);

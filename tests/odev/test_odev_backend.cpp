@@ -158,6 +158,7 @@ TEST_F(OdevBackend, RedoingADoneHomeworkNeverLowersItsCountNorMovesItsTimes)
     question_test::Session s = question_test::member(u"odev_geri"_s);
     const QString id = odev(kurs(s.userId), uR"({"asama_id": 1, "hedef_soru": 5})"_s);
     OdevRepository repo(s.client.get());
+    backend_test::recordAnswers(s.userId, 5); // the answers the counts below stand for
     await(repo.upsertFortschritt(id, 4));
     const Abgabe acik = abgabe(id, s.userId);
     QTest::qWait(20);
@@ -196,6 +197,8 @@ TEST_F(OdevBackend, StoredProgressDecidesWhereTheRunStarts)
         {"offen", 20, OdevProvider::Durum::tamamlandi},
         {"offen", 19, OdevProvider::Durum::hazir},
     };
+    // The answers the stored counts stand for.
+    backend_test::recordAnswers(s.userId, 20);
     for (const Case &c : cases) {
         const QString id = odev(kursId, uR"({"asama_id": 1, "hedef_soru": 20})"_s);
         backend_test::adminExec(u"insert into hausaufgabe_abgabe (hausaufgabe_id, schueler_id, status, fragen_geloest) "

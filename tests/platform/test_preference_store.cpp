@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,4 +111,80 @@ TEST(PreferenceStore, FailedWriteThrowsAndKeepsTheValueInMemory)
     PreferenceStore store(dir.filePath(QStringLiteral("blocker/p.json")));
     EXPECT_THROW(await(store.setInt(QStringLiteral("themeMode"), 1)), PreferenceWriteError);
     EXPECT_EQ(store.getInt(QStringLiteral("themeMode")), 1);
+}
+
+// Split by account: a learner's keys belong to the account signed in at the moment; the device's
+// keys are everyone's; what is written while no one is signed in reaches no account.
+TEST(PreferenceStore, AccountKeysFollowTheSignedInAccount)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    const QString son = QStringLiteral("hoeren_son_icerik_id");
+    const QString tema = QStringLiteral("themeMode");
+    {
+        PreferenceStore store(path);
+        store.scopeByAccount({tema});
+        QSignalSpy changed(&store, &PreferenceStore::accountChanged);
+        store.setAccount(QStringLiteral("a"));
+        await(store.setInt(son, 5));
+        await(store.setInt(tema, 2));
+        store.setAccount(QStringLiteral("a"));
+        EXPECT_EQ(changed.count(), 1) << "the same account again is no change";
+
+        store.setAccount(QStringLiteral("b"));
+        EXPECT_FALSE(store.contains(son)) << "a new account inherits nothing";
+        EXPECT_EQ(store.getInt(tema), 2) << "the device's keys are everyone's";
+        await(store.setInt(son, 7));
+
+        store.setAccount(std::nullopt);
+        EXPECT_FALSE(store.contains(son));
+        await(store.setInt(son, 9));
+        EXPECT_EQ(store.getInt(son), 9);
+        store.setAccount(QStringLiteral("a"));
+        EXPECT_EQ(store.getInt(son), 5);
+        EXPECT_EQ(store.keys().count(son), 1);
+        store.setAccount(std::nullopt);
+        EXPECT_FALSE(store.contains(son)) << "what no one wrote is gone once an account came";
+        EXPECT_EQ(changed.count(), 5);
+    }
+    PreferenceStore reopened(path);
+    reopened.scopeByAccount({tema});
+    EXPECT_FALSE(reopened.contains(son));
+    reopened.setAccount(QStringLiteral("b"));
+    EXPECT_EQ(reopened.getInt(son), 7);
+    reopened.setAccount(QStringLiteral("a"));
+    EXPECT_EQ(reopened.getInt(son), 5);
+    EXPECT_EQ(reopened.getInt(tema), 2);
+}
+
+// Values an older version kept for the whole device go to the account whose session it kept, where
+// that account has none of its own, and to no other account; without an owner they are dropped.
+TEST(PreferenceStore, ValuesKeptForTheDeviceGoToTheAccountThatMadeThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    writeFile(path, R"({"themeMode": 1, "hoeren_oynatma_hizi": 1.25, "mg_oturum_hedefi": 20,
+                        "accounts": {"a": {"mg_oturum_hedefi": 50}}})");
+    {
+        PreferenceStore store(path);
+        store.scopeByAccount({QStringLiteral("themeMode")});
+        await(store.adoptUnscopedValues(QStringLiteral("a")));
+        store.setAccount(QStringLiteral("a"));
+        EXPECT_DOUBLE_EQ(store.getDouble(QStringLiteral("hoeren_oynatma_hizi")).value_or(0), 1.25);
+        EXPECT_EQ(store.getInt(QStringLiteral("mg_oturum_hedefi")), 50) << "the account's own value stays";
+        EXPECT_EQ(store.getInt(QStringLiteral("themeMode")), 1);
+        store.setAccount(QStringLiteral("b"));
+        EXPECT_FALSE(store.contains(QStringLiteral("hoeren_oynatma_hizi")));
+    }
+    PreferenceStore unscoped(path);
+    EXPECT_FALSE(unscoped.contains(QStringLiteral("hoeren_oynatma_hizi"))) << "moved, not copied";
+    EXPECT_EQ(unscoped.getInt(QStringLiteral("themeMode")), 1);
+
+    writeFile(path, R"({"themeMode": 1, "hoeren_oynatma_hizi": 1.25})");
+    PreferenceStore ownerless(path);
+    ownerless.scopeByAccount({QStringLiteral("themeMode")});
+    await(ownerless.adoptUnscopedValues(std::nullopt));
+    ownerless.setAccount(QStringLiteral("c"));
+    EXPECT_FALSE(ownerless.contains(QStringLiteral("hoeren_oynatma_hizi")));
+    EXPECT_EQ(ownerless.getInt(QStringLiteral("themeMode")), 1);
 }

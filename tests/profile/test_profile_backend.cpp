@@ -260,13 +260,30 @@ TEST_F(ProfileBackend, DeletionLeavesNoRowOfTheLearner)
     await(member.client->rpc(QStringLiteral("update_daily_stats"),
                              QJsonObject{{QStringLiteral("puan_val"), 10},
                                          {QStringLiteral("kelime_tur_val"), QStringLiteral("kelime")}}));
+    // And rows in every other table that holds an account's rows: as a learner, as the teacher of
+    // a course (her homework and her message written by herself) and as an administrator.
+    const backend_test::SignedUpMember student = backend_test::signedUpMember(QStringLiteral("schueler"), kProfilePassword);
+    const QString course = backend_test::fillEveryAccountTable(member.id, student.id);
+    ASSERT_FALSE(course.isEmpty());
+    await(member.client->from(QStringLiteral("hausaufgabe"))
+              .insert(QJsonObject{{QStringLiteral("kurs_id"), course}, {QStringLiteral("titel"), QStringLiteral("Kapitel 1")},
+                                  {QStringLiteral("adim_tipi"), QStringLiteral("odev")}})
+              .execute());
+    await(member.client->from(QStringLiteral("kurs_nachricht"))
+              .insert(QJsonObject{{QStringLiteral("kurs_id"), course}, {QStringLiteral("titel"), QStringLiteral("Hallo")}})
+              .execute());
+    // A table added later without a row here fails this test until it gets one.
+    EXPECT_EQ(backend_test::accountColumnsNaming(member.id), backend_test::accountColumns())
+        << "every column that refers to an account holds a row of the learner";
     const QStringList before = rowsNaming(member.id);
-    for (const char *table : {"public.kullanicilar.id", "public.kullanici_profilleri.id", "public.user_daily_activity.user_id",
-                              "storage.objects.owner", "auth.users.id"})
+    for (const char *table : {"storage.objects.owner", "auth.users.id"})
         EXPECT_TRUE(before.filter(QLatin1String(table)).size() == 1) << table << " in " << before.join(u' ').toStdString();
 
     await(member.client->rpc(QStringLiteral("delete_own_account")));
     EXPECT_EQ(rowsNaming(member.id), QStringList()) << "rows of the deleted learner remain";
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from kurs_nachricht where kurs_id = '%1' and lehrer_id is null")
+                                           .arg(course)),
+              QStringLiteral("1")) << "the course keeps its message, without a sender";
 
     // Another learner's rows stay.
     const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("bleibt"), kProfilePassword);

@@ -134,10 +134,10 @@ TEST_F(WordVariety, TenArticleQuestionsOfANewLearnerAskAtLeastEightNouns)
     EXPECT_GE(QSet<qint64>(sorulan.begin(), sorulan.end()).size(), kEnAzFarkli) << kimlikler(sorulan).toStdString();
 }
 
-// The list source keeps to the most frequent words of the rolled bucket; once they
-// were served it turns to the other buckets and the rest of the list before the list
-// starts over (a start over repeats the words just asked).
-TEST(WordListVariety, EveryWordOfTheListComesBeforeAnyComesAgain)
+// The list source keeps to the most frequent words of the rolled bucket: each of them comes once
+// before any comes again, and no word outside that window comes in between (when the window is
+// used up, the list is loaded again and starts over).
+TEST(WordListVariety, EveryWordOfTheWindowComesBeforeAnyComesAgain)
 {
     QList<QJsonObject> rows;
     for (int i = 1; i <= 10; ++i) {
@@ -152,12 +152,16 @@ TEST(WordListVariety, EveryWordOfTheListComesBeforeAnyComesAgain)
     // Rolls of 0 ("yeni") and the first candidate every time.
     ListeKaynagi kaynak({{u"id"_s, 0}}, KelimeListesiService(nullptr), u"u"_s, [](int) { return 0; });
     kaynak._setCache(rows);
+    // An average score of 2.4 opens 44 % of the list: the four most frequent new words.
+    ASSERT_EQ(kaynak.pencereBoyu(), 4);
     QSet<qint64> sorulan;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const std::optional<QJsonObject> row = await(kaynak.sonrakiKelime({}));
         ASSERT_TRUE(row.has_value()) << i;
         EXPECT_FALSE(sorulan.contains(row->value(u"id"_s).toInteger())) << i;
         sorulan << row->value(u"id"_s).toInteger();
     }
-    EXPECT_EQ(sorulan.size(), 10);
+    EXPECT_EQ(sorulan, (QSet<qint64>{4, 5, 6, 7}));
+    // Used up: the list is loaded again (here no backend gives it), never a word outside the window.
+    EXPECT_FALSE(await(kaynak.sonrakiKelime({})).has_value());
 }

@@ -9,6 +9,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QQmlEngine>
+#include <algorithm>
 
 namespace {
 
@@ -105,15 +106,19 @@ TEST_F(Views, ANewSentenceCrossFadesOverTheOldOne)
     QQuickItem *card = find(QStringLiteral("cardSentence"));
     QQuickItem *a = findItem(card, QStringLiteral("questionCardSentenceA"));
     QQuickItem *b = findItem(card, QStringLiteral("questionCardSentenceB"));
-    QTest::qWait(350);
-    ASSERT_DOUBLE_EQ(a->opacity(), 1.0);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return a->opacity() == 1.0; }));
+    // Every frame of the change, as (old, new) opacities: a busy machine draws fewer of them.
+    QList<std::pair<double, double>> frames;
+    auto record = [&] { frames.append({a->opacity(), b->opacity()}); };
+    const QMetaObject::Connection fadeA = QObject::connect(a, &QQuickItem::opacityChanged, record);
+    const QMetaObject::Connection fadeB = QObject::connect(b, &QQuickItem::opacityChanged, record);
     card->setProperty("tokens", QVariantList{QVariant(QVariantList{QStringLiteral("Hallo"), 1, QStringLiteral("hallo"), QStringLiteral("I")})});
-    QTest::qWait(100);
-    EXPECT_GT(a->opacity(), 0.0) << "the old sentence is still fading out";
-    EXPECT_GT(b->opacity(), 0.0) << "the new one is fading in";
-    QTest::qWait(350);
-    EXPECT_DOUBLE_EQ(a->opacity(), 0.0);
-    EXPECT_DOUBLE_EQ(b->opacity(), 1.0);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return a->opacity() == 0.0 && b->opacity() == 1.0; }));
+    QObject::disconnect(fadeA);
+    QObject::disconnect(fadeB);
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const auto &f) {
+        return f.first > 0.0 && f.first < 1.0 && f.second > 0.0 && f.second < 1.0;
+    })) << "the old sentence fades out while the new one fades in";
     EXPECT_EQ(b->property("item").value<QQuickItem *>()->property("text").toString(), QStringLiteral("Hallo"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/qml_engine_setup.h"
 #include "app/routes.h"
 #include "backend_test_support.h"
+#include "core/async/arkaplan.h"
 #include "core/services/app_services.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/initial_route.h"
@@ -33,13 +34,6 @@ AppRun::AppRun(const QString &profile, bool offline, bool welcomeSheet)
     : m_prefs(std::make_unique<PreferenceStore>(profile + QStringLiteral("/preferences.json")))
     , m_secure(std::make_unique<SecureStore>(profile + QStringLiteral("/secure.json"), SecureStore::Backend::File))
 {
-    if (!welcomeSheet && !m_prefs->contains(QStringLiteral("homepageWelcomeShown"))) {
-        try {
-            testing_support::await(m_prefs->setBool(QStringLiteral("homepageWelcomeShown"), true));
-        } catch (const std::exception &) {
-            // A profile that cannot be written (a test of failing writes): the value still holds in memory.
-        }
-    }
     m_client = offline ? offlineClient(m_prefs.get()) : backend_test::localClient(m_prefs.get());
     testing_support::await(m_client->initialize());
     AppServices &services = appServices();
@@ -48,6 +42,19 @@ AppRun::AppRun(const QString &profile, bool offline, bool welcomeSheet)
     services.secureStore = m_secure.get();
     services.openUrl = [](const QUrl &) { return true; };
     m_state = std::make_unique<AppState>(*m_prefs);
+    if (!welcomeSheet) {
+        // The sheet is dismissed per account: for every account that signs in during the run (and
+        // for the time no one is signed in).
+        auto dismiss = [prefs = m_prefs.get()]() {
+            if (prefs->contains(QStringLiteral("homepageWelcomeShown")))
+                return;
+            QCoro::Task<void> write = prefs->setBool(QStringLiteral("homepageWelcomeShown"), true);
+            // A profile that cannot be written (a test of failing writes): the value still holds in memory.
+            arkaplandaCalistir(std::move(write));
+        };
+        m_client->auth()->onAuthStateChange(m_state.get(), [dismiss](const AuthEvent &) { dismiss(); });
+        dismiss();
+    }
     quillavar::registerRoutes(m_state->routes());
     m_state->localeProvider();
     m_state->themeController();
@@ -151,6 +158,23 @@ bool AppRun::waitForPage(const QString &objectName, int timeoutMs) const
         QQuickItem *page = currentPage();
         return stack && !stack->property("busy").toBool() && page && page->objectName() == objectName;
     }, timeoutMs);
+}
+
+QString AppRun::visibleToolTip() const
+{
+    if (!m_window)
+        return {};
+    // The attached tooltips share one popup that belongs to the engine; its item stands in the
+    // window's overlay, so it is found through the item tree rather than the window's children.
+    QList<QQuickItem *> pending{m_window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        QObject *owner = item->parent();
+        if (owner && owner->inherits("QQuickToolTip") && owner->property("visible").toBool())
+            return owner->property("text").toString();
+        pending.append(item->childItems());
+    }
+    return {};
 }
 
 bool AppRun::screenshot(const QString &path) const

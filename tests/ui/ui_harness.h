@@ -45,6 +45,8 @@ public:
     QQuickItem *currentPage() const;
     /** Waits for the route stack to settle with a page named \a objectName on top. */
     bool waitForPage(const QString &objectName, int timeoutMs = 8000) const;
+    /** The text of the tooltip shown now (empty: none). */
+    QString visibleToolTip() const;
     /** Saves what the window shows now. */
     bool screenshot(const QString &path) const;
 

@@ -368,8 +368,16 @@ def read_categories() -> dict[str, list[dict]]:
     out = {"hoeren": [], "lesen": []}
     for name, lines, n in _blocks(SOURCE / "kategoriler.txt"):
         kind, rest = name.split(" ", 1)
-        sira, baslik = [p.strip() for p in rest.split("|")]
-        out[kind].append({"id": int(sira), "sira": int(sira), "baslik": baslik})
+        parts = [p.strip() for p in rest.split("|")]
+        if len(parts) not in (2, 3):
+            raise HoerenLesenError(f"kategoriler.txt:{n}: ID | TITLE | ORDER expected")
+        ident, baslik = int(parts[0]), parts[1]
+        sira = int(parts[2]) if len(parts) == 3 else ident
+        out[kind].append({"id": ident, "sira": sira, "baslik": baslik})
+    for kind, cats in out.items():
+        if len({c["id"] for c in cats}) != len(cats) or len({c["sira"] for c in cats}) != len(cats):
+            raise HoerenLesenError(f"kategoriler.txt: a {kind} category id or order is given twice")
+        cats.sort(key=lambda c: c["sira"])
     return out
 
 

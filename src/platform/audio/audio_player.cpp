@@ -348,7 +348,13 @@ void AudioPlayer::drainEvents()
         }
         case MPV_EVENT_LOG_MESSAGE: {
             const auto *message = static_cast<mpv_event_log_message *>(event->data);
-            qCWarning(lcAudio).noquote() << message->prefix << QString::fromUtf8(message->text).trimmed();
+            const QString text = QString::fromUtf8(message->text).trimmed();
+            // An underrun is a moment the machine was too busy to feed the output in time: a
+            // dropout the sound plays on past, no fault of the sound or of the player.
+            if (text.startsWith(QStringLiteral("Audio device underrun")))
+                qCInfo(lcAudio).noquote() << message->prefix << text;
+            else
+                qCWarning(lcAudio).noquote() << message->prefix << text;
             break;
         }
         default:

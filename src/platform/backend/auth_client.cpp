@@ -117,6 +117,13 @@ QMetaObject::Connection AuthClient::onAuthStateChange(QObject *context,
                    [listener = std::move(listener)](const AuthEvent &event) { listener(event); });
 }
 
+void AuthClient::reportAccount()
+{
+    // Before anyone hears of the change, so that what they read is the new account's.
+    if (m_preferences)
+        m_preferences->setAccount(m_session ? std::optional<QString>(m_session->user.id) : std::nullopt);
+}
+
 void AuthClient::emitEvent(AuthChangeEvent event)
 {
     m_latest = AuthEvent{event, m_session};
@@ -128,6 +135,7 @@ QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session, Aut
 {
     QPointer<AuthClient> self(this);
     m_session = std::move(session);
+    reportAccount();
     m_refreshFailures = 0;
     scheduleRefresh();
     co_await persistSession();
@@ -183,10 +191,10 @@ QCoro::Task<void> AuthClient::backgroundRefresh()
             co_return;
         if (error.kind() == BackendError::Kind::Network && m_session && m_autoRefresh) {
             // Offline: keep the session and try again, less often each time.
+            const qint64 delay = std::min<qint64>(300000, qint64(m_renewalRetryMs) << std::min(m_refreshFailures, 5));
             ++m_refreshFailures;
-            const int seconds = std::min(300, 5 << std::min(m_refreshFailures, 6));
-            qCDebug(lcAuth) << "session renewal failed, retrying in" << seconds << "s:" << error.message();
-            m_refreshTimer->start(seconds * 1000);
+            qCDebug(lcAuth) << "session renewal failed, retrying in" << delay << "ms:" << error.message();
+            m_refreshTimer->start(int(delay));
         }
     } catch (const std::exception &error) {
         qCWarning(lcAuth) << "session renewal failed:" << error.what();
@@ -286,6 +294,7 @@ QCoro::Task<void> AuthClient::restoreSession()
             restrictPreferenceFile();
     }
     m_session = restored;
+    reportAccount();
     scheduleRefresh();
     emitEvent(AuthChangeEvent::InitialSession);
 }

@@ -31,6 +31,9 @@ public:
                QObject *parent = nullptr);
     ~AuthClient() override;
 
+    /** The first retry of a renewal that failed on the network (see BackendOptions::renewalRetryMs). */
+    void setRenewalRetryDelay(int milliseconds) { m_renewalRetryMs = milliseconds; }
+
     std::optional<AuthSession> currentSession() const { return m_session; }
     std::optional<AuthUser> currentUser() const;
     /** The most recent event, which every new listener receives first. */
@@ -83,6 +86,8 @@ private:
     QCoro::Task<void> backgroundRefresh();
     QCoro::Task<AuthResponse> openSession(QJsonObject answer);
     void scheduleRefresh();
+    /** Tells the preference store whose session is in force (its account keys follow it). */
+    void reportAccount();
     void emitEvent(AuthChangeEvent event);
     void restrictPreferenceFile();
 
@@ -94,6 +99,7 @@ private:
     QTimer *m_refreshTimer;
     QFuture<AuthSession> m_refreshing;
     int m_refreshFailures = 0;
+    int m_renewalRetryMs = 10000;
     // The provider sign-in in progress: its secret and where its link must lead.
     QJsonObject m_pkceFlow;
 };

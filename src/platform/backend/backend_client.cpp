@@ -45,6 +45,7 @@ BackendClient::BackendClient(BackendOptions options, QObject *parent)
                            QStringLiteral("unsupported backend URL: ") + m_url);
     }
     m_auth = new AuthClient(m_transport.get(), options.preferences, options.autoRefreshToken, this);
+    m_auth->setRenewalRetryDelay(options.renewalRetryMs);
 }
 
 BackendClient::~BackendClient()

@@ -28,6 +28,9 @@ struct BackendOptions
     PreferenceStore *preferences = nullptr;
     /** Renews the session shortly before its access token expires. */
     bool autoRefreshToken = true;
+    /** A renewal that failed on the network is tried again after this long, then after twice as
+     *  long each time, at most five minutes apart. */
+    int renewalRetryMs = 10000;
     /** Local backend only: the folder of the storage buckets (default: beside the socket folder). */
     QString localStorageRoot;
     /** Hosted services only: the network access to use (default: one of the client's own). */

@@ -27,6 +27,7 @@
 #include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcLocalBackend, "quillavar.backend.local")
@@ -376,6 +377,18 @@ LocalBackendLauncher::Diagnosis permissionProblem(const QString &backendDir)
     return diagnosis;
 }
 
+/** \a path, or its nearest folder above that exists (the data folder may not be made yet). */
+QString nearestExisting(const QString &path)
+{
+    QString found = QDir::cleanPath(QDir(path).absolutePath());
+    while (!QFileInfo::exists(found) && found != QStringLiteral("/"))
+        found = QFileInfo(found).absolutePath();
+    return found;
+}
+
+/** Below this much free room on its disk a backend cannot even write its log. */
+constexpr qint64 kNearlyFullBytes = 1024 * 1024;
+
 } // namespace
 
 LocalBackendLauncher::Diagnosis LocalBackendLauncher::diagnose(const QString &backendDir, const Result &result)
@@ -385,12 +398,23 @@ LocalBackendLauncher::Diagnosis LocalBackendLauncher::diagnose(const QString &ba
         stopped.cause = Diagnosis::Cause::ServerStopped;
         return stopped;
     }
+    const QString text = result.detail + QLatin1Char('\n') + result.log;
+    // The disk itself, as it is now: a read-only or full disk leaves the scripts and the
+    // server few words of their own (they cannot write their logs).
+    const QString existing = nearestExisting(backendDir);
+    struct statvfs disk{};
+    const bool diskKnown = ::statvfs(QFile::encodeName(existing).constData(), &disk) == 0;
+    Diagnosis found;
+    if ((diskKnown && (disk.f_flag & ST_RDONLY)) || text.contains(QStringLiteral("Read-only file system"))) {
+        found.cause = Diagnosis::Cause::ReadOnly;
+        found.path = existing;
+        return found;
+    }
     Diagnosis permissions = permissionProblem(backendDir);
     if (permissions.cause != Diagnosis::Cause::Unknown)
         return permissions;
-    const QString text = result.detail + QLatin1Char('\n') + result.log;
-    Diagnosis found;
-    if (text.contains(QStringLiteral("No space left on device"))) {
+    if (text.contains(QStringLiteral("No space left on device"))
+        || (diskKnown && qint64(disk.f_bavail) * qint64(disk.f_frsize) < kNearlyFullBytes)) {
         found.cause = Diagnosis::Cause::DiskFull;
         found.path = backendDir;
     } else if (text.contains(QStringLiteral("PostgreSQL server programs not found"))) {

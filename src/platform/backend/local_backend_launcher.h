@@ -57,11 +57,12 @@ public:
             Unknown,
             Permissions, ///< a folder of the backend belongs to someone else or has the wrong mode
             DiskFull, ///< the disk of the data folder is full
+            ReadOnly, ///< the data folder lies on a disk that cannot be written (mounted read-only)
             ServerMissing, ///< the PostgreSQL server programs are not installed
             ServerStopped, ///< the server stopped during an update, again after a restart
         };
         Cause cause = Cause::Unknown;
-        /** The folder the cause concerns (Permissions, DiskFull). */
+        /** The folder the cause concerns (Permissions, DiskFull, ReadOnly). */
         QString path;
         /** A shell command that removes the cause (empty: none is known). */
         QString fixCommand;

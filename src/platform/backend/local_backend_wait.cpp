@@ -3,7 +3,6 @@
 #include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFileInfo>
-#include <QJSEngine>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalBackend)
@@ -26,13 +25,6 @@ LocalBackendWait::LocalBackendWait(QObject *parent)
 LocalBackendWait *LocalBackendWait::instance()
 {
     static LocalBackendWait *wait = new LocalBackendWait;
-    return wait;
-}
-
-LocalBackendWait *LocalBackendWait::create(QQmlEngine *, QJSEngine *)
-{
-    LocalBackendWait *wait = instance();
-    QJSEngine::setObjectOwnership(wait, QJSEngine::CppOwnership);
     return wait;
 }
 

@@ -6,11 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
-
-class QJSEngine;
-class QQmlEngine;
 
 /**
  * A start of the local backend the application does not wait for (a first run
@@ -23,8 +19,6 @@ class QQmlEngine;
 class LocalBackendWait : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     /** The start the requests wait for failed; the learner is to decide. */
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
     /** The scripts' account of the failure. */
@@ -35,9 +29,8 @@ public:
 
     explicit LocalBackendWait(QObject *parent = nullptr);
 
-    /** The process's own (made on first use). */
+    /** The process's own (made on first use); views see it through StartupProgress. */
     static LocalBackendWait *instance();
-    static LocalBackendWait *create(QQmlEngine *, QJSEngine *);
 
     /** From now until a start succeeds, requests to \a launcher's backend wait for \a start. */
     void hold(LocalBackendLauncher *launcher, QCoro::Task<Result> start);
@@ -51,8 +44,8 @@ public:
     QString detail() const { return m_lastResult ? m_lastResult->detail : QString(); }
     std::optional<Result> lastResult() const { return m_lastResult; }
 
-    Q_INVOKABLE void retry();
-    Q_INVOKABLE void giveUp();
+    void retry();
+    void giveUp();
 
 Q_SIGNALS:
     void changed();

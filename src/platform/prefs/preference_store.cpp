@@ -85,26 +85,97 @@ void PreferenceStore::load()
         return;
     }
     m_values = doc.object();
+    const QJsonObject accounts = m_values.take(QString::fromLatin1(kAccountsKey)).toObject();
+    for (auto it = accounts.begin(); it != accounts.end(); ++it) {
+        if (!it.key().isEmpty() && it.value().isObject())
+            m_accounts.insert(it.key(), it.value().toObject());
+    }
+}
+
+void PreferenceStore::scopeByAccount(QStringList deviceKeys)
+{
+    m_scoped = true;
+    m_deviceKeys = std::move(deviceKeys);
+}
+
+void PreferenceStore::setAccount(std::optional<QString> userId)
+{
+    if (userId && userId->isEmpty())
+        userId.reset();
+    if (userId == m_account)
+        return;
+    m_account = std::move(userId);
+    // What was written while no one was signed in belongs to no one.
+    m_accounts.remove(QString());
+    Q_EMIT accountChanged();
+}
+
+bool PreferenceStore::isAccountKey(const QString &key) const
+{
+    return m_scoped && !m_deviceKeys.contains(key);
+}
+
+const QJsonObject &PreferenceStore::valuesFor(const QString &key) const
+{
+    if (!isAccountKey(key))
+        return m_values;
+    static const QJsonObject none;
+    const auto it = m_accounts.constFind(m_account.value_or(QString()));
+    return it == m_accounts.cend() ? none : *it;
+}
+
+QJsonObject &PreferenceStore::writableValuesFor(const QString &key)
+{
+    if (!isAccountKey(key))
+        return m_values;
+    return m_accounts[m_account.value_or(QString())];
+}
+
+QCoro::Task<void> PreferenceStore::adoptUnscopedValues(std::optional<QString> owner)
+{
+    bool moved = false;
+    const QStringList keys = m_values.keys();
+    for (const QString &key : keys) {
+        if (!isAccountKey(key))
+            continue;
+        const QJsonValue value = m_values.take(key);
+        moved = true;
+        if (owner && !owner->isEmpty()) {
+            QJsonObject &values = m_accounts[*owner];
+            if (!values.contains(key))
+                values.insert(key, value);
+        }
+    }
+    if (moved)
+        co_await persist();
 }
 
 bool PreferenceStore::contains(const QString &key) const
 {
-    return m_values.contains(key);
+    return valuesFor(key).contains(key);
 }
 
 QJsonValue PreferenceStore::value(const QString &key) const
 {
-    return m_values.value(key);
+    return valuesFor(key).value(key);
 }
 
 QStringList PreferenceStore::keys() const
 {
-    return m_values.keys();
+    if (!m_scoped)
+        return m_values.keys();
+    QStringList out;
+    for (const QString &key : m_values.keys()) {
+        if (!isAccountKey(key))
+            out << key;
+    }
+    out << m_accounts.value(m_account.value_or(QString())).keys();
+    return out;
 }
 
 std::optional<QString> PreferenceStore::getString(const QString &key) const
 {
-    const QJsonValue v = m_values.value(key);
+    const QJsonValue v = value(key);
     if (!v.isString())
         return std::nullopt;
     return v.toString();
@@ -112,7 +183,7 @@ std::optional<QString> PreferenceStore::getString(const QString &key) const
 
 std::optional<int> PreferenceStore::getInt(const QString &key) const
 {
-    const QJsonValue v = m_values.value(key);
+    const QJsonValue v = value(key);
     if (!v.isDouble())
         return std::nullopt;
     const double d = v.toDouble();
@@ -123,7 +194,7 @@ std::optional<int> PreferenceStore::getInt(const QString &key) const
 
 std::optional<double> PreferenceStore::getDouble(const QString &key) const
 {
-    const QJsonValue v = m_values.value(key);
+    const QJsonValue v = value(key);
     if (!v.isDouble())
         return std::nullopt;
     return v.toDouble();
@@ -131,7 +202,7 @@ std::optional<double> PreferenceStore::getDouble(const QString &key) const
 
 std::optional<bool> PreferenceStore::getBool(const QString &key) const
 {
-    const QJsonValue v = m_values.value(key);
+    const QJsonValue v = value(key);
     if (!v.isBool())
         return std::nullopt;
     return v.toBool();
@@ -139,7 +210,7 @@ std::optional<bool> PreferenceStore::getBool(const QString &key) const
 
 std::optional<QStringList> PreferenceStore::getStringList(const QString &key) const
 {
-    const QJsonValue v = m_values.value(key);
+    const QJsonValue v = value(key);
     if (!v.isArray())
         return std::nullopt;
     QStringList out;
@@ -178,22 +249,23 @@ QCoro::Task<void> PreferenceStore::setStringList(const QString &key, const QStri
 
 QCoro::Task<void> PreferenceStore::setValue(const QString &key, const QJsonValue &value)
 {
-    m_values.insert(key, value);
+    writableValuesFor(key).insert(key, value);
     Q_EMIT valueChanged(key);
     return persist();
 }
 
 QCoro::Task<void> PreferenceStore::remove(const QString &key)
 {
-    m_values.remove(key);
+    writableValuesFor(key).remove(key);
     Q_EMIT valueChanged(key);
     return persist();
 }
 
 QCoro::Task<void> PreferenceStore::clear()
 {
-    const QStringList old = m_values.keys();
+    const QStringList old = keys();
     m_values = {};
+    m_accounts.clear();
     for (const QString &key : old)
         Q_EMIT valueChanged(key);
     return persist();
@@ -203,7 +275,15 @@ QCoro::Task<void> PreferenceStore::persist()
 {
     // The snapshot is taken now, on the caller's thread; the file is written
     // on the writer thread so that the window never waits for the disk.
-    const QByteArray bytes = QJsonDocument(m_values).toJson(QJsonDocument::Compact);
+    QJsonObject document = m_values;
+    QJsonObject accounts;
+    for (auto it = m_accounts.cbegin(); it != m_accounts.cend(); ++it) {
+        if (!it.key().isEmpty() && !it->isEmpty())
+            accounts.insert(it.key(), *it);
+    }
+    if (!accounts.isEmpty())
+        document.insert(QString::fromLatin1(kAccountsKey), accounts);
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Compact);
     const QString path = m_path;
     QFuture<QString> future = QtConcurrent::run(m_writer, [path, bytes]() {
         QString error;

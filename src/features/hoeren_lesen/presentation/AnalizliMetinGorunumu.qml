@@ -44,54 +44,58 @@ Column {
                 visible: paragraf.modelData.analizli
                 width: parent.width
                 Repeater {
-                    id: kelimeTekrari
-                    model: paragraf.modelData.analizli ? paragraf.modelData.kelimeler : []
-                    // The blank between two words stays outside the underline and goes with the
-                    // word before it, so that a line never begins with a blank.
+                    id: grupTekrari
+                    model: paragraf.modelData.analizli ? paragraf.modelData.gruplar : []
+                    // A word and the punctuation after it wrap together, so that no line begins
+                    // with a full stop; the blank between two groups stays outside the underline
+                    // and goes with the group before it, so that a line never begins with a blank.
                     delegate: Row {
-                        id: oge
+                        id: grup
                         required property var modelData
                         required property int index
-                        readonly property bool bosluktanOnce: index + 1 < kelimeTekrari.count
-                                                               && paragraf.modelData.kelimeler[index + 1].bosluk
-                        Text {
-                            id: kelime
-                            readonly property var modelData: oge.modelData
-                            objectName: anlamli ? "anlamliKelime" : "kelime"
-                            readonly property bool anlamli: modelData.anlam !== ""
-                            text: modelData.metin
-                            textFormat: Text.PlainText
-                            font.pixelSize: gorunum.yaziBoyu
-                            lineHeight: gorunum.satirYuksekligi
-                            font.underline: anlamli
-                            color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
-                                                       : gorunum.theme.scheme.onSurface
-                            ToolTip {
-                                visible: kelime.anlamli && fare.containsMouse
-                                delay: 100
-                                timeout: 5000
-                                y: kelime.height
-                                contentItem: Text {
-                                    text: kelime.modelData.anlam
-                                    textFormat: Text.RichText
-                                    wrapMode: Text.Wrap
-                                    width: Math.min(implicitWidth, 500)
-                                    color: "white"
+                        readonly property bool bosluktanOnce: index + 1 < grupTekrari.count
+                                                               && paragraf.modelData.gruplar[index + 1].bosluk
+                        Repeater {
+                            model: grup.modelData.kelimeler
+                            delegate: Text {
+                                id: kelime
+                                required property var modelData
+                                objectName: anlamli ? "anlamliKelime" : "kelime"
+                                readonly property bool anlamli: modelData.anlam !== ""
+                                text: modelData.metin
+                                textFormat: Text.PlainText
+                                font.pixelSize: gorunum.yaziBoyu
+                                lineHeight: gorunum.satirYuksekligi
+                                font.underline: anlamli
+                                color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
+                                                           : gorunum.theme.scheme.onSurface
+                                ToolTip {
+                                    visible: kelime.anlamli && fare.containsMouse
+                                    delay: 100
+                                    timeout: 5000
+                                    y: kelime.height
+                                    contentItem: Text {
+                                        text: kelime.modelData.anlam
+                                        textFormat: Text.RichText
+                                        wrapMode: Text.Wrap
+                                        width: Math.min(implicitWidth, 500)
+                                        color: "white"
+                                    }
+                                    background: Rectangle { color: "#FF212121"; radius: 8 }
                                 }
-                                background: Rectangle { color: "#FF212121"; radius: 8 }
-                            }
-                            MouseArea {
-                                id: fare
-                                anchors.fill: parent
-                                enabled: kelime.anlamli
-                                hoverEnabled: kelime.anlamli
-                                cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                                MouseArea {
+                                    id: fare
+                                    anchors.fill: parent
+                                    enabled: kelime.anlamli
+                                    hoverEnabled: kelime.anlamli
+                                    cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                    onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                                }
                             }
                         }
                         Text {
                             objectName: "kelimeArasi"
-                            visible: oge.bosluktanOnce
+                            visible: grup.bosluktanOnce
                             text: " "
                             font.pixelSize: gorunum.yaziBoyu
                             lineHeight: gorunum.satirYuksekligi

@@ -59,14 +59,15 @@ Item {
             displayValue: sheet.ctl ? sheet.ctl.hizEtiketi : ""
             onMoved: sheet.ctl.hiziUygula(Math.round(value * 100) / 100)
         }
+        // The marks run the way the slider does: from its start edge (the right one in a
+        // right-to-left language) to its end.
         RowLayout {
             Layout.fillWidth: true
-            LayoutMirroring.enabled: false
-            Label { text: "0.50×"; font.pixelSize: 11; color: sheet.theme.scheme.onSurfaceVariant }
+            Label { objectName: "hoerenHizEnAz"; text: "0.50×"; font.pixelSize: 11; color: sheet.theme.scheme.onSurfaceVariant }
             Item { Layout.fillWidth: true }
             Label { text: "1.00×"; font.pixelSize: 11; color: sheet.theme.scheme.onSurfaceVariant }
             Item { Layout.fillWidth: true }
-            Label { text: "1.50×"; font.pixelSize: 11; color: sheet.theme.scheme.onSurfaceVariant }
+            Label { objectName: "hoerenHizEnCok"; text: "1.50×"; font.pixelSize: 11; color: sheet.theme.scheme.onSurfaceVariant }
         }
         SwitchListRow {
             objectName: "hoerenAyarRenk"

@@ -122,7 +122,27 @@ QVariantList paragraflar(const QList<Cumle> &analiz, const QStringList &metinPar
             }
             ilkCumle = false;
         }
-        out.append(QVariantMap{{u"analizli"_s, true}, {u"metin"_s, metinler.at(j)}, {u"kelimeler"_s, kelimeler}});
+        // What the view wraps: a word with the punctuation that follows it without a blank, so that
+        // a line never begins with a full stop or a comma.
+        QVariantList gruplar;
+        QVariantList parca;
+        bool grupBoslugu = false;
+        for (const QVariant &k : std::as_const(kelimeler)) {
+            const bool bosluk = k.toMap().value(u"bosluk"_s).toBool();
+            if (bosluk && !parca.isEmpty()) {
+                gruplar.append(QVariantMap{{u"bosluk"_s, grupBoslugu}, {u"kelimeler"_s, parca}});
+                parca.clear();
+            }
+            if (parca.isEmpty())
+                grupBoslugu = bosluk;
+            parca.append(k);
+        }
+        if (!parca.isEmpty())
+            gruplar.append(QVariantMap{{u"bosluk"_s, grupBoslugu}, {u"kelimeler"_s, parca}});
+        out.append(QVariantMap{{u"analizli"_s, true},
+                               {u"metin"_s, metinler.at(j)},
+                               {u"kelimeler"_s, kelimeler},
+                               {u"gruplar"_s, gruplar}});
     }
     return out;
 }

@@ -40,7 +40,8 @@ QList<Cumle> cumleler(const QList<LesenCumle> &analiz);
 /**
  * The view's paragraphs: {analizli: bool, metin: plain text, kelimeler: [{metin, bosluk (a blank
  * before it), rol (empty when colouring is off), anlam (empty: none), sorgu (the word the dialog
- * opens), pos}]}. \a bul is asked only when \a anlamIpucu is set and may be empty (no dictionary).
+ * opens), pos}], gruplar: [{bosluk, kelimeler}]}: the groups are the words as the view wraps
+ * them, each with the punctuation that follows it without a blank. \a bul is asked only when \a anlamIpucu is set and may be empty (no dictionary).
  */
 QVariantList paragraflar(const QList<Cumle> &analiz, const QStringList &metinParagraflari, const QString &baslik,
                          bool renkli, bool anlamIpucu, const AnlamBulucu &bul);

@@ -1,4 +1,5 @@
 #include "features/hoeren_lesen/presentation/calisma_turu.h"
+#include "shared/presentation/sure_metni.h"
 
 #include "app/app_state.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
@@ -250,14 +251,13 @@ public:
     }
     QString ucuncuFigur(const AppLocalizations *t, int saniye) const override
     {
-        const int dk = calisma_istatistik::dakika(saniye);
-        return t ? t->hoerenSureDk(dk) : u"~%1 dk"_s.arg(dk);
+        return sure::yaklasik(saniye, t);
     }
     QStringList ogeAltParcalari(const AppLocalizations *t, const CalismaListeOgesi &oge) const override
     {
         QStringList parcalar{oge.konu};
         if (oge.duration > 0)
-            parcalar << u"~"_s + QString::number(qint64(std::round(oge.duration / 60.0))) + u" dk"_s;
+            parcalar << sure::yaklasik(oge.duration, t);
         parcalar << kelimeSayisiMetni(t, oge.kelimeSayisi);
         if (oge.quizEnIyi && oge.quizToplam)
             parcalar << quizSkorMetni(t, *oge.quizEnIyi, *oge.quizToplam);

@@ -145,35 +145,13 @@ std::optional<QJsonObject> ListeKaynagi::_selectWord()
         return std::nullopt;
     _updateStats();
     const QString kova = kriterSec(m_random(100));
-    const QString rastgele = QStringLiteral("rastgele");
-    // The rolled bucket (the most frequent words of the list when it is empty); when
-    // every word of its window was served, the other buckets (a new word first), then
-    // any word of the list not served yet, before the list starts over.
-    QStringList sira{kova};
-    for (const QString &yedek : yedekKriterSirasi()) {
-        if (yedek != kova)
-            sira << yedek;
-    }
-    QList<int> kovaSatirlari;
-    QList<int> pencere;
-    QList<int> adaylar;
-    for (const QString &k : sira) {
-        const QList<int> satirlar = _kovaSatirlari(k);
-        if (satirlar.isEmpty() && k != kova)
-            continue;
-        kovaSatirlari = satirlar;
-        m_uygulananKriter = satirlar.isEmpty() ? rastgele : k;
-        pencere = _pencere(satirlar.isEmpty() ? _kovaSatirlari(rastgele) : satirlar);
-        adaylar = _sunulmamis(pencere);
-        if (!adaylar.isEmpty())
-            break;
-    }
-    if (adaylar.isEmpty()) {
-        m_uygulananKriter = rastgele;
-        kovaSatirlari.clear();
-        pencere = _kovaSatirlari(rastgele);
-        adaylar = _sunulmamis(pencere);
-    }
+    // The rolled bucket, or the whole list when the bucket is empty; only the most frequent words
+    // of it (the window). When every word of the window was served, nothing: sonrakiKelime then
+    // loads the list again, with fresh statistics, and starts over.
+    const QList<int> kovaSatirlari = _kovaSatirlari(kova);
+    m_uygulananKriter = kovaSatirlari.isEmpty() ? QStringLiteral("rastgele") : kova;
+    const QList<int> pencere = _pencere(kovaSatirlari.isEmpty() ? _kovaSatirlari(QStringLiteral("rastgele")) : kovaSatirlari);
+    const QList<int> adaylar = _sunulmamis(pencere);
     if (adaylar.isEmpty())
         return std::nullopt;
     const int secilen = adaylar.at(m_random(int(adaylar.size())));

@@ -14,8 +14,9 @@
  * developing, strengthening), keeps to the most frequent words of the bucket
  * in a window that grows with the learner's average score on the list, and
  * serves no word twice until the list is loaded again. When every word of the
- * bucket's window was served, the other buckets follow (a new word first),
- * then any word of the list not served yet.
+ * bucket's window was served, the list is loaded again (fresh statistics, no
+ * word served yet) and the pick made once more: a word outside the window never
+ * comes before the learner's score on the list opens the window to it.
  */
 class ListeKaynagi : public KelimeKaynagi
 {

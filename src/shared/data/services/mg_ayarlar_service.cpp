@@ -53,6 +53,21 @@ MgAyarlar::MgAyarlar(PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
     , m_prefs(prefs)
 {
+    // The settings are the signed-in learner's: another account starts from the defaults and its own values.
+    if (m_prefs)
+        connect(m_prefs, &PreferenceStore::accountChanged, this, [this]() {
+            if (!m_loadStarted)
+                return;
+            m_otomatikIlerleme = true;
+            m_beklemeSuresi = 2;
+            m_soruSeslendirme = true;
+            m_cevapSeslendirme = true;
+            m_sesEfekti = true;
+            m_oturumHedefi = 0;
+            m_yazmaModu = false;
+            m_loadStarted = false;
+            load();
+        });
 }
 
 MgAyarlar *MgAyarlar::instance()

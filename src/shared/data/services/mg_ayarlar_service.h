@@ -13,8 +13,9 @@ class QQmlEngine;
 
 /**
  * The settings that all grammar drills share, kept in the preference store under
- * "mg_" keys (never mirrored into the profile). Every change notifies at once; the
- * write follows.
+ * "mg_" keys (never mirrored into the profile), per account: when another account signs
+ * in, they go back to the defaults and that account's values are read. Every change
+ * notifies at once; the write follows.
  */
 class MgAyarlar : public QObject
 {

@@ -28,7 +28,7 @@ ToolBar {
             implicitHeight: 48
             ToolTip.visible: hovered
             ToolTip.delay: 500
-            ToolTip.text: qsTranslate("QPlatformTheme", "Back")
+            ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             Accessible.name: ToolTip.text
             onClicked: App.navigator.pop()
             contentItem: IconGlyph {

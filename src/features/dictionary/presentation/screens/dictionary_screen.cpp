@@ -2,7 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/navigator.h"
+#include "core/services/app_services.h"
 #include "core/services/popup_host.h"
+#include "platform/backend/auth_client.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/dictionary/data/services/markdown_tooltip_parser.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
@@ -42,6 +44,20 @@ DictionaryScreenController::DictionaryScreenController(AppState *app, std::funct
                 Q_EMIT changed();
         });
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &DictionaryScreenController::changed);
+    }
+    // A guest who signs up (or in) from the members-only view gets the dictionary at once, with
+    // what was typed meanwhile searched; the screen does not wait for the next keystroke.
+    m_misafirGorunumu = misafirMi();
+    if (BackendClient *backend = appServices().backend.data(); backend && backend->auth()) {
+        backend->auth()->onAuthStateChange(this, [this](const AuthEvent &) {
+            const bool misafir = misafirMi();
+            const bool uyeOldu = m_misafirGorunumu && !misafir;
+            m_misafirGorunumu = misafir;
+            if (uyeOldu && !m_metin.trimmed().isEmpty() && !m_debounce.isActive())
+                _runSearch(m_metin);
+            else
+                Q_EMIT changed();
+        });
     }
 }
 
@@ -139,9 +155,10 @@ QString DictionaryScreenController::govde() const
     return QStringLiteral("list");
 }
 
-QString DictionaryScreenController::capitalize(const QString &word)
+QString DictionaryScreenController::basSozcuk(const QString &word, const QString &pos)
 {
-    if (word.isEmpty())
+    // A capital marks a noun in German: "haben" and "haarig" keep their small letter.
+    if (word.isEmpty() || pos.compare(QLatin1String("noun"), Qt::CaseInsensitive) != 0)
         return word;
     return word.left(1).toUpper() + word.mid(1);
 }
@@ -176,7 +193,7 @@ QVariantList DictionaryScreenController::sonuclar() const
     const AppLocalizations *texts = m_app ? m_app->catalogue()->current() : nullptr;
     QVariantList list;
     for (const DictionaryEntry &e : m_results)
-        list.append(QVariantMap{{QStringLiteral("word"), capitalize(e.word)},
+        list.append(QVariantMap{{QStringLiteral("word"), basSozcuk(e.word, e.pos)},
                                 {QStringLiteral("label"), typeLabel(e.pos, texts)},
                                 {QStringLiteral("html"), markdown_tooltip::markdownToHtml(e.translation)},
                                 {QStringLiteral("exact"), e.isExact}});

@@ -61,8 +61,11 @@ public:
 
     /** The badge of a part of speech: a catalogue label, the part of speech itself, or empty. */
     static QString typeLabel(const QString &pos, const class AppLocalizations *texts);
-    /** The word with its first character in upper case. */
-    static QString capitalize(const QString &word);
+    /**
+     * The headword as German writes it: a noun with its first character in upper case, any other
+     * word (a verb, an adjective, …) as it stands in the dictionary.
+     */
+    static QString basSozcuk(const QString &word, const QString &pos);
 
 Q_SIGNALS:
     void changed();
@@ -81,6 +84,8 @@ private:
     /** Whether a load ran at the provider's last change (its end searches again too). */
     bool m_sozlukYukleniyor = false;
     bool m_guestSheetOpen = false;
+    /** Whether the screen last showed the members-only view. */
+    bool m_misafirGorunumu = false;
     QList<DictionaryEntry> m_results;
     QTimer m_debounce;
 };

@@ -8,6 +8,7 @@
 #include "platform/prefs/preference_store.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,9 @@ CalismaOturumTemeli::CalismaOturumTemeli(QString etiket, bool lpfLogla, BackendC
     , m_client(client)
     , m_prefs(prefs)
 {
+    // What a learner opened and chose is theirs: another account starts from its own.
+    if (PreferenceStore *store = this->prefs())
+        connect(store, &PreferenceStore::accountChanged, this, [this]() { hesapDegisti(); });
 }
 
 BackendClient *CalismaOturumTemeli::client() const
@@ -115,6 +119,7 @@ QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
     const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
     if (!kullanici)
         co_return;
+    QPointer<CalismaOturumTemeli> self(this);
     std::exception_ptr hata;
     try {
         const QJsonObject params{{u"puan_val"_s, puan},
@@ -125,7 +130,8 @@ QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
     } catch (...) {
         hata = std::current_exception();
     }
-    if (hata)
+    // Not waited for: the holder may be gone by the time the answer comes.
+    if (hata && self)
         hataLogla(u"daily stats hatası: "_s, hata);
 }
 
@@ -136,15 +142,31 @@ void CalismaOturumTemeli::dailyStatsBaslat(int puan, const QString &anahtar)
 
 void CalismaOturumTemeli::acilisAktivitesiYaz(int baslikId, const QString &anahtar)
 {
-    const QDate bugun = m_bugunTest.value_or(QDate::currentDate());
-    if (bugun != m_acilisGunu) {
-        m_acilisGunu = bugun;
-        m_bugunAcilanlar.clear();
+    arkaplandaCalistir(acilisAktivitesiGonder(baslikId, anahtar));
+}
+
+QCoro::Task<void> CalismaOturumTemeli::acilisAktivitesiGonder(int baslikId, QString anahtar)
+{
+    if (misafirMi())
+        co_return;
+    BackendClient *backend = client();
+    const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
+    if (!kullanici)
+        co_return;
+    QPointer<CalismaOturumTemeli> self(this);
+    std::exception_ptr hata;
+    try {
+        // The server counts a title once a day, across runs of the app.
+        const QJsonObject params{{u"p_tur"_s, anahtar},
+                                 {u"p_baslik_id"_s, baslikId},
+                                 {u"p_yerel_tarih"_s, m_bugunTest.value_or(QDate::currentDate()).toString(Qt::ISODate)}};
+        co_await backend->rpc(u"icerik_acilis_kaydet"_s, params);
+    } catch (...) {
+        hata = std::current_exception();
     }
-    if (m_bugunAcilanlar.contains(baslikId))
-        return;
-    m_bugunAcilanlar.insert(baslikId);
-    dailyStatsBaslat(1, anahtar);
+    // Not waited for: the holder may be gone by the time the answer comes.
+    if (hata && self)
+        hataLogla(u"daily stats hatası: "_s, hata);
 }
 
 void CalismaOturumTemeli::quizCevabiSay(bool dogru, const QString &anahtar)

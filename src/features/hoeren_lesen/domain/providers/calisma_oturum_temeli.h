@@ -91,11 +91,19 @@ protected:
     CalismaOturumTemeli(QString etiket, bool lpfLogla, BackendClient *client, PreferenceStore *prefs, QObject *parent);
 
     PreferenceStore *prefs() const;
+    /**
+     * Another account is signed in: the library, list, statistics, open content and settings held
+     * for the previous one are dropped and the new account's settings read.
+     */
+    virtual void hesapDegisti() = 0;
     /** Writes \a puan under \a anahtar to the daily activity; nothing for a guest or without a user; never throws. */
     QCoro::Task<void> dailyStatsYaz(int puan, QString anahtar);
     /** Starts dailyStatsYaz without waiting. */
     void dailyStatsBaslat(int puan, const QString &anahtar);
-    /** The daily point for opening title \a baslikId: only its first opening of the day counts. */
+    /**
+     * The daily point for opening title \a baslikId, sent without waiting: only its first opening of
+     * the day counts, across runs (the server keeps which titles counted); nothing for a guest.
+     */
     void acilisAktivitesiYaz(int baslikId, const QString &anahtar);
     /** Stores a setting; a failure of the store is swallowed. */
     QCoro::Task<void> ayarSakla(QString anahtar, QJsonValue deger);
@@ -252,6 +260,7 @@ protected:
 private:
     void lpfSifirla();
     void hariciSifirla();
+    QCoro::Task<void> acilisAktivitesiGonder(int baslikId, QString anahtar);
 
     QString m_etiket;
     bool m_lpfLogla;
@@ -266,7 +275,5 @@ private:
     std::optional<int> m_hariciHedef;
     int m_hariciSayac = 0;
     int m_hariciBaslangic = 0;
-    QDate m_acilisGunu;
-    QSet<int> m_bugunAcilanlar;
     std::optional<QDate> m_bugunTest;
 };

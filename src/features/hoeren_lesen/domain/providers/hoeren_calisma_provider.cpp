@@ -32,6 +32,26 @@ QCoro::Task<void> HoerenCalismaProvider::kutuphaneYukle()
     co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
+void HoerenCalismaProvider::hesapDegisti()
+{
+    m_kd = {};
+    m_istatistik = {};
+    m_icerik.reset();
+    m_icerikHata.reset();
+    m_icerikKilitli = false;
+    m_icerikSesUrl.reset();
+    m_sonKonum = 0.0;
+    m_sonCeviriAnahtari.reset();
+    m_renkliMetin = true;
+    m_kelimeAnlamIpucu = true;
+    m_altyaziListeModu = true;
+    m_oynatmaHizi = 1.0;
+    m_sonIcerikId.reset();
+    m_sonIcerikBaslik.reset();
+    arkaplandaCalistir(prefsYukle());
+    Q_EMIT changed();
+}
+
 QCoro::Task<void> HoerenCalismaProvider::prefsYukle()
 {
     PreferenceStore *store = prefs();

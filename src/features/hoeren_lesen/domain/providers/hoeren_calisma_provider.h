@@ -77,6 +77,9 @@ public:
     QCoro::Task<void> altyaziListeModuAyarla(bool deger);
     QCoro::Task<void> oynatmaHiziAyarla(double deger);
 
+protected:
+    void hesapDegisti() override;
+
 private:
     HoerenCalismaService servis() const { return HoerenCalismaService(client()); }
 

@@ -30,6 +30,23 @@ QCoro::Task<void> LesenCalismaProvider::kutuphaneYukle()
     co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
+void LesenCalismaProvider::hesapDegisti()
+{
+    m_kd = {};
+    m_istatistik = {};
+    m_metin.reset();
+    m_metinHata.reset();
+    m_metinKilitli = false;
+    m_ceviri.reset();
+    m_ceviriHata.reset();
+    m_renkliMetin = true;
+    m_kelimeAnlamIpucu = true;
+    m_sonMetinId.reset();
+    m_sonMetinBaslik.reset();
+    arkaplandaCalistir(prefsYukle());
+    Q_EMIT changed();
+}
+
 QCoro::Task<void> LesenCalismaProvider::prefsYukle()
 {
     PreferenceStore *store = prefs();

@@ -54,6 +54,9 @@ public:
     QCoro::Task<void> renkliMetinAyarla(bool deger);
     QCoro::Task<void> anlamIpucuAyarla(bool deger);
 
+protected:
+    void hesapDegisti() override;
+
 private:
     LesenCalismaService servis() const { return LesenCalismaService(client()); }
 

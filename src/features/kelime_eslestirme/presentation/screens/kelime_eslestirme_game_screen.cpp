@@ -219,7 +219,13 @@ QString KelimeEslestirmeGameController::kalanSureSonucu() const
 {
     if (!m_provider || m_provider->endless())
         return u"∞"_s;
-    return QString::number(m_provider->remainingSeconds()) + u" sn"_s;
+    return kalanSureMetni(m_provider->remainingSeconds(), oyunEkraniKatalogu());
+}
+
+QString KelimeEslestirmeGameController::kalanSureMetni(int saniye, const AppLocalizations *texts)
+{
+    // The unit in the interface language; the Turkish one only without a catalogue.
+    return QString::number(saniye) + u' ' + (texts ? texts->secondsSuffix() : u"sn"_s);
 }
 
 QVariantList KelimeEslestirmeGameController::kacirilanlar() const

@@ -61,6 +61,8 @@ public:
     QString zamanHapRengi() const;
     QString zamanMetni() const;
     QString kalanSureSonucu() const;
+    /** Seconds left with the unit of \a texts ("22 sn", "22 Sek."). */
+    static QString kalanSureMetni(int saniye, const AppLocalizations *texts);
     QVariantList kacirilanlar() const;
 
     /** The message for the state holder's error text. */
