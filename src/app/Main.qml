@@ -33,7 +33,7 @@ ApplicationWindow {
     palette.mid: t.divider.color
     palette.dark: t.scheme.outline
     palette.shadow: t.scheme.shadow
-    palette.link: t.scheme.primary
+    palette.link: t.accent
     palette.toolTipBase: t.scheme.inverseSurface
     palette.toolTipText: t.scheme.onInverseSurface
     font.pixelSize: t.textTheme.bodyMedium.size

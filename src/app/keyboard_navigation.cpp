@@ -28,6 +28,39 @@ bool isBackKey(const QKeyEvent *event)
     return event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier;
 }
 
+/** Whether \a popup (a Qt Quick popup) closes on Escape. */
+bool closesOnEscape(const QObject *popup)
+{
+    const QMetaObject *meta = popup->metaObject();
+    const int enumIndex = meta->indexOfEnumerator("ClosePolicyFlag");
+    if (enumIndex < 0)
+        return false;
+    const int escape = meta->enumerator(enumIndex).keyToValue("CloseOnEscape");
+    return escape >= 0 && (popup->property("closePolicy").toInt() & escape);
+}
+
+/**
+ * Whether a popup of a page itself that closes on Escape (a menu, a combo box's list, a dialog
+ * that is not the popup host's) is open in \a window: Back is then its own, and closes it. Tool
+ * tips and messages that stay by themselves (snack bars) do not count.
+ */
+bool pagePopupOpen(QQuickWindow *window)
+{
+    if (!window)
+        return false;
+    for (QQuickItem *child : window->contentItem()->childItems()) {
+        if (!child->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem *item : child->childItems()) {
+            const QObject *popup = item->parent();
+            if (item->isVisible() && item->inherits("QQuickPopupItem") && popup && !popup->inherits("QQuickToolTip")
+                && closesOnEscape(popup))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 KeyboardNavigation::KeyboardNavigation(Navigator *navigator, PopupHost *popups, QObject *parent)
@@ -68,6 +101,9 @@ void KeyboardNavigation::setKeyboardInUse(bool inUse)
 bool KeyboardNavigation::back()
 {
     if (m_popups && m_popups->openCount() > 0)
+        return false;
+    // A menu open over the page closes on Back by itself; the page stays.
+    if (pagePopupOpen(m_window))
         return false;
     // A guided tour counts as a popup: Back skips it and leaves the page where it is.
     if (CoachMarkTour *tour = CoachMarkTour::runningIn(m_window)) {

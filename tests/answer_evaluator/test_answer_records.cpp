@@ -75,7 +75,7 @@ TEST_F(AnswerRecords, EachAnswerMovesTheCountersOfItsScoreClass)
 
     // A row of 4 answers (2 right, 1 partly, 1 wrong, 31 points) and a partly right 8.
     backend_test::adminExec(uR"(update user_stat_kelime set soru_toplam = 4, soru_dogru = 2, soru_kismi_dogru = 1,
-        soru_yanlis = 1, soru_toplam_puan = 31, soru_ort = 7.75 where kelime_id = %1)"_s.arg(wordId));
+        soru_yanlis = 1, soru_toplam_puan = 31, soru_ort = 7.75 where kelime_id = %1 and user_id = '%2')"_s.arg(wordId).arg(alice.userId));
     const QJsonObject before = statRow(alice, wordId);
     await(evaluator.saveScore(before, 8, alice.userId, wordId));
     expectCounters(statRow(alice, wordId), {5, 2, 2, 1, 39}, 7.8);

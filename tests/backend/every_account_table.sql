@@ -50,7 +50,7 @@ begin
   values (u, v_kelime, 2, 2, 20, 10);
   -- The answer bands are built when first read: the reading is left out, the row put in.
   insert into public.user_stat_bant_ozet (user_id, alistirma, kelime_turu, duzey, goethe_b1, bant, dagilim)
-  select u, 'kelime', o.kelime_turu, o.duzey, o.goethe_b1, 21, '{}'
+  select u, 'kelime', o.kelime_turu, o.duzey, o.goethe_b1, 21, array_fill(0, array[32, 16])
     from public.user_stat_kelime_ozet o where o.user_id = u limit 1;
   insert into public.user_stat_kelime_bulma (user_id, kelime_id, soru_toplam, soru_dogru, soru_toplam_puan, soru_ort)
   values (u, v_kelime, 2, 2, 20, 10);

@@ -374,6 +374,7 @@ TEST_F(BackendSecurity, AProcedureThatWritesAsItsOwnerWritesOnlyItsCallersRows)
         {QStringLiteral("hoeren_ilerleme_yaz"), {{QStringLiteral("p_baslik_id"), title}, {QStringLiteral("p_son_saniye"), 5.0},
                                                  {QStringLiteral("p_tamamlandi"), true}, {QStringLiteral("p_quiz_puan"), 1}, {QStringLiteral("p_quiz_toplam"), 1}}},
         {QStringLiteral("lesen_quiz_sonuc_yaz"), {{QStringLiteral("p_baslik_id"), text}, {QStringLiteral("p_puan"), 1}, {QStringLiteral("p_toplam"), 1}}},
+        {QStringLiteral("icerik_acilis_kaydet"), {{QStringLiteral("p_tur"), QStringLiteral("hoeren")}, {QStringLiteral("p_baslik_id"), title}}},
         {QStringLiteral("misafir_cumle_siradaki"), {}},
         {QStringLiteral("admin_rol_degistir"), {{QStringLiteral("p_hedef_id"), student.id}, {QStringLiteral("p_yeni_rol"), QStringLiteral("user")}}},
         {QStringLiteral("delete_own_account"), {}},

@@ -183,9 +183,11 @@ TEST_F(CumleGorunumleri, WordsByClickNumberKeyAndTypingThenARightAndAWrongOrder)
     ASSERT_NE(item(u"cumleBanka_0"_s), nullptr);
     klavyeSorudaBekle();
     sira = dogruSira();
+    // Reversed, or turned further where that is one of the sentence's accepted orders too (the
+    // reverse of "Heute gehe ich" is one): an order the sentence does not accept.
     QStringList ters = sira;
     std::reverse(ters.begin(), ters.end());
-    if (ters == sira) // a sentence of one word, or a palindrome of words: any other order
+    for (qsizetype n = 0; n < ters.size() && (ters == sira || p->soru()->degerlendir(ters).puan >= 10); ++n)
         std::rotate(ters.begin(), ters.begin() + 1, ters.end());
     for (const QString &kelime : ters)
         yaz(kelime);

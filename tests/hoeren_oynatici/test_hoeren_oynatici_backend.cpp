@@ -175,7 +175,7 @@ TEST_F(HoerenOynaticiBackend, TheEndOfTheAudioCompletesTheListeningAndOffersPlay
     EXPECT_EQ(ctl->aktifIndex(), 0);
 }
 
-TEST_F(HoerenOynaticiBackend, PlaybackWithoutASoundOutputEndsThePlayerWithTheLoadFailureText)
+TEST_F(HoerenOynaticiBackend, PlaybackWithoutASoundOutputEndsThePlayerSayingThatThereIsNoSoundOutput)
 {
     // Outputs that answer on no test machine (no JACK server; "oss" is not built into libmpv here).
     // Depending on when the player first tries the output, the load or the first play fails; either
@@ -190,7 +190,8 @@ TEST_F(HoerenOynaticiBackend, PlaybackWithoutASoundOutputEndsThePlayerWithTheLoa
     }
     ASSERT_TRUE(waitUntil([&] { return !ctl->oynaticiVar(); }, 8000)) << "a player that cannot sound is not left spinning";
     EXPECT_FALSE(ctl->caliyor());
-    EXPECT_EQ(ctl->dinleMesaji(), u"Ses yüklenemedi"_s);
+    // The recording loaded; only the output failed: the player says so, not that it could not load.
+    EXPECT_EQ(ctl->dinleMesaji(), u"Ses çıkışı yok: kayıt çalınamıyor. Metni ve çevirisini diğer sekmelerde okuyabilirsin."_s);
 }
 
 TEST_F(HoerenOynaticiBackend, ASavedSpeedAnotherContentAndLeavingTheScreen)

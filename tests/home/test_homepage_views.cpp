@@ -17,6 +17,7 @@
 #include "shared/providers/locale_provider.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,55 @@ QString qmlWarnings(const testing_support::LogCapture &log)
 }
 
 } // namespace
+
+// However the welcome sheet closes (Back, a tap on the dimmed page), its box is stored as its
+// button stores it: ticked, the sheet does not come back at the next start; unticked, it does.
+TEST(HomepageViews, TheWelcomeSheetKeepsItsBoxHoweverItCloses)
+{
+    REQUIRE_TEST_DATABASE();
+    const struct
+    {
+        const char *way;
+        std::function<void(AppRun &)> close;
+    } ways[] = {
+        {"Escape", [](AppRun &run) { press(run, Qt::Key_Escape); }},
+        {"a tap on the dimmed page",
+         [](AppRun &run) { QTest::mouseClick(run.window(), Qt::LeftButton, {}, QPoint(run.window()->width() / 2, 12)); }},
+    };
+    for (const auto &way : ways) {
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(std::string(way.way) + (ticked ? ", ticked" : ", not ticked"));
+            testing_support::LogCapture log;
+            QTemporaryDir profile;
+            {
+                AppRun run(profile.path(), false, /*welcomeSheet=*/true);
+                signInAsGuest(run);
+                run.openOn(QStringLiteral("/homepage"));
+                ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+                ASSERT_NE(run.waitForItem(QStringLiteral("welcomeDialogSheet")), nullptr);
+                QTest::qWait(400);
+                if (ticked)
+                    run.click(run.waitForItem(QStringLiteral("welcomeDialogDontShowRow")));
+                way.close(run);
+                ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+                EXPECT_TRUE(waitUntil([&] {
+                    return run.prefs().getBool(QStringLiteral("homepageWelcomeShown")) == std::optional<bool>(ticked);
+                }));
+                EXPECT_EQ(run.state().navigator()->depth(), 1) << "the home screen stays";
+                WritesSettled settled;
+            }
+            {
+                AppRun again(profile.path(), false, /*welcomeSheet=*/true);
+                again.openOn(QStringLiteral("/homepage"));
+                ASSERT_TRUE(again.waitForPage(QStringLiteral("homepage")));
+                QTest::qWait(800);
+                EXPECT_EQ(again.state().popups()->openCount() > 0, !ticked) << "the sheet at the next start";
+                WritesSettled settled;
+            }
+            EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+        }
+    }
+}
 
 TEST(HomepageViews, AGuestsFirstVisitTheWelcomeSheetThenACategoryPageAndBack)
 {

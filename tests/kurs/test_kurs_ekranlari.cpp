@@ -153,8 +153,15 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     alan->setProperty("text", QString());
     QMetaObject::invokeMethod(alan, "textEdited");
     yaz(run->window(), kod.toLower());
+    // The settings stay where the learner was when the sheet closes.
+    QQuickItem *liste = item(u"settingsList"_s);
+    ASSERT_NE(liste, nullptr);
+    const qreal konum = liste->property("contentY").toReal();
+    ASSERT_GT(konum, 0) << "the course section lies below the first screen";
     QTest::keyClick(run->window(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }, 10000));
+    QTest::qWait(400);
+    EXPECT_EQ(liste->property("contentY").toReal(), konum) << "the settings jumped";
     EXPECT_EQ(run->state().messenger()->text(), t.kursJoinedWith(u"Deutsch A1 – Abendkurs"_s, u"Anna Keller"_s));
     EXPECT_EQ(run->state().messenger()->kind(), Messenger::Success);
     // The badges count the new course's open homework at once, without leaving the page.

@@ -183,3 +183,30 @@ TEST(CatalogueTables, GeneratedTextsEqualTheDataFiles)
 }
 
 } // namespace
+
+// The learner's pairs, words and translations come in the content language the learner chose,
+// which is not Turkish for every interface language: a text of another interface language names
+// Turkish only where it is about Turkish itself (the interface languages, the dictionaries' sources).
+TEST(CatalogueTables, TextsOfOtherLanguagesNameTurkishOnlyWhereTheyAreAboutIt)
+{
+    const struct
+    {
+        const char *language;
+        const char *turkish;
+    } names[] = {
+        {"en", "\\bTurkish\\b"}, {"de", "Türkisch"}, {"ru", "турецк"}, {"uk", "турецьк"},
+        {"ar", "التركي(ة)?(\\s|$|–|\\.)"}, {"pl", "\\bturec"}, {"ro", "\\bturc(ă|a)?\\b"},
+    };
+    const QSet<QString> aboutTurkish{u"licensesFreedictBody"_s, u"onbBody2"_s};
+    for (const auto &n : names) {
+        const auto catalogue = lookupAppLocalizations(QString::fromLatin1(n.language));
+        const QRegularExpression turkish(QString::fromUtf8(n.turkish),
+                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString &key : AppLocalizations::plainTextKeys()) {
+            if (aboutTurkish.contains(key))
+                continue;
+            EXPECT_FALSE(catalogue->text(key).value_or(QString()).contains(turkish))
+                << n.language << " " << key.toStdString() << ": " << catalogue->text(key).value_or(QString()).toStdString();
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "core/services/popup_host.h"
 #include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
 #include "shared/domain/lernpfad_args.h"
@@ -87,6 +88,75 @@ TEST(OyunEkranlari, TheNumberDrillFromTheHomeCardToAnAnswerAndItsResult)
         EXPECT_EQ(run.item(u"sayiCevapAlani"_s)->property("text").toString(), QString());
         ASSERT_TRUE(run.waitForItem(u"sayiIsabet"_s) != nullptr);
         EXPECT_TRUE(run.screenshot(shotPath(u"sayi_ikinci_soru"_s)));
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+/** The send controls of the number drill that show now. */
+int sayiGonderSayisi(AppRun &run)
+{
+    int n = 0;
+    for (const QString &name : {u"sayiGonder"_s, u"sayiPadGonder"_s, u"sayiGonderIkonu"_s}) {
+        QQuickItem *control = run.item(name);
+        if (control && control->isVisible() && control->width() > 0)
+            ++n;
+    }
+    return n;
+}
+
+bool sayiAlaniOdakta(AppRun &run)
+{
+    QQuickItem *focus = run.window()->activeFocusItem();
+    for (; focus; focus = focus->parentItem())
+        if (focus->objectName() == u"sayiCevapAlani"_s)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// With the pad and without it: a new question puts the keyboard into the answer field, so that
+// typed digits are the answer, and one send control shows.
+TEST(OyunEkranlari, TheNumberDrillTakesTypedDigitsAndShowsOneWayToSend)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        uyeOl(run, u"sayi-klavye"_s);
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(u"/sayilarla_pratik"_s);
+        ASSERT_TRUE(run.waitForPage(u"sayiV2Ekrani"_s));
+        auto *ctl = run.currentPage()->findChild<SayiV2EkraniController *>();
+        ASSERT_NE(ctl, nullptr);
+        run.click(run.waitForItem(u"sayiSeviye_1"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_NE(run.waitForItem(u"sayiPadAyari"_s), nullptr);
+        run.click(run.waitForItem(u"wizardNext"_s));
+
+        for (const bool pad : {true, false}) {
+            SCOPED_TRACE(pad ? "with the pad" : "without the pad");
+            ctl->padAyarla(pad);
+            ASSERT_TRUE(waitUntil([&] { return ctl->soruVar() && !ctl->cevaplandi(); }));
+            EXPECT_TRUE(waitUntil([&] { return sayiAlaniOdakta(run); }, 3000)) << "the field has the keyboard";
+            EXPECT_EQ(sayiGonderSayisi(run), 1);
+            const QString cevap = ctl->soru()->cevap;
+            const int dogru = ctl->dogru();
+            for (const QChar c : cevap)
+                QTest::keyClick(run.window(), c.toLatin1());
+            EXPECT_EQ(run.item(u"sayiCevapAlani"_s)->property("text").toString(), cevap);
+            QTest::keyClick(run.window(), Qt::Key_Return);
+            ASSERT_NE(run.waitForItem(u"sayiSonucSheet"_s), nullptr);
+            EXPECT_EQ(ctl->dogru(), dogru + 1);
+            run.click(run.waitForItem(u"sayiDevam"_s));
+            ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+        }
+        // After the sheet, the next question has the keyboard in its field again.
+        EXPECT_TRUE(waitUntil([&] { return sayiAlaniOdakta(run); }, 3000));
         WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();

@@ -2,16 +2,14 @@
 fixture in the dictd format of Debian's FreeDict packages, and the rules of the built entries."""
 
 import gzip
-import importlib.util
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("generate_dictionary",
-                                              ROOT / "backend" / "seed" / "dictionary" / "generate_dictionary.py")
-gd = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(gd)
+sys.path.insert(0, str(ROOT / "backend" / "seed" / "dictionary"))
+import generate_dictionary as gd  # noqa: E402
 
 # German-English entries in the layout of freedict-deu-eng (Ding), under their index words.
 ENG = {

@@ -6,6 +6,7 @@
 #include "core/theme/color_contrast.h"
 #include "features/auth/presentation/screens/welcome_screen.h"
 #include "shared/presentation/kategori_tanimlari.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -170,6 +171,63 @@ TEST(Contrast, ExerciseScreensReadInLightAndDark)
             });
         }
     }
+}
+
+// The text roles (the brand colour as text, the grammar colours as text) read at 4.5:1 on every
+// surface text stands on, in each theme and question look, and keep the hue they stand for.
+TEST(Contrast, TextRolesReadOnEverySurfaceOfEveryTheme)
+{
+    struct Look
+    {
+        std::string name;
+        AppTheme theme;
+        QColor brand;
+    };
+    std::vector<Look> looks;
+    for (const AppTheme &base : {AppTheme::lightTheme(), AppTheme::darkTheme()}) {
+        const std::string side = base.dark ? "dark" : "light";
+        looks.push_back({side, base, QColor::fromRgba(AppTheme::kSeedColor)});
+        const AppTheme immersion = LayoutThemeHelper::buildLayoutTheme(SoruGorunumTuru::immersion, base);
+        looks.push_back({side + " immersion", immersion, immersion.scheme.primary});
+        // The quiz look: text on a violet gradient, and on the cards' white veil over it.
+        const AppTheme quiz = LayoutThemeHelper::buildLayoutTheme(SoruGorunumTuru::quizGame, base);
+        looks.push_back({side + " quiz", quiz, quiz.scheme.primary});
+    }
+    for (const Look &look : looks) {
+        const AppTheme &t = look.theme;
+        const QList<QColor> surfaces = t.textSurfaces();
+        ASSERT_GE(surfaces.size(), 3);
+        for (const QColor &surface : surfaces) {
+            const struct
+            {
+                const char *role;
+                QColor colour;
+            } roles[] = {
+                {"accent", t.accent},
+                {"grammar subject", t.grammarText.subject},
+                {"grammar verb", t.grammarText.verb},
+                {"grammar object", t.grammarText.object},
+                {"grammar dative", t.grammarText.dative},
+                {"grammar other", t.grammarText.other},
+            };
+            for (const auto &r : roles) {
+                EXPECT_GE(color_contrast::ratio(r.colour, surface), color_contrast::kText)
+                    << look.name << ": " << r.role << " " << colorHex(r.colour).toStdString() << " on "
+                    << colorHex(surface).toStdString();
+            }
+        }
+        EXPECT_NEAR(t.accent.hslHueF(), look.brand.hslHueF(), 0.02) << look.name << ": the brand's hue";
+        EXPECT_NEAR(t.grammarText.subject.hslHueF(), t.grammar.subject.hslHueF(), 0.02) << look.name;
+        EXPECT_NEAR(t.grammarText.object.hslHueF(), t.grammar.object.hslHueF(), 0.02) << look.name;
+        // The tone the theme's own helper gives a colour that already reads is the colour itself.
+        EXPECT_EQ(t.textTone(t.textTheme.bodyMedium.color), t.textTheme.bodyMedium.color) << look.name;
+    }
+    // The brand cyan reads on the dark surfaces as it is; on the light ones it takes a deep tone,
+    // and the brand's tints under text in the light theme are among the surfaces measured.
+    EXPECT_EQ(AppTheme::darkTheme().accent, QColor::fromRgba(AppTheme::kSeedColor));
+    EXPECT_LT(color_contrast::ratio(QColor::fromRgba(AppTheme::kSeedColor), AppTheme::lightTheme().card.color), 2.0);
+    for (const QColor &stop : LayoutThemeHelper::quizGameBackground(false))
+        EXPECT_TRUE(LayoutThemeHelper::buildLayoutTheme(SoruGorunumTuru::quizGame, AppTheme::lightTheme()).textSurfaces().contains(stop));
 }
 
 TEST(Contrast, ReadableToneKeepsTheHueAndOnlyChangesWhatFallsShort)

@@ -15,6 +15,11 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
+#include "shared/presentation/widgets/focus/option_keys.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSignalSpy>
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -398,6 +403,153 @@ TEST(ExerciseKeyboard, TheFocusAfterAPageEntryIsOnAShownControlAndTheDashboardSc
             ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
             QTest::qWait(400);
         }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// A menu open over an exercise takes Back for itself: Escape closes the menu, the exercise stays;
+// a second Escape then goes back.
+TEST(ExerciseKeyboard, BackClosesAnOpenMenuBeforeThePage)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    {
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"menuback"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(u"/lernpfad_miniGramer_9"_s);
+        ASSERT_TRUE(run.waitForPage(u"modalCekimScreen"_s, 15000));
+        const int depth = run.state().navigator()->depth();
+        run.click(run.waitForItem(u"exerciseMore"_s, 15000));
+        QQuickItem *entry = run.waitForItem(u"exerciseMenu_settings"_s, 3000);
+        ASSERT_NE(entry, nullptr) << "the menu opened";
+        pressKey(run, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return !entry->isVisible(); }, 2000)) << "Escape closed the menu";
+        QTest::qWait(300);
+        EXPECT_EQ(run.state().navigator()->depth(), depth) << "and left the exercise open";
+        pressKey(run, Qt::Key_Escape);
+        EXPECT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == depth - 1; }, 3000)) << "then Back goes back";
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The number keys of the question shown: the OptionKeys of the page whose first option shows. */
+OptionKeys *shownOptionKeys(AppRun &run)
+{
+    QQuickItem *page = run.currentPage();
+    if (!page)
+        return nullptr;
+    for (OptionKeys *keys : page->findChildren<OptionKeys *>()) {
+        if (keys->optionAt(0) && keys->optionAt(1))
+            return keys;
+    }
+    return nullptr;
+}
+
+/** One multiple-choice screen: its route, and what a learner clicks to reach a question. */
+struct ChoiceScreen
+{
+    const char *route;
+    std::vector<const char *> clicks;
+};
+
+} // namespace
+
+// Every multiple-choice question answers by its number keys through the one mechanism: on each
+// screen, key 2 clicks the second option (as the mouse would), and a key beyond the last option
+// does nothing. Tab reaches each option, which then shows that it has the keyboard.
+TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
+{
+    REQUIRE_TEST_DATABASE();
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    const std::vector<ChoiceScreen> screens{
+        {"/lernpfad_miniGramer_1", {"mgGrupKartiPrasens", "mgFiilKarti_haben"}},
+    };
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"numkeys"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        for (const ChoiceScreen &screen : screens) {
+            SCOPED_TRACE(screen.route);
+            run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
+            QTest::qWait(800);
+            for (const char *name : screen.clicks) {
+                if (shownOptionKeys(run))
+                    break;
+                // The article wizard's levels take a click once their counts are in.
+                const bool level = QByteArray(name) == "artikelSeviye_A1";
+                if (level)
+                    waitUntil([&] { return run.state().get<ArtikelProvider>()->kelimeSayilariYuklendi(); }, 15000);
+                if (QQuickItem *item = run.waitForItem(QString::fromLatin1(name), 8000)) {
+                    run.click(item);
+                    QTest::qWait(500);
+                }
+                if (level)
+                    waitUntil([&] { return run.state().get<ArtikelProvider>()->seciliSeviyeler() == QStringList{u"A1"_s}; });
+            }
+            // A tutorial of a first visit goes first.
+            while (run.state().popups()->openCount() > 0 || overlay(run)) {
+                pressKey(run, Qt::Key_Escape);
+                QTest::qWait(300);
+            }
+            OptionKeys *keys = nullptr;
+            if (!waitUntil([&] { return (keys = shownOptionKeys(run)) != nullptr; }, 20000)) {
+                ADD_FAILURE() << "no question";
+                continue;
+            }
+            int count = 0;
+            while (keys->optionAt(count))
+                ++count;
+
+            // Tab reaches the options, and each option shows where the keyboard is: the window
+            // over the option differs between the Tab stop on it and the one after it.
+            QHash<int, QImage> focused;
+            QHash<int, QImage> unfocused;
+            const auto optionImage = [&](int i) {
+                QQuickItem *option = keys->optionAt(i);
+                const QRect box = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()))
+                                      .toAlignedRect()
+                                      .adjusted(-6, -6, 6, 6);
+                return run.window()->grabWindow().copy(box);
+            };
+            for (int tab = 0; tab < 40 && unfocused.size() < count; ++tab) {
+                pressKey(run, Qt::Key_Tab);
+                QTest::qWait(120);
+                for (int i = 0; i < count; ++i) {
+                    const bool on = focusedItem(run) == keys->optionAt(i);
+                    if (on && !focused.contains(i))
+                        focused.insert(i, optionImage(i));
+                    else if (!on && focused.contains(i) && !unfocused.contains(i))
+                        unfocused.insert(i, optionImage(i));
+                }
+            }
+            EXPECT_EQ(focused.size(), count) << "Tab reaches every option";
+            for (auto it = focused.cbegin(); it != focused.cend(); ++it) {
+                if (unfocused.contains(it.key()))
+                    EXPECT_NE(it.value(), unfocused.value(it.key())) << "option " << it.key() + 1 << " shows no focus";
+            }
+            run.currentPage()->forceActiveFocus();
+            // Beyond the last option: nothing picked.
+            QSignalSpy none(keys, &OptionKeys::picked);
+            if (count < 9) {
+                pressKey(run, Qt::Key(Qt::Key_1 + count));
+                EXPECT_EQ(none.count(), 0) << "key " << count + 1 << " of " << count << " options";
+            }
+            QQuickItem *second = keys->optionAt(1);
+            QSignalSpy clicked(second, SIGNAL(clicked()));
+            QSignalSpy picked(keys, &OptionKeys::picked);
+            pressKey(run, Qt::Key_2);
+            EXPECT_EQ(clicked.count(), 1) << "key 2 clicks the second option";
+            ASSERT_EQ(picked.count(), 1);
+            EXPECT_EQ(picked.first().first().toInt(), 1);
+        }
+        WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

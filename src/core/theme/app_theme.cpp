@@ -50,7 +50,7 @@ struct Palette
 {
     bool dark;
     QRgb onPrimary, secondary, onSecondary, error, onError, onSurface;
-    QRgb scaffold, accent, appBar, buttonForeground, card, fieldFill, fieldBorder, icon, divider;
+    QRgb scaffold, appBar, buttonForeground, card, fieldFill, fieldBorder, icon, divider;
     QRgb heading, body, bodySmall;
 };
 
@@ -70,7 +70,6 @@ AppTheme build(const Palette &p)
     theme.scheme.onSurface = argb(p.onSurface);
 
     theme.scaffoldBackground = argb(p.scaffold);
-    theme.accent = argb(p.accent);
     theme.appBar.background = argb(p.appBar);
     // White on the dark bar; on the light theme's brand cyan, where white reads at 1.8:1, near-black.
     theme.appBar.foreground = color_contrast::readableOn(theme.appBar.background);
@@ -92,6 +91,7 @@ AppTheme build(const Palette &p)
                                 theme.scheme.onSurface);
 
     theme.grammar = p.dark ? GrammarThemeColors::dark() : GrammarThemeColors::light();
+    theme.makeTextRoles(brand, theme.textSurfaces());
     theme.semantic = p.dark ? AppSemanticColors::dark() : AppSemanticColors::light();
     theme.artikel = p.dark ? ArtikelColors::dark() : ArtikelColors::light();
     theme.wordTypes = p.dark ? WordTypeColors::dark() : WordTypeColors::light();
@@ -120,6 +120,53 @@ TextTheme TextTheme::lerp(const TextTheme &o, double t) const
     return r;
 }
 
+QList<QColor> AppTheme::textSurfaces() const
+{
+    if (!madeForSurfaces.isEmpty())
+        return madeForSurfaces;
+    const QColor brand = scheme.primary;
+    QList<QColor> surfaces{scaffoldBackground,
+                           card.color,
+                           scheme.surface,
+                           scheme.surfaceVariant,
+                           scheme.surfaceContainerLowest,
+                           scheme.surfaceContainerLow,
+                           scheme.surfaceContainer,
+                           scheme.surfaceContainerHigh,
+                           scheme.surfaceContainerHighest};
+    // The brand's tints (of this theme's primary) that chips, badges and selected rows lay under their text.
+    for (const QColor &under : {card.color, scaffoldBackground}) {
+        QColor tint = brand;
+        tint.setAlphaF(0.25f);
+        surfaces << color_contrast::over(tint, under);
+    }
+    return surfaces;
+}
+
+QColor AppTheme::textToneOn(const QColor &color, const QList<QColor> &surfaces)
+{
+    // On surfaces of one side (all light or all dark) a deeper (or brighter) tone that reads on one
+    // reads on every surface less extreme: the further passes only settle rounding. The tone is
+    // kept in 8-bit RGB, as it is drawn and compared.
+    QColor tone = QColor::fromRgba(color.rgba());
+    for (int pass = 0; pass < 4; ++pass) {
+        for (const QColor &surface : surfaces)
+            tone = QColor::fromRgba(color_contrast::readableTone(tone, surface).rgba());
+    }
+    return tone;
+}
+
+void AppTheme::makeTextRoles(const QColor &brand, const QList<QColor> &surfaces)
+{
+    madeForSurfaces = surfaces;
+    accent = textToneOn(brand, surfaces);
+    grammarText = grammar;
+    for (QColor GrammarThemeColors::*m : {&GrammarThemeColors::subject, &GrammarThemeColors::verb,
+                                          &GrammarThemeColors::object, &GrammarThemeColors::dative,
+                                          &GrammarThemeColors::other})
+        grammarText.*m = textToneOn(grammar.*m, surfaces);
+}
+
 AppTheme AppTheme::lightTheme()
 {
     return build({.dark = false,
@@ -130,7 +177,6 @@ AppTheme AppTheme::lightTheme()
                   .onError = 0xFFFFFFFF,
                   .onSurface = 0xFF212121,
                   .scaffold = 0xFFFAFAFA,
-                  .accent = 0xFF00687A,
                   .appBar = 0xFF22D3EE,
                   // Dark writing on the brand cyan: white on it reads at 1.8:1 only.
                   .buttonForeground = 0xFF05202A,
@@ -154,7 +200,6 @@ AppTheme AppTheme::darkTheme()
                   .onError = 0xFF000000,
                   .onSurface = 0xFFFFFFFF,
                   .scaffold = 0xFF121212,
-                  .accent = 0xFF22D3EE,
                   .appBar = 0xFF1E1E1E,
                   .buttonForeground = 0xFF000000,
                   .card = 0xFF1E1E1E,
@@ -190,6 +235,7 @@ AppTheme AppTheme::lerp(const AppTheme &o, double t) const
     r.divider.color = lerpColor(divider.color, o.divider.color, t);
     r.textTheme = textTheme.lerp(o.textTheme, t);
     r.grammar = grammar.lerp(o.grammar, t);
+    r.grammarText = grammarText.lerp(o.grammarText, t);
     r.semantic = semantic.lerp(o.semantic, t);
     r.artikel = artikel.lerp(o.artikel, t);
     r.wordTypes = wordTypes.lerp(o.wordTypes, t);

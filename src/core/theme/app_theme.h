@@ -174,11 +174,15 @@ class AppTheme
     Q_PROPERTY(ColorScheme scheme MEMBER scheme)
     Q_PROPERTY(QColor scaffoldBackground MEMBER scaffoldBackground)
     /**
-     * The brand colour where it stands as text, a link or a mark on the screen's surfaces
-     * (links, selected tabs, page dots, ticked boxes, focus rings): the brand cyan on dark
-     * surfaces, a deep cyan on light ones, where the brand cyan is too pale to read.
+     * The brand colour as text, icons, links and marks (selected tabs, page dots, ticked boxes,
+     * focus rings): the brand's hue in the tone that reads at 4.5:1 on every surface text stands on
+     * in this theme (textSurfaces()): the brand cyan itself on dark surfaces, a deep cyan on light
+     * ones, where the brand cyan reads at 1.3 to 1.8:1. Text and icons never take `scheme.primary`,
+     * which is a fill (buttons, bars, gradients) that carries `scheme.onPrimary`.
      */
     Q_PROPERTY(QColor accent MEMBER accent)
+    /** The colours of a sentence's roles as text: `grammar` in tones that read at 4.5:1 on textSurfaces(). */
+    Q_PROPERTY(GrammarThemeColors grammarText MEMBER grammarText)
     Q_PROPERTY(AppBarStyle appBar MEMBER appBar)
     Q_PROPERTY(ButtonStyle elevatedButton MEMBER elevatedButton)
     Q_PROPERTY(CardStyle card MEMBER card)
@@ -206,9 +210,25 @@ public:
     DividerStyle divider;
     TextTheme textTheme;
     GrammarThemeColors grammar;
+    GrammarThemeColors grammarText;
     AppSemanticColors semantic;
     ArtikelColors artikel;
     WordTypeColors wordTypes;
+    /** The surfaces the text roles were made for (see textSurfaces()). */
+    QList<QColor> madeForSurfaces;
+
+    /**
+     * The surfaces text stands on in this theme, from which the text roles are made readable: the
+     * page, cards, the surface containers and the brand's tints (up to 25 % over a card), or the
+     * surfaces the text roles were last made for (makeTextRoles).
+     */
+    QList<QColor> textSurfaces() const;
+    /** \a color, or the nearest tone of its hue that reads at 4.5:1 on every one of textSurfaces(). */
+    Q_INVOKABLE QColor textTone(const QColor &color) const { return textToneOn(color, textSurfaces()); }
+    /** \a color, or the nearest tone of its hue that reads at 4.5:1 on every one of \a surfaces (all light or all dark). */
+    static QColor textToneOn(const QColor &color, const QList<QColor> &surfaces);
+    /** Makes the text roles (accent, grammarText) from \a brand and `grammar` for \a surfaces, and keeps them. */
+    void makeTextRoles(const QColor &brand, const QList<QColor> &surfaces);
 
     /** A new light theme on every call. */
     static AppTheme lightTheme();

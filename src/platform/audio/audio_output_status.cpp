@@ -8,5 +8,17 @@ AudioOutputStatus &AudioOutputStatus::instance()
 
 void AudioOutputStatus::reportMissing(const QString &reason)
 {
+    const bool changed = !m_missing;
+    m_missing = true;
     Q_EMIT outputMissing(reason);
+    if (changed)
+        Q_EMIT missingChanged();
+}
+
+void AudioOutputStatus::reportAvailable()
+{
+    if (!m_missing)
+        return;
+    m_missing = false;
+    Q_EMIT missingChanged();
 }

@@ -173,8 +173,8 @@ bool AudioPlayer::open(const QUrl &source, bool paused)
 {
     if (!m_mpv) {
         const QString reason = QStringLiteral("the audio back end is not available");
-        fail(reason);
         AudioOutputStatus::instance().reportMissing(reason);
+        fail(reason);
         return false;
     }
     if (!isAcceptedSource(source)) {
@@ -298,10 +298,11 @@ void AudioPlayer::drainEvents()
                 reachedEnd();
             } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
                 const QString reason = QString::fromUtf8(mpv().error_string(end->error));
-                fail(reason);
-                // No device took the sound: every later sound fails the same way.
+                // No device took the sound: every later sound fails the same way. Said before the
+                // failure, so that an owner handling it knows what kind it was.
                 if (end->error == MPV_ERROR_AO_INIT_FAILED)
                     AudioOutputStatus::instance().reportMissing(reason);
+                fail(reason);
             }
             break;
         }
@@ -365,6 +366,8 @@ void AudioPlayer::drainEvents()
 
 void AudioPlayer::reachedEnd()
 {
+    // Played to its end: an output took the sound (again).
+    AudioOutputStatus::instance().reportAvailable();
     if (m_duration > 0 && m_position != m_duration) {
         m_position = m_duration;
         Q_EMIT positionChanged(m_position);

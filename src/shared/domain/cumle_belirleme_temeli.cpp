@@ -229,11 +229,15 @@ QCoro::Task<void> CumleBelirlemeTemeli::saveUserPreferencesToSupabase()
 {
     if (!_currentUserId())
         co_return;
+    // The write outlives a state holder that is gone before it ends: nothing of it is touched then.
+    QPointer<CumleBelirlemeTemeli> self(this);
     try {
         // Only this exercise's key is sent; the server merges it into the column.
         co_await m_tercihler->yaz(_ozellikHaritasi());
     } catch (...) {
-        logLine(u"Supabase tercih kaydetme hatası: "_s + errorText(std::current_exception()));
+        const QString message = errorText(std::current_exception());
+        if (self)
+            logLine(u"Supabase tercih kaydetme hatası: "_s + message);
     }
 }
 

@@ -147,7 +147,7 @@ QList<KategoriTanimi> Kategoriler::liste()
     oyun.adminOpensPage = true;
     oyun.modules = {
         modul("extension", m("cardWordMatching", QStringLiteral("Word Matching")),
-              m("cardWordMatchingDesc", QStringLiteral("Match German–Turkish pairs")), "/kelime_eslestirme_oyunu"),
+              m("cardWordMatchingDesc", QStringLiteral("Match German words with their translations")), "/kelime_eslestirme_oyunu"),
     };
     oyun.adminModules = {
         modul("edit", m("cardWordWriting", QStringLiteral("Word Writing")),

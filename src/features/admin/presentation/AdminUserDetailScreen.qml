@@ -118,8 +118,8 @@ RoutePage {
                             onClicked: ctrl.rolDegistirIste()
                             contentItem: RowLayout {
                                 spacing: 6
-                                IconGlyph { name: "manage_accounts"; size: 18; color: page.theme.scheme.primary }
-                                Label { text: rolDugmesi.text; color: page.theme.scheme.primary; font.weight: Font.DemiBold }
+                                IconGlyph { name: "manage_accounts"; size: 18; color: page.theme.accent }
+                                Label { text: rolDugmesi.text; color: page.theme.accent; font.weight: Font.DemiBold }
                             }
                             background: Rectangle {
                                 radius: 18

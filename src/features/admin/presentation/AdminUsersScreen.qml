@@ -69,7 +69,7 @@ RoutePage {
                 radius: 8
                 color: "transparent"
                 border.width: alan.activeFocus ? 2 : 1
-                border.color: alan.activeFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
             }
             onTextEdited: ctrl.aramaDegisti(text)
             onCursorPositionChanged: if (activeFocus) ctrl.aramaDegisti(text)

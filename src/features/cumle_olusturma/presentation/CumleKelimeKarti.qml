@@ -16,7 +16,7 @@ AbstractButton {
     property bool isaretli: false
     property real yaziBoyutu: 1
     readonly property var theme: ThemeScope.theme
-    readonly property color yazi: yerlesik ? theme.scheme.primary : theme.scheme.onTertiaryContainer
+    readonly property color yazi: yerlesik ? theme.accent : theme.scheme.onTertiaryContainer
 
     // A click leaves the keyboard on the question area, which picks words by key.
     focusPolicy: Qt.TabFocus
@@ -41,7 +41,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: card.tusNumarasi
             font.pixelSize: 10 * card.yaziBoyutu
-            color: Qt.rgba(card.yazi.r, card.yazi.g, card.yazi.b, 0.55)
+            color: card.yazi
         }
     }
     background: Rectangle {

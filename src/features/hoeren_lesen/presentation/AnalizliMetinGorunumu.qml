@@ -67,7 +67,7 @@ Column {
                                 font.pixelSize: gorunum.yaziBoyu
                                 lineHeight: gorunum.satirYuksekligi
                                 font.underline: anlamli
-                                color: modelData.rol !== "" ? gorunum.theme.grammar.colorForCode(modelData.rol)
+                                color: modelData.rol !== "" ? gorunum.theme.grammarText.colorForCode(modelData.rol)
                                                            : gorunum.theme.scheme.onSurface
                                 ToolTip {
                                     visible: kelime.anlamli && fare.containsMouse

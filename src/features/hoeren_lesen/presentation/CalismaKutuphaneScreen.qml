@@ -190,7 +190,7 @@ RoutePage {
                                     anchors.fill: parent
                                     anchors.margins: 12
                                     spacing: 6
-                                    IconGlyph { name: kart.modelData.ikon; size: 32; color: page.theme.scheme.primary }
+                                    IconGlyph { name: kart.modelData.ikon; size: 32; color: page.theme.accent }
                                     Label {
                                         Layout.fillWidth: true
                                         text: kart.modelData.baslik

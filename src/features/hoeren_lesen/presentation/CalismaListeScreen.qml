@@ -98,7 +98,7 @@ RoutePage {
                         IconGlyph {
                             visible: page.args.tur === "hoeren"
                             name: kart.modelData.sesli ? "headphones" : "headset_off"
-                            color: kart.modelData.sesli ? page.theme.scheme.primary : page.theme.scheme.onSurfaceVariant
+                            color: kart.modelData.sesli ? page.theme.accent : page.theme.scheme.onSurfaceVariant
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -150,7 +150,7 @@ RoutePage {
                             objectName: kart.modelData.tamam ? "listeTamam" : "listeChevron"
                             name: kart.modelData.tamam ? "check_circle" : "chevron_right"
                             flipInRtl: !kart.modelData.tamam
-                            color: kart.modelData.tamam ? page.theme.scheme.primary : page.theme.scheme.onSurfaceVariant
+                            color: kart.modelData.tamam ? page.theme.accent : page.theme.scheme.onSurfaceVariant
                         }
                     }
                     MouseArea {

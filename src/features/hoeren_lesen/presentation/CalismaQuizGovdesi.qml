@@ -33,7 +33,7 @@ Item {
             text: govde.ctl.turEtiketi
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignLeft
-            color: govde.theme.scheme.primary
+            color: govde.theme.accent
         }
         Flickable {
             Layout.fillWidth: true
@@ -55,9 +55,12 @@ Item {
                     font.pixelSize: govde.theme.textTheme.bodyLarge.size
                     color: govde.theme.scheme.onSurface
                 }
+                OptionKeys { options: secenekRepeater }
                 Repeater {
+                    id: secenekRepeater
                     model: govde.ctl.kartlar
-                    delegate: ElevatedCard {
+                    // Each option is a button: the mouse, Tab and Enter, and its number key pick it.
+                    delegate: AbstractButton {
                         id: kart
                         required property var modelData
                         required property int index
@@ -66,19 +69,22 @@ Item {
                                                      : modelData.durum === "yanlis" ? govde.theme.scheme.error
                                                      : "transparent"
                         Layout.fillWidth: true
-                        implicitHeight: secenekSatiri.implicitHeight + 24
-                        borderColor: vurgu
-                        borderWidth: modelData.durum !== "" ? 2 : 0
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 12
-                            color: kart.vurgu
-                            opacity: kart.modelData.durum !== "" ? 0.12 : 0
+                        padding: 12
+                        enabled: !govde.ctl.cevaplandi
+                        Accessible.name: modelData.metin
+                        onClicked: govde.ctl.cevapla(kart.modelData.deger)
+                        background: ElevatedCard {
+                            borderColor: kart.vurgu
+                            borderWidth: kart.modelData.durum !== "" ? 2 : 0
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 12
+                                color: kart.vurgu
+                                opacity: kart.modelData.durum !== "" ? 0.12 : 0
+                            }
+                            FocusRing { control: kart; controlRadius: 12 }
                         }
-                        RowLayout {
-                            id: secenekSatiri
-                            anchors.fill: parent
-                            anchors.margins: 12
+                        contentItem: RowLayout {
                             spacing: 10
                             Label {
                                 Layout.fillWidth: true
@@ -92,11 +98,6 @@ Item {
                                 name: kart.modelData.durum === "dogru" ? "check_circle" : "cancel"
                                 color: kart.vurgu
                             }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: !govde.ctl.cevaplandi
-                            onClicked: govde.ctl.cevapla(kart.modelData.deger)
                         }
                     }
                 }

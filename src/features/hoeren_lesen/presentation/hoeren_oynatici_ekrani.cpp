@@ -9,6 +9,7 @@
 #include "features/hoeren_lesen/presentation/analizli_metin.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
+#include "platform/audio/audio_output_status.h"
 #include "platform/audio/audio_player.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/providers/locale_provider.h"
@@ -150,6 +151,9 @@ QString HoerenOynaticiController::dinleMesaji() const
 {
     if (m_oynatici)
         return QString();
+    if (m_sesHatasi && m_sesCikisiYok)
+        return KatalogMetni{u"hoerenSesCikisiYok"_s,
+                            u"Ses çıkışı yok: kayıt çalınamıyor. Metni ve çevirisini diğer sekmelerde okuyabilirsin."_s}(t());
     if (m_sesHatasi)
         return KatalogMetni{u"hoerenSesYuklenemedi"_s, u"Ses yüklenemedi"_s}(t());
     if (m_sesYok)
@@ -300,6 +304,7 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
     if (!tamam) {
         qDebug().noquote() << u"[Hoeren] ses yüklenemedi: "_s + *url;
         m_sesHatasi = true;
+        m_sesCikisiYok = AudioOutputStatus::instance().missing();
         Q_EMIT changed();
         co_return;
     }
@@ -348,6 +353,7 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
             [this](const QString &mesaj) {
                 qDebug().noquote() << u"[Hoeren] ses çalınamadı: "_s + mesaj;
                 m_sesHatasi = true;
+                m_sesCikisiYok = AudioOutputStatus::instance().missing();
                 kapat();
                 Q_EMIT changed();
             },

@@ -154,6 +154,8 @@ private:
     HoerenCalismaProvider::OynaticiKancasi m_kanca;
     bool m_baslatildi = false;
     bool m_sesHatasi = false;
+    /** The failure was the sound output's, not the recording's (it loaded or would have). */
+    bool m_sesCikisiYok = false;
     bool m_sesYok = false;
     bool m_caliyor = false;
     bool m_kapandi = false;

@@ -64,7 +64,7 @@ RoutePage {
                     Layout.alignment: Qt.AlignHCenter
                     name: "emoji_events"
                     size: 64
-                    color: page.theme.scheme.primary
+                    color: page.theme.accent
                 }
                 // Done, but not stored: the card claims no success either.
                 Label {
@@ -220,7 +220,9 @@ RoutePage {
                         }
                     }
                 }
+                OptionKeys { options: sikRepeater }
                 Repeater {
+                    id: sikRepeater
                     model: page.motor && page.motor.secenekli ? page.motor.secenekler : []
                     delegate: CevapSikButonu {
                         required property var modelData

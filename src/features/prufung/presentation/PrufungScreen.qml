@@ -175,7 +175,7 @@ RoutePage {
                 radius: 20
                 color: "transparent"
                 border.width: atla.visualFocus ? 2 : 1
-                border.color: atla.visualFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                border.color: atla.visualFocus ? page.theme.accent : page.theme.scheme.outline
             }
         }
     }
@@ -247,7 +247,9 @@ RoutePage {
                     color: page.theme.scheme.onSurfaceVariant
                     text: kelime.motor ? kelime.motor.ceviri : ""
                 }
+                OptionKeys { options: sikRepeater }
                 Repeater {
+                    id: sikRepeater
                     model: kelime.motor && kelime.motor.secenekli ? kelime.motor.secenekler : []
                     delegate: CevapSikButonu {
                         required property var modelData

@@ -35,7 +35,7 @@ RoutePage {
             request.finished.connect(function() { ctl.sheetKapandi() })
         }
         onKapatIstegi: App.navigator.pop()
-        onOdakIstegi: if (page.cevapAlani) page.cevapAlani.forceActiveFocus()
+        onOdakIstegi: if (page.cevapAlani) FocusHelper.give(page.cevapAlani)
         onAlaniTemizle: if (page.cevapAlani) page.cevapAlani.text = ""
     }
     property var cevapAlani: null
@@ -96,7 +96,7 @@ RoutePage {
                     trailing: rozet === "" ? null : rozetBileseni
                     Component {
                         id: rozetBileseni
-                        Label { text: rozet; font.pixelSize: 11; font.bold: true; color: page.primary }
+                        Label { text: rozet; font.pixelSize: 11; font.bold: true; color: page.theme.accent }
                     }
                 }
             }
@@ -145,6 +145,12 @@ RoutePage {
             cozulen: ctl.gcCozulen
             hedef: ctl.gcHedefSoru
         }
+        // The numbers are only heard: without a sound output the drill cannot be answered.
+        SesCikisiYokBandi {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            metin: L10n.t ? L10n.t.sayiSesCikisiYok : ""
+        }
         Flickable {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -162,7 +168,7 @@ RoutePage {
                     objectName: "sayiBilgiSatiri"
                     Layout.fillWidth: true
                     spacing: 8
-                    IconGlyph { name: SayiV2Gorunum.kategoriIkonu(ctl.kategori); size: 20; color: page.primary }
+                    IconGlyph { name: SayiV2Gorunum.kategoriIkonu(ctl.kategori); size: 20; color: page.theme.accent }
                     Label { text: L10n.t ? L10n.t.levelN(ctl.soruSeviyesi) : ""; color: page.theme.scheme.onSurface; font.bold: true }
                     Item { Layout.fillWidth: true }
                     Label { text: L10n.t ? L10n.t.questionN(ctl.cevaplanan + 1) : ""; color: page.theme.scheme.onSurfaceVariant }
@@ -205,24 +211,17 @@ RoutePage {
                     color: page.theme.scheme.onSurface
                     placeholderTextColor: page.theme.scheme.onSurfaceVariant
                     onAccepted: page.gonder()
-                    rightPadding: 44
                     background: Rectangle {
                         radius: 12
                         color: page.theme.scheme.surfaceContainerHighest
                         border.width: alan.activeFocus ? 2 : 1
-                        border.color: alan.activeFocus ? page.primary : page.theme.scheme.outline
-                    }
-                    ToolButton {
-                        objectName: "sayiGonderIkonu"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        Accessible.name: L10n.t ? L10n.t.send : ""
-                        onClicked: page.gonder()
-                        contentItem: IconGlyph { name: "send"; size: 22; color: page.primary }
+                        border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
                     }
                 }
+                // One way to send at a time: this button, or the pad's own below its keys.
                 FilledIconButton {
                     objectName: "sayiGonder"
+                    visible: !ctl.padGoster
                     Layout.fillWidth: true
                     iconName: "check"
                     text: L10n.t ? L10n.t.send : ""

@@ -16,7 +16,7 @@ SheetSurface {
         property color renk: sheet.theme.scheme.primary
         Layout.fillWidth: true
         spacing: 12
-        IconGlyph { name: parent.iconName; size: 22; color: parent.renk }
+        IconGlyph { name: parent.iconName; size: 22; color: sheet.theme.textTone(parent.renk) }
         Label { Layout.fillWidth: true; text: parent.label; color: sheet.theme.scheme.onSurface }
         Label { text: parent.value; font.bold: true; color: sheet.theme.scheme.onSurface }
     }

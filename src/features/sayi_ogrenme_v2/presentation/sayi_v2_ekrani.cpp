@@ -259,7 +259,7 @@ void SayiV2EkraniController::gecikmeliOku(bool odakla)
         if (!guard)
             return;
         guard->oku();
-        if (odakla && !guard->m_padGoster)
+        if (odakla)
             Q_EMIT guard->odakIstegi();
     });
 }
@@ -340,8 +340,9 @@ void SayiV2EkraniController::sheetKapandi()
     }
     _yeniSoru();
     Q_EMIT changed();
-    if (!m_padGoster)
-        Q_EMIT odakIstegi();
+    // The field takes the keyboard with the pad shown too: digits typed on the keyboard are
+    // the answer, not lost until the learner finds the field.
+    Q_EMIT odakIstegi();
     gecikmeliOku(false);
 }
 

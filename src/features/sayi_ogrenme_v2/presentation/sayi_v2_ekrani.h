@@ -154,7 +154,7 @@ Q_SIGNALS:
     void sonucGoster();
     /** The daily tour's target is reached: the screen closes itself. */
     void kapatIstegi();
-    /** Put the focus into the answer field (the pad is hidden). */
+    /** Put the focus into the answer field (a new question is up). */
     void odakIstegi();
     /** The answer field is to be emptied. */
     void alaniTemizle();
@@ -167,7 +167,7 @@ private:
     bool misafirMi() const;
     QCoro::Task<void> _istatistikleriTazele();
     QCoro::Task<void> _oku();
-    /** 300 ms later, when still shown: speak, and focus the field without the pad. */
+    /** 300 ms later, when still shown: speak, and (with \a odakla) focus the answer field. */
     void gecikmeliOku(bool odakla);
     void _gcHedefiTamamla();
 

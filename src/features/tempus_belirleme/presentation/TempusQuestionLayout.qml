@@ -104,6 +104,7 @@ ColumnLayout {
     Component.onCompleted: Qt.callLater(layout.ilkSikkaOdaklan)
 
     // 3. The options, one under the other; the arrow keys move between them.
+    OptionKeys { options: sikRepeater }
     Repeater {
         id: sikRepeater
         model: layout.soru && layout.soru.secenekler ? layout.soru.secenekler : []

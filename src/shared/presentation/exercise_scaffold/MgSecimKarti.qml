@@ -29,7 +29,7 @@ ItemDelegate {
             name: kart.secili ? "check_box" : "check_box_outline_blank"
             size: 24
             color: kart.vurgulu ? kart.theme.scheme.onPrimaryContainer
-                   : kart.secili ? kart.theme.scheme.primary : kart.theme.scheme.onSurfaceVariant
+                   : kart.secili ? kart.theme.accent : kart.theme.scheme.onSurfaceVariant
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -114,12 +114,12 @@ WizardFrame {
                     IconGlyph {
                         name: mg.wizard && mg.wizard.tumHaller ? "check_box" : "check_box_outline_blank"
                         size: 20
-                        color: mg.theme.scheme.primary
+                        color: mg.theme.accent
                     }
                     Label {
                         text: mg.tumuMetni
                         font.bold: true
-                        color: mg.theme.scheme.primary
+                        color: mg.theme.accent
                     }
                     Item { Layout.fillWidth: true }
                 }

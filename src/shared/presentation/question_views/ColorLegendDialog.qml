@@ -50,11 +50,11 @@ Item {
                 }
                 Repeater {
                     model: [
-                        { color: dialog.theme.grammar.subject, text: L10n.t ? L10n.t.grammarRoleSubject : "Subject" },
-                        { color: dialog.theme.grammar.verb, text: L10n.t ? L10n.t.grammarRoleVerb : "Verb" },
-                        { color: dialog.theme.grammar.object, text: L10n.t ? L10n.t.grammarRoleObject : "Object" },
-                        { color: dialog.theme.grammar.dative, text: L10n.t ? L10n.t.grammarRoleDative : "Dative" },
-                        { color: dialog.theme.grammar.other, text: L10n.t ? L10n.t.grammarRoleOther : "Other" }
+                        { color: dialog.theme.grammarText.subject, text: L10n.t ? L10n.t.grammarRoleSubject : "Subject" },
+                        { color: dialog.theme.grammarText.verb, text: L10n.t ? L10n.t.grammarRoleVerb : "Verb" },
+                        { color: dialog.theme.grammarText.object, text: L10n.t ? L10n.t.grammarRoleObject : "Object" },
+                        { color: dialog.theme.grammarText.dative, text: L10n.t ? L10n.t.grammarRoleDative : "Dative" },
+                        { color: dialog.theme.grammarText.other, text: L10n.t ? L10n.t.grammarRoleOther : "Other" }
                     ]
                     RowLayout {
                         required property var modelData

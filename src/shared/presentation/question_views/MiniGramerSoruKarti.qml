@@ -113,7 +113,7 @@ ColumnLayout {
                     elide: Text.ElideRight
                     font.pixelSize: card.theme.textTheme.headlineMedium.size
                     font.weight: Font.ExtraBold
-                    color: card.theme.scheme.primary
+                    color: card.theme.accent
                 }
                 Rectangle {
                     anchors.left: kisiLabel.right
@@ -132,6 +132,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 20
         spacing: 10
+        OptionKeys { options: secenekRepeater }
         Repeater {
             id: secenekRepeater
             model: card.secenekler
@@ -179,6 +180,7 @@ ColumnLayout {
                            : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
                            : card.theme.scheme.primary
                     opacity: secenek.down ? 0.85 : 1
+                    FocusRing { control: secenek; controlRadius: 14 }
                 }
             }
         }

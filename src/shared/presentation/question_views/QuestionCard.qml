@@ -46,7 +46,7 @@ ElevatedCard {
             font.pixelSize: pixelSize
             color: ThemeScope.theme.textTheme.headlineSmall.color.a > 0 ? ThemeScope.theme.textTheme.headlineSmall.color
                                                                        : ThemeScope.theme.scheme.onSurface
-            text: QuestionCardModel.sentenceHtml(tokens, targetIndexes, grammarColoring, ThemeScope.theme.grammar)
+            text: QuestionCardModel.sentenceHtml(tokens, targetIndexes, grammarColoring, ThemeScope.theme.grammarText)
         }
     }
 

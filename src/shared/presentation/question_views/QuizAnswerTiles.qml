@@ -63,6 +63,7 @@ Item {
         columns: 2
         rowSpacing: 10
         columnSpacing: 10
+        OptionKeys { options: tileRepeater }
         Repeater {
             id: tileRepeater
             model: grid.tiles

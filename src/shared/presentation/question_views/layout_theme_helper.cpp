@@ -1,5 +1,6 @@
 #include "shared/presentation/question_views/layout_theme_helper.h"
 
+#include "core/theme/color_contrast.h"
 #include "shared/domain/enum_names.h"
 
 namespace {
@@ -123,6 +124,8 @@ AppTheme immersionTheme(const AppTheme &base)
     setSemantic(s.warning, s.warningBackground, dark ? 0xD4B896 : 0xB8860B, tint);
     setSemantic(s.info, s.infoBackground, dark ? 0xB8C7E0 : 0x3B6CB0, tint);
     setSemantic(s.purple, s.purpleBackground, dark ? 0xC8A06A : 0x8B5A2B, tint);
+    t.madeForSurfaces.clear(); // the base theme's: this look has its own page and paper
+    t.makeTextRoles(accent, t.textSurfaces());
     return t;
 }
 
@@ -160,6 +163,11 @@ AppTheme quizTheme(const AppTheme &base)
         setSemantic(t.semantic.error, t.semantic.errorBackground, 0xFFCCBC, 0x40);
     else
         setSemantic(t.semantic.error, t.semantic.errorBackground, 0xFFAB91, 0x33);
+    // Text stands on the violet gradient and on the cards' white veil over it.
+    QList<QColor> surfaces;
+    for (const QColor &stop : quizGameBackground(dark))
+        surfaces << stop << color_contrast::over(t.card.color, stop);
+    t.makeTextRoles(t.scheme.primary, surfaces);
     return t;
 }
 

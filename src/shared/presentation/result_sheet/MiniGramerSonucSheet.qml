@@ -142,7 +142,7 @@ SheetSurface {
         text: sheet.cumle !== "" ? sheet.cumle : sheet.soruMetni + " → " + sheet.dogruForm
         font.pixelSize: sheet.theme.textTheme.titleLarge.size
         font.weight: Font.ExtraBold
-        color: sheet.theme.scheme.primary
+        color: sheet.theme.accent
     }
     Rectangle {
         objectName: "mgSonucTelafi"

@@ -42,7 +42,7 @@ AbstractButton {
             color: tile.theme.scheme.surface
             gradient: tile.selected ? sel : null
             border.width: tile.visualFocus ? 2 : tile.selected ? 0 : 2
-            border.color: tile.visualFocus || tile.recommended ? tile.theme.scheme.primary : tile.theme.scheme.surfaceContainerHighest
+            border.color: tile.visualFocus || tile.recommended ? tile.theme.accent : tile.theme.scheme.surfaceContainerHighest
             Gradient {
                 id: sel
                 orientation: Gradient.Horizontal

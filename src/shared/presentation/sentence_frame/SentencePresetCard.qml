@@ -28,7 +28,7 @@ AbstractButton {
         radius: 14
         color: card.selected ? Qt.rgba(card.primary.r, card.primary.g, card.primary.b, 0.10) : card.theme.scheme.surface
         border.width: card.visualFocus ? 2 : card.selected ? 1.6 : 1
-        border.color: card.selected || card.visualFocus ? card.primary : card.theme.scheme.outline
+        border.color: card.selected || card.visualFocus ? card.theme.accent : card.theme.scheme.outline
         Behavior on color { ColorAnimation { duration: 200 } }
     }
     contentItem: ColumnLayout {
@@ -41,7 +41,7 @@ AbstractButton {
                 text: card.name
                 elide: Text.ElideRight
                 font.bold: true
-                color: card.selected ? card.primary : card.theme.scheme.onSurface
+                color: card.selected ? card.theme.accent : card.theme.scheme.onSurface
                 Behavior on color { ColorAnimation { duration: 200 } }
             }
             Rectangle {
@@ -66,7 +66,7 @@ AbstractButton {
             text: card.levelTag
             font.pixelSize: 11
             font.weight: Font.DemiBold
-            color: card.primary
+            color: card.theme.accent
         }
         Label {
             Layout.fillWidth: true

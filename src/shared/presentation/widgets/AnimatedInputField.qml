@@ -58,7 +58,7 @@ TextField {
         radius: 16
         color: field.theme.scheme.surface
         border.width: field.activeFocus ? 2.5 : 2
-        border.color: field.activeFocus ? field.theme.scheme.primary : field.theme.divider.color
+        border.color: field.activeFocus ? field.theme.accent : field.theme.divider.color
         Behavior on border.color { ColorAnimation { id: borderAnimation; duration: 150 } }
         Rectangle {
             anchors.fill: parent

@@ -47,6 +47,6 @@ Button {
                  : "transparent"
         border.width: tile.durum === "dogru" || tile.durum === "yanlis" ? 2 : (tile.visualFocus ? 2 : 1)
         border.color: tile.durum === "dogru" || tile.durum === "yanlis" ? tile.vurgu
-                    : tile.visualFocus ? tile.theme.scheme.primary : tile.theme.scheme.outlineVariant
+                    : tile.visualFocus ? tile.theme.accent : tile.theme.scheme.outlineVariant
     }
 }

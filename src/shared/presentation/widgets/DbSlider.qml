@@ -50,7 +50,7 @@ Slider {
         radius: 13
         color: "#FFFFFF"
         border.width: slider.visualFocus ? 2 : 1
-        border.color: slider.visualFocus ? slider.theme.scheme.primary : Qt.rgba(0, 0, 0, 0.12)
+        border.color: slider.visualFocus ? slider.theme.accent : Qt.rgba(0, 0, 0, 0.12)
         Rectangle {
             z: -1
             anchors.fill: parent

@@ -44,7 +44,7 @@ AbstractButton {
                                           card.theme.scheme.onSurface.b, 0.04)
                  : "transparent"
             border.width: card.borderWidth > 0 ? card.borderWidth : 1
-            border.color: card.visualFocus ? card.theme.scheme.primary
+            border.color: card.visualFocus ? card.theme.accent
                         : card.borderWidth > 0 ? card.borderColor : card.theme.divider.color
         }
     }

@@ -106,7 +106,7 @@ Item {
             }
         }
         contentItem: Item {
-            IconGlyph { anchors.centerIn: parent; name: "volume_up"; size: 54; color: "white" }
+            IconGlyph { anchors.centerIn: parent; name: "volume_up"; size: 54; color: App.theme.readableOn(root.color) }
         }
     }
 }

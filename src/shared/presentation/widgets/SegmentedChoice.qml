@@ -40,7 +40,9 @@ Item {
                 readonly property bool leftEnd: mirrored ? index === control.model.length - 1 : index === 0
                 readonly property bool rightEnd: mirrored ? index === 0 : index === control.model.length - 1
                 objectName: "segment_" + modelData.value
+                // Equal shares, whichever is selected: the check mark of the selected one does not widen it.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 text: modelData.label
                 checkable: false

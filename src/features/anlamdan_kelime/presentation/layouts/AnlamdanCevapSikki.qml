@@ -14,6 +14,8 @@ RowLayout {
     property bool speakerOn: true
     signal selected()
     signal speak(string text)
+    /** The option's own control, which its number key picks (not the speaker beside it). */
+    readonly property Item optionControl: tile
 
     readonly property var theme: ThemeScope.theme
     readonly property color mark: durum === "dogru" ? theme.semantic.success : theme.semantic.error
@@ -29,8 +31,9 @@ RowLayout {
         contentItem: IconGlyph { name: "volume_up"; size: 20 * option.fontScale; color: option.theme.accent }
         background: Rectangle {
             radius: 20
-            color: option.theme.scheme.primary
-            opacity: parent.down ? 0.12 : parent.hovered ? 0.06 : 0
+            color: Qt.rgba(option.theme.accent.r, option.theme.accent.g, option.theme.accent.b,
+                           parent.down ? 0.12 : parent.hovered ? 0.06 : 0)
+            FocusRing { control: parent.parent; controlRadius: 20 }
         }
     }
     AbstractButton {
@@ -47,7 +50,7 @@ RowLayout {
             color: option.durum === "idle" ? option.theme.scheme.surfaceContainerLow
                                             : Qt.rgba(option.mark.r, option.mark.g, option.mark.b, 0.14)
             border.width: option.durum === "idle" ? (tile.visualFocus ? 2 : 1) : 2.5
-            border.color: option.durum === "idle" ? (tile.visualFocus ? option.theme.scheme.primary : option.theme.scheme.outlineVariant)
+            border.color: option.durum === "idle" ? (tile.visualFocus ? option.theme.accent : option.theme.scheme.outlineVariant)
                                                   : option.mark
             Behavior on border.width { NumberAnimation { duration: 250 } }
             Rectangle {

@@ -49,7 +49,9 @@ ImmersionShell {
                 neden: look.provider.secimNedeni
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: look.theme.scheme.outlineVariant }
+            OptionKeys { options: sikRepeater }
             Repeater {
+                id: sikRepeater
                 model: look.soru ? look.soru.secenekler : []
                 AnlamdanCevapSikki {
                     required property string modelData

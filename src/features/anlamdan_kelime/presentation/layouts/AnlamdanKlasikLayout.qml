@@ -37,7 +37,9 @@ ColumnLayout {
                 neden: look.provider.secimNedeni
                 fontScale: look.provider.yaziBoyutu
             }
+            OptionKeys { options: sikRepeater }
             Repeater {
+                id: sikRepeater
                 model: look.soru ? look.soru.secenekler : []
                 AnlamdanCevapSikki {
                     required property string modelData

@@ -53,7 +53,7 @@ Flickable {
                 radius: 14
                 color: view.theme.scheme.surfaceContainerLow
                 border.width: field.activeFocus ? 2 : 1
-                border.color: field.activeFocus ? view.theme.scheme.primary : view.theme.scheme.outlineVariant
+                border.color: field.activeFocus ? view.theme.accent : view.theme.scheme.outlineVariant
             }
         }
         Button {

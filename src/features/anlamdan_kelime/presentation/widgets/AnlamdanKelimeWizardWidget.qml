@@ -142,7 +142,7 @@ Item {
                 visible: ctl.listeModu
                 RowLayout {
                     spacing: 10
-                    IconGlyph { name: "list"; size: 22; color: root.primary }
+                    IconGlyph { name: "list"; size: 22; color: root.theme.accent }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2

@@ -51,7 +51,8 @@ Item {
         gcArgs: quiz.gcArgs
         onSonucGoster: {
             const request = App.popups.open("ArtikelCalismaSonucSheet.qml", ctl.sonucDegerleri())
-            request.finished.connect(function() { ctl.sonucKapandi() })
+            // The sheet may close with the page already gone (a route replaced under it).
+            request.finished.connect(function() { if (ctl) ctl.sonucKapandi() })
         }
         onTutorialIste: (sadeceYeni) => Qt.callLater(quiz.tutorialGoster, sadeceYeni)
         onKapat: quiz.kapat()
@@ -155,7 +156,7 @@ Item {
             implicitHeight: duzeyLabel.implicitHeight + 6
             radius: 10
             color: Qt.rgba(icerik.t.scheme.primary.r, icerik.t.scheme.primary.g, icerik.t.scheme.primary.b, 0.14)
-            Label { id: duzeyLabel; anchors.centerIn: parent; text: ctl.duzey; font.pixelSize: 12; color: icerik.koyu ? "white" : icerik.t.scheme.primary }
+            Label { id: duzeyLabel; anchors.centerIn: parent; text: ctl.duzey; font.pixelSize: 12; color: icerik.koyu ? "white" : icerik.t.accent }
         }
         Item {
             id: kelimeKutusu
@@ -205,6 +206,7 @@ Item {
                 }
             }
             Component.onCompleted: { gorulenKelime = ctl.kelime; Qt.callLater(butonlar.ilkineOdaklan) }
+            OptionKeys { options: artikelRepeater }
             Repeater {
                 id: artikelRepeater
                 model: ["Der", "Die", "Das"]
@@ -240,7 +242,7 @@ Item {
                              : artikelButon.durum === "basari" ? icerik.t.semantic.successBackground
                              : icerik.koyu ? Qt.rgba(1, 1, 1, 0.14) : icerik.t.scheme.surfaceContainerHigh
                         border.width: artikelButon.visualFocus ? 2 : 1
-                        border.color: artikelButon.visualFocus ? icerik.t.scheme.primary : icerik.t.scheme.outlineVariant
+                        border.color: artikelButon.visualFocus ? icerik.t.accent : icerik.t.scheme.outlineVariant
                         opacity: artikelButon.down ? 0.8 : 1
                         FocusRing { control: artikelButon; controlRadius: 14; ringColor: kelimeLabel.duz }
                     }

@@ -87,7 +87,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    IconGlyph { name: "volume_up"; size: 22; color: root.primary }
+                    IconGlyph { name: "volume_up"; size: 22; color: root.theme.accent }
                     SwitchListRow {
                         objectName: "artikelWizardOtomatikSes"
                         Layout.fillWidth: true
@@ -101,7 +101,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    IconGlyph { name: "lightbulb"; size: 22; color: root.primary }
+                    IconGlyph { name: "lightbulb"; size: 22; color: root.theme.accent }
                     SwitchListRow {
                         objectName: "artikelWizardSonEk"
                         Layout.fillWidth: true

@@ -35,9 +35,36 @@ QObject *WelcomeDialogSheetController::request() const
     return m_request.data();
 }
 
+namespace {
+
+/** Stores the box of a sheet closed without its button; the store outlives the sheet. */
+QCoro::Task<void> storeOnDismiss(PreferenceStore *prefs, bool value)
+{
+    try {
+        co_await prefs->setBool(QString::fromLatin1(WelcomeDialogSheetController::kPreferenceKey), value);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("[WelcomeDialog] tercih yazılamadı: ") + QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
 void WelcomeDialogSheetController::setRequest(QObject *request)
 {
+    if (m_request)
+        disconnect(m_request, nullptr, this, nullptr);
     m_request = qobject_cast<PopupRequest *>(request);
+    // Closed in any other way than by the button (dragged down, the dimmed page tapped, Back):
+    // the box counts as the button would have stored it, so that a ticked box is not lost.
+    if (m_request) {
+        connect(m_request, &PopupRequest::finished, this, [this] {
+            if (!m_kapaniyor && !m_kaydedildi && m_prefs)
+            {
+                auto task = storeOnDismiss(m_prefs, m_birDahaGosterme);
+                Q_UNUSED(task);
+            }
+        });
+    }
     Q_EMIT changed();
 }
 
@@ -75,6 +102,7 @@ QCoro::Task<void> WelcomeDialogSheetController::_close()
     }
     if (!self)
         co_return;
+    m_kaydedildi = true;
     m_kapaniyor = false;
     if (m_request)
         m_request->close();

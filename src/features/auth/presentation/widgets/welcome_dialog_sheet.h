@@ -10,7 +10,10 @@ class AppState;
 class PopupRequest;
 class PreferenceStore;
 
-/** The first-run welcome sheet of the home screen: four points and a don't-show-again box. */
+/**
+ * The first-run welcome sheet of the home screen: four points and a don't-show-again box, which
+ * is stored however the sheet closes.
+ */
 class WelcomeDialogSheetController : public QObject
 {
     Q_OBJECT
@@ -49,4 +52,6 @@ private:
     QPointer<PopupRequest> m_request;
     bool m_birDahaGosterme = false;
     bool m_kapaniyor = false;
+    /** The button stored the box already. */
+    bool m_kaydedildi = false;
 };

@@ -57,7 +57,7 @@ Item {
                 radius: 20
                 color: "transparent"
                 border.width: retry.visualFocus ? 2 : 1
-                border.color: retry.visualFocus ? area.theme.scheme.primary : area.theme.scheme.outline
+                border.color: retry.visualFocus ? area.theme.accent : area.theme.scheme.outline
             }
         }
     }

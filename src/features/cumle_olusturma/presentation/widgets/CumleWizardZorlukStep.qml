@@ -58,7 +58,7 @@ ColumnLayout {
                         radius: 16
                         color: step.theme.scheme.surface
                         border.width: card.visualFocus ? 2 : card.selected ? 0 : 2
-                        border.color: card.visualFocus ? step.theme.scheme.primary : step.theme.scheme.surfaceContainerHighest
+                        border.color: card.visualFocus ? step.theme.accent : step.theme.scheme.surfaceContainerHighest
                         gradient: card.selected ? sel : null
                         Gradient {
                             id: sel

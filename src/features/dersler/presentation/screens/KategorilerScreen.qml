@@ -73,7 +73,7 @@ RoutePage {
                         text: modelData.baslik
                         font.pixelSize: page.theme.textTheme.labelLarge.size
                         font.weight: Font.Bold
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     Repeater {
                         model: modelData.kategoriler

@@ -23,7 +23,7 @@ AbstractButton {
         radius: 16
         color: kart.theme.card.color
         border.width: kart.visualFocus ? 2 : 1
-        border.color: kart.visualFocus ? kart.theme.scheme.primary : kart.theme.divider.color
+        border.color: kart.visualFocus ? kart.theme.accent : kart.theme.divider.color
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -46,7 +46,7 @@ RoutePage {
                 radius: 12
                 color: "transparent"
                 border.width: alan.activeFocus ? 2 : 1
-                border.color: alan.activeFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
             }
             onTextEdited: ctrl._onChanged(text)
             IconGlyph {

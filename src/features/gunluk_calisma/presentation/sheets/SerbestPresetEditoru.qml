@@ -79,7 +79,7 @@ Item {
                             radius: 6
                             color: tick.checked ? editor.theme.scheme.primary : "transparent"
                             border.width: tick.checked ? 0 : 2
-                            border.color: tick.visualFocus ? editor.theme.scheme.primary : editor.theme.scheme.outline
+                            border.color: tick.visualFocus ? editor.theme.accent : editor.theme.scheme.outline
                             Text {
                                 anchors.centerIn: parent
                                 visible: tick.checked

@@ -31,7 +31,9 @@ Item {
                 required property int index
                 readonly property bool marked: modelData === control.secili
                 objectName: "segment_" + modelData
+                // Equal shares, whichever is selected.
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 text: String(modelData)
                 checkable: false

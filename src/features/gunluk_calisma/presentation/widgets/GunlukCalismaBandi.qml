@@ -84,7 +84,7 @@ AbstractButton {
                                     band.theme.scheme.primaryContainer.b, 0.5)
         border.width: band.visualFocus ? 2 : 1
         border.color: band.tamam ? band.theme.semantic.success
-                                 : band.visualFocus ? band.theme.scheme.primary : band.theme.scheme.outlineVariant
+                                 : band.visualFocus ? band.theme.accent : band.theme.scheme.outlineVariant
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

@@ -66,7 +66,7 @@ AbstractButton {
         radius: 12
         color: durum.ulasildi ? band.theme.semantic.successBackground : band.theme.scheme.secondaryContainer
         border.width: durum.ulasildi || band.visualFocus ? (band.visualFocus ? 2 : 1) : 0
-        border.color: band.visualFocus ? band.theme.scheme.primary : band.theme.semantic.success
+        border.color: band.visualFocus ? band.theme.accent : band.theme.semantic.success
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

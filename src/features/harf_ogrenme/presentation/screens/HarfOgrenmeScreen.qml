@@ -39,7 +39,7 @@ RoutePage {
             color: dugme.vurgulu ? page.theme.scheme.primary
                  : dugme.down ? page.theme.scheme.surfaceContainerHighest : page.theme.scheme.surfaceContainerHigh
             border.width: dugme.visualFocus ? 2 : 0
-            border.color: page.theme.scheme.primary
+            border.color: page.theme.accent
         }
         contentItem: Label {
             text: dugme.metin
@@ -62,6 +62,11 @@ RoutePage {
             width: Math.min(page.width - 32, 600)
             spacing: 12
 
+            // The letters and words are spoken: without a sound output only their spelling shows.
+            SesCikisiYokBandi {
+                Layout.fillWidth: true
+                metin: L10n.t ? L10n.t.harfSesCikisiYok : ""
+            }
             Baslik { text: L10n.t ? L10n.t.germanAlphabet : "" }
             Flow {
                 Layout.fillWidth: true
@@ -114,7 +119,7 @@ RoutePage {
                     radius: 12
                     color: "transparent"
                     border.width: alan.activeFocus ? 2 : 1
-                    border.color: alan.activeFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                    border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
                 }
             }
             FilledIconButton {

@@ -133,7 +133,7 @@ RoutePage {
             text: Math.round(home.sozlukIlerleme * 100) + "%"
             font.bold: true
             font.pixelSize: page.theme.textTheme.titleMedium.size
-            color: page.theme.scheme.primary
+            color: page.theme.accent
         }
         Rectangle {
             Layout.fillWidth: true

@@ -99,6 +99,9 @@ AbstractButton {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignLeft
                     text: card.kategori.title || ""
+                    // A long title on a narrow card takes a smaller size before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 13
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     color: card.ink

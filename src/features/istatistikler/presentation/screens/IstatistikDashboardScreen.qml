@@ -361,7 +361,7 @@ RoutePage {
                                      page.theme.scheme.primary.b, 0.08)
                            : "transparent"
                     border.width: calendarButton.visualFocus ? 2 : 1
-                    border.color: calendarButton.visualFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                    border.color: calendarButton.visualFocus ? page.theme.accent : page.theme.scheme.outline
                 }
                 contentItem: RowLayout {
                     spacing: 8

@@ -40,7 +40,7 @@ RoutePage {
                  : chip.hovered ? Qt.rgba(page.theme.scheme.onSurface.r, page.theme.scheme.onSurface.g,
                                           page.theme.scheme.onSurface.b, 0.06) : "transparent"
             border.width: chip.visualFocus ? 2 : 1
-            border.color: chip.visualFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+            border.color: chip.visualFocus ? page.theme.accent : page.theme.scheme.outline
         }
         contentItem: RowLayout {
             spacing: 6

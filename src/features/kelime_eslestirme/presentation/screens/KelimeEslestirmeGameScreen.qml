@@ -54,7 +54,7 @@ RoutePage {
         property string value
         Layout.fillWidth: true
         spacing: 10
-        IconGlyph { name: satir.iconName; size: 20; color: page.theme.scheme.primary }
+        IconGlyph { name: satir.iconName; size: 20; color: page.theme.accent }
         Label { Layout.fillWidth: true; text: satir.label; color: page.theme.scheme.onSurface }
         Label { text: satir.value; font.bold: true; color: page.theme.scheme.onSurface }
     }

@@ -81,7 +81,7 @@ AbstractButton {
             anchors.fill: parent
             radius: 16
             border.width: card.matched || card.wrong ? 2 : card.selected ? 2.5 : (card.visualFocus ? 2 : 1)
-            border.color: card.visualFocus && !card.selected ? card.theme.scheme.primary : card.edge
+            border.color: card.visualFocus && !card.selected ? card.theme.accent : card.edge
             gradient: Gradient {
                 orientation: Gradient.Vertical
                 GradientStop {

@@ -41,7 +41,7 @@ Item {
                 implicitHeight: 44
                 radius: 12
                 color: Qt.rgba(secim.accent.r, secim.accent.g, secim.accent.b, 0.15)
-                IconGlyph { anchors.centerIn: parent; name: secim.iconName; size: 24; color: secim.accent }
+                IconGlyph { anchors.centerIn: parent; name: secim.iconName; size: 24; color: sheet.theme.textTone(secim.accent) }
             }
             ColumnLayout {
                 Layout.fillWidth: true

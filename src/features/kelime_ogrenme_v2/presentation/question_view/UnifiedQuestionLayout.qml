@@ -52,11 +52,12 @@ Item {
 
     function reasonChip(reason) {
         const s = layout.semantic
+        const t = L10n.t
         switch (reason) {
-        case "guclendirme": return { text: "Güçlendirme", icon: "fitness_center", color: s.success }
-        case "gelisim": return { text: "Gelişim", icon: "trending_up", color: s.info }
-        case "odaklan": return { text: "Odaklan", icon: "center_focus_strong", color: s.warning }
-        default: return { text: "Yeni", icon: "fiber_new", color: s.info }
+        case "guclendirme": return { text: t ? t.selectionReasonStrengthen : "", icon: "fitness_center", color: s.success }
+        case "gelisim": return { text: t ? t.selectionReasonDevelopment : "", icon: "trending_up", color: s.info }
+        case "odaklan": return { text: t ? t.selectionReasonFocus : "", icon: "center_focus_strong", color: s.warning }
+        default: return { text: t ? t.selectionReasonNew : "", icon: "fiber_new", color: s.info }
         }
     }
 

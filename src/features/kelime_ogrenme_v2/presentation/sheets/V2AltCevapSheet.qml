@@ -27,7 +27,9 @@ SheetSurface {
         font.weight: Font.DemiBold
         color: sheet.theme.scheme.onSurface
     }
+    OptionKeys { options: secenekRepeater }
     Repeater {
+        id: secenekRepeater
         model: sheet.subOptions
         delegate: ItemDelegate {
             id: row

@@ -22,13 +22,13 @@ ElevatedCard {
         anchors.fill: parent
         anchors.margins: 10
         spacing: 2
-        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: card.iconName; size: 22; color: card.tone }
+        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: card.iconName; size: 22; color: ThemeScope.theme.textTone(card.tone) }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: card.value
             font.pixelSize: ThemeScope.theme.textTheme.titleLarge.size
             font.weight: Font.Bold
-            color: card.tone
+            color: ThemeScope.theme.textTone(card.tone)
         }
         Label {
             Layout.fillWidth: true

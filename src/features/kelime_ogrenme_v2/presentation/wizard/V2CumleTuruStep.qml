@@ -29,7 +29,10 @@ ColumnLayout {
         objectName: "preset_" + preset
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        implicitHeight: cardColumn.implicitHeight + 20
+        implicitHeight: cardColumn.implicitHeight + topPadding + bottomPadding
+        // The writing keeps off the card's edge.
+        horizontalPadding: 12
+        verticalPadding: 10
         focusPolicy: Qt.StrongFocus
         Keys.onReturnPressed: clicked()
         onClicked: step.p.setCumlePresetAdi(preset)
@@ -38,7 +41,7 @@ ColumnLayout {
             color: card.selected ? Qt.rgba(step.theme.scheme.primary.r, step.theme.scheme.primary.g, step.theme.scheme.primary.b, 0.10)
                                  : step.theme.scheme.surface
             border.width: card.selected || card.visualFocus ? 1.6 : 1
-            border.color: card.selected || card.visualFocus ? step.theme.scheme.primary : step.theme.scheme.outlineVariant
+            border.color: card.selected || card.visualFocus ? step.theme.accent : step.theme.scheme.outlineVariant
             Behavior on color { ColorAnimation { duration: 200 } }
         }
         contentItem: ColumnLayout {

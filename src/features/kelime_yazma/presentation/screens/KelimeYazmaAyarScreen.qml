@@ -137,14 +137,14 @@ RoutePage {
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            IconGlyph { name: row.iconName; size: 22; color: page.primary }
+            IconGlyph { name: row.iconName; size: 22; color: page.theme.accent }
             Label { Layout.fillWidth: true; text: row.label; font.bold: true; color: page.theme.scheme.onSurface }
             Rectangle {
                 radius: 10
                 color: Qt.rgba(page.primary.r, page.primary.g, page.primary.b, 0.12)
                 implicitWidth: Math.max(40, badgeText.implicitWidth + 16)
                 implicitHeight: badgeText.implicitHeight + 6
-                Label { id: badgeText; objectName: "sayiRozeti"; anchors.centerIn: parent; text: row.badge; font.bold: true; color: page.primary }
+                Label { id: badgeText; objectName: "sayiRozeti"; anchors.centerIn: parent; text: row.badge; font.bold: true; color: page.theme.accent }
             }
         }
         DbSlider {
@@ -196,7 +196,7 @@ RoutePage {
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 8
-                IconGlyph { name: "info"; size: 18; color: page.primary }
+                IconGlyph { name: "info"; size: 18; color: page.theme.accent }
                 Label {
                     objectName: "kyBilgi"
                     Layout.fillWidth: true

@@ -84,7 +84,7 @@ RoutePage {
         property string value
         Layout.fillWidth: true
         spacing: 10
-        IconGlyph { name: satir.iconName; size: 20; color: page.theme.scheme.primary }
+        IconGlyph { name: satir.iconName; size: 20; color: page.theme.accent }
         Label { Layout.fillWidth: true; text: satir.label; color: page.theme.scheme.onSurface }
         Label { objectName: satir.objectName + "Deger"; text: satir.value; font.bold: true; color: page.theme.scheme.onSurface }
     }
@@ -138,8 +138,8 @@ RoutePage {
             onClicked: App.navigator.pop()
             contentItem: RowLayout {
                 spacing: 6
-                IconGlyph { name: "arrow_back"; flipInRtl: true; size: 18; color: page.theme.scheme.primary }
-                Label { text: hataGeri.text; font.bold: true; color: page.theme.scheme.primary }
+                IconGlyph { name: "arrow_back"; flipInRtl: true; size: 18; color: page.theme.accent }
+                Label { text: hataGeri.text; font.bold: true; color: page.theme.accent }
             }
             background: Rectangle {
                 implicitHeight: 42
@@ -340,7 +340,7 @@ RoutePage {
                                 text: L10n.t ? L10n.t.listenAndType : "Dinle ve yaz"
                                 font.bold: true
                                 wrapMode: Text.Wrap
-                                color: page.theme.scheme.primary
+                                color: page.theme.accent
                             }
                             YuvarlakDugme {
                                 objectName: "kyIpucu"
@@ -572,7 +572,7 @@ RoutePage {
                         objectName: "kyTekrarDinle"
                         Layout.alignment: Qt.AlignHCenter
                         iconName: "volume_up"
-                        iconColor: page.theme.scheme.primary
+                        iconColor: page.theme.accent
                         tip: L10n.t ? L10n.t.listenAgain : "Tekrar dinle"
                         onClicked: ctl.konus(ctl.soru.dogruCevap || "")
                     }
@@ -722,7 +722,7 @@ RoutePage {
                         Accessible.name: L10n.t ? L10n.t.reviewMissedWords : ""
                         contentItem: RowLayout {
                             spacing: 10
-                            IconGlyph { name: "school"; size: 22; color: page.theme.scheme.primary }
+                            IconGlyph { name: "school"; size: 22; color: page.theme.accent }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 0
@@ -732,7 +732,7 @@ RoutePage {
                                     color: page.theme.scheme.onSurface
                                 }
                                 Label {
-                                    text: ctl.kacirilanlar.length + " " + (L10n.t ? L10n.t.words : "words")
+                                    text: L10n.t ? L10n.t.settingsSummaryWords(ctl.kacirilanlar.length) : ""
                                     font.pixelSize: 12
                                     color: page.theme.scheme.onSurfaceVariant
                                 }
@@ -751,7 +751,7 @@ RoutePage {
                             spacing: 8
                             YuvarlakDugme {
                                 iconName: "volume_up"
-                                iconColor: page.theme.scheme.primary
+                                iconColor: page.theme.accent
                                 tip: L10n.t ? L10n.t.listenAgain : "Tekrar dinle"
                                 onClicked: ctl.konus(modelData.dogruCevap)
                             }
@@ -807,7 +807,7 @@ RoutePage {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.bold: true
-                        color: page.theme.scheme.primary
+                        color: page.theme.accent
                     }
                     background: Rectangle {
                         implicitHeight: 44

@@ -80,7 +80,7 @@ RoutePage {
                     id: kartSatiri
                     anchors.fill: parent
                     anchors.margins: 16
-                    IconGlyph { name: "spellcheck"; size: 28; color: page.theme.scheme.primary }
+                    IconGlyph { name: "spellcheck"; size: 28; color: page.theme.accent }
                     Label { Layout.fillWidth: true; text: L10n.t ? L10n.t.calismaTitle : "Konjugationstrainer"; font.bold: true; font.pixelSize: 18; color: page.theme.scheme.onSurface }
                 }
             }
@@ -170,7 +170,9 @@ RoutePage {
                     }
                 }
             }
+            OptionKeys { options: sikRepeater }
             Repeater {
+                id: sikRepeater
                 model: page.p ? page.p.secenekler : []
                 Button {
                     id: sik
@@ -215,7 +217,7 @@ RoutePage {
                     radius: 12
                     color: page.theme.scheme.surfaceContainerHighest
                     border.width: alan.activeFocus ? 2 : 1
-                    border.color: alan.activeFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                    border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
                 }
                 ToolButton {
                     objectName: "konjGonder"
@@ -224,7 +226,7 @@ RoutePage {
                     enabled: alan.enabled
                     Accessible.name: L10n.t ? L10n.t.send : ""
                     onClicked: page.p.yaziliDokun(alan.text)
-                    contentItem: IconGlyph { name: "send"; size: 22; color: page.theme.scheme.primary }
+                    contentItem: IconGlyph { name: "send"; size: 22; color: page.theme.accent }
                 }
             }
             Label {
@@ -270,7 +272,7 @@ RoutePage {
             Layout.alignment: Qt.AlignHCenter
             name: page.p && page.p.skorYuzde >= 70 ? "emoji_events" : "fitness_center"
             size: 64
-            color: page.p && page.p.skorYuzde >= 70 ? "#FFB300" : page.theme.scheme.primary
+            color: page.p && page.p.skorYuzde >= 70 ? "#FFB300" : page.theme.accent
         }
         Label { objectName: "konjYuzde"; Layout.alignment: Qt.AlignHCenter; text: (page.p ? page.p.skorYuzde : 0) + "%"; font.pixelSize: 40; font.bold: true; color: page.theme.scheme.onSurface }
         Label {

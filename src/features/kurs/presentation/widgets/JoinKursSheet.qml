@@ -26,7 +26,7 @@ Item {
             Layout.topMargin: 8
             name: "group_add"
             size: 44
-            color: sheet.theme.scheme.primary
+            color: sheet.theme.accent
         }
         Label {
             Layout.fillWidth: true

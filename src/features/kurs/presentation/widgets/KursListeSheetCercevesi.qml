@@ -28,7 +28,7 @@ Item {
             Layout.leftMargin: 20
             Layout.rightMargin: 12
             spacing: 12
-            IconGlyph { name: frame.iconName; size: 26; color: frame.theme.scheme.primary }
+            IconGlyph { name: frame.iconName; size: 26; color: frame.theme.accent }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft

@@ -36,7 +36,7 @@ KursListeSheetCercevesi {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 10
-                    IconGlyph { name: "campaign"; size: 20; color: sheet.theme.scheme.primary }
+                    IconGlyph { name: "campaign"; size: 20; color: sheet.theme.accent }
                     Label {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
@@ -57,7 +57,7 @@ KursListeSheetCercevesi {
                     horizontalAlignment: Text.AlignLeft
                     text: modelData.kurs_name
                     font.pixelSize: 13
-                    color: sheet.theme.scheme.primary
+                    color: sheet.theme.accent
                 }
                 Label {
                     Layout.fillWidth: true

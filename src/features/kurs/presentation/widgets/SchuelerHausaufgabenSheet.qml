@@ -128,7 +128,7 @@ KursListeSheetCercevesi {
                     ToolTip.visible: hovered
                     ToolTip.text: L10n.t ? L10n.t.hausaufgabenMarkDoneTooltip : "Mark as done"
                     Accessible.name: ToolTip.text
-                    contentItem: IconGlyph { name: "check_circle_outline"; size: 24; color: sheet.theme.scheme.primary }
+                    contentItem: IconGlyph { name: "check_circle_outline"; size: 24; color: sheet.theme.accent }
                 }
             }
         }
@@ -141,7 +141,7 @@ KursListeSheetCercevesi {
         horizontalAlignment: Text.AlignLeft
         text: L10n.t ? L10n.t.hausaufgabenTabOpen(ctrl.acikSatirlar.length) : "Open (" + ctrl.acikSatirlar.length + ")"
         font.bold: true
-        color: sheet.theme.scheme.primary
+        color: sheet.theme.accent
     }
     Repeater {
         model: ctrl.acikSatirlar

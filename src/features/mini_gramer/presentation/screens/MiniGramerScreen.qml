@@ -56,7 +56,7 @@ RoutePage {
                 wrapMode: Text.Wrap
                 font.bold: true
                 font.pixelSize: page.theme.textTheme.titleMedium.size
-                color: kart.vurgu
+                color: page.theme.textTone(kart.vurgu)
             }
             Label {
                 Layout.fillWidth: true

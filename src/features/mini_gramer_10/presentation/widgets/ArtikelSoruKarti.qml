@@ -51,7 +51,9 @@ ColumnLayout {
         once: card.provider ? card.provider.parcaOnce : ""
         sonra: card.provider ? card.provider.parcaSonra : ""
     }
+    OptionKeys { options: secenekRepeater }
     Repeater {
+        id: secenekRepeater
         model: card.provider ? card.provider.secenekler : []
         delegate: Button {
             id: secenek
@@ -88,6 +90,7 @@ ColumnLayout {
                        : secenek.enabled ? card.theme.scheme.surfaceContainerHighest : card.theme.scheme.surfaceContainer
                 border.width: secenek.dogru || secenek.yanlis ? 0 : 1
                 border.color: card.theme.scheme.outlineVariant
+                FocusRing { control: secenek; controlRadius: 14 }
             }
         }
     }

@@ -42,7 +42,7 @@ MgWizard {
                     objectName: "artikelGrup_" + grupSutunu.modelData
                     text: grupSutunu.modelData
                     font.bold: true
-                    color: wizard.theme.scheme.primary
+                    color: wizard.theme.accent
                 }
                 Repeater {
                     model: wizard.kelimeKartlari.filter(function(k) { return k.grup === grupSutunu.modelData })

@@ -76,7 +76,7 @@ ColumnLayout {
             radius: 14
             color: card.theme.scheme.surfaceContainerHighest
             border.width: alan.activeFocus ? 2 : 1
-            border.color: alan.activeFocus ? card.theme.scheme.primary : card.theme.scheme.outline
+            border.color: alan.activeFocus ? card.theme.accent : card.theme.scheme.outline
         }
     }
     FilledIconButton {

@@ -49,7 +49,9 @@ ColumnLayout {
         once: card.provider ? card.provider.kalipOnce : ""
         sonra: card.provider ? card.provider.kalipSonra : ""
     }
+    OptionKeys { options: secenekRepeater }
     Repeater {
+        id: secenekRepeater
         model: card.provider ? card.provider.secenekler : []
         delegate: Button {
             id: secenek
@@ -86,6 +88,7 @@ ColumnLayout {
                        : secenek.enabled ? card.theme.scheme.surfaceContainerHighest : card.theme.scheme.surfaceContainer
                 border.width: secenek.dogru || secenek.yanlis ? 0 : 1
                 border.color: card.theme.scheme.outlineVariant
+                FocusRing { control: secenek; controlRadius: 14 }
             }
         }
     }

@@ -62,7 +62,7 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.StyledText
-            text: "<font color=\"" + card.artikelRengi + "\">" + card.artikel.toLowerCase() + "</font> " + card.kelime
+            text: "<font color=\"" + card.theme.textTone(card.artikelRengi) + "\">" + card.artikel.toLowerCase() + "</font> " + card.kelime
             font.pixelSize: card.theme.textTheme.headlineLarge.size
             font.weight: Font.ExtraBold
             color: card.theme.scheme.onSurface
@@ -90,7 +90,7 @@ Rectangle {
             text: "→ die ?"
             font.bold: true
             font.pixelSize: card.theme.textTheme.titleMedium.size
-            color: card.theme.scheme.primary
+            color: card.theme.accent
             LayoutMirroring.enabled: false
         }
         Label {
@@ -116,7 +116,7 @@ Rectangle {
                 radius: 14
                 color: card.theme.scheme.surface
                 border.width: alan.activeFocus ? 2 : 1
-                border.color: alan.activeFocus ? card.theme.scheme.primary : card.theme.scheme.outline
+                border.color: alan.activeFocus ? card.theme.accent : card.theme.scheme.outline
             }
         }
         UmlautTusSatiri {

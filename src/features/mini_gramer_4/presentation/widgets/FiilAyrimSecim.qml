@@ -92,7 +92,7 @@ ScrollView {
                         text: kart.ornek
                         font.italic: true
                         font.weight: Font.DemiBold
-                        color: kart.renk
+                        color: secim.theme.textTone(kart.renk)
                         LayoutMirroring.enabled: false
                         horizontalAlignment: Text.AlignLeft
                     }

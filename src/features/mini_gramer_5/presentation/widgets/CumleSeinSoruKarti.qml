@@ -165,7 +165,9 @@ ColumnLayout {
         Layout.topMargin: 20
         visible: !card.yazma
         spacing: 10
+        OptionKeys { options: secenekRepeater }
         Repeater {
+            id: secenekRepeater
             model: card.yazma ? [] : card.secenekler
             delegate: Button {
                 id: secenek
@@ -208,6 +210,7 @@ ColumnLayout {
                            : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
                            : card.theme.scheme.primary
                     opacity: secenek.down ? 0.85 : 1
+                    FocusRing { control: secenek; controlRadius: 14 }
                 }
             }
         }
@@ -241,7 +244,7 @@ ColumnLayout {
                 radius: 14
                 color: card.theme.scheme.surface
                 border.width: alan.activeFocus ? 2 : 1
-                border.color: alan.activeFocus ? card.theme.scheme.primary : card.theme.scheme.outline
+                border.color: alan.activeFocus ? card.theme.accent : card.theme.scheme.outline
             }
         }
         Button {

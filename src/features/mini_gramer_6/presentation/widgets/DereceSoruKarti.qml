@@ -82,7 +82,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             font.bold: true
             font.pixelSize: card.theme.textTheme.titleMedium.size
-            color: card.theme.scheme.primary
+            color: card.theme.accent
         }
         Label {
             text: card.superlativ ? "Superlativ" : "Komparativ"
@@ -107,7 +107,7 @@ Rectangle {
                 color: card.theme.scheme.surface
                 border.width: card.hataGoster || alan.activeFocus ? 2 : 1
                 border.color: card.hataGoster ? card.theme.scheme.error
-                              : alan.activeFocus ? card.theme.scheme.primary : card.theme.scheme.outline
+                              : alan.activeFocus ? card.theme.accent : card.theme.scheme.outline
             }
         }
         Label {

@@ -66,7 +66,7 @@ RoutePage {
                     Layout.alignment: Qt.AlignHCenter
                     name: "psychology"
                     size: 52
-                    color: page.theme.scheme.primary
+                    color: page.theme.accent
                 }
                 Label {
                     Layout.fillWidth: true
@@ -161,13 +161,13 @@ RoutePage {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "format_quote"
                                 size: 20
-                                color: page.theme.scheme.primary
+                                color: page.theme.accent
                             }
                             Label {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: L10n.t ? L10n.t.mg8SaetzeButton : "Cümlelerde çalış"
                                 font.bold: true
-                                color: page.theme.scheme.primary
+                                color: page.theme.accent
                             }
                         }
                     }

@@ -99,7 +99,7 @@ ColumnLayout {
                     text: card.tip === "anlam" ? card.mastar : card.kisiEtiketi
                     font.pixelSize: card.theme.textTheme.headlineMedium.size
                     font.weight: Font.ExtraBold
-                    color: card.theme.scheme.primary
+                    color: card.theme.accent
                 }
                 Rectangle {
                     visible: card.tip === "cekim"
@@ -118,7 +118,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 20
         spacing: 10
+        OptionKeys { options: secenekRepeater }
         Repeater {
+            id: secenekRepeater
             model: card.tip === "anlam" ? card.anlamEtiketleri : card.tip === "cekim" ? card.cekimSecenekleri : []
             delegate: Button {
                 id: secenek
@@ -164,6 +166,7 @@ ColumnLayout {
                            : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
                            : card.theme.scheme.primary
                     opacity: secenek.down ? 0.85 : 1
+                    FocusRing { control: secenek; controlRadius: 14 }
                 }
             }
         }

@@ -113,13 +113,13 @@ ColumnLayout {
                 name: "backspace"
                 size: 18
                 flipInRtl: true
-                color: row.theme.scheme.primary
+                color: row.theme.accent
             }
             Label {
                 objectName: "modalTokenSilMetni"
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.yerlestirilen.length > 0 ? row.yerlestirilen[row.yerlestirilen.length - 1] : ""
-                color: row.theme.scheme.primary
+                color: row.theme.accent
             }
         }
         background: Item {}

@@ -100,7 +100,7 @@ ColumnLayout {
                     text: "→"
                     font.bold: true
                     font.pixelSize: card.theme.textTheme.titleLarge.size
-                    color: card.artikelRengi
+                    color: card.theme.textTone(card.artikelRengi)
                 }
                 Item {
                     width: 60
@@ -129,7 +129,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.topMargin: 20
         spacing: 10
+        OptionKeys { options: secenekRepeater }
         Repeater {
+            id: secenekRepeater
             model: card.secenekler
             delegate: Button {
                 id: secenek
@@ -172,6 +174,7 @@ ColumnLayout {
                            : card.cevaplandi ? card.theme.scheme.surfaceContainerHighest
                            : card.theme.scheme.primary
                     opacity: secenek.down ? 0.85 : 1
+                    FocusRing { control: secenek; controlRadius: 14 }
                 }
             }
         }

@@ -29,7 +29,7 @@ ListView {
         RowLayout {
             spacing: 8
             Item { implicitHeight: 12; Layout.preferredWidth: 0 }
-            IconGlyph { Layout.topMargin: 12; Layout.bottomMargin: 4; name: parent.parent.satir.icon; size: 16; color: liste.theme.scheme.primary }
+            IconGlyph { Layout.topMargin: 12; Layout.bottomMargin: 4; name: parent.parent.satir.icon; size: 16; color: liste.theme.accent }
             Label {
                 Layout.fillWidth: true
                 Layout.topMargin: 12
@@ -39,7 +39,7 @@ ListView {
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 font.letterSpacing: 0.5
-                color: liste.theme.scheme.primary
+                color: liste.theme.accent
             }
         }
     }

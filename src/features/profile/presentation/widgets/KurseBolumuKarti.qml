@@ -35,7 +35,7 @@ ItemDelegate {
     contentItem: RowLayout {
         id: content
         spacing: 14
-        IconGlyph { name: card.iconName; size: 26; color: card.theme.scheme.primary }
+        IconGlyph { name: card.iconName; size: 26; color: card.theme.accent }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2

@@ -117,7 +117,7 @@ Flickable {
                 radius: 24
                 color: "transparent"
                 border.width: geri.visualFocus ? 2 : 1
-                border.color: geri.visualFocus ? view.theme.scheme.primary : view.theme.scheme.outline
+                border.color: geri.visualFocus ? view.theme.accent : view.theme.scheme.outline
             }
             onClicked: App.navigator.pop()
         }

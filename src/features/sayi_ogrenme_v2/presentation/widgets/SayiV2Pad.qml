@@ -29,6 +29,8 @@ ColumnLayout {
         property color zemin: pad.theme.scheme.surfaceContainerHigh
         property color yazi: pad.theme.scheme.onSurface
         objectName: "sayiTus_" + etiket
+        // A click leaves the keyboard in the answer field, where typed digits go too.
+        focusPolicy: Qt.TabFocus
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: 52

@@ -150,7 +150,7 @@ RoutePage {
                         radius: 20
                         color: "transparent"
                         border.width: tekrar.visualFocus ? 2 : 1
-                        border.color: tekrar.visualFocus ? page.theme.scheme.primary : page.theme.scheme.outline
+                        border.color: tekrar.visualFocus ? page.theme.accent : page.theme.scheme.outline
                     }
                 }
             }

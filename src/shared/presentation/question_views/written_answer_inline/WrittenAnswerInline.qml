@@ -55,7 +55,7 @@ ColumnLayout {
         background: Rectangle {
             radius: 10
             color: view.theme.scheme.surface
-            border.color: field.activeFocus ? view.theme.scheme.primary : view.theme.divider.color
+            border.color: field.activeFocus ? view.theme.accent : view.theme.divider.color
             border.width: field.activeFocus ? 2 : 1
         }
         onAccepted: view.submitted()

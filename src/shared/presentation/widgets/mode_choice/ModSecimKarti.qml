@@ -16,6 +16,8 @@ AbstractButton {
     readonly property var theme: ThemeScope.theme
     readonly property var accent: ModSecimModel.accentFor(theme, mode)
     readonly property color a: accent.accent
+    /** The mode's colour as text and icons: its tone that reads on the theme's surfaces. */
+    readonly property color ink: theme.textTone(a)
 
     padding: 14
     Accessible.role: Accessible.RadioButton
@@ -42,7 +44,7 @@ AbstractButton {
             color: card.selected ? Qt.tint(card.theme.scheme.surface, Qt.rgba(card.a.r, card.a.g, card.a.b, 0.06))
                                  : card.theme.scheme.surface
             border.width: card.selected ? 2 : 1
-            border.color: card.visualFocus ? card.theme.scheme.primary
+            border.color: card.visualFocus ? card.theme.accent
                         : card.selected ? card.a : card.theme.scheme.outlineVariant
             Behavior on color { ColorAnimation { duration: 220; easing.type: Easing.OutCubic } }
             Behavior on border.color { ColorAnimation { duration: 220; easing.type: Easing.OutCubic } }
@@ -104,7 +106,7 @@ AbstractButton {
                     font.pixelSize: card.theme.textTheme.labelSmall.size
                     font.weight: Font.Bold
                     font.letterSpacing: 0.5
-                    color: card.selected ? card.a : card.theme.scheme.onSurfaceVariant
+                    color: card.selected ? card.ink : card.theme.scheme.onSurfaceVariant
                 }
             }
             Item {
@@ -116,7 +118,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     name: "check_circle_rounded"
                     size: 20
-                    color: card.a
+                    color: card.ink
                     opacity: card.selected ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: 180 } }
                 }

@@ -72,7 +72,7 @@ ElevatedCard {
                     minimumPixelSize: 10
                     font.pixelSize: card.theme.textTheme.headlineSmall.size
                     font.weight: Font.Bold
-                    color: card.cardColor
+                    color: card.theme.textTone(card.cardColor)
                 }
                 Label {
                     visible: card.valueCaption !== undefined && card.valueCaption !== null

@@ -29,7 +29,7 @@ Item {
         radius: face.radius
         color: face.theme.scheme.surface
         border.width: 2
-        border.color: face.focused ? face.theme.scheme.primary : face.theme.scheme.surfaceContainerHighest
+        border.color: face.focused ? face.theme.accent : face.theme.scheme.surfaceContainerHighest
         opacity: face.selected ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
     }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Quillavar
 
 // The word-count badge of a set-up wizard: a book icon and the count line (a spinner while the
-// counts load), dimmed while the selection finds nothing. With an action text (a failed load) a
+// counts load), in muted colours while the selection finds nothing (the text still reads at 4.5:1). With an action text (a failed load) a
 // button beside the line runs `actionTriggered`. Its text item is named `<objectName>Metni`, the
 // button `<objectName>Eylem`.
 Rectangle {
@@ -20,21 +20,21 @@ Rectangle {
 
     readonly property var theme: ThemeScope.theme
     readonly property color primary: theme.scheme.primary
+    /** The writing: the brand's text tone, muted while the selection finds nothing. */
+    readonly property color ink: full ? theme.accent : theme.scheme.onSurfaceVariant
     Layout.fillWidth: true
     implicitHeight: badgeRow.implicitHeight + 16
     radius: 12
     color: Qt.rgba(primary.r, primary.g, primary.b, 0.08)
     border.width: 1
     border.color: Qt.rgba(primary.r, primary.g, primary.b, 0.25)
-    opacity: full ? 1 : 0.6
-    Behavior on opacity { NumberAnimation { duration: 250 } }
     RowLayout {
         id: badgeRow
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 8
-        IconGlyph { name: "menu_book"; size: 18; color: badge.primary }
+        IconGlyph { name: "menu_book"; size: 18; color: badge.ink }
         LoadingSpinner { visible: badge.loading; size: 16 }
         Label {
             objectName: badge.objectName + "Metni"
@@ -44,7 +44,7 @@ Rectangle {
             wrapMode: Text.Wrap
             font.pixelSize: 13
             font.weight: Font.DemiBold
-            color: badge.primary
+            color: badge.ink
         }
         Button {
             id: eylem
@@ -58,7 +58,7 @@ Rectangle {
                 text: eylem.text
                 font.pixelSize: 13
                 font.weight: Font.Bold
-                color: badge.primary
+                color: badge.ink
             }
             background: Rectangle {
                 implicitHeight: 32

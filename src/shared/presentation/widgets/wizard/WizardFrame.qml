@@ -172,7 +172,7 @@ Item {
                     color: root.gradientNavigation ? root.theme.scheme.surface
                          : back.down ? Qt.rgba(root.theme.scheme.primary.r, root.theme.scheme.primary.g, root.theme.scheme.primary.b, 0.12) : "transparent"
                     border.width: root.gradientNavigation || back.visualFocus ? (back.visualFocus ? 2 : 1) : 0
-                    border.color: back.visualFocus ? root.theme.scheme.primary : root.theme.scheme.outline
+                    border.color: back.visualFocus ? root.theme.accent : root.theme.scheme.outline
                 }
             }
             Item { visible: !root.gradientNavigation; Layout.fillWidth: true }

@@ -21,7 +21,7 @@ Text {
         tokens: view.tokens
         targetIndexes: view.targetIndexes
         grammarColoring: view.grammarColoring
-        grammarColors: view.theme.grammar
+        grammarColors: view.theme.grammarText
         errorColor: view.theme.semantic.error
         baseColor: view.theme.scheme.onSurface
     }

@@ -26,7 +26,7 @@ ColumnLayout {
                         text: demo.glif
                         font.family: App.theme.iconFont
                         font.pixelSize: modelData
-                        color: demo.theme.scheme.primary
+                        color: demo.theme.accent
                     }
                 }
             }
