@@ -4,7 +4,7 @@
 #include "core/services/app_services.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/kelime_kaynagi.h"
@@ -179,6 +179,7 @@ bool OdevProvider::_baslangic(const QString &kaynak, const QString &dil)
     m_kaynak = kaynak;
     m_dil = dil;
     m_durum = Durum::yukleniyor;
+    m_baslatildi = true;
     m_hata.reset();
     m_hataKodu.reset();
     m_soru.reset();

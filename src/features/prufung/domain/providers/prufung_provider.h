@@ -3,7 +3,7 @@
 #include "core/utils/answer_evaluator.h"
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/uretim_gorevi_uretici.h"
 #include "features/lernpfad/domain/prufung_alan_sonucu.h"
 #include "shared/data/repositories/question_repository.h"
@@ -46,6 +46,7 @@ class PrufungProvider : public QObject
     Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
+    Q_PROPERTY(bool baslatildi READ baslatildi NOTIFY changed)
     Q_PROPERTY(QString hataMesaji READ hataMesajiMetni NOTIFY changed)
     Q_PROPERTY(QString hataKodu READ hataKoduMetni NOTIFY changed)
     Q_PROPERTY(QString blok READ blok NOTIFY changed)
@@ -86,6 +87,9 @@ public:
 
     Durum durum() const { return m_durum; }
     QString durumAdi() const;
+    /** Whether an exam was asked for: until then (the route opened without a step) the loading
+        state has nothing to wait for. */
+    bool baslatildi() const { return m_args.has_value(); }
     std::optional<QString> hataMesaji() const { return m_hataMesaji; }
     QString hataMesajiMetni() const { return m_hataMesaji.value_or(QString()); }
     QString hataKoduMetni() const { return m_hataKodu.value_or(QString()); }
