@@ -150,8 +150,15 @@ void KeyboardNavigation::onFocusChanged()
     if (m_hiddenFocus)
         m_hiddenFocusCheck.start();
     showsKeyboardFocus(focus, m_keyboardInUse);
+    // The focus that a closing popup hands back to the page (to whatever control the page last
+    // had, maybe far above) leaves the page where the learner was, until a key moves it again.
+    if (FocusHelper::inPopup(m_lastFocus) && !FocusHelper::inPopup(focus))
+        m_focusFromPopup = true;
+    else if (FocusHelper::inPopup(focus))
+        m_focusFromPopup = false;
+    m_lastFocus = focus;
     // Only a move of the focus by the keyboard scrolls; a click lands where the user looks.
-    if (m_keyboardInUse)
+    if (m_keyboardInUse && !m_focusFromPopup)
         ensureVisible(focus);
 }
 
@@ -206,6 +213,7 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         setKeyboardInUse(true);
+        m_focusFromPopup = false;
         QQuickItem *focus = m_window->activeFocusItem();
         // Enter and Return activate the focused button as Space does.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isButton(focus)

@@ -69,4 +69,8 @@ private:
     bool m_keyboardInUse = false;
     QPointer<QQuickItem> m_hiddenFocus;
     QTimer m_hiddenFocusCheck;
+    /** The item that had the focus before its latest change. */
+    QPointer<QQuickItem> m_lastFocus;
+    /** The focus came back from a closed popup and no key has moved it since. */
+    bool m_focusFromPopup = false;
 };

@@ -127,6 +127,21 @@ TEST_F(KursEkranlari, JoinTheCourseSeeItsCoursesMessagesAndHomeworkAndOpenOneInI
     ASSERT_NE(item(u"kurseBolumu"_s), nullptr);
     EXPECT_FALSE(gorunur(u"kursRozet"_s)) << "no course, no badge";
 
+    // Closed by Escape, the join sheet leaves the settings where the learner was (the focus the
+    // page had before, far above, does not pull the list up).
+    tap(u"kursKatilKarti"_s);
+    ASSERT_TRUE(sheetAcik(u"JoinKursSheet.qml"_s));
+    {
+        QQuickItem *liste = item(u"settingsList"_s);
+        ASSERT_NE(liste, nullptr);
+        const qreal konum = liste->property("contentY").toReal();
+        ASSERT_GT(konum, 0) << "the course section lies below the first screen";
+        QTest::keyClick(run->window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }, 5000));
+        QTest::qWait(400);
+        EXPECT_EQ(liste->property("contentY").toReal(), konum) << "the settings jumped";
+    }
+
     // The join sheet: the field keeps 0-9 and A-F in upper case, at most six; the hint for 1 to 5.
     tap(u"kursKatilKarti"_s);
     ASSERT_TRUE(sheetAcik(u"JoinKursSheet.qml"_s));

@@ -646,7 +646,22 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         {"/lernpfad_miniGramer_4", {tap("fiilAyrim_untrennbar")}},
         {"/lernpfad_miniGramer_5", {}},
         {"/lernpfad_miniGramer_7", {}},
-        {"/lernpfad_miniGramer_8", {tap("modalFiilKarti_wollen")}},
+        {"/lernpfad_miniGramer_8", {tap("modalFiilKarti_wollen"), [](AppRun &run) {
+             // A word-order question comes by chance too (no options): the verb is chosen again
+             // until a question with options comes.
+             for (int i = 0; i < 12; ++i) {
+                 QObject *drill = run.currentPage()->property("provider").value<QObject *>();
+                 if (!drill || !waitUntil([&] { return drill->property("soruVar").toBool(); }))
+                     return false;
+                 if (drill->property("soruTipi").toString() != u"sira"_s)
+                     return true;
+                 run.state().navigator()->pushNamedAndRemoveUntil(u"/lernpfad_miniGramer_8"_s);
+                 QTest::qWait(600);
+                 if (!tap("modalFiilKarti_wollen")(run))
+                     return false;
+             }
+             return false;
+         }}},
         {"/lernpfad_miniGramer_9", {}},
         {"/lernpfad_miniGramer_10", {tap("artikelKelime_ein")}},
         {"/lernpfad_miniGramer_11", {}},
