@@ -39,25 +39,19 @@ class KelimeOyunuTemeli : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    // What the game screens read; the rest is for their controllers.
     Q_PROPERTY(bool paused READ paused NOTIFY changed)
-    Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(bool newRecord READ newRecord NOTIFY changed)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
     Q_PROPERTY(int combo READ combo NOTIFY changed)
     Q_PROPERTY(int longestCombo READ longestCombo NOTIFY changed)
     Q_PROPERTY(int solvedCount READ solvedCount NOTIFY changed)
     Q_PROPERTY(int livesLeft READ livesLeft NOTIFY changed)
     Q_PROPERTY(int startingLives READ startingLives NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(int totalSeconds READ totalSeconds NOTIFY changed)
     Q_PROPERTY(int stars READ stars NOTIFY changed)
     Q_PROPERTY(int bestScore READ bestScoreOrZero NOTIFY changed)
     Q_PROPERTY(bool endless READ endless NOTIFY changed)
     Q_PROPERTY(bool won READ won NOTIFY changed)
-    Q_PROPERTY(QString modName READ modName NOTIFY changed)
 
 public:
     /** How strongly the device should answer an attempt, where it can. */

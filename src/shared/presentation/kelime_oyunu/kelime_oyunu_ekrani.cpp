@@ -27,9 +27,10 @@ QCoro::Task<void> sessiz(QCoro::Task<void> task, QString etiket)
 
 } // namespace
 
-KelimeOyunuEkrani::KelimeOyunuEkrani(QString etiket, QObject *parent)
+KelimeOyunuEkrani::KelimeOyunuEkrani(QString etiket, QString sonsuzZaman, QObject *parent)
     : QObject(parent)
     , m_etiket(std::move(etiket))
+    , m_sonsuzZaman(std::move(sonsuzZaman))
 {
 }
 
@@ -110,6 +111,13 @@ double KelimeOyunuEkrani::zamanOrani() const
     if (!m_oyun || m_oyun->endless() || m_oyun->totalSeconds() < 1)
         return 1.0;
     return std::clamp(double(m_oyun->remainingSeconds()) / m_oyun->totalSeconds(), 0.0, 1.0);
+}
+
+QString KelimeOyunuEkrani::zamanMetni() const
+{
+    if (!m_oyun || m_oyun->endless())
+        return m_sonsuzZaman;
+    return sureMetni(m_oyun->remainingSeconds());
 }
 
 QString KelimeOyunuEkrani::sureMetni(int saniye)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class AppLocalizations;
@@ -25,6 +26,12 @@ class KelimeOyunuEkrani : public QObject
     Q_PROPERTY(QString hataMesaji READ hataMesaji NOTIFY changed)
     /** The time bar's fill, 0 to 1 (full in the endless mode or without a time). */
     Q_PROPERTY(double zamanOrani READ zamanOrani NOTIFY changed)
+    /** mm:ss of the remaining time; in the endless mode the game's sign for no limit. */
+    Q_PROPERTY(QString zamanMetni READ zamanMetni NOTIFY changed)
+    /** The time bar's colour: "green", "orange" or "red" (each game draws its own lines). */
+    Q_PROPERTY(QString zamanCubuguRengi READ zamanCubuguRengi NOTIFY changed)
+    /** Per missed word, the fields the game's result shows. */
+    Q_PROPERTY(QVariantList kacirilanlar READ kacirilanlar NOTIFY changed)
 
 public:
     ~KelimeOyunuEkrani() override;
@@ -35,6 +42,9 @@ public:
     QString gorunum() const;
     QString hataMesaji() const;
     double zamanOrani() const;
+    QString zamanMetni() const;
+    virtual QString zamanCubuguRengi() const = 0;
+    virtual QVariantList kacirilanlar() const = 0;
 
     /** Seconds as mm:ss with leading zeros. */
     static QString sureMetni(int saniye);
@@ -55,8 +65,8 @@ Q_SIGNALS:
     void providerChanged();
 
 protected:
-    /** \a etiket: the tag of the screen's log lines ("[KeGame]", ...). */
-    explicit KelimeOyunuEkrani(QString etiket, QObject *parent);
+    /** \a etiket: the tag of the screen's log lines ("[KeGame]", ...); \a sonsuzZaman: the time text of the endless mode. */
+    KelimeOyunuEkrani(QString etiket, QString sonsuzZaman, QObject *parent);
 
     KelimeOyunuTemeli *oyun() const { return m_oyun; }
     /** Follows \a oyun from now on (the route's state holder; not owned). */
@@ -73,4 +83,5 @@ private:
     QPointer<KonusmaServisi> m_tts;
     bool m_ttsKendi = false;
     QString m_etiket;
+    QString m_sonsuzZaman;
 };

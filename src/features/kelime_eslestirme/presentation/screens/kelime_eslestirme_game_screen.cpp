@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 KelimeEslestirmeGameController::KelimeEslestirmeGameController(QObject *parent)
-    : KelimeOyunuEkrani(u"[KeGame]"_s, parent)
+    : KelimeOyunuEkrani(u"[KeGame]"_s, QString(), parent)
 {
 }
 
@@ -116,13 +116,6 @@ QString KelimeEslestirmeGameController::zamanCubuguRengi() const
 QString KelimeEslestirmeGameController::zamanHapRengi() const
 {
     return zamanOrani() >= 0.25 ? u"orange"_s : u"red"_s;
-}
-
-QString KelimeEslestirmeGameController::zamanMetni() const
-{
-    if (!provider() || provider()->endless())
-        return {};
-    return sureMetni(provider()->remainingSeconds());
 }
 
 QString KelimeEslestirmeGameController::kalanSureSonucu() const

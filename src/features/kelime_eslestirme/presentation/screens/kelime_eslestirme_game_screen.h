@@ -25,14 +25,8 @@ class KelimeEslestirmeGameController : public KelimeOyunuEkrani
     /** Per translation card, in the stage's shuffled order: the same fields. */
     Q_PROPERTY(QVariantList ceviriKartlari READ ceviriKartlari NOTIFY changed)
     Q_PROPERTY(QString asamaMetni READ asamaMetni NOTIFY changed)
-    /** "green", "orange" or "red". */
-    Q_PROPERTY(QString zamanCubuguRengi READ zamanCubuguRengi NOTIFY changed)
     Q_PROPERTY(QString zamanHapRengi READ zamanHapRengi NOTIFY changed)
-    /** mm:ss of the remaining time; empty in endless mode. */
-    Q_PROPERTY(QString zamanMetni READ zamanMetni NOTIFY changed)
     Q_PROPERTY(QString kalanSureSonucu READ kalanSureSonucu NOTIFY changed)
-    /** Per missed word: {almanca, ceviri}. */
-    Q_PROPERTY(QVariantList kacirilanlar READ kacirilanlar NOTIFY changed)
 
 public:
     explicit KelimeEslestirmeGameController(QObject *parent = nullptr);
@@ -44,13 +38,14 @@ public:
     QVariantList almancaKartlari() const;
     QVariantList ceviriKartlari() const;
     QString asamaMetni() const;
-    QString zamanCubuguRengi() const;
+    /** "green" above half the time, "orange" above a quarter, "red" below. */
+    QString zamanCubuguRengi() const override;
     QString zamanHapRengi() const;
-    QString zamanMetni() const;
     QString kalanSureSonucu() const;
     /** Seconds left with the unit of \a texts ("22 sn", "22 Sek."). */
     static QString kalanSureMetni(int saniye, const AppLocalizations *texts);
-    QVariantList kacirilanlar() const;
+    /** Per missed word: {almanca, ceviri}. */
+    QVariantList kacirilanlar() const override;
 
     /** The message for the state holder's error text. */
     static QString _resolveError(const QString &hata, const AppLocalizations *texts);

@@ -18,7 +18,7 @@ int yuzde(double oran)
 } // namespace
 
 KelimeYazmaGameController::KelimeYazmaGameController(QObject *parent)
-    : KelimeOyunuEkrani(u"[KyGame]"_s, parent)
+    : KelimeOyunuEkrani(u"[KyGame]"_s, u"∞"_s, parent)
 {
 }
 
@@ -81,13 +81,6 @@ QString KelimeYazmaGameController::soruEtiketi() const
         return u"Soru"_s;
     const int toplam = provider()->endless() ? provider()->solvedCount() : provider()->questionCount();
     return texts->questionLabel(provider()->currentIndex() + 1, toplam);
-}
-
-QString KelimeYazmaGameController::zamanMetni() const
-{
-    if (!provider() || provider()->endless())
-        return u"∞"_s;
-    return sureMetni(provider()->remainingSeconds());
 }
 
 QString KelimeYazmaGameController::sureRengi(int kalan, int toplam)

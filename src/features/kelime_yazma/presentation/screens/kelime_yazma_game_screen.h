@@ -26,12 +26,9 @@ class KelimeYazmaGameController : public KelimeOyunuEkrani
     Q_PROPERTY(QString alan READ alan NOTIFY changed)
     Q_PROPERTY(QString soruDegeri READ soruDegeri NOTIFY changed)
     Q_PROPERTY(QString soruEtiketi READ soruEtiketi NOTIFY changed)
-    Q_PROPERTY(QString zamanMetni READ zamanMetni NOTIFY changed)
     /** The time item's colour: "orange", or "red" below a quarter of the time. */
     Q_PROPERTY(QString zamanRengi READ zamanRengi NOTIFY changed)
     Q_PROPERTY(bool zamanCubuguVar READ zamanCubuguVar NOTIFY changed)
-    /** "green" from half the time, "orange" from a quarter, "red" below. */
-    Q_PROPERTY(QString zamanCubuguRengi READ zamanCubuguRengi NOTIFY changed)
     /** The question on screen: {id, almanca, ceviri, artikel, dogruCevap, artikelRozeti}; empty without one. */
     Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
     /** "none", "correct", "partial" or "wrong". */
@@ -42,8 +39,6 @@ class KelimeYazmaGameController : public KelimeOyunuEkrani
     Q_PROPERTY(bool benzerlikGoster READ benzerlikGoster NOTIFY displayChanged)
     Q_PROPERTY(double gosterilenBenzerlik READ gosterilenBenzerlik NOTIFY displayChanged)
     Q_PROPERTY(QString benzerlikMetni READ benzerlikMetni NOTIFY displayChanged)
-    /** Per missed word: {dogruCevap, ceviri, yazilan}. */
-    Q_PROPERTY(QVariantList kacirilanlar READ kacirilanlar NOTIFY changed)
 
 public:
     explicit KelimeYazmaGameController(QObject *parent = nullptr);
@@ -55,10 +50,10 @@ public:
     QString alan() const;
     QString soruDegeri() const;
     QString soruEtiketi() const;
-    QString zamanMetni() const;
     QString zamanRengi() const;
     bool zamanCubuguVar() const;
-    QString zamanCubuguRengi() const;
+    /** "green" from half the time, "orange" from a quarter, "red" below. */
+    QString zamanCubuguRengi() const override;
     QVariantMap soru() const;
     QString sonuc() const;
     QString sonucBasligi() const;
@@ -67,7 +62,8 @@ public:
     bool benzerlikGoster() const { return m_benzerlik; }
     double gosterilenBenzerlik() const { return m_gosterilen; }
     QString benzerlikMetni() const;
-    QVariantList kacirilanlar() const;
+    /** Per missed word: {dogruCevap, ceviri, yazilan}. */
+    QVariantList kacirilanlar() const override;
 
     /** The message for the state holder's error text. */
     static QString _resolveError(const QString &hata, const AppLocalizations *texts);
