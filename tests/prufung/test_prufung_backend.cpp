@@ -71,9 +71,10 @@ protected:
         await(cumle->initPreferences());
     }
 
-    std::unique_ptr<PrufungProvider> sinav(BackendClient *client)
+    std::unique_ptr<PrufungProvider> sinav(BackendClient *client, RastgeleKaynak rastgele = {})
     {
-        return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client);
+        return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client,
+                                                 std::move(rastgele));
     }
 
     /** Answers the running question right or wrong, then presses continue. */
@@ -236,7 +237,11 @@ TEST_F(PrufungBackend, ADoubleTapRecordsOneScore)
         uR"([{"motor": "kelime", "soru": 1, "asama_bas": 1}, {"motor": "artikel", "soru": 1},
             {"motor": "uretim", "soru": 1}, {"motor": "tempus", "soru": 1, "asama_id": 1}])"_s);
     motorlar(ogrenci.client.get());
-    auto exam = sinav(ogrenci.client.get());
+    // The exam's draws always take the first choice: a production task then asks a verb's "ich"
+    // form, which differs from the infinitive. With random persons, "wir" and "sie" (the
+    // infinitive again) give no task, and five such draws in a row skipped the production
+    // section now and then, so that the test met the tense section where it expected production.
+    auto exam = sinav(ogrenci.client.get(), [](int) { return 0; });
     await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
     ASSERT_EQ(exam->aktifMotorMetni(), u"kelime"_s);
     ASSERT_TRUE(exam->kelimeP()->soru().has_value());
