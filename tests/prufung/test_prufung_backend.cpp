@@ -71,10 +71,15 @@ protected:
         await(cumle->initPreferences());
     }
 
-    std::unique_ptr<PrufungProvider> sinav(BackendClient *client, RastgeleKaynak rastgele = {})
+    /** An exam whose draws always take the first choice: a production task then asks a verb's
+     *  "ich" form, which differs from the infinitive. With random persons, "wir" and "sie" (the
+     *  infinitive again) and nouns whose plural is the singular give no task, and five such draws
+     *  in a row skip the production section now and then (the order of sections a test expects
+     *  then fails: the tense section where production was due). */
+    std::unique_ptr<PrufungProvider> sinav(BackendClient *client)
     {
         return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client,
-                                                 std::move(rastgele));
+                                                 [](int) { return 0; });
     }
 
     /** Answers the running question right or wrong, then presses continue. */
@@ -237,11 +242,7 @@ TEST_F(PrufungBackend, ADoubleTapRecordsOneScore)
         uR"([{"motor": "kelime", "soru": 1, "asama_bas": 1}, {"motor": "artikel", "soru": 1},
             {"motor": "uretim", "soru": 1}, {"motor": "tempus", "soru": 1, "asama_id": 1}])"_s);
     motorlar(ogrenci.client.get());
-    // The exam's draws always take the first choice: a production task then asks a verb's "ich"
-    // form, which differs from the infinitive. With random persons, "wir" and "sie" (the
-    // infinitive again) give no task, and five such draws in a row skipped the production
-    // section now and then, so that the test met the tense section where it expected production.
-    auto exam = sinav(ogrenci.client.get(), [](int) { return 0; });
+    auto exam = sinav(ogrenci.client.get());
     await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
     ASSERT_EQ(exam->aktifMotorMetni(), u"kelime"_s);
     ASSERT_TRUE(exam->kelimeP()->soru().has_value());
