@@ -81,7 +81,7 @@ SheetSurface {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 6
         text: sheet.cumle !== "" ? "Deine Antwort: " + sheet.verilenForm : sheet.soruMetni + " → " + sheet.verilenForm
-        color: sheet.theme.scheme.error
+        color: sheet.theme.errorText
     }
     Label {
         objectName: "mgSonucBenzerlik"
