@@ -217,12 +217,27 @@ void walkScreens(const WalkLook &walk)
                     + QString(route).replace(QLatin1Char('/'), QLatin1Char('_')) + QLatin1Char('_') + look
                     + QLatin1Char('_') + QString::number(step);
                 ++step;
+                // What a learner reads once the screen has settled: a frame caught in an entrance
+                // animation (a sheet's reveal, a row laid out anew) is measured again a moment later,
+                // and only what still falls short then counts.
+                const auto settled = [&](const auto &measureFrame) {
+                    std::vector<Finding> first;
+                    QImage frame = run.window()->grabWindow();
+                    measureFrame(frame, first);
+                    if (first.empty())
+                        return frame;
+                    QTest::qWait(1200);
+                    frame = run.window()->grabWindow();
+                    measureFrame(frame, findings);
+                    return frame;
+                };
                 for (int popups = 0; run.state().popups()->openCount() > 0 || !shownPopups(run.window()).isEmpty();
                      ++popups) {
-                    const QImage frame = run.window()->grabWindow();
+                    const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
+                        for (QQuickItem *popup : shownPopups(run.window()))
+                            audit(popup, f, run.window()->size(), state + QStringLiteral(" (over the page)"), out);
+                    });
                     frame.save(file + QStringLiteral("_popup") + QString::number(popups) + QStringLiteral(".png"));
-                    for (QQuickItem *popup : shownPopups(run.window()))
-                        audit(popup, frame, run.window()->size(), state + QStringLiteral(" (over the page)"), findings);
                     if (run.state().popups()->openCount() > 0)
                         run.state().popups()->openRequests().constLast()->close();
                     else
@@ -231,9 +246,10 @@ void walkScreens(const WalkLook &walk)
                     if (popups > 4)
                         break;
                 }
-                const QImage frame = run.window()->grabWindow();
+                const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
+                    audit(run.currentPage(), f, run.window()->size(), state, out);
+                });
                 frame.save(file + QStringLiteral(".png"));
-                audit(run.currentPage(), frame, run.window()->size(), state, findings);
             };
             // Entrance animations and the first loads settle.
             measure(1500);

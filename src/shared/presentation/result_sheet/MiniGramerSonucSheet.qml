@@ -160,7 +160,7 @@ SheetSurface {
             IconGlyph {
                 name: "add_circle"
                 size: 18
-                color: sheet.theme.scheme.tertiary
+                color: sheet.theme.scheme.onTertiaryContainer
             }
             Label {
                 objectName: "mgSonucTelafiMetni"
