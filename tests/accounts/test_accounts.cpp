@@ -5,7 +5,7 @@
 #include "support/test_support.h"
 
 #include "core/services/app_services.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/initial_route.h"
 #include "features/auth/domain/startup_route.h"
 #include "features/entitlement/entitlement_provider.h"

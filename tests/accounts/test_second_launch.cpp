@@ -8,7 +8,7 @@
 
 #include "app/forwarded_launches.h"
 #include "app/protocol_links.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/single_instance/single_instance_guard.h"
 

@@ -7,7 +7,7 @@
 #include "view_page_fixture.h"
 
 #include "app/navigator.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 
 using namespace Qt::StringLiterals;

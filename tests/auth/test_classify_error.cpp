@@ -1,4 +1,4 @@
-#include "features/auth/data/repositories/auth_result.h"
+#include "shared/data/repositories/auth_result.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "core/theme/theme_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/screens/cumle_ogesi_belirleme_screen.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 #include "shared/presentation/widgets/session_strip.h"

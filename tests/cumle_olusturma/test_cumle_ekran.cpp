@@ -15,7 +15,7 @@
 #include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 

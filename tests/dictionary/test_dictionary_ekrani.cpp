@@ -7,7 +7,7 @@
 #include "view_page_fixture.h"
 
 #include "app/navigator.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/dictionary/presentation/screens/dictionary_screen.h"

@@ -7,7 +7,7 @@
 
 #include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/backend_client.h"
 
 #include <QSignalSpy>

@@ -14,7 +14,7 @@
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "core/async/arkaplan.h"
 #include "app/qml_engine_setup.h"

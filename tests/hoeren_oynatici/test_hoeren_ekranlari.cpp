@@ -14,7 +14,7 @@
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/presentation/hoeren_oynatici_ekrani.h"
 #include "features/hoeren_lesen/presentation/hoeren_quiz_ekrani.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "platform/audio/audio_player.h"
 #include "shared/domain/gunluk_calisma_args.h"

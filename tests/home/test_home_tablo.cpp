@@ -1,9 +1,9 @@
 // The home screen's fixed parts: the category table, the entrance of the page's cards and
 // the confetti's path.
 
-#include "features/auth/presentation/widgets/homepage/kategori_sayfasi.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
-#include "features/auth/presentation/widgets/homepage/konfeti_gostergesi.h"
+#include "features/home/presentation/widgets/kategori_sayfasi.h"
+#include "shared/presentation/kategori_tanimlari.h"
+#include "features/home/presentation/widgets/konfeti_gostergesi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
 

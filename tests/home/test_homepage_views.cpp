@@ -11,7 +11,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/providers/locale_provider.h"

@@ -7,8 +7,8 @@
 
 #include "app/navigator.h"
 #include "app/route_table.h"
-#include "features/auth/data/repositories/auth_repository.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "platform/audio/audio_player.h"
 #include "shared/providers/locale_provider.h"
 #include "core/theme/theme_provider.h"

@@ -11,7 +11,7 @@
 #include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
 #include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "l10n/app_localizations.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"

@@ -10,7 +10,7 @@
 #include "core/services/popup_host.h"
 #include "features/kurs/data/kurs_repository.h"
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 #include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
 #include "platform/backend/auth_client.h"

@@ -6,7 +6,7 @@
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
 #include "features/kurs/presentation/widgets/join_kurs_sheet.h"
 #include "features/kurs/presentation/widgets/kurs_nachrichten_sheet.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 
 #include <QJsonDocument>
 #include <QMetaProperty>

@@ -8,7 +8,7 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/presentation/lernpfad_adim_acici.h"
 #include "platform/prefs/preference_store.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"

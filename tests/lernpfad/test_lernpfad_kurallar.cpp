@@ -5,7 +5,7 @@
 #include "core/services/messenger.h"
 #include "app/navigator.h"
 #include "features/lernpfad/domain/entities/lernpfad_adim.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/lernpfad/presentation/lernpfad_adim_acici.h"

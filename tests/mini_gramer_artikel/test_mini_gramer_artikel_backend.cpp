@@ -8,7 +8,7 @@
 
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/mini_gramer_10/data/artikel_havuz_repo.h"
 #include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"

@@ -9,8 +9,8 @@
 
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/lernpfad_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/mini_gramer_3/data/cogul_havuz_repo.h"
 #include "features/mini_gramer_3/domain/providers/cogul_provider.h"

@@ -8,7 +8,7 @@
 
 #include "app/navigator.h"
 #include "features/entitlement/entitlement_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"

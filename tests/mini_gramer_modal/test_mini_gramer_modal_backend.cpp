@@ -10,7 +10,7 @@
 
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "features/mini_gramer_8/domain/providers/modal_provider.h"
 #include "features/mini_gramer_8/presentation/screens/modal_screen.h"

@@ -9,7 +9,7 @@
 
 #include "app/navigator.h"
 #include "features/entitlement/entitlement_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"

@@ -7,7 +7,7 @@
 #include "view_page_fixture.h"
 
 #include "app/navigator.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/odev/domain/providers/odev_provider.h"
 #include "features/odev/presentation/odev_ekran.h"
 

@@ -9,7 +9,7 @@
 #include "core/services/popup_host.h"
 #include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/sayi_ogrenme_v2/presentation/sayi_v2_ekrani.h"
 #include "platform/backend/auth_client.h"
 

@@ -7,8 +7,8 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
-#include "features/auth/data/repositories/auth_repository.h"
-#include "features/auth/presentation/widgets/homepage/bugun_karti.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "features/home/presentation/widgets/bugun_karti.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"

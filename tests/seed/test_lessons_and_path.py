@@ -2,8 +2,8 @@
 content in one of the eight languages, broken lesson markdown, a path step without a title in a
 language, and a word-finding title that lost its "prefix: topic" form are all reported."""
 
-import importlib.machinery
-import importlib.util
+import sys
+import types
 import unittest
 from pathlib import Path
 
@@ -12,9 +12,12 @@ LANGS = ["tr", "en", "de", "ar", "pl", "ro", "ru", "uk"]
 
 
 def load(name):
-    loader = importlib.machinery.SourceFileLoader(name, str(SEED / name))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(name, loader))
-    loader.exec_module(module)
+    """A seed script (no file extension) as a module."""
+    path = SEED / name
+    module = types.ModuleType(name)
+    module.__file__ = str(path)
+    sys.modules[name] = module
+    exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), module.__dict__)
     return module
 
 

@@ -2,7 +2,7 @@
 // written on the backend): which route arguments start a step, a missing stage, the target rule
 // of the holder's own target and of the step's target, and the completion that runs once.
 
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "shared/presentation/sentence_frame/cumle_ekran_adimi.h"
 #include "support/test_support.h"
 

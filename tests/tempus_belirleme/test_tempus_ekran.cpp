@@ -9,7 +9,7 @@
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "features/tempus_belirleme/presentation/screens/tempus_belirleme_screen.h"
 #include "platform/backend/auth_client.h"

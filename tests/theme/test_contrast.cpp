@@ -5,7 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/color_contrast.h"
 #include "features/auth/presentation/screens/welcome_screen.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 
 #include <QString>

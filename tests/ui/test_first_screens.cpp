@@ -8,7 +8,7 @@
 #include "app/keyboard_navigation.h"
 #include "core/services/messenger.h"
 #include "core/theme/color_contrast.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/auth/presentation/screens/login_screen.h"
 #include "features/auth/presentation/screens/onboarding_screen.h"

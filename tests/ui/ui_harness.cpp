@@ -6,7 +6,7 @@
 #include "backend_test_support.h"
 #include "core/async/arkaplan.h"
 #include "core/services/app_services.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/initial_route.h"
 #include "features/auth/presentation/auth_form_controller.h"
 #include "platform/backend/auth_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/navigator.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"
 
 #include <QCoro/QCoroTask>

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/async/arkaplan.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/domain/gunluk_calisma_args.h"

@@ -2,7 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/kelime_kaynagi.h"
 

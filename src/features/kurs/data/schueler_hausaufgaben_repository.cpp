@@ -1,7 +1,7 @@
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
 
 #include "core/services/app_services.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/query_builder.h"

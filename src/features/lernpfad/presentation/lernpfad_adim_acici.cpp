@@ -5,7 +5,7 @@
 #include "app/navigator.h"
 #include "app/route_table.h"
 #include "features/lernpfad/data/ders_kategorisi.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"

@@ -15,7 +15,7 @@ const QStringList &cogul_duzen::hepsi()
 
 namespace {
 
-QString metin(const QJsonObject &row, const QString &alan)
+QString kelimeAlani(const QJsonObject &row, const QString &alan)
 {
     const QJsonValue v = row.value(alan);
     if (v.isString())
@@ -30,12 +30,12 @@ QString metin(const QJsonObject &row, const QString &alan)
 CogulKelime CogulKelime::fromRpcRow(const QJsonObject &row)
 {
     CogulKelime k;
-    const QString halkat = metin(row, u"halkat"_s);
+    const QString halkat = kelimeAlani(row, u"halkat"_s);
     const HalKatKompakt paradigma = HalKatKompakt::parse(halkat);
     std::optional<QString> plural = paradigma.surfaceWithWanted({{u"n"_s, 1}, {u"c"_s, 0}});
     if (!plural)
         plural = paradigma.surfaceWithWanted({{u"n"_s, 1}});
-    k.plural = (plural ? *plural : metin(row, u"plural"_s)).trimmed();
+    k.plural = (plural ? *plural : kelimeAlani(row, u"plural"_s)).trimmed();
 
     const QJsonValue id = row.value(u"id"_s);
     if (!id.isUndefined() && !id.isNull()) {
@@ -43,10 +43,10 @@ CogulKelime CogulKelime::fromRpcRow(const QJsonObject &row)
             throw std::runtime_error("a pool row's id is not a number");
         k.id = int(std::trunc(id.toDouble()));
     }
-    k.artikel = metin(row, u"artikel"_s);
-    k.kelime = metin(row, u"kelime"_s);
-    const QString duzen = metin(row, u"duzen"_s);
+    k.artikel = kelimeAlani(row, u"artikel"_s);
+    k.kelime = kelimeAlani(row, u"kelime"_s);
+    const QString duzen = kelimeAlani(row, u"duzen"_s);
     k.duzen = duzen == cogul_duzen::unregelmaessig ? cogul_duzen::unregelmaessig : cogul_duzen::regelmaessig;
-    k.anlam = metin(row, u"anlam"_s).trimmed();
+    k.anlam = kelimeAlani(row, u"anlam"_s).trimmed();
     return k;
 }

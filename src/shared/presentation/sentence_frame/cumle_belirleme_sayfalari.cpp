@@ -1,5 +1,6 @@
 #include "shared/presentation/sentence_frame/cumle_belirleme_sayfalari.h"
 
+#include "core/services/messenger.h"
 #include "shared/domain/cumle_belirleme_temeli.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 

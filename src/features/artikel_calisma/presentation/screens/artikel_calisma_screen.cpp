@@ -4,7 +4,7 @@
 #include "app_localizations.h"
 #include "core/utils/error_text.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "app/route_table.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/domain/mini_gramer_fiil.h"

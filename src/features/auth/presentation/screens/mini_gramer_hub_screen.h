@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/screens/welcome_screen.h"
 
 #include "app/app_state.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/startup_route.h"
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "platform/prefs/preference_store.h"
 
 #include <QDebug>

@@ -5,7 +5,7 @@
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
 #include "platform/backend/auth_client.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/dictionary/data/services/markdown_tooltip_parser.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "l10n/app_localizations.h"

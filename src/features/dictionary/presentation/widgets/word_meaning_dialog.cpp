@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/dictionary/data/services/markdown_tooltip_parser.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "shared/presentation/katalog_metni.h"

@@ -4,7 +4,7 @@
 #include "core/services/app_services.h"
 #include "core/services/konusma_servisi.h"
 #include "core/utils/error_text.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"

@@ -3,7 +3,7 @@
 #include "core/async/arkaplan.h"
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
 

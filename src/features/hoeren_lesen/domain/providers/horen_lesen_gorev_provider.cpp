@@ -2,7 +2,7 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/backend_client.h"

@@ -2,7 +2,7 @@
 
 #include "features/hoeren_lesen/data/models/horen_lesen_icerik.h"
 #include "features/hoeren_lesen/data/services/horen_lesen_service.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 
 #include <QCoro/QCoroTask>
 #include <QMap>

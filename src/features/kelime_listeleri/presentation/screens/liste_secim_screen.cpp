@@ -5,7 +5,7 @@
 #include "core/async/arkaplan.h"
 #include "core/services/popup_host.h"
 #include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"

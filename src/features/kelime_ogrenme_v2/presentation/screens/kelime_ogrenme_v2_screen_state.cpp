@@ -1,11 +1,11 @@
 #include "features/kelime_ogrenme_v2/presentation/screens/kelime_ogrenme_v2_screen_state.h"
 
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "shared/domain/gunluk_calisma_args.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"

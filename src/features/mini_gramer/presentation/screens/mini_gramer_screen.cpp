@@ -1,8 +1,8 @@
 #include "features/mini_gramer/presentation/screens/mini_gramer_screen.h"
 
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/lernpfad_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/domain/mini_gramer_fiil.h"

@@ -1,7 +1,7 @@
 #include "features/mini_gramer_4/presentation/screens/fiil_cekim_screen.h"
 
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "features/mini_gramer_4/domain/providers/fiil_cekim_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/domain/mg_fiil_cekirdek.h"

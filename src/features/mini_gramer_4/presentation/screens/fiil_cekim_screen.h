@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
 
 #include <QObject>

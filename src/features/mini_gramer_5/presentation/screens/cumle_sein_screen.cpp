@@ -1,8 +1,8 @@
 #include "features/mini_gramer_5/presentation/screens/cumle_sein_screen.h"
 
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/lernpfad_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/data/services/mg_ayarlar_service.h"

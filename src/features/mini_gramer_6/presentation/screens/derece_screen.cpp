@@ -1,7 +1,7 @@
 #include "features/mini_gramer_6/presentation/screens/derece_screen.h"
 
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/mini_gramer_hizli_args.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/providers/app_shell.h"

@@ -1,7 +1,7 @@
 #include "features/mini_gramer_9/presentation/screens/modal_cekim_screen.h"
 
 #include "core/services/popup_host.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/presentation/katalog_metni.h"

@@ -1,6 +1,6 @@
 #include "features/mini_gramer_hal/presentation/screens/hal_screen.h"
 
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/presentation/katalog_metni.h"

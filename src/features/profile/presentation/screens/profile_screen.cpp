@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/services/app_services.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "features/profile/presentation/sheets/delete_account_sheet.h"

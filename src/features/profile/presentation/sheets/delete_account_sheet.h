@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/popup_host.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

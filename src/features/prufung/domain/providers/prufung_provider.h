@@ -3,7 +3,7 @@
 #include "core/utils/answer_evaluator.h"
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_args.h"
+#include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/uretim_gorevi_uretici.h"
 #include "features/lernpfad/domain/prufung_alan_sonucu.h"
 #include "shared/data/repositories/question_repository.h"

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "core/utils/cumle_yapi.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/dictionary/presentation/widgets/word_meaning_dialog.h"
 #include "l10n/catalogue.h"

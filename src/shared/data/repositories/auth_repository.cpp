@@ -1,4 +1,4 @@
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 
 #include "core/services/app_services.h"
 #include "platform/backend/auth_client.h"

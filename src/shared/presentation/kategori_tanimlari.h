@@ -10,7 +10,6 @@
 #include <utility>
 
 class AppLocalizations;
-class IstatistikProvider;
 
 /** One module of a category: the card on the category page and the route it opens. */
 struct ModulTanimi
@@ -57,9 +56,6 @@ public:
     /** The category of \a id; an empty record when there is none. */
     static KategoriTanimi bul(const QString &id);
 
-    /** The module routes practised today, from the loaded dashboard's per-module summary;
-     *  empty while the dashboard is not loaded. */
-    static QSet<QString> bugunCalisilanRotalar(const IstatistikProvider &statistics);
     /** The route of a module key of the dashboard summary; empty for keys without a card. */
     static QString modulRotasi(const QString &modulAnahtari);
 };

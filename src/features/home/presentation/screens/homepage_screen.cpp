@@ -1,11 +1,12 @@
-#include "features/auth/presentation/screens/homepage_screen.h"
+#include "features/home/presentation/screens/homepage_screen.h"
 
 #include "app/app_state.h"
 #include "core/services/app_services.h"
-#include "features/auth/data/repositories/auth_repository.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "features/profile/domain/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
@@ -33,6 +34,20 @@ QVariantMap menuGirdisi(const QString &value, const QString &icon, const QString
             {QStringLiteral("icon"), icon},
             {QStringLiteral("text"), text},
             {QStringLiteral("enabled"), enabled}};
+}
+
+/** The module routes practised today, from the loaded dashboard's per-module summary; empty while it is not loaded. */
+QSet<QString> bugunCalisilanRotalar(const IstatistikProvider &statistics)
+{
+    QSet<QString> rotalar;
+    if (!statistics.yuklendi())
+        return rotalar;
+    for (const auto &[anahtar, ozet] : statistics.modulOzetleri()) {
+        const QString rota = Kategoriler::modulRotasi(anahtar);
+        if (ozet.bugunSoru >= 1 && !rota.isEmpty())
+            rotalar.insert(rota);
+    }
+    return rotalar;
 }
 
 const QString kAdminGallery = QStringLiteral("/admin_ui_gallery");
@@ -82,7 +97,7 @@ void HomepageController::rebuild()
     if (!m_app)
         return;
     m_isAdmin = m_app->entitlementProvider()->isAdmin();
-    m_bugunRotalar = Kategoriler::bugunCalisilanRotalar(*m_app->istatistikProvider());
+    m_bugunRotalar = bugunCalisilanRotalar(*m_app->istatistikProvider());
     gunlukCalismaYukle();
     Q_EMIT changed();
     Q_EMIT heroChanged();
@@ -262,7 +277,7 @@ void HomepageController::bugunRotalariGuncelle()
 {
     if (!m_app)
         return;
-    QSet<QString> rotalar = Kategoriler::bugunCalisilanRotalar(*m_app->istatistikProvider());
+    QSet<QString> rotalar = bugunCalisilanRotalar(*m_app->istatistikProvider());
     if (rotalar == m_bugunRotalar)
         return;
     m_bugunRotalar = std::move(rotalar);

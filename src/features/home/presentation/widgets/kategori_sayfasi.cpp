@@ -1,9 +1,9 @@
-#include "features/auth/presentation/widgets/homepage/kategori_sayfasi.h"
+#include "features/home/presentation/widgets/kategori_sayfasi.h"
 
 #include "app/app_state.h"
-#include "features/auth/data/repositories/auth_repository.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "shared/presentation/widgets/feedback/yakinda_bildirimi.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/repositories/auth_result.h"
+#include "shared/data/repositories/auth_result.h"
 #include "platform/backend/auth_types.h"
 
 #include <QCoro/QCoroTask>

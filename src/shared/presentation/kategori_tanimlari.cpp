@@ -1,6 +1,5 @@
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "core/theme/color_contrast.h"
 #include "l10n/app_localizations.h"
 
@@ -196,17 +195,4 @@ QString Kategoriler::modulRotasi(const QString &modulAnahtari)
         {QStringLiteral("artikel_calisma"), QStringLiteral("/artikel_calisma")},
     };
     return rotalar.value(modulAnahtari);
-}
-
-QSet<QString> Kategoriler::bugunCalisilanRotalar(const IstatistikProvider &statistics)
-{
-    QSet<QString> rotalar;
-    if (!statistics.yuklendi())
-        return rotalar;
-    for (const auto &[anahtar, ozet] : statistics.modulOzetleri()) {
-        const QString rota = modulRotasi(anahtar);
-        if (ozet.bugunSoru >= 1 && !rota.isEmpty())
-            rotalar.insert(rota);
-    }
-    return rotalar;
 }

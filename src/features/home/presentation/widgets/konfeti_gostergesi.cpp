@@ -1,4 +1,4 @@
-#include "features/auth/presentation/widgets/homepage/konfeti_gostergesi.h"
+#include "features/home/presentation/widgets/konfeti_gostergesi.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "features/auth/presentation/widgets/homepage/bugun_karti.h"
+#include "features/home/presentation/widgets/bugun_karti.h"
 
 #include "app/app_state.h"
 #include "core/services/app_services.h"
-#include "features/auth/presentation/widgets/homepage/kategori_tanimlari.h"
+#include "shared/presentation/kategori_tanimlari.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
