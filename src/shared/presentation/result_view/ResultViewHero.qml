@@ -268,7 +268,7 @@ Item {
                             objectName: "resultBonusText"
                             anchors.centerIn: parent
                             text: "🎯 +" + hero.bonus + " " + (L10n.t ? L10n.t.bonus : "Bonus")
-                            color: "#FFFFFF"
+                            color: App.theme.readableOn(hero.theme.semantic.purple)
                             font.pixelSize: 11 * hero.fontScale
                             font.weight: Font.ExtraBold
                         }
@@ -446,6 +446,8 @@ Item {
                     Text {
                         text: "🆕"
                         font.pixelSize: 13
+                        // Where no colour emoji font draws it, the sign takes the line's colour (not black on a dark sheet).
+                        color: hero.theme.textTone(hero.theme.semantic.info)
                     }
                     Text {
                         objectName: "resultFirstTimeText"
@@ -453,7 +455,7 @@ Item {
                                      : "İlk kez! " + hero.averagedScore + "/10 ile başladın"
                         font.pixelSize: 12 * hero.fontScale
                         font.weight: Font.DemiBold
-                        color: hero.theme.semantic.info
+                        color: hero.theme.textTone(hero.theme.semantic.info)
                     }
                 }
             }
