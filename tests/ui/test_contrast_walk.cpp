@@ -14,6 +14,7 @@
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
+#include <algorithm>
 #include <QDir>
 #include <cstdlib>
 #include <QFont>
@@ -45,10 +46,33 @@ double effectiveOpacity(const QQuickItem *item)
     return o;
 }
 
-/** The part of \a item the window shows: its box cut by every clipping ancestor and the window. */
+/**
+ * Where a text item's writing is within its box: a text laid out in a box taller or wider than its
+ * lines (a label stretched by its layout) draws only in the part its alignment and padding give it.
+ */
+QRectF writingRect(const QQuickItem *item)
+{
+    const QRectF box(0, 0, item->width(), item->height());
+    if (!item->inherits("QQuickText"))
+        return box;
+    const double left = item->property("leftPadding").toDouble(), right = item->property("rightPadding").toDouble();
+    const double top = item->property("topPadding").toDouble(), bottom = item->property("bottomPadding").toDouble();
+    const double innerW = box.width() - left - right, innerH = box.height() - top - bottom;
+    const double w = std::min(item->property("contentWidth").toDouble(), innerW);
+    const double h = std::min(item->property("contentHeight").toDouble(), innerH);
+    if (w <= 0 || h <= 0)
+        return box;
+    const int hAlign = item->property("effectiveHorizontalAlignment").toInt();
+    const int vAlign = item->property("verticalAlignment").toInt();
+    const double x = left + (hAlign & Qt::AlignRight ? innerW - w : hAlign & Qt::AlignHCenter ? (innerW - w) / 2 : 0);
+    const double y = top + (vAlign & Qt::AlignBottom ? innerH - h : vAlign & Qt::AlignVCenter ? (innerH - h) / 2 : 0);
+    return QRectF(x, y, w, h);
+}
+
+/** The part of \a item's writing the window shows: cut by every clipping ancestor and the window. */
 QRectF shownRect(const QQuickItem *item, const QSizeF &window)
 {
-    QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QRectF r = item->mapRectToScene(writingRect(item));
     for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
         if (p->clip())
             r &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
@@ -126,7 +150,8 @@ void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QS
                 const QString name = path.join(QLatin1Char('/'));
                 out.push_back({page + QStringLiteral(": ") + name + QStringLiteral(" \"") + text.left(32)
                                    + QStringLiteral("\" ") + colour.name(QColor::HexArgb) + QStringLiteral(" on ")
-                                   + background.name(),
+                                   + background.name() + QStringLiteral(" at ") + QString::number(qRound(shown.x()))
+                                   + QLatin1Char(',') + QString::number(qRound(shown.y())),
                                ratio, needed});
             }
         }
