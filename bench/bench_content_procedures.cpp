@@ -156,10 +156,11 @@ void BM_SqlKelimeStatKaydet(benchmark::State &state)
 }
 
 // The procedures a question or a session start calls besides the word choice, as the
-// learner's statement alone. Where a procedure was reworked, its baseline
-// (bench/baseline_option_procedures.sql, bench_onceki_*) runs in the same repetition, right
-// before or after it (in turn), so that the load of the machine at that moment falls on both:
-// the repetition's time is the procedure's, the counter "before_ms" the baseline's.
+// learner's statement alone. Where a procedure was reworked, its baseline (bench_onceki_*, from
+// bench/baseline_option_procedures.sql and bench/baseline_sentence_session_starts.sql) runs in
+// the same repetition, right before or after it (in turn), so that the load of the machine at
+// that moment falls on both: the repetition's time is the procedure's, the counter "before_ms"
+// the baseline's.
 struct ProcedureCase
 {
     const char *name;
@@ -212,7 +213,8 @@ const ProcedureCase kProcedureCases[] = {
     {"sentence element progress", nullptr, "select count(*) from get_satzglied_genel_ilerleme(null)"},
     {"tense stage mastery", nullptr, "select count(*) from tempus_modc_mastery_getir(1)"},
     {"sentence element stage mastery", nullptr, "select count(*) from satzglied_modc_mastery_getir(1)"},
-    {"sentence building stage mastery", nullptr, "select count(*) from cumle_modc_mastery_getir(1)"},
+    {"sentence building stage mastery", "select count(*) from bench_onceki_cumle_modc_mastery_getir(1)",
+     "select count(*) from cumle_modc_mastery_getir(1)"},
     {"sentence building pool", nullptr,
      "select count(*) from get_cumle_pool(array['A1','A2'], 3, 8, 5, null, null, null, null, null)"},
     {"sentence building level counts", nullptr, "select count(*) from cumle_seviye_sayilari()"},
@@ -221,7 +223,8 @@ const ProcedureCase kProcedureCases[] = {
     {"guest vocabulary", nullptr, "select count(*) from misafir_v2_siradaki(null)"},
     {"guest articles", nullptr, "select count(*) from misafir_artikel_siradaki(null)"},
     {"guest word from meaning", nullptr, "select count(*) from misafir_kelimebulma_siradaki(null, 'tr', 4)"},
-    {"guest sentence building", nullptr, "select count(*) from misafir_cumle_siradaki(null)"},
+    {"guest sentence building", "select count(*) from bench_onceki_misafir_cumle_siradaki(null)",
+     "select count(*) from misafir_cumle_siradaki(null)"},
 };
 
 double timedSql(const char *sql)

@@ -1,8 +1,9 @@
 // The procedures that draw words by position (the vocabulary question's options, the two word
-// games' questions), the drill pools read level by level (plural, conjugation) and the vocabulary
-// stages' mastery read from the learner's totals, on a database of their own with a small content
-// of the tests' own: what each returns, that the draws are uniform over the words that qualify,
-// and that all of it follows the content as it changes.
+// games' questions), the drill pools read level by level (plural, conjugation), the vocabulary
+// stages' mastery read from the learner's totals, the sentence-building stages' mastery read from
+// kept counts and the guest's sentence drawn through its pool's index, on a database of their own
+// with a small content of the tests' own: what each returns, that the draws are uniform over the
+// words that qualify, and that all of it follows the content as it changes.
 
 #include "backend_test_support.h"
 #include "support/test_support.h"
@@ -439,4 +440,142 @@ from a, n)"_s;
             delete from user_stat_kelime where user_id = '%1';
             delete from kelimeogrenme_asamalari where asama_id in (30, 31);
             update "AlmancaKelimelerTablo" set "GoetheB1" = 0 where id in (841, 842, 843, 844, 925, 926))"_s.arg(s_uid));
+}
+
+namespace {
+
+// Sentences over four levels: every structure and none, every tense and none, extras letters
+// in and out of the blacklists, 2 to 12 words, every thirteenth with a subordinating conjunction
+// (a "nebensatz"); the columns the filters read come from the token list, as the content's do.
+const QString kSentences = uR"(
+insert into "AlmancaCumlelerTablo" (id, "AlmancaCumle", "CumleYapi", "Duzey", tempus, struktur, person, extras)
+select %1 + i, 'Satz ' || i,
+       ((select jsonb_agg(jsonb_build_array('w' || g, '', 'w' || g, case when i % 13 = 0 and g = 1 then 'S' else 'N' end))
+         from generate_series(1, 2 + (i * 7) % 11) g) || '[[".", "", ".", "$."]]'::jsonb)::text,
+       (array['A1', 'A1', 'A2', 'B1'])[1 + i % 4],
+       case when i % 6 < 5 then i % 6 end, case when i % 9 < 8 then i % 9 end, 0,
+       (array['', 'T', 'M', 'X', 'PZ', '', 'Q'])[1 + (i / 3) % 7]
+from generate_series(1, %2) i)"_s;
+
+} // namespace
+
+TEST_F(DrawsByPosition, TheSentenceBuildingStageMasteryIsThatOfItsDefinition)
+{
+    sql(kSentences.arg(5000).arg(400));
+    sql(uR"(insert into cumle_asamalari (asama_id, blok, blok_sirasi, seviye, strukturler, kelime_sayisi_min,
+                                         kelime_sayisi_max, tempuslar, extras_blacklist, yapilar_blacklist, gecis_yuzdesi)
+            values (1, 'X', 1, 'A1', '{AS}', 3, 5, '{0}', '{M,P,T,V,Z,G,R,X}',
+                    '{nebensatz,relativsatz,konditionalis,zustandspassiv,trennbargetrennt}', 80),
+                   (2, 'X', 2, 'A1', '{}', 2, 12, '{}', '{}', '{}', 1),
+                   (3, 'X', 3, 'A2', '{VN,WF,JN}', 4, 9, '{0,1,2}', '{P,Z}', '{nebensatz}', null),
+                   (4, 'Y', 1, 'B1', '{}', 3, 8, '{}', '{X}', '{}', 60))"_s);
+    // Answers of the learner on both sides of "ten answers, a mean of 8".
+    sql(uR"(insert into user_stat_cumle_struktur (user_id, struktur, soru_toplam, soru_dogru, soru_yanlis, soru_ort)
+            values ('%1', 'AS', 12, 12, 0, 9), ('%1', 'VN', 3, 1, 2, 5), ('%1', 'NS', 10, 9, 1, 8),
+                   ('%1', 'K2', 20, 20, 0, 10), ('%1', 'WF', 15, 7, 8, 6.5))"_s.arg(s_uid));
+    // The mastery as it was computed before the counts were kept: the stage's sentences counted.
+    const QString definition = uR"(
+with a as (select * from cumle_asamalari where asama_id = %2),
+h as (select ic.struktur_kodu(c.struktur) as kod, count(*)::integer as n
+      from "AlmancaCumlelerTablo" c, a
+      where c."Duzey" = a.seviye and c.kelime_sayisi between a.kelime_sayisi_min and a.kelime_sayisi_max
+        and (cardinality(a.strukturler) = 0 or ic.struktur_kodu(c.struktur) = any(a.strukturler))
+        and (cardinality(a.tempuslar) = 0 or c.tempus = any(a.tempuslar))
+        and translate(c.extras, array_to_string(a.extras_blacklist, ''), '') = c.extras
+        and not (c.yapilar && a.yapilar_blacklist)
+      group by 1),
+o as (select (select sum(h.n)::integer from h) as havuz,
+             array_agg(coalesce(s.soru_toplam, 0)) as toplamlar, array_agg(coalesce(s.soru_ort, 0)) as ortlar
+      from h left join user_stat_cumle_struktur s on s.user_id = '%1' and s.struktur = h.kod
+      where h.kod is not null)
+select m.* from a, o, ic.asama_mastery_hesapla(o.toplamlar, o.ortlar, o.havuz, a.gecis_yuzdesi) m)"_s;
+    // The kept counts against a count of the sentences: empty when they agree.
+    const QString countsDisagree = uR"(
+with beklenen as (
+  select a.asama_id, coalesce(ic.struktur_kodu(c.struktur), '') as kod, count(*)::integer as sayi
+  from cumle_asamalari a join "AlmancaCumlelerTablo" c on c."Duzey" = a.seviye
+   and c.kelime_sayisi between a.kelime_sayisi_min and a.kelime_sayisi_max
+   and (cardinality(a.strukturler) = 0 or ic.struktur_kodu(c.struktur) = any(a.strukturler))
+   and (cardinality(a.tempuslar) = 0 or c.tempus = any(a.tempuslar))
+   and translate(c.extras, array_to_string(a.extras_blacklist, ''), '') = c.extras
+   and not (c.yapilar && a.yapilar_blacklist)
+  group by 1, 2),
+kept as (select asama_id, kod, sayi from ic.cumle_asama_havuzlari where sayi > 0)
+select string_agg(format('%s/%s', asama_id, kod), ' ')
+from ((table beklenen except table kept) union (table kept except table beklenen)) d)"_s;
+    const auto check = [&](const char *when, std::initializer_list<int> stages) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(value(countsDisagree), QString());
+        for (int stage : stages) {
+            const QList<QStringList> mastery = asLearner(u"select * from cumle_modc_mastery_getir(%1)"_s.arg(stage));
+            EXPECT_EQ(mastery, sql(definition.arg(s_uid).arg(stage))) << stage;
+        }
+    };
+    check("as stored", {1, 2, 3, 4, 5});
+    // Stage 2 holds every A1 sentence; the learner has mastered AS, NS and K2 of its structures.
+    const QList<QStringList> all = asLearner(u"select havuz_toplam, ustalasildi from cumle_modc_mastery_getir(2)"_s);
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all[0], (QStringList{value(u"select count(*) from \"AlmancaCumlelerTablo\" where \"Duzey\" = 'A1'"_s),
+                                   u"3"_s}));
+    // Sentences rewritten: other structures, levels, extras and token lists (so other word counts
+    // and constructions), one statement each; then some deleted, more added.
+    sql(uR"(update "AlmancaCumlelerTablo" set struktur = case when struktur is null then 0 when struktur = 7 then null
+                                                       else struktur + 1 end where id % 5 = 0;
+            update "AlmancaCumlelerTablo" set "Duzey" = 'A2', extras = 'Z' where id % 8 = 1;
+            update "AlmancaCumlelerTablo" set "CumleYapi" = '[["Weil", "", "weil", "S"], ["ich", "", "ich", "P"],
+              ["gehe", "", "gehen", "V"], [".", "", ".", "$."]]' where id % 11 = 3;
+            update "AlmancaCumlelerTablo" set person = 1 where id % 3 = 0)"_s);
+    check("after updates", {1, 2, 3, 4});
+    sql(u"delete from \"AlmancaCumlelerTablo\" where id % 7 = 0"_s);
+    check("after a delete", {1, 2, 3, 4});
+    sql(kSentences.arg(6000).arg(120));
+    check("after an insert", {1, 2, 3, 4});
+    // Stages changed: filters widened, one renumbered, one deleted, one added.
+    sql(uR"(update cumle_asamalari set strukturler = '{}', kelime_sayisi_max = 12 where asama_id = 1;
+            update cumle_asamalari set asama_id = 6 where asama_id = 4;
+            delete from cumle_asamalari where asama_id = 3;
+            insert into cumle_asamalari (asama_id, blok, blok_sirasi, seviye, strukturler, kelime_sayisi_min,
+                                         kelime_sayisi_max, tempuslar, extras_blacklist, yapilar_blacklist)
+            values (7, 'Y', 2, 'A2', '{NS,K2,AS}', 2, 12, '{}', '{}', '{}'))"_s);
+    check("after the stages changed", {1, 2, 3, 4, 6, 7});
+    EXPECT_EQ(value(u"select count(*) from ic.cumle_asama_havuzlari where asama_id in (3, 4)"_s), u"0"_s);
+    // A pass is recorded with the server's figure (stage 2 needs 1 %).
+    asLearner(u"select cumle_modc_gecis_yaz(2, 99)"_s);
+    EXPECT_EQ(value(u"select mastery_yuzde from user_cumle_asama_gecis where user_id = '%1' and asama_id = 2"_s.arg(s_uid)),
+              value(u"select round(ustalasildi_yuzde::numeric)::int from (%1) d"_s.arg(definition.arg(s_uid).arg(2))));
+    sql(u"truncate \"AlmancaCumlelerTablo\" cascade"_s);
+    check("after the sentences were emptied", {1, 2, 6, 7});
+    EXPECT_EQ(value(u"select count(*) from ic.cumle_asama_havuzlari where sayi > 0"_s), u"0"_s);
+    sql(uR"(delete from user_cumle_asama_gecis where user_id = '%1';
+            delete from user_stat_cumle_struktur where user_id = '%1';
+            delete from cumle_asamalari)"_s.arg(s_uid));
+}
+
+TEST_F(DrawsByPosition, TheGuestSentenceComesFromItsPoolPastTheSentencesShown)
+{
+    sql(kSentences.arg(7000).arg(800));
+    const QStringList pool = column(uR"(select id from "AlmancaCumlelerTablo"
+        where "Duzey" = 'A1' and kelime_sayisi between 3 and 7 and struktur in (0, 1, 2, 3) and tempus = 0
+          and translate(extras, 'MPTVZGRX', '') = extras
+          and not (yapilar && array['nebensatz', 'relativsatz', 'konditionalis', 'zustandspassiv', 'trennbargetrennt']))"_s);
+    ASSERT_GE(pool.size(), 5);
+    // Every call passes over the sentences shown so far, until the pool is used up.
+    QStringList shown;
+    for (int i = 0; i <= pool.size(); ++i) {
+        const QString id =
+            column(u"select id from misafir_cumle_siradaki(array[%1]::integer[])"_s.arg(shown.join(u','))).value(0);
+        ASSERT_FALSE(id.isEmpty());
+        if (shown.contains(id))
+            break;
+        shown << id;
+    }
+    EXPECT_EQ(idSet(shown), idSet(pool));
+    // Then a sentence shown before serves again; the rows are the sentence's.
+    const QList<QStringList> again = asLearner(
+        u"select id, \"Duzey\", struktur from misafir_cumle_siradaki(array[%1]::integer[])"_s.arg(shown.join(u',')));
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(pool.contains(again[0].value(0)));
+    EXPECT_EQ(again[0].value(1), u"A1"_s);
+    EXPECT_TRUE(QStringList({u"AS"_s, u"VN"_s, u"WF"_s, u"JN"_s}).contains(again[0].value(2)));
+    sql(u"delete from \"AlmancaCumlelerTablo\" where id between 7001 and 7800"_s);
 }

@@ -513,6 +513,62 @@ TEST(DictionaryService, ADamagedOrForeignBoxIsDownloadedAgain)
     }
 }
 
+TEST(DictionaryProvider, TheLatestLanguageAskedForDuringALoadIsLoadedWhenItEnds)
+{
+    Installation app;
+    QJsonObject languages;
+    const QList<std::pair<QString, QString>> meanings{{u"tr"_s, u"ev"_s}, {u"en"_s, u"house"_s}, {u"uk"_s, u"dim"_s}};
+    for (const auto &[lang, meaning] : meanings) {
+        languages.insert(lang, QJsonObject{});
+        app.put(u"/premium/SozlukData/sozluk_"_s + lang + u".jsonl.gz"_s,
+                gzip::compress(uR"({"k":"haus-noun","v":"%1"})"_s.arg(meaning).toUtf8()));
+    }
+    app.put(u"/premium/SozlukData/manifest.json"_s,
+            QJsonDocument(QJsonObject{{u"version"_s, u"1"_s}, {u"languages"_s, languages}}).toJson());
+    QString content = u"tr"_s;
+    DictionaryProvider provider(app.service.get(), [&] { return content; });
+    int loadsEnded = 0;
+    QObject::connect(&provider, &DictionaryProvider::changed, [&] { loadsEnded += provider.isLoading() ? 0 : 1; });
+
+    const struct
+    {
+        const char *what;
+        QString running;
+        QStringList askedDuringTheLoad;
+        QString loaded;
+        QStringList notFetched;
+    } cases[] = {
+        {"a change during the load", u"en"_s, {u"uk"_s}, u"uk"_s, {}},
+        {"two changes: the latest wins, the one between is skipped", u"en"_s, {u"uk"_s, u"tr"_s}, u"tr"_s, {u"uk"_s}},
+        {"back to the running language: nothing more is loaded", u"en"_s, {u"uk"_s, u"en"_s}, u"en"_s, {u"uk"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        content = u"tr"_s;
+        await(provider.loadDictionary(u"tr"_s));
+        ASSERT_EQ(provider.loadedLanguage(), u"tr"_s);
+        app.fetched.clear();
+        loadsEnded = 0;
+        content = c.running;
+        auto load = provider.loadDictionary(c.running);
+        ASSERT_TRUE(provider.isLoading());
+        for (const QString &lang : c.askedDuringTheLoad) {
+            content = lang;
+            await(provider.loadDictionary(lang)); // completes at once while the load runs
+            EXPECT_TRUE(provider.isLoading());
+        }
+        await(std::move(load));
+        EXPECT_FALSE(provider.isLoading());
+        EXPECT_EQ(loadsEnded, 1) << "one loading phase for the whole change";
+        EXPECT_EQ(provider.loadedLanguage(), c.loaded);
+        const auto held = std::find_if(meanings.begin(), meanings.end(), [&](const auto &m) { return m.first == c.loaded; });
+        EXPECT_EQ(provider.getTranslation(u"Haus"_s, u"noun"_s), held->second);
+        for (const QString &skipped : c.notFetched)
+            EXPECT_FALSE(app.fetched.contains(u"/premium/SozlukData/sozluk_"_s + skipped + u".jsonl.gz"_s))
+                << skipped.toStdString();
+    }
+}
+
 TEST(DictionaryProvider, ReportsProgressAndEndsErrorsInItsState)
 {
     Installation app;

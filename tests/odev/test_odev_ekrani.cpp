@@ -280,6 +280,7 @@ TEST_F(OdevEkrani, AMissingHomeworkShowsTheErrorCardWithoutARetry)
     setLook(u"en"_s, false);
     ac(QVariant(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     ASSERT_TRUE(waitUntil([&] { return motor->durum() == OdevProvider::Durum::hata; }, 10000));
+    EXPECT_TRUE(motor->baslatildi());
     EXPECT_EQ(text(u"odevHataMetni"_s), texts(*run).lpExerciseNotFound());
     EXPECT_FALSE(item(u"odevTekrar"_s)->isVisible());
     shotInEveryLook(u"odev_hata"_s);
@@ -290,7 +291,9 @@ TEST_F(OdevEkrani, WithoutAnArgumentNothingStarts)
     ac(QVariant());
     QTest::qWait(300);
     EXPECT_EQ(motor->durum(), OdevProvider::Durum::yukleniyor);
-    EXPECT_TRUE(item(u"odevYukleniyor"_s)->isVisible());
+    // Nothing loads, so no spinner turns (it drew every frame for as long as the page stood).
+    EXPECT_FALSE(motor->baslatildi());
+    EXPECT_FALSE(item(u"odevYukleniyor"_s)->isVisible());
     // An error without a message of its own would read the short error word.
     EXPECT_EQ(ekran->hataMesaji(), texts(*run).gallerySnackError());
     run->state().navigator()->pop();
@@ -298,4 +301,5 @@ TEST_F(OdevEkrani, WithoutAnArgumentNothingStarts)
     ac(QVariant(42));
     QTest::qWait(300);
     EXPECT_EQ(motor->durum(), OdevProvider::Durum::yukleniyor);
+    EXPECT_FALSE(item(u"odevYukleniyor"_s)->isVisible());
 }

@@ -71,9 +71,15 @@ protected:
         await(cumle->initPreferences());
     }
 
+    /** An exam whose draws always take the first choice: a production task then asks a verb's
+     *  "ich" form, which differs from the infinitive. With random persons, "wir" and "sie" (the
+     *  infinitive again) and nouns whose plural is the singular give no task, and five such draws
+     *  in a row skip the production section now and then (the order of sections a test expects
+     *  then fails: the tense section where production was due). */
     std::unique_ptr<PrufungProvider> sinav(BackendClient *client)
     {
-        return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client);
+        return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client,
+                                                 [](int) { return 0; });
     }
 
     /** Answers the running question right or wrong, then presses continue. */

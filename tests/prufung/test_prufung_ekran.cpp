@@ -241,6 +241,23 @@ TEST_F(PrufungEkrani, AnExamThatCannotBeReadShowsItsErrorWithARetry)
     ASSERT_TRUE(waitUntil([&] { return exam->durum() == PrufungProvider::Durum::hata; }, 10000));
 }
 
+TEST_F(PrufungEkrani, WithoutAStepNothingStartsAndNoSpinnerTurns)
+{
+    ASSERT_TRUE(run->state().navigator()->pushNamed(u"/prufung"_s));
+    ASSERT_TRUE(run->waitForPage(u"prufungScreen"_s));
+    exam = qobject_cast<PrufungProvider *>(page()->property("routeEntry").value<RouteEntry *>()->holder());
+    ASSERT_NE(exam, nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(exam->durum(), PrufungProvider::Durum::yukleniyor);
+    EXPECT_FALSE(exam->baslatildi());
+    // The spinner drew every frame for as long as the page stood, waiting for nothing.
+    EXPECT_FALSE(item(u"prufungYukleniyor"_s)->isVisible());
+    run->state().navigator()->pop();
+    ASSERT_TRUE(run->waitForPage(u"prufungBaslangic"_s));
+    sinaviAc(u"kein-uuid"_s);
+    EXPECT_TRUE(exam->baslatildi());
+}
+
 TEST_F(PrufungEkrani, AfterAnExamEachSentenceExerciseOpensOnItsOwnIntroWithNothingOfTheExam)
 {
     setLook(u"tr"_s, false);

@@ -342,8 +342,8 @@ TEST_F(SpeechFixture, StopWhileTheAudioIsMadePlaysNothingAfterwards)
 TEST_F(SpeechFixture, AReplacedRequestCompletesWithTheNewerOne)
 {
     server.setHandler([](const testing_support::RecordedRequest &r) {
-        // The first text is long, the second short.
-        return CannedResponse{200, {}, toneWav(r.body.contains("uzun") ? 4.0 : 0.5)};
+        // The first text is long (a minute), the second short.
+        return CannedResponse{200, {}, toneWav(r.body.contains("uzun") ? 60.0 : 0.5)};
     });
     auto tts = onlineService();
     QElapsedTimer clock;
@@ -358,8 +358,10 @@ TEST_F(SpeechFixture, AReplacedRequestCompletesWithTheNewerOne)
     // A translation while speaking replaces the speech (no toggle).
     await(tts->speakTranslation(u"kurz"_s, u"tr"_s), 10000);
     EXPECT_FALSE(tts->isSpeaking());
-    ASSERT_TRUE(waitUntil([&] { return first->done; }, 1000)) << "the replaced request ends with the newer one";
-    EXPECT_LT(clock.elapsed(), 3500) << "it did not wait for its own four seconds";
+    ASSERT_TRUE(waitUntil([&] { return first->done; }, 5000)) << "the replaced request ends with the newer one";
+    // Far from the minute its own audio lasts, however slow the machine (a bound near the
+    // audio's length failed under load: the newer request's own round trip counts too).
+    EXPECT_LT(clock.elapsed(), 30000) << "it did not wait for its own minute";
 }
 
 TEST_F(SpeechFixture, AFailedSynthesisClearsSpeakingAndReachesTheCaller)

@@ -55,6 +55,14 @@ HoerenOynaticiController::HoerenOynaticiController(QObject *parent)
             Q_EMIT changed();
             Q_EMIT metinChanged();
         });
+    // Meanings follow the dictionary: the text is built again when a load ends (a content
+    // language changed while the text was open).
+    if (m_app)
+        connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, [this]() {
+            DictionaryProvider *sozluk = m_app ? m_app->get<DictionaryProvider>() : nullptr;
+            if (sozluk && !sozluk->isLoading())
+                Q_EMIT metinChanged();
+        });
     connect(&m_kayitZamanlayici, &QTimer::timeout, this, [this]() {
         if (m_caliyor && m_provider)
             arkaplandaCalistir(m_provider->dinlemeKonumuYaz(m_konum, false));

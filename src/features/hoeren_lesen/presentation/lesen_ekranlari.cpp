@@ -59,8 +59,16 @@ LesenMetinController::LesenMetinController(QObject *parent)
     : QObject(parent)
     , m_app(AppState::instance())
 {
-    if (m_app)
+    if (m_app) {
         connect(m_app->catalogue(), &Catalogue::languageChanged, this, &LesenMetinController::changed);
+        // Meanings follow the dictionary: the text is built again when a load ends (a content
+        // language changed while the text was open).
+        connect(m_app->get<DictionaryProvider>(), &DictionaryProvider::changed, this, [this]() {
+            DictionaryProvider *sozluk = m_app ? m_app->get<DictionaryProvider>() : nullptr;
+            if (sozluk && !sozluk->isLoading())
+                Q_EMIT changed();
+        });
+    }
     setProvider(uygulamaSaglayicisi(m_app));
 }
 
@@ -116,7 +124,7 @@ QVariantList LesenMetinController::paragraflar() const
     if (!m_provider || !m_provider->metin())
         return {};
     const LesenMetin &metin = *m_provider->metin();
-    // The dictionary is read once per build: meanings that arrive later show at the next one.
+    // The dictionary is read once per build; a load that ends builds the text again.
     DictionaryProvider *sozluk = m_app ? m_app->get<DictionaryProvider>() : nullptr;
     analizli_metin::AnlamBulucu bul;
     if (sozluk && sozluk->isLoaded())

@@ -4,9 +4,9 @@ import QtQuick.Layouts
 import Quillavar
 
 // Homework (route "/odev", with a homework id or a learning-path word step): a spinner while the
-// run starts; then a progress band over one question at a time (the sentence with its blank and
-// translation, the options or a typed answer) or a production task, the result after an answer
-// and a continue button; the error card (with a retry for a question that failed); the done card,
+// run starts (none when nothing was asked for); then a progress band over one question at a time
+// (the sentence with its blank and translation, the options or a typed answer) or a production
+// task, the result after an answer and a continue button; the error card (with a retry for a question that failed); the done card,
 // and once the completion dialog, after which the screen closes.
 RoutePage {
     id: page
@@ -40,10 +40,16 @@ RoutePage {
                        : page.durum === "tamamlandi" ? tamamComp : yukleniyorComp
     }
 
+    // The spinner only while a run starts: opened without a homework or step, nothing loads
+    // and nothing turns.
     Component {
         id: yukleniyorComp
         Item {
-            LoadingSpinner { objectName: "odevYukleniyor"; anchors.centerIn: parent }
+            LoadingSpinner {
+                objectName: "odevYukleniyor"
+                anchors.centerIn: parent
+                visible: page.motor !== null && page.motor.baslatildi
+            }
         }
     }
 

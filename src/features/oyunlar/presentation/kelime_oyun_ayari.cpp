@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "features/oyunlar/core/oyun_constants.h"
 #include "l10n/catalogue.h"
+#include "shared/domain/kelime_oyunu_temeli.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/providers/locale_provider.h"
 
@@ -116,4 +117,14 @@ void KelimeOyunAyari::oyunuAc(QObject *oyun, const QString &ekranQml)
         return;
     }
     oyun->setParent(navigator->current());
+}
+
+void KelimeOyunAyari::ortakAyarlariYaz(KelimeOyunuTemeli *oyun, OyunModu oyunModu) const
+{
+    oyun->seviye = seviye();
+    oyun->kelimeTuru = kelimeTuru();
+    oyun->dil = icerikDili();
+    oyun->saniye = endless() ? 0 : saniye();
+    oyun->canAyari = can();
+    oyun->mod = oyunModu;
 }

@@ -4,9 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtQml/qqmlregistration.h>
+#include <cstddef>
 
+class KelimeOyunuTemeli;
 class QObject;
+enum class OyunModu;
 
 /**
  * What the word games' set-up wizards share: the chosen preset (`mod`), level and word type, the
@@ -56,6 +60,17 @@ protected:
 
     /** \a deger truncated to a multiple of \a adim, within \a min..\a max. */
     static int adimla(double deger, int min, int max, int adim);
+    /** The preset of \a tablo whose `mod` is \a mod; none for an unknown one. */
+    template<typename Preset, std::size_t N>
+    static const Preset *presetBul(const Preset (&tablo)[N], const QString &mod)
+    {
+        for (const Preset &p : tablo)
+            if (mod == QStringView(p.mod))
+                return &p;
+        return nullptr;
+    }
+    /** Writes the choices both games take (level, word type, language, seconds, lives) and \a oyunModu into \a oyun. */
+    void ortakAyarlariYaz(KelimeOyunuTemeli *oyun, OyunModu oyunModu) const;
     /** A preset taken: its mode, seconds and lives (the game sets its own counts). */
     void presetAyarla(const QString &mod, int saniye, int can);
     /**

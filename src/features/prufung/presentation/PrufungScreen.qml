@@ -59,10 +59,16 @@ RoutePage {
                        : page.durum === "bitti" ? sonucComp : yukleniyorComp
     }
 
+    // The spinner only while the exam starts: opened without a step, nothing loads and nothing
+    // turns.
     Component {
         id: yukleniyorComp
         Item {
-            LoadingSpinner { anchors.centerIn: parent }
+            LoadingSpinner {
+                objectName: "prufungYukleniyor"
+                anchors.centerIn: parent
+                visible: page.exam !== null && page.exam.baslatildi
+            }
         }
     }
 

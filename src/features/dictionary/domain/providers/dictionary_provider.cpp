@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 DictionaryProvider::DictionaryProvider(DictionaryService *service, std::function<QString()> contentLanguage,
                                        QObject *parent)
     : QObject(parent)
@@ -26,9 +28,16 @@ void DictionaryProvider::_updateProgress(const QString &status, double fraction)
 
 QCoro::Task<void> DictionaryProvider::loadDictionary(QString language)
 {
-    if (m_isLoaded && m_loadedLanguage == language)
+    if (m_isLoading) {
+        // The latest language asked for wins: the running load goes on to it when it ends
+        // (a content-language change during a load would otherwise be lost).
+        if (language == m_runningLanguage)
+            m_nextLanguage.reset();
+        else
+            m_nextLanguage = language;
         co_return;
-    if (m_isLoading)
+    }
+    if (m_isLoaded && m_loadedLanguage == language)
         co_return;
     m_isLoading = true;
     _updateProgress(QStringLiteral("dictStatusPreparing"), 0.0);
@@ -50,31 +59,42 @@ QCoro::Task<void> DictionaryProvider::run(QString language, bool force)
         if (self)
             self->_updateProgress(status, fraction);
     };
-    QString failure;
-    try {
-        if (force)
-            co_await m_service->forceSync(language, progress);
-        else
-            co_await m_service->initialize(language, progress);
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
-    } catch (...) {
-        failure = QStringLiteral("unknown error");
+    for (;;) {
+        m_runningLanguage = language;
+        QString failure;
+        try {
+            if (force)
+                co_await m_service->forceSync(language, progress);
+            else
+                co_await m_service->initialize(language, progress);
+        } catch (const std::exception &e) {
+            failure = QString::fromUtf8(e.what());
+        } catch (...) {
+            failure = QStringLiteral("unknown error");
+        }
+        if (!self)
+            co_return;
+        if (failure.isNull()) {
+            m_loadedLanguage = language;
+            m_isLoaded = true;
+            m_status = QStringLiteral("dictStatusCompleted");
+            m_progress = 1.0;
+        } else {
+            qDebug().noquote() << QStringLiteral("DICT-CDN: yükleme hatası: ") + failure;
+            m_isLoaded = false;
+            m_loadedLanguage.reset();
+            m_status = QStringLiteral("dictStatusError:") + failure;
+            m_progress = 0.0;
+        }
+        std::optional<QString> next = std::exchange(m_nextLanguage, std::nullopt);
+        if (!next || (m_isLoaded && m_loadedLanguage == next))
+            break;
+        // A language asked for while this load ran: load it now, still as one loading phase.
+        language = *next;
+        force = false;
+        _updateProgress(QStringLiteral("dictStatusPreparing"), 0.0);
     }
-    if (!self)
-        co_return;
-    if (failure.isNull()) {
-        m_loadedLanguage = language;
-        m_isLoaded = true;
-        m_status = QStringLiteral("dictStatusCompleted");
-        m_progress = 1.0;
-    } else {
-        qDebug().noquote() << QStringLiteral("DICT-CDN: yükleme hatası: ") + failure;
-        m_isLoaded = false;
-        m_loadedLanguage.reset();
-        m_status = QStringLiteral("dictStatusError:") + failure;
-        m_progress = 0.0;
-    }
+    m_runningLanguage.clear();
     m_isLoading = false;
     Q_EMIT changed();
 }

@@ -42,7 +42,9 @@ public:
     /** The status key of the last progress report (not shown; for logs and tests). */
     QString status() const { return m_status; }
 
-    /** Loads the dictionary of \a language unless it is loaded or a load runs; never throws. */
+    /** Loads the dictionary of \a language unless it is loaded; never throws. While a load
+     *  runs it completes at once and the running load goes on to the latest language asked
+     *  for when it ends. */
     QCoro::Task<void> loadDictionary(QString language);
     /** Downloads again even when the data is current; never throws. */
     QCoro::Task<void> forceSync(QString language);
@@ -70,6 +72,8 @@ private:
     bool m_isLoading = false;
     bool m_isLoaded = false;
     std::optional<QString> m_loadedLanguage;
+    QString m_runningLanguage;             ///< the language the running load fetches
+    std::optional<QString> m_nextLanguage; ///< asked for while a load ran; loaded after it
     double m_progress = 0.0;
     QString m_status;
 };

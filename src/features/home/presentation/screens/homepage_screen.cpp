@@ -306,7 +306,8 @@ void HomepageController::_loadInitialData()
 
 void HomepageController::_onLocaleChanged()
 {
-    // The holder does nothing when the language is loaded or a load runs.
+    // The holder does nothing when the language is loaded; asked during a load, it loads the
+    // latest language asked for when that load ends.
     if (!m_app || AuthRepository::misafirMi())
         return;
     auto task = m_app->get<DictionaryProvider>()->loadDictionary(m_app->localeProvider()->contentLanguage());

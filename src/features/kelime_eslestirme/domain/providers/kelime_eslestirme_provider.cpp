@@ -2,8 +2,6 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "shared/domain/oyun_saati.h"
-#include "shared/domain/oyun_yildizi.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -17,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kKilitMs = 400;
-constexpr int kSaniyeMs = 1000;
 constexpr int kSonsuzTurSayisi = 99;
 constexpr int kSonsuzCarpan = 10;
 
@@ -43,38 +40,12 @@ KelimeEslestirmeProvider::KelimeEslestirmeProvider(QObject *parent)
 KelimeEslestirmeProvider::KelimeEslestirmeProvider(std::unique_ptr<OyunRepository> repository,
                                                    std::unique_ptr<KelimeEslestirmeSkorService> skor, OyunSaati *saat,
                                                    QObject *parent)
-    : QObject(parent)
+    : KelimeOyunuTemeli({u"[KeProvider]"_s, true, true, false}, std::move(skor), saat, parent)
     , m_repository(std::move(repository))
-    , m_skor(std::move(skor))
-    , m_saat(saat)
 {
-    if (!m_saat) {
-        m_kendiSaati = std::make_unique<QtOyunSaati>();
-        m_saat = m_kendiSaati.get();
-    }
 }
 
-KelimeEslestirmeProvider::~KelimeEslestirmeProvider()
-{
-    _timerDurdur();
-    if (m_kilit)
-        m_saat->iptal(m_kilit);
-}
-
-QString KelimeEslestirmeProvider::modAdi(KeMod mod)
-{
-    switch (mod) {
-    case KeMod::easy:
-        return u"easy"_s;
-    case KeMod::medium:
-        return u"medium"_s;
-    case KeMod::hard:
-        return u"hard"_s;
-    case KeMod::endless:
-        return u"endless"_s;
-    }
-    return u"medium"_s;
-}
+KelimeEslestirmeProvider::~KelimeEslestirmeProvider() = default;
 
 QList<KelimeCifti> KelimeEslestirmeProvider::turCiftleri() const
 {
@@ -84,41 +55,8 @@ QList<KelimeCifti> KelimeEslestirmeProvider::turCiftleri() const
     return out;
 }
 
-bool KelimeEslestirmeProvider::won() const
+void KelimeEslestirmeProvider::oyunuSifirla()
 {
-    return m_livesLeft > 0 && (endless() || m_currentStage >= m_stageCount);
-}
-
-int KelimeEslestirmeProvider::yildizHesapla(int kalanCan, int baslangicCan)
-{
-    return oyunYildizi(kalanCan, baslangicCan);
-}
-
-void KelimeEslestirmeProvider::oyunuBaslat()
-{
-    [](QPointer<KelimeEslestirmeProvider> self) -> QCoro::Task<void> {
-        try {
-            if (self)
-                co_await self->oyunuBaslatAsync();
-        } catch (...) {
-            qDebug().noquote() << u"[KeProvider] Oyun başlatılamadı: "_s + ::errorText(std::current_exception());
-        }
-    }(this);
-}
-
-QCoro::Task<void> KelimeEslestirmeProvider::oyunuBaslatAsync()
-{
-    const QPointer<KelimeEslestirmeProvider> guard(this);
-    const quint64 oyun = ++m_oyun;
-    _timerDurdur();
-    if (m_kilit) {
-        m_saat->iptal(m_kilit);
-        m_kilit = 0;
-    }
-    m_loading = true;
-    m_errorText.clear();
-    m_finished = m_playing = m_paused = m_inputLocked = m_newRecord = false;
-    m_score = m_combo = m_longestCombo = m_solvedCount = m_attempts = m_correctAttempts = m_stars = 0;
     m_lastResult = MatchResult::none;
     m_okunacak.clear();
     m_wrongAlmanca.clear();
@@ -130,45 +68,12 @@ QCoro::Task<void> KelimeEslestirmeProvider::oyunuBaslatAsync()
     m_turCevirileri.clear();
     m_currentStage = 1;
     m_okumaKonumu = 0;
-    m_livesLeft = m_startingLives = canAyari;
-    m_bestScore.reset();
-    bildir();
-
-    const int best = co_await m_skor->getBestSkor(modAdi(mod), seviye);
-    if (!guard || oyun != m_oyun)
-        co_return;
-    m_bestScore = best;
-    bildir();
-
-    std::exception_ptr failure;
-    try {
-        co_await _kelimeCekVeYukle(ciftSayisi * turSayisiAyari, oyun);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard || oyun != m_oyun)
-        co_return;
-    if (failure) {
-        m_errorText = ::errorText(failure);
-        m_loading = false;
-        bildir();
-        co_return;
-    }
-    if (!m_errorText.isEmpty())
-        co_return;
-    m_remainingSeconds = m_totalSeconds = saniye;
-    m_playing = true;
-    m_loading = false;
-    bildir();
-    if (!endless() && saniye > 0)
-        _timerBaslat();
 }
 
-QCoro::Task<void> KelimeEslestirmeProvider::_kelimeCekVeYukle(int adet, quint64 oyun)
+QCoro::Task<void> KelimeEslestirmeProvider::kelimeleriYukle(quint64 oyun)
 {
     const QPointer<KelimeEslestirmeProvider> guard(this);
-    if (endless())
-        adet = ciftSayisi * kSonsuzCarpan;
+    const int adet = endless() ? ciftSayisi * kSonsuzCarpan : ciftSayisi * turSayisiAyari;
     const QList<KelimeCiftiSatiri> satirlar = co_await m_repository->getKelimeCiftleri(dil, kelimeTuru, seviye, adet);
     if (!guard || oyun != m_oyun)
         co_return;
@@ -214,7 +119,7 @@ int KelimeEslestirmeProvider::_ilkIndeks(bool almanca, const QString &text) cons
 void KelimeEslestirmeProvider::almancaSec(const QString &text)
 {
     // A choice during an endless refill would land on a stage that is about to go.
-    if (!m_playing || m_paused || m_inputLocked || m_loading)
+    if (!m_playing || m_paused || m_girisKilidi || m_loading)
         return;
     const int i = _ilkIndeks(true, text);
     if (i < 0 || m_ciftler.at(i).eslesti)
@@ -228,7 +133,7 @@ void KelimeEslestirmeProvider::almancaSec(const QString &text)
 
 void KelimeEslestirmeProvider::ceviriSec(const QString &text)
 {
-    if (!m_playing || m_paused || m_inputLocked || m_loading)
+    if (!m_playing || m_paused || m_girisKilidi || m_loading)
         return;
     const int i = _ilkIndeks(false, text);
     if (i < 0 || m_ciftler.at(i).eslesti)
@@ -250,16 +155,10 @@ void KelimeEslestirmeProvider::_eslestir()
     if (m_ciftler.at(almancaCifti).id == m_ciftler.at(ceviriCifti).id) {
         KelimeCifti &cift = m_ciftler[almancaCifti];
         cift.eslesti = true;
-        const int onceki = m_combo;
-        ++m_combo;
-        m_longestCombo = std::max(m_longestCombo, m_combo);
-        m_score += 10 + 5 * onceki;
-        ++m_solvedCount;
-        ++m_correctAttempts;
         m_lastResult = MatchResult::correct;
         m_okunacak = cift.almanca;
         m_wrongAlmanca.clear();
-        Q_EMIT haptik(m_combo < 3 ? Haptik::hafif : Haptik::orta);
+        dogruSay();
         m_selectedAlmanca.clear();
         m_selectedCeviri.clear();
         const bool hepsi = std::all_of(m_turIndeksleri.cbegin(), m_turIndeksleri.cend(),
@@ -270,8 +169,6 @@ void KelimeEslestirmeProvider::_eslestir()
             bildir();
         return;
     }
-    m_combo = 0;
-    --m_livesLeft;
     m_lastResult = MatchResult::wrong;
     m_okunacak.clear();
     m_wrongAlmanca = m_selectedAlmanca;
@@ -279,23 +176,21 @@ void KelimeEslestirmeProvider::_eslestir()
     const KacirilanKelime kelime{kacan.almanca, kacan.ceviri};
     if (!m_kacirilanlar.contains(kelime))
         m_kacirilanlar << kelime;
-    Q_EMIT haptik(Haptik::agir);
-    m_inputLocked = true;
+    yanlisSay();
+    m_girisKilidi = true;
     bildir();
-    const quint64 oyun = m_oyun;
-    m_kilit = m_saat->sonra(kKilitMs, [this, oyun] { _kilitBitti(oyun); });
+    bekle(kKilitMs, [this](quint64 oyun) { _kilitBitti(oyun); });
 }
 
 void KelimeEslestirmeProvider::_kilitBitti(quint64 oyun)
 {
-    m_kilit = 0;
-    if (oyun != m_oyun || !m_playing)
+    if (!guncel(oyun) || !m_playing)
         return;
     m_selectedAlmanca.clear();
     m_selectedCeviri.clear();
     m_lastResult = MatchResult::none;
     m_wrongAlmanca.clear();
-    m_inputLocked = false;
+    m_girisKilidi = false;
     if (m_livesLeft > 0)
         bildir();
     else
@@ -373,88 +268,4 @@ QCoro::Task<void> KelimeEslestirmeProvider::_ekKelimeCekVeTurYukle(quint64 oyun)
     ++m_currentStage;
     _turYukle();
     bildir();
-}
-
-void KelimeEslestirmeProvider::_timerBaslat()
-{
-    _timerDurdur();
-    m_sayac = m_saat->her(kSaniyeMs, [this] {
-        if (m_remainingSeconds <= 0) {
-            _oyunuBitir();
-            return;
-        }
-        --m_remainingSeconds;
-        bildir();
-    });
-}
-
-void KelimeEslestirmeProvider::_timerDurdur()
-{
-    if (m_sayac) {
-        m_saat->iptal(m_sayac);
-        m_sayac = 0;
-    }
-}
-
-void KelimeEslestirmeProvider::durdur()
-{
-    if (!m_playing || m_paused)
-        return;
-    m_paused = true;
-    _timerDurdur();
-    bildir();
-}
-
-void KelimeEslestirmeProvider::devamEt()
-{
-    if (!m_playing || !m_paused)
-        return;
-    m_paused = false;
-    if (!endless() && saniye > 0)
-        _timerBaslat();
-    bildir();
-}
-
-void KelimeEslestirmeProvider::_oyunuBitir()
-{
-    // Only a running game ends: one that is still loading, failed or finished stays as it is.
-    if (m_finished || !m_playing)
-        return;
-    _timerDurdur();
-    m_playing = false;
-    m_finished = true;
-    m_paused = false;
-    m_inputLocked = false;
-    m_stars = yildizHesapla(m_livesLeft, m_startingLives);
-    m_newRecord = m_score > m_bestScore.value_or(0) && m_score > 0;
-    _skoruKaydet();
-    bildir();
-}
-
-void KelimeEslestirmeProvider::_skoruKaydet()
-{
-    KeSkorKaydi kayit;
-    kayit.skor = m_score;
-    kayit.seviye = seviye;
-    kayit.kelimeTuru = kelimeTuru;
-    kayit.mod = modAdi(mod);
-    kayit.kazanildi = won();
-    kayit.cozulenAdet = m_solvedCount;
-    kayit.toplamDeneme = m_attempts;
-    kayit.dogruDeneme = m_correctAttempts;
-    kayit.enUzunCombo = m_longestCombo;
-    kayit.kalanCan = m_livesLeft;
-    kayit.baslangicCan = m_startingLives;
-    kayit.yildiz = m_stars;
-    [](QPointer<KelimeEslestirmeProvider> self, KelimeEslestirmeSkorService *skor, KeSkorKaydi kayit) -> QCoro::Task<void> {
-        try {
-            co_await skor->saveSkor(kayit);
-            if (self)
-                co_await skor->updateDailyStats(kayit.skor);
-        } catch (...) {
-            qDebug().noquote() << u"[KeSkorService] Skor kayıt hatası: "_s + ::errorText(std::current_exception());
-        }
-        if (self)
-            Q_EMIT self->kayitTamamlandi();
-    }(this, m_skor.get(), kayit);
 }

@@ -20,14 +20,6 @@ constexpr EslestirmePreseti kEslestirmePresetleri[] = {
     {u"endless", KeMod::endless, 4, 99, 0, 3},
 };
 
-const EslestirmePreseti *eslestirmePreseti(const QString &mod)
-{
-    for (const EslestirmePreseti &p : kEslestirmePresetleri)
-        if (mod == QStringView(p.mod))
-            return &p;
-    return nullptr;
-}
-
 } // namespace
 
 KelimeEslestirmeAyarController::KelimeEslestirmeAyarController(QObject *parent)
@@ -38,7 +30,7 @@ KelimeEslestirmeAyarController::KelimeEslestirmeAyarController(QObject *parent)
 
 void KelimeEslestirmeAyarController::presetSec(const QString &mod)
 {
-    const EslestirmePreseti *p = eslestirmePreseti(mod);
+    const EslestirmePreseti *p = presetBul(kEslestirmePresetleri, mod);
     if (!p)
         return;
     presetAyarla(mod, p->saniye, p->can);
@@ -65,15 +57,10 @@ void KelimeEslestirmeAyarController::turSayisiKaydir(double deger)
 KelimeEslestirmeProvider *KelimeEslestirmeAyarController::oyunKur() const
 {
     auto *oyun = new KelimeEslestirmeProvider();
-    const EslestirmePreseti *p = eslestirmePreseti(mod());
-    oyun->seviye = seviye();
-    oyun->kelimeTuru = kelimeTuru();
-    oyun->dil = icerikDili();
+    const EslestirmePreseti *p = presetBul(kEslestirmePresetleri, mod());
+    ortakAyarlariYaz(oyun, p ? p->deger : KeMod::medium);
     oyun->ciftSayisi = m_ciftSayisi;
     oyun->turSayisiAyari = endless() ? 99 : m_turSayisi;
-    oyun->saniye = endless() ? 0 : saniye();
-    oyun->canAyari = can();
-    oyun->mod = p ? p->deger : KeMod::medium;
     return oyun;
 }
 

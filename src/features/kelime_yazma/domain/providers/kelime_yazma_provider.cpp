@@ -4,8 +4,6 @@
 #include "core/utils/answer_evaluator.h"
 #include "core/utils/error_text.h"
 #include "core/utils/jaro_winkler.h"
-#include "shared/domain/oyun_saati.h"
-#include "shared/domain/oyun_yildizi.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -17,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kCevapBeklemeMs = 1200;
-constexpr int kSaniyeMs = 1000;
 constexpr int kSonsuzBatch = 40;
 
 } // namespace
@@ -30,38 +27,12 @@ KelimeYazmaProvider::KelimeYazmaProvider(QObject *parent)
 
 KelimeYazmaProvider::KelimeYazmaProvider(std::unique_ptr<KelimeYazmaRepository> repository,
                                          std::unique_ptr<KelimeYazmaSkorService> skor, OyunSaati *saat, QObject *parent)
-    : QObject(parent)
+    : KelimeOyunuTemeli({u"[KyProvider]"_s, false, false, true}, std::move(skor), saat, parent)
     , m_repository(std::move(repository))
-    , m_skor(std::move(skor))
-    , m_saat(saat)
 {
-    if (!m_saat) {
-        m_kendiSaati = std::make_unique<QtOyunSaati>();
-        m_saat = m_kendiSaati.get();
-    }
 }
 
-KelimeYazmaProvider::~KelimeYazmaProvider()
-{
-    _timerDurdur();
-    if (m_bekleme)
-        m_saat->iptal(m_bekleme);
-}
-
-QString KelimeYazmaProvider::modAdi(KyMod mod)
-{
-    switch (mod) {
-    case KyMod::easy:
-        return u"easy"_s;
-    case KyMod::medium:
-        return u"medium"_s;
-    case KyMod::hard:
-        return u"hard"_s;
-    case KyMod::endless:
-        return u"endless"_s;
-    }
-    return u"medium"_s;
-}
+KelimeYazmaProvider::~KelimeYazmaProvider() = default;
 
 KyDegerlendirme KelimeYazmaProvider::degerlendir(const QString &cevap, const QString &beklenen)
 {
@@ -84,11 +55,6 @@ KyDegerlendirme KelimeYazmaProvider::degerlendir(const QString &cevap, const Kel
     return kelime.benzerlik > tam.benzerlik ? kelime : tam;
 }
 
-bool KelimeYazmaProvider::won() const
-{
-    return m_lives > 0 && (endless() || m_currentIndex >= soruSayisi - 1);
-}
-
 QString KelimeYazmaProvider::takeSpeechOnLoad()
 {
     return std::exchange(m_speechOnLoad, QString());
@@ -99,34 +65,9 @@ QString KelimeYazmaProvider::takeSpeechAfterAnswer()
     return std::exchange(m_speechAfterAnswer, QString());
 }
 
-void KelimeYazmaProvider::oyunuBaslat()
+void KelimeYazmaProvider::oyunuSifirla()
 {
-    [](QPointer<KelimeYazmaProvider> self) -> QCoro::Task<void> {
-        try {
-            if (self)
-                co_await self->oyunuBaslatAsync();
-        } catch (...) {
-            qDebug().noquote() << u"[KyProvider] Oyun başlatılamadı: "_s + ::errorText(std::current_exception());
-        }
-    }(this);
-}
-
-QCoro::Task<void> KelimeYazmaProvider::oyunuBaslatAsync()
-{
-    const QPointer<KelimeYazmaProvider> guard(this);
-    const quint64 oyun = ++m_oyun;
-    _timerDurdur();
-    if (m_bekleme) {
-        m_saat->iptal(m_bekleme);
-        m_bekleme = 0;
-    }
-    m_loading = true;
-    m_errorText.clear();
-    m_playing = m_finished = m_paused = false;
-    m_score = m_combo = m_longestCombo = m_solved = m_attempts = m_correctAttempts = m_stars = 0;
-    m_newRecord = false;
     m_missed.clear();
-    m_answerLock = false;
     m_batchFetch = false;
     m_currentIndex = 0;
     m_current.reset();
@@ -135,43 +76,12 @@ QCoro::Task<void> KelimeYazmaProvider::oyunuBaslatAsync()
     m_lastSimilarity = 0;
     m_speechOnLoad.clear();
     m_speechAfterAnswer.clear();
-    m_bestScore.reset();
-    bildir();
-
-    const int best = co_await m_skor->getBestSkor(modAdi(mod), seviye);
-    if (!guard || oyun != m_oyun)
-        co_return;
-    m_bestScore = best;
-    bildir();
-
-    std::exception_ptr failure;
-    try {
-        co_await _kelimeleriCekVeYukle(endless() ? kSonsuzBatch : soruSayisi, oyun);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard || oyun != m_oyun)
-        co_return;
-    if (failure) {
-        m_errorText = ::errorText(failure);
-        m_loading = false;
-        bildir();
-        co_return;
-    }
-    if (!m_errorText.isEmpty())
-        co_return;
-    m_remainingSeconds = m_totalSeconds = saniye;
-    m_lives = m_startingLives = canAyari;
-    m_playing = true;
-    m_loading = false;
-    bildir();
-    if (!endless() && saniye > 0)
-        _timerBaslat();
 }
 
-QCoro::Task<void> KelimeYazmaProvider::_kelimeleriCekVeYukle(int count, quint64 oyun)
+QCoro::Task<void> KelimeYazmaProvider::kelimeleriYukle(quint64 oyun)
 {
     const QPointer<KelimeYazmaProvider> guard(this);
+    const int count = endless() ? kSonsuzBatch : soruSayisi;
     const QList<KelimeSorusu> sorular = co_await m_repository->getKelimeler(dil, kelimeTuru, seviye, count);
     if (!guard || oyun != m_oyun)
         co_return;
@@ -191,7 +101,7 @@ void KelimeYazmaProvider::_soruGoster(int i)
     m_currentIndex = i;
     m_lastResult = KySonuc::none;
     m_lastSimilarity = 0;
-    m_answerLock = false;
+    m_girisKilidi = false;
     m_speechOnLoad = m_current->dogruCevap();
     bildir();
 }
@@ -251,60 +161,49 @@ QCoro::Task<bool> KelimeYazmaProvider::_ekBatchCek(quint64 oyun)
 void KelimeYazmaProvider::cevapGonder(const QString &answer)
 {
     // The paused flag is not consulted: the game screen shows no field while paused.
-    if (m_answerLock || !m_current || !m_playing)
+    if (m_girisKilidi || !m_current || !m_playing)
         return;
     const QString cevap = answer.trimmed();
     if (cevap.isEmpty())
         return;
-    m_answerLock = true;
+    m_girisKilidi = true;
     ++m_attempts;
     const QString beklenen = m_current->dogruCevap();
     const KyDegerlendirme d = degerlendir(cevap, *m_current);
     m_lastSimilarity = d.benzerlik;
     m_lastResult = d.sonuc;
     switch (d.sonuc) {
-    case KySonuc::correct: {
-        const int onceki = m_combo;
-        ++m_correctAttempts;
-        m_combo = onceki + 1;
-        m_longestCombo = std::max(m_longestCombo, m_combo);
-        m_score += dogruPuani(onceki);
-        ++m_solved;
+    case KySonuc::correct:
         m_speechAfterAnswer = beklenen;
-        Q_EMIT haptik(m_combo < 3 ? Haptik::hafif : Haptik::orta);
+        dogruSay();
         break;
-    }
     case KySonuc::partial:
         ++m_correctAttempts;
         m_combo = 0;
         m_score += d.puan;
-        ++m_solved;
+        ++m_solvedCount;
         m_speechAfterAnswer = beklenen;
         Q_EMIT haptik(Haptik::hafif);
         break;
     case KySonuc::wrong:
     case KySonuc::none: {
-        m_combo = 0;
-        --m_lives;
         const KyKacirilanKelime kacan{beklenen, m_current->ceviri, cevap};
         if (!m_missed.contains(kacan))
             m_missed << kacan;
-        Q_EMIT haptik(Haptik::agir);
+        yanlisSay();
         break;
     }
     }
     bildir();
-    const quint64 oyun = m_oyun;
-    m_bekleme = m_saat->sonra(kCevapBeklemeMs, [this, oyun] { _cevapSonrasi(oyun); });
+    bekle(kCevapBeklemeMs, [this](quint64 oyun) { _cevapSonrasi(oyun); });
 }
 
 void KelimeYazmaProvider::_cevapSonrasi(quint64 oyun)
 {
-    m_bekleme = 0;
     // A run ended meanwhile (clock, end-game confirmation) or restarted is not continued.
     if (oyun != m_oyun || !m_playing)
         return;
-    if (m_lives > 0)
+    if (m_livesLeft > 0)
         _sonrakiSoru();
     else
         _oyunuBitir();
@@ -316,84 +215,4 @@ void KelimeYazmaProvider::_sonrakiSoru()
         _soruYukleBaslat(m_currentIndex + 1);
     else
         _oyunuBitir();
-}
-
-void KelimeYazmaProvider::_timerBaslat()
-{
-    _timerDurdur();
-    m_sayac = m_saat->her(kSaniyeMs, [this] {
-        if (m_paused || !m_playing)
-            return;
-        --m_remainingSeconds;
-        if (m_remainingSeconds > 0) {
-            bildir();
-            return;
-        }
-        m_remainingSeconds = 0;
-        _oyunuBitir();
-    });
-}
-
-void KelimeYazmaProvider::_timerDurdur()
-{
-    if (m_sayac) {
-        m_saat->iptal(m_sayac);
-        m_sayac = 0;
-    }
-}
-
-void KelimeYazmaProvider::durdur()
-{
-    m_paused = true;
-    bildir();
-}
-
-void KelimeYazmaProvider::devamEt()
-{
-    m_paused = false;
-    bildir();
-}
-
-void KelimeYazmaProvider::_oyunuBitir()
-{
-    // Once per run: a run that is loading, failed or already finished stays as it is.
-    if (m_finished || !m_playing)
-        return;
-    _timerDurdur();
-    m_playing = false;
-    m_finished = true;
-    m_paused = false;
-    m_answerLock = false;
-    m_stars = oyunYildizi(m_lives, m_startingLives);
-    m_newRecord = m_score > m_bestScore.value_or(0) && m_score > 0;
-    bildir();
-    _skoruKaydet();
-}
-
-void KelimeYazmaProvider::_skoruKaydet()
-{
-    OyunSkorKaydi kayit;
-    kayit.skor = m_score;
-    kayit.seviye = seviye;
-    kayit.kelimeTuru = kelimeTuru;
-    kayit.mod = modAdi(mod);
-    kayit.kazanildi = won();
-    kayit.cozulenAdet = m_solved;
-    kayit.toplamDeneme = m_attempts;
-    kayit.dogruDeneme = m_correctAttempts;
-    kayit.enUzunCombo = m_longestCombo;
-    kayit.kalanCan = m_lives;
-    kayit.baslangicCan = m_startingLives;
-    kayit.yildiz = m_stars;
-    [](QPointer<KelimeYazmaProvider> self, KelimeYazmaSkorService *skor, OyunSkorKaydi kayit) -> QCoro::Task<void> {
-        try {
-            co_await skor->saveSkor(kayit);
-            if (self)
-                co_await skor->updateDailyStats(kayit.skor);
-        } catch (...) {
-            qDebug().noquote() << u"[KySkorService] Skor kayıt hatası: "_s + ::errorText(std::current_exception());
-        }
-        if (self)
-            Q_EMIT self->kayitTamamlandi();
-    }(this, m_skor.get(), kayit);
 }

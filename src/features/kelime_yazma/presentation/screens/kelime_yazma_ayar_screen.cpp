@@ -20,14 +20,6 @@ constexpr YazmaPreseti kYazmaPresetleri[] = {
     {u"endless", KyMod::endless, 999, 0, 3},
 };
 
-const YazmaPreseti *yazmaPreseti(const QString &mod)
-{
-    for (const YazmaPreseti &p : kYazmaPresetleri)
-        if (mod == QStringView(p.mod))
-            return &p;
-    return nullptr;
-}
-
 } // namespace
 
 KelimeYazmaAyarController::KelimeYazmaAyarController(QObject *parent)
@@ -38,7 +30,7 @@ KelimeYazmaAyarController::KelimeYazmaAyarController(QObject *parent)
 
 void KelimeYazmaAyarController::presetSec(const QString &mod)
 {
-    const YazmaPreseti *p = yazmaPreseti(mod);
+    const YazmaPreseti *p = presetBul(kYazmaPresetleri, mod);
     if (!p)
         return;
     presetAyarla(mod, p->saniye, p->can);
@@ -58,14 +50,9 @@ void KelimeYazmaAyarController::soruSayisiKaydir(double deger)
 KelimeYazmaProvider *KelimeYazmaAyarController::oyunKur() const
 {
     auto *oyun = new KelimeYazmaProvider();
-    const YazmaPreseti *p = yazmaPreseti(mod());
-    oyun->seviye = seviye();
-    oyun->kelimeTuru = kelimeTuru();
-    oyun->dil = icerikDili();
+    const YazmaPreseti *p = presetBul(kYazmaPresetleri, mod());
+    ortakAyarlariYaz(oyun, p ? p->deger : KyMod::medium);
     oyun->soruSayisi = endless() ? 999 : m_soruSayisi;
-    oyun->saniye = endless() ? 0 : saniye();
-    oyun->canAyari = can();
-    oyun->mod = p ? p->deger : KyMod::medium;
     return oyun;
 }
 

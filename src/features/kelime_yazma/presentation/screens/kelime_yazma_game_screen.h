@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
-#include <QObject>
-#include <QPointer>
+#include "shared/presentation/kelime_oyunu/kelime_oyunu_ekrani.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -10,34 +9,26 @@
 
 class AppLocalizations;
 class KelimeYazmaProvider;
-class KonusmaServisi;
 
 /**
- * The word-writing game screen's logic: it starts the run of the state holder its route was given,
- * speaks the one-shot texts the state holder hands over, submits typed answers, keeps the
- * similarity and hint displays, builds the top bar's and the result's figures, and asks before
- * ending a run. Owns its speech service; the state holder belongs to the route.
+ * The word-writing game screen's logic on the word games' screen frame: it speaks the one-shot
+ * texts the state holder hands over, submits typed answers, keeps the similarity and hint
+ * displays, and builds the top bar's and the result's figures. The state holder belongs to the
+ * route.
  */
-class KelimeYazmaGameController : public QObject
+class KelimeYazmaGameController : public KelimeOyunuEkrani
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/kelime_yazma/domain/providers/kelime_yazma_provider.h")
     QML_ELEMENT
     Q_PROPERTY(KelimeYazmaProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
-    /** "loading", "error", "finished" or "playing". */
-    Q_PROPERTY(QString gorunum READ gorunum NOTIFY changed)
     /** In play: "paused", "waiting" (no question yet), "question" or "feedback". */
     Q_PROPERTY(QString alan READ alan NOTIFY changed)
-    Q_PROPERTY(QString hataMesaji READ hataMesaji NOTIFY changed)
     Q_PROPERTY(QString soruDegeri READ soruDegeri NOTIFY changed)
     Q_PROPERTY(QString soruEtiketi READ soruEtiketi NOTIFY changed)
-    Q_PROPERTY(QString zamanMetni READ zamanMetni NOTIFY changed)
     /** The time item's colour: "orange", or "red" below a quarter of the time. */
     Q_PROPERTY(QString zamanRengi READ zamanRengi NOTIFY changed)
     Q_PROPERTY(bool zamanCubuguVar READ zamanCubuguVar NOTIFY changed)
-    Q_PROPERTY(double zamanOrani READ zamanOrani NOTIFY changed)
-    /** "green" from half the time, "orange" from a quarter, "red" below. */
-    Q_PROPERTY(QString zamanCubuguRengi READ zamanCubuguRengi NOTIFY changed)
     /** The question on screen: {id, almanca, ceviri, artikel, dogruCevap, artikelRozeti}; empty without one. */
     Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
     /** "none", "correct", "partial" or "wrong". */
@@ -48,28 +39,21 @@ class KelimeYazmaGameController : public QObject
     Q_PROPERTY(bool benzerlikGoster READ benzerlikGoster NOTIFY displayChanged)
     Q_PROPERTY(double gosterilenBenzerlik READ gosterilenBenzerlik NOTIFY displayChanged)
     Q_PROPERTY(QString benzerlikMetni READ benzerlikMetni NOTIFY displayChanged)
-    /** Per missed word: {dogruCevap, ceviri, yazilan}. */
-    Q_PROPERTY(QVariantList kacirilanlar READ kacirilanlar NOTIFY changed)
 
 public:
     explicit KelimeYazmaGameController(QObject *parent = nullptr);
     ~KelimeYazmaGameController() override;
 
-    KelimeYazmaProvider *provider() const { return m_provider; }
+    KelimeYazmaProvider *provider() const;
     void setProvider(KelimeYazmaProvider *provider);
-    /** Uses \a tts instead of the application's speech service (tests); not owned. */
-    void setKonusmaServisi(KonusmaServisi *tts);
 
-    QString gorunum() const;
     QString alan() const;
-    QString hataMesaji() const;
     QString soruDegeri() const;
     QString soruEtiketi() const;
-    QString zamanMetni() const;
     QString zamanRengi() const;
     bool zamanCubuguVar() const;
-    double zamanOrani() const;
-    QString zamanCubuguRengi() const;
+    /** "green" from half the time, "orange" from a quarter, "red" below. */
+    QString zamanCubuguRengi() const override;
     QVariantMap soru() const;
     QString sonuc() const;
     QString sonucBasligi() const;
@@ -78,7 +62,8 @@ public:
     bool benzerlikGoster() const { return m_benzerlik; }
     double gosterilenBenzerlik() const { return m_gosterilen; }
     QString benzerlikMetni() const;
-    QVariantList kacirilanlar() const;
+    /** Per missed word: {dogruCevap, ceviri, yazilan}. */
+    QVariantList kacirilanlar() const override;
 
     /** The message for the state holder's error text. */
     static QString _resolveError(const QString &hata, const AppLocalizations *texts);
@@ -87,34 +72,21 @@ public:
     /** The time item's colour for \a kalan of \a toplam seconds. */
     static QString sureRengi(int kalan, int toplam);
 
-    /** After the first frame: sets the speech up and starts the run. */
-    Q_INVOKABLE void baslat();
     /** The submit action: a blank text does nothing (false); otherwise the answer goes out (true). */
     Q_INVOKABLE bool gonder(const QString &text);
     /** The answer field's text changed: the similarity display follows it. */
     Q_INVOKABLE void metinDegisti(const QString &text);
     Q_INVOKABLE void benzerlikDegistir();
     Q_INVOKABLE void ipucuDegistir();
-    Q_INVOKABLE void durdur();
-    Q_INVOKABLE void devamEt();
-    /** Play again on the same state holder. */
-    Q_INVOKABLE void yenidenBaslat();
-    /** Asks whether to end the run and ends it when confirmed. */
-    Q_INVOKABLE void _oyunuBitirOnayi();
-    /** Reads a German text aloud. */
-    Q_INVOKABLE void konus(const QString &text);
 
 Q_SIGNALS:
-    void changed();
-    void providerChanged();
     void displayChanged();
 
-private:
-    void onProviderChanged();
+protected:
+    void oyunDegisti() override;
+    QString hataCoz(const QString &hata, const AppLocalizations *texts) const override { return _resolveError(hata, texts); }
 
-    QPointer<KelimeYazmaProvider> m_provider;
-    QPointer<KonusmaServisi> m_tts;
-    bool m_ttsKendi = false;
+private:
     bool m_ipucu = true;
     bool m_benzerlik = false;
     double m_gosterilen = 0;

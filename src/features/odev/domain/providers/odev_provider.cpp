@@ -179,6 +179,7 @@ bool OdevProvider::_baslangic(const QString &kaynak, const QString &dil)
     m_kaynak = kaynak;
     m_dil = dil;
     m_durum = Durum::yukleniyor;
+    m_baslatildi = true;
     m_hata.reset();
     m_hataKodu.reset();
     m_soru.reset();

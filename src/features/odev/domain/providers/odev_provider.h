@@ -36,6 +36,7 @@ class OdevProvider : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("made by its route or the exam")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
+    Q_PROPERTY(bool baslatildi READ baslatildi NOTIFY changed)
     Q_PROPERTY(QString hata READ hataMetni NOTIFY changed)
     Q_PROPERTY(QString hataKodu READ hataKoduMetni NOTIFY changed)
     Q_PROPERTY(QString titel READ titel NOTIFY changed)
@@ -77,6 +78,9 @@ public:
     const std::optional<QString> &adimId() const { return m_adimId; }
     Durum durum() const { return m_durum; }
     QString durumAdi() const;
+    /** Whether a run was asked for: until then (a route opened without a homework or step)
+        the loading state has nothing to wait for. */
+    bool baslatildi() const { return m_baslatildi; }
     const std::optional<OdevGorevi> &gorev() const { return m_gorev; }
     std::optional<QString> hata() const { return m_hata; }
     QString hataMetni() const { return m_hata.value_or(QString()); }
@@ -170,6 +174,7 @@ private:
     QString m_kaynak = QStringLiteral("hausaufgabe");
     std::optional<QString> m_adimId;
     Durum m_durum = Durum::yukleniyor;
+    bool m_baslatildi = false;
     std::optional<OdevGorevi> m_gorev;
     std::optional<QString> m_hata;
     std::optional<QString> m_hataKodu;

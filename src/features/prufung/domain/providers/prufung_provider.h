@@ -46,6 +46,7 @@ class PrufungProvider : public QObject
     Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
     Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
+    Q_PROPERTY(bool baslatildi READ baslatildi NOTIFY changed)
     Q_PROPERTY(QString hataMesaji READ hataMesajiMetni NOTIFY changed)
     Q_PROPERTY(QString hataKodu READ hataKoduMetni NOTIFY changed)
     Q_PROPERTY(QString blok READ blok NOTIFY changed)
@@ -86,6 +87,9 @@ public:
 
     Durum durum() const { return m_durum; }
     QString durumAdi() const;
+    /** Whether an exam was asked for: until then (the route opened without a step) the loading
+        state has nothing to wait for. */
+    bool baslatildi() const { return m_args.has_value(); }
     std::optional<QString> hataMesaji() const { return m_hataMesaji; }
     QString hataMesajiMetni() const { return m_hataMesaji.value_or(QString()); }
     QString hataKoduMetni() const { return m_hataKodu.value_or(QString()); }

@@ -1,10 +1,10 @@
-#include "features/oyunlar/presentation/oyun_bitirme_onayi.h"
+#include "shared/presentation/kelime_oyunu/oyun_bitirme_onayi.h"
 
-#include "app/app_state.h"
 #include "core/async/arkaplan.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
+#include "shared/providers/app_shell.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ namespace {
 
 QCoro::Task<void> bitirmeyiSor(QPointer<QObject> ekran, std::function<void()> bitir)
 {
-    AppState *app = AppState::instance();
+    AppShell *app = AppShell::instance();
     if (!ekran || !app || !app->popups())
         co_return;
     const AppLocalizations *texts = app->catalogue() ? app->catalogue()->current() : nullptr;
