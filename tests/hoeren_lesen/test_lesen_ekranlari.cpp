@@ -199,6 +199,22 @@ TEST_F(LesenEkranlari, AMemberReadsTranslatesAndAnswersFromHome)
     }));
 }
 
+TEST_F(LesenEkranlari, MeaningsComeIntoAnOpenTextWhenTheDictionaryLoadEnds)
+{
+    // A load that ends while a text is open (the content language was changed meanwhile, or the
+    // first load was slow) shows its meanings in that text without reopening it.
+    DictionaryProvider *sozluk = run->state().get<DictionaryProvider>();
+    run->openOn(u"/lesen_calisma"_s);
+    ilkMetniAc();
+    ASSERT_FALSE(sozluk->isLoaded()) << "no screen of this test loads the dictionary";
+    ASSERT_NE(run->waitForItem(u"lesenBaslik"_s), nullptr);
+    EXPECT_EQ(gorunurSayisi(page(), u"anlamliKelime"_s), 0) << "no meanings without a dictionary";
+
+    await(sozluk->loadDictionary(u"tr"_s));
+    EXPECT_TRUE(waitUntil([&] { return gorunurSayisi(page(), u"anlamliKelime"_s) > 0; }))
+        << "the text was built again with the loaded dictionary";
+}
+
 TEST_F(LesenEkranlari, ALearningPathStepIsAnnouncedOnlyWhenTheQuizCompletesIt)
 {
     LernpfadProvider *lernpfad = run->state().get<LernpfadProvider>();

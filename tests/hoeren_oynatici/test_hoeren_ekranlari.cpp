@@ -10,6 +10,7 @@
 
 #include "app/navigator.h"
 #include "core/services/messenger.h"
+#include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/hoeren_lesen/domain/oynatici/hoeren_oynatici_kurallari.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/presentation/hoeren_oynatici_ekrani.h"
@@ -27,6 +28,17 @@ using testing_support::await;
 using testing_support::waitUntil;
 
 namespace {
+
+/** The visible items named \a ad under \a kok. */
+int gorunurOgeSayisi(QQuickItem *kok, const QString &ad)
+{
+    if (!kok || !kok->isVisible())
+        return 0;
+    int n = kok->objectName() == ad ? 1 : 0;
+    for (QQuickItem *c : kok->childItems())
+        n += gorunurOgeSayisi(c, ad);
+    return n;
+}
 
 class HoerenEkranlari : public ui_test::ViewPageFixture
 {
@@ -95,6 +107,22 @@ protected:
 };
 
 } // namespace
+
+TEST_F(HoerenEkranlari, MeaningsComeIntoAnOpenTextWhenTheDictionaryLoadEnds)
+{
+    // A load that ends while the player is open shows its meanings in the text tab at once.
+    DictionaryProvider *sozluk = run->state().get<DictionaryProvider>();
+    run->openOn(u"/hoeren_calisma"_s);
+    ilkIcerigiAc();
+    ASSERT_FALSE(sozluk->isLoaded()) << "no screen of this test loads the dictionary";
+    run->click(item(u"segment_1"_s));
+    ASSERT_TRUE(waitUntil([&] { return item(u"hoerenMetinSekmesi"_s)->isVisible(); }));
+    EXPECT_EQ(gorunurOgeSayisi(page(), u"anlamliKelime"_s), 0) << "no meanings without a dictionary";
+
+    await(sozluk->loadDictionary(u"tr"_s));
+    EXPECT_TRUE(waitUntil([&] { return gorunurOgeSayisi(page(), u"anlamliKelime"_s) > 0; }))
+        << "the text was built again with the loaded dictionary";
+}
 
 TEST_F(HoerenEkranlari, AMemberListensWithSubtitlesAndAnswersTheQuizFromHome)
 {

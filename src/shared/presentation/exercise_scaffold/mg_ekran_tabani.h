@@ -169,15 +169,17 @@ protected:
     /**
      * The usual state holder of a drill screen: \a saglayici (a test's), else the application's
      * holder of its type, bound with the usual wiring (mgStandartSaglayici with \a cevapSayisi).
-     * The screen also follows the drill settings (the typing mode). Returns the holder.
+     * With \a ayarlariIzler the screen also follows the drill settings (the typing mode; drills
+     * whose card does not change with it leave it). Returns the holder.
      */
     template<typename Saglayici, typename Sayi>
-    Saglayici *standartSaglayiciKur(Saglayici *saglayici, Sayi cevapSayisi)
+    Saglayici *standartSaglayiciKur(Saglayici *saglayici, Sayi cevapSayisi, bool ayarlariIzler = true)
     {
         if (!saglayici && AppShell::instance())
             saglayici = AppShell::instance()->template holder<Saglayici>();
         saglayiciBagla(saglayici, mgStandartSaglayici(saglayici, cevapSayisi));
-        ayarlariIzle();
+        if (ayarlariIzler)
+            ayarlariIzle();
         return saglayici;
     }
 

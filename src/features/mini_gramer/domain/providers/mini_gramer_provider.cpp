@@ -2,7 +2,6 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mini_gramer_fiil.h"
-#include "shared/domain/oturum_iskeleti.h"
 
 #include <QHash>
 #include <algorithm>
@@ -17,10 +16,9 @@ const QString kPrateritum = u"prateritum"_s;
 
 MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_repoPrasens(client, u"fiil"_s)
     , m_repoPrateritum(client, u"fiil_pt"_s)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
     , m_havuz(mini_gramer_fiiller::tumu())
 {
@@ -28,13 +26,6 @@ MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
 }
 
 MiniGramerProvider::~MiniGramerProvider() = default;
-
-std::optional<QString> MiniGramerProvider::kullaniciId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
 
 QString MiniGramerProvider::soruKisiEtiketi() const
 {
@@ -165,7 +156,7 @@ void MiniGramerProvider::_soruUret()
             [](const MiniGramerFiil &f) { return int(qHash(f.mastar)); },
             [this](const MiniGramerFiil &f) { return fiilGenelStat(f.mastar); });
     }
-    const MgRastgele rastgele = mgRastgele(m_random);
+    const MgRastgele rastgele = mgRastgele(m_ortam.random());
 
     // 1–3. The verb, not the one of the previous question when the pool has more than one.
     std::optional<QString> haric;

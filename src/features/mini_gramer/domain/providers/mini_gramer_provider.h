@@ -4,6 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -56,9 +57,9 @@ public:
     ~MiniGramerProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -132,13 +133,11 @@ Q_SIGNALS:
 
 private:
     void _soruUret();
-    std::optional<QString> kullaniciId() const;
+    std::optional<QString> kullaniciId() const { return m_ortam.userId(); }
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     MiniGramerIstatistikRepo m_repoPrasens;
     MiniGramerIstatistikRepo m_repoPrateritum;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
 

@@ -17,11 +17,8 @@ CogulScreenController::CogulScreenController(QObject *parent)
 CogulScreenController::CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                              QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer3] "_s, parent)
-    , m_provider(provider)
+    , m_provider(standartSaglayiciKur(provider, &CogulProvider::soruSayisi, false))
 {
-    if (!m_provider && AppShell::instance())
-        m_provider = AppShell::instance()->holder<CogulProvider>();
-    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &CogulProvider::soruSayisi));
 }
 
 CogulScreenController::~CogulScreenController() = default;

@@ -1,8 +1,6 @@
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 
 #include "platform/backend/backend_client.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -27,10 +25,9 @@ std::pair<QString, QString> anahtarParcalari(const QString &anahtar)
 
 CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kModul)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setAnahtarParcaSayisi(3);
@@ -39,18 +36,6 @@ CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
 }
 
 CumleSeinProvider::~CumleSeinProvider() = default;
-
-std::optional<QString> CumleSeinProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString CumleSeinProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 std::optional<QString> CumleSeinProvider::sonAnahtar() const
 {
@@ -185,7 +170,7 @@ void CumleSeinProvider::_soruUret()
             [](const SeinKombinasyon &k) { return k.anahtar(); }, [](const SeinKombinasyon &k) { return k.id(); },
             [this](const SeinKombinasyon &k) { return hucreStat(k.anahtar()); });
     }
-    const MgRastgele rastgele = mgRastgele(m_random);
+    const MgRastgele rastgele = mgRastgele(m_ortam.random());
     const std::optional<SeinKombinasyon> secilen = m_secici->sec(m_havuz, rastgele, sonAnahtar());
     if (!secilen) {
         m_soru.reset();

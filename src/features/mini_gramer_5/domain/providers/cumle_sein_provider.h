@@ -5,6 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -69,11 +70,11 @@ public:
     ~CumleSeinProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -113,9 +114,9 @@ public:
     const QString &yazilanCevap() const { return m_yazilanCevap; }
     std::optional<QString> sonAnahtar() const;
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const;
+    std::optional<QString> userId() const { return m_ortam.userId(); }
     /** The language of the adjectives' meanings: the learner's content language. */
-    QString dil() const;
+    QString dil() const { return m_ortam.dil(); }
 
     QString cipMetni() const;
     bool yazmaSorusu() const { return m_soru && m_soru->tip == CumleSeinSoruTipi::yazma; }
@@ -161,12 +162,9 @@ private:
     void _soruUret();
     int _cevabiIsle(bool dogru, const QString &verilen);
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     SeinSifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<SeinKombinasyon>> m_secici;
 

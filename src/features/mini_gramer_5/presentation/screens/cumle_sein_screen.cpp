@@ -20,11 +20,8 @@ CumleSeinScreenController::CumleSeinScreenController(QObject *parent)
 CumleSeinScreenController::CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host,
                                                      MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer5] "_s, parent)
-    , m_provider(provider)
+    , m_provider(standartSaglayiciKur(provider, &CumleSeinProvider::ddSoruToplami, false))
 {
-    if (!m_provider && AppShell::instance())
-        m_provider = AppShell::instance()->holder<CumleSeinProvider>();
-    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &CumleSeinProvider::ddSoruToplami));
 }
 
 CumleSeinScreenController::~CumleSeinScreenController() = default;

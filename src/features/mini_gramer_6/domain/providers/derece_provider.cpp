@@ -1,8 +1,6 @@
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 
 #include "platform/backend/backend_client.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -22,10 +20,9 @@ QString formKodu(DereceFormu form)
 
 DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_ortam(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kDereceModul)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setEtiket(u"[MiniGramer6] "_s);
@@ -33,18 +30,6 @@ DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
 }
 
 DereceProvider::~DereceProvider() = default;
-
-std::optional<QString> DereceProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
-QString DereceProvider::dil() const
-{
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
-}
 
 std::optional<QString> DereceProvider::sonAnahtar() const
 {
@@ -153,7 +138,7 @@ void DereceProvider::_soruUret()
             [this](const DereceSifat &s) { return s.anahtar(m_form); }, [](const DereceSifat &s) { return s.id; },
             [this](const DereceSifat &s) { return sifatStat(s.anahtar(m_form)); });
     }
-    const std::optional<DereceSifat> secilen = m_secici->sec(m_havuz, mgRastgele(m_random), sonAnahtar());
+    const std::optional<DereceSifat> secilen = m_secici->sec(m_havuz, mgRastgele(m_ortam.random()), sonAnahtar());
     if (!secilen) {
         m_soru.reset();
         return;

@@ -5,6 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -54,11 +55,11 @@ public:
     ~DereceProvider() override;
 
     /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
+    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
+    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -89,9 +90,9 @@ public:
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     std::optional<QString> sonAnahtar() const;
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const;
+    std::optional<QString> userId() const { return m_ortam.userId(); }
     /** The language of the adjectives' meanings: the learner's content language. */
-    QString dil() const;
+    QString dil() const { return m_ortam.dil(); }
 
     QString pozitiv() const { return m_soru ? m_soru->sifat.pozitiv : QString(); }
     QString anlam() const { return m_soru ? m_soru->sifat.anlam.value_or(QString()) : QString(); }
@@ -129,12 +130,9 @@ Q_SIGNALS:
 private:
     void _soruUret();
 
-    QPointer<BackendClient> m_client;
+    MgSaglayiciOrtami m_ortam;
     DereceHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
     MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<DereceSifat>> m_secici;
 

@@ -18,11 +18,8 @@ DereceScreenController::DereceScreenController(QObject *parent)
 DereceScreenController::DereceScreenController(DereceProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                                QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer6] "_s, parent)
-    , m_provider(provider)
+    , m_provider(standartSaglayiciKur(provider, &DereceProvider::soruSayisi, false))
 {
-    if (!m_provider && AppShell::instance())
-        m_provider = AppShell::instance()->holder<DereceProvider>();
-    saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &DereceProvider::soruSayisi));
 }
 
 DereceScreenController::~DereceScreenController() = default;
