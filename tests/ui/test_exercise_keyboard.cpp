@@ -474,7 +474,7 @@ QList<QQuickItem *> shownNamed(QQuickItem *root, const QString &name)
 }
 
 /** A control of the page named \a name that a click acts on now: shown, enabled, with a size. */
-QQuickItem *live(AppRun &run, const QString &name)
+QQuickItem *liveOnPage(AppRun &run, const QString &name)
 {
     // On the page on top (a page below may hold an item of the same name).
     for (QQuickItem *item : shownNamed(run.currentPage(), name)) {
@@ -501,7 +501,7 @@ Step tap(const char *name)
 {
     return [name](AppRun &run) {
         QQuickItem *item = nullptr;
-        if (!waitUntil([&] { return (item = live(run, QString::fromUtf8(name))) != nullptr; }, 15000))
+        if (!waitUntil([&] { return (item = liveOnPage(run, QString::fromUtf8(name))) != nullptr; }, 15000))
             return false;
         // A page still sliding in moves the control away from the click.
         QRectF was;
@@ -523,7 +523,7 @@ Step press(const char *name)
 {
     return [name](AppRun &run) {
         QQuickItem *item = nullptr;
-        if (!waitUntil([&] { return (item = live(run, QString::fromUtf8(name))) != nullptr; }, 15000))
+        if (!waitUntil([&] { return (item = liveOnPage(run, QString::fromUtf8(name))) != nullptr; }, 15000))
             return false;
         OptionKeys::pick(item);
         QTest::qWait(300);
@@ -541,7 +541,7 @@ Step until(std::function<bool(AppRun &)> ready)
 bool wizardNext(AppRun &run)
 {
     QQuickItem *next = nullptr;
-    if (!waitUntil([&] { return (next = live(run, u"wizardNext"_s)) != nullptr; }, 15000))
+    if (!waitUntil([&] { return (next = liveOnPage(run, u"wizardNext"_s)) != nullptr; }, 15000))
         return false;
     const auto frame = [&]() -> QQuickItem * {
         const QList<QQuickItem *> frames = shownNamed(run.currentPage(), u"wizardFrame"_s);
@@ -596,10 +596,10 @@ bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
     }
     for (int i = 0; i < 8 && !shownOptionKeys(run); ++i) {
         clearOverlays(run);
-        if (live(run, u"wizardNext"_s))
+        if (liveOnPage(run, u"wizardNext"_s))
             wizardNext(run);
         else
-            waitUntil([&] { return shownOptionKeys(run) || live(run, u"wizardNext"_s); }, 5000);
+            waitUntil([&] { return shownOptionKeys(run) || liveOnPage(run, u"wizardNext"_s); }, 5000);
     }
     if (!waitUntil([&] { return shownOptionKeys(run) != nullptr; }, 20000))
         return false;
