@@ -101,21 +101,25 @@ SheetSurface {
         color: sheet.theme.scheme.errorContainer
         implicitWidth: ipucuSatiri.implicitWidth + 24
         implicitHeight: ipucuSatiri.implicitHeight + 12
-        RowLayout {
+        // Made only when shown: most answers have no hint.
+        Loader {
             id: ipucuSatiri
             anchors.centerIn: parent
-            spacing: 6
-            IconGlyph {
-                name: "school"
-                size: 16
-                color: sheet.theme.scheme.onErrorContainer
-            }
-            Label {
-                Layout.maximumWidth: Math.max(sheet.width - 110, 120)
-                text: sheet.ipucu
-                wrapMode: Text.Wrap
-                font.pixelSize: sheet.theme.textTheme.bodySmall.size
-                color: sheet.theme.scheme.onErrorContainer
+            active: !sheet.dogru && sheet.ipucu !== "" && sheet.verilenForm !== ""
+            sourceComponent: RowLayout {
+                spacing: 6
+                IconGlyph {
+                    name: "school"
+                    size: 16
+                    color: sheet.theme.scheme.onErrorContainer
+                }
+                Label {
+                    Layout.maximumWidth: Math.max(sheet.width - 110, 120)
+                    text: sheet.ipucu
+                    wrapMode: Text.Wrap
+                    font.pixelSize: sheet.theme.textTheme.bodySmall.size
+                    color: sheet.theme.scheme.onErrorContainer
+                }
             }
         }
     }
@@ -153,30 +157,37 @@ SheetSurface {
         color: sheet.theme.scheme.tertiaryContainer
         implicitWidth: telafiSatiri.implicitWidth + 28
         implicitHeight: telafiSatiri.implicitHeight + 16
-        RowLayout {
+        // Made only when shown, as the line under it: a make-up point is rare.
+        Loader {
             id: telafiSatiri
             anchors.centerIn: parent
-            spacing: 6
-            IconGlyph {
-                name: "add_circle"
-                size: 18
-                color: sheet.theme.scheme.tertiary
-            }
-            Label {
-                objectName: "mgSonucTelafiMetni"
-                text: L10n.t ? L10n.t.mgTelafiRozet(sheet.bonus) : "+" + sheet.bonus + " Telafi"
-                font.bold: true
-                color: sheet.theme.scheme.onTertiaryContainer
+            active: sheet.bonus > 0
+            sourceComponent: RowLayout {
+                spacing: 6
+                IconGlyph {
+                    name: "add_circle"
+                    size: 18
+                    color: sheet.theme.scheme.tertiary
+                }
+                Label {
+                    objectName: "mgSonucTelafiMetni"
+                    text: L10n.t ? L10n.t.mgTelafiRozet(sheet.bonus) : "+" + sheet.bonus + " Telafi"
+                    font.bold: true
+                    color: sheet.theme.scheme.onTertiaryContainer
+                }
             }
         }
     }
-    Label {
+    Loader {
         visible: sheet.bonus > 0
+        active: sheet.bonus > 0
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 6
-        text: L10n.t ? L10n.t.mgTelafiAciklama : "Doğruluğun %100'e geri döner"
-        font.pixelSize: sheet.theme.textTheme.bodySmall.size
-        color: sheet.theme.scheme.onSurfaceVariant
+        sourceComponent: Label {
+            text: L10n.t ? L10n.t.mgTelafiAciklama : "Doğruluğun %100'e geri döner"
+            font.pixelSize: sheet.theme.textTheme.bodySmall.size
+            color: sheet.theme.scheme.onSurfaceVariant
+        }
     }
     Rectangle {
         Layout.fillWidth: true

@@ -18,11 +18,15 @@ Button {
     contentItem: RowLayout {
         spacing: 8
         Item { Layout.fillWidth: true }
-        IconGlyph {
+        // Made only for a button with an icon.
+        Loader {
             visible: button.iconName !== ""
-            name: button.iconName
-            size: 20
-            color: button.labelColor
+            active: button.iconName !== ""
+            sourceComponent: IconGlyph {
+                name: button.iconName
+                size: 20
+                color: button.labelColor
+            }
         }
         Label {
             text: button.text

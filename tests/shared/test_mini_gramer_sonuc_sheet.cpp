@@ -1,0 +1,105 @@
+// The grammar drills' result sheet in the root window: what it shows for a right answer, a wrong
+// one with a hint and a make-up point, and the continue button without an icon. The chips and the
+// make-up line are made only when they are shown, so each case checks both their visibility and
+// what they read.
+
+#include "root_view_fixture.h"
+#include "shared/presentation/result_sheet/mini_gramer_sonuc_sheet.h"
+
+#include <functional>
+
+namespace {
+
+class MiniGramerSonucSheetTest : public RootViewFixture
+{
+protected:
+    QString textOf(const QString &objectName)
+    {
+        QObject *label = find<QQuickItem>(objectName, false);
+        return label ? label->property("text").toString() : QString();
+    }
+
+    /** The item named \a objectName as the sheet stands (no wait: what is not made is not there). */
+    QQuickItem *now(const QString &objectName)
+    {
+        if (auto *item = window->findChild<QQuickItem *>(objectName))
+            return item;
+        return findItem(window->contentItem(), objectName);
+    }
+
+    bool shown(const QString &objectName)
+    {
+        QQuickItem *item = now(objectName);
+        return item && item->isVisible();
+    }
+
+    /** Whether a visible text under \a objectName (the item itself included) reads \a text. */
+    bool showsText(const QString &objectName, const QString &text)
+    {
+        QQuickItem *root = now(objectName);
+        std::function<bool(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item || !item->isVisible())
+                return false;
+            if (item->property("text").toString() == text)
+                return true;
+            for (QQuickItem *child : item->childItems())
+                if (walk(child))
+                    return true;
+            return false;
+        };
+        return walk(root);
+    }
+};
+
+} // namespace
+
+TEST_F(MiniGramerSonucSheetTest, ShowsTheChipsAndTheMakeUpLineOnlyWhenTheAnswerHasThem)
+{
+    struct Case
+    {
+        const char *name;
+        bool dogru;
+        int bonus;
+        QString verilen;
+        QString ipucu;
+    };
+    const Case cases[] = {
+        {"right, nothing more", true, 0, {}, QStringLiteral("unregelmäßig")},
+        {"right with a make-up point", true, 1, {}, {}},
+        {"wrong with a hint", false, 0, QStringLiteral("Häuse"), QStringLiteral("unregelmäßig: -er")},
+        {"wrong without an answer given: no hint", false, 0, {}, QStringLiteral("unregelmäßig: -er")},
+    };
+    startRoot();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MgSonucGirdisi girdi;
+        girdi.dogru = c.dogru;
+        girdi.bonus = c.bonus;
+        girdi.soruMetni = QStringLiteral("Plural");
+        girdi.dogruForm = QStringLiteral("Häuser");
+        girdi.verilenForm = c.verilen;
+        girdi.ipucu = c.ipucu;
+        girdi.hucreSoru = 3;
+        girdi.hucreYuzde = 67;
+        girdi.oturumYuzde = 50;
+        girdi.butonMetni = QStringLiteral("Weiter");
+        auto pending = testing_support::start(MiniGramerSonucSheet::show(*app->popups(), girdi, false, 2));
+        ASSERT_NE(find(QStringLiteral("miniGramerSonucSheet")), nullptr);
+        EXPECT_EQ(textOf(QStringLiteral("mgSonucDogruForm")), QStringLiteral("Plural → Häuser"));
+        const bool hint = !c.dogru && !c.ipucu.isEmpty() && !c.verilen.isEmpty();
+        EXPECT_EQ(shown(QStringLiteral("mgSonucIpucu")), hint);
+        EXPECT_EQ(showsText(QStringLiteral("mgSonucIpucu"), c.ipucu), hint);
+        EXPECT_EQ(shown(QStringLiteral("mgSonucTelafi")), c.bonus > 0);
+        EXPECT_EQ(shown(QStringLiteral("mgSonucTelafiMetni")), c.bonus > 0);
+        if (c.bonus > 0) {
+            EXPECT_FALSE(now(QStringLiteral("mgSonucTelafiMetni"))->property("text").toString().isEmpty());
+        }
+        // The continue button reads its label and shows no icon (it has none).
+        QQuickItem *devam = find(QStringLiteral("mgSonucDevam"));
+        ASSERT_NE(devam, nullptr);
+        EXPECT_TRUE(showsText(QStringLiteral("mgSonucDevam"), QStringLiteral("Weiter")));
+        click(devam);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+    }
+}
