@@ -51,7 +51,7 @@ Rectangle {
             wrapMode: Text.Wrap
             visible: text !== ""
             text: App.startup.cause
-            color: view.t.scheme.error
+            color: view.t.errorText
             font.pixelSize: 15
             font.bold: true
         }

@@ -341,9 +341,15 @@ TEST(ArtikelEkran, TheWizardInItsThreeWidths)
         ASSERT_TRUE(waitUntil([&] { return wizard->property("layoutKind").toString() == u"desktop"_s; }));
         run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"artikelWizardSonEk"_s), nullptr);
+        // The done step reads in full (its writing keeps its contrast on the band) and shows the
+        // check; the current one shows its number.
         QQuickItem *ilkAdim = gorunur(run, u"wizardSidebarStep0"_s);
-        EXPECT_NEAR(ilkAdim->opacity(), 0.85, 0.001);
-        EXPECT_NEAR(gorunur(run, u"wizardSidebarStep1"_s)->opacity(), 1.0, 0.001);
+        EXPECT_NEAR(ilkAdim->opacity(), 1.0, 0.001);
+        EXPECT_TRUE(ilkAdim->findChild<QQuickItem *>(u"wizardSidebarCheck"_s)->isVisible());
+        QQuickItem *ikinciAdim = gorunur(run, u"wizardSidebarStep1"_s);
+        EXPECT_NEAR(ikinciAdim->opacity(), 1.0, 0.001);
+        EXPECT_FALSE(ikinciAdim->findChild<QQuickItem *>(u"wizardSidebarCheck"_s)->isVisible());
+        EXPECT_TRUE(ikinciAdim->findChild<QQuickItem *>(u"wizardSidebarNumber"_s)->isVisible());
         run.click(gorunur(run, u"wizardNext"_s));
         gorunur(run, u"artikelQuiz"_s);
         ASSERT_TRUE(soruHazir(p, 0));

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -209,6 +210,8 @@ TEST(Contrast, TextRolesReadOnEverySurfaceOfEveryTheme)
                 {"grammar object", t.grammarText.object},
                 {"grammar dative", t.grammarText.dative},
                 {"grammar other", t.grammarText.other},
+                {"error text", t.errorText},
+                {"success text", t.successText},
             };
             for (const auto &r : roles) {
                 EXPECT_GE(color_contrast::ratio(r.colour, surface), color_contrast::kText)
@@ -216,6 +219,24 @@ TEST(Contrast, TextRolesReadOnEverySurfaceOfEveryTheme)
                     << colorHex(surface).toStdString();
             }
         }
+        // Error and success marks stand on their own tints too (a delete key, a wrong answer's row).
+        for (const QColor &surface : surfaces) {
+            for (const auto &[role, colour, base] : {std::tuple{"error text", t.errorText, t.scheme.error},
+                                                     std::tuple{"success text", t.successText, t.semantic.success}}) {
+                QColor tint = base;
+                tint.setAlphaF(0.25f);
+                const QColor under = color_contrast::over(tint, surface);
+                EXPECT_GE(color_contrast::ratio(colour, under), color_contrast::kText)
+                    << look.name << ": " << role << " on its tint over " << colorHex(surface).toStdString();
+            }
+        }
+        // The deep band (the wizards' sidebar): its writing reads at both ends of the gradient, and
+        // the band's colour reads as the number on the white tile of the current step.
+        for (const QColor &stop : {t.header, t.headerEnd})
+            EXPECT_GE(color_contrast::ratio(t.onHeader, stop), color_contrast::kText) << look.name << ": header";
+        EXPECT_GE(color_contrast::ratio(t.header, QColor(Qt::white)), color_contrast::kText) << look.name;
+        EXPECT_NEAR(t.header.hslHueF(), QColor::fromRgba(AppTheme::kSeedColor).hslHueF(), 0.02) << look.name;
+        EXPECT_NEAR(t.errorText.hslHueF(), t.scheme.error.hslHueF(), 0.02) << look.name << ": the error's hue";
         EXPECT_NEAR(t.accent.hslHueF(), look.brand.hslHueF(), 0.02) << look.name << ": the brand's hue";
         EXPECT_NEAR(t.grammarText.subject.hslHueF(), t.grammar.subject.hslHueF(), 0.02) << look.name;
         EXPECT_NEAR(t.grammarText.object.hslHueF(), t.grammar.object.hslHueF(), 0.02) << look.name;

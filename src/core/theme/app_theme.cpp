@@ -91,8 +91,14 @@ AppTheme build(const Palette &p)
                                 theme.scheme.onSurface);
 
     theme.grammar = p.dark ? GrammarThemeColors::dark() : GrammarThemeColors::light();
-    theme.makeTextRoles(brand, theme.textSurfaces());
     theme.semantic = p.dark ? AppSemanticColors::dark() : AppSemanticColors::light();
+    theme.makeTextRoles(brand, theme.textSurfaces());
+    // The deep band carries white writing: the brand and its darker end (a quarter of the way to
+    // near-black) in the nearest tones that hold white at 4.5:1.
+    theme.onHeader = QColor(Qt::white);
+    const QColor bandEnd = QColor::fromRgbF(brand.redF() * 0.72f, brand.greenF() * 0.72f, brand.blueF() * 0.72f);
+    theme.header = AppTheme::textToneOn(brand, {theme.onHeader});
+    theme.headerEnd = AppTheme::textToneOn(bandEnd, {theme.onHeader});
     theme.artikel = p.dark ? ArtikelColors::dark() : ArtikelColors::light();
     theme.wordTypes = p.dark ? WordTypeColors::dark() : WordTypeColors::light();
     return theme;
@@ -165,6 +171,17 @@ void AppTheme::makeTextRoles(const QColor &brand, const QList<QColor> &surfaces)
                                           &GrammarThemeColors::object, &GrammarThemeColors::dative,
                                           &GrammarThemeColors::other})
         grammarText.*m = textToneOn(grammar.*m, surfaces);
+    // An error or success mark often stands on its own tint (a key, a chip, a row of a result).
+    const auto onOwnTints = [&surfaces](const QColor &colour) {
+        QList<QColor> under = surfaces;
+        QColor tint = colour;
+        tint.setAlphaF(0.25f);
+        for (const QColor &surface : surfaces)
+            under << color_contrast::over(tint, surface);
+        return textToneOn(colour, under);
+    };
+    errorText = onOwnTints(scheme.error);
+    successText = onOwnTints(semantic.success);
 }
 
 AppTheme AppTheme::lightTheme()
@@ -236,6 +253,11 @@ AppTheme AppTheme::lerp(const AppTheme &o, double t) const
     r.textTheme = textTheme.lerp(o.textTheme, t);
     r.grammar = grammar.lerp(o.grammar, t);
     r.grammarText = grammarText.lerp(o.grammarText, t);
+    r.errorText = lerpColor(errorText, o.errorText, t);
+    r.successText = lerpColor(successText, o.successText, t);
+    r.header = lerpColor(header, o.header, t);
+    r.headerEnd = lerpColor(headerEnd, o.headerEnd, t);
+    r.onHeader = lerpColor(onHeader, o.onHeader, t);
     r.semantic = semantic.lerp(o.semantic, t);
     r.artikel = artikel.lerp(o.artikel, t);
     r.wordTypes = wordTypes.lerp(o.wordTypes, t);

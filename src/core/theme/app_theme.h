@@ -183,6 +183,21 @@ class AppTheme
     Q_PROPERTY(QColor accent MEMBER accent)
     /** The colours of a sentence's roles as text: `grammar` in tones that read at 4.5:1 on textSurfaces(). */
     Q_PROPERTY(GrammarThemeColors grammarText MEMBER grammarText)
+    /**
+     * The brand's deep band (the set-up wizards' sidebar, gradient headers): a gradient from
+     * `header` to `headerEnd`, deep tones of the brand on which `onHeader` reads at 4.5:1 at every
+     * point. `header` is also the brand as text or icon on a white tile laid on such a band.
+     */
+    /**
+     * Error and success as text and icons (a wrong answer's mark, a delete key, a count of right
+     * answers): `scheme.error` and `semantic.success` in the tones that read at 4.5:1 on
+     * textSurfaces() and on their own tints (up to 25 %) over them.
+     */
+    Q_PROPERTY(QColor errorText MEMBER errorText)
+    Q_PROPERTY(QColor successText MEMBER successText)
+    Q_PROPERTY(QColor header MEMBER header)
+    Q_PROPERTY(QColor headerEnd MEMBER headerEnd)
+    Q_PROPERTY(QColor onHeader MEMBER onHeader)
     Q_PROPERTY(AppBarStyle appBar MEMBER appBar)
     Q_PROPERTY(ButtonStyle elevatedButton MEMBER elevatedButton)
     Q_PROPERTY(CardStyle card MEMBER card)
@@ -211,6 +226,11 @@ public:
     TextTheme textTheme;
     GrammarThemeColors grammar;
     GrammarThemeColors grammarText;
+    QColor errorText;
+    QColor successText;
+    QColor header;
+    QColor headerEnd;
+    QColor onHeader;
     AppSemanticColors semantic;
     ArtikelColors artikel;
     WordTypeColors wordTypes;
@@ -227,7 +247,10 @@ public:
     Q_INVOKABLE QColor textTone(const QColor &color) const { return textToneOn(color, textSurfaces()); }
     /** \a color, or the nearest tone of its hue that reads at 4.5:1 on every one of \a surfaces (all light or all dark). */
     static QColor textToneOn(const QColor &color, const QList<QColor> &surfaces);
-    /** Makes the text roles (accent, grammarText) from \a brand and `grammar` for \a surfaces, and keeps them. */
+    /**
+     * Makes the text roles (accent, grammarText, errorText, successText) from \a brand, `grammar`,
+     * `scheme.error` and `semantic.success` for \a surfaces, and keeps them.
+     */
     void makeTextRoles(const QColor &brand, const QList<QColor> &surfaces);
 
     /** A new light theme on every call. */

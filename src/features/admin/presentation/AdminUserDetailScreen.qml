@@ -172,7 +172,7 @@ RoutePage {
                         objectName: "adminUserHistoryError"
                         visible: !ctrl.gecmisYukleniyor && ctrl.gecmisHata !== ""
                         spacing: 4
-                        Label { text: L10n.t ? L10n.t.adminUsersHistoryLoadError : "Geçmiş yüklenemedi"; color: page.theme.scheme.error }
+                        Label { text: L10n.t ? L10n.t.adminUsersHistoryLoadError : "Geçmiş yüklenemedi"; color: page.theme.errorText }
                         FlatTextButton {
                             objectName: "adminUserHistoryRetry"
                             text: L10n.t ? L10n.t.adminUsersRetry : "Tekrar Dene"

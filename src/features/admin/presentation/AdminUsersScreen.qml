@@ -115,7 +115,7 @@ RoutePage {
                 width: Math.min(parent.width - 48, 420)
                 visible: ctrl.govde === "error"
                 spacing: 12
-                IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "cloud_off"; size: 48; color: page.theme.scheme.error }
+                IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "cloud_off"; size: 48; color: page.theme.errorText }
                 Label {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter

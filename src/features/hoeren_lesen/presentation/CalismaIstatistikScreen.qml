@@ -93,7 +93,7 @@ RoutePage {
                 text: ctl.hataMetni
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
-                color: page.theme.scheme.error
+                color: page.theme.errorText
             }
             Button {
                 objectName: "istatistikTekrarDene"

@@ -95,7 +95,7 @@ RoutePage {
                     text: ctl.hataMetni
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
-                    color: page.theme.scheme.error
+                    color: page.theme.errorText
                 }
                 Button {
                     objectName: "kutuphaneTekrarDene"

@@ -47,7 +47,7 @@ RoutePage {
         width: Math.min(parent.width - 48, 420)
         visible: ctl.durum === "hata"
         spacing: 12
-        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "cloud_off"; size: 48; color: page.theme.scheme.error }
+        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "cloud_off"; size: 48; color: page.theme.errorText }
         Label {
             objectName: "ceviriHata"
             Layout.fillWidth: true

@@ -262,7 +262,7 @@ Flickable {
                 y: 12
                 width: zayifKart.width - 24
                 spacing: 12
-                IconGlyph { name: "warning_amber"; size: 24; color: sekme.theme.scheme.error }
+                IconGlyph { name: "warning_amber"; size: 24; color: sekme.theme.errorText }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2

@@ -492,7 +492,7 @@ RoutePage {
                 Layout.alignment: Qt.AlignHCenter
                 name: "error_outline"
                 size: 56
-                color: page.theme.scheme.error
+                color: page.theme.errorText
             }
             Label {
                 objectName: "odevHataMetni"

@@ -172,10 +172,10 @@ RoutePage {
                     Label { text: L10n.t ? L10n.t.levelN(ctl.soruSeviyesi) : ""; color: page.theme.scheme.onSurface; font.bold: true }
                     Item { Layout.fillWidth: true }
                     Label { text: L10n.t ? L10n.t.questionN(ctl.cevaplanan + 1) : ""; color: page.theme.scheme.onSurfaceVariant }
-                    IconGlyph { name: "check_circle"; size: 18; color: page.theme.semantic.success }
-                    Label { objectName: "sayiDogruSayisi"; text: ctl.dogru; color: page.theme.semantic.success }
-                    IconGlyph { name: "cancel"; size: 18; color: page.theme.scheme.error }
-                    Label { objectName: "sayiYanlisSayisi"; text: ctl.yanlis; color: page.theme.scheme.error }
+                    IconGlyph { name: "check_circle"; size: 18; color: page.theme.successText }
+                    Label { objectName: "sayiDogruSayisi"; text: ctl.dogru; color: page.theme.successText }
+                    IconGlyph { name: "cancel"; size: 18; color: page.theme.errorText }
+                    Label { objectName: "sayiYanlisSayisi"; text: ctl.yanlis; color: page.theme.errorText }
                 }
 
                 AbstractButton {

@@ -23,7 +23,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             name: "cloud_off"
             size: 52
-            color: view.theme.scheme.error
+            color: view.theme.errorText
         }
         Label {
             Layout.fillWidth: true

@@ -53,7 +53,7 @@ RowLayout {
                 minimumPixelSize: 10
                 font.bold: true
                 font.pixelSize: row.theme.textTheme.titleMedium.size
-                color: tus.silme ? row.theme.scheme.error : row.theme.scheme.onSurface
+                color: tus.silme ? row.theme.errorText : row.theme.scheme.onSurface
             }
             background: Rectangle {
                 implicitHeight: 44

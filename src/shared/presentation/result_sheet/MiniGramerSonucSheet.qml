@@ -81,7 +81,7 @@ SheetSurface {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 6
         text: sheet.cumle !== "" ? "Deine Antwort: " + sheet.verilenForm : sheet.soruMetni + " → " + sheet.verilenForm
-        color: sheet.theme.scheme.error
+        color: sheet.theme.errorText
     }
     Label {
         objectName: "mgSonucBenzerlik"
@@ -167,7 +167,7 @@ SheetSurface {
                 IconGlyph {
                     name: "add_circle"
                     size: 18
-                    color: sheet.theme.scheme.tertiary
+                    color: sheet.theme.scheme.onTertiaryContainer
                 }
                 Label {
                     objectName: "mgSonucTelafiMetni"

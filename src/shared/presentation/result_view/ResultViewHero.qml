@@ -36,6 +36,10 @@ Item {
     readonly property color trendColor: derived.trend > 0 ? theme.semantic.success
                                        : derived.trend < 0 ? theme.semantic.error : theme.scheme.outline
     readonly property color muted: theme.scheme.onSurfaceVariant
+    /** The status colour as writing: its tone that reads on the sheet (the colour itself stays for the ring and the glow). */
+    readonly property color statusInk: theme.textTone(statusColor)
+    /** A filled star: amber, in the light theme a deeper amber that stands out from the sheet. */
+    readonly property color starColor: theme.textTone("#FFC107")
 
     implicitWidth: 360
     implicitHeight: body.implicitHeight
@@ -119,7 +123,7 @@ Item {
             text: "star"
             font.family: App.theme.iconFont
             font.pixelSize: star.starSize
-            color: "#FFC107"
+            color: hero.starColor
             opacity: star.filled ? 1 : 0.28 * star.v
             scale: star.filled ? ResultTimeline.easeOutBack(star.v) : 1
             rotation: star.filled ? -0.7 * (1 - star.v) * 180 / Math.PI : 0
@@ -162,7 +166,7 @@ Item {
                             font.pixelSize: 14 * hero.fontScale
                             font.weight: Font.ExtraBold
                             font.letterSpacing: 1.2
-                            color: hero.statusColor
+                            color: hero.statusInk
                         }
                     }
                     Row {
@@ -230,14 +234,14 @@ Item {
                             font.weight: Font.Black
                             font.letterSpacing: -1.5
                             lineHeight: 1.0
-                            color: hero.statusColor
+                            color: hero.statusInk
                         }
                         Text {
                             anchors.baseline: scoreNumber.baseline
                             text: "/10"
                             font.pixelSize: 18 * hero.fontScale
                             font.weight: Font.DemiBold
-                            color: Qt.rgba(hero.statusColor.r, hero.statusColor.g, hero.statusColor.b, 0.4)
+                            color: hero.muted
                         }
                     }
                 }
@@ -264,7 +268,7 @@ Item {
                             objectName: "resultBonusText"
                             anchors.centerIn: parent
                             text: "🎯 +" + hero.bonus + " " + (L10n.t ? L10n.t.bonus : "Bonus")
-                            color: "#FFFFFF"
+                            color: App.theme.readableOn(hero.theme.semantic.purple)
                             font.pixelSize: 11 * hero.fontScale
                             font.weight: Font.ExtraBold
                         }
@@ -335,13 +339,13 @@ Item {
                                 font.pixelSize: 26.4 * hero.fontScale
                                 font.weight: Font.ExtraBold
                                 lineHeight: 1.0
-                                color: hero.statusColor
+                                color: hero.statusInk
                             }
                             Text {
                                 anchors.baseline: ringPercent.baseline
                                 text: "%"
                                 font.pixelSize: 12.1 * hero.fontScale
-                                color: hero.statusColor
+                                color: hero.statusInk
                             }
                         }
                         Text {
@@ -385,7 +389,7 @@ Item {
                         Layout.topMargin: 4
                         label: L10n.t ? L10n.t.correctAnswer : "Doğru Cevap"
                         value: hero.correctAnswer
-                        valueColor: hero.statusColor
+                        valueColor: hero.statusInk
                         showInfo: hero.artikeller && hero.artikeller.length >= 2
                     }
                 }
@@ -412,7 +416,7 @@ Item {
                         textFormat: Text.StyledText
                         // A left-to-right mark keeps the figures in their order in right-to-left languages.
                         text: "\u200E" + hero.previousCount + "× · " + derived.previousAverageText + " → "
-                              + "<b><font color=\"" + hero.trendColor + "\">" + derived.newAverageText + "</font></b>"
+                              + "<b><font color=\"" + hero.theme.textTone(hero.trendColor) + "\">" + derived.newAverageText + "</font></b>"
                         font.pixelSize: 12 * hero.fontScale
                         color: hero.muted
                     }
@@ -431,7 +435,7 @@ Item {
                                                        : "→ " + (L10n.t ? L10n.t.performanceStable : "aynı")
                             font.pixelSize: 11 * hero.fontScale
                             font.weight: Font.Bold
-                            color: hero.trendColor
+                            color: hero.theme.textTone(hero.trendColor)
                         }
                     }
                 }
@@ -442,6 +446,8 @@ Item {
                     Text {
                         text: "🆕"
                         font.pixelSize: 13
+                        // Where no colour emoji font draws it, the sign takes the line's colour (not black on a dark sheet).
+                        color: hero.theme.textTone(hero.theme.semantic.info)
                     }
                     Text {
                         objectName: "resultFirstTimeText"
@@ -449,7 +455,7 @@ Item {
                                      : "İlk kez! " + hero.averagedScore + "/10 ile başladın"
                         font.pixelSize: 12 * hero.fontScale
                         font.weight: Font.DemiBold
-                        color: hero.theme.semantic.info
+                        color: hero.theme.textTone(hero.theme.semantic.info)
                     }
                 }
             }

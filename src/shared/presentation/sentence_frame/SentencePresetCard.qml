@@ -26,7 +26,10 @@ AbstractButton {
 
     background: Rectangle {
         radius: 14
-        color: card.selected ? Qt.rgba(card.primary.r, card.primary.g, card.primary.b, 0.10) : card.theme.scheme.surface
+        // The tint is laid on the card's own surface, not let through to the panel behind, so the
+        // brand-coloured name on it reads as on any brand tint.
+        color: card.selected ? Qt.tint(card.theme.scheme.surface, Qt.rgba(card.primary.r, card.primary.g, card.primary.b, 0.10))
+                             : card.theme.scheme.surface
         border.width: card.visualFocus ? 2 : card.selected ? 1.6 : 1
         border.color: card.selected || card.visualFocus ? card.theme.accent : card.theme.scheme.outline
         Behavior on color { ColorAnimation { duration: 200 } }

@@ -73,7 +73,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 font.family: App.theme.iconFont
                 font.pixelSize: 22
-                color: field.hasError ? field.theme.scheme.error
+                color: field.hasError ? field.theme.errorText
                      : input.activeFocus ? field.theme.accent
                      : field.theme.scheme.onSurfaceVariant
                 text: field.icon
@@ -95,7 +95,7 @@ FocusScope {
                 Behavior on rise { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
                 y: 7 * rise + (1 - rise) * (parent.height - height) / 2
                 font.pixelSize: Math.round(16 - 4 * rise)
-                color: field.hasError ? field.theme.scheme.error
+                color: field.hasError ? field.theme.errorText
                      : input.activeFocus ? field.theme.accent
                      : field.theme.scheme.onSurfaceVariant
             }
@@ -117,7 +117,7 @@ FocusScope {
             visible: field.hasError
             text: field.errorText
             wrapMode: Text.Wrap
-            color: field.theme.scheme.error
+            color: field.theme.errorText
             font.pixelSize: 12
         }
     }

@@ -112,7 +112,7 @@ ColumnLayout {
         visible: form.controller.consentError !== ""
         text: form.controller.consentError
         wrapMode: Text.Wrap
-        color: form.theme.scheme.error
+        color: form.theme.errorText
         font.pixelSize: 12
     }
     Links {}

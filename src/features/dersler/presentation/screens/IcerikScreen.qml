@@ -23,7 +23,7 @@ RoutePage {
             objectName: "dersSesliOkuma"
             visible: controller.okumaGoster
             iconName: controller.konusuyor ? "stop_circle" : "volume_up"
-            iconColor: controller.konusuyor ? controller.renk : page.theme.appBar.foreground
+            iconColor: controller.konusuyor ? App.theme.readableTone(controller.renk, page.theme.appBar.background) : page.theme.appBar.foreground
             tip: controller.konusuyor ? (L10n.t ? L10n.t.derslerSesiDurdur : "Sesi durdur")
                                       : (L10n.t ? L10n.t.derslerSesliOkuma : "Sesli okuma")
             onClicked: controller.toggleTts()
@@ -31,7 +31,7 @@ RoutePage {
         DersAksiyonu {
             objectName: "dersFavori"
             iconName: controller.favori ? "star" : "star_border"
-            iconColor: controller.favori ? "#FFC107" : page.theme.appBar.foreground
+            iconColor: controller.favori ? App.theme.readableTone("#FFC107", page.theme.appBar.background) : page.theme.appBar.foreground
             tip: controller.favori ? (L10n.t ? L10n.t.derslerFavorilerdenCikar : "Favorilerden çıkar")
                                    : (L10n.t ? L10n.t.derslerFavorilereEkle : "Favorilere ekle")
             onClicked: controller.toggleFavori()
@@ -39,7 +39,7 @@ RoutePage {
         DersAksiyonu {
             objectName: "dersTamamla"
             iconName: controller.tamamlandi ? "check_circle" : "check_circle_outline"
-            iconColor: controller.tamamlandi ? "#4CAF50" : page.theme.appBar.foreground
+            iconColor: controller.tamamlandi ? App.theme.readableTone("#4CAF50", page.theme.appBar.background) : page.theme.appBar.foreground
             tip: controller.tamamlandi ? (L10n.t ? L10n.t.derslerIsaretiniKaldir : "İşareti kaldır")
                                        : (L10n.t ? L10n.t.derslerTamamlandiIsaretle : "Tamamlandı olarak işaretle")
             onClicked: controller.toggleTamamlandi()

@@ -19,7 +19,7 @@ Flickable {
     property var action: null
     property string actionIcon: "arrow_forward"
     readonly property var theme: ThemeScope.theme
-    readonly property color resolvedAccent: accent.a > 0 ? accent : theme.scheme.onSurfaceVariant
+    readonly property color resolvedAccent: accent.a > 0 ? theme.textTone(accent) : theme.scheme.onSurfaceVariant
 
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 48)

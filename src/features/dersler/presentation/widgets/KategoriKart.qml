@@ -12,6 +12,8 @@ NavigableCard {
     property color tipRenk: "#2196F3"
     property string tipIkon: "menu_book_outlined"
     property var ac: null
+    /** The family's colour as an icon: its tone that reads on the theme's surfaces (the colour itself stays for the bar and tint). */
+    readonly property color tipMurekkep: theme.textTone(tipRenk)
 
     title: kategori.baslik || ""
     tapAction: typeof ac === "function" ? function() { kart.ac(kart.kategori.index) } : null
@@ -25,7 +27,7 @@ NavigableCard {
                 implicitHeight: 44
                 radius: 22
                 color: Qt.rgba(kart.tipRenk.r, kart.tipRenk.g, kart.tipRenk.b, 0.12)
-                IconGlyph { anchors.centerIn: parent; name: kart.tipIkon; size: 22; color: kart.tipRenk }
+                IconGlyph { anchors.centerIn: parent; name: kart.tipIkon; size: 22; color: kart.tipMurekkep }
             }
         }
     }
@@ -54,7 +56,7 @@ NavigableCard {
                 bottomPadding: 1
                 font.pixelSize: kart.theme.textTheme.labelSmall.size
                 font.weight: Font.Bold
-                color: renk
+                color: kart.theme.textTone(renk)
                 background: Rectangle {
                     radius: 6
                     color: Qt.rgba(parent.renk.r, parent.renk.g, parent.renk.b, 0.15)

@@ -17,6 +17,8 @@ NavigableCard {
     readonly property bool tamamlandi: konu.tamamlandi === true
     readonly property bool favori: konu.favori === true
     readonly property color ikincil: theme.scheme.onSurfaceVariant
+    /** The family's colour as text and icon: its tone that reads on the theme's surfaces. */
+    readonly property color tipMurekkep: theme.textTone(tipRenk)
 
     title: konu.baslik || ""
     subtitle: konu.aciklama || ""
@@ -35,7 +37,7 @@ NavigableCard {
                 anchors.centerIn: parent
                 name: kart.icerikVar ? kart.tipIkon : "hourglass_empty"
                 size: 22
-                color: kart.icerikVar ? kart.tipRenk : kart.ikincil
+                color: kart.icerikVar ? kart.tipMurekkep : kart.ikincil
             }
         }
     }
@@ -54,7 +56,7 @@ NavigableCard {
                 bottomPadding: 1
                 font.pixelSize: kart.theme.textTheme.labelSmall.size
                 font.weight: Font.DemiBold
-                color: kart.tipRenk
+                color: kart.tipMurekkep
                 background: Rectangle {
                     radius: 6
                     color: Qt.rgba(kart.tipRenk.r, kart.tipRenk.g, kart.tipRenk.b, 0.10)

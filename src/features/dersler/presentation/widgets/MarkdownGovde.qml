@@ -22,7 +22,7 @@ Flickable {
     MarkdownGovdeBicimi {
         belge: metin.textDocument
         markdown: govde.markdown
-        vurgu: govde.accent
+        vurgu: govde.theme.textTone(govde.accent)
         bolucu: govde.theme.divider.color
         koyu: govde.theme.dark
         h1: govde.theme.textTheme.headlineSmall.size
@@ -55,7 +55,7 @@ Flickable {
             Layout.maximumWidth: column.width
             Layout.topMargin: 8
             spacing: 6
-            IconGlyph { name: "smart_toy"; size: 16; color: govde.accent }
+            IconGlyph { name: "smart_toy"; size: 16; color: govde.theme.textTone(govde.accent) }
             Label {
                 objectName: "dersYzNotu"
                 Layout.maximumWidth: column.width - 30

@@ -148,7 +148,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: L10n.t.gcEditorMinOne
                 font.pixelSize: 13
-                color: editor.theme.scheme.error
+                color: editor.theme.errorText
             }
             GcDoluButon {
                 objectName: "gcEditorKaydet"

@@ -42,8 +42,8 @@ RoutePage {
             id: hapRow
             anchors.centerIn: parent
             spacing: 4
-            IconGlyph { name: hap.iconName; size: 16; color: hap.accent }
-            Label { text: hap.text; font.bold: true; color: hap.accent }
+            IconGlyph { name: hap.iconName; size: 16; color: page.theme.textTone(hap.accent) }
+            Label { text: hap.text; font.bold: true; color: page.theme.textTone(hap.accent) }
         }
     }
 

@@ -40,7 +40,7 @@ RoutePage {
             spacing: 6
             RowLayout {
                 Layout.fillWidth: true
-                IconGlyph { name: card.iconName; size: 24; color: card.selected ? page.theme.scheme.onPrimary : card.accent }
+                IconGlyph { name: card.iconName; size: 24; color: card.selected ? page.theme.scheme.onPrimary : page.theme.textTone(card.accent) }
             }
             Label {
                 Layout.fillWidth: true

@@ -58,7 +58,7 @@ RoutePage {
             implicitHeight: 30
             radius: 15
             color: Qt.rgba(oge.accent.r, oge.accent.g, oge.accent.b, 0.15)
-            IconGlyph { anchors.centerIn: parent; name: oge.iconName; size: 18; color: oge.accent }
+            IconGlyph { anchors.centerIn: parent; name: oge.iconName; size: 18; color: page.theme.textTone(oge.accent) }
         }
         Label {
             objectName: oge.objectName + "Deger"
@@ -766,7 +766,7 @@ RoutePage {
                                 elide: Text.ElideRight
                                 text: L10n.t ? L10n.t.youTyped(modelData.yazilan) : "Senin cevabın: " + modelData.yazilan
                                 font.pixelSize: 12
-                                color: page.theme.scheme.error
+                                color: page.theme.errorText
                             }
                         }
                     }

@@ -116,7 +116,7 @@ Rectangle {
             visible: card.hataGoster
             text: "→ " + card.beklenen
             font.pixelSize: card.theme.textTheme.bodyMedium.size
-            color: card.theme.scheme.error
+            color: card.theme.errorText
         }
         UmlautTusSatiri {
             Layout.fillWidth: true

@@ -36,7 +36,8 @@ ColumnLayout {
     Rectangle {
         Layout.alignment: Qt.AlignHCenter
         radius: 20
-        color: card.artikelRengi
+        // The article's colour in the tone its dark writing reads on (the light theme's pink is a shade lighter).
+        color: App.theme.readableTone(card.artikelRengi, card.theme.scheme.onPrimary)
         implicitWidth: cip.implicitWidth + 28
         implicitHeight: cip.implicitHeight + 12
         Label {

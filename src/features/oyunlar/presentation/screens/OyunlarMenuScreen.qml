@@ -64,7 +64,13 @@ RoutePage {
                     GradientStop { position: 0; color: Qt.lighter(card.accent, 1.2) }
                     GradientStop { position: 1; color: card.accent }
                 }
-                IconGlyph { anchors.centerIn: parent; name: card.iconName; size: 26; color: "white" }
+                IconGlyph {
+                    anchors.centerIn: parent
+                    name: card.iconName
+                    size: 26
+                    // White on the indigo disc; on the light teal one, where white fades, near-black.
+                    color: App.theme.readableOnGradient(Qt.lighter(card.accent, 1.2), card.accent)
+                }
             }
             Label {
                 Layout.fillWidth: true

@@ -238,8 +238,8 @@ Item {
             objectName: "wizardBlockedHint"
             visible: root.gradientNavigation && root.hint !== ""
             spacing: 6
-            IconGlyph { name: "warning_amber_rounded"; size: 16; color: root.theme.scheme.error }
-            Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.hint; font.pixelSize: 12; color: root.theme.scheme.error }
+            IconGlyph { name: "warning_amber_rounded"; size: 16; color: root.theme.errorText }
+            Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.hint; font.pixelSize: 12; color: root.theme.errorText }
         }
     }
 
@@ -296,15 +296,15 @@ Item {
                 Layout.fillHeight: true
                 gradient: Gradient {
                     orientation: Gradient.Vertical
-                    GradientStop { position: 0; color: Qt.darker(root.theme.scheme.primary, 1.35) }
-                    GradientStop { position: 1; color: Qt.darker(root.gradientEnd, 1.1) }
+                    GradientStop { position: 0; color: root.theme.header }
+                    GradientStop { position: 1; color: root.theme.headerEnd }
                 }
                 ColumnLayout {
                     anchors.fill: parent
                     anchors.margins: 28
                     spacing: 10
-                    Label { text: root.appTitle; font.pixelSize: 24; font.weight: Font.ExtraBold; color: "white" }
-                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.subtitle; color: "white"; opacity: 0.85 }
+                    Label { text: root.appTitle; font.pixelSize: 24; font.weight: Font.ExtraBold; color: root.theme.onHeader }
+                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: root.subtitle; color: root.theme.onHeader }
                     Item { implicitHeight: 18 }
                     Repeater {
                         model: root.sidebarSteps
@@ -318,12 +318,13 @@ Item {
                             Layout.fillWidth: true
                             Layout.bottomMargin: 12
                             spacing: 14
-                            opacity: current ? 1 : done ? 0.85 : 0.45
+                            // Steps still ahead are dimmed; the current and the done ones read in full.
+                            opacity: current || done ? 1 : 0.45
                             Rectangle {
                                 implicitWidth: 32
                                 implicitHeight: 32
                                 radius: 9
-                                color: stepRow.current ? "white" : stepRow.done ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
+                                color: stepRow.current ? root.theme.onHeader : stepRow.done ? Qt.rgba(1, 1, 1, 0.18) : "transparent"
                                 border.width: stepRow.done ? 0 : 1
                                 border.color: Qt.rgba(1, 1, 1, 0.5)
                                 IconGlyph {
@@ -332,7 +333,7 @@ Item {
                                     anchors.centerIn: parent
                                     name: "check"
                                     size: 18
-                                    color: "white"
+                                    color: root.theme.onHeader
                                 }
                                 Label {
                                     objectName: "wizardSidebarNumber"
@@ -340,21 +341,20 @@ Item {
                                     anchors.centerIn: parent
                                     text: stepRow.index + 1
                                     font.bold: true
-                                    color: stepRow.current ? root.theme.accent : "white"
+                                    color: stepRow.current ? root.theme.header : root.theme.onHeader
                                 }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 1
-                                Label { Layout.fillWidth: true; elide: Text.ElideRight; text: stepRow.modelData.title; font.bold: true; color: "white" }
+                                Label { Layout.fillWidth: true; elide: Text.ElideRight; text: stepRow.modelData.title; font.bold: true; color: root.theme.onHeader }
                                 Label {
                                     Layout.fillWidth: true
                                     visible: text !== ""
                                     elide: Text.ElideRight
                                     text: stepRow.modelData.subtitle
                                     font.pixelSize: 12
-                                    color: "white"
-                                    opacity: 0.75
+                                    color: root.theme.onHeader
                                 }
                             }
                         }
@@ -362,8 +362,7 @@ Item {
                     Item { Layout.fillHeight: true }
                     Label {
                         text: "© " + new Date().getFullYear() + " " + root.appTitle
-                        color: "white"
-                        opacity: 0.7
+                        color: root.theme.onHeader
                         font.pixelSize: 11
                     }
                 }

@@ -15,6 +15,7 @@ Rectangle {
         anchors.centerIn: parent
         name: box.icon
         size: 16
-        color: box.selected ? box.theme.accent : box.theme.scheme.onPrimaryContainer
+        // On the white tile the brand's deep tone, which holds on white in either theme.
+        color: box.selected ? box.theme.header : box.theme.scheme.onPrimaryContainer
     }
 }
