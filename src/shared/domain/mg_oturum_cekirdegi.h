@@ -89,6 +89,13 @@ public:
     void oturumuSifirla();
 
     const std::deque<QString> &sonAnahtarlar() const { return m_sonAnahtarlar; }
+    /** The newest recent cell, which the next draw avoids; none before the first. */
+    std::optional<QString> sonAnahtar() const
+    {
+        if (m_sonAnahtarlar.empty())
+            return std::nullopt;
+        return m_sonAnahtarlar.back();
+    }
     /** Forgets the recent cells only. */
     void sonAnahtarlariTemizle() { m_sonAnahtarlar.clear(); }
     /** Appends \a anahtar to the recent cells, keeping the newest \a sinir. */

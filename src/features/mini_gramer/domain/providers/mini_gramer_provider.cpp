@@ -16,7 +16,7 @@ const QString kPrateritum = u"prateritum"_s;
 
 MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_repoPrasens(client, u"fiil"_s)
     , m_repoPrateritum(client, u"fiil_pt"_s)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -156,7 +156,7 @@ void MiniGramerProvider::_soruUret()
             [](const MiniGramerFiil &f) { return int(qHash(f.mastar)); },
             [this](const MiniGramerFiil &f) { return fiilGenelStat(f.mastar); });
     }
-    const MgRastgele rastgele = mgRastgele(m_ortam.random());
+    const MgRastgele rastgele = mgRastgele(random());
 
     // 1–3. The verb, not the one of the previous question when the pool has more than one.
     std::optional<QString> haric;

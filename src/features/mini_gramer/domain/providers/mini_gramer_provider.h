@@ -29,7 +29,7 @@ class BackendClient;
  * session's cells, counters, recent cells and history live in the drills' shared session core; the
  * members here keep this drill's names. One instance lives as long as the application.
  */
-class MiniGramerProvider : public QObject
+class MiniGramerProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -56,10 +56,6 @@ public:
     explicit MiniGramerProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~MiniGramerProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -133,9 +129,8 @@ Q_SIGNALS:
 
 private:
     void _soruUret();
-    std::optional<QString> kullaniciId() const { return m_ortam.userId(); }
+    std::optional<QString> kullaniciId() const { return userId(); }
 
-    MgSaglayiciOrtami m_ortam;
     MiniGramerIstatistikRepo m_repoPrasens;
     MiniGramerIstatistikRepo m_repoPrateritum;
     MgOturumCekirdegi *m_cekirdek;

@@ -34,7 +34,7 @@ const QString kArtikelModulu = u"artikel"_s;
 
 ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kArtikelModulu)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -50,14 +50,6 @@ ArtikelProvider::~ArtikelProvider() = default;
 QString ArtikelProvider::aktifKelimeAdi() const
 {
     return m_aktifKelime ? kok(*m_aktifKelime) : QString();
-}
-
-std::optional<QString> ArtikelProvider::sonAnahtar() const
-{
-    const auto &son = m_cekirdek->sonAnahtarlar();
-    if (son.empty())
-        return std::nullopt;
-    return son.back();
 }
 
 QString ArtikelProvider::parcaOnce() const
@@ -202,7 +194,7 @@ void ArtikelProvider::_soruUret()
 
     // 3.–4. The bucket and the cell.
     const auto secim =
-        mgDortKovaSec(adaylar, [this](const ArtikelHucre &h) { return hucreStat(h.anahtar()); }, m_ortam.random());
+        mgDortKovaSec(adaylar, [this](const ArtikelHucre &h) { return hucreStat(h.anahtar()); }, random());
     if (!secim)
         return;
     m_sonNeden = secim->second;
@@ -210,7 +202,7 @@ void ArtikelProvider::_soruUret()
 
     // 5.–6. A noun of the cell and the texts.
     const QList<NounHavuzKaydi> uygun = artikelHucreIsimleri(hucre, m_isimHavuzu);
-    const NounHavuzKaydi isim = uygun.at(int(m_ortam.random().bounded(quint32(uygun.size()))));
+    const NounHavuzKaydi isim = uygun.at(int(random().bounded(quint32(uygun.size()))));
     ArtikelSoru soru;
     soru.hucre = hucre;
     soru.kelime = hucre.kelime;
@@ -220,7 +212,7 @@ void ArtikelProvider::_soruUret()
     soru.dogruForm = artikelFormu(hucre.kelime, hucre.hal, hucre.cins);
 
     // 7. The right form and three other forms of the same word, in a random order.
-    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, tumFormlar(hucre.kelime), m_ortam.random());
+    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, tumFormlar(hucre.kelime), random());
     if (!secenekler)
         return;
 

@@ -55,7 +55,7 @@ namespace mini_gramer_10 {
  * to the shared store (module "artikel", keys mein:dat:f). One instance lives as long as the
  * application.
  */
-class ArtikelProvider : public QObject
+class ArtikelProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ArtikelKelimeProvider)
@@ -93,12 +93,6 @@ public:
     explicit ArtikelProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~ArtikelProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces where the nouns come from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> fn) { m_havuzFn = std::move(fn); }
 
@@ -144,9 +138,8 @@ public:
     /** 100 before an answer, else min(floor((right + make-up) × 100 / answers), 100). */
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int soruNo() const { return m_soruNo; }
-    std::optional<QString> sonAnahtar() const;
+    std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
@@ -183,9 +176,7 @@ private:
     void _soruUret();
     /** Records an answer the question took (session core, recent cell); returns its make-up point. */
     int _cevabiIsle(bool dogru, const QString &verilen);
-    QString dil() const { return m_ortam.dil(); }
 
-    MgSaglayiciOrtami m_ortam;
     ArtikelHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> m_havuzFn;

@@ -11,9 +11,8 @@ using namespace possesiv;
 
 PossesivProvider::PossesivProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , MgSaglayiciOrtami(client)
     , m_istatistikRepo(client, u"possesiv"_s)
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setEtiket(u"[Possesiv] "_s);
@@ -21,13 +20,6 @@ PossesivProvider::PossesivProvider(BackendClient *client, QObject *parent)
 }
 
 PossesivProvider::~PossesivProvider() = default;
-
-std::optional<QString> PossesivProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
 
 MgHavuzSecici<PossesivKisi> &PossesivProvider::secici()
 {
@@ -83,18 +75,18 @@ QCoro::Task<void> PossesivProvider::oturumuBaslat()
 
 void PossesivProvider::_soruUret()
 {
-    const std::optional<PossesivKisi> kisi = secici().sec(possesivKisiler(), mgRastgele(m_random), m_sonKisi);
+    const std::optional<PossesivKisi> kisi = secici().sec(possesivKisiler(), mgRastgele(random()), m_sonKisi);
     if (!kisi)
         return;
     m_sonNeden = secici().sonNeden();
     QStringList digerleri = possesivKokler();
     digerleri.removeAll(kisi->kok);
-    std::shuffle(digerleri.begin(), digerleri.end(), m_random);
+    std::shuffle(digerleri.begin(), digerleri.end(), random());
     QStringList secenekler{kisi->kok};
     for (const QString &kok : digerleri.mid(0, 3))
         if (!secenekler.contains(kok))
             secenekler.append(kok);
-    std::shuffle(secenekler.begin(), secenekler.end(), m_random);
+    std::shuffle(secenekler.begin(), secenekler.end(), random());
     if (secenekler.size() < 4)
         return;
     PossesivSoru soru;

@@ -4,6 +4,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -37,7 +38,7 @@ struct PossesivSoru
  * person just answered; each person is one cell of the shared store (module "possesiv", keys
  * possesiv:du). A new instance lives with each visit of its route.
  */
-class PossesivProvider : public QObject
+class PossesivProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -63,9 +64,6 @@ public:
     explicit PossesivProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~PossesivProvider() override;
 
-    void setSeed(quint32 seed) { m_random.seed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
 
     QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void cevapVer(int index);
@@ -92,7 +90,6 @@ public:
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QString> &sonKisi() const { return m_sonKisi; }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const;
 
     QString kisiEtiket() const { return m_soru ? m_soru->kisi.etiket : QString(); }
     QString kisiAnlam() const { return m_soru ? m_soru->kisi.anlam : QString(); }
@@ -115,10 +112,7 @@ private:
     void _soruUret();
     MgHavuzSecici<PossesivKisi> &secici();
 
-    QPointer<BackendClient> m_client;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
     std::optional<MgHavuzSecici<PossesivKisi>> m_secici;
     MgOturumCekirdegi *m_cekirdek;
 

@@ -37,7 +37,7 @@ QString MiniGramerSifatSoru::cumle() const
 
 MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kSifatModulu)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -252,7 +252,7 @@ void MiniGramerSifatProvider::_soruUret()
 
     // 3.–5. The buckets and the cell.
     const auto secim = mgDortKovaSec(adaylar, [this](const MiniGramerSifatHucre &h) { return hucreStat(h.anahtar()); },
-                                     m_ortam.random());
+                                     random());
     m_sonNeden = secim->second;
     const MiniGramerSifatHucre hucre = secim->first;
 
@@ -264,9 +264,9 @@ void MiniGramerSifatProvider::_soruUret()
             uygun.append(isim);
     if (uygun.isEmpty())
         return;
-    const NounHavuzKaydi isim = uygun.at(int(m_ortam.random().bounded(quint32(uygun.size()))));
+    const NounHavuzKaydi isim = uygun.at(int(random().bounded(quint32(uygun.size()))));
     const QList<SifatHavuzKaydi> sifatlar = ismeUyanSifatlar(isim, m_sifatlar);
-    const SifatHavuzKaydi sifat = sifatlar.at(int(m_ortam.random().bounded(quint32(sifatlar.size()))));
+    const SifatHavuzKaydi sifat = sifatlar.at(int(random().bounded(quint32(sifatlar.size()))));
 
     // 8.–10. The question's texts; the cell becomes recent.
     MiniGramerSifatSoru soru;
@@ -285,7 +285,7 @@ void MiniGramerSifatProvider::_soruUret()
     for (const QString &diger : kSecenekUclari)
         if (diger != uc)
             digerleri.append(sifatFormuKur(sifat.kelime, diger));
-    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, digerleri, m_ortam.random());
+    const std::optional<MgSecenekler> secenekler = mgCekimSecenekleri(soru.dogruForm, digerleri, random());
     if (!secenekler)
         return;
 

@@ -51,7 +51,7 @@ struct MiniGramerSifatSoru
  * cells, counters, recent cells and history live in the drills' session core; answers go to the
  * shared store (module "sifat", keys schwach:dat:pl). One instance lives as long as the application.
  */
-class MiniGramerSifatProvider : public QObject
+class MiniGramerSifatProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -87,12 +87,6 @@ public:
     explicit MiniGramerSifatProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~MiniGramerSifatProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces where the pool comes from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<SifatHavuzu>(QString dil)> fn) { m_havuzFn = std::move(fn); }
 
@@ -141,7 +135,6 @@ public:
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int soruNo() const { return m_soruNo; }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
@@ -185,9 +178,7 @@ private:
     void _soruUret();
     /** Records an answer the question took in the session core; returns its make-up point. */
     int _cevabiIsle(bool dogru, const QString &verilen);
-    QString dil() const { return m_ortam.dil(); }
 
-    MgSaglayiciOrtami m_ortam;
     SifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<SifatHavuzu>(QString dil)> m_havuzFn;

@@ -18,7 +18,7 @@ const QString kHucre;
 
 CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -199,7 +199,7 @@ QCoro::Task<QList<CogulKelime>> CogulProvider::havuzAl(QString dil, QString duze
 void CogulProvider::_soruUret()
 {
     QList<CogulKelime> adaylar = m_izinli;
-    if (m_ortam.random().generateDouble() < 0.3) {
+    if (random().generateDouble() < 0.3) {
         QList<CogulKelime> odak;
         for (const CogulKelime &k : std::as_const(m_izinli)) {
             if (k.duzensizMi() && !kelimeSayilirMi(k.anahtar()))
@@ -213,7 +213,7 @@ void CogulProvider::_soruUret()
             [](const CogulKelime &k) { return k.anahtar(); }, [](const CogulKelime &k) { return k.id; },
             [this](const CogulKelime &k) { return kelimeStat(k.anahtar()); });
     }
-    const std::optional<CogulKelime> secilen = m_secici->sec(adaylar, mgRastgele(m_ortam.random()), m_sonAnahtar);
+    const std::optional<CogulKelime> secilen = m_secici->sec(adaylar, mgRastgele(random()), m_sonAnahtar);
     if (!secilen) {
         m_soru.reset();
         return;

@@ -35,7 +35,7 @@ struct CogulDuzenIlerleme
  * keyed by the noun in lower case); cells, counters, the history and the answers' writes live in
  * the drills' session core. One instance lives as long as the application.
  */
-class CogulProvider : public QObject
+class CogulProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,12 +58,6 @@ public:
     explicit CogulProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~CogulProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces the pool (tests without a backend): the nouns a level and limit give. */
     void setHavuzFn(std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> fn)
     {
@@ -113,7 +107,6 @@ public:
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QStringList> &hedefDuzenler() const { return m_hedefDuzenler; }
     const QList<CogulKelime> &havuz() const { return m_havuz; }
-    std::optional<QString> userId() const { return m_ortam.userId(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -149,11 +142,9 @@ private:
     void _soruUret();
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<CogulKelime>> havuzAl(QString dil, QString duzey, int limit);
-    QString dil() const { return m_ortam.dil(); }
     /** Sums of (right + make-up) and of asked over the allowed nouns of \a duzen (all: empty). */
     std::optional<int> dogruluk(const std::optional<QString> &duzen) const;
 
-    MgSaglayiciOrtami m_ortam;
     CogulHavuzRepo m_havuzRepo;
     CogulIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> m_havuzFn;

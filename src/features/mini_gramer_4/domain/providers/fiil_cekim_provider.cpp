@@ -20,7 +20,7 @@ QString hucreAdi(const QString &anahtar, int kisiIndex)
 
 FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -39,7 +39,7 @@ template<typename T>
 void FiilCekimProvider::karistir(QList<T> &liste)
 {
     for (qsizetype i = liste.size() - 1; i > 0; --i)
-        liste.swapItemsAt(i, qsizetype(m_ortam.random().bounded(int(i + 1))));
+        liste.swapItemsAt(i, qsizetype(random().bounded(int(i + 1))));
 }
 
 // Cells and figures ------------------------------------------------------------------------------
@@ -145,7 +145,7 @@ QCoro::Task<void> FiilCekimProvider::oturumuBaslat(QString ayrim, QString zaman,
     }
 
     // 4. The cells of the tense.
-    if (const std::optional<QString> kullanici = _userId()) {
+    if (const std::optional<QString> kullanici = userId()) {
         const QStringList ogeler{m_zaman};
         co_await m_cekirdek->yukle(&m_istatistikRepo, *kullanici, ogeler);
         if (!guard || baslatma != m_baslatma)
@@ -173,7 +173,7 @@ void FiilCekimProvider::_soruUret()
 {
     // 1. The candidates: in a mixed session, three times in ten the separable verbs not yet learned.
     QList<FiilCekim> adaylar = m_havuz;
-    if (m_ayrim == fiil_ayrim::karisik && m_ortam.random().generateDouble() < 0.3) {
+    if (m_ayrim == fiil_ayrim::karisik && random().generateDouble() < 0.3) {
         QList<FiilCekim> odak;
         for (const FiilCekim &f : std::as_const(m_havuz)) {
             if (f.trennbarMi() && !fiilSayilirMi(f.anahtar()))
@@ -188,7 +188,7 @@ void FiilCekimProvider::_soruUret()
             [](const FiilCekim &f) { return f.anahtar(); }, [](const FiilCekim &f) { return int(qHash(f.kelime)); },
             [this](const FiilCekim &f) { return fiilGenelStat(f.anahtar()); });
     }
-    const std::optional<FiilCekim> fiil = m_secici->sec(adaylar, mgRastgele(m_ortam.random()), m_sonFiil);
+    const std::optional<FiilCekim> fiil = m_secici->sec(adaylar, mgRastgele(random()), m_sonFiil);
     if (!fiil)
         return;
     m_aktifFiil = fiil;
@@ -221,10 +221,10 @@ void FiilCekimProvider::_soruUret()
             tam.append(i);
     }
     const QList<int> *kova = &yeni;
-    if (yeni.isEmpty() || (!zayif.isEmpty() && int(m_ortam.random().bounded(100)) > 59)) {
+    if (yeni.isEmpty() || (!zayif.isEmpty() && int(random().bounded(100)) > 59)) {
         kova = !zayif.isEmpty() ? &zayif : !gelisen.isEmpty() ? &gelisen : !tam.isEmpty() ? &tam : &kisiler;
     }
-    const int kisi = kova->at(int(m_ortam.random().bounded(int(kova->size()))));
+    const int kisi = kova->at(int(random().bounded(int(kova->size()))));
 
     // 8. and 9. The right form and three different ones.
     const QString dogruForm = fiil->cekimler.at(kisi);
@@ -251,7 +251,7 @@ void FiilCekimProvider::cevapVer(int index)
                         soru.secenekler.at(index),
                         soru.secenekler.at(soru.dogruIndex)};
     m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
-               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, _userId()); });
+               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonFiil = soru.fiil.anahtar();
     m_sonKisi = soru.kisiIndex;
     Q_EMIT changed();

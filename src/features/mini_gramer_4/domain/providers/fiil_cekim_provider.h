@@ -36,7 +36,7 @@ struct FiilAyrimIlerleme
  * In a mixed session three questions in ten come from the separable verbs not yet learned. One
  * instance lives as long as the application.
  */
-class FiilCekimProvider : public QObject
+class FiilCekimProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -62,9 +62,6 @@ public:
     explicit FiilCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~FiilCekimProvider() override;
 
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
     /** Replaces the pool (tests without a backend): class, level, limit and tense give the verbs. */
     void setHavuzFn(std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> fn)
     {
@@ -114,7 +111,6 @@ public:
     int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
-    std::optional<QString> _userId() const { return m_ortam.userId(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -144,12 +140,10 @@ private:
     void _soruUret();
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<FiilCekim>> havuzAl(QString ayrim, QString dil, QString duzey, int limit, QString zaman);
-    QString dil() const { return m_ortam.dil(); }
     std::optional<int> dogruluk(const std::optional<QString> &ayrim) const;
     template<typename T>
     void karistir(QList<T> &liste);
 
-    MgSaglayiciOrtami m_ortam;
     FiilHavuzRepo m_havuzRepo;
     FiilCekimIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> m_havuzFn;

@@ -25,7 +25,7 @@ std::pair<QString, QString> anahtarParcalari(const QString &anahtar)
 
 CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kModul)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -36,14 +36,6 @@ CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
 }
 
 CumleSeinProvider::~CumleSeinProvider() = default;
-
-std::optional<QString> CumleSeinProvider::sonAnahtar() const
-{
-    const auto &son = m_cekirdek->sonAnahtarlar();
-    if (son.empty())
-        return std::nullopt;
-    return son.back();
-}
 
 QString CumleSeinProvider::cipMetni() const
 {
@@ -170,7 +162,7 @@ void CumleSeinProvider::_soruUret()
             [](const SeinKombinasyon &k) { return k.anahtar(); }, [](const SeinKombinasyon &k) { return k.id(); },
             [this](const SeinKombinasyon &k) { return hucreStat(k.anahtar()); });
     }
-    const MgRastgele rastgele = mgRastgele(m_ortam.random());
+    const MgRastgele rastgele = mgRastgele(random());
     const std::optional<SeinKombinasyon> secilen = m_secici->sec(m_havuz, rastgele, sonAnahtar());
     if (!secilen) {
         m_soru.reset();

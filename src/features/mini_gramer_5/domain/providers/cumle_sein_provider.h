@@ -37,7 +37,7 @@ struct SeinFormIlerlemesi
  * cells, counters and recent cell live in the drills' session core, the answers go to the shared
  * store (module "seinsifat", keys of three parts). One instance lives as long as the application.
  */
-class CumleSeinProvider : public QObject
+class CumleSeinProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -69,12 +69,6 @@ public:
     explicit CumleSeinProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~CumleSeinProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -112,11 +106,8 @@ public:
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     /** The last typed answer, trimmed. */
     const QString &yazilanCevap() const { return m_yazilanCevap; }
-    std::optional<QString> sonAnahtar() const;
+    std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const { return m_ortam.userId(); }
-    /** The language of the adjectives' meanings: the learner's content language. */
-    QString dil() const { return m_ortam.dil(); }
 
     QString cipMetni() const;
     bool yazmaSorusu() const { return m_soru && m_soru->tip == CumleSeinSoruTipi::yazma; }
@@ -162,7 +153,6 @@ private:
     void _soruUret();
     int _cevabiIsle(bool dogru, const QString &verilen);
 
-    MgSaglayiciOrtami m_ortam;
     SeinSifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     MgOturumCekirdegi *m_cekirdek;

@@ -20,7 +20,7 @@ QString formKodu(DereceFormu form)
 
 DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_ortam(client)
+    , MgSaglayiciOrtami(client)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kDereceModul)
     , m_cekirdek(new MgOturumCekirdegi(this))
@@ -30,14 +30,6 @@ DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
 }
 
 DereceProvider::~DereceProvider() = default;
-
-std::optional<QString> DereceProvider::sonAnahtar() const
-{
-    const auto &son = m_cekirdek->sonAnahtarlar();
-    if (son.empty())
-        return std::nullopt;
-    return son.back();
-}
 
 bool DereceProvider::hataGoster() const
 {
@@ -138,7 +130,7 @@ void DereceProvider::_soruUret()
             [this](const DereceSifat &s) { return s.anahtar(m_form); }, [](const DereceSifat &s) { return s.id; },
             [this](const DereceSifat &s) { return sifatStat(s.anahtar(m_form)); });
     }
-    const std::optional<DereceSifat> secilen = m_secici->sec(m_havuz, mgRastgele(m_ortam.random()), sonAnahtar());
+    const std::optional<DereceSifat> secilen = m_secici->sec(m_havuz, mgRastgele(random()), sonAnahtar());
     if (!secilen) {
         m_soru.reset();
         return;

@@ -27,7 +27,7 @@ class BackendClient;
  * core, the answers go to the shared store (module "derece", keys K:id and S:id). One instance
  * lives as long as the application.
  */
-class DereceProvider : public QObject
+class DereceProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,12 +54,6 @@ public:
     explicit DereceProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~DereceProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_ortam.setSeed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_ortam.setKullaniciFn(std::move(fn)); }
-    /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_ortam.setDilFn(std::move(fn)); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -88,11 +82,8 @@ public:
     const QString &verilenCevap() const { return m_verilenCevap; }
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
-    std::optional<QString> sonAnahtar() const;
+    std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
     MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
-    std::optional<QString> userId() const { return m_ortam.userId(); }
-    /** The language of the adjectives' meanings: the learner's content language. */
-    QString dil() const { return m_ortam.dil(); }
 
     QString pozitiv() const { return m_soru ? m_soru->sifat.pozitiv : QString(); }
     QString anlam() const { return m_soru ? m_soru->sifat.anlam.value_or(QString()) : QString(); }
@@ -130,7 +121,6 @@ Q_SIGNALS:
 private:
     void _soruUret();
 
-    MgSaglayiciOrtami m_ortam;
     DereceHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     MgOturumCekirdegi *m_cekirdek;

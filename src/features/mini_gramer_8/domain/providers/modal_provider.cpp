@@ -22,22 +22,14 @@ constexpr int kKaristirmaDenemesi = 8;
 
 ModalProvider::ModalProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , MgSaglayiciOrtami(client)
     , m_istatistikRepo(modal_fiiller::istatistikRepo(client))
-    , m_random(QRandomGenerator::securelySeeded())
     , m_cekirdek(new MgOturumCekirdegi(this))
 {
     connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ModalProvider::changed);
 }
 
 ModalProvider::~ModalProvider() = default;
-
-std::optional<QString> ModalProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
 
 QString ModalProvider::kisiEtiketi() const
 {
@@ -211,7 +203,7 @@ void ModalProvider::_soruUret()
     if (!m_seciliFiil || m_etkinTipler.isEmpty())
         return;
     const MiniGramerFiil fiil = *m_seciliFiil;
-    const MgRastgele rastgele = mgRastgele(m_random);
+    const MgRastgele rastgele = mgRastgele(random());
 
     // A run of one meaning or one word-order cell has only the question just answered: it is asked
     // again, but built afresh (other distractors, another sentence), not shown unchanged.

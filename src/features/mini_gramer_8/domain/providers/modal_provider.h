@@ -4,6 +4,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -37,7 +38,7 @@ struct ModalSoruAdayi
  * shared store (module "modal", keys cekim:können:ich, anlam:können, sira:können). One instance
  * lives as long as the application.
  */
-class ModalProvider : public QObject
+class ModalProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -65,10 +66,6 @@ public:
     explicit ModalProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~ModalProvider() override;
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -152,12 +149,8 @@ private:
     ModalSoru _siraSoru(const MiniGramerFiil &fiil, const MgRastgele &rastgele) const;
     static bool _dizilimEsit(const QStringList &a, const QStringList &b) { return a == b; }
     MiniGramerCekimStat toplam(const QString &mastar, const QStringList &hucreler) const;
-    std::optional<QString> userId() const;
 
-    QPointer<BackendClient> m_client;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
     MgOturumCekirdegi *m_cekirdek;
 
     QList<MiniGramerFiil> m_fiiller;
