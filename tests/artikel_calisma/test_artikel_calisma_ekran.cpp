@@ -458,6 +458,19 @@ TEST(ArtikelEkran, Screenshots)
             if (!p->seciliSeviyeler().contains(u"A1"_s))
                 run.click(gorunur(run, u"artikelSeviye_A1"_s));
             ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler().contains(u"A1"_s); }));
+            // The sidebar's step writing keeps to the reading side, also a subtitle of Latin
+            // letters and digits alone ("A1 – C2") in a right-to-left layout.
+            if (QQuickItem *adim = run.item(u"wizardSidebarStep0"_s); adim && adim->isVisible()) {
+                const int beklenen = QLatin1String(language) == u"ar"_s ? Qt::AlignRight : Qt::AlignLeft;
+                for (const QString &ad : {u"wizardSidebarTitle"_s, u"wizardSidebarSubtitle"_s}) {
+                    QQuickItem *yazi = adim->findChild<QQuickItem *>(ad);
+                    ASSERT_NE(yazi, nullptr) << ad.toStdString();
+                    EXPECT_EQ(yazi->property("effectiveHorizontalAlignment").toInt(), beklenen)
+                        << language << " " << ad.toStdString() << " " << yazi->property("text").toString().toStdString();
+                }
+            } else {
+                ADD_FAILURE() << "the wizard's sidebar is not shown";
+            }
             shot(u"wizard"_s);
             run.click(gorunur(run, u"wizardNext"_s));
             run.click(gorunur(run, u"wizardNext"_s));

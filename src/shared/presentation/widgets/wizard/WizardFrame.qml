@@ -347,9 +347,13 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 1
-                                Label { Layout.fillWidth: true; elide: Text.ElideRight; text: stepRow.modelData.title; font.bold: true; color: root.theme.onHeader }
+                                // Set explicitly so that right-to-left layouts mirror it: a step's subtitle of digits
+                                // alone ("1 – 8") would otherwise keep to the left in Arabic.
+                                Label { objectName: "wizardSidebarTitle"; Layout.fillWidth: true; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight; text: stepRow.modelData.title; font.bold: true; color: root.theme.onHeader }
                                 Label {
+                                    objectName: "wizardSidebarSubtitle"
                                     Layout.fillWidth: true
+                                    horizontalAlignment: Text.AlignLeft
                                     visible: text !== ""
                                     elide: Text.ElideRight
                                     text: stepRow.modelData.subtitle
