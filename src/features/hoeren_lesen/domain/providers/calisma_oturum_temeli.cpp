@@ -113,20 +113,27 @@ void CalismaOturumTemeli::hariciOturumuKapat()
 
 QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
 {
+    QJsonObject params;
+    params.insert(u"puan_val"_s, puan);
+    params.insert(u"kelime_tur_val"_s, anahtar);
+    co_await uyeKaydiGonder(u"update_daily_stats"_s, params, u"user_id_val"_s);
+}
+
+QCoro::Task<void> CalismaOturumTemeli::uyeKaydiGonder(QString islev, QJsonObject params, QString kullaniciAlani)
+{
     if (misafirMi())
         co_return;
     BackendClient *backend = client();
     const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
     if (!kullanici)
         co_return;
+    if (!kullaniciAlani.isEmpty())
+        params.insert(kullaniciAlani, kullanici->id);
+    params.insert(u"p_yerel_tarih"_s, m_bugunTest.value_or(QDate::currentDate()).toString(Qt::ISODate));
     QPointer<CalismaOturumTemeli> self(this);
     std::exception_ptr hata;
     try {
-        const QJsonObject params{{u"puan_val"_s, puan},
-                                 {u"kelime_tur_val"_s, anahtar},
-                                 {u"user_id_val"_s, kullanici->id},
-                                 {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
-        co_await backend->rpc(u"update_daily_stats"_s, params);
+        co_await backend->rpc(islev, params);
     } catch (...) {
         hata = std::current_exception();
     }
@@ -147,26 +154,11 @@ void CalismaOturumTemeli::acilisAktivitesiYaz(int baslikId, const QString &anaht
 
 QCoro::Task<void> CalismaOturumTemeli::acilisAktivitesiGonder(int baslikId, QString anahtar)
 {
-    if (misafirMi())
-        co_return;
-    BackendClient *backend = client();
-    const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
-    if (!kullanici)
-        co_return;
-    QPointer<CalismaOturumTemeli> self(this);
-    std::exception_ptr hata;
-    try {
-        // The server counts a title once a day, across runs of the app.
-        const QJsonObject params{{u"p_tur"_s, anahtar},
-                                 {u"p_baslik_id"_s, baslikId},
-                                 {u"p_yerel_tarih"_s, m_bugunTest.value_or(QDate::currentDate()).toString(Qt::ISODate)}};
-        co_await backend->rpc(u"icerik_acilis_kaydet"_s, params);
-    } catch (...) {
-        hata = std::current_exception();
-    }
-    // Not waited for: the holder may be gone by the time the answer comes.
-    if (hata && self)
-        hataLogla(u"daily stats hatası: "_s, hata);
+    // The server counts a title once a day, across runs of the app.
+    QJsonObject params;
+    params.insert(u"p_tur"_s, anahtar);
+    params.insert(u"p_baslik_id"_s, baslikId);
+    co_await uyeKaydiGonder(u"icerik_acilis_kaydet"_s, params);
 }
 
 void CalismaOturumTemeli::quizCevabiSay(bool dogru, const QString &anahtar)

@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
@@ -261,6 +262,9 @@ private:
     void lpfSifirla();
     void hariciSifirla();
     QCoro::Task<void> acilisAktivitesiGonder(int baslikId, QString anahtar);
+    /** Sends a member's daily record (the local date added; the user id too under
+     *  `kullaniciAlani` when one is named); a guest sends nothing, a failure is logged. */
+    QCoro::Task<void> uyeKaydiGonder(QString islev, QJsonObject params, QString kullaniciAlani = {});
 
     QString m_etiket;
     bool m_lpfLogla;
