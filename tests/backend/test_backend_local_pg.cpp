@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -98,6 +99,31 @@ TEST_F(LocalTransport, ALostConnectionIsReplacedOnTheNextRequest)
         }
     }));
     EXPECT_NE(answer, pid);
+}
+
+// A server process that ends sends a last error before it closes the connection. A
+// request made after that, before the event loop has read the connection, must find
+// the connection gone and open a new one, not be sent into the closed one (it would
+// fail as "cut off while it ran", which is never sent again).
+TEST_F(LocalTransport, AConnectionEndedWhileIdleIsReplacedBeforeTheNextRequestIsSent)
+{
+    auto client = backend_test::localClient();
+    await(client->initialize());
+    for (int round = 0; round < 3; ++round) {
+        const int pid = await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt();
+        // Blocking calls only from here on: nothing reads the client's connection meanwhile.
+        backend_test::adminExec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+        // Until the server process has closed its files (its row in the statistics goes
+        // a moment before that).
+        const QString cwd = QStringLiteral("/proc/%1/cwd").arg(pid);
+        for (int i = 0; i < 500 && QFileInfo(cwd).exists(); ++i)
+            QThread::msleep(10);
+        ASSERT_FALSE(QFileInfo(cwd).exists()) << "round " << round;
+        int answer = 0;
+        EXPECT_NO_THROW(answer = await(client->rpc(QStringLiteral("transport_backend_pid"))).toInt())
+            << "round " << round;
+        EXPECT_NE(answer, pid) << "round " << round;
+    }
 }
 
 TEST_F(LocalTransport, ARunawayQueryIsStoppedAndTheNextOneRuns)

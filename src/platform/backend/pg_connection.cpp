@@ -96,9 +96,15 @@ QCoro::Task<PgConnection::Values> PgConnection::run(QList<Statement> statements,
 QCoro::Task<void> PgConnection::ensureConnected()
 {
     // A connection whose server went away while it was idle may not have been
-    // read since: reading now finds the end of it before a request is sent.
+    // read since: reading now finds the end of it before a request is sent. A
+    // server process that ends sends its last words first (an error an idle
+    // connection takes as a notice), so the first read may take only those and
+    // the second finds the end.
+    const auto idleAndGone = [this] {
+        return m_pq->consumeInput(m_conn) == 0 || m_pq->consumeInput(m_conn) == 0;
+    };
     if (m_state == State::Ready && m_conn && m_pq->status(m_conn) == CONNECTION_OK && m_inFlight.isEmpty()
-        && m_pq->consumeInput(m_conn) == 0) {
+        && idleAndGone()) {
         dropConnection(QStringLiteral("connection to the backend was lost: ")
                        + QString::fromUtf8(m_pq->errorMessage(m_conn)).trimmed());
     }
