@@ -98,7 +98,7 @@ NavigableCard {
             IconGlyph {
                 name: kart.mirrored ? "chevron_left" : "chevron_right"
                 size: 20
-                color: "#9E9E9E"
+                color: kart.ikincil
             }
         }
     }
