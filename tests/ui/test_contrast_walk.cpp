@@ -475,52 +475,50 @@ void wordWritingGame(AppRun &run, Measurer &m)
 }
 
 /**
- * The lessons of each family: a lesson's content page, marked as a favourite and done, and the
+ * A lesson of the family \a family: its content page, marked as a favourite and done, and the
  * topic list that then shows both marks.
  */
-void lessonPages(AppRun &run, Measurer &m)
+template<DersTipi family>
+void lessonPage(AppRun &run, Measurer &m)
 {
     DerslerProvider *lessons = run.state().get<DerslerProvider>();
-    for (const DersTipi family : {DersTipi::gramer, DersTipi::diyalog, DersTipi::kelime, DersTipi::sinav,
-                                  DersTipi::entegrasyon}) {
-        const QString route = dersTipiRotasi(family);
-        openRoute(run, route, QStringLiteral("kategorilerScreen"));
-        const QString card = family == DersTipi::entegrasyon ? QStringLiteral("entegrasyonKategoriKart")
-                                                              : QStringLiteral("kategoriKart");
-        ASSERT_NE(firstShown(run, card), nullptr) << route.toStdString();
-        QTest::qWait(600); // the grid's entrance; a second load may make its cards anew
-        QQuickItem *category = firstShown(run, card);
-        ASSERT_NE(category, nullptr) << route.toStdString();
-        run.click(category);
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000)) << route.toStdString();
-        ASSERT_NE(firstShown(run, QStringLiteral("konuKart")), nullptr) << route.toStdString();
-        QTest::qWait(600);
-        // The first topic that has a text.
-        QList<QQuickItem *> topics;
-        shownNamed(run.currentPage(), QStringLiteral("konuKart"), topics);
-        int index = 0;
-        while (index < lessons->konular().size() && !lessons->ddKonuIcerigiVarMi(lessons->konular().at(index).id))
-            ++index;
-        ASSERT_LT(index, topics.size()) << route.toStdString() << ": no topic with a text";
-        run.click(topics.at(index));
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("icerikScreen"), 10000)) << route.toStdString();
-        QQuickItem *text = run.waitForItem(QStringLiteral("dersMetni"), 10000);
-        ASSERT_NE(text, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return text->property("length").toInt() > 100; }, 10000)) << route.toStdString();
-        m.measure(500);
-        // Marked, the bar's marks take their colours; the topic list shows them too.
-        const int topic = lessons->konular().at(index).id;
-        if (!lessons->ddKonuFavoriMi(topic))
-            tap(run, QStringLiteral("dersFavori"));
-        if (!lessons->ddKonuTamamlandi(topic))
-            tap(run, QStringLiteral("dersTamamla"));
-        ASSERT_TRUE(waitUntil([&] { return lessons->ddKonuFavoriMi(topic) && lessons->ddKonuTamamlandi(topic); }));
-        m.measure(400);
-        run.state().navigator()->pop();
-        ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000));
-        ASSERT_NE(firstShown(run, QStringLiteral("konuFavoriIsareti")), nullptr) << route.toStdString();
-        m.measure(500);
-    }
+    const QString route = dersTipiRotasi(family);
+    openRoute(run, route, QStringLiteral("kategorilerScreen"));
+    const QString card = family == DersTipi::entegrasyon ? QStringLiteral("entegrasyonKategoriKart")
+                                                          : QStringLiteral("kategoriKart");
+    ASSERT_NE(firstShown(run, card), nullptr) << route.toStdString();
+    QTest::qWait(600); // the grid's entrance; a second load may make its cards anew
+    QQuickItem *category = firstShown(run, card);
+    ASSERT_NE(category, nullptr) << route.toStdString();
+    run.click(category);
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000)) << route.toStdString();
+    ASSERT_NE(firstShown(run, QStringLiteral("konuKart")), nullptr) << route.toStdString();
+    QTest::qWait(600);
+    // The first topic that has a text.
+    QList<QQuickItem *> topics;
+    shownNamed(run.currentPage(), QStringLiteral("konuKart"), topics);
+    int index = 0;
+    while (index < lessons->konular().size() && !lessons->ddKonuIcerigiVarMi(lessons->konular().at(index).id))
+        ++index;
+    ASSERT_LT(index, topics.size()) << route.toStdString() << ": no topic with a text";
+    run.click(topics.at(index));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("icerikScreen"), 10000)) << route.toStdString();
+    QQuickItem *text = run.waitForItem(QStringLiteral("dersMetni"), 10000);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return text->property("length").toInt() > 100; }, 10000)) << route.toStdString();
+    m.measure(500);
+    // Marked, the bar's marks take their colours; the topic list shows them too.
+    const int topic = lessons->konular().at(index).id;
+    if (!lessons->ddKonuFavoriMi(topic))
+        tap(run, QStringLiteral("dersFavori"));
+    if (!lessons->ddKonuTamamlandi(topic))
+        tap(run, QStringLiteral("dersTamamla"));
+    ASSERT_TRUE(waitUntil([&] { return lessons->ddKonuFavoriMi(topic) && lessons->ddKonuTamamlandi(topic); }));
+    m.measure(400);
+    run.state().navigator()->pop();
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000));
+    ASSERT_NE(firstShown(run, QStringLiteral("konuFavoriIsareti")), nullptr) << route.toStdString();
+    m.measure(500);
 }
 
 /** The listening and reading libraries' lists of a category, with a level chip chosen. */
@@ -549,7 +547,11 @@ struct Journey
 const Journey kJourneys[] = {
     {"word matching game", wordMatchingGame},
     {"word writing game", wordWritingGame},
-    {"lesson pages", lessonPages},
+    {"grammar lesson", lessonPage<DersTipi::gramer>},
+    {"dialogue lesson", lessonPage<DersTipi::diyalog>},
+    {"vocabulary lesson", lessonPage<DersTipi::kelime>},
+    {"exam lesson", lessonPage<DersTipi::sinav>},
+    {"guide lesson", lessonPage<DersTipi::entegrasyon>},
     {"library lists", libraryLists},
 };
 

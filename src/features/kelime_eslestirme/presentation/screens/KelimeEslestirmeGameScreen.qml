@@ -121,8 +121,19 @@ RoutePage {
                     Hap { objectName: "keAsamaHapi"; iconName: "layers"; accent: "#8E24AA"; text: ctl.asamaMetni }
                     Hap { objectName: "keSkorHapi"; iconName: "star"; accent: page.amber; text: page.provider ? String(page.provider.score) : "0" }
                     Item { Layout.fillWidth: true }
+                    // The lives: a heart each where the bar has room for them all, else one
+                    // heart with the number left (a narrow window keeps the end button in view).
+                    Hap {
+                        objectName: "keCanHapi"
+                        visible: !keCanlar.visible
+                        iconName: "favorite"
+                        accent: page.theme.errorText
+                        text: page.provider ? String(page.provider.livesLeft) : ""
+                    }
                     Row {
+                        id: keCanlar
                         objectName: "keCanlar"
+                        visible: page.width >= 560
                         spacing: 2
                         Repeater {
                             model: page.provider ? page.provider.startingLives : 0
@@ -213,7 +224,7 @@ RoutePage {
                     Layout.alignment: Qt.AlignHCenter
                     text: L10n.t ? L10n.t.resume : "Devam et"
                     palette.button: "#43A047"
-                    palette.buttonText: App.theme.readableOn(palette.button)
+                    palette.buttonText: App.theme.readableOn("#43A047")
                     onClicked: ctl.devamEt()
                 }
                 FlatTextButton {
