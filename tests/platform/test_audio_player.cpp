@@ -96,6 +96,29 @@ TEST_F(AudioFixture, TheLibraryIsHeldWhileAPlayerLivesAndOpenedAgainForTheNext)
     }
 }
 
+// The last player closes the library as soon as its handle is gone, here right after its sound
+// ended (a drill left straight after an answer's sound): nothing of the library may still run
+// then. mpv's built-in scripts (the console, the statistics overlay) ran on threads of their own
+// that were still inside it for a moment, and the process died in most runs of this test.
+TEST_F(AudioFixture, NothingOfTheLibraryRunsOnOnceTheLastPlayerHasClosedIt)
+{
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("blip.wav"), 0.05);
+    for (int round = 0; round < 20; ++round) {
+        {
+            AudioPlayer player;
+            ASSERT_NE(player.state(), AudioPlayer::State::Error) << "round " << round;
+            QSignalSpy completed(&player, &AudioPlayer::completed);
+            ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
+            ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1; }, 15000)) << "round " << round;
+        }
+        ASSERT_FALSE(MpvLibrary::isLoaded()) << "round " << round;
+        // Time for a thread left behind to run into the closed library before the next round opens
+        // it again (at the same place, where the thread would run on unharmed).
+        QThread::msleep(100);
+    }
+}
+
 TEST_F(AudioFixture, PausesSeeksChangesSpeedAndStops)
 {
     QTemporaryDir dir;

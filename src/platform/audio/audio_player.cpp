@@ -94,9 +94,18 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     if (output.isEmpty())
         output = QStringLiteral("pipewire,pulse,alsa,oss");
     // Sound only: no window, no user configuration, scripts or downloaders.
+    // "load-scripts" keeps out only the user's scripts; the built-in ones (the
+    // console, the statistics overlay, conditional profiles, the on-screen
+    // controller) are switched off one by one. Each runs on a detached thread
+    // of its own that is still inside libmpv for a moment after its handle is
+    // gone, that is after terminate_destroy() has returned, and the last
+    // player closes the library then (MpvLibrary::release): the thread ran on
+    // in unmapped code and the process died.
     const std::pair<const char *, QByteArray> options[] = {
         {"vid", "no"},           {"video", "no"},          {"audio-display", "no"},
         {"config", "no"},        {"load-scripts", "no"},   {"ytdl", "no"},
+        {"load-osd-console", "no"}, {"load-stats-overlay", "no"}, {"load-auto-profiles", "no"},
+        {"osc", "no"},
         {"terminal", "no"},      {"input-default-bindings", "no"},
         {"idle", "yes"},         {"keep-open", "no"},      {"load-unsafe-playlists", "no"},
         {"ao", output.toUtf8()},
