@@ -2,6 +2,7 @@
 #include "platform/audio/mpv_library.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -96,27 +97,39 @@ TEST_F(AudioFixture, TheLibraryIsHeldWhileAPlayerLivesAndOpenedAgainForTheNext)
     }
 }
 
-// The last player closes the library as soon as its handle is gone, here right after its sound
-// ended (a drill left straight after an answer's sound): nothing of the library may still run
-// then. mpv's built-in scripts (the console, the statistics overlay) ran on threads of their own
-// that were still inside it for a moment, and the process died in most runs of this test.
-TEST_F(AudioFixture, NothingOfTheLibraryRunsOnOnceTheLastPlayerHasClosedIt)
+namespace {
+// The names of this process's threads, as the kernel knows them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+} // namespace
+
+// mpv's built-in scripts run in detached threads that can still be leaving the
+// library's code when the last player has gone and the library is closed: a
+// crash at a random moment after a player is left. A player starts none.
+TEST_F(AudioFixture, APlayerStartsNoScriptThreadsThatCouldOutliveTheLibrary)
 {
     QTemporaryDir dir;
-    const QString wav = writeWav(dir, QStringLiteral("blip.wav"), 0.05);
-    for (int round = 0; round < 20; ++round) {
-        {
-            AudioPlayer player;
-            ASSERT_NE(player.state(), AudioPlayer::State::Error) << "round " << round;
-            QSignalSpy completed(&player, &AudioPlayer::completed);
-            ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
-            ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1; }, 15000)) << "round " << round;
-        }
-        ASSERT_FALSE(MpvLibrary::isLoaded()) << "round " << round;
-        // Time for a thread left behind to run into the closed library before the next round opens
-        // it again (at the same place, where the thread would run on unharmed).
-        QThread::msleep(100);
-    }
+    const QString wav = writeWav(dir, QStringLiteral("tick.wav"), 0.2);
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+    QSignalSpy errors(&player, &AudioPlayer::errorOccurred);
+    ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1 || errors.count() > 0; }, 15000));
+    const QStringList names = threadNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names)
+        EXPECT_FALSE(name.contains(QStringLiteral("lua"), Qt::CaseInsensitive)
+                     || name.contains(QStringLiteral("script"), Qt::CaseInsensitive))
+            << qPrintable(names.join(QLatin1String(", ")));
 }
 
 TEST_F(AudioFixture, PausesSeeksChangesSpeedAndStops)

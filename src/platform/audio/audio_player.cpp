@@ -94,18 +94,16 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     if (output.isEmpty())
         output = QStringLiteral("pipewire,pulse,alsa,oss");
     // Sound only: no window, no user configuration, scripts or downloaders.
-    // "load-scripts" keeps out only the user's scripts; the built-in ones (the
-    // console, the statistics overlay, conditional profiles, the on-screen
-    // controller) are switched off one by one. Each runs on a detached thread
-    // of its own that is still inside libmpv for a moment after its handle is
-    // gone, that is after terminate_destroy() has returned, and the last
-    // player closes the library then (MpvLibrary::release): the thread ran on
-    // in unmapped code and the process died.
+    // mpv's built-in scripts (on-screen controls, console, statistics, automatic
+    // profiles) each run in a detached thread of their own that may still be
+    // leaving mpv's code after the player is destroyed; with the library closed
+    // after the last player, that thread then runs in unmapped memory. None of
+    // them has any use without a window, so none is started.
     const std::pair<const char *, QByteArray> options[] = {
         {"vid", "no"},           {"video", "no"},          {"audio-display", "no"},
         {"config", "no"},        {"load-scripts", "no"},   {"ytdl", "no"},
-        {"load-osd-console", "no"}, {"load-stats-overlay", "no"}, {"load-auto-profiles", "no"},
-        {"osc", "no"},
+        {"osc", "no"},           {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"}, {"load-auto-profiles", "no"},
         {"terminal", "no"},      {"input-default-bindings", "no"},
         {"idle", "yes"},         {"keep-open", "no"},      {"load-unsafe-playlists", "no"},
         {"ao", output.toUtf8()},
