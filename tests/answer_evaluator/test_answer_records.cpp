@@ -125,7 +125,7 @@ TEST_F(AnswerRecords, ABrokenRowOrAGuestWritesNothingAndTheFailureIsLogged)
     AnswerEvaluator guestEvaluator(guest.client.get());
     testing_support::LogCapture log;
     await(guestEvaluator.saveScore({}, 10, guest.client->auth()->currentUser()->id, wordId));
-    await(guestEvaluator.updateDailyStats(10, guest.client->auth()->currentUser()->id, u"NOUN"_s));
+    await(guestEvaluator.updateDailyStats(10, u"NOUN"_s));
     EXPECT_TRUE(log.contains(u"saveScore hatası: no_access"_s)) << log.lines().join(u'\n').toStdString();
     EXPECT_TRUE(log.contains(u"updateDailyStats hatası: no_access"_s));
     EXPECT_EQ(backend_test::adminValue(uR"(select count(*) from user_stat_kelime s join auth.users u on u.id = s.user_id
@@ -138,12 +138,13 @@ TEST_F(AnswerRecords, AnswersCountForTheSignedInLearnerWhateverIdIsSent)
     const Session erin = member(u"baskasi"_s);
     AnswerEvaluator evaluator(dave.client.get());
     await(evaluator.saveScore({}, 10, erin.userId, wordId));
-    await(evaluator.updateDailyStats(10, erin.userId, u"kimlik_testi"_s));
+    // The daily activity names no learner: it is the session's.
+    await(evaluator.updateDailyStats(10, u"kimlik_testi"_s));
     expectCounters(statRow(dave, wordId), {1, 1, 0, 0, 10}, 10.0);
     EXPECT_TRUE(statRow(erin, wordId).isEmpty());
-    EXPECT_EQ(backend_test::adminValue(u"select count(*) from user_daily_activity where kelime_tur = 'kimlik_testi' and user_id = '%1'"_s
-                                           .arg(erin.userId)),
-              u"0"_s);
+    const QString daily = u"select count(*) from user_daily_activity where kelime_tur = 'kimlik_testi' and user_id = '%1'"_s;
+    EXPECT_EQ(backend_test::adminValue(daily.arg(dave.userId)), u"1"_s);
+    EXPECT_EQ(backend_test::adminValue(daily.arg(erin.userId)), u"0"_s);
 }
 
 TEST_F(AnswerRecords, DailyActivityAddsEveryAnswerUnderItsCategory)
@@ -151,9 +152,9 @@ TEST_F(AnswerRecords, DailyActivityAddsEveryAnswerUnderItsCategory)
     const Session frank = member(u"gunluk"_s);
     AnswerEvaluator evaluator(frank.client.get());
     testing_support::LogCapture log;
-    await(evaluator.updateDailyStats(10, frank.userId, u"NOUN"_s));
-    await(evaluator.updateDailyStats(7, frank.userId, u"NOUN"_s));
-    await(evaluator.updateDailyStats(3, frank.userId, u""_s));
+    await(evaluator.updateDailyStats(10, u"NOUN"_s));
+    await(evaluator.updateDailyStats(7, u"NOUN"_s));
+    await(evaluator.updateDailyStats(3, u""_s));
     EXPECT_TRUE(log.contains(u">updateDailyStats"_s));
     EXPECT_FALSE(log.contains(u"hatası"_s));
     const QString sql = u"select calisma_sayi || '/' || toplam_puan from user_daily_activity where user_id = '%1' and kelime_tur = '%2'"_s;

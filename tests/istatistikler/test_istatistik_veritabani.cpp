@@ -542,7 +542,7 @@ TEST_F(IstatistikVeritabani, AnAnswerCountsForTodayOnTheLearnersCalendar)
     const QDate bugun = QDate::currentDate();
     ASSERT_NE(bugun, utc.date());
 
-    await(AnswerEvaluator(ogrenci.client.get()).updateDailyStats(8, ogrenci.userId, u"NOUN"_s));
+    await(AnswerEvaluator(ogrenci.client.get()).updateDailyStats(8, u"NOUN"_s));
     EXPECT_EQ(sql(s_admin, u"select string_agg(tarih::text, ',') from user_daily_activity where user_id = '%1'"_s
                                .arg(ogrenci.userId)),
               IstatistikService::_formatDate(bugun));

@@ -69,7 +69,7 @@ QCoro::Task<void> AnswerEvaluator::saveScore(QJsonObject previousRow, int score,
         qDebug().noquote() << QStringLiteral("saveScore hatası: ") + errorText(failure);
 }
 
-QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString userId, QString category) const
+QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString category) const
 {
     qDebug().noquote() << ">updateDailyStats";
     std::exception_ptr failure;
@@ -79,7 +79,6 @@ QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString userId, 
         // The day is the learner's calendar day, the one the statistics read as "today".
         const QJsonObject params{{QStringLiteral("puan_val"), points},
                                  {QStringLiteral("kelime_tur_val"), category},
-                                 {QStringLiteral("user_id_val"), userId},
                                  {QStringLiteral("p_yerel_tarih"), QDate::currentDate().toString(Qt::ISODate)}};
         co_await m_client->rpc(QStringLiteral("update_daily_stats"), params);
     } catch (...) {

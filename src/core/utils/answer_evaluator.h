@@ -42,10 +42,11 @@ public:
 
     /**
      * Adds \a points under \a category to today's activity of the signed-in
-     * learner; today is the device's local date (sent as p_yerel_tarih).
+     * learner (the server takes the learner from the session); today is the
+     * device's local date (sent as p_yerel_tarih).
      * Never throws: a failure is logged as "updateDailyStats hatası: " + error.
      */
-    QCoro::Task<void> updateDailyStats(int points, QString userId, QString category) const;
+    QCoro::Task<void> updateDailyStats(int points, QString category) const;
 
 private:
     QPointer<BackendClient> m_client;

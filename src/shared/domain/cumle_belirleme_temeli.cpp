@@ -21,12 +21,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /** Today's activity of one answer, started without waiting; the task owns what it uses. */
-QCoro::Task<void> gunlukAktiviteYaz(QPointer<BackendClient> client, int puan, QString userId, QString kod,
-                                    QString etiket)
+QCoro::Task<void> gunlukAktiviteYaz(QPointer<BackendClient> client, int puan, QString kod, QString etiket)
 {
     try {
         AnswerEvaluator evaluator(client.data());
-        co_await evaluator.updateDailyStats(puan, userId, kod);
+        co_await evaluator.updateDailyStats(puan, kod);
     } catch (...) {
         qDebug().noquote() << etiket + u"updateDailyStats hatası: "_s + ::errorText(std::current_exception());
     }
@@ -459,9 +458,9 @@ void CumleBelirlemeTemeli::_sesCal(int puan)
         m_sesCalici(puan);
 }
 
-void CumleBelirlemeTemeli::_gunlukAktiviteBaslat(int puan, const QString &userId)
+void CumleBelirlemeTemeli::_gunlukAktiviteBaslat(int puan)
 {
-    gunlukAktiviteYaz(QPointer<BackendClient>(client()), puan, userId, m_kimlik.gunlukKod, m_kimlik.etiket);
+    gunlukAktiviteYaz(QPointer<BackendClient>(client()), puan, m_kimlik.gunlukKod, m_kimlik.etiket);
 }
 
 void CumleBelirlemeTemeli::_cevapSonrasiGenelIlerlemeGuncelle(int puan, bool yeniBirim)

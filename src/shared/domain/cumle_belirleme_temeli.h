@@ -236,7 +236,7 @@ protected:
     void _sesCal(int puan);
     void _cevapSonrasiGenelIlerlemeGuncelle(int puan, bool yeniBirim);
     /** Today's activity of one answer, started without waiting. */
-    void _gunlukAktiviteBaslat(int puan, const QString &userId);
+    void _gunlukAktiviteBaslat(int puan);
     /** The stage's shared settings in force (its own the exercise applies). */
     void _asamaAyariniUygula(const AsamaAyari &stage);
     /** Sets a switch, writes it locally and then to the profile. */

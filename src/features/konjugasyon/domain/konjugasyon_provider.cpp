@@ -282,7 +282,7 @@ QCoro::Task<void> KonjugasyonProvider::_cevapIsle(int puan)
     try {
         const AnswerEvaluator evaluator = m_evaluator;
         co_await evaluator.saveScore(row, puan, userId, kelimeId(row));
-        co_await evaluator.updateDailyStats(puan, userId, row.value(u"KelimeTuru"_s).toString());
+        co_await evaluator.updateDailyStats(puan, row.value(u"KelimeTuru"_s).toString());
     } catch (...) {
         qDebug().noquote() << u"[Konjugasyon] istatistik yazılamadı: "_s + errorText(std::current_exception());
     }

@@ -181,12 +181,10 @@ QCoro::Task<int> SayiV2Servisi::istatistikKaydet(bool dogru, QString kategori, i
 
 QCoro::Task<void> SayiV2Servisi::gunlukIstatistikGuncelle(QString kategori, int puan)
 {
-    const std::optional<QString> uid = uyeId();
-    if (!uid)
+    if (!uyeId())
         co_return;
     try {
-        const QJsonObject params{
-            {u"puan_val"_s, puan}, {u"kelime_tur_val"_s, u"sayi_"_s + kategori}, {u"user_id_val"_s, *uid}};
+        const QJsonObject params{{u"puan_val"_s, puan}, {u"kelime_tur_val"_s, u"sayi_"_s + kategori}};
         co_await m_client->rpc(u"update_daily_stats"_s, params);
     } catch (...) {
         qDebug().noquote() << u"[SayiV2] günlük istatistik hatası: "_s + errorText(std::current_exception());

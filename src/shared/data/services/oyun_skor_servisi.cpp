@@ -118,8 +118,8 @@ QCoro::Task<void> OyunSkorServisi::updateDailyStats(int skor)
 {
     const QPointer<BackendClient> client = m_client;
     const Ayarlar ayarlar = m_ayarlar;
-    const QString userId = kullaniciKimligi();
-    if (userId.isEmpty())
+    // A guest's game counts nowhere; a member's row is the session's own on the server.
+    if (kullaniciKimligi().isEmpty())
         co_return;
     std::exception_ptr failure;
     try {
@@ -127,7 +127,6 @@ QCoro::Task<void> OyunSkorServisi::updateDailyStats(int skor)
             throw std::runtime_error("no backend client");
         const QJsonObject params{{u"puan_val"_s, skor},
                                  {u"kelime_tur_val"_s, ayarlar.gunlukTur},
-                                 {u"user_id_val"_s, userId},
                                  {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
         co_await client->rpc(u"update_daily_stats"_s, params);
     } catch (...) {

@@ -876,8 +876,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::_saveIstatistik(qint64 kelimeId, int p
 
 QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
 {
-    const std::optional<QString> userId = kullaniciId();
-    if (m_misafir || kullaniciMisafir() || !userId)
+    if (m_misafir || kullaniciMisafir() || !kullaniciId())
         co_return;
     try {
         BackendClient *backend = client();
@@ -886,7 +885,6 @@ QCoro::Task<void> AnlamdanKelimeProvider::_updateDailyStats(int puan)
         QJsonObject params;
         params.insert(u"puan_val"_s, puan);
         params.insert(u"kelime_tur_val"_s, u"kelime_bulma"_s);
-        params.insert(u"user_id_val"_s, *userId);
         // The day is the learner's calendar day, the one the statistics read as "today".
         params.insert(u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate));
         co_await backend->rpc(u"update_daily_stats"_s, params);

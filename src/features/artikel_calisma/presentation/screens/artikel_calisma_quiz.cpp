@@ -49,7 +49,7 @@ QCoro::Task<void> istatistikYaz(QPointer<BackendClient> client, bool dogru, qint
 {
     co_await ArtikelService(client.data()).saveArtikelAnswer(dogru, kelimeId, userId);
     if (client)
-        co_await AnswerEvaluator(client.data()).updateDailyStats(dogru ? 10 : 0, userId, u"artikel"_s);
+        co_await AnswerEvaluator(client.data()).updateDailyStats(dogru ? 10 : 0, u"artikel"_s);
 }
 } // namespace
 

@@ -374,7 +374,7 @@ QCoro::Task<void> CumleOgesiBelirlemeProvider::cevapKontrol()
     m_oturumPuani += puanlar;
     Q_EMIT changed();
     _cevapSonrasiGenelIlerlemeGuncelle(puanlar, soru.soruToplam == 0);
-    _gunlukAktiviteBaslat(puanlar, *user);
+    _gunlukAktiviteBaslat(puanlar);
     co_await modCCevapSonrasi();
 }
 

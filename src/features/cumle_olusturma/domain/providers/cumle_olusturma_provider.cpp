@@ -554,7 +554,7 @@ QCoro::Task<void> CumleOlusturmaProvider::cevapKontrol()
     if (!user || m_misafir)
         co_return;
     // The daily activity takes the score before the level's row is read: it never holds the bonus.
-    co_await _updateDailyStats(*user, m_sonPuan + m_sonBonus);
+    co_await _updateDailyStats(m_sonPuan + m_sonBonus);
     if (!self)
         co_return;
     co_await _saveIstatistik(*user, soru.duzey, puan);
@@ -591,11 +591,11 @@ QCoro::Task<void> CumleOlusturmaProvider::_saveIstatistik(QString userId, QStrin
     }
 }
 
-QCoro::Task<void> CumleOlusturmaProvider::_updateDailyStats(QString userId, int puan)
+QCoro::Task<void> CumleOlusturmaProvider::_updateDailyStats(int puan)
 {
     // The evaluator logs its own failure and never throws.
     AnswerEvaluator evaluator(m_baglam.client());
-    co_await evaluator.updateDailyStats(puan, userId, u"cumle"_s);
+    co_await evaluator.updateDailyStats(puan, u"cumle"_s);
     logLine(u"Gunluk istatistik guncellendi"_s);
 }
 

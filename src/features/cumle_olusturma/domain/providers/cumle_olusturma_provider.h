@@ -198,7 +198,7 @@ private:
     QCoro::Task<void> _yeniSoruUret();
     CumleFiltresi _filtre() const;
     QCoro::Task<void> _saveIstatistik(QString userId, QString seviye, int puan);
-    QCoro::Task<void> _updateDailyStats(QString userId, int puan);
+    QCoro::Task<void> _updateDailyStats(int puan);
     QCoro::Task<void> _modCStatYaz(QString struktur, int puan);
     QCoro::Task<void> _loadGorunumTuru();
     QCoro::Task<void> _loadModCState();

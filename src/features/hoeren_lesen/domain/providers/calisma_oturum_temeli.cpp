@@ -116,10 +116,10 @@ QCoro::Task<void> CalismaOturumTemeli::dailyStatsYaz(int puan, QString anahtar)
     QJsonObject params;
     params.insert(u"puan_val"_s, puan);
     params.insert(u"kelime_tur_val"_s, anahtar);
-    co_await uyeKaydiGonder(u"update_daily_stats"_s, params, u"user_id_val"_s);
+    co_await uyeKaydiGonder(u"update_daily_stats"_s, params);
 }
 
-QCoro::Task<void> CalismaOturumTemeli::uyeKaydiGonder(QString islev, QJsonObject params, QString kullaniciAlani)
+QCoro::Task<void> CalismaOturumTemeli::uyeKaydiGonder(QString islev, QJsonObject params)
 {
     if (misafirMi())
         co_return;
@@ -127,8 +127,6 @@ QCoro::Task<void> CalismaOturumTemeli::uyeKaydiGonder(QString islev, QJsonObject
     const std::optional<AuthUser> kullanici = backend ? AuthRepository(backend).currentUser() : std::nullopt;
     if (!kullanici)
         co_return;
-    if (!kullaniciAlani.isEmpty())
-        params.insert(kullaniciAlani, kullanici->id);
     params.insert(u"p_yerel_tarih"_s, m_bugunTest.value_or(QDate::currentDate()).toString(Qt::ISODate));
     QPointer<CalismaOturumTemeli> self(this);
     std::exception_ptr hata;

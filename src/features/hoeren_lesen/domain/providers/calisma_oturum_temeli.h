@@ -262,9 +262,9 @@ private:
     void lpfSifirla();
     void hariciSifirla();
     QCoro::Task<void> acilisAktivitesiGonder(int baslikId, QString anahtar);
-    /** Sends a member's daily record (the local date added; the user id too under
-     *  `kullaniciAlani` when one is named); a guest sends nothing, a failure is logged. */
-    QCoro::Task<void> uyeKaydiGonder(QString islev, QJsonObject params, QString kullaniciAlani = {});
+    /** Sends a member's daily record with the local date added (the server takes the member from
+     *  the session); a guest sends nothing, a failure is logged. */
+    QCoro::Task<void> uyeKaydiGonder(QString islev, QJsonObject params);
 
     QString m_etiket;
     bool m_lpfLogla;

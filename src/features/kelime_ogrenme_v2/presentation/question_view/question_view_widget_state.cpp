@@ -889,7 +889,7 @@ QCoro::Task<std::optional<int>> QuestionViewWidgetState::_cevabiKaydet(QString c
         // inside co_await twice.
         const QJsonValue tur = word.value(u"KelimeTuru");
         const QString kategori = tur.isString() ? tur.toString() : QString();
-        co_await evaluator.updateDailyStats(kayitli, *userId, kategori);
+        co_await evaluator.updateDailyStats(kayitli, kategori);
         if (guard)
             etki(QStringLiteral("dailyStats"));
         if (!provider)

@@ -489,7 +489,7 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
     try {
         co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
         if (guard)
-            co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
+            co_await m_evaluator.updateDailyStats(puan, kelime.value(u"KelimeTuru").toString());
     } catch (...) {
         qDebug().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
     }

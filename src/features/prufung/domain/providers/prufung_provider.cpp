@@ -516,7 +516,7 @@ QCoro::Task<void> PrufungProvider::artikelCevapVer(QString artikel)
     try {
         co_await m_artikelService.saveArtikelAnswer(dogru, kelimeId, userId);
         if (guard)
-            co_await m_evaluator.updateDailyStats(puan, userId, u"artikel"_s);
+            co_await m_evaluator.updateDailyStats(puan, u"artikel"_s);
     } catch (...) {
         qDebug().noquote() << u"[Prufung] artikel istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
@@ -539,7 +539,7 @@ QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
     try {
         co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
         if (guard)
-            co_await m_evaluator.updateDailyStats(puan, userId, kelime.value(u"KelimeTuru").toString());
+            co_await m_evaluator.updateDailyStats(puan, kelime.value(u"KelimeTuru").toString());
     } catch (...) {
         qDebug().noquote() << u"[Prufung] üretim istatistik yazılamadı: "_s + errorText(std::current_exception());
     }

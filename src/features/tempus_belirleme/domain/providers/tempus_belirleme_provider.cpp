@@ -218,7 +218,7 @@ QCoro::Task<void> TempusBelirlemeProvider::cevapKontrol(int index)
     if (!self)
         co_return;
     _cevapSonrasiGenelIlerlemeGuncelle(puan, soru.soruToplam == 0);
-    _gunlukAktiviteBaslat(puan, *user);
+    _gunlukAktiviteBaslat(puan);
     co_await modCCevapSonrasi();
 }
 
