@@ -12,7 +12,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
+#include "shared/providers/gunluk_hedef_provider.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
@@ -27,7 +27,7 @@
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/mini_gramer_8/domain/providers/modal_provider.h"
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
@@ -111,6 +111,18 @@ GunlukTurKaydi *AppState::gunlukTur()
 std::unique_ptr<AdimIlerlemesi> AppState::adimIlerlemesi(BackendClient *client, QString etiket)
 {
     return std::make_unique<LernpfadAdimIlerlemesi>(client, std::move(etiket));
+}
+
+QCoro::Task<bool> AppState::kutuphaneAdimiDegerlendir(bool okuma, QString adimId, int puan, int toplam)
+{
+    LernpfadProvider *lernpfad = get<LernpfadProvider>();
+    return okuma ? lernpfad->lesenAdimDegerlendir(std::move(adimId), puan, toplam)
+                 : lernpfad->hoerenAdimDegerlendir(std::move(adimId), puan, toplam);
+}
+
+QObject *AppState::sayfaAc(const QString &component, const QVariant &arguments)
+{
+    return m_navigator->pushPage(component, arguments) ? m_navigator->current() : nullptr;
 }
 
 QObject *AppState::holderOf(std::type_index key)

@@ -69,6 +69,8 @@ public:
     ThemeController *themeController() override;
     GunlukTurKaydi *gunlukTur() override;
     std::unique_ptr<AdimIlerlemesi> adimIlerlemesi(BackendClient *client, QString etiket) override;
+    QCoro::Task<bool> kutuphaneAdimiDegerlendir(bool okuma, QString adimId, int puan, int toplam) override;
+    QObject *sayfaAc(const QString &component, const QVariant &arguments) override;
     EntitlementProvider *entitlementProvider();
     IstatistikProvider *istatistikProvider();
     /** The text catalogue of the interface language; it follows the locale state. */

@@ -2,7 +2,7 @@
 // explanation chips and the criterion draw: pure functions, checked against their tables.
 
 #include "features/cumle_ogesi_belirleme/data/services/satzglied_service.h"
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/entities/cumle_serbest_preset.h"
 #include "features/cumle_olusturma/domain/entities/cumle_seviye_filtresi.h"

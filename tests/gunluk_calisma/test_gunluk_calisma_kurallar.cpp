@@ -4,7 +4,7 @@
 #include "features/gunluk_calisma/data/gc_kayit.h"
 #include "features/gunluk_calisma/domain/entities/gc_adim.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
+#include "shared/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "features/gunluk_calisma/presentation/widgets/gunluk_hedef_bandi.h"
 #include "l10n/app_localizations_lookup.h"

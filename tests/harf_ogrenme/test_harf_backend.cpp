@@ -5,12 +5,15 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
+#include "app/app_state.h"
 #include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "shared/domain/lernpfad_args.h"
 #include "platform/backend/backend_client.h"
+#include "platform/prefs/preference_store.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -54,7 +57,17 @@ QVariant args(const QString &adim, int hedef)
 class HarfBackend : public ::testing::Test
 {
 protected:
-    void SetUp() override { REQUIRE_TEST_DATABASE(); }
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        // The step's progress writer comes from the application shell, as in the app.
+        prefs = std::make_unique<PreferenceStore>(dir.filePath(u"prefs.json"_s));
+        app = std::make_unique<AppState>(*prefs);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AppState> app;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "core/services/konusma_servisi.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_game_screen.h"
-#include "features/oyunlar/core/oyun_constants.h"
+#include "shared/presentation/kelime_oyunu/oyun_constants.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
 

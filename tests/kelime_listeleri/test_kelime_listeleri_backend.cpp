@@ -5,7 +5,7 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 #include "features/kelime_listeleri/domain/providers/kelime_listesi_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"

@@ -1,8 +1,8 @@
 // The word lists' rules without a backend: the window and bucket choice of the list word source
 // with scripted rolls, its distractors, and the chooser's ring figures and search.
 
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/data/services/kelime_listesi_service.h"
+#include "shared/domain/liste_kaynagi.h"
 #include "features/kelime_listeleri/presentation/screens/liste_secim_screen.h"
 #include "support/test_support.h"
 

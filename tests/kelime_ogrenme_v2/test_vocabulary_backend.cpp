@@ -11,7 +11,7 @@
 #include "features/audio_lessons/data/repositories/tts_repository.h"
 #include "shared/domain/gunluk_calisma_args.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/domain/liste_kaynagi.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/backend/backend_client.h"

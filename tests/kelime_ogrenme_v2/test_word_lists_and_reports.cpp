@@ -5,7 +5,7 @@
 #include "support/test_support.h"
 
 #include "core/utils/answer_evaluator.h"
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 #include "features/kelime_ogrenme_v2/data/services/report_service.h"
 #include "platform/backend/backend_client.h"
 

@@ -6,7 +6,7 @@
 #include "support/test_support.h"
 
 #include "core/theme/app_theme.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/lernpfad/presentation/lernpfad_govde.h"
 #include "features/lernpfad/presentation/lpf_tip_stili.h"

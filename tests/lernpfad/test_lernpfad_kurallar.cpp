@@ -4,7 +4,7 @@
 #include "app/app_state.h"
 #include "core/services/messenger.h"
 #include "app/navigator.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 #include "shared/domain/lernpfad_args.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"

@@ -7,7 +7,7 @@
 
 #include "core/services/popup_host.h"
 #include "features/mini_gramer_2/data/sifat_havuz_repo.h"
-#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
 #include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
 #include "features/mini_gramer_2/presentation/screens/mini_gramer_sifat_screen.h"
 #include "features/mini_gramer_2/presentation/widgets/sifat_wizard.h"

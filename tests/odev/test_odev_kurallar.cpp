@@ -1,7 +1,7 @@
 // Without a backend: the task a homework row gives (module, target, stage, question type, the
 // embedded course in either shape) and the tokens of a fill-the-gap sentence as the screen shows them.
 
-#include "features/lernpfad/domain/odev_soru.h"
+#include "shared/domain/odev_soru.h"
 #include "shared/data/repositories/odev_repository.h"
 
 #include <QJsonArray>

@@ -2,6 +2,7 @@
 #include "platform/audio/mpv_library.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +95,41 @@ TEST_F(AudioFixture, TheLibraryIsHeldWhileAPlayerLivesAndOpenedAgainForTheNext)
         }
         EXPECT_FALSE(MpvLibrary::isLoaded()) << "round " << round << ": closed after the last player";
     }
+}
+
+namespace {
+// The names of this process's threads, as the kernel knows them.
+QStringList threadNames()
+{
+    QStringList names;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+}
+} // namespace
+
+// mpv's built-in scripts run in detached threads that can still be leaving the
+// library's code when the last player has gone and the library is closed: a
+// crash at a random moment after a player is left. A player starts none.
+TEST_F(AudioFixture, APlayerStartsNoScriptThreadsThatCouldOutliveTheLibrary)
+{
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("tick.wav"), 0.2);
+    AudioPlayer player;
+    QSignalSpy completed(&player, &AudioPlayer::completed);
+    QSignalSpy errors(&player, &AudioPlayer::errorOccurred);
+    ASSERT_TRUE(player.play(QUrl::fromLocalFile(wav)));
+    ASSERT_TRUE(testing_support::waitUntil([&] { return completed.count() == 1 || errors.count() > 0; }, 15000));
+    const QStringList names = threadNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names)
+        EXPECT_FALSE(name.contains(QStringLiteral("lua"), Qt::CaseInsensitive)
+                     || name.contains(QStringLiteral("script"), Qt::CaseInsensitive))
+            << qPrintable(names.join(QLatin1String(", ")));
 }
 
 TEST_F(AudioFixture, PausesSeeksChangesSpeedAndStops)

@@ -6,7 +6,7 @@
 #include "support/test_support.h"
 
 #include "core/services/app_services.h"
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"

@@ -2,7 +2,7 @@
 // name and type, the deletion sheet's e-mail match and the profile screen's error messages; the
 // profile load of a guest and of a member on a loopback stand-in of the backend.
 
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "features/profile/presentation/screens/profile_screen.h"
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 #include "l10n/app_localizations_lookup.h"

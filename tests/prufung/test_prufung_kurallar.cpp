@@ -1,11 +1,11 @@
 // The exam's rules without a backend: percentages and field results, the word plan, production
 // tasks, the question sentence of the word engine and the state before a start.
 
-#include "features/lernpfad/domain/odev_soru.h"
-#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "shared/domain/odev_soru.h"
+#include "shared/domain/uretim_gorevi_uretici.h"
 #include "features/prufung/domain/providers/prufung_provider.h"
-#include "features/lernpfad/domain/prufung_alan_sonucu.h"
-#include "features/lernpfad/domain/prufung_plani.h"
+#include "shared/domain/prufung_alan_sonucu.h"
+#include "shared/domain/prufung_plani.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/audio_lessons/data/repositories/tts_repository.h"
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/domain/liste_kaynagi.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/prefs/preference_store.h"

@@ -94,9 +94,16 @@ AudioPlayer::AudioPlayer(const QString &audioOutput, QObject *parent)
     if (output.isEmpty())
         output = QStringLiteral("pipewire,pulse,alsa,oss");
     // Sound only: no window, no user configuration, scripts or downloaders.
+    // mpv's built-in scripts (on-screen controls, console, statistics, automatic
+    // profiles) each run in a detached thread of their own that may still be
+    // leaving mpv's code after the player is destroyed; with the library closed
+    // after the last player, that thread then runs in unmapped memory. None of
+    // them has any use without a window, so none is started.
     const std::pair<const char *, QByteArray> options[] = {
         {"vid", "no"},           {"video", "no"},          {"audio-display", "no"},
         {"config", "no"},        {"load-scripts", "no"},   {"ytdl", "no"},
+        {"osc", "no"},           {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"}, {"load-auto-profiles", "no"},
         {"terminal", "no"},      {"input-default-bindings", "no"},
         {"idle", "yes"},         {"keep-open", "no"},      {"load-unsafe-playlists", "no"},
         {"ao", output.toUtf8()},

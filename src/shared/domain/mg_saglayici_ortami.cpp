@@ -1,14 +1,21 @@
 #include "shared/domain/mg_saglayici_ortami.h"
 
 #include "platform/backend/backend_client.h"
+#include "shared/domain/mg_oturum_cekirdegi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/providers/locale_provider.h"
 
-MgSaglayiciOrtami::MgSaglayiciOrtami(BackendClient *client)
-    : m_client(client)
+MgSaglayiciOrtami::MgSaglayiciOrtami(BackendClient *client, QObject *sahip, MgOturumSonu sonu)
+    : m_cekirdek(new MgOturumCekirdegi(sahip))
+    , m_client(client)
     , m_random(QRandomGenerator::securelySeeded())
+    , m_sonu(sonu)
 {
+    // A cell the store replaced changes what the drill shows.
+    QObject::connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, sahip, [this] { _degisti(); });
 }
+
+MgSaglayiciOrtami::~MgSaglayiciOrtami() = default;
 
 BackendClient *MgSaglayiciOrtami::client() const
 {
@@ -25,4 +32,62 @@ std::optional<QString> MgSaglayiciOrtami::userId() const
 QString MgSaglayiciOrtami::dil() const
 {
     return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
+}
+
+// Session steps ----------------------------------------------------------------------------------
+
+void MgSaglayiciOrtami::sonrakiSoru()
+{
+    if (!m_oturumAktif)
+        return;
+    _cevabiUnut();
+    _soruUret();
+    _soruDegisti();
+    _degisti();
+}
+
+void MgSaglayiciOrtami::oturumuYenile()
+{
+    if (!m_oturumAktif)
+        return;
+    m_cekirdek->sayaclariSifirla();
+    sonrakiSoru();
+}
+
+void MgSaglayiciOrtami::oturumuBitir()
+{
+    m_oturumAktif = false;
+    if (m_sonu.yuklemeyiBirakir)
+        yuklemeyiBirak();
+    if (m_sonu.gecmisKalir)
+        m_cekirdek->sayaclariSifirla();
+    else
+        m_cekirdek->oturumuSifirla();
+    _cevabiUnut();
+    _oturumBitti();
+    _soruDegisti();
+    _degisti();
+}
+
+void MgSaglayiciOrtami::hariciOturumuKapat()
+{
+    oturumuBitir();
+    yuklemeyiBirak();
+    _havuzuBirak();
+    m_cekirdek->statlariTemizle();
+    _degisti();
+}
+
+quint64 MgSaglayiciOrtami::oturumuAc()
+{
+    m_oturumAktif = true;
+    m_yukleniyor = true;
+    m_cekirdek->oturumuSifirla();
+    return ++m_baslatma;
+}
+
+void MgSaglayiciOrtami::yuklemeyiBirak()
+{
+    ++m_baslatma;
+    m_yukleniyor = false;
 }

@@ -3,22 +3,44 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <optional>
 
 class BackendClient;
+class MgOturumCekirdegi;
+class QObject;
+
+/** How a drill's session ends (oturumuBitir). */
+struct MgOturumSonu
+{
+    /** The end also drops a start still loading (otherwise only a close from outside does). */
+    bool yuklemeyiBirakir = true;
+    /**
+     * The answers' history and the recent cells stay (only the counters are zeroed), so that the
+     * history sheet still shows them after a new choice; otherwise the whole session is forgotten.
+     */
+    bool gecmisKalir = false;
+};
 
 /**
- * What a grammar drill's state holder takes from its surroundings: the backend, the session's
- * learner (the backend session's user, guests included), the content language (the
- * application's) and the random source of its draws. Each drill's state holder derives from it
- * (after QObject), so that the lookups and the test hooks stand in this one place.
+ * What a grammar drill's state holder takes from its surroundings and what its session steps
+ * share: the backend, the session's learner (the backend session's user, guests included), the
+ * content language (the application's), the random source of its draws, the session core
+ * (cells, counters, history) and the session's state (active, loading, the count of starts that
+ * lets a later start overtake an earlier one). Each drill's state holder derives from it (after
+ * QObject), so that the lookups, the test hooks and the next/renew/end/close steps stand in this
+ * one place; a drill supplies its question, its answer state and its change signals.
  */
 class MgSaglayiciOrtami
 {
 public:
-    /** \a client null: the application's backend. */
-    explicit MgSaglayiciOrtami(BackendClient *client);
+    /**
+     * \a client null: the application's backend. \a sahip (the drill's QObject) owns the session
+     * core; \a sonu says how the drill's session ends.
+     */
+    MgSaglayiciOrtami(BackendClient *client, QObject *sahip, MgOturumSonu sonu = {});
+    virtual ~MgSaglayiciOrtami();
 
     BackendClient *client() const;
     QRandomGenerator &random() { return m_random; }
@@ -32,9 +54,60 @@ public:
     /** The content language of the drill's words and meanings. */
     QString dil() const;
 
+    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
+    bool oturumAktif() const { return m_oturumAktif; }
+    bool yukleniyor() const { return m_yukleniyor; }
+
+    // Session steps ------------------------------------------------------------------------------
+
+    /** In an active session: the answer is forgotten, the next question drawn, the change told. */
+    void sonrakiSoru();
+    /** In an active session: new counters over the same pool, then the next question. */
+    void oturumuYenile();
+    /**
+     * Ends the session: no question, no answer, the counters zeroed (with the history and the
+     * recent cells unless the drill keeps them), and a loading start dropped where the drill's
+     * end does that. The pool and the cells stay for the next start.
+     */
+    void oturumuBitir();
+    /**
+     * Ends the session as it would, drops a loading start, and forgets the pool and the cells (a
+     * path or homework run left or done, an account change).
+     */
+    virtual void hariciOturumuKapat();
+
+protected:
+    /** Draws the next question of the session's pool (none when it cannot). */
+    virtual void _soruUret() = 0;
+    /** Forgets the answer given to the current question. */
+    virtual void _cevabiUnut() = 0;
+    /** Tells the views that the drill changed. */
+    virtual void _degisti() = 0;
+    /** After a next question or an end: the question was replaced (views that rebuild only then). */
+    virtual void _soruDegisti() {}
+    /** The end of a session: forgets the question and what else the session chose. */
+    virtual void _oturumBitti() = 0;
+    /** A close from outside: forgets the pool and whatever the drill read with it. */
+    virtual void _havuzuBirak() {}
+
+    /**
+     * Opens a session: active, loading, the session core's session zeroed. Returns this start's
+     * number: after each awaited read the start goes on only while m_baslatma still has it.
+     */
+    quint64 oturumuAc();
+    /** Drops a start still loading: its reads end without effect. */
+    void yuklemeyiBirak();
+
+    MgOturumCekirdegi *m_cekirdek;
+    bool m_oturumAktif = false;
+    bool m_yukleniyor = false;
+    /** Counts session starts, so that a start overtaken by a later one drops its load. */
+    quint64 m_baslatma = 0;
+
 private:
     QPointer<BackendClient> m_client;
     QRandomGenerator m_random;
     std::function<std::optional<QString>()> m_kullanici;
     std::function<QString()> m_dil;
+    MgOturumSonu m_sonu;
 };

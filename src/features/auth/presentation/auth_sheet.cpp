@@ -1,7 +1,7 @@
 #include "features/auth/presentation/auth_sheet.h"
 
 #include "features/dictionary/domain/providers/dictionary_provider.h"
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "shared/providers/locale_provider.h"
 
 #include "app/app_state.h"

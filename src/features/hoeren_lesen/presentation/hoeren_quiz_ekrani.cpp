@@ -3,7 +3,6 @@
 #include "app/app_state.h"
 #include "core/async/arkaplan.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
-#include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "l10n/app_localizations.h"
 
 using namespace Qt::StringLiterals;
@@ -126,8 +125,7 @@ void HoerenQuizController::sonucKaydet(int puan, int toplam)
 
 QCoro::Task<bool> HoerenQuizController::adimDegerlendir(QString adimId, int puan, int toplam)
 {
-    LernpfadProvider *lernpfad = app() ? app()->get<LernpfadProvider>() : nullptr;
-    if (!lernpfad)
+    if (!app())
         return []() -> QCoro::Task<bool> { co_return false; }();
-    return lernpfad->hoerenAdimDegerlendir(std::move(adimId), puan, toplam);
+    return app()->kutuphaneAdimiDegerlendir(false, std::move(adimId), puan, toplam);
 }

@@ -8,7 +8,6 @@
 #include "features/dictionary/presentation/widgets/word_meaning_dialog.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
 #include "features/hoeren_lesen/presentation/analizli_metin.h"
-#include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/katalog_metni.h"
@@ -445,8 +444,7 @@ void LesenQuizController::sonucKaydet(int puan, int toplam)
 
 QCoro::Task<bool> LesenQuizController::adimDegerlendir(QString adimId, int puan, int toplam)
 {
-    LernpfadProvider *lernpfad = app() ? app()->get<LernpfadProvider>() : nullptr;
-    if (!lernpfad)
+    if (!app())
         return []() -> QCoro::Task<bool> { co_return false; }();
-    return lernpfad->lesenAdimDegerlendir(std::move(adimId), puan, toplam);
+    return app()->kutuphaneAdimiDegerlendir(true, std::move(adimId), puan, toplam);
 }

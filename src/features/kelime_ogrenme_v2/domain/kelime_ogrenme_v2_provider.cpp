@@ -4,7 +4,7 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/domain/liste_kaynagi.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 #include "features/kelime_ogrenme_v2/domain/cumle_turu_preset.h"
 #include "features/kelime_ogrenme_v2/domain/modc_gecis_bildirimi.h"
 #include "features/kelime_ogrenme_v2/domain/v2_answer_history_item.h"

@@ -3,7 +3,7 @@
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 
 #include "core/utils/error_text.h"
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/domain/liste_kaynagi.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_secim_hesap.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/rpc_row.h"

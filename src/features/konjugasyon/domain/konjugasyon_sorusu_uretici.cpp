@@ -1,7 +1,7 @@
 #include "features/konjugasyon/domain/konjugasyon_sorusu_uretici.h"
 
 #include "core/utils/hal_kat_kompakt.h"
-#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "shared/domain/uretim_gorevi_uretici.h"
 
 using namespace Qt::StringLiterals;
 

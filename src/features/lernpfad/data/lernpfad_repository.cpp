@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString metin(const QJsonValue &value)
+/** An id as text, whether the row gives it as a string or as a number. */
+QString kimlikMetni(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
@@ -60,7 +61,7 @@ QCoro::Task<std::optional<QString>> LernpfadRepository::aktifYolIdBul()
                                       .limit(1)
                                       .execute();
         if (!yollar.isEmpty())
-            co_return metin(yollar.first().toObject().value(u"id"_s));
+            co_return kimlikMetni(yollar.first().toObject().value(u"id"_s));
     }
     const QJsonArray sistem = co_await istemci(m_client)
                                   ->from(u"lernpfad"_s)
@@ -71,7 +72,7 @@ QCoro::Task<std::optional<QString>> LernpfadRepository::aktifYolIdBul()
                                   .execute();
     if (sistem.isEmpty())
         co_return std::nullopt;
-    co_return metin(sistem.first().toObject().value(u"id"_s));
+    co_return kimlikMetni(sistem.first().toObject().value(u"id"_s));
 }
 
 QCoro::Task<QList<LernpfadAdim>> LernpfadRepository::getAdimlar()
@@ -127,7 +128,7 @@ QCoro::Task<QHash<QString, LpfIlerleme>> LernpfadRepository::getIlerlemeMap(QStr
     QHash<QString, LpfIlerleme> map;
     for (const QJsonValue &row : rows) {
         const QJsonObject o = row.toObject();
-        map.insert(metin(o.value(u"adim_id"_s)), ilerlemeOku(o));
+        map.insert(kimlikMetni(o.value(u"adim_id"_s)), ilerlemeOku(o));
     }
     co_return map;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/lernpfad/data/ders_kategorisi.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

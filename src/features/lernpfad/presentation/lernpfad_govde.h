@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/istatistikler/domain/models/istatistik_modelleri.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/istatistik_modelleri.h"
+#include "shared/domain/lernpfad_adim.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

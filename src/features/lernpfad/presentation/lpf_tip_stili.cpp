@@ -1,7 +1,7 @@
 #include "features/lernpfad/presentation/lpf_tip_stili.h"
 
 #include "core/theme/app_theme.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 
 #include <optional>
 #include <stdexcept>

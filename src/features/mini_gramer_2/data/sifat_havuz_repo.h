@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonValue>

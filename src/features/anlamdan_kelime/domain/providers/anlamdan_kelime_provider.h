@@ -2,7 +2,7 @@
 
 #include "features/anlamdan_kelime/domain/entities/anlamdan_asama.h"
 #include "features/anlamdan_kelime/domain/entities/anlamdan_kelime_sorusu.h"
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_egzersiz_temeli.h"
 

@@ -1,6 +1,6 @@
 #include "features/cumle_ogesi_belirleme/data/services/satzglied_service.h"
 
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 #include "shared/domain/rpc_row.h"
 
 #include <QDebug>

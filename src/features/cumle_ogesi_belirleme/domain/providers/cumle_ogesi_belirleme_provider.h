@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/cumle_ogesi_belirleme/data/services/satzglied_service.h"
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 #include "features/cumle_ogesi_belirleme/domain/entities/satzglied_sorusu.h"
 #include "shared/domain/cumle_belirleme_temeli.h"
 

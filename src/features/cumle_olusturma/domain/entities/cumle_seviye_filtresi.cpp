@@ -1,6 +1,6 @@
 #include "features/cumle_olusturma/domain/entities/cumle_seviye_filtresi.h"
 
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/answer_evaluator.h"
 #include "core/utils/error_text.h"
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 #include "features/cumle_olusturma/domain/entities/cumle_serbest_preset.h"
 #include "features/cumle_olusturma/domain/entities/cumle_seviye_filtresi.h"
 #include "platform/backend/backend_client.h"

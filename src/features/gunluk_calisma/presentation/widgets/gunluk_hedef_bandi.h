@@ -13,6 +13,8 @@ class AppState;
 class GunlukHedefProvider;
 class PopupRequest;
 
+Q_MOC_INCLUDE("shared/providers/gunluk_hedef_provider.h")
+
 /**
  * The weak spot the goal sheet recommends: the one asked most (`sayi`), the first of equals. A weak
  * spot is a map {tip, etiket, detay, ortalama, sayi, rota} as the statistics give it.

@@ -5,7 +5,6 @@
 #include "core/services/konusma_servisi.h"
 #include "core/utils/error_text.h"
 #include "shared/domain/lernpfad_args.h"
-#include "features/lernpfad/domain/lernpfad_adim_ilerlemesi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/backend_client.h"
@@ -86,7 +85,10 @@ QCoro::Task<void> HarfOgrenmeController::_lernpfadArgsIsle(QVariant arguments)
         co_return;
     m_adimId = args->adimId;
     m_hedefSoru = args->hedefSoru;
-    m_ilerleme = std::make_unique<LernpfadAdimIlerlemesi>(m_client.data(), u"[Harf] "_s);
+    AppShell *shell = AppShell::instance();
+    m_ilerleme = shell ? shell->adimIlerlemesi(m_client.data(), u"[Harf] "_s) : nullptr;
+    if (!m_ilerleme)
+        co_return;
     std::optional<AuthUser> user;
     if (m_client)
         user = m_client->auth()->currentUser();

@@ -7,7 +7,7 @@
 #include "features/dictionary/domain/providers/dictionary_provider.h"
 #include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "core/services/app_services.h"
 #include "shared/presentation/kategori_tanimlari.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_hedef_provider.h"
+#include "shared/providers/gunluk_hedef_provider.h"
 #include "features/istatistikler/data/services/istatistik_service.h"
 #include "features/istatistikler/domain/providers/istatistik_provider.h"
 #include "platform/backend/auth_client.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/istatistikler/data/services/istatistik_service.h"
-#include "features/istatistikler/domain/models/istatistik_modelleri.h"
+#include "shared/domain/istatistik_modelleri.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/istatistikler/domain/models/istatistik_modelleri.h"
+#include "shared/domain/istatistik_modelleri.h"
 
 #include <QObject>
 #include <QPointer>

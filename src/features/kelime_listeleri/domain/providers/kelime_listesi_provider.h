@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>

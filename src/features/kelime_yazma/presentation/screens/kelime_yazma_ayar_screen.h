@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/oyunlar/presentation/kelime_oyun_ayari.h"
+#include "shared/presentation/kelime_oyunu/kelime_oyun_ayari.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>

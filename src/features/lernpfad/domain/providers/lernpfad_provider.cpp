@@ -1,7 +1,7 @@
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 
 #include "core/services/app_services.h"
-#include "features/kelime_listeleri/data/services/liste_ilerleme.h"
+#include "shared/data/services/liste_ilerleme.h"
 #include "platform/backend/backend_client.h"
 
 #include <QDebug>

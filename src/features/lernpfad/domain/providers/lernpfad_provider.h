@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 
 #include <QCoro/QCoroTask>

@@ -16,13 +16,11 @@ const QString kPrateritum = u"prateritum"_s;
 
 MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    , MgSaglayiciOrtami(client, this)
     , m_repoPrasens(client, u"fiil"_s)
     , m_repoPrateritum(client, u"fiil_pt"_s)
-    , m_cekirdek(new MgOturumCekirdegi(this))
     , m_havuz(mini_gramer_fiiller::tumu())
 {
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &MiniGramerProvider::changed);
 }
 
 MiniGramerProvider::~MiniGramerProvider() = default;
@@ -114,13 +112,10 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
     m_zaman = zaman;
     m_aktifFiil.reset();
     m_soru.reset();
-    m_oturumAktif = true;
-    m_yukleniyor = true;
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT soruDegisti();
     Q_EMIT changed();
 
@@ -215,45 +210,17 @@ void MiniGramerProvider::cevapVer(int index)
     Q_EMIT changed();
 }
 
-void MiniGramerProvider::sonrakiSoru()
+void MiniGramerProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT soruDegisti();
-    Q_EMIT changed();
-}
-
-void MiniGramerProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void MiniGramerProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
     m_aktifFiil.reset();
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
-    Q_EMIT soruDegisti();
-    Q_EMIT changed();
 }
 
-void MiniGramerProvider::hariciOturumuKapat()
+void MiniGramerProvider::_havuzuBirak()
 {
-    oturumuBitir();
     m_havuz = mini_gramer_fiiller::tumu();
     m_grup = u"tumu"_s;
     m_zaman = u"tumu"_s;
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

@@ -63,17 +63,11 @@ public:
     QCoro::Task<void> oturumuBaslat(QStringList fiiller, QString zaman, QString grup = QStringLiteral("tumu"));
     /** Records the answer with option \a index to the current question (once per question). */
     Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void sonrakiSoru();
-    /** Zeroes the session counters and moves on; recent cells, history and cells stay. */
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and returns pool, group, tense and cells to their state at creation. */
-    void hariciOturumuKapat();
+    // Next, renew (recent cells, history and cells stay), end and close (pool, group, tense and
+    // cells return to their state at creation): the drills' shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const QString &zaman() const { return m_zaman; }
     const QString &grup() const { return m_grup; }
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
@@ -87,7 +81,6 @@ public:
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const MgHucreHaritasi &statlar() const { return m_cekirdek->statlar(); }
     const std::deque<QString> &sonAnahtarlar() const { return m_cekirdek->sonAnahtarlar(); }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
     QString soruKisiEtiketi() const;
@@ -128,23 +121,23 @@ Q_SIGNALS:
     void soruDegisti();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _soruDegisti() override { Q_EMIT soruDegisti(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override;
     std::optional<QString> kullaniciId() const { return userId(); }
 
     MiniGramerIstatistikRepo m_repoPrasens;
     MiniGramerIstatistikRepo m_repoPrateritum;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
 
     QString m_zaman = QStringLiteral("tumu");
     QString m_grup = QStringLiteral("tumu");
     QList<MiniGramerFiil> m_havuz;
     std::optional<MiniGramerFiil> m_aktifFiil;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<MiniGramerSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };

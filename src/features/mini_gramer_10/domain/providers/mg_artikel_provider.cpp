@@ -34,15 +34,14 @@ const QString kArtikelModulu = u"artikel"_s;
 
 ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    // A new word choice ends the session and keeps the history; a start still loading goes on.
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kArtikelModulu)
-    , m_cekirdek(new MgOturumCekirdegi(this))
     , m_seciliKelimeler(tumKelimeler())
 {
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer10] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ArtikelProvider::changed);
 }
 
 ArtikelProvider::~ArtikelProvider() = default;
@@ -107,12 +106,9 @@ QCoro::Task<void> ArtikelProvider::oturumuBaslat()
     m_aktifKelime.reset();
     m_seciliHaller.reset();
     m_soru.reset();
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soruNo = 0;
     m_cevap.temizle();
-    m_cekirdek->oturumuSifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     QPointer<ArtikelProvider> guard(this);
@@ -254,31 +250,10 @@ int ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
     return bonus;
 }
 
-void ArtikelProvider::sonrakiSoru()
+void ArtikelProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void ArtikelProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void ArtikelProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
     m_aktifKelime.reset();
     m_soru.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevap.temizle();
-    Q_EMIT changed();
 }
 
 } // namespace mini_gramer_10

@@ -108,17 +108,13 @@ public:
     void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
     Q_INVOKABLE void cevapVer(int index);
     Q_INVOKABLE void cevapYaz(const QString &text);
-    Q_INVOKABLE void sonrakiSoru();
-    Q_INVOKABLE void oturumuYenile();
-    /** Ends the session (the screen's new selection): the wizard is due again. */
-    Q_INVOKABLE void oturumuBitir();
+    // Next, renew and end (the screen's new selection: the wizard is due again; history and cells
+    // stay): the drills' shared steps.
     /** The frame's close of an external run; this drill has none, so it ends the session. */
-    void hariciOturumuKapat() { oturumuBitir(); }
+    void hariciOturumuKapat() override { oturumuBitir(); }
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const QList<ArtikelKelime> &seciliKelimeler() const { return m_seciliKelimeler; }
     const std::optional<ArtikelKelime> &aktifKelime() const { return m_aktifKelime; }
     QString aktifKelimeAdi() const;
@@ -139,7 +135,6 @@ public:
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int soruNo() const { return m_soruNo; }
     std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
@@ -173,27 +168,25 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
     /** Records an answer the question took (session core, recent cell); returns its make-up point. */
     int _cevabiIsle(bool dogru, const QString &verilen);
 
     ArtikelHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> m_havuzFn;
-    MgOturumCekirdegi *m_cekirdek;
 
     QList<ArtikelKelime> m_seciliKelimeler;
     std::optional<ArtikelKelime> m_aktifKelime;
     std::optional<std::set<MiniGramerSifatHal>> m_seciliHaller;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     QList<NounHavuzKaydi> m_isimHavuzu;
     std::optional<ArtikelSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     int m_soruNo = 0;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };
 
 } // namespace mini_gramer_10

@@ -11,12 +11,11 @@ using namespace possesiv;
 
 PossesivProvider::PossesivProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    // The screen's new selection ends the session and keeps the history; a start still loading goes on.
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_istatistikRepo(client, u"possesiv"_s)
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setEtiket(u"[Possesiv] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &PossesivProvider::changed);
 }
 
 PossesivProvider::~PossesivProvider() = default;
@@ -51,14 +50,11 @@ std::optional<int> PossesivProvider::ddKumeDogrulukYuzde() const
 
 QCoro::Task<void> PossesivProvider::oturumuBaslat()
 {
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     m_sonKisi.reset();
     secici().sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     QPointer<PossesivProvider> guard(this);
@@ -112,40 +108,5 @@ void PossesivProvider::cevapVer(int index)
     m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex,
                [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonKisi = m_soru->kisi.id;
-    Q_EMIT changed();
-}
-
-void PossesivProvider::sonrakiSoru()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void PossesivProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void PossesivProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_soru.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevap.temizle();
-    Q_EMIT changed();
-}
-
-void PossesivProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    ++m_baslatma;
-    m_yukleniyor = false;
-    m_cekirdek->statlariTemizle();
     Q_EMIT changed();
 }

@@ -67,14 +67,9 @@ public:
 
     QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void sonrakiSoru();
-    Q_INVOKABLE void oturumuYenile();
-    Q_INVOKABLE void oturumuBitir();
-    /** Ends the session of a finished or left run and forgets the cells. */
-    void hariciOturumuKapat();
+    // Next, renew, end (history and cells stay) and close (a finished or left run: the cells go):
+    // the drills' shared steps.
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const std::optional<PossesivSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
     int soruNo() const { return m_soru ? m_soru->no : 0; }
@@ -89,7 +84,6 @@ public:
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QString> &sonKisi() const { return m_sonKisi; }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString kisiEtiket() const { return m_soru ? m_soru->kisi.etiket : QString(); }
     QString kisiAnlam() const { return m_soru ? m_soru->kisi.anlam : QString(); }
@@ -109,19 +103,18 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override { m_soru.reset(); }
     MgHavuzSecici<PossesivKisi> &secici();
 
     MiniGramerIstatistikRepo m_istatistikRepo;
     std::optional<MgHavuzSecici<PossesivKisi>> m_secici;
-    MgOturumCekirdegi *m_cekirdek;
 
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<PossesivSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonKisi;
     int m_soruSirasi = 0;
-    quint64 m_baslatma = 0;
 };

@@ -37,15 +37,14 @@ QString MiniGramerSifatSoru::cumle() const
 
 MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    // A new type choice ends the session and keeps the history; a start still loading goes on.
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kSifatModulu)
-    , m_cekirdek(new MgOturumCekirdegi(this))
     , m_izinliTipler(tumTipler())
 {
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer2] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &MiniGramerSifatProvider::changed);
 }
 
 MiniGramerSifatProvider::~MiniGramerSifatProvider() = default;
@@ -159,13 +158,10 @@ QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringLi
         m_izinliTipler = tumTipler();
     m_aktifTip.reset();
     m_halKumesi = halAdlari ? mini_gramer_sifatlar::halKumesi(*halAdlari) : std::nullopt;
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
     m_soruNo = 0;
     m_cevap.temizle();
-    m_cekirdek->oturumuSifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 5. The pool.
@@ -326,43 +322,17 @@ int MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
     return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId());
 }
 
-void MiniGramerSifatProvider::sonrakiSoru()
+void MiniGramerSifatProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void MiniGramerSifatProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void MiniGramerSifatProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
     m_aktifTip.reset();
     m_soru.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevap.temizle();
     m_cekirdek->sonAnahtarlariTemizle();
-    Q_EMIT changed();
 }
 
-void MiniGramerSifatProvider::hariciOturumuKapat()
+void MiniGramerSifatProvider::_havuzuBirak()
 {
-    oturumuBitir();
-    ++m_baslatma; // a start still loading is dropped
-    m_yukleniyor = false;
     m_izinliTipler = tumTipler();
     m_halKumesi.reset();
     m_sifatlar.clear();
     m_isimler.clear();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/mini_gramer_2/data/sifat_havuz_repo.h"
-#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
@@ -106,16 +106,11 @@ public:
     void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
     Q_INVOKABLE void cevapVer(int index);
     Q_INVOKABLE void cevapYaz(const QString &text);
-    Q_INVOKABLE void sonrakiSoru();
-    Q_INVOKABLE void oturumuYenile();
-    Q_INVOKABLE void oturumuBitir();
-    /** Ends the session and forgets the choice, the pool and the cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end (the type choice goes, the history stays) and close (the choice, the pool
+    // and the cells go: a path or homework run left or done): the drills' shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const std::optional<MiniGramerSifatTipi> &aktifTip() const { return m_aktifTip; }
     QString aktifTipAdi() const;
     const std::optional<std::set<MiniGramerSifatHal>> &halKumesi() const { return m_halKumesi; }
@@ -134,7 +129,6 @@ public:
     int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int soruNo() const { return m_soruNo; }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
@@ -175,26 +169,25 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override;
     /** Records an answer the question took in the session core; returns its make-up point. */
     int _cevabiIsle(bool dogru, const QString &verilen);
 
     SifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<SifatHavuzu>(QString dil)> m_havuzFn;
-    MgOturumCekirdegi *m_cekirdek;
 
     QList<MiniGramerSifatTipi> m_izinliTipler;
     std::optional<MiniGramerSifatTipi> m_aktifTip;
     std::optional<std::set<MiniGramerSifatHal>> m_halKumesi;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     QList<SifatHavuzKaydi> m_sifatlar;
     QList<NounHavuzKaydi> m_isimler;
     std::optional<MiniGramerSifatSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     int m_soruNo = 0;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };

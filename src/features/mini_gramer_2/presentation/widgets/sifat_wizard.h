@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
 #include "shared/presentation/exercise_scaffold/mg_wizard_adimlari.h"
 
 #include <QList>

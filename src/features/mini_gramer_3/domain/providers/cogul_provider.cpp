@@ -18,12 +18,10 @@ const QString kHucre;
 
 CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    , MgSaglayiciOrtami(client, this)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &CogulProvider::changed);
 }
 
 CogulProvider::~CogulProvider() = default;
@@ -118,19 +116,13 @@ QCoro::Task<void> CogulProvider::oturumuBaslat(std::optional<QStringList> kelime
                                                std::optional<QStringList> duzenler, QString duzey, int limit)
 {
     // 1. A new session.
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
-    m_sonCevap.clear();
-    m_sonBenzerlik = 0;
+    _cevabiUnut();
     m_sonAnahtar.reset();
     m_soruNumarasi = 0;
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 2. The pool.
@@ -242,48 +234,24 @@ void CogulProvider::cevapVer(const QString &text)
     Q_EMIT changed();
 }
 
-void CogulProvider::sonrakiSoru()
+void CogulProvider::_cevabiUnut()
 {
-    if (!m_oturumAktif)
-        return;
     m_cevaplandi = false;
     m_sonBonus = 0;
     m_sonCevap.clear();
     m_sonBenzerlik = 0;
-    _soruUret();
-    Q_EMIT changed();
 }
 
-void CogulProvider::oturumuYenile()
+void CogulProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void CogulProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
-    m_sonCevap.clear();
-    m_sonBenzerlik = 0;
     if (m_secici)
         m_secici->sifirla();
-    Q_EMIT changed();
 }
 
-void CogulProvider::hariciOturumuKapat()
+void CogulProvider::_havuzuBirak()
 {
-    oturumuBitir();
     m_havuz.clear();
     m_izinli.clear();
     m_hedefDuzenler.reset();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

@@ -75,18 +75,13 @@ public:
     QCoro::Task<void> oturumuBaslat(std::optional<QStringList> kelimeler = std::nullopt,
                                     std::optional<QStringList> duzenler = std::nullopt,
                                     QString duzey = QStringLiteral("A1"), int limit = 1000);
-    Q_INVOKABLE void sonrakiSoru();
     /** The raw typed text of an answer (once per question). */
     Q_INVOKABLE void cevapVer(const QString &text);
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the pool, the allowed words, the goal classes and the cells. */
-    void hariciOturumuKapat();
+    // Next, renew, end and close (the pool, the allowed words, the goal classes and the cells go):
+    // the drills' shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const std::optional<CogulSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
     QString artikel() const { return m_soru ? m_soru->kelime.artikel : QString(); }
@@ -139,7 +134,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override;
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override;
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<CogulKelime>> havuzAl(QString dil, QString duzey, int limit);
     /** Sums of (right + make-up) and of asked over the allowed nouns of \a duzen (all: empty). */
@@ -148,14 +147,11 @@ private:
     CogulHavuzRepo m_havuzRepo;
     CogulIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> m_havuzFn;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<CogulKelime>> m_secici;
 
     QList<CogulKelime> m_havuz;
     QList<CogulKelime> m_izinli;
     std::optional<QStringList> m_hedefDuzenler;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<CogulSoru> m_soru;
     bool m_cevaplandi = false;
     bool m_sonDogru = false;
@@ -165,6 +161,4 @@ private:
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonAnahtar;
     int m_soruNumarasi = 0;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };

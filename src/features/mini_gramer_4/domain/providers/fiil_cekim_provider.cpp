@@ -20,12 +20,10 @@ QString hucreAdi(const QString &anahtar, int kisiIndex)
 
 FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    , MgSaglayiciOrtami(client, this)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &FiilCekimProvider::changed);
 }
 
 FiilCekimProvider::~FiilCekimProvider() = default;
@@ -121,15 +119,12 @@ QCoro::Task<void> FiilCekimProvider::oturumuBaslat(QString ayrim, QString zaman,
     m_ayrim = ayrim;
     m_aktifFiil.reset();
     m_soru.reset();
-    m_oturumAktif = true;
-    m_yukleniyor = true;
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     m_sonFiil.reset();
     m_sonKisi.reset();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 2. and 3. The verbs that can have four different options, none blank.
@@ -257,41 +252,10 @@ void FiilCekimProvider::cevapVer(int index)
     Q_EMIT changed();
 }
 
-void FiilCekimProvider::sonrakiSoru()
+void FiilCekimProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void FiilCekimProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void FiilCekimProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
     m_aktifFiil.reset();
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
-    Q_EMIT changed();
-}
-
-void FiilCekimProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    m_havuz.clear();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

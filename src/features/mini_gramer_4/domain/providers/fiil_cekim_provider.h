@@ -79,16 +79,11 @@ public:
                                     int limit = 1000);
     /** Scores option \a index of the current question (once per question). */
     Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void sonrakiSoru();
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the pool and the cells; tense and class stay. */
-    void hariciOturumuKapat();
+    // Next, renew, end and close (the pool and the cells go; tense and class stay): the drills'
+    // shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const QString &zaman() const { return m_zaman; }
     const QString &ayrim() const { return m_ayrim; }
     const std::optional<FiilCekim> &aktifFiil() const { return m_aktifFiil; }
@@ -137,7 +132,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override { m_havuz.clear(); }
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<FiilCekim>> havuzAl(QString ayrim, QString dil, QString duzey, int limit, QString zaman);
     std::optional<int> dogruluk(const std::optional<QString> &ayrim) const;
@@ -147,19 +146,15 @@ private:
     FiilHavuzRepo m_havuzRepo;
     FiilCekimIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> m_havuzFn;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<FiilCekim>> m_secici;
 
     QList<FiilCekim> m_havuz;
     std::optional<FiilCekim> m_aktifFiil;
     QString m_zaman = QStringLiteral("prasent");
     QString m_ayrim = QStringLiteral("karisik");
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<FiilCekimSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;
-    quint64 m_baslatma = 0;
 };

@@ -25,14 +25,12 @@ std::pair<QString, QString> anahtarParcalari(const QString &anahtar)
 
 CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = true, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kModul)
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer5] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &CumleSeinProvider::changed);
 }
 
 CumleSeinProvider::~CumleSeinProvider() = default;
@@ -119,15 +117,11 @@ QCoro::Task<void> CumleSeinProvider::oturumuBaslat(QString soruTipi, QString zam
     // 1. A new session.
     m_zaman = zaman == u"prateritum"_s ? u"prateritum"_s : zaman;
     m_soruTipi = soruTipi;
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevap.temizle();
-    m_yazilanCevap.clear();
+    _cevabiUnut();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 2–4. Every adjective with each subject, grouped by adjective.
@@ -219,42 +213,10 @@ void CumleSeinProvider::cevapVerYaz(const QString &text)
     }
 }
 
-void CumleSeinProvider::sonrakiSoru()
+void CumleSeinProvider::_cevabiUnut()
 {
-    if (!m_oturumAktif)
-        return;
     m_cevap.temizle();
     m_yazilanCevap.clear();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void CumleSeinProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void CumleSeinProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
-    m_soru.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevap.temizle();
-    m_yazilanCevap.clear();
-    Q_EMIT changed();
-}
-
-void CumleSeinProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    m_havuz.clear();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }
 
 void CumleSeinProvider::updateSoruTipi(const QString &tip)

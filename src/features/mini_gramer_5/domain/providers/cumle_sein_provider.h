@@ -82,19 +82,13 @@ public:
     Q_INVOKABLE void cevapVer(int index);
     /** A typed answer to a typing question (once per question). */
     Q_INVOKABLE void cevapVerYaz(const QString &text);
-    Q_INVOKABLE void sonrakiSoru();
-    /** New counters over the same pool, then the next question. */
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the pool and the cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end (history and recent cells stay) and close (the pool and the cells go: a
+    // path or homework run left or done): the drills' shared steps.
     /** "secmeli" or "yazma" from the settings; an unanswered question is replaced by one of that type. */
     void updateSoruTipi(const QString &tip);
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const QString &zaman() const { return m_zaman; }
     const QString &soruTipi() const { return m_soruTipi; }
     const std::optional<CumleSeinSoru> &soru() const { return m_soru; }
@@ -107,7 +101,6 @@ public:
     /** The last typed answer, trimmed. */
     const QString &yazilanCevap() const { return m_yazilanCevap; }
     std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString cipMetni() const;
     bool yazmaSorusu() const { return m_soru && m_soru->tip == CumleSeinSoruTipi::yazma; }
@@ -150,23 +143,22 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override;
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override { m_soru.reset(); }
+    void _havuzuBirak() override { m_havuz.clear(); }
     int _cevabiIsle(bool dogru, const QString &verilen);
 
     SeinSifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<SeinKombinasyon>> m_secici;
 
     QList<SeinKombinasyon> m_havuz;
     QString m_zaman = QStringLiteral("prasent");
     QString m_soruTipi = QStringLiteral("karisik");
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<CumleSeinSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     QString m_yazilanCevap;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };

@@ -20,13 +20,11 @@ QString formKodu(DereceFormu form)
 
 DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = true, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kDereceModul)
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setEtiket(u"[MiniGramer6] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &DereceProvider::changed);
 }
 
 DereceProvider::~DereceProvider() = default;
@@ -87,16 +85,11 @@ QCoro::Task<void> DereceProvider::oturumuBaslat(QString duzey, DereceFormu form,
 {
     // 1. A new session.
     m_form = form;
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
-    m_verilenCevap.clear();
+    _cevabiUnut();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 2. The adjectives.
@@ -156,42 +149,9 @@ void DereceProvider::cevapVerYaz(const QString &text)
     Q_EMIT changed();
 }
 
-void DereceProvider::sonrakiSoru()
+void DereceProvider::_cevabiUnut()
 {
-    if (!m_oturumAktif)
-        return;
     m_cevaplandi = false;
     m_sonBonus = 0;
     m_verilenCevap.clear();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void DereceProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void DereceProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
-    m_soru.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevaplandi = false;
-    m_sonBonus = 0;
-    m_verilenCevap.clear();
-    Q_EMIT changed();
-}
-
-void DereceProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    m_havuz.clear();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

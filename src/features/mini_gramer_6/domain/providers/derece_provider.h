@@ -60,19 +60,13 @@ public:
     /** Starts a session of \a form over the adjectives of \a duzey (at most \a limit); loads the cells. */
     QCoro::Task<void> oturumuBaslat(QString duzey = QStringLiteral("A1"), DereceFormu form = DereceFormu::komparativ,
                                     int limit = 50);
-    Q_INVOKABLE void sonrakiSoru();
     /** The raw typed text of an answer (once per question). */
     Q_INVOKABLE void cevapVerYaz(const QString &text);
-    /** New counters over the same pool, then the next question. */
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the pool and the cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end (history and recent cells stay) and close (the pool and the cells go: a
+    // path or homework run left or done): the drills' shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     DereceFormu form() const { return m_form; }
     bool superlativMi() const { return m_form == DereceFormu::superlativ; }
     const std::optional<DereceSoru> &soru() const { return m_soru; }
@@ -83,7 +77,6 @@ public:
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString pozitiv() const { return m_soru ? m_soru->sifat.pozitiv : QString(); }
     QString anlam() const { return m_soru ? m_soru->sifat.anlam.value_or(QString()) : QString(); }
@@ -119,23 +112,22 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override;
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override { m_soru.reset(); }
+    void _havuzuBirak() override { m_havuz.clear(); }
 
     DereceHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<DereceSifat>> m_secici;
 
     QList<DereceSifat> m_havuz;
     DereceFormu m_form = DereceFormu::komparativ;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<DereceSoru> m_soru;
     bool m_cevaplandi = false;
     bool m_sonDogru = false;
     QString m_verilenCevap;
     int m_sonBonus = 0;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };

@@ -22,11 +22,10 @@ constexpr int kKaristirmaDenemesi = 8;
 
 ModalProvider::ModalProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , MgSaglayiciOrtami(client)
+    // A new verb choice ends the session and keeps the history; a start still loading goes on.
+    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_istatistikRepo(modal_fiiller::istatistikRepo(client))
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ModalProvider::changed);
 }
 
 ModalProvider::~ModalProvider() = default;
@@ -105,17 +104,12 @@ QCoro::Task<void> ModalProvider::oturumuBaslat(QStringList tipler)
     // 2. A new session.
     m_seciliFiil.reset();
     m_soru.reset();
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_bekleyenFiil.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevaplandi = false;
-    m_secilenIndeks = -1;
-    m_sonBonus = 0;
+    _cevabiUnut();
     m_sonFiil.reset();
     m_sonTip.reset();
     m_sonKisi.reset();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT soruDegisti();
     Q_EMIT changed();
 
@@ -168,9 +162,7 @@ void ModalProvider::fiilSec(const QString &ad)
         return;
     m_oturumAktif = true;
     m_seciliFiil = fiil;
-    m_cevaplandi = false;
-    m_secilenIndeks = -1;
-    m_sonBonus = 0;
+    _cevabiUnut();
     _soruUret();
     Q_EMIT changed();
 }
@@ -333,47 +325,23 @@ void ModalProvider::cevapVer(const std::optional<QStringList> &dizilim, std::opt
     Q_EMIT changed();
 }
 
-void ModalProvider::sonrakiSoru()
+void ModalProvider::_cevabiUnut()
 {
-    if (!m_oturumAktif)
-        return;
     m_cevaplandi = false;
     m_secilenIndeks = -1;
     m_sonBonus = 0;
-    _soruUret();
-    Q_EMIT changed();
 }
 
-void ModalProvider::oturumuYenile()
+void ModalProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void ModalProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
     m_seciliFiil.reset();
     m_soru.reset();
     m_bekleyenFiil.reset();
-    m_cekirdek->sayaclariSifirla();
-    m_cevaplandi = false;
-    m_secilenIndeks = -1;
-    m_sonBonus = 0;
     Q_EMIT soruDegisti();
-    Q_EMIT changed();
 }
 
-void ModalProvider::hariciOturumuKapat()
+void ModalProvider::_havuzuBirak()
 {
-    oturumuBitir();
-    // A start still loading is overtaken: its read is dropped.
-    ++m_baslatma;
-    m_yukleniyor = false;
     m_fiiller.clear();
-    m_cekirdek->statlariTemizle();
     m_statKullanici.reset();
-    Q_EMIT changed();
 }

@@ -82,18 +82,11 @@ public:
     std::optional<MiniGramerFiil> fiilBul(const QString &ad) const;
     /** Answers the current question: \a dizilim for word order, \a indeks for the two choice types. */
     void cevapVer(const std::optional<QStringList> &dizilim, std::optional<int> indeks);
-    Q_INVOKABLE void sonrakiSoru();
-    /** Zeroes the session counters and asks the next question. */
-    Q_INVOKABLE void oturumuYenile();
-    /** Closes the session (the free chooser comes back); verbs, cells and the last question stay. */
-    Q_INVOKABLE void oturumuBitir();
-    /** Closes the session and drops the verbs and cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end (the free chooser comes back; verbs, cells and history stay) and close (the
+    // verbs and cells go: a path or homework run left or done): the drills' shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const std::optional<MiniGramerFiil> &seciliFiil() const { return m_seciliFiil; }
     QString seciliMastar() const { return m_seciliFiil ? m_seciliFiil->mastar : QString(); }
     const std::optional<ModalSoru> &mevcutSoru() const { return m_soru; }
@@ -118,7 +111,6 @@ public:
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_fiiller; }
     QList<ModalSoruTipu> ddTipler() const { return m_etkinTipler; }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -143,7 +135,11 @@ Q_SIGNALS:
     void soruDegisti();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override;
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override;
     ModalSoru _cekimSoru(const MiniGramerFiil &fiil, int kisi, const MgRastgele &rastgele) const;
     ModalSoru _anlamSoru(const MiniGramerFiil &fiil, const MgRastgele &rastgele) const;
     ModalSoru _siraSoru(const MiniGramerFiil &fiil, const MgRastgele &rastgele) const;
@@ -151,12 +147,9 @@ private:
     MiniGramerCekimStat toplam(const QString &mastar, const QStringList &hucreler) const;
 
     MiniGramerIstatistikRepo m_istatistikRepo;
-    MgOturumCekirdegi *m_cekirdek;
 
     QList<MiniGramerFiil> m_fiiller;
     QList<ModalSoruTipu> m_etkinTipler{ModalSoruTipu::cekim, ModalSoruTipu::anlam, ModalSoruTipu::sira};
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     /** A verb chosen while the cells were loading. */
     std::optional<QString> m_bekleyenFiil;
     std::optional<MiniGramerFiil> m_seciliFiil;
@@ -170,8 +163,6 @@ private:
     std::optional<ModalSoruTipu> m_sonTip;
     std::optional<int> m_sonKisi;
     quint64 m_soruSayaci = 0;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
     /** Whose cells are in memory. */
     std::optional<QString> m_statKullanici;
 };

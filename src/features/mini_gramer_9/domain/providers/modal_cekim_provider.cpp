@@ -2,7 +2,6 @@
 
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mini_gramer_fiil.h"
-#include "shared/domain/oturum_iskeleti.h"
 
 #include <QHash>
 #include <algorithm>
@@ -11,24 +10,14 @@ using namespace Qt::StringLiterals;
 
 ModalCekimProvider::ModalCekimProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , MgSaglayiciOrtami(client, this)
     , m_istatistikRepo(client, u"fiil"_s)
-    , m_random(QRandomGenerator::securelySeeded())
-    , m_cekirdek(new MgOturumCekirdegi(this))
     , m_havuz(mini_gramer_fiiller::modalFiiller())
 {
     m_istatistikRepo.setEtiket(u"[ModalCekim] "_s);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &ModalCekimProvider::changed);
 }
 
 ModalCekimProvider::~ModalCekimProvider() = default;
-
-std::optional<QString> ModalCekimProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
 
 MiniGramerCekimStat ModalCekimProvider::_statCek(const QString &mastar, int kisiIndex) const
 {
@@ -46,16 +35,13 @@ std::optional<int> ModalCekimProvider::ddKumeDogrulukYuzde() const
 QCoro::Task<void> ModalCekimProvider::oturumuBaslat()
 {
     // 1. A new session.
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     m_sonFiil.reset();
     m_sonKisi.reset();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT soruDegisti();
     Q_EMIT changed();
 
@@ -91,7 +77,7 @@ void ModalCekimProvider::_soruUret()
             [](const MiniGramerFiil &f) { return int(qHash(f.mastar)); },
             [this](const MiniGramerFiil &f) { return fiilGenelStat(f.mastar); });
     }
-    const MgRastgele rastgele = mgRastgele(m_random);
+    const MgRastgele rastgele = mgRastgele(random());
 
     // 1–2. The verb: never the one just answered.
     const std::optional<MiniGramerFiil> fiil = m_secici->sec(m_havuz, rastgele, m_sonFiil);
@@ -133,42 +119,9 @@ void ModalCekimProvider::cevapVer(int index)
     Q_EMIT changed();
 }
 
-void ModalCekimProvider::sonrakiSoru()
+void ModalCekimProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT soruDegisti();
-    Q_EMIT changed();
-}
-
-void ModalCekimProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void ModalCekimProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
     m_soru.reset();
-    m_cekirdek->oturumuSifirla();
-    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
-    Q_EMIT soruDegisti();
-    Q_EMIT changed();
-}
-
-void ModalCekimProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    m_cekirdek->statlariTemizle();
-    m_statKullanici.reset();
-    Q_EMIT changed();
 }

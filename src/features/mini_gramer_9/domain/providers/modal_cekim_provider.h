@@ -4,6 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ class BackendClient;
  * drills' session core; answers go to the shared store under module "fiil" (können:ich), beside
  * the auxiliary verbs of drill 1. One instance lives with its route.
  */
-class ModalCekimProvider : public QObject
+class ModalCekimProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,24 +53,16 @@ public:
     explicit ModalCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
     ~ModalCekimProvider() override;
 
-    void setSeed(quint32 seed) { m_random.seed(seed); }
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
-
     // Commands -----------------------------------------------------------------------------------
 
     /** Opens a session: loads the six verbs' cells, then the first question. An overtaken start drops its load. */
     QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void sonrakiSoru();
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end and close (the cells go: a path or homework run left or done): the drills'
+    // shared steps.
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
     const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
@@ -81,7 +74,6 @@ public:
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     /** Changes with every question built, also when it asks the same cell again. */
     quint64 soruKimligi() const { return m_soruSayaci; }
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
     QString soruKisiEtiketi() const { return m_soru ? kisiEtiketleri().value(m_soru->kisiIndex) : QString(); }
@@ -114,25 +106,22 @@ Q_SIGNALS:
     void soruDegisti();
 
 private:
-    void _soruUret();
-    std::optional<QString> userId() const;
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _soruDegisti() override { Q_EMIT soruDegisti(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override { m_statKullanici.reset(); }
 
-    QPointer<BackendClient> m_client;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
 
     QList<MiniGramerFiil> m_havuz;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<MiniGramerSoru> m_soru;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;
-    quint64 m_baslatma = 0;
     quint64 m_soruSayaci = 0;
     /** Whose cells are in memory. */
     std::optional<QString> m_statKullanici;

@@ -1,8 +1,6 @@
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 
 #include "platform/backend/backend_client.h"
-#include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
 
 #include <algorithm>
 
@@ -22,32 +20,20 @@ const QStringList kHalKatmanAdlari{u"belirli"_s, u"belirsiz"_s, u"cogul"_s};
 
 HalProvider::HalProvider(HalTuru hal, BackendClient *client, QObject *parent)
     : QObject(parent)
+    , MgSaglayiciOrtami(client, this)
     , m_hal(hal)
-    , m_client(client)
     , m_havuzRepo(hal, client)
     , m_istatistikRepo(client, HalTanimi::of(hal).modul)
-    , m_random(QRandomGenerator::securelySeeded())
-    , m_cekirdek(new MgOturumCekirdegi(this))
 {
     m_istatistikRepo.setEtiket(tanim().etiket);
-    connect(m_cekirdek, &MgOturumCekirdegi::hucreGuncellendi, this, &HalProvider::changed);
 }
 
 HalProvider::~HalProvider() = default;
 
-std::optional<QString> HalProvider::userId() const
-{
-    if (m_kullanici)
-        return m_kullanici();
-    return OturumBaglami(m_client, nullptr).kullaniciId();
-}
-
 QString HalProvider::icerikDili() const
 {
-    if (m_dil)
-        return m_dil();
-    const QString dil = LocaleProvider::currentContentLanguage();
-    return dil.isEmpty() ? u"tr"_s : dil;
+    const QString icerik = dil();
+    return icerik.isEmpty() ? u"tr"_s : icerik;
 }
 
 QString HalProvider::nomenEtiketi() const
@@ -137,17 +123,14 @@ QCoro::Task<void> HalProvider::oturumuBaslat(QString duzey)
     if (duzey.trimmed().isEmpty())
         duzey = tanim().varsayilanDuzey;
     // 1. A new session.
-    m_oturumAktif = true;
-    m_yukleniyor = true;
     m_soru.reset();
     m_soruKurulamadi = false;
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     m_sonNomen.reset();
     m_sonKatman.reset();
     if (m_secici)
         m_secici->sifirla();
-    const quint64 baslatma = ++m_baslatma;
+    const quint64 baslatma = oturumuAc();
     Q_EMIT changed();
 
     // 2. The nouns.
@@ -172,11 +155,9 @@ QCoro::Task<void> HalProvider::oturumuBaslat(QString duzey)
 
 void HalProvider::_havuzuKullan(QList<HalNomen> havuz)
 {
-    ++m_baslatma;
-    m_oturumAktif = true;
+    oturumuAc();
     m_yukleniyor = false;
     m_havuz = std::move(havuz);
-    m_cekirdek->oturumuSifirla();
     m_cevap.temizle();
     m_sonNomen.reset();
     m_sonKatman.reset();
@@ -193,7 +174,7 @@ void HalProvider::_soruUret()
             [](const HalNomen &n) { return n.anahtar(); }, [](const HalNomen &n) { return n.id; },
             [this](const HalNomen &n) { return nomenGenelStat(n.anahtar()); });
     }
-    const MgRastgele rastgele = mgRastgele(m_random);
+    const MgRastgele rastgele = mgRastgele(random());
     // 1. A noun, not the one answered last while another exists; when every entry is that noun
     //    (a word listed twice), the same noun again: the layer below differs, so the question is new.
     std::optional<HalNomen> nomen = m_secici->sec(m_havuz, rastgele, m_sonNomen);
@@ -240,41 +221,10 @@ void HalProvider::cevapVer(int index)
     Q_EMIT changed();
 }
 
-void HalProvider::sonrakiSoru()
+void HalProvider::_oturumBitti()
 {
-    if (!m_oturumAktif)
-        return;
-    m_cevap.temizle();
-    _soruUret();
-    Q_EMIT changed();
-}
-
-void HalProvider::oturumuYenile()
-{
-    if (!m_oturumAktif)
-        return;
-    m_cekirdek->sayaclariSifirla();
-    sonrakiSoru();
-}
-
-void HalProvider::oturumuBitir()
-{
-    m_oturumAktif = false;
-    m_yukleniyor = false;
-    ++m_baslatma;
     m_soru.reset();
     m_soruKurulamadi = false;
-    m_cekirdek->oturumuSifirla();
-    m_cevap.temizle();
     if (m_secici)
         m_secici->sifirla();
-    Q_EMIT changed();
-}
-
-void HalProvider::hariciOturumuKapat()
-{
-    oturumuBitir();
-    m_havuz.clear();
-    m_cekirdek->statlariTemizle();
-    Q_EMIT changed();
 }

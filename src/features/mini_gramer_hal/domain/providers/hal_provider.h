@@ -5,6 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici_ortami.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +31,7 @@ class BackendClient;
  * shared store, which counts it on the server. One instance per drill lives as long as the
  * application.
  */
-class HalProvider : public QObject
+class HalProvider : public QObject, public MgSaglayiciOrtami
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -63,33 +64,20 @@ public:
     const HalTanimi &tanim() const { return HalTanimi::of(m_hal); }
     HalTuru hal() const { return m_hal; }
 
-    /** Seeds every draw of the drill (tests). */
-    void setSeed(quint32 seed) { m_random.seed(seed); }
-    /** Replaces the session user (tests); default: the backend session's user, guests included. */
-    void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
-    /** Replaces the content language the pool's meanings are asked in (tests). */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
-
     // Commands -----------------------------------------------------------------------------------
 
     /** Starts a session over the nouns of \a duzey (empty: the drill's level); loads the cells. */
     QCoro::Task<void> oturumuBaslat(QString duzey = {});
     /** Chooses option \a index of the current question (once per question). */
     Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void sonrakiSoru();
-    /** New counters over the same pool, then the next question. */
-    Q_INVOKABLE void oturumuYenile();
-    void oturumuBitir();
-    /** Ends the session and forgets the pool and the cells (a path or homework run left or done). */
-    void hariciOturumuKapat();
+    // Next, renew, end and close (the pool and the cells go: a path or homework run left or done):
+    // the drills' shared steps.
 
     /** A session over \a havuz as given, without the backend (tests of the question choice). */
     void _havuzuKullan(QList<HalNomen> havuz);
 
     // State --------------------------------------------------------------------------------------
 
-    bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
     const std::optional<HalSoru> &soru() const { return m_soru; }
     bool soruVar() const { return m_soru.has_value(); }
     bool soruKurulamadi() const { return m_soruKurulamadi; }
@@ -98,8 +86,6 @@ public:
     bool sonDogru() const { return m_cevap.sonDogru(); }
     int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
-    std::optional<QString> userId() const;
-    MgOturumCekirdegi *cekirdek() const { return m_cekirdek; }
 
     int soruSayisi() const { return m_cekirdek->soruToplami(); }
     int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
@@ -149,30 +135,26 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void _soruUret();
+    void _soruUret() override;
+    void _cevabiUnut() override { m_cevap.temizle(); }
+    void _degisti() override { Q_EMIT changed(); }
+    void _oturumBitti() override;
+    void _havuzuBirak() override { m_havuz.clear(); }
+    /** The language of the pool's meanings: the content language, Turkish when none is set. */
     QString icerikDili() const;
 
     HalTuru m_hal;
-    QPointer<BackendClient> m_client;
     HalHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
-    QRandomGenerator m_random;
-    std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
-    MgOturumCekirdegi *m_cekirdek;
     std::unique_ptr<MgHavuzSecici<HalNomen>> m_secici;
 
     QList<HalNomen> m_havuz;
-    bool m_oturumAktif = false;
-    bool m_yukleniyor = false;
     std::optional<HalSoru> m_soru;
     bool m_soruKurulamadi = false;
     MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonNomen;
     std::optional<HalKatman> m_sonKatman;
-    /** Counts session starts, so that a start overtaken by a later one drops its load. */
-    quint64 m_baslatma = 0;
 };
 
 /** Drill 7: the accusative articles. */

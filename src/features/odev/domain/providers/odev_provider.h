@@ -2,8 +2,8 @@
 
 #include "core/utils/answer_evaluator.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
-#include "features/lernpfad/domain/odev_soru.h"
-#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "shared/domain/odev_soru.h"
+#include "shared/domain/uretim_gorevi_uretici.h"
 #include "shared/data/repositories/odev_repository.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"

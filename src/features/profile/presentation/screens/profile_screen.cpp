@@ -4,7 +4,7 @@
 #include "core/services/app_services.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/auth/presentation/auth_sheet.h"
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

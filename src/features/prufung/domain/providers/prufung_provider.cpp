@@ -7,7 +7,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/odev/domain/providers/odev_provider.h"
-#include "features/lernpfad/domain/prufung_plani.h"
+#include "shared/domain/prufung_plani.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "shared/domain/harici_cumle_motoru.h"
 #include "shared/domain/yazili_form_cevabi.h"

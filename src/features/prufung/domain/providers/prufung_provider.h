@@ -4,8 +4,8 @@
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "shared/domain/lernpfad_args.h"
-#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
-#include "features/lernpfad/domain/prufung_alan_sonucu.h"
+#include "shared/domain/uretim_gorevi_uretici.h"
+#include "shared/domain/prufung_alan_sonucu.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_kaynagi.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 
 #include <QList>
 #include <QString>

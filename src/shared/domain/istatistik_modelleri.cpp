@@ -1,4 +1,4 @@
-#include "features/istatistikler/domain/models/istatistik_modelleri.h"
+#include "shared/domain/istatistik_modelleri.h"
 
 #include <algorithm>
 

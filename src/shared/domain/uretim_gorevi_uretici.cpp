@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/uretim_gorevi_uretici.h"
+#include "shared/domain/uretim_gorevi_uretici.h"
 
 #include "core/utils/hal_kat_kompakt.h"
 #include "shared/domain/yazili_form_cevabi.h"

@@ -1,4 +1,4 @@
-#include "features/profile/presentation/widgets/kurse_bolumu_durumu.h"
+#include "features/kurs/presentation/widgets/kurse_bolumu_durumu.h"
 
 #include "app/app_state.h"
 #include "core/services/popup_host.h"

@@ -1,4 +1,4 @@
-#include "features/kelime_listeleri/data/services/liste_ilerleme.h"
+#include "shared/data/services/liste_ilerleme.h"
 
 #include "platform/backend/backend_client.h"
 

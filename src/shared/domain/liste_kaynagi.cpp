@@ -1,4 +1,4 @@
-#include "features/kelime_listeleri/domain/liste_kaynagi.h"
+#include "shared/domain/liste_kaynagi.h"
 
 #include "shared/domain/rpc_row.h"
 

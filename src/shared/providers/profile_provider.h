@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/data/models/user_profile.h"
+#include "shared/data/models/user_profile.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

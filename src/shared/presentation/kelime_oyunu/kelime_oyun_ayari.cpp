@@ -1,11 +1,10 @@
-#include "features/oyunlar/presentation/kelime_oyun_ayari.h"
+#include "shared/presentation/kelime_oyunu/kelime_oyun_ayari.h"
 
-#include "app/app_state.h"
-#include "app/navigator.h"
-#include "features/oyunlar/core/oyun_constants.h"
 #include "l10n/catalogue.h"
 #include "shared/domain/kelime_oyunu_temeli.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/kelime_oyunu/oyun_constants.h"
+#include "shared/providers/app_shell.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QVariant>
@@ -18,7 +17,7 @@ namespace {
 
 const AppLocalizations *oyunAyarKatalogu()
 {
-    AppState *app = AppState::instance();
+    AppShell *app = AppShell::instance();
     return app && app->catalogue() ? app->catalogue()->current() : nullptr;
 }
 
@@ -77,7 +76,7 @@ void KelimeOyunAyari::canKaydir(double deger)
 
 QString KelimeOyunAyari::icerikDili()
 {
-    AppState *app = AppState::instance();
+    AppShell *app = AppShell::instance();
     if (app && app->localeProvider())
         return app->localeProvider()->contentLanguage();
     return LocaleProvider::currentContentLanguage();
@@ -110,13 +109,13 @@ void KelimeOyunAyari::presetAyarla(const QString &mod, int saniye, int can)
 
 void KelimeOyunAyari::oyunuAc(QObject *oyun, const QString &ekranQml)
 {
-    AppState *app = AppState::instance();
-    Navigator *navigator = app ? app->navigator() : nullptr;
-    if (!navigator || !navigator->pushPage(ekranQml, QVariant::fromValue(oyun))) {
+    AppShell *app = AppShell::instance();
+    QObject *sayfa = app ? app->sayfaAc(ekranQml, QVariant::fromValue(oyun)) : nullptr;
+    if (!sayfa) {
         oyun->setParent(this);
         return;
     }
-    oyun->setParent(navigator->current());
+    oyun->setParent(sayfa);
 }
 
 void KelimeOyunAyari::ortakAyarlariYaz(KelimeOyunuTemeli *oyun, OyunModu oyunModu) const

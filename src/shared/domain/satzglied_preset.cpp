@@ -1,4 +1,4 @@
-#include "features/cumle_ogesi_belirleme/domain/entities/satzglied_preset.h"
+#include "shared/domain/satzglied_preset.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "features/profile/domain/providers/profile_provider.h"
+#include "shared/providers/profile_provider.h"
 
 #include "core/services/app_services.h"
 #include "platform/backend/auth_client.h"

@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/prufung_alan_sonucu.h"
+#include "shared/domain/prufung_alan_sonucu.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/prufung_plani.h"
+#include "shared/domain/prufung_plani.h"
 
 #include <algorithm>
 

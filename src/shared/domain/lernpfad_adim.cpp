@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/entities/lernpfad_adim.h"
+#include "shared/domain/lernpfad_adim.h"
 
 #include "shared/domain/json_parametre.h"
 

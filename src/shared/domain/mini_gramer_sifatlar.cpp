@@ -1,4 +1,4 @@
-#include "features/mini_gramer_2/domain/mini_gramer_sifatlar.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
 
 #include "shared/domain/mg_yazi_normalu.h"
 

@@ -1,4 +1,4 @@
-#include "features/oyunlar/core/oyun_constants.h"
+#include "shared/presentation/kelime_oyunu/oyun_constants.h"
 
 #include "shared/presentation/katalog_metni.h"
 

@@ -1,4 +1,4 @@
-#include "features/lernpfad/domain/odev_soru.h"
+#include "shared/domain/odev_soru.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "features/auth/data/models/user_profile.h"
+#include "shared/data/models/user_profile.h"
 
 #include "core/utils/json_metni.h"
 

@@ -1,7 +1,7 @@
-#include "features/kelime_listeleri/data/services/kelime_listesi_service.h"
+#include "shared/data/services/kelime_listesi_service.h"
 
 #include "core/utils/error_text.h"
-#include "features/kelime_listeleri/data/services/liste_ilerleme.h"
+#include "shared/data/services/liste_ilerleme.h"
 #include "platform/backend/backend_client.h"
 
 #include <QHash>
