@@ -46,6 +46,13 @@ Page {
         _focusedOnce = true
     }
 
+    /** Closes the page once \a request (a sheet or dialog) has finished, if the page is still
+     *  on top by then: it may have gone meanwhile, and then nothing else closes in its place. */
+    function closeWhenFinished(request) {
+        const entry = routeEntry
+        request.finished.connect(function() { App.navigator.popRoute(entry) })
+    }
+
     StackView.onActivated: _takeFocus()
     StackView.onDeactivated: _focusWaits = false
 

@@ -55,6 +55,7 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     , m_startup(new StartupProgress(m_catalogue, this))
 {
     s_instance = this;
+    connect(m_navigator, &Navigator::stackChanged, m_startup, &StartupProgress::routeChanged);
     // Before any holder reads a value: what a learner chose is kept per account.
     tercihleriHesabaAyir(m_prefs);
     registerDefaultHolders();

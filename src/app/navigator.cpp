@@ -191,6 +191,13 @@ bool Navigator::pop(const QVariant &result)
     return true;
 }
 
+bool Navigator::popRoute(RouteEntry *entry, const QVariant &result)
+{
+    if (!entry || entry != current())
+        return false;
+    return pop(result);
+}
+
 bool Navigator::back()
 {
     if (!canPop())

@@ -104,6 +104,13 @@ public:
     /** Closes the top route, handing \a result to whoever pushed it. The first route stays. */
     Q_INVOKABLE bool pop(const QVariant &result = {});
     /**
+     * Closes \a entry when it is the top route, as pop() does. A page that leaves by itself
+     * after something it waited for (a sheet closing) calls this: by then it may be gone already,
+     * or another route may lie over it, and a plain pop() would close a page that is not its own.
+     * False, and nothing closed, in those cases.
+     */
+    Q_INVOKABLE bool popRoute(RouteEntry *entry, const QVariant &result = {});
+    /**
      * The user's Back: a top route that intercepts Back is asked (RouteEntry::backRequested),
      * any other is closed as pop() does. False when nothing could go back.
      */

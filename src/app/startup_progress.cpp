@@ -18,6 +18,9 @@ StartupProgress::StartupProgress(Catalogue *catalogue, QObject *parent)
         m_visible = true;
         Q_EMIT changed();
     });
+    m_hold.setSingleShot(true);
+    m_hold.setInterval(kHoldMs);
+    connect(&m_hold, &QTimer::timeout, this, &StartupProgress::hide);
     if (catalogue)
         connect(catalogue, &Catalogue::languageChanged, this, &StartupProgress::changed);
 }
@@ -28,6 +31,7 @@ void StartupProgress::begin(LocalBackendLauncher *launcher)
         m_launcher->disconnect(this);
     m_launcher = launcher;
     m_waiting = true;
+    m_hold.stop();
     m_step = launcher ? launcher->step() : LocalBackendLauncher::Step::Checking;
     if (launcher) {
         connect(launcher, &LocalBackendLauncher::stepChanged, this, [this](LocalBackendLauncher::Step step) {
@@ -46,6 +50,24 @@ void StartupProgress::end()
     m_launcher = nullptr;
     m_delay.stop();
     m_waiting = false;
+    if (m_visible) {
+        m_hold.start();
+        return;
+    }
+    Q_EMIT changed();
+}
+
+void StartupProgress::routeChanged()
+{
+    if (m_hold.isActive())
+        hide();
+}
+
+void StartupProgress::hide()
+{
+    m_hold.stop();
+    if (m_waiting || !m_visible)
+        return;
     m_visible = false;
     Q_EMIT changed();
 }

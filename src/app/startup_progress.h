@@ -15,6 +15,11 @@ class LocalBackendWait;
  * for a moment, then a progress view that names the step in the interface
  * language. When the start a request waits for failed (a first start in the
  * background), the view names the cause and where, and offers to try again or quit.
+ *
+ * A view once shown stays when the wait ends until the page under it moves on
+ * (routeChanged()), for at most kHoldMs: the action that waited (the onboarding's
+ * guest start, a sign-in) is still finishing then, and the learner would see its
+ * page come back with a spinner for a moment before the page it leads to.
  */
 class StartupProgress : public QObject
 {
@@ -38,13 +43,17 @@ class StartupProgress : public QObject
 public:
     /** A wait shorter than this shows nothing. */
     static constexpr int kDelayMs = 400;
+    /** How long a shown view stays after the wait, unless the page moves on sooner. */
+    static constexpr int kHoldMs = 2500;
 
     explicit StartupProgress(Catalogue *catalogue, QObject *parent = nullptr);
 
     /** Follows \a launcher's steps until end(); the view appears after kDelayMs. */
     void begin(LocalBackendLauncher *launcher);
-    /** The wait is over: the view goes away. */
+    /** The wait is over: the view goes away (a shown one once the page moves on, see above). */
     void end();
+    /** The route stack changed: a view held after its wait goes away. */
+    void routeChanged();
     /**
      * Shows the waits of \a wait for the start of \a launcher: the progress while a
      * request waits, the failure while the learner is to decide.
@@ -71,6 +80,7 @@ Q_SIGNALS:
 
 private:
     void waitChanged();
+    void hide();
 
     QPointer<Catalogue> m_catalogue;
     QPointer<LocalBackendLauncher> m_launcher;
@@ -78,6 +88,7 @@ private:
     QPointer<LocalBackendLauncher> m_waitLauncher;
     LocalBackendLauncher::Diagnosis m_diagnosis;
     QTimer m_delay;
+    QTimer m_hold;
     LocalBackendLauncher::Step m_step = LocalBackendLauncher::Step::Checking;
     bool m_waiting = false;
     bool m_visible = false;

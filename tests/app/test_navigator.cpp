@@ -114,6 +114,15 @@ TEST_F(NavigatorTest, StackOperations)
         {"remove all", [&](Navigator &n) { n.pushNamed(h); n.pushNamedAndRemoveUntil(d); }, {d}},
         {"pop until", [&](Navigator &n) { n.pushNamed(h); n.pushNamed(d); n.pushNamed(d); n.popUntil(h); }, {a, h}},
         {"unknown route changes nothing", [&](Navigator &n) { n.pushNamed(QStringLiteral("/nope")); }, {a}},
+        // A page closing itself late: only while it is still the top route.
+        {"own route on top closes", [&](Navigator &n) { n.pushNamed(h); n.pushNamed(d); n.popRoute(n.current()); }, {a, h}},
+        {"own route already gone closes nothing more",
+         [&](Navigator &n) { n.pushNamed(h); n.pushNamed(d); RouteEntry *own = n.current(); n.pop(); n.popRoute(own); },
+         {a, h}},
+        {"own route covered closes nothing",
+         [&](Navigator &n) { n.pushNamed(h); RouteEntry *own = n.current(); n.pushNamed(d); n.popRoute(own); },
+         {a, h, d}},
+        {"no route closes nothing", [&](Navigator &n) { n.pushNamed(h); n.popRoute(nullptr); }, {a, h}},
     };
     for (const Case &c : cases) {
         nav().setInitialRoute(a);

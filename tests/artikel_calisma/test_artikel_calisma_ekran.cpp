@@ -424,6 +424,24 @@ TEST(ArtikelEkran, AGuestsEscapeAsksToSignUpAfterTenAnswers)
         escape();
         ASSERT_TRUE(waitUntil([&] { return nav->depth() == 1; }));
         EXPECT_EQ(run.state().popups()->openCount(), 0);
+
+        // The exercise goes while the prompt is up (the route changes under it): closing the
+        // prompt then leaves the page now on top where it is, rather than closing it instead.
+        nav->pushNamed(u"/mini_gramer_hub"_s);
+        ac();
+        for (int i = 0; i < 10; ++i)
+            ASSERT_NO_FATAL_FAILURE(cevapla(run, p, true));
+        escape();
+        ASSERT_NE(gorunur(run, u"guestLockSheet"_s), nullptr);
+        ASSERT_EQ(nav->depth(), 3);
+        nav->pop();
+        ASSERT_TRUE(waitUntil([&] { return nav->depth() == 2; }));
+        QTest::qWait(600);
+        escape();
+        ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+        QTest::qWait(600);
+        EXPECT_EQ(nav->depth(), 2) << "the page below the exercise was closed in its place";
+        EXPECT_EQ(nav->current()->name(), u"/mini_gramer_hub"_s);
         await(p->yazmalarinBitmesi());
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();

@@ -98,6 +98,13 @@ TEST(KelimeYazmaEkran, FromHomeThroughTheWizardToARunItsResultAndBack)
         EXPECT_EQ(kosu->kelimeTuru, u"NOUN"_s);
         EXPECT_EQ(kosu->dil, run.state().localeProvider()->contentLanguage());
         EXPECT_EQ(metin(run, u"kySoruOgesiDeger"_s), u"1/15"_s);
+        // The bar's labels follow a change of the interface language during the run (the
+        // question's label kept the language it was made in).
+        for (const QString &language : {u"en"_s, u"tr"_s}) {
+            testing_support::await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+            EXPECT_EQ(run.item(u"kySoruOgesi"_s)->property("label").toString(), texts(run).questionLabel(1, 15))
+                << language.toStdString();
+        }
 
         // Waiting for input: the answer field runs no animation; the speaker button pulses.
         QQuickItem *field = run.waitForItem(u"kyCevapAlani"_s);

@@ -8,6 +8,7 @@
 
 #include "app/app_state.h"
 #include "app/local_backend_messages.h"
+#include "app/navigator.h"
 #include "app/qml_engine_setup.h"
 #include "platform/prefs/preference_store.h"
 #include "core/services/messenger.h"
@@ -585,12 +586,58 @@ TEST(StartupProgress, AppearsOnlyAfterAMomentAndNamesTheStepInTheInterfaceLangua
     ASSERT_TRUE(catalogue.setLocale(u"tr"));
     EXPECT_EQ(progress.text(), catalogue.current()->localBackendStepCreate());
     progress.end();
-    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(progress.isVisible()) << "a shown view stays while the action that waited finishes";
+    progress.routeChanged();
+    EXPECT_FALSE(progress.isVisible()) << "and goes once the page moves on";
 
     progress.begin(&launcher);
     progress.end();
     QTest::qWait(StartupProgress::kDelayMs + 200);
     EXPECT_FALSE(progress.isVisible()) << "a wait that ended in time never shows the view";
+}
+
+// A first start: the learner skips the onboarding while the backend is made, the view covers
+// the wait; the onboarding's guest start then finishes and home opens. The view goes with the
+// page change, not before it (the onboarding came back with its spinner for a moment), and by
+// itself when the page stays (a failed sign-in shows its error on the page it came from).
+TEST(StartupProgress, AShownViewStaysAfterItsWaitUntilThePageMovesOn)
+{
+    QTemporaryDir home;
+    PreferenceStore prefs(home.filePath(QStringLiteral("p.json")));
+    AppState app(prefs);
+    app.routes().add(QStringLiteral("/"), {QStringLiteral("A.qml"), {}, {}, {}});
+    app.routes().add(QStringLiteral("/homepage"), {QStringLiteral("B.qml"), {}, {}, {}});
+    app.navigator()->setInitialRoute(QStringLiteral("/"));
+    LocalBackendLauncher launcher(QStringLiteral("/nonexistent"), QStringLiteral("/nonexistent"));
+    StartupProgress *progress = app.startup();
+
+    progress->begin(&launcher);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return progress->isVisible(); }, 3000));
+    progress->end();
+    QTest::qWait(300);
+    EXPECT_TRUE(progress->isVisible()) << "the page under the view came back before it moved on";
+    app.navigator()->pushNamedAndRemoveUntil(QStringLiteral("/homepage"));
+    EXPECT_FALSE(progress->isVisible()) << "the view stayed over the next page";
+
+    // The page stays: the view goes by itself a moment later.
+    progress->begin(&launcher);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return progress->isVisible(); }, 3000));
+    progress->end();
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !progress->isVisible(); }, StartupProgress::kHoldMs + 1000));
+
+    // A new wait during the hold keeps the view, and a page change then does not take it away.
+    progress->begin(&launcher);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return progress->isVisible(); }, 3000));
+    progress->end();
+    progress->begin(&launcher);
+    app.navigator()->pushNamed(QStringLiteral("/"));
+    EXPECT_TRUE(progress->isVisible()) << "a request waits again";
+    QTest::qWait(StartupProgress::kHoldMs + 300);
+    EXPECT_TRUE(progress->isVisible()) << "the hold of the earlier wait ended the view of the new one";
+    progress->end();
+    app.navigator()->pop();
+    EXPECT_FALSE(progress->isVisible());
 }
 
 TEST_F(LocalBackend, FirstStartCreatesTheBackendShowsTheWelcomeScreenAndStopsTheServerAtExit)

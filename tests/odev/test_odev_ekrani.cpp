@@ -116,6 +116,33 @@ TEST_F(OdevEkrani, AHomeworkAnsweredToItsTargetShowsTheDialogOnceThenCloses)
         ASSERT_GE(kelimeler.size(), 2);
         EXPECT_LT(kelimeler.at(0)->x(), kelimeler.at(1)->x()) << "the first word stands left of the second";
     }
+    // A space stands between the tokens, none before the closing punctuation mark.
+    {
+        const QList<QVariant> tokenler = motor->property("tokenler").toList();
+        QList<QQuickItem *> kutular;
+        for (QQuickItem *c : item(u"odevCumle"_s)->childItems()) {
+            if (c->width() > 0)
+                kutular.append(c);
+        }
+        ASSERT_EQ(kutular.size(), tokenler.size());
+        // The end of what a token shows: its blank box or its text, without the space after it.
+        const auto sonu = [&](int i) {
+            qreal genislik = 0;
+            for (QQuickItem *parca : kutular.at(i)->childItems()) {
+                if (parca->isVisible())
+                    genislik = std::max(genislik, parca->width());
+            }
+            return kutular.at(i)->x() + genislik;
+        };
+        const QString son = tokenler.last().toMap().value(u"metin"_s).toString().trimmed();
+        ASSERT_TRUE(QStringList({u"."_s, u"?"_s, u"!"_s}).contains(son)) << son.toStdString();
+        const int n = int(kutular.size());
+        EXPECT_LE(kutular.at(n - 1)->x() - sonu(n - 2), 0.5) << "a gap before \"" << son.toStdString() << "\"";
+        int i = 0;
+        while (i < n - 2 && !tokenler.at(i).toMap().value(u"boslukSonra"_s).toBool())
+            ++i;
+        EXPECT_GE(kutular.at(i + 1)->x() - sonu(i), 3) << "no space after token " << i;
+    }
     setLook(u"de"_s, false);
 
     dogruSec();

@@ -82,23 +82,25 @@ TEST(OdevGoreviOku, CourseNameInEitherShape)
     }
 }
 
-TEST(OdevSoruTokenleri, SpacesAfterTokensNoneBeforePunctuationAndBlanksWithoutOwnSpace)
+TEST(OdevSoruTokenleri, ASpaceAfterEveryTokenNoneBeforePunctuationBlanksIncluded)
 {
+    // A blank before the full stop takes no space either ("Ich sehe den _______.").
     OdevSoru soru;
     for (const char *t : {"Ich", "sehe", "den", "Hund", "."})
         soru.tokenler.append(QJsonArray{QString::fromUtf8(t)});
     soru.bosluklar = {3};
-    const QList<OdevSoru::GorunumTokeni> beklenen{{u"Ich "_s, false}, {u"sehe "_s, false}, {u"den "_s, false},
-                                                 {u"_______"_s, true}, {u". "_s, false}};
+    const QList<OdevSoru::GorunumTokeni> beklenen{{u"Ich"_s, false, true}, {u"sehe"_s, false, true}, {u"den"_s, false, true},
+                                                 {u"_______"_s, true, false}, {u"."_s, false, true}};
     EXPECT_EQ(soru.gorunumTokenleri(), beklenen);
 
-    // Before a comma and a question mark no space; two blanks side by side stay two boxes.
+    // Before a comma and a question mark no space; a blank before a word keeps its space; two
+    // blanks side by side stay two boxes.
     OdevSoru iki;
     for (const char *t : {"Wenn", "du", "kommst", ",", "rufst", "du", "an", "?"})
         iki.tokenler.append(QJsonArray{QString::fromUtf8(t)});
     iki.bosluklar = {4, 6};
-    const QList<OdevSoru::GorunumTokeni> ikiBeklenen{{u"Wenn "_s, false}, {u"du "_s, false},     {u"kommst"_s, false},
-                                                    {u", "_s, false},     {u"_______"_s, true}, {u"du "_s, false},
-                                                    {u"_______"_s, true}, {u"? "_s, false}};
+    const QList<OdevSoru::GorunumTokeni> ikiBeklenen{
+        {u"Wenn"_s, false, true},    {u"du"_s, false, true}, {u"kommst"_s, false, false},   {u","_s, false, true},
+        {u"_______"_s, true, true}, {u"du"_s, false, true}, {u"_______"_s, true, false}, {u"?"_s, false, true}};
     EXPECT_EQ(iki.gorunumTokenleri(), ikiBeklenen);
 }

@@ -6,6 +6,7 @@
 // control that is shown.
 
 #include "backend_test_support.h"
+#include "prufung_test_adimi.h"
 #include "ui_harness.h"
 
 #include "app/navigator.h"
@@ -16,6 +17,7 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
+#include "shared/domain/lernpfad_args.h"
 #include "shared/presentation/widgets/focus/option_keys.h"
 
 #include <QHash>
@@ -25,6 +27,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
@@ -564,6 +567,8 @@ struct ChoiceScreen
     std::vector<Step> steps;
     /** Controls beside the options whose focus shows too (a speaker button). */
     std::vector<const char *> alsoFocused = {};
+    /** The route's argument, made when the row comes (the exam's step, the homework). */
+    std::function<QVariant(AppRun &)> arguments = {};
 };
 
 /** The steps from a route's mode choice into free work. */
@@ -577,7 +582,8 @@ std::vector<Step> freeWork(std::vector<Step> then)
 /** Takes \a screen's steps, then the wizard's Next until a question with options shows. */
 bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
 {
-    run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
+    run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route), {},
+                                                     screen.arguments ? screen.arguments(run) : QVariant());
     if (!waitUntil([&] {
             QQuickItem *page = run.currentPage();
             return page && page->property("routeEntry").value<RouteEntry *>()
@@ -613,7 +619,7 @@ bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
 
 // Every multiple-choice question answers by its number keys through the one mechanism: on each
 // screen (the grammar drills' cards, article practice, word from meaning, tense, vocabulary, the
-// conjugation drill, the listening quiz), key 2 clicks the second option (as the mouse would), and
+// conjugation drill, the listening quiz, homework, the exam), key 2 clicks the second option (as the mouse would), and
 // a key beyond the last option does nothing. Tab reaches each option (and the speaker buttons
 // beside the options of word from meaning), which then shows that it has the keyboard.
 TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
@@ -682,6 +688,27 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
              return false;
          }}},
         {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}},
+        // Homework of a course the learner is enrolled in, on a stage answered by options.
+        {"/odev", {}, {}, [](AppRun &run) {
+             const QString kurs = QUuid::createUuid().toString(QUuid::WithoutBraces);
+             const QString odev = QUuid::createUuid().toString(QUuid::WithoutBraces);
+             backend_test::adminExec(
+                 u"insert into kurs (id, name) values ('%1', 'Deutsch A1');"
+                 "insert into kurs_enrollment (kurs_id, schueler_id) values ('%1', '%2');"
+                 "insert into hausaufgabe (id, kurs_id, titel, adim_tipi, parametre) values "
+                 "('%3', '%1', 'Wörter im Satz', 'odev', '{\"asama_id\": 1, \"hedef_soru\": 3}'::jsonb)"_s
+                     .arg(kurs, run.client().auth()->currentUser()->id, odev));
+             return QVariant(odev);
+         }},
+        // The exam of a learning-path step, its word section first (steps are read by
+        // administrators only outside a path the learner follows).
+        {"/prufung", {}, {}, [](AppRun &run) {
+             backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(
+                 run.client().auth()->currentUser()->id));
+             const QString adim = prufung_test::sinavAdimi(
+                 uR"([{"motor": "kelime", "soru": 2, "asama_bas": 1}, {"motor": "artikel", "soru": 1}])"_s);
+             return QVariant::fromValue(LernpfadPrufungArgs{adim});
+         }},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;

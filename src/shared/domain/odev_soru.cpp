@@ -15,12 +15,12 @@ QList<OdevSoru::GorunumTokeni> OdevSoru::gorunumTokenleri() const
                                        QStringLiteral(":"), QStringLiteral("!"), QStringLiteral("?")};
     QList<GorunumTokeni> out;
     for (int i = 0; i < tokenler.size(); ++i) {
-        if (bosluklar.contains(i)) {
-            out << GorunumTokeni{QStringLiteral("_______"), true};
-            continue;
-        }
-        const bool sonrakiNoktalama = i + 1 < tokenler.size() && noktalama.contains(yuzey(tokenler.at(i + 1)));
-        out << GorunumTokeni{yuzey(tokenler.at(i)) + (sonrakiNoktalama ? QString() : QStringLiteral(" ")), false};
+        const bool sonrakiNoktalama = i + 1 < tokenler.size() && !bosluklar.contains(i + 1)
+            && noktalama.contains(yuzey(tokenler.at(i + 1)));
+        if (bosluklar.contains(i))
+            out << GorunumTokeni{QStringLiteral("_______"), true, !sonrakiNoktalama};
+        else
+            out << GorunumTokeni{yuzey(tokenler.at(i)), false, !sonrakiNoktalama};
     }
     return out;
 }

@@ -27,16 +27,17 @@ struct OdevSoru
     /** Per option's "AlmancaKelime", the forms offered for it. */
     QMap<QString, QList<SubAnswerOption>> altSecenekler;
 
-    /** A token as the question shows it: a blank, or its text with the space that follows it. */
+    /** A token as the question shows it: a blank or its text, and whether a space follows it. */
     struct GorunumTokeni
     {
         QString metin;
         bool bosluk = false;
+        bool boslukSonra = true;
         bool operator==(const GorunumTokeni &) const = default;
     };
     /**
-     * The tokens in order: a blank for each blanked position (no space of its own), any other
-     * token's surface followed by one space, none before . , ; : ! ? (the last token keeps its space).
+     * The tokens in order: a blank for each blanked position, any other token's surface; each
+     * followed by one space, none before . , ; : ! ? (the last token keeps its space).
      */
     QList<GorunumTokeni> gorunumTokenleri() const;
 

@@ -43,7 +43,7 @@ RoutePage {
         if (ctl.geriTutuluyor && ctl.misafirGeriIstegi()) {
             const request = App.popups.open("GuestLockSheet.qml",
                                             { title: L10n.t.guestV2ExitTitle, message: L10n.t.guestV2ExitBody })
-            request.finished.connect(function() { App.navigator.pop() })
+            page.closeWhenFinished(request)
             return
         }
         App.navigator.pop()

@@ -161,7 +161,8 @@ RoutePage {
                         Flow {
                             objectName: "odevCumle"
                             Layout.fillWidth: true
-                            spacing: 4
+                            // Each token brings the space that follows it (none before punctuation).
+                            spacing: 0
                             // A German sentence runs left to right in every interface language.
                             LayoutMirroring.enabled: false
                             LayoutMirroring.childrenInherit: true
@@ -169,7 +170,8 @@ RoutePage {
                                 model: page.motor ? page.motor.tokenler : []
                                 delegate: Item {
                                     required property var modelData
-                                    implicitWidth: modelData.bosluk ? bosluk.implicitWidth : metin.implicitWidth
+                                    implicitWidth: (modelData.bosluk ? bosluk.implicitWidth : metin.implicitWidth)
+                                                   + (modelData.boslukSonra ? aralik.advanceWidth : 0)
                                     implicitHeight: 36
                                     width: implicitWidth
                                     height: implicitHeight
@@ -203,6 +205,12 @@ RoutePage {
                                         text: modelData.metin
                                         font.pixelSize: 20
                                         color: page.theme.scheme.onSurface
+                                    }
+                                    // The width of the space after the token.
+                                    TextMetrics {
+                                        id: aralik
+                                        font: metin.font
+                                        text: " "
                                     }
                                 }
                             }

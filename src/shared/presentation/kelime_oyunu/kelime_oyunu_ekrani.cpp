@@ -32,6 +32,9 @@ KelimeOyunuEkrani::KelimeOyunuEkrani(QString etiket, QString sonsuzZaman, QObjec
     , m_etiket(std::move(etiket))
     , m_sonsuzZaman(std::move(sonsuzZaman))
 {
+    // The texts made here from the catalogue (labels, errors) follow the interface language.
+    if (const AppShell *shell = AppShell::instance(); shell && shell->catalogue())
+        connect(shell->catalogue(), &Catalogue::languageChanged, this, &KelimeOyunuEkrani::changed);
 }
 
 KelimeOyunuEkrani::~KelimeOyunuEkrani()

@@ -76,7 +76,7 @@ QVariantList OdevProvider::tokenListesi() const
     if (!m_soru)
         return out;
     for (const OdevSoru::GorunumTokeni &t : m_soru->gorunumTokenleri())
-        out << QVariantMap{{u"metin"_s, t.metin}, {u"bosluk"_s, t.bosluk}};
+        out << QVariantMap{{u"metin"_s, t.metin}, {u"bosluk"_s, t.bosluk}, {u"boslukSonra"_s, t.boslukSonra}};
     return out;
 }
 
