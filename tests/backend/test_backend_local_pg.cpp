@@ -9,11 +9,16 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/local_pg_transport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -162,19 +167,60 @@ TEST_F(LocalTransport, AnUnreachableDatabaseIsANetworkError)
     }
 }
 
+// The runner on a backend folder and a database of their own. Run on the shared test database
+// against the source tree, it failed whenever the tree had moved on since that database was made
+// at the start of the run (a migration added or a local file edited meanwhile, a merge), and it
+// then applied the new file to the database every other test was using.
 TEST_F(LocalTransport, TheMigrationRunnerAppliesEachFileOnce)
 {
-    QProcess runner;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DATABASE_URL"), backend_test::adminUrl());
-    runner.setProcessEnvironment(environment);
-    runner.start(testing_support::sourceDir() + QStringLiteral("/backend/migrate"), {QStringLiteral("--local")});
-    ASSERT_TRUE(runner.waitForFinished(60000));
-    EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
-    EXPECT_FALSE(runner.readAllStandardOutput().contains("applying")) << "everything had been applied already";
-    EXPECT_EQ(backend_test::adminValue(QStringLiteral(
-                  "select count(*) from quillavar_migrations.applied where kind = 'migrations' and name = '0001_shared.sql'")),
-              QStringLiteral("1"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir backend(folder.filePath(QStringLiteral("backend")));
+    ASSERT_TRUE(QDir().mkpath(backend.filePath(QStringLiteral("migrations"))));
+    ASSERT_TRUE(QDir().mkpath(backend.filePath(QStringLiteral("local"))));
+    const QString runnerPath = backend.filePath(QStringLiteral("migrate"));
+    ASSERT_TRUE(QFile::copy(testing_support::sourceDir() + QStringLiteral("/backend/migrate"), runnerPath));
+    ASSERT_TRUE(QFile::setPermissions(runnerPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const auto write = [&](const QString &name, const QByteArray &sql) {
+        QFile file(backend.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sql);
+    };
+    write(QStringLiteral("local/0001_stand_in.sql"), "create table if not exists runner_local (n integer);\n");
+    write(QStringLiteral("migrations/0001_first.sql"), "create table runner_rows (n integer);\ninsert into runner_rows values (1);\n");
+    write(QStringLiteral("migrations/0002_second.sql"), "insert into runner_rows values (2);\n");
+
+    const QString database = QStringLiteral("runner_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    backend_test::adminExec(QStringLiteral("create database %1").arg(database));
+    const auto dropDatabase = qScopeGuard(
+        [&] { backend_test::adminExec(QStringLiteral("drop database if exists %1 with (force)").arg(database)); });
+    const QString url = backend_test::adminUrlOf(database);
+    const auto run = [&]() -> QString {
+        QProcess runner;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DATABASE_URL"), url);
+        runner.setProcessEnvironment(environment);
+        runner.start(runnerPath, {QStringLiteral("--local")});
+        if (!runner.waitForFinished(60000)) {
+            ADD_FAILURE() << "the runner did not end";
+            return {};
+        }
+        EXPECT_EQ(runner.exitCode(), 0) << runner.readAllStandardError().toStdString();
+        return QString::fromUtf8(runner.readAllStandardOutput());
+    };
+
+    const QString first = run();
+    for (const QString &file : {QStringLiteral("local 0001_stand_in.sql"), QStringLiteral("migrations 0001_first.sql"),
+                                QStringLiteral("migrations 0002_second.sql")})
+        EXPECT_TRUE(first.contains(QStringLiteral("applying ") + file)) << first.toStdString();
+    const QString second = run();
+    EXPECT_FALSE(second.contains(QStringLiteral("applying"))) << "everything had been applied already: " << second.toStdString();
+    EXPECT_EQ(backend_test::adminRows(QStringLiteral("select count(*) from runner_rows"), url),
+              QList<QStringList>{{QStringLiteral("2")}});
+    EXPECT_EQ(backend_test::adminRows(QStringLiteral("select string_agg(kind || ' ' || name, ', ' order by kind, name) "
+                                                     "from quillavar_migrations.applied"),
+                                      url),
+              QList<QStringList>{{QStringLiteral("local 0001_stand_in.sql, migrations 0001_first.sql, migrations 0002_second.sql")}});
 }
 
 // Requests of different sessions share the one connection, pipelined: each runs with its

@@ -178,3 +178,45 @@ TEST(KelimeEslestirmeEkran, TheTranslationsAreInTheLearnersContentLanguage)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
+
+// In a window 400 px wide the top bar keeps every control in view: the lives fold into one
+// heart with a number, and the pause and end buttons and the time stay inside the window.
+TEST(KelimeEslestirmeEkran, TheTopBarKeepsItsControlsInANarrowWindow)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(u"/kelime_eslestirme_oyunu"_s);
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        run.click(run.waitForItem(u"keSeviye_A1"_s));
+        run.click(run.waitForItem(u"keTur_NOUN"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
+        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
+        ASSERT_NE(oyun, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+
+        for (const int width : {400, 1280}) {
+            run.window()->resize(width, 700);
+            QTest::qWait(300);
+            for (const QString &name : {u"keDurdur"_s, u"keBitir"_s, u"keZamanHapi"_s, u"keUstCubuk"_s}) {
+                QQuickItem *item = run.waitForItem(name);
+                ASSERT_NE(item, nullptr) << name.toStdString();
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                EXPECT_GE(box.left(), 0) << width << " px: " << name.toStdString();
+                EXPECT_LE(box.right(), width) << width << " px: " << name.toStdString();
+            }
+            // The lives show either way: a heart for each, or one heart with the number left.
+            EXPECT_NE(run.item(u"keCanHapi"_s)->isVisible(), run.item(u"keCanlar"_s)->isVisible()) << width;
+        }
+        oyun->_oyunuBitir();
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}

@@ -255,8 +255,13 @@ TEST_F(OdevEkrani, ATypedAnswerMovesOnAfterTheTimerWithTheFieldEmptied)
 TEST_F(OdevEkrani, AProductionTaskShowsItsLabelAndPrompt)
 {
     setLook(u"de"_s, false);
-    ac(QVariant(odev(uR"({"asama_id": 4, "hedef_soru": 5, "soru_tipi": "uretim"})"_s)));
-    // A word without a form to produce gets a question: answer it and take the next item.
+    // Verbs only, asked in the first person, which always differs from the infinitive. With a
+    // stage of nouns and verbs and a random person, a noun without a plural of its own ("Geld")
+    // and "wir"/"sie" (the infinitive again) give no task, and four such draws in a row now and
+    // then left the test without one (about one run in 300).
+    ac(QVariant(odev(uR"({"asama_id": 2, "hedef_soru": 5, "soru_tipi": "uretim"})"_s)));
+    motor->setRastgele([](int) { return 0; });
+    // An item drawn before the line above may still be a question: answer it and take the next.
     for (int i = 0; i < 4 && ogeHazir() && !motor->uretimVar(); ++i) {
         await(motor->cevapVer({motor->dogruCevap(), 0}));
         ekran->devamBas();

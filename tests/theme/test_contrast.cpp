@@ -102,6 +102,9 @@ TEST(Contrast, ThemesReadInLightAndDark)
             {"focus ring on the page", t.accent, page, kControl},
             {"focus ring on a card", t.accent, card, kControl},
             {"password eye", s.secondary, s.surface, kControl},
+            {"selected segment and chip label", s.onSecondaryContainer, s.secondaryContainer, kText},
+            {"level badge (primary container)", s.onPrimaryContainer, s.primaryContainer, kText},
+            {"tertiary container label", s.onTertiaryContainer, s.tertiaryContainer, kText},
         });
     }
 }

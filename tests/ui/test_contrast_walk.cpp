@@ -11,6 +11,10 @@
 #include "core/services/popup_host.h"
 #include "core/theme/color_contrast.h"
 #include "core/theme/theme_provider.h"
+#include "features/dersler/data/enums/ders_tipi.h"
+#include "features/dersler/domain/providers/dersler_provider.h"
+#include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
+#include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
@@ -194,10 +198,369 @@ struct WalkLook
 };
 
 /**
+ * Measures what the window shows now and saves it as a screenshot: the sheets and dialogs over
+ * the page (which are then closed), else the page.
+ */
+class Measurer
+{
+public:
+    Measurer(AppRun &run, std::vector<Finding> &findings)
+        : m_run(run)
+        , m_findings(findings)
+    {
+    }
+
+    /** States from here on are named after \a where (a route, or a journey) in \a look. */
+    void begin(const QString &where, const QString &look)
+    {
+        m_where = where;
+        m_look = look;
+        m_step = 0;
+    }
+
+    /**
+     * Measures after \a settleMs. What a learner reads once the screen has settled: a frame caught
+     * in an entrance animation (a sheet's reveal, a row laid out anew) is measured again
+     * \a recheckMs later, and only what still falls short then counts. A state that lasts a moment
+     * only (a game's feedback) is measured once: \a recheckMs 0.
+     */
+    void measure(int settleMs, int recheckMs = 1200)
+    {
+        QTest::qWait(settleMs);
+        const QString state = m_where + QLatin1Char(' ') + m_look + QStringLiteral(" step ") + QString::number(m_step);
+        const QString file = QStringLiteral(SCREENSHOT_DIR "/contrast")
+            + QString(m_where).replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char(' '), QLatin1Char('_'))
+            + QLatin1Char('_') + m_look + QLatin1Char('_') + QString::number(m_step);
+        ++m_step;
+        const auto settled = [&](const auto &measureFrame) {
+            std::vector<Finding> first;
+            QImage frame = m_run.window()->grabWindow();
+            measureFrame(frame, first);
+            if (first.empty())
+                return frame;
+            if (recheckMs <= 0) {
+                m_findings.insert(m_findings.end(), first.begin(), first.end());
+                return frame;
+            }
+            QTest::qWait(recheckMs);
+            frame = m_run.window()->grabWindow();
+            measureFrame(frame, m_findings);
+            return frame;
+        };
+        for (int popups = 0; m_run.state().popups()->openCount() > 0 || !shownPopups(m_run.window()).isEmpty();
+             ++popups) {
+            const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
+                for (QQuickItem *popup : shownPopups(m_run.window()))
+                    audit(popup, f, m_run.window()->size(), state + QStringLiteral(" (over the page)"), out);
+            });
+            frame.save(file + QStringLiteral("_popup") + QString::number(popups) + QStringLiteral(".png"));
+            if (m_run.state().popups()->openCount() > 0)
+                m_run.state().popups()->openRequests().constLast()->close();
+            else
+                QTest::keyClick(m_run.window(), Qt::Key_Escape);
+            QTest::qWait(400);
+            if (popups > 4)
+                break;
+        }
+        const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
+            audit(m_run.currentPage(), f, m_run.window()->size(), state, out);
+        });
+        frame.save(file + QStringLiteral(".png"));
+    }
+
+private:
+    AppRun &m_run;
+    std::vector<Finding> &m_findings;
+    QString m_where;
+    QString m_look;
+    int m_step = 0;
+};
+
+/** Opens \a route on its own and waits for the page named \a page. */
+void openRoute(AppRun &run, const QString &route, const QString &page)
+{
+    run.state().navigator()->pushNamedAndRemoveUntil(route);
+    ASSERT_TRUE(run.waitForPage(page, 10000)) << route.toStdString();
+}
+
+/** Clicks the control named \a objectName once it shows. */
+void tap(AppRun &run, const QString &objectName)
+{
+    QQuickItem *item = run.waitForItem(objectName, 10000);
+    ASSERT_NE(item, nullptr) << objectName.toStdString();
+    run.click(item);
+}
+
+/** The visible items under \a root whose name is \a objectName, in tree order. */
+void shownNamed(QQuickItem *root, const QString &objectName, QList<QQuickItem *> &out)
+{
+    if (!root || !root->isVisible())
+        return;
+    if (root->objectName() == objectName)
+        out << root;
+    for (QQuickItem *child : root->childItems())
+        shownNamed(child, objectName, out);
+}
+
+QQuickItem *firstShown(AppRun &run, const QString &objectName, int timeoutMs = 10000)
+{
+    QList<QQuickItem *> found;
+    waitUntil([&] {
+        found.clear();
+        shownNamed(run.currentPage(), objectName, found);
+        return !found.isEmpty();
+    }, timeoutMs);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+/** The game's state holder on the page shown now, once its first question or stage is in play. */
+template<typename Game>
+Game *runningGame(AppRun &run, const QString &page)
+{
+    if (!run.waitForPage(page, 10000))
+        return nullptr;
+    auto *game = qobject_cast<Game *>(run.currentPage()->property("provider").value<QObject *>());
+    if (!game || !waitUntil([&] { return game->playing(); }, 20000))
+        return nullptr;
+    return game;
+}
+
+/** The word-matching card of a column (prefix "keAlmanca_" or "keCeviri_") that shows \a text. */
+QQuickItem *matchCard(AppRun &run, const QString &prefix, const QString &text)
+{
+    for (int i = 0; i < 12; ++i) {
+        QQuickItem *item = run.item(prefix + QString::number(i));
+        if (item && item->isVisible() && item->property("label").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+/**
+ * A word-matching game as it runs: the board, a selected card, matched pairs with the combo
+ * badge, a wrong pair, the pause panel, a lost game's result with its missed words, and a won
+ * game's result with none.
+ */
+void wordMatchingGame(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/kelime_eslestirme_oyunu"), QStringLiteral("kelimeEslestirmeAyarScreen"));
+    tap(run, QStringLiteral("preset_easy"));
+    tap(run, QStringLiteral("wizardNext"));
+    tap(run, QStringLiteral("keSeviye_A1"));
+    tap(run, QStringLiteral("keTur_NOUN"));
+    tap(run, QStringLiteral("wizardNext"));
+    ASSERT_NE(run.waitForItem(QStringLiteral("keBilgi")), nullptr);
+    tap(run, QStringLiteral("wizardNext"));
+    auto *game = runningGame<KelimeEslestirmeProvider>(run, QStringLiteral("kelimeEslestirmeGameScreen"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(run.waitForItem(QStringLiteral("keAlmanca_0")), nullptr);
+    m.measure(600);
+
+    const auto pick = [&](const QString &prefix, const QString &text) {
+        QQuickItem *card = matchCard(run, prefix, text);
+        ASSERT_NE(card, nullptr) << text.toStdString();
+        run.click(card);
+    };
+    const auto unlocked = [&] { return waitUntil([&] { return !game->inputLocked(); }, 5000); };
+    QList<KelimeCifti> stage = game->turCiftleri();
+    ASSERT_GE(stage.size(), 3);
+    pick(QStringLiteral("keAlmanca_"), stage[0].almanca);
+    m.measure(450, 0); // a selected card
+    pick(QStringLiteral("keCeviri_"), stage[0].ceviri);
+    ASSERT_TRUE(unlocked());
+    pick(QStringLiteral("keAlmanca_"), stage[1].almanca);
+    pick(QStringLiteral("keCeviri_"), stage[1].ceviri);
+    m.measure(500, 0); // matched cards and the combo badge
+    ASSERT_TRUE(unlocked());
+    pick(QStringLiteral("keAlmanca_"), stage[2].almanca);
+    pick(QStringLiteral("keCeviri_"), stage[2].ceviri);
+    ASSERT_TRUE(waitUntil([&] { return game->currentStage() > 0 && !game->inputLocked(); }, 8000));
+    stage = game->turCiftleri();
+    pick(QStringLiteral("keAlmanca_"), stage[0].almanca);
+    pick(QStringLiteral("keCeviri_"), stage[1].ceviri);
+    m.measure(450, 0); // a wrong pair
+    ASSERT_TRUE(unlocked());
+    tap(run, QStringLiteral("keDurdur"));
+    ASSERT_NE(run.waitForItem(QStringLiteral("kePausePaneli")), nullptr);
+    m.measure(400);
+    tap(run, QStringLiteral("keDevam"));
+
+    // Lost: ended in play, with the wrong pair's word missed.
+    game->_oyunuBitir();
+    ASSERT_NE(run.waitForItem(QStringLiteral("keSonucBaslik")), nullptr);
+    tap(run, QStringLiteral("keKacirilanBaslik"));
+    m.measure(600);
+
+    // Won: every pair of every stage matched at once.
+    tap(run, QStringLiteral("keYeniden"));
+    ASSERT_TRUE(waitUntil([&] { return game->playing(); }, 20000));
+    for (int guard = 0; game->playing() && guard < 40; ++guard) {
+        ASSERT_TRUE(waitUntil([&] { return !game->inputLocked() && !game->turCiftleri().isEmpty(); }, 8000));
+        for (const KelimeCifti &pair : game->turCiftleri()) {
+            if (pair.eslesti)
+                continue;
+            ASSERT_TRUE(unlocked());
+            game->almancaSec(pair.almanca);
+            game->ceviriSec(pair.ceviri);
+        }
+        waitUntil([&] { return !game->playing() || !game->inputLocked(); }, 8000);
+    }
+    ASSERT_NE(run.waitForItem(QStringLiteral("keKacirilanYok"), 10000), nullptr);
+    m.measure(600);
+}
+
+/** Types \a text into the word-writing game's answer field and sends it. */
+void typeAnswer(AppRun &run, const QString &text)
+{
+    QQuickItem *field = run.waitForItem(QStringLiteral("kyCevapAlani"));
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    field->setProperty("text", text);
+    QTest::keyClick(run.window(), Qt::Key_Return);
+}
+
+/**
+ * A word-writing game as it runs: the question, the likeness of a half-typed answer, the feedback
+ * to a right, a nearly right and a wrong answer, the pause panel, and the result with its missed
+ * words.
+ */
+void wordWritingGame(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/kelime_yazma_oyunu"), QStringLiteral("kelimeYazmaAyarScreen"));
+    tap(run, QStringLiteral("wizardNext"));
+    tap(run, QStringLiteral("kySeviye_A1"));
+    tap(run, QStringLiteral("kyTur_NOUN"));
+    tap(run, QStringLiteral("wizardNext"));
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyBilgi")), nullptr);
+    tap(run, QStringLiteral("wizardNext"));
+    auto *game = runningGame<KelimeYazmaProvider>(run, QStringLiteral("kelimeYazmaGameScreen"));
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyCevapAlani")), nullptr);
+    m.measure(600);
+    const auto nextQuestion = [&](int index) {
+        return waitUntil([&] { return game->currentIndex() == index && game->lastResult() == KySonuc::none; }, 8000);
+    };
+
+    const QString answer = game->currentQuestion()->dogruCevap();
+    tap(run, QStringLiteral("kyBenzerlikDugmesi"));
+    run.waitForItem(QStringLiteral("kyCevapAlani"))->setProperty("text", answer.chopped(1));
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyBenzerlik")), nullptr);
+    m.measure(400);
+    typeAnswer(run, answer);
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyGeriBildirim")), nullptr);
+    m.measure(400, 0); // right
+    ASSERT_TRUE(nextQuestion(1));
+    typeAnswer(run, game->currentQuestion()->dogruCevap());
+    ASSERT_TRUE(nextQuestion(2));
+    typeAnswer(run, game->currentQuestion()->dogruCevap());
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyComboRozeti")), nullptr);
+    m.measure(400, 0); // right again, with the combo badge
+    ASSERT_TRUE(nextQuestion(3));
+    typeAnswer(run, game->currentQuestion()->dogruCevap().chopped(1));
+    ASSERT_EQ(game->lastResult(), KySonuc::partial);
+    m.measure(400, 0); // nearly right
+    ASSERT_TRUE(nextQuestion(4));
+    typeAnswer(run, QStringLiteral("qqqqqqqq"));
+    ASSERT_EQ(game->lastResult(), KySonuc::wrong);
+    m.measure(400, 0); // wrong
+    ASSERT_TRUE(nextQuestion(5));
+    tap(run, QStringLiteral("kyDurdur"));
+    ASSERT_NE(run.waitForItem(QStringLiteral("kyPausePaneli")), nullptr);
+    m.measure(400);
+    tap(run, QStringLiteral("kyDevam"));
+    game->_oyunuBitir();
+    ASSERT_NE(run.waitForItem(QStringLiteral("kySonucBaslik")), nullptr);
+    tap(run, QStringLiteral("kyKacirilanBaslik"));
+    m.measure(600);
+}
+
+/**
+ * A lesson of the family \a family: its content page, marked as a favourite and done, and the
+ * topic list that then shows both marks.
+ */
+template<DersTipi family>
+void lessonPage(AppRun &run, Measurer &m)
+{
+    DerslerProvider *lessons = run.state().get<DerslerProvider>();
+    const QString route = dersTipiRotasi(family);
+    openRoute(run, route, QStringLiteral("kategorilerScreen"));
+    const QString card = family == DersTipi::entegrasyon ? QStringLiteral("entegrasyonKategoriKart")
+                                                          : QStringLiteral("kategoriKart");
+    ASSERT_NE(firstShown(run, card), nullptr) << route.toStdString();
+    QTest::qWait(600); // the grid's entrance; a second load may make its cards anew
+    QQuickItem *category = firstShown(run, card);
+    ASSERT_NE(category, nullptr) << route.toStdString();
+    run.click(category);
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000)) << route.toStdString();
+    ASSERT_NE(firstShown(run, QStringLiteral("konuKart")), nullptr) << route.toStdString();
+    QTest::qWait(600);
+    // The first topic that has a text.
+    QList<QQuickItem *> topics;
+    shownNamed(run.currentPage(), QStringLiteral("konuKart"), topics);
+    int index = 0;
+    while (index < lessons->konular().size() && !lessons->ddKonuIcerigiVarMi(lessons->konular().at(index).id))
+        ++index;
+    ASSERT_LT(index, topics.size()) << route.toStdString() << ": no topic with a text";
+    run.click(topics.at(index));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("icerikScreen"), 10000)) << route.toStdString();
+    QQuickItem *text = run.waitForItem(QStringLiteral("dersMetni"), 10000);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return text->property("length").toInt() > 100; }, 10000)) << route.toStdString();
+    m.measure(500);
+    // Marked, the bar's marks take their colours; the topic list shows them too.
+    const int topic = lessons->konular().at(index).id;
+    if (!lessons->ddKonuFavoriMi(topic))
+        tap(run, QStringLiteral("dersFavori"));
+    if (!lessons->ddKonuTamamlandi(topic))
+        tap(run, QStringLiteral("dersTamamla"));
+    ASSERT_TRUE(waitUntil([&] { return lessons->ddKonuFavoriMi(topic) && lessons->ddKonuTamamlandi(topic); }));
+    m.measure(400);
+    run.state().navigator()->pop();
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("konularScreen"), 10000));
+    ASSERT_NE(firstShown(run, QStringLiteral("konuFavoriIsareti")), nullptr) << route.toStdString();
+    m.measure(500);
+}
+
+/** The listening and reading libraries' lists of a category, with a level chip chosen. */
+void libraryLists(AppRun &run, Measurer &m)
+{
+    for (const QString &route : {QStringLiteral("/hoeren_calisma"), QStringLiteral("/lesen_calisma")}) {
+        openRoute(run, route, QStringLiteral("calismaKutuphaneScreen"));
+        tap(run, QStringLiteral("kategoriKarti_0"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("calismaListeScreen"), 10000)) << route.toStdString();
+        ASSERT_NE(run.waitForItem(QStringLiteral("listeOgesi_0"), 10000), nullptr) << route.toStdString();
+        m.measure(500);
+        if (QQuickItem *chip = live(run, QStringLiteral("seviyeCipi_1"))) {
+            run.click(chip);
+            m.measure(600);
+        }
+    }
+}
+
+/** A way, past what a route shows by itself, into the states a learner reaches by playing or reading on. */
+struct Journey
+{
+    const char *name;
+    void (*go)(AppRun &, Measurer &);
+};
+
+const Journey kJourneys[] = {
+    {"word matching game", wordMatchingGame},
+    {"word writing game", wordWritingGame},
+    {"grammar lesson", lessonPage<DersTipi::gramer>},
+    {"dialogue lesson", lessonPage<DersTipi::diyalog>},
+    {"vocabulary lesson", lessonPage<DersTipi::kelime>},
+    {"exam lesson", lessonPage<DersTipi::sinav>},
+    {"guide lesson", lessonPage<DersTipi::entegrasyon>},
+    {"library lists", libraryLists},
+};
+
+/**
  * The walk in one window size and interface language, light and dark: every route of the table
  * as it opens, and from there the states a learner goes through: the free mode, each wizard step
  * the wizard's Next reaches, the question, the question answered with its first option (key 1),
- * and every sheet or dialog over them. Each state is measured, and saved as a screenshot.
+ * and every sheet or dialog over them; then the journeys into running games and lessons. Each
+ * state is measured, and saved as a screenshot.
  */
 void walkScreens(const WalkLook &walk)
 {
@@ -218,6 +581,7 @@ void walkScreens(const WalkLook &walk)
             routes << names[i];
     }
     std::vector<Finding> findings;
+    Measurer m(run, findings);
     for (const bool dark : {false, true}) {
         run.window()->resize(walk.size);
         await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
@@ -232,71 +596,37 @@ void walkScreens(const WalkLook &walk)
                 return page && page->property("routeEntry").value<RouteEntry *>()
                     && page->property("routeEntry").value<RouteEntry *>()->name() == route;
             })) << route.toStdString();
-            int step = 0;
-            // Measures what shows now: the sheets and dialogs over the page (which are then
-            // closed), else the page.
-            const auto measure = [&](int settleMs) {
-                QTest::qWait(settleMs);
-                const QString state = route + QLatin1Char(' ') + look + QStringLiteral(" step ") + QString::number(step);
-                const QString file = QStringLiteral(SCREENSHOT_DIR "/contrast")
-                    + QString(route).replace(QLatin1Char('/'), QLatin1Char('_')) + QLatin1Char('_') + look
-                    + QLatin1Char('_') + QString::number(step);
-                ++step;
-                // What a learner reads once the screen has settled: a frame caught in an entrance
-                // animation (a sheet's reveal, a row laid out anew) is measured again a moment later,
-                // and only what still falls short then counts.
-                const auto settled = [&](const auto &measureFrame) {
-                    std::vector<Finding> first;
-                    QImage frame = run.window()->grabWindow();
-                    measureFrame(frame, first);
-                    if (first.empty())
-                        return frame;
-                    QTest::qWait(1200);
-                    frame = run.window()->grabWindow();
-                    measureFrame(frame, findings);
-                    return frame;
-                };
-                for (int popups = 0; run.state().popups()->openCount() > 0 || !shownPopups(run.window()).isEmpty();
-                     ++popups) {
-                    const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
-                        for (QQuickItem *popup : shownPopups(run.window()))
-                            audit(popup, f, run.window()->size(), state + QStringLiteral(" (over the page)"), out);
-                    });
-                    frame.save(file + QStringLiteral("_popup") + QString::number(popups) + QStringLiteral(".png"));
-                    if (run.state().popups()->openCount() > 0)
-                        run.state().popups()->openRequests().constLast()->close();
-                    else
-                        QTest::keyClick(run.window(), Qt::Key_Escape);
-                    QTest::qWait(400);
-                    if (popups > 4)
-                        break;
-                }
-                const QImage frame = settled([&](const QImage &f, std::vector<Finding> &out) {
-                    audit(run.currentPage(), f, run.window()->size(), state, out);
-                });
-                frame.save(file + QStringLiteral(".png"));
-            };
+            m.begin(route, look);
             // Entrance animations and the first loads settle.
-            measure(1500);
+            m.measure(1500);
             // The free mode of a mode choice, then each wizard step its Next reaches.
             if (QQuickItem *free = live(run, QStringLiteral("modCard_serbest"))) {
                 run.click(free);
                 if (QQuickItem *next = live(run, QStringLiteral("modContinueButton")))
                     run.click(next);
-                measure(900);
+                m.measure(900);
             }
             for (int steps = 0; steps < 6; ++steps) {
                 QQuickItem *next = live(run, QStringLiteral("wizardNext"));
                 if (!next)
                     break;
                 run.click(next);
-                measure(900);
+                m.measure(900);
             }
             // The question answered with its first option.
             if (run.currentPage()->property("routeEntry").value<RouteEntry *>()->name() == route) {
                 QTest::keyClick(run.window(), Qt::Key_1);
-                measure(900);
+                m.measure(900);
             }
+        }
+        for (int j = 0; j < int(std::size(kJourneys)); ++j) {
+            if (j % walk.groups != walk.group)
+                continue;
+            m.begin(QString::fromLatin1(kJourneys[j].name), look);
+            SCOPED_TRACE(std::string(kJourneys[j].name) + " " + look.toStdString());
+            kJourneys[j].go(run, m);
+            if (::testing::Test::HasFatalFailure())
+                return;
         }
     }
     QStringList lines;

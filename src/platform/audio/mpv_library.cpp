@@ -70,7 +70,9 @@ void MpvLibrary::release()
     if (g_users <= 0 || --g_users > 0)
         return;
     // Every handle is destroyed, which mpv does only once its threads have ended: nothing of the
-    // library runs any more. Libraries that cannot be closed (marked so by the loader) stay.
+    // library runs any more (the players start none of mpv's built-in scripts, whose detached
+    // threads would outlive their handles). Libraries that cannot be closed (marked so by the
+    // loader) stay.
     g_api = MpvLibrary();
     g_library->unload();
     g_library.reset();

@@ -26,8 +26,8 @@ TextField {
     font.pixelSize: theme.textTheme.headlineSmall.size
     font.weight: theme.textTheme.headlineSmall.weight
     color: theme.scheme.onSurface
-    placeholderTextColor: Qt.rgba(theme.scheme.onSurfaceVariant.r, theme.scheme.onSurfaceVariant.g,
-                                  theme.scheme.onSurfaceVariant.b, 0.5)
+    // The hint is text a learner reads: the muted text role, which reads on the field's surface.
+    placeholderTextColor: theme.scheme.onSurfaceVariant
     inputMethodHints: Qt.ImhNoPredictiveText
     EnterKey.type: Qt.EnterKeyDone
     topPadding: 16

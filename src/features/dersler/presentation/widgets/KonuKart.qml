@@ -93,12 +93,12 @@ NavigableCard {
         RowLayout {
             spacing: 4
             visible: kart.icerikVar
-            IconGlyph { objectName: "konuFavoriIsareti"; visible: kart.favori; name: "star"; size: 20; color: "#FFC107" }
-            IconGlyph { objectName: "konuTamamIsareti"; visible: kart.tamamlandi; name: "check_circle"; size: 20; color: "#4CAF50" }
+            IconGlyph { objectName: "konuFavoriIsareti"; visible: kart.favori; name: "star"; size: 20; color: kart.theme.textTone("#FFC107") }
+            IconGlyph { objectName: "konuTamamIsareti"; visible: kart.tamamlandi; name: "check_circle"; size: 20; color: kart.theme.textTone("#4CAF50") }
             IconGlyph {
                 name: kart.mirrored ? "chevron_left" : "chevron_right"
                 size: 20
-                color: "#9E9E9E"
+                color: kart.ikincil
             }
         }
     }

@@ -34,6 +34,9 @@ RoutePage {
         property string iconName
         property string text
         property color accent
+        /** What the pill stands on: its writing reads on its tint over this. */
+        property color ground: page.theme.card.color
+        readonly property color ink: App.theme.readableTone(accent, Qt.tint(ground, color))
         radius: 12
         color: Qt.rgba(accent.r, accent.g, accent.b, 0.14)
         implicitWidth: hapRow.implicitWidth + 16
@@ -42,8 +45,8 @@ RoutePage {
             id: hapRow
             anchors.centerIn: parent
             spacing: 4
-            IconGlyph { name: hap.iconName; size: 16; color: page.theme.textTone(hap.accent) }
-            Label { text: hap.text; font.bold: true; color: page.theme.textTone(hap.accent) }
+            IconGlyph { name: hap.iconName; size: 16; color: hap.ink }
+            Label { text: hap.text; font.bold: true; color: hap.ink }
         }
     }
 
@@ -73,7 +76,7 @@ RoutePage {
         width: Math.min(parent.width - 48, 480)
         visible: ctl.gorunum === "error"
         spacing: 16
-        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "error_outline"; size: 64; color: "#E53935" }
+        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "error_outline"; size: 64; color: page.theme.errorText }
         Label {
             objectName: "keHataMetni"
             Layout.fillWidth: true
@@ -118,8 +121,19 @@ RoutePage {
                     Hap { objectName: "keAsamaHapi"; iconName: "layers"; accent: "#8E24AA"; text: ctl.asamaMetni }
                     Hap { objectName: "keSkorHapi"; iconName: "star"; accent: page.amber; text: page.provider ? String(page.provider.score) : "0" }
                     Item { Layout.fillWidth: true }
+                    // The lives: a heart each where the bar has room for them all, else one
+                    // heart with the number left (a narrow window keeps the end button in view).
+                    Hap {
+                        objectName: "keCanHapi"
+                        visible: !keCanlar.visible
+                        iconName: "favorite"
+                        accent: page.theme.errorText
+                        text: page.provider ? String(page.provider.livesLeft) : ""
+                    }
                     Row {
+                        id: keCanlar
                         objectName: "keCanlar"
+                        visible: page.width >= 560
                         spacing: 2
                         Repeater {
                             model: page.provider ? page.provider.startingLives : 0
@@ -127,7 +141,7 @@ RoutePage {
                                 required property int index
                                 name: page.provider && index < page.provider.livesLeft ? "favorite" : "favorite_border"
                                 size: 20
-                                color: page.provider && index < page.provider.livesLeft ? "#E53935" : page.theme.scheme.outline
+                                color: page.provider && index < page.provider.livesLeft ? page.theme.errorText : page.theme.scheme.outline
                             }
                         }
                     }
@@ -146,7 +160,7 @@ RoutePage {
                         contentItem: IconGlyph {
                             name: page.provider && page.provider.paused ? "play_arrow" : "pause"
                             size: 24
-                            color: page.provider && page.provider.paused ? "#43A047" : "grey"
+                            color: page.provider && page.provider.paused ? page.theme.successText : page.theme.scheme.onSurfaceVariant
                         }
                         onClicked: page.provider && page.provider.paused ? ctl.devamEt() : ctl.durdur()
                     }
@@ -161,7 +175,7 @@ RoutePage {
                         ToolTip.visible: hovered
                         ToolTip.text: L10n.t ? L10n.t.endGame : "Oyunu Bitir"
                         Accessible.name: ToolTip.text
-                        contentItem: IconGlyph { name: "stop"; size: 24; color: "#E53935" }
+                        contentItem: IconGlyph { name: "stop"; size: 24; color: page.theme.errorText }
                         onClicked: ctl._oyunuBitirOnayi()
                     }
                 }
@@ -203,20 +217,20 @@ RoutePage {
                 anchors.centerIn: parent
                 visible: !!page.provider && page.provider.paused
                 spacing: 12
-                IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "pause_circle"; size: 72; color: "grey" }
+                IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "pause_circle"; size: 72; color: page.theme.scheme.onSurfaceVariant }
                 Label { Layout.alignment: Qt.AlignHCenter; text: L10n.t ? L10n.t.pauseTitle : "Duraklatıldı"; font.pixelSize: 20; font.bold: true; color: page.theme.scheme.onSurface }
                 Button {
                     objectName: "keDevam"
                     Layout.alignment: Qt.AlignHCenter
                     text: L10n.t ? L10n.t.resume : "Devam et"
                     palette.button: "#43A047"
-                    palette.buttonText: "white"
+                    palette.buttonText: App.theme.readableOn("#43A047")
                     onClicked: ctl.devamEt()
                 }
                 FlatTextButton {
                     Layout.alignment: Qt.AlignHCenter
                     text: L10n.t ? L10n.t.endGame : "Oyunu Bitir"
-                    labelColor: "#E53935"
+                    labelColor: page.theme.errorText
                     onClicked: ctl._oyunuBitirOnayi()
                 }
             }
@@ -293,6 +307,7 @@ RoutePage {
                 visible: !!page.provider && page.provider.combo > 1
                 iconName: "bolt"
                 accent: page.amber
+                ground: page.theme.scaffoldBackground
                 text: page.provider && L10n.t ? L10n.t.comboBadge(page.provider.combo) : ""
             }
         }
@@ -321,12 +336,13 @@ RoutePage {
                 implicitWidth: 96
                 implicitHeight: 96
                 radius: 48
-                color: sonucView.won ? "#FFF8E1" : "#EEEEEE"
+                readonly property color tone: sonucView.won ? page.theme.textTone(page.amber) : page.theme.scheme.onSurfaceVariant
+                color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
                 IconGlyph {
                     anchors.centerIn: parent
                     name: sonucView.won ? "emoji_events" : "sentiment_dissatisfied"
                     size: 56
-                    color: sonucView.won ? page.amber : "grey"
+                    color: parent.tone
                 }
             }
             Label {
@@ -357,7 +373,7 @@ RoutePage {
                         required property int index
                         name: page.provider && index < page.provider.stars ? "star" : "star_border"
                         size: 48
-                        color: page.provider && index < page.provider.stars ? page.amber : "grey"
+                        color: page.provider && index < page.provider.stars ? page.theme.textTone(page.amber) : page.theme.scheme.outline
                     }
                 }
             }
@@ -376,8 +392,9 @@ RoutePage {
                 RowLayout {
                     id: rekor
                     anchors.centerIn: parent
-                    IconGlyph { name: "celebration"; size: 20; color: "white" }
-                    Label { text: L10n.t.newRecord; font.bold: true; color: "white" }
+                    readonly property color ink: App.theme.readableOnGradient("#FFB300", "#FB8C00")
+                    IconGlyph { name: "celebration"; size: 20; color: rekor.ink }
+                    Label { text: L10n.t.newRecord; font.bold: true; color: rekor.ink }
                 }
             }
             Rectangle {
@@ -416,7 +433,7 @@ RoutePage {
                     Layout.fillWidth: true
                     onClicked: kacirilan.acik = !kacirilan.acik
                     contentItem: RowLayout {
-                        IconGlyph { name: "flag"; size: 20; color: "#E53935" }
+                        IconGlyph { name: "flag"; size: 20; color: page.theme.errorText }
                         Label {
                             Layout.fillWidth: true
                             text: L10n.t.reviewMissedWords + " (" + ctl.kacirilanlar.length + ")"
@@ -433,7 +450,7 @@ RoutePage {
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 8
-                        IconGlyph { name: "close"; size: 18; color: "#E53935" }
+                        IconGlyph { name: "close"; size: 18; color: page.theme.errorText }
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
@@ -444,7 +461,15 @@ RoutePage {
                             ToolTip.visible: hovered
                             ToolTip.text: "🔊"
                             Accessible.name: modelData.almanca
-                            contentItem: IconGlyph { name: "volume_up"; size: 20; color: "#1E88E5" }
+                            background: Rectangle {
+                                implicitWidth: 40
+                                implicitHeight: 40
+                                radius: 20
+                                color: parent.down || parent.hovered ? Qt.rgba(page.theme.accent.r, page.theme.accent.g, page.theme.accent.b, 0.12) : "transparent"
+                                border.width: parent.visualFocus ? 2 : 0
+                                border.color: page.theme.accent
+                            }
+                            contentItem: IconGlyph { name: "volume_up"; size: 20; color: page.theme.accent }
                             onClicked: ctl.konus(modelData.almanca)
                         }
                     }
@@ -455,14 +480,14 @@ RoutePage {
                 Layout.fillWidth: true
                 visible: ctl.kacirilanlar.length === 0
                 radius: 12
-                color: "#E8F5E9"
+                color: Qt.rgba(page.theme.successText.r, page.theme.successText.g, page.theme.successText.b, 0.14)
                 implicitHeight: yok.implicitHeight + 20
                 RowLayout {
                     id: yok
                     anchors.fill: parent
                     anchors.margins: 10
-                    IconGlyph { name: "check_circle"; size: 20; color: "#43A047" }
-                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: L10n.t.noMissedWords; color: "#1B5E20" }
+                    IconGlyph { name: "check_circle"; size: 20; color: page.theme.successText }
+                    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; text: L10n.t.noMissedWords; color: page.theme.successText }
                 }
             }
             RowLayout {
@@ -479,14 +504,14 @@ RoutePage {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         font.bold: true
-                        color: page.indigo
+                        color: page.theme.textTone(page.indigo)
                     }
                     background: Rectangle {
                         implicitHeight: 44
                         radius: 12
                         color: parent.down ? Qt.rgba(page.indigo.r, page.indigo.g, page.indigo.b, 0.1) : "transparent"
                         border.width: parent.visualFocus ? 2 : 1.5
-                        border.color: page.indigo
+                        border.color: page.theme.textTone(page.indigo)
                     }
                 }
                 Button {

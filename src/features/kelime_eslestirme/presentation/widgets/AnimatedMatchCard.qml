@@ -61,7 +61,11 @@ AbstractButton {
     transform: Translate { x: card.shaking && card.wrong ? card.shake * 8 : 0 }
     scale: card.justMatched ? card.pulse : 1
 
-    readonly property color textColor: matched ? green : wrong ? red : selected ? cardColor : theme.scheme.onSurface
+    // The word's colour reads on the card's tint: success and error in their text tones, the
+    // selected column's colour in the tone that reads on its own tint.
+    readonly property color textColor: matched ? theme.successText : wrong ? theme.errorText
+                                      : selected ? App.theme.readableTone(cardColor, Qt.tint(theme.card.color, tinted(cardColor, 0.18)))
+                                      : theme.scheme.onSurface
     readonly property color edge: matched ? green : wrong ? red : selected ? cardColor
                                   : Qt.rgba(theme.scheme.outlineVariant.r, theme.scheme.outlineVariant.g, theme.scheme.outlineVariant.b, 0.5)
     function tinted(c, a) { return Qt.rgba(c.r, c.g, c.b, a) }

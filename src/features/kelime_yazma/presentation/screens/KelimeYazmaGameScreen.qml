@@ -37,6 +37,12 @@ RoutePage {
             cevapAlani.text = ""
     }
     function sonucRengi() { return ctl.sonuc === "correct" ? page.green : ctl.sonuc === "partial" ? page.orange : page.red }
+    // The answer's mark as text and icons: success and error in their text tones, a nearly right
+    // answer's orange in the tone that reads on the page.
+    function sonucYaziRengi() {
+        return ctl.sonuc === "correct" ? page.theme.successText : ctl.sonuc === "partial" ? page.theme.textTone(page.orange)
+                                                                                          : page.theme.errorText
+    }
     function artikelRengi(a) {
         const k = a.toLowerCase()
         return k === "der" ? "#1E88E5" : k === "die" ? page.red : k === "das" ? page.green : "grey"
@@ -120,7 +126,7 @@ RoutePage {
         width: Math.min(parent.width - 48, 480)
         visible: ctl.gorunum === "error"
         spacing: 16
-        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "error_outline"; size: 64; color: page.red }
+        IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "error_outline"; size: 64; color: page.theme.errorText }
         Label {
             objectName: "kyHataMetni"
             Layout.fillWidth: true
@@ -205,14 +211,14 @@ RoutePage {
                         objectName: "kyDurdur"
                         readonly property bool duraklatildi: !!page.provider && page.provider.paused
                         iconName: duraklatildi ? "play_arrow" : "pause"
-                        iconColor: duraklatildi ? page.green : "grey"
+                        iconColor: duraklatildi ? page.theme.successText : page.theme.scheme.onSurfaceVariant
                         tip: L10n.t ? (duraklatildi ? L10n.t.resume : L10n.t.pause) : ""
                         onClicked: duraklatildi ? page.devamEt() : ctl.durdur()
                     }
                     YuvarlakDugme {
                         objectName: "kyBitir"
                         iconName: "stop"
-                        iconColor: page.red
+                        iconColor: page.theme.errorText
                         tip: L10n.t ? L10n.t.endGame : "Oyunu Bitir"
                         onClicked: ctl._oyunuBitirOnayi()
                     }
@@ -264,7 +270,7 @@ RoutePage {
                     anchors.centerIn: parent
                     visible: ctl.alan === "paused"
                     spacing: 12
-                    IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "pause_circle"; size: 72; color: "grey" }
+                    IconGlyph { Layout.alignment: Qt.AlignHCenter; name: "pause_circle"; size: 72; color: page.theme.scheme.onSurfaceVariant }
                     Label {
                         Layout.alignment: Qt.AlignHCenter
                         text: L10n.t ? L10n.t.pauseTitle : "Duraklatıldı"
@@ -280,8 +286,8 @@ RoutePage {
                         onClicked: page.devamEt()
                         contentItem: RowLayout {
                             spacing: 6
-                            IconGlyph { name: "play_arrow"; size: 20; color: "white" }
-                            Label { text: devam.text; font.bold: true; color: "white" }
+                            IconGlyph { name: "play_arrow"; size: 20; color: App.theme.readableOn(page.green) }
+                            Label { text: devam.text; font.bold: true; color: App.theme.readableOn(page.green) }
                         }
                         background: Rectangle {
                             implicitHeight: 44
@@ -295,7 +301,7 @@ RoutePage {
                         objectName: "kyPauseBitir"
                         Layout.alignment: Qt.AlignHCenter
                         text: L10n.t ? L10n.t.endGame : "Oyunu Bitir"
-                        labelColor: page.red
+                        labelColor: page.theme.errorText
                         onClicked: ctl._oyunuBitirOnayi()
                     }
                 }
@@ -345,7 +351,7 @@ RoutePage {
                             YuvarlakDugme {
                                 objectName: "kyIpucu"
                                 iconName: ctl.ipucuGoster ? "lightbulb" : "lightbulb_outline"
-                                iconColor: page.amber
+                                iconColor: page.theme.textTone(page.amber)
                                 tip: L10n.t ? L10n.t.kelimeYazmaSubtitle : "İpucu"
                                 onClicked: ctl.ipucuDegistir()
                             }
@@ -370,14 +376,16 @@ RoutePage {
                                     readonly property color renk: page.artikelRengi(ctl.soru.artikel || "")
                                     radius: 12
                                     color: Qt.rgba(renk.r, renk.g, renk.b, 0.14)
+                                    // The article's colour in the tone that reads on this tint of the card.
+                                    readonly property color yazi: App.theme.readableTone(renk, Qt.tint(page.theme.card.color, color))
                                     implicitWidth: rozet.implicitWidth + 20
                                     implicitHeight: rozet.implicitHeight + 8
                                     RowLayout {
                                         id: rozet
                                         anchors.centerIn: parent
                                         spacing: 4
-                                        IconGlyph { name: "sell"; size: 16; color: parent.parent.renk }
-                                        Label { text: ctl.soru.artikel || ""; font.bold: true; color: parent.parent.renk }
+                                        IconGlyph { name: "sell"; size: 16; color: parent.parent.yazi }
+                                        Label { text: ctl.soru.artikel || ""; font.bold: true; color: parent.parent.yazi }
                                     }
                                 }
                                 Label {
@@ -510,7 +518,7 @@ RoutePage {
                             anchors.centerIn: parent
                             name: ctl.sonuc === "correct" ? "check_circle" : ctl.sonuc === "partial" ? "info" : "cancel"
                             size: 60
-                            color: parent.renk
+                            color: App.theme.readableTone(parent.renk, Qt.tint(page.theme.scaffoldBackground, parent.color))
                         }
                     }
                     Label {
@@ -521,7 +529,7 @@ RoutePage {
                         text: ctl.sonucBasligi
                         font.pixelSize: 24
                         font.bold: true
-                        color: page.sonucRengi()
+                        color: page.sonucYaziRengi()
                     }
                     Rectangle {
                         objectName: "kyComboRozeti"
@@ -535,8 +543,8 @@ RoutePage {
                             id: combo
                             anchors.centerIn: parent
                             spacing: 4
-                            IconGlyph { name: "bolt"; size: 18; color: "white" }
-                            Label { text: ctl.comboMetni; font.bold: true; color: "white" }
+                            IconGlyph { name: "bolt"; size: 18; color: App.theme.readableOn(page.amber) }
+                            Label { text: ctl.comboMetni; font.bold: true; color: App.theme.readableOn(page.amber) }
                         }
                     }
                     Rectangle {
@@ -564,7 +572,7 @@ RoutePage {
                                 text: ctl.soru.dogruCevap || ""
                                 font.pixelSize: 26
                                 font.bold: true
-                                color: page.sonucRengi()
+                                color: page.sonucYaziRengi()
                             }
                         }
                     }
@@ -609,12 +617,13 @@ RoutePage {
                 implicitWidth: 96
                 implicitHeight: 96
                 radius: 48
-                color: sonucView.canVar ? "#FFF8E1" : "#EEEEEE"
+                readonly property color tone: sonucView.canVar ? page.theme.textTone(page.amber) : page.theme.scheme.onSurfaceVariant
+                color: Qt.rgba(tone.r, tone.g, tone.b, 0.14)
                 IconGlyph {
                     anchors.centerIn: parent
                     name: sonucView.canVar ? "emoji_events" : "sentiment_dissatisfied"
                     size: 56
-                    color: sonucView.canVar ? page.amber : "grey"
+                    color: parent.tone
                 }
             }
             Label {
@@ -637,7 +646,7 @@ RoutePage {
                         required property int index
                         name: page.provider && index < page.provider.stars ? "star" : "star_border"
                         size: 48
-                        color: page.provider && index < page.provider.stars ? page.amber : "grey"
+                        color: page.provider && index < page.provider.stars ? page.theme.textTone(page.amber) : page.theme.scheme.outline
                     }
                 }
             }
@@ -656,8 +665,8 @@ RoutePage {
                 RowLayout {
                     id: rekor
                     anchors.centerIn: parent
-                    IconGlyph { name: "emoji_events"; size: 20; color: "white" }
-                    Label { text: L10n.t ? L10n.t.newRecord : "Yeni Rekor!"; font.bold: true; color: "white" }
+                    IconGlyph { name: "emoji_events"; size: 20; color: App.theme.readableOnGradient("#FFB300", "#FB8C00") }
+                    Label { text: L10n.t ? L10n.t.newRecord : "Yeni Rekor!"; font.bold: true; color: App.theme.readableOnGradient("#FFB300", "#FB8C00") }
                 }
             }
             Rectangle {
@@ -777,13 +786,13 @@ RoutePage {
                 Layout.fillWidth: true
                 visible: ctl.kacirilanlar.length === 0
                 radius: 12
-                color: Qt.rgba(page.green.r, page.green.g, page.green.b, 0.12)
+                color: Qt.rgba(page.theme.successText.r, page.theme.successText.g, page.theme.successText.b, 0.12)
                 implicitHeight: yok.implicitHeight + 20
                 RowLayout {
                     id: yok
                     anchors.fill: parent
                     anchors.margins: 10
-                    IconGlyph { name: "check_circle"; size: 20; color: page.green }
+                    IconGlyph { name: "check_circle"; size: 20; color: page.theme.successText }
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
