@@ -6,7 +6,8 @@
 //   game:   word matching, the second card of a right pair → the pair shown as matched;
 //   quiz:   the listening quiz, an option → its feedback and the continue button.
 // Between answers the result is left the way a learner leaves it (the sheet's button, the next
-// pair, the quiz's continue button); nothing is spoken or played. Needs the test backend:
+// pair, the quiz's continue button); nothing is spoken or played. The windows draw a change at the
+// next turn of the event loop, as the application's do. Needs the test backend:
 //
 //   [ANSWERS=60] [ROUNDS=1] scripts/with-test-backend build/bench/ui_latency/answer_to_frame
 //   scripts/with-test-backend bench/ui_latency/compare BEFORE_BINARY [ROUNDS]
@@ -28,6 +29,7 @@
 #include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
+#include "platform/window/scene_graph_backend.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QElapsedTimer>
@@ -57,6 +59,8 @@ namespace {
 const int g_answers = qEnvironmentVariableIntValue("ANSWERS") > 0 ? qEnvironmentVariableIntValue("ANSWERS") : 60;
 /** Answers given before the drill's are counted (and, under callgrind, before its counts start). */
 const int g_warmup = qEnvironmentVariableIntValue("ANSWER_WARMUP");
+/** The windows draw a change as the application's do (set before the first window). */
+const bool g_drawsAtOnce = (scene_graph_backend::drawChangesAtOnce(), true);
 
 /** Where one answer's time went (ms from the press): the click handled (the press and the release
     delivered, with everything their handlers did at once), the frame's synchronisation begun,

@@ -67,6 +67,8 @@ ApplicationWindow {
         id: popupFrame
         PopupFrame {}
     }
+    /** Closed popup frames kept for their next request (see PopupFrame.reuseKey). */
+    readonly property var idleFrames: ({})
 
     function pushEntry(entry, immediate) {
         const props = Object.assign({ routeEntry: entry }, entry.properties)
@@ -90,7 +92,17 @@ ApplicationWindow {
     Connections {
         target: App.popups
         function onRequested(request) {
-            popupFrame.createObject(window.contentItem, { request: request })
+            // A sheet shown after every answer is kept once closed and shown again for the next
+            // request of the same file with the same property names.
+            const key = request.url + "|" + Object.keys(request.properties).sort().join(",")
+            const kept = window.idleFrames[key]
+            if (kept) {
+                delete window.idleFrames[key]
+                kept.showAgain(request)
+                return
+            }
+            const frame = popupFrame.createObject(window.contentItem, { request: request, reuseKey: key })
+            frame.kept.connect(() => { window.idleFrames[key] = frame })
         }
     }
 

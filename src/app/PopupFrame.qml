@@ -7,7 +7,12 @@ import Quillavar
 Popup {
     id: frame
     property PopupRequest request: null
-    readonly property bool isSheet: request && request.kind === PopupRequest.Sheet
+    /** Closed with reusable content, the frame is kept (see kept) for the next request under this key. */
+    property string reuseKey: ""
+    /** Closed, the frame waits, hidden, to be shown again (showAgain) instead of being destroyed. */
+    signal kept()
+    // Taken from each request when it arrives, so that a kept frame keeps its size while it waits.
+    property bool isSheet: request !== null && request.kind === PopupRequest.Sheet
 
     parent: T.Overlay.overlay
     modal: true
@@ -38,7 +43,21 @@ Popup {
     }
 
     Component.onCompleted: {
+        isSheet = request.kind === PopupRequest.Sheet
         contentLoader.setSource(request.url, Object.assign({ request: request }, request.properties))
+        open()
+    }
+
+    /** Shows the kept content again for \a next, a request of the same file and property names. */
+    function showAgain(next) {
+        isSheet = next.kind === PopupRequest.Sheet
+        request = next
+        const item = contentLoader.item
+        item.request = next
+        const values = next.properties
+        for (const name in values)
+            item[name] = values[name]
+        item.prepareAgain()
         open()
     }
 
@@ -55,6 +74,12 @@ Popup {
     onClosed: {
         if (request && !request.closed)
             request.close(null)
+        const item = contentLoader.item
+        if (reuseKey !== "" && item && item.reusable) {
+            item.putAway()
+            kept()
+            return
+        }
         destroy()
     }
 

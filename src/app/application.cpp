@@ -313,6 +313,7 @@ int runApplication(int argc, char *argv[])
         // Reported by start-up (step 4), with its window.
     }
     scene_graph_backend::apply(env ? env->value(QStringLiteral("QT_QUICK_BACKEND")).value_or(QString()) : QString());
+    scene_graph_backend::drawChangesAtOnce();
 
     // 2. The audio back end, before any player exists.
     audio_backend::initialize();

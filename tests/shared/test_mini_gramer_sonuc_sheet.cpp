@@ -1,7 +1,8 @@
 // The grammar drills' result sheet in the root window: what it shows for a right answer, a wrong
 // one with a hint and a make-up point, and the continue button without an icon. The chips and the
 // make-up line are made only when they are shown, so each case checks both their visibility and
-// what they read.
+// what they read. The sheet is kept between answers, so the cases run one after another through
+// the same window: each must show its own answer, count down again and draw in the theme of now.
 
 #include "root_view_fixture.h"
 #include "shared/presentation/result_sheet/mini_gramer_sonuc_sheet.h"
@@ -25,6 +26,26 @@ protected:
         if (auto *item = window->findChild<QQuickItem *>(objectName))
             return item;
         return findItem(window->contentItem(), objectName);
+    }
+
+    static MgSonucGirdisi answer(bool dogru, const QString &verilen = {})
+    {
+        MgSonucGirdisi girdi;
+        girdi.dogru = dogru;
+        girdi.soruMetni = QStringLiteral("Plural");
+        girdi.dogruForm = QStringLiteral("Häuser");
+        girdi.verilenForm = verilen;
+        girdi.hucreSoru = 3;
+        girdi.hucreYuzde = 67;
+        girdi.oturumYuzde = 50;
+        girdi.butonMetni = QStringLiteral("Weiter");
+        return girdi;
+    }
+
+    QColor colorOf(const QString &objectName)
+    {
+        QQuickItem *item = now(objectName);
+        return item ? item->property("color").value<QColor>() : QColor();
     }
 
     bool shown(const QString &objectName)
@@ -99,6 +120,49 @@ TEST_F(MiniGramerSonucSheetTest, ShowsTheChipsAndTheMakeUpLineOnlyWhenTheAnswerH
         ASSERT_NE(devam, nullptr);
         EXPECT_TRUE(showsText(QStringLiteral("mgSonucDevam"), QStringLiteral("Weiter")));
         click(devam);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+    }
+}
+
+TEST_F(MiniGramerSonucSheetTest, EveryAnswersSheetCountsDownAndClosesByItself)
+{
+    // With auto-advance each sheet closes after its wait, the second as the first, and shows its
+    // own answer meanwhile.
+    startRoot();
+    const struct
+    {
+        bool dogru;
+        QString verilen;
+        QString baslik;
+    } answers[] = {{true, {}, QStringLiteral("Richtig!")},
+                   {false, QStringLiteral("Häuse"), QStringLiteral("Leider falsch")},
+                   {true, {}, QStringLiteral("Richtig!")}};
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.baslik.toStdString());
+        auto pending = testing_support::start(MiniGramerSonucSheet::show(*app->popups(), answer(a.dogru, a.verilen), true, 1));
+        ASSERT_NE(find(QStringLiteral("miniGramerSonucSheet")), nullptr);
+        EXPECT_EQ(textOf(QStringLiteral("mgSonucBaslik")), a.baslik);
+        EXPECT_EQ(shown(QStringLiteral("mgSonucVerilen")), !a.dogru);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return pending->done; }, 5000)) << "the countdown did not close it";
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+    }
+}
+
+TEST_F(MiniGramerSonucSheetTest, TheNextSheetDrawsInTheThemeChosenMeanwhile)
+{
+    startRoot();
+    for (const bool dark : {false, true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        app->themeProvider()->changeThemeMode(dark ? ThemeProvider::ThemeMode::Dark : ThemeProvider::ThemeMode::Light);
+        const AppTheme theme = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->themeController()->current() == theme; }));
+        auto pending = testing_support::start(MiniGramerSonucSheet::show(*app->popups(), answer(false, QStringLiteral("Häuse")), false, 2));
+        ASSERT_NE(find(QStringLiteral("miniGramerSonucSheet")), nullptr);
+        EXPECT_EQ(colorOf(QStringLiteral("mgSonucBaslik")), theme.scheme.onSurface);
+        EXPECT_EQ(colorOf(QStringLiteral("mgSonucVerilen")), theme.errorText);
+        EXPECT_EQ(colorOf(QStringLiteral("mgSonucDogruForm")), theme.accent);
+        click(find(QStringLiteral("mgSonucDevam")));
         ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
         ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
     }

@@ -154,6 +154,12 @@ Choice apply(const QString &configuredBackend)
     return choice;
 }
 
+void drawChangesAtOnce()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void watchGlRenderer(QQuickWindow *window)
 {
     if (!window || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)

@@ -73,6 +73,14 @@ void recordGlRenderer(const QString &cacheFile, const QString &glRenderer);
 Choice apply(const QString &configuredBackend);
 
 /**
+ * Has a window draw a change at the next turn of the event loop rather than after Qt's default
+ * wait of 5 ms for more changes: Qt Quick's software renderer draws on the window's thread when
+ * the window asks for an update, so what an answer shows reaches the screen that much sooner.
+ * Kept when the environment sets the wait (QT_QPA_UPDATE_IDLE_TIME). Call before the first window.
+ */
+void drawChangesAtOnce();
+
+/**
  * When \a window draws through OpenGL: records the renderer string once its
  * scene graph is up, so that the next launch knows without a context of its own.
  */

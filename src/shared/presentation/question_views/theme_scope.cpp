@@ -46,9 +46,10 @@ ThemeScope::ThemeScope(QObject *owner)
     if (auto *item = qobject_cast<QQuickItem *>(owner))
         connect(item, &QQuickItem::parentChanged, this, [this] {
             watchParent();
-            Q_EMIT themeChanged();
+            refresh();
         });
     watchParent();
+    m_theme = themeAt(qobject_cast<QQuickItem *>(owner));
 }
 
 ThemeScope *ThemeScope::qmlAttachedProperties(QObject *owner)
@@ -62,12 +63,21 @@ void ThemeScope::setLook(const QString &look)
         return;
     m_look = look;
     Q_EMIT lookChanged();
-    Q_EMIT themeChanged();
+    refresh();
 }
 
-AppTheme ThemeScope::theme() const
+const AppTheme &ThemeScope::theme() const
 {
-    return themeAt(qobject_cast<QQuickItem *>(m_owner.data()));
+    return m_theme;
+}
+
+void ThemeScope::refresh()
+{
+    AppTheme theme = themeAt(qobject_cast<QQuickItem *>(m_owner.data()));
+    if (theme == m_theme)
+        return;
+    m_theme = std::move(theme);
+    Q_EMIT themeChanged();
 }
 
 AppTheme ThemeScope::parentTheme() const
@@ -85,8 +95,8 @@ void ThemeScope::watchParent()
     QQuickItem *parent = item ? item->parentItem() : nullptr;
     if (parent) {
         auto *above = qobject_cast<ThemeScope *>(qmlAttachedPropertiesObject<ThemeScope>(parent, true));
-        m_upstream = connect(above, &ThemeScope::themeChanged, this, &ThemeScope::themeChanged);
+        m_upstream = connect(above, &ThemeScope::themeChanged, this, &ThemeScope::refresh);
     } else if (AppShell *app = AppShell::instance()) {
-        m_upstream = connect(app->themeController(), &ThemeController::currentChanged, this, &ThemeScope::themeChanged);
+        m_upstream = connect(app->themeController(), &ThemeController::currentChanged, this, &ThemeScope::refresh);
     }
 }

@@ -34,7 +34,7 @@ public:
     void setLook(const QString &look);
 
     /** The theme at the owner: the nearest look above (or at) it applied to the theme above that. */
-    AppTheme theme() const;
+    const AppTheme &theme() const;
     /** The theme above the owner, without its own look. */
     AppTheme parentTheme() const;
 
@@ -44,8 +44,16 @@ Q_SIGNALS:
 
 private:
     void watchParent();
+    /** Works the theme out again and tells the views below only when it differs. */
+    void refresh();
 
     QPointer<QObject> m_owner;
+    /**
+     * The theme at the owner, kept between reads: a view's item is made, parented and laid out
+     * before it shows, and each step would otherwise make every binding below it read the
+     * theme again, though it stays the same.
+     */
+    AppTheme m_theme;
     QMetaObject::Connection m_upstream;
     QString m_look;
 };

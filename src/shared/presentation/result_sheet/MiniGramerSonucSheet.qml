@@ -9,6 +9,10 @@ import Quillavar
 SheetSurface {
     id: sheet
     objectName: "miniGramerSonucSheet"
+    // Shown after every answer: kept between answers rather than made each time.
+    reusable: true
+    onShownAgain: countdown.baslat()
+    onKeptAway: countdown.durdur()
 
     property bool dogru: false
     property int bonus: 0

@@ -11,6 +11,17 @@ Item {
 
     /** The popup request, given by the popup host; close() ends the sheet. */
     property var request: null
+    /**
+     * Closed, the sheet is kept and shown again for the next request of the same file with the
+     * same property names (the popup frame calls putAway() when it closes, and gives it the new
+     * values and calls prepareAgain() before it opens again), instead of being made anew: for
+     * sheets that are shown after every answer.
+     */
+    property bool reusable: false
+    /** The sheet is about to be shown again, with a new request's values. */
+    signal shownAgain()
+    /** The sheet closed and waits, hidden, to be shown again: what runs in it stops. */
+    signal keptAway()
     /** The sheet draws its own surface. */
     readonly property bool ownBackground: true
     /** The largest share of the window's height the sheet takes. */
@@ -48,6 +59,17 @@ Item {
     function close() {
         if (request)
             request.close()
+    }
+
+    /** Back to the opening height and the top of the content, before it is shown again. */
+    function prepareAgain() {
+        pulledHeight = 0
+        flick.contentY = 0
+        shownAgain()
+    }
+
+    function putAway() {
+        keptAway()
     }
 
     Rectangle {
