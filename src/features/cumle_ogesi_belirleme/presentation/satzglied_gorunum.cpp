@@ -1,11 +1,9 @@
 #include "satzglied_gorunum.h"
 
 #include "app/app_state.h"
-#include "core/utils/error_text.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 
 #include <QColor>
-#include <QDebug>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +21,7 @@ QSet<qint64> grupKumesi(const QVariantList &gruplar)
 } // namespace
 
 SatzgliedGorunum::SatzgliedGorunum(QObject *parent)
-    : QObject(parent)
+    : CumleBelirlemeGorunumu(u"[Satzglied] "_s, parent)
 {
     if (AppState *app = AppState::instance())
         setProvider(app->get<CumleOgesiBelirlemeProvider>());
@@ -31,53 +29,43 @@ SatzgliedGorunum::SatzgliedGorunum(QObject *parent)
 
 CumleOgesiBelirlemeProvider *SatzgliedGorunum::provider() const
 {
-    return m_provider;
+    return static_cast<CumleOgesiBelirlemeProvider *>(temel());
 }
 
 void SatzgliedGorunum::setProvider(CumleOgesiBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    disconnect(m_baglanti);
-    m_provider = provider;
-    if (m_provider)
-        m_baglanti = connect(m_provider, &CumleOgesiBelirlemeProvider::changed, this, &SatzgliedGorunum::changed);
-    Q_EMIT changed();
+    temelKoy(provider);
 }
 
 QVariantMap SatzgliedGorunum::soru() const
 {
-    if (!m_provider || !m_provider->soru())
+    const CumleOgesiBelirlemeProvider *p = provider();
+    if (!p || !p->soru())
         return {};
-    return soruHaritasi(*m_provider->soru());
+    return soruHaritasi(*p->soru());
 }
 
 QVariantList SatzgliedGorunum::seciliGruplar() const
 {
     QVariantList out;
-    if (m_provider) {
-        for (qint64 g : m_provider->seciliGruplar())
+    if (provider()) {
+        for (qint64 g : provider()->seciliGruplar())
             out << g;
     }
     return out;
 }
 
-bool SatzgliedGorunum::cevaplandi() const
-{
-    return m_provider && m_provider->cevaplandi();
-}
-
 QString SatzgliedGorunum::ceviri() const
 {
-    return m_provider ? m_provider->ceviriMetni() : QString();
+    return provider() ? provider()->ceviriMetni() : QString();
 }
 
 QVariantList SatzgliedGorunum::cevapGecmisi() const
 {
     QVariantList out;
-    if (!m_provider)
+    if (!provider())
         return out;
-    for (const SatzgliedCevapGecmisi &c : m_provider->cevapGecmisi()) {
+    for (const SatzgliedCevapGecmisi &c : provider()->cevapGecmisi()) {
         out << QVariantMap{{u"almancaCumle"_s, c.almancaCumle},
                            {u"hedefRol"_s, c.hedefRol},
                            {u"secilenMetin"_s, c.secilenMetin},
@@ -163,55 +151,35 @@ QString SatzgliedGorunum::vurguluCumle(const QVariantMap &soru, const QColor &no
 
 QVariantMap SatzgliedGorunum::sonucDegerleri() const
 {
-    if (!m_provider || !m_provider->soru())
+    const CumleOgesiBelirlemeProvider *p = provider();
+    if (!p || !p->soru())
         return {};
-    const SatzgliedSorusu &s = *m_provider->soru();
+    const SatzgliedSorusu &s = *p->soru();
     QStringList ipuclari;
-    for (AciklamaTipi tip : m_provider->ddAciklamaTipleri())
+    for (AciklamaTipi tip : p->ddAciklamaTipleri())
         ipuclari << aciklamaTipiAdi(tip);
-    const int puan = m_provider->sonPuan();
-    const int bonus = m_provider->sonBonus();
-    return {{u"puan"_s, puan},
-            {u"bonus"_s, bonus},
-            {u"seninCevabin"_s, s.gruplarinMetni(m_provider->seciliGruplar())},
-            {u"dogruCevap"_s, s.gruplarinMetni(s.dogruGruplar)},
-            {u"oncekiSoruSayisi"_s, int(s.soruToplam)},
-            {u"oncekiOrtalama"_s, s.soruOrt},
-            {u"yeniPuan"_s, m_provider->sonDogru() ? 10 + bonus : 0},
-            {u"beklemeSaniye"_s, m_provider->beklemeSuresiSaniye()},
-            {u"otomatikIlerleme"_s, m_provider->otomatikIlerleme()},
-            {u"soru"_s, soruHaritasi(s)},
-            {u"aciklamaTipleri"_s, ipuclari},
-            {u"ceviri"_s, m_provider->ceviriMetni()}};
+    QVariantMap degerler = ortakSonucDegerleri(int(s.soruToplam), s.soruOrt);
+    degerler.insert(u"seninCevabin"_s, s.gruplarinMetni(p->seciliGruplar()));
+    degerler.insert(u"dogruCevap"_s, s.gruplarinMetni(s.dogruGruplar));
+    degerler.insert(u"soru"_s, soruHaritasi(s));
+    degerler.insert(u"aciklamaTipleri"_s, ipuclari);
+    degerler.insert(u"ceviri"_s, p->ceviriMetni());
+    return degerler;
 }
 
 void SatzgliedGorunum::grupDegistir(qint64 grup)
 {
-    if (m_provider)
-        m_provider->toggleToken(grup);
+    if (provider())
+        provider()->toggleToken(grup);
 }
 
 void SatzgliedGorunum::temizle()
 {
-    if (m_provider)
-        m_provider->temizleSecim();
+    if (provider())
+        provider()->temizleSecim();
 }
 
 void SatzgliedGorunum::kontrol()
 {
-    kontrolGorevi();
-}
-
-QCoro::Task<void> SatzgliedGorunum::kontrolGorevi()
-{
-    QPointer<SatzgliedGorunum> self(this);
-    try {
-        if (!m_provider || !m_provider->soru() || m_provider->cevaplandi())
-            co_return;
-        co_await m_provider->cevapKontrol();
-        if (self)
-            Q_EMIT kontrolEdildi();
-    } catch (...) {
-        qDebug().noquote() << u"[Satzglied] cevap kontrol hata: "_s + errorText(std::current_exception());
-    }
+    kontrolEt([this] { return provider() && provider()->soru(); }, [p = provider()] { return p->cevapKontrol(); });
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "shared/presentation/sentence_frame/cumle_belirleme_gorunumu.h"
+
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <QCoro/QCoroTask>
 
 class CumleOgesiBelirlemeProvider;
 struct SatzgliedSorusu;
@@ -14,23 +13,19 @@ struct SatzgliedSorusu;
 /**
  * What the sentence-element question layout and its sheets read of the state holder, as QML
  * values, and the actions they hand back to it. It keeps nothing of its own: every value is read
- * from the holder, and `changed` follows the holder's notification.
+ * from the holder, and `changed` follows the holder's notification (the frame both
+ * sentence-recognition exercises share, CumleBelirlemeGorunumu).
  */
-class SatzgliedGorunum : public QObject
+class SatzgliedGorunum : public CumleBelirlemeGorunumu
 {
     Q_OBJECT
     QML_ELEMENT
     /** The holder read; the application's when none is set. */
     Q_PROPERTY(CumleOgesiBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** The current question as a map (see soruHaritasi); empty without one. */
-    Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
     /** The selected group numbers. */
     Q_PROPERTY(QVariantList seciliGruplar READ seciliGruplar NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     /** The loaded translation; empty without one. */
     Q_PROPERTY(QString ceviri READ ceviri NOTIFY changed)
-    /** The answer history, newest first: maps {almancaCumle, hedefRol, secilenMetin, dogru, puan}. */
-    Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
 
 public:
     explicit SatzgliedGorunum(QObject *parent = nullptr);
@@ -38,11 +33,11 @@ public:
     CumleOgesiBelirlemeProvider *provider() const;
     void setProvider(CumleOgesiBelirlemeProvider *provider);
 
-    QVariantMap soru() const;
+    QVariantMap soru() const override;
     QVariantList seciliGruplar() const;
-    bool cevaplandi() const;
     QString ceviri() const;
-    QVariantList cevapGecmisi() const;
+    /** Maps {almancaCumle, hedefRol, secilenMetin, dogru, puan}. */
+    QVariantList cevapGecmisi() const override;
 
     /**
      * A question as the views read it: {id, almancaCumle, hedefRol, tokenlar: [{metin, grup, rol,
@@ -70,7 +65,7 @@ public:
      * dogruCevap, oncekiSoruSayisi, oncekiOrtalama, yeniPuan, beklemeSaniye, soru,
      * aciklamaTipleri (value names), ceviri. Empty without a question.
      */
-    Q_INVOKABLE QVariantMap sonucDegerleri() const;
+    QVariantMap sonucDegerleri() const override;
 
     /** Selects or deselects group \a grup. */
     Q_INVOKABLE void grupDegistir(qint64 grup);
@@ -78,17 +73,6 @@ public:
     Q_INVOKABLE void temizle();
     /** Checks the answer; `kontrolEdildi` follows once it is scored and saved. */
     Q_INVOKABLE void kontrol();
-
-Q_SIGNALS:
-    void changed();
-    /** The answer was checked: the result sheet may open. */
-    void kontrolEdildi();
-
-private:
-    QCoro::Task<void> kontrolGorevi();
-
-    QPointer<CumleOgesiBelirlemeProvider> m_provider;
-    QMetaObject::Connection m_baglanti;
 };
 
 /** The sentence-element views' rules for QML (see SatzgliedGorunum). */

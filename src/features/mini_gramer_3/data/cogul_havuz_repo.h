@@ -3,6 +3,8 @@
 #include "features/mini_gramer_3/domain/cogul_kelime.h"
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 
+#include "shared/data/repositories/mg_havuz_repo.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
@@ -12,7 +14,7 @@
 class BackendClient;
 
 /** The nouns of the plural drill, from the backend's pool procedure. */
-class CogulHavuzRepo
+class CogulHavuzRepo : public MgHavuzRepo
 {
 public:
     /** \a client null: the application's backend. */
@@ -28,10 +30,6 @@ public:
     /** The nouns of a procedure result; a result that is not a list is an empty pool; throws on a row that is not a map. */
     static QList<CogulKelime> satirlardan(const QJsonValue &sonuc);
 
-private:
-    BackendClient *client() const;
-
-    QPointer<BackendClient> m_client;
 };
 
 /** The plural drill's cells: one per noun, stored under module "cogul" and the noun's key alone. */

@@ -3,6 +3,8 @@
 #include "features/mini_gramer_4/domain/fiil_cekim.h"
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 
+#include "shared/data/repositories/mg_havuz_repo.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -13,7 +15,7 @@
 class BackendClient;
 
 /** The verbs of the conjugation drill, from the backend's pool procedure. */
-class FiilHavuzRepo
+class FiilHavuzRepo : public MgHavuzRepo
 {
 public:
     /** \a client null: the application's backend. */
@@ -32,10 +34,6 @@ public:
     /** The verbs of a procedure result in \a zaman; throws when it is not a list of maps. */
     static QList<FiilCekim> satirlardan(const QJsonValue &sonuc, const QString &zaman);
 
-private:
-    BackendClient *client() const;
-
-    QPointer<BackendClient> m_client;
 };
 
 /**

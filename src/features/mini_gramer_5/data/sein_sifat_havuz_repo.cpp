@@ -1,10 +1,5 @@
 #include "features/mini_gramer_5/data/sein_sifat_havuz_repo.h"
 
-#include "core/services/app_services.h"
-#include "platform/backend/backend_client.h"
-#include "shared/domain/oturum_iskeleti.h"
-
-#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
@@ -27,17 +22,10 @@ std::optional<QString> istegeBagliMetin(const QJsonObject &satir, const QString 
 } // namespace
 
 SeinSifatHavuzRepo::SeinSifatHavuzRepo(BackendClient *client)
-    : m_client(client)
+    : MgHavuzRepo(client, u"mg_sein_sifat_havuzu"_s, u"[MiniGramer5] sıfat havuzu alınamadı (RPC yok?): "_s)
 {
 }
 
-BackendClient *SeinSifatHavuzRepo::client() const
-{
-    BackendClient *c = m_client ? m_client.data() : appServices().backend.data();
-    if (!c)
-        throw std::runtime_error("no backend client");
-    return c;
-}
 
 QString SeinSifatHavuzRepo::tempusKodu(const QString &zaman)
 {
@@ -67,15 +55,5 @@ QList<SeinSifat> SeinSifatHavuzRepo::satirlardan(const QJsonValue &sonuc)
 
 QCoro::Task<QList<SeinSifat>> SeinSifatHavuzRepo::havuzuGetir(QString dil, QString duzey, int limit)
 {
-    try {
-        // The pool is read by a session (a guest's too); without one there is nothing to ask.
-        if (!OturumBaglami(m_client, nullptr).kullaniciId())
-            throw std::runtime_error("no session");
-        const QJsonObject params{{u"p_duzey"_s, duzey}, {u"p_limit"_s, limit}, {u"p_dil"_s, dil}};
-        const QJsonValue sonuc = co_await client()->rpc(u"mg_sein_sifat_havuzu"_s, params);
-        co_return satirlardan(sonuc);
-    } catch (const std::exception &e) {
-        qDebug().noquote() << u"[MiniGramer5] sıfat havuzu alınamadı (RPC yok?): "_s + QString::fromUtf8(e.what());
-    }
-    co_return QList<SeinSifat>();
+    return getir<SeinSifat>(duzeyParametreleri(dil, duzey, limit), &satirlardan);
 }

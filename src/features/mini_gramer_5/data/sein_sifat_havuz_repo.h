@@ -2,6 +2,8 @@
 
 #include "features/mini_gramer_5/domain/sein_yuzey.h"
 
+#include "shared/data/repositories/mg_havuz_repo.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
@@ -11,7 +13,7 @@
 class BackendClient;
 
 /** The adjectives of the sein drill, from the backend's pool procedure. */
-class SeinSifatHavuzRepo
+class SeinSifatHavuzRepo : public MgHavuzRepo
 {
 public:
     /** \a client null: the application's backend. */
@@ -34,8 +36,4 @@ public:
      */
     static QList<SeinSifat> satirlardan(const QJsonValue &sonuc);
 
-private:
-    BackendClient *client() const;
-
-    QPointer<BackendClient> m_client;
 };

@@ -2,6 +2,8 @@
 
 #include "features/mini_gramer_6/domain/derece_sifat.h"
 
+#include "shared/data/repositories/mg_havuz_repo.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
@@ -11,7 +13,7 @@
 class BackendClient;
 
 /** The adjectives of the comparison drill, from the backend's pool procedure. */
-class DereceHavuzRepo
+class DereceHavuzRepo : public MgHavuzRepo
 {
 public:
     /** \a client null: the application's backend. */
@@ -27,8 +29,4 @@ public:
     /** The adjectives of a procedure result; throws when it is not a list of maps. */
     static QList<DereceSifat> satirlardan(const QJsonValue &sonuc);
 
-private:
-    BackendClient *client() const;
-
-    QPointer<BackendClient> m_client;
 };

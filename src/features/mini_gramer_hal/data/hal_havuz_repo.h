@@ -2,6 +2,8 @@
 
 #include "features/mini_gramer_hal/domain/hal_nomen.h"
 
+#include "shared/data/repositories/mg_havuz_repo.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonValue>
 #include <QList>
@@ -11,7 +13,7 @@
 class BackendClient;
 
 /** The nouns of a case drill, from its pool procedure. */
-class HalHavuzRepo
+class HalHavuzRepo : public MgHavuzRepo
 {
 public:
     /** \a client null: the application's backend. */
@@ -29,8 +31,5 @@ public:
     static QList<HalNomen> satirlardan(const QJsonValue &sonuc, const QString &etiket);
 
 private:
-    BackendClient *client() const;
-
     HalTuru m_hal;
-    QPointer<BackendClient> m_client;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shared/presentation/sentence_frame/cumle_belirleme_gorunumu.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <QCoro/QCoroTask>
 
 class TempusBelirlemeProvider;
 struct TempusSorusu;
@@ -13,23 +12,19 @@ struct TempusSorusu;
 /**
  * What the tense question layout and its sheets read of the state holder, as QML values, and
  * the answer they hand back to it. It keeps nothing of its own: every value is read from the
- * holder, and `changed` follows the holder's notification.
+ * holder, and `changed` follows the holder's notification (the frame both sentence-recognition
+ * exercises share, CumleBelirlemeGorunumu).
  */
-class TempusGorunum : public QObject
+class TempusGorunum : public CumleBelirlemeGorunumu
 {
     Q_OBJECT
     QML_ELEMENT
     /** The holder read; the application's when none is set. */
     Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** The current question as a map (see soruHaritasi); empty without one. */
-    Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
     /** The chosen option; −1 while none is chosen. */
     Q_PROPERTY(int seciliIndex READ seciliIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     /** The learner's font scale (0.8 to 1.6). */
     Q_PROPERTY(double yaziOlcegi READ yaziOlcegi NOTIFY changed)
-    /** The answer history, newest first: maps {almancaCumle, dogruCevap, secilenCevap, dogru, puan}. */
-    Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
 
 public:
     explicit TempusGorunum(QObject *parent = nullptr);
@@ -37,11 +32,11 @@ public:
     TempusBelirlemeProvider *provider() const;
     void setProvider(TempusBelirlemeProvider *provider);
 
-    QVariantMap soru() const;
+    QVariantMap soru() const override;
     int seciliIndex() const;
-    bool cevaplandi() const;
     double yaziOlcegi() const;
-    QVariantList cevapGecmisi() const;
+    /** Maps {almancaCumle, dogruCevap, secilenCevap, dogru, puan}. */
+    QVariantList cevapGecmisi() const override;
 
     /** A question as the views read it: {id, almancaCumle, tokenler (the token structure, or []), secenekler, dogruIndex}. */
     static QVariantMap soruHaritasi(const TempusSorusu &soru);
@@ -56,21 +51,10 @@ public:
      * dogruCevap, yaziOlcegi, oncekiSoruSayisi, oncekiOrtalama, yeniPuan, beklemeSaniye, aciklama.
      * Empty without a question.
      */
-    Q_INVOKABLE QVariantMap sonucDegerleri() const;
+    QVariantMap sonucDegerleri() const override;
 
     /** Answers with option \a index; `kontrolEdildi` follows once it is scored and saved. */
     Q_INVOKABLE void sikSec(int index);
-
-Q_SIGNALS:
-    void changed();
-    /** The answer was checked: the result sheet may open. */
-    void kontrolEdildi();
-
-private:
-    QCoro::Task<void> sikSecGorevi(int index);
-
-    QPointer<TempusBelirlemeProvider> m_provider;
-    QMetaObject::Connection m_baglanti;
 };
 
 /** The tense views' rules for QML (see TempusGorunum). */

@@ -152,57 +152,6 @@ QVariant MgEkranTabani::seritVerisi() const
     return QVariant::fromValue(d);
 }
 
-int MgSinifHedefi::sayilan(const QList<MgSinifDurumu> &siniflar) const
-{
-    int toplam = 0;
-    for (const MgSinifDurumu &s : siniflar)
-        toplam += std::min(s.sayilan, hedef);
-    return toplam;
-}
-
-bool MgSinifHedefi::tamam(const QList<MgSinifDurumu> &siniflar, bool ogeVar) const
-{
-    if (!ogeVar)
-        return false;
-    return std::all_of(siniflar.begin(), siniflar.end(), [this](const MgSinifDurumu &s) {
-        return s.sayilan >= hedef && s.yuzde.value_or(0) >= yuzde;
-    });
-}
-
-QList<QuizHucreSatiri> MgSinifHedefi::satirlar(const QList<MgSinifDurumu> &siniflar) const
-{
-    QList<QuizHucreSatiri> liste;
-    for (const MgSinifDurumu &s : siniflar) {
-        QuizHucreSatiri satir;
-        satir.etiket = s.etiket;
-        satir.dogru = s.sayilan;
-        satir.hedef = hedef;
-        satir.dogrulukYuzde = s.yuzde.value_or(0);
-        satir.soruSayisi = s.ogeSayisi;
-        satir.tamam = s.sayilan >= hedef && satir.dogrulukYuzde >= yuzde;
-        liste.append(satir);
-    }
-    return liste;
-}
-
-void MgEkranTabani::sinifHedefiYaz(QuizStatsData &d, const MgSinifHedefi &hedef, const QList<MgSinifDurumu> &siniflar,
-                                   bool sinirli, int toplamDeger, int toplamHedef) const
-{
-    const AppLocalizations *t = katalog();
-    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-    d.cells = hedef.satirlar(siniflar);
-    int deger = toplamDeger;
-    int boyut = toplamHedef;
-    if (!m_kosu->toplamMi()) {
-        deger = 0;
-        for (const MgSinifDurumu &s : siniflar)
-            deger += sinirli ? std::min(s.sayilan, hedef.hedef) : s.sayilan;
-        boyut = hedef.boyut(siniflar);
-    }
-    d.coverageCaption = hedefMetni(deger, boyut);
-    d.coverageValue = boyut < 1 ? 0.0 : std::clamp(double(deger) / boyut, 0.0, 1.0);
-}
-
 // Route argument and run -------------------------------------------------------------------------
 
 void MgEkranTabani::acilis(const QVariant &arguments)

@@ -23,34 +23,6 @@ class MgAyarlar;
 class MgTtsMixin;
 class PopupHost;
 
-/** One class of a drill whose goal counts learned items per class (plural classes, verb classes). */
-struct MgSinifDurumu
-{
-    QString etiket;
-    /** Learned items of the class. */
-    int sayilan = 0;
-    /** The class's accuracy; none before its first answer. */
-    std::optional<int> yuzde;
-    /** Items of the class in the session. */
-    int ogeSayisi = 0;
-};
-
-/** The goal of such a drill: \a hedef learned items in every class, each at \a yuzde % at least. */
-struct MgSinifHedefi
-{
-    int hedef = 50;
-    int yuzde = 80;
-
-    /** Σ min(learned, hedef) over the classes: the run's counted value, never above the goal. */
-    int sayilan(const QList<MgSinifDurumu> &siniflar) const;
-    /** hedef × the number of classes. */
-    int boyut(const QList<MgSinifDurumu> &siniflar) const { return hedef * int(siniflar.size()); }
-    /** Every class has hedef learned items and yuzde % (none counting as 0); never with no items. */
-    bool tamam(const QList<MgSinifDurumu> &siniflar, bool ogeVar) const;
-    /** The statistics sheet's rows, one per class. */
-    QList<QuizHucreSatiri> satirlar(const QList<MgSinifDurumu> &siniflar) const;
-};
-
 /** What a grammar-drill screen reads of and commands on its drill's state holder. */
 struct MgEkranSaglayicisi
 {
@@ -245,14 +217,6 @@ protected:
     bool serbestOturumHazir() const;
     /** "v/t cevap" for a "toplam" run, else "v/t doğru". */
     QString hedefMetni(int deger, int hedef) const;
-    /**
-     * The statistics sheet's goal part for a drill with a per-class goal: the rows of \a siniflar,
-     * and the mastery ring with the goal text: a "toplam" run counts \a toplamDeger of
-     * \a toplamHedef answers; otherwise the learned items of the classes against the goal, each
-     * class capped at the goal when \a sinirli.
-     */
-    void sinifHedefiYaz(QuizStatsData &d, const MgSinifHedefi &hedef, const QList<MgSinifDurumu> &siniflar,
-                        bool sinirli, int toplamDeger, int toplamHedef) const;
 
     /**
      * Starts a path or homework run: shows the loading view, awaits \a oturumBaslat (the drill's

@@ -1,7 +1,10 @@
 #include "shared/presentation/sentence_frame/cumle_belirleme_sayfalari.h"
 
 #include "core/services/messenger.h"
+#include "l10n/catalogue.h"
 #include "shared/domain/cumle_belirleme_temeli.h"
+#include "shared/domain/satzglied_preset.h"
+#include "shared/providers/app_shell.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 
 using namespace Qt::StringLiterals;
@@ -66,4 +69,57 @@ void CumleBelirlemeSayfalari::setOtomatikSeslendirme(bool value)
 void CumleBelirlemeSayfalari::setBeklemeSuresi(int saniye)
 {
     cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateBeklemeSuresi, saniye);
+}
+
+// Set-up wizard ----------------------------------------------------------------------------------
+
+QObject *CumleBelirlemeWizardDurumu::_holder() const
+{
+    return _temel();
+}
+
+const AppLocalizations *CumleBelirlemeWizardDurumu::katalog() const
+{
+    if (m_katalog)
+        return m_katalog;
+    AppShell *app = AppShell::instance();
+    return app ? app->catalogue()->current() : nullptr;
+}
+
+QString CumleBelirlemeWizardDurumu::metin(const QString &key, const QString &fallback) const
+{
+    return cumleMetin(katalog(), key, fallback);
+}
+
+QVariantList CumleBelirlemeWizardDurumu::seviyeTempuslari() const
+{
+    QVariantList liste;
+    if (const CumleBelirlemeTemeli *temel = _temel())
+        for (int kod : seviyeTempuslariGetir(temel->seviye()))
+            liste << kod;
+    return liste;
+}
+
+QString CumleBelirlemeWizardDurumu::presetAdi(const QString &preset) const
+{
+    return cumlePresetAdi(katalog(), _presetSirasi(preset));
+}
+
+QString CumleBelirlemeWizardDurumu::presetSeviyesi(const QString &preset) const
+{
+    return cumlePresetSeviyesi(_presetSirasi(preset));
+}
+
+void CumleBelirlemeWizardDurumu::seviyeSec(const QString &seviye)
+{
+    cumleAyarla(_temel(), &CumleBelirlemeTemeli::updateSeviye, seviye);
+}
+
+QList<int> CumleBelirlemeWizardDurumu::tempusSecimi(QList<int> secim, int kod)
+{
+    if (secim.contains(kod))
+        secim.removeAll(kod);
+    else
+        secim.append(kod);
+    return secim;
 }

@@ -62,7 +62,7 @@ void SatzgliedSayfalari::setCevapSonrasiSeslendirme(bool value)
 }
 
 SatzgliedWizardWidgetState::SatzgliedWizardWidgetState(QObject *parent)
-    : CumleWizardDurumu(3, parent)
+    : CumleBelirlemeWizardDurumu(3, parent)
 {
 }
 
@@ -82,19 +82,6 @@ bool SatzgliedWizardWidgetState::_canNext() const
     return m_provider && !m_provider->seciliRoller().isEmpty();
 }
 
-const AppLocalizations *SatzgliedWizardWidgetState::katalog() const
-{
-    if (m_katalog)
-        return m_katalog;
-    AppState *app = AppState::instance();
-    return app ? app->catalogue()->current() : nullptr;
-}
-
-QString SatzgliedWizardWidgetState::metin(const QString &key, const QString &fallback) const
-{
-    return cumleMetin(katalog(), key, fallback);
-}
-
 QString SatzgliedWizardWidgetState::onerilenPreset() const
 {
     return m_provider ? satzgliedPresetAdi(m_provider->onerilenPreset()) : QString();
@@ -109,23 +96,9 @@ QStringList SatzgliedWizardWidgetState::paneldekiRoller() const
     return efektifRolSetiHesapla(m_provider->seviye(), m_provider->seciliPreset());
 }
 
-QVariantList SatzgliedWizardWidgetState::seviyeTempuslari() const
+int SatzgliedWizardWidgetState::_presetSirasi(const QString &preset) const
 {
-    QVariantList liste;
-    if (m_provider)
-        for (int kod : seviyeTempuslariGetir(m_provider->seviye()))
-            liste << kod;
-    return liste;
-}
-
-QString SatzgliedWizardWidgetState::presetAdi(const QString &preset) const
-{
-    return cumlePresetAdi(katalog(), int(satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest)));
-}
-
-QString SatzgliedWizardWidgetState::presetSeviyesi(const QString &preset)
-{
-    return cumlePresetSeviyesi(int(satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest)));
+    return int(satzgliedPresetCoz(preset).value_or(SatzgliedPreset::serbest));
 }
 
 QString SatzgliedWizardWidgetState::presetAciklamasi(const QString &preset) const
@@ -178,11 +151,6 @@ QString SatzgliedWizardWidgetState::ozetTempuslar() const
     return adlar.join(u", "_s);
 }
 
-void SatzgliedWizardWidgetState::seviyeSec(const QString &seviye)
-{
-    cumleAyarla(m_provider.data(), &CumleOgesiBelirlemeProvider::updateSeviye, seviye);
-}
-
 void SatzgliedWizardWidgetState::presetSec(const QString &preset)
 {
     if (m_provider)
@@ -191,14 +159,8 @@ void SatzgliedWizardWidgetState::presetSec(const QString &preset)
 
 void SatzgliedWizardWidgetState::tempusDegistir(int kod)
 {
-    if (!m_provider)
-        return;
-    QList<int> tempuslar = m_provider->seciliTempuslar();
-    if (tempuslar.contains(kod))
-        tempuslar.removeAll(kod);
-    else
-        tempuslar.append(kod);
-    m_provider->updateSeciliTempuslar(tempuslar);
+    if (m_provider)
+        m_provider->updateSeciliTempuslar(tempusSecimi(m_provider->seciliTempuslar(), kod));
 }
 
 void SatzgliedWizardWidgetState::ceviriGosterDegistir(bool value)
@@ -218,7 +180,7 @@ void SatzgliedWizardWidgetState::_uygulamaHolder()
         setProvider(app->get<CumleOgesiBelirlemeProvider>());
 }
 
-QObject *SatzgliedWizardWidgetState::_holder() const
+CumleBelirlemeTemeli *SatzgliedWizardWidgetState::_temel() const
 {
     return m_provider;
 }

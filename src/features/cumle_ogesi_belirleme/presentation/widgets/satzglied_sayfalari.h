@@ -37,7 +37,7 @@ private:
 };
 
 /** The step of the sentence-element set-up wizard: level, preset, summary. */
-class SatzgliedWizardWidgetState : public CumleWizardDurumu
+class SatzgliedWizardWidgetState : public CumleBelirlemeWizardDurumu
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,8 +46,6 @@ class SatzgliedWizardWidgetState : public CumleWizardDurumu
     Q_PROPERTY(QString onerilenPreset READ onerilenPreset NOTIFY changed)
     /** The role codes the roles panel lists: all six with `serbest`, else the preset's set at the level. */
     Q_PROPERTY(QStringList paneldekiRoller READ paneldekiRoller NOTIFY changed)
-    /** The level's own tense codes (recommended on the tense chips). */
-    Q_PROPERTY(QVariantList seviyeTempuslari READ seviyeTempuslari NOTIFY changed)
     /** The summary's values: the preset name, the role names and the tense names, joined by ", ". */
     Q_PROPERTY(QString ozetPreset READ ozetPreset NOTIFY changed)
     Q_PROPERTY(QString ozetRoller READ ozetRoller NOTIFY changed)
@@ -61,23 +59,18 @@ public:
 
     CumleOgesiBelirlemeProvider *provider() const { return m_provider; }
     void setProvider(CumleOgesiBelirlemeProvider *provider);
-    void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
     QString onerilenPreset() const;
     QStringList paneldekiRoller() const;
-    QVariantList seviyeTempuslari() const;
     QString ozetPreset() const;
     QString ozetRoller() const;
     QString ozetTempuslar() const;
 
-    /** The name, level tag and description of a preset (by name) on its card. */
-    Q_INVOKABLE QString presetAdi(const QString &preset) const;
-    Q_INVOKABLE static QString presetSeviyesi(const QString &preset);
+    /** The description of a preset (by name) on its card. */
     Q_INVOKABLE QString presetAciklamasi(const QString &preset) const;
     /** The wizard's name of a role: the catalogue's, else the German one; another code unchanged. */
     Q_INVOKABLE QString rolAdi(const QString &kod) const;
 
-    Q_INVOKABLE void seviyeSec(const QString &seviye);
     Q_INVOKABLE void presetSec(const QString &preset);
     /** Removes the tense when selected, else appends it; the selection may become empty. */
     Q_INVOKABLE void tempusDegistir(int kod);
@@ -85,13 +78,10 @@ public:
 
 protected:
     bool _canNext() const override;
-    QObject *_holder() const override;
+    CumleBelirlemeTemeli *_temel() const override;
+    int _presetSirasi(const QString &preset) const override;
     void _uygulamaHolder() override;
 
 private:
-    const AppLocalizations *katalog() const;
-    QString metin(const QString &key, const QString &fallback) const;
-
     QPointer<CumleOgesiBelirlemeProvider> m_provider;
-    const AppLocalizations *m_katalog = nullptr;
 };

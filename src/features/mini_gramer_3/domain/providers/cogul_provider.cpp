@@ -21,6 +21,9 @@ CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
     , MgSaglayiciOrtami(client, this)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
+    , m_siniflar([](const CogulKelime &k) { return k.duzen; },
+                 [this](const CogulKelime &k) { return kelimeSayilirMi(k.anahtar()); },
+                 [this](const CogulKelime &k) { return kelimeStat(k.anahtar()); })
 {
 }
 
@@ -66,48 +69,6 @@ bool CogulProvider::kelimeSayilirMi(const QString &anahtar) const
         return false;
     const MiniGramerCekimStat s = it->value(kHucre);
     return s.soruDogru >= 2 && s.dogrulukYuzde().value_or(0) >= 80;
-}
-
-int CogulProvider::duzenSayilanKelime(const QString &duzen) const
-{
-    return int(std::count_if(m_izinli.begin(), m_izinli.end(), [&](const CogulKelime &k) {
-        return k.duzen == duzen && kelimeSayilirMi(k.anahtar());
-    }));
-}
-
-int CogulProvider::ddSayilanKelime() const
-{
-    return int(std::count_if(m_izinli.begin(), m_izinli.end(),
-                             [&](const CogulKelime &k) { return kelimeSayilirMi(k.anahtar()); }));
-}
-
-std::optional<int> CogulProvider::dogruluk(const std::optional<QString> &duzen) const
-{
-    MiniGramerCekimStat toplam;
-    for (const CogulKelime &k : m_izinli) {
-        if (duzen && k.duzen != *duzen)
-            continue;
-        toplam += kelimeStat(k.anahtar());
-    }
-    return toplam.dogrulukYuzde();
-}
-
-std::optional<int> CogulProvider::duzenDogrulukYuzde(const QString &duzen) const
-{
-    return dogruluk(duzen);
-}
-
-std::optional<int> CogulProvider::ddKumeDogrulukYuzde() const
-{
-    return dogruluk(std::nullopt);
-}
-
-QList<std::pair<QString, CogulDuzenIlerleme>> CogulProvider::ddDuzenIlerleme() const
-{
-    QList<std::pair<QString, CogulDuzenIlerleme>> liste;
-    for (const QString &duzen : cogul_duzen::hepsi())
-        liste.append({duzen, {duzenSayilanKelime(duzen), duzenDogrulukYuzde(duzen)}});
-    return liste;
 }
 
 // Session ----------------------------------------------------------------------------------------

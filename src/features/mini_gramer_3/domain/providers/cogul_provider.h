@@ -5,6 +5,7 @@
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
 #include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_sinif_sayaci.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -20,13 +21,6 @@
 #include <optional>
 
 class BackendClient;
-
-/** The mastered nouns of a plural class and its accuracy (none before its first answer). */
-struct CogulDuzenIlerleme
-{
-    int sayilan = 0;
-    std::optional<int> yuzde;
-};
 
 /**
  * The plural drill: one session over the nouns of a level, the learner typing each noun's plural.
@@ -109,16 +103,21 @@ public:
     MiniGramerCekimStat kelimeStat(const QString &anahtar) const;
     /** The noun has a cell with at least 2 right answers and 80 % (make-up points counting). */
     bool kelimeSayilirMi(const QString &anahtar) const;
+    /** The plural-class figures (learned nouns, accuracy) over the allowed nouns. */
+    const MgSinifSayaci<CogulKelime> &sinifSayaci() const { return m_siniflar; }
     /** Mastered allowed nouns of a class. */
-    int duzenSayilanKelime(const QString &duzen) const;
+    int duzenSayilanKelime(const QString &duzen) const { return m_siniflar.sayilan(m_izinli, duzen); }
     /** Accuracy over the allowed nouns of a class that have a cell; none when none was asked. */
-    std::optional<int> duzenDogrulukYuzde(const QString &duzen) const;
-    std::optional<int> ddKumeDogrulukYuzde() const;
-    int ddSayilanKelime() const;
+    std::optional<int> duzenDogrulukYuzde(const QString &duzen) const { return m_siniflar.dogruluk(m_izinli, duzen); }
+    std::optional<int> ddKumeDogrulukYuzde() const { return m_siniflar.dogruluk(m_izinli); }
+    int ddSayilanKelime() const { return m_siniflar.sayilan(m_izinli); }
     QList<CogulKelime> ddIzinliKelimeler() const { return m_izinli; }
     bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     /** One entry per plural class, "regelmäßig" first. */
-    QList<std::pair<QString, CogulDuzenIlerleme>> ddDuzenIlerleme() const;
+    QList<std::pair<QString, MgSinifIlerlemesi>> ddDuzenIlerleme() const
+    {
+        return m_siniflar.ilerleme(m_izinli, cogul_duzen::hepsi());
+    }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     /**
@@ -141,13 +140,12 @@ private:
     void _havuzuBirak() override;
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<CogulKelime>> havuzAl(QString dil, QString duzey, int limit);
-    /** Sums of (right + make-up) and of asked over the allowed nouns of \a duzen (all: empty). */
-    std::optional<int> dogruluk(const std::optional<QString> &duzen) const;
 
     CogulHavuzRepo m_havuzRepo;
     CogulIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> m_havuzFn;
     std::unique_ptr<MgHavuzSecici<CogulKelime>> m_secici;
+    MgSinifSayaci<CogulKelime> m_siniflar;
 
     QList<CogulKelime> m_havuz;
     QList<CogulKelime> m_izinli;

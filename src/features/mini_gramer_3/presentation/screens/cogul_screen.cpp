@@ -16,7 +16,7 @@ CogulScreenController::CogulScreenController(QObject *parent)
 
 CogulScreenController::CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                              QObject *parent)
-    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer3] "_s, parent)
+    : MgSinifHedefliEkran(host, ayarlar, provider == nullptr, u"[MiniGramer3] "_s, parent)
     , m_provider(standartSaglayiciKur(provider, &CogulProvider::soruSayisi, false))
 {
 }
@@ -50,8 +50,7 @@ QCoro::Task<void> CogulScreenController::_lernpfadArgsIsle(QVariant arguments)
         m_duzenler = args->duzenler.isEmpty() ? std::nullopt : std::optional<QStringList>(args->duzenler);
         m_duzey = args->duzey.isEmpty() ? u"A1"_s : args->duzey;
         m_limit = args->havuzLimit;
-        m_hedefEleman = args->hedefEleman;
-        m_gecisYuzde = args->gecisYuzde;
+        setSinifHedefi(args->hedefEleman, args->gecisYuzde);
         MgKosuAyari ayar;
         ayar.adimId = args->adimId;
         ayar.odevId = args->odevId;
@@ -86,57 +85,30 @@ QStringList CogulScreenController::_lpDuzenler() const
 
 QList<MgSinifDurumu> CogulScreenController::siniflar() const
 {
-    const AppLocalizations *t = katalog();
-    QList<MgSinifDurumu> liste;
     if (!m_provider)
-        return liste;
-    const QList<CogulKelime> izinli = m_provider->ddIzinliKelimeler();
-    for (const QString &duzen : _lpDuzenler()) {
-        MgSinifDurumu s;
-        s.etiket = duzen == cogul_duzen::regelmaessig ? (t ? t->mgDuzenli() : u"Düzenli"_s)
-                                                      : (t ? t->mgDuzensiz() : u"Düzensiz"_s);
-        s.sayilan = m_provider->duzenSayilanKelime(duzen);
-        s.yuzde = m_provider->duzenDogrulukYuzde(duzen);
-        s.ogeSayisi = int(std::count_if(izinli.begin(), izinli.end(), [&](const CogulKelime &k) { return k.duzen == duzen; }));
-        liste.append(s);
-    }
-    return liste;
-}
-
-bool CogulScreenController::kriterHedefte() const
-{
-    return m_provider && sinifHedefi().tamam(siniflar(), !m_provider->ddIzinliKelimeler().isEmpty());
-}
-
-int CogulScreenController::_lpSayilan() const
-{
-    if (!m_provider)
-        return 0;
-    if (!kosu()->aktif())
-        return m_provider->ddSayilanKelime();
-    return kosu()->deger(m_provider->soruSayisi(), sinifHedefi().sayilan(siniflar()));
-}
-
-int CogulScreenController::_lpHedefEleman() const
-{
-    if (!kosu()->aktif())
-        return m_provider ? int(m_provider->ddIzinliKelimeler().size()) : 0;
-    return kosu()->hedef(sinifHedefi().boyut(siniflar()));
-}
-
-bool CogulScreenController::_lpHedefteMi() const
-{
-    return kosu()->hedefte(m_provider ? m_provider->soruSayisi() : 0, kriterHedefte());
-}
-
-QString CogulScreenController::hedefEtiketi() const
-{
+        return {};
     const AppLocalizations *t = katalog();
-    const int sayilan = _lpSayilan();
-    const int hedef = _lpHedefEleman();
-    if (kosu()->toplamMi())
-        return hedefMetni(sayilan, hedef);
-    return t ? t->mgKelimeIlerleme(sayilan, hedef) : u"%1/%2 kelime"_s.arg(sayilan).arg(hedef);
+    return sinifDurumlari(m_provider->sinifSayaci(), m_provider->ddIzinliKelimeler(), _lpDuzenler(),
+                          [t](const QString &duzen) {
+                              if (duzen == cogul_duzen::regelmaessig)
+                                  return t ? t->mgDuzenli() : u"Düzenli"_s;
+                              return t ? t->mgDuzensiz() : u"Düzensiz"_s;
+                          });
+}
+
+int CogulScreenController::serbestSayilan() const
+{
+    return m_provider ? m_provider->ddSayilanKelime() : 0;
+}
+
+int CogulScreenController::serbestHedef() const
+{
+    return m_provider ? int(m_provider->ddIzinliKelimeler().size()) : 0;
+}
+
+bool CogulScreenController::ogeVar() const
+{
+    return m_provider && !m_provider->ddIzinliKelimeler().isEmpty();
 }
 
 void CogulScreenController::soruyuOku()
@@ -187,10 +159,7 @@ QCoro::Task<void> CogulScreenController::cevapla(QString text)
         g.hucreBasligi = t ? t->mgKelime() : u"Kelime"_s;
         return g;
     };
-    QPointer<CogulScreenController> guard(this);
-    adimlar.kriterDegeri = [guard]() { return guard ? guard->sinifHedefi().sayilan(guard->siniflar()) : 0; };
-    adimlar.kriterHedefi = [guard]() { return guard ? guard->sinifHedefi().boyut(guard->siniflar()) : 0; };
-    adimlar.kriterHedefte = [guard]() { return guard && guard->kriterHedefte(); };
+    sinifKriteriniKoy(adimlar);
     co_await cevapSonrasi(adimlar, provider->sonDogru(), kelime.plural);
 }
 
@@ -217,26 +186,9 @@ void CogulScreenController::_gecmisiAc()
 QuizStatsData CogulScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
     d.title = _baslik();
-    if (!m_provider)
-        return d;
-    const CogulProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.oturumDogruluk() / 100.0;
-    const std::optional<int> kume = p.ddKumeDogrulukYuzde();
-    d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
-    d.averageScore = kume.value_or(0) / 10.0;
-    const QList<CogulKelime> izinli = p.ddIzinliKelimeler();
-    d.poolSize = int(izinli.size());
-    d.answeredCount = int(std::count_if(izinli.begin(), izinli.end(), [&p](const CogulKelime &k) {
-        return p.kelimeStat(k.anahtar()).soruToplam > 0;
-    }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
-    d.levelLabels = {t ? t->mgHavuz() : u"Havuz"_s};
-    sinifHedefiYaz(d, sinifHedefi(), siniflar(), false, kosu()->deger(p.soruSayisi(), 0),
-                   kosu()->hedef(0));
+    // The ring counts every mastered noun of a class, beyond the goal too.
+    if (m_provider)
+        sinifIstatistigiYaz(d, *m_provider, m_provider->sinifSayaci(), m_provider->ddIzinliKelimeler(), false);
     return d;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/domain/lernpfad_args.h"
-#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
+#include "shared/presentation/exercise_scaffold/mg_sinif_hedefli_ekran.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,9 +20,10 @@ class PopupHost;
  * hub) or a run (a learning-path step or homework, a LernpfadMiniGramer3Args) whose goal counts
  * mastered nouns per plural class; the typed answers, which hand the rest to the grammar drills'
  * shared after-answer flow; the statistics sheet and the settings. The drill itself is the
- * app-wide CogulProvider; the screen frame is the drills' shared MgEkranTabani.
+ * app-wide CogulProvider; the screen frame and the class goal are the drills' shared
+ * MgSinifHedefliEkran.
  */
-class CogulScreenController : public MgEkranTabani
+class CogulScreenController : public MgSinifHedefliEkran
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/mini_gramer_3/domain/providers/cogul_provider.h")
@@ -52,25 +53,21 @@ public:
 
     /** The plural classes the run counts: those of the record's list in their order; none: both. */
     QStringList _lpDuzenler() const;
-    int _lpSayilan() const;
-    int _lpHedefEleman() const;
-    bool _lpHedefteMi() const;
-    QString hedefEtiketi() const override;
     QuizStatsData istatistikVerisi() const override;
 
 private:
-    QList<MgSinifDurumu> siniflar() const;
-    MgSinifHedefi sinifHedefi() const { return {m_hedefEleman, m_gecisYuzde}; }
-    bool kriterHedefte() const;
+    QList<MgSinifDurumu> siniflar() const override;
+    /** Free practice counts the mastered allowed nouns against all of them. */
+    int serbestSayilan() const override;
+    int serbestHedef() const override;
+    bool ogeVar() const override;
     void soruyuOku() override;
     QCoro::Task<void> oturumBaslat();
 
     QPointer<CogulProvider> m_provider;
-    /** The run's record values (free practice: none, A1, 1000, 50 per class at 80 %). */
+    /** The run's record values (free practice: none, A1, 1000). */
     std::optional<QStringList> m_kelimeler;
     std::optional<QStringList> m_duzenler;
     QString m_duzey = QStringLiteral("A1");
     int m_limit = 1000;
-    int m_hedefEleman = 50;
-    int m_gecisYuzde = 80;
 };

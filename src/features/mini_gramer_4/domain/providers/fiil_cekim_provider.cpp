@@ -23,6 +23,9 @@ FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
     , MgSaglayiciOrtami(client, this)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
+    , m_siniflar([](const FiilCekim &f) { return f.sinif(); },
+                 [this](const FiilCekim &f) { return fiilSayilirMi(f.anahtar()); },
+                 [this](const FiilCekim &f) { return fiilGenelStat(f.anahtar()); })
 {
 }
 
@@ -66,48 +69,6 @@ bool FiilCekimProvider::fiilSayilirMi(const QString &anahtar) const
 std::optional<int> FiilCekimProvider::fiilDogrulukYuzde(const QString &anahtar) const
 {
     return fiilGenelStat(anahtar).dogrulukYuzde();
-}
-
-int FiilCekimProvider::ayrimSayilanFiil(const QString &ayrim) const
-{
-    return int(std::count_if(m_havuz.begin(), m_havuz.end(), [&](const FiilCekim &f) {
-        return f.sinif() == ayrim && fiilSayilirMi(f.anahtar());
-    }));
-}
-
-int FiilCekimProvider::ddSayilanFiil() const
-{
-    return int(std::count_if(m_havuz.begin(), m_havuz.end(),
-                             [&](const FiilCekim &f) { return fiilSayilirMi(f.anahtar()); }));
-}
-
-std::optional<int> FiilCekimProvider::dogruluk(const std::optional<QString> &ayrim) const
-{
-    MiniGramerCekimStat toplam;
-    for (const FiilCekim &f : m_havuz) {
-        if (ayrim && f.sinif() != *ayrim)
-            continue;
-        toplam += fiilGenelStat(f.anahtar());
-    }
-    return toplam.dogrulukYuzde();
-}
-
-std::optional<int> FiilCekimProvider::ayrimDogrulukYuzde(const QString &ayrim) const
-{
-    return dogruluk(ayrim);
-}
-
-std::optional<int> FiilCekimProvider::ddKumeDogrulukYuzde() const
-{
-    return dogruluk(std::nullopt);
-}
-
-QList<std::pair<QString, FiilAyrimIlerleme>> FiilCekimProvider::ddAyrimIlerleme() const
-{
-    QList<std::pair<QString, FiilAyrimIlerleme>> liste;
-    for (const QString &sinif : fiil_ayrim::siniflar())
-        liste.append({sinif, {ayrimSayilanFiil(sinif), ayrimDogrulukYuzde(sinif)}});
-    return liste;
 }
 
 // Session ----------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
 #include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_sinif_sayaci.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -20,13 +21,6 @@
 #include <optional>
 
 class BackendClient;
-
-/** The learned verbs of a separability class and its accuracy (none before its first answer). */
-struct FiilAyrimIlerleme
-{
-    int sayilan = 0;
-    std::optional<int> yuzde;
-};
 
 /**
  * The verb-conjugation drill: one session over the separable, the inseparable or both kinds of
@@ -118,12 +112,17 @@ public:
     std::optional<int> fiilDogrulukYuzde(const QString &anahtar) const;
     int fiilSoruToplami(const QString &anahtar) const { return fiilGenelStat(anahtar).soruToplam; }
     static QString ayrimHucresi(const FiilCekim &fiil) { return fiil.sinif(); }
-    int ayrimSayilanFiil(const QString &ayrim) const;
-    std::optional<int> ayrimDogrulukYuzde(const QString &ayrim) const;
-    std::optional<int> ddKumeDogrulukYuzde() const;
+    /** The separability-class figures (learned verbs, accuracy) over the session's verbs. */
+    const MgSinifSayaci<FiilCekim> &sinifSayaci() const { return m_siniflar; }
+    int ayrimSayilanFiil(const QString &ayrim) const { return m_siniflar.sayilan(m_havuz, ayrim); }
+    std::optional<int> ayrimDogrulukYuzde(const QString &ayrim) const { return m_siniflar.dogruluk(m_havuz, ayrim); }
+    std::optional<int> ddKumeDogrulukYuzde() const { return m_siniflar.dogruluk(m_havuz); }
     /** "untrennbar", then "trennbar". */
-    QList<std::pair<QString, FiilAyrimIlerleme>> ddAyrimIlerleme() const;
-    int ddSayilanFiil() const;
+    QList<std::pair<QString, MgSinifIlerlemesi>> ddAyrimIlerleme() const
+    {
+        return m_siniflar.ilerleme(m_havuz, fiil_ayrim::siniflar());
+    }
+    int ddSayilanFiil() const { return m_siniflar.sayilan(m_havuz); }
     QList<FiilCekim> ddIzinliFiiller() const { return m_havuz; }
     bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
@@ -139,7 +138,6 @@ private:
     void _havuzuBirak() override { m_havuz.clear(); }
     /** The pool: the test's when given, else the backend's. */
     QCoro::Task<QList<FiilCekim>> havuzAl(QString ayrim, QString dil, QString duzey, int limit, QString zaman);
-    std::optional<int> dogruluk(const std::optional<QString> &ayrim) const;
     template<typename T>
     void karistir(QList<T> &liste);
 
@@ -147,6 +145,7 @@ private:
     FiilCekimIstatistikRepo m_istatistikRepo;
     std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> m_havuzFn;
     std::unique_ptr<MgHavuzSecici<FiilCekim>> m_secici;
+    MgSinifSayaci<FiilCekim> m_siniflar;
 
     QList<FiilCekim> m_havuz;
     std::optional<FiilCekim> m_aktifFiil;

@@ -18,7 +18,7 @@ FiilCekimScreenController::FiilCekimScreenController(QObject *parent)
 
 FiilCekimScreenController::FiilCekimScreenController(FiilCekimProvider *provider, PopupHost *host,
                                                      MgAyarlar *ayarlar, QObject *parent)
-    : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer4] "_s, parent)
+    : MgSinifHedefliEkran(host, ayarlar, provider == nullptr, u"[MiniGramer4] "_s, parent)
     , m_provider(provider)
 {
     if (!m_provider && AppShell::instance())
@@ -62,8 +62,7 @@ QCoro::Task<void> FiilCekimScreenController::_lernpfadArgsIsle(QVariant argument
     if (const std::optional<LernpfadMiniGramer4Args> args = LernpfadMiniGramer4Args::from(arguments)) {
         m_args = args;
         m_zaman = args->zaman;
-        m_hedefEleman = args->hedefEleman;
-        m_gecisYuzde = args->gecisYuzde;
+        setSinifHedefi(args->hedefEleman, args->gecisYuzde);
         MgKosuAyari ayar;
         ayar.adimId = args->adimId;
         ayar.odevId = args->odevId;
@@ -130,47 +129,25 @@ QStringList FiilCekimScreenController::_lpIzinliAyrimlar() const
 
 QList<MgSinifDurumu> FiilCekimScreenController::siniflar() const
 {
+    if (!m_provider)
+        return {};
     const AppLocalizations *t = katalog();
-    QList<MgSinifDurumu> liste;
-    if (!m_provider)
-        return liste;
-    const QList<FiilCekim> havuz = m_provider->ddIzinliFiiller();
-    for (const QString &sinif : _lpIzinliAyrimlar()) {
-        MgSinifDurumu s;
-        s.etiket = sinif == fiil_ayrim::trennbar ? (t ? t->mgTrennbar() : u"Ayrılabilir"_s)
-                                                 : (t ? t->mgUntrennbar() : u"Ayrılamaz"_s);
-        s.sayilan = m_provider->ayrimSayilanFiil(sinif);
-        s.yuzde = m_provider->ayrimDogrulukYuzde(sinif);
-        s.ogeSayisi = int(std::count_if(havuz.begin(), havuz.end(), [&](const FiilCekim &f) { return f.sinif() == sinif; }));
-        liste.append(s);
-    }
-    return liste;
+    return sinifDurumlari(m_provider->sinifSayaci(), m_provider->ddIzinliFiiller(), _lpIzinliAyrimlar(),
+                          [t](const QString &sinif) {
+                              if (sinif == fiil_ayrim::trennbar)
+                                  return t ? t->mgTrennbar() : u"Ayrılabilir"_s;
+                              return t ? t->mgUntrennbar() : u"Ayrılamaz"_s;
+                          });
 }
 
-bool FiilCekimScreenController::kriterHedefte() const
+int FiilCekimScreenController::serbestSayilan() const
 {
-    return m_provider && sinifHedefi().tamam(siniflar(), !m_provider->ddIzinliFiiller().isEmpty());
+    return m_provider ? m_provider->ddSayilanFiil() : 0;
 }
 
-int FiilCekimScreenController::_lpSayilan() const
+bool FiilCekimScreenController::ogeVar() const
 {
-    if (!m_provider)
-        return 0;
-    if (!kosu()->aktif())
-        return m_provider->ddSayilanFiil();
-    return kosu()->deger(m_provider->soruSayisi(), sinifHedefi().sayilan(siniflar()));
-}
-
-int FiilCekimScreenController::_lpHedefEleman() const
-{
-    if (!kosu()->aktif())
-        return 100;
-    return kosu()->hedef(sinifHedefi().boyut(siniflar()));
-}
-
-bool FiilCekimScreenController::_lpHedefteMi() const
-{
-    return kosu()->hedefte(m_provider ? m_provider->soruSayisi() : 0, kriterHedefte());
+    return m_provider && !m_provider->ddIzinliFiiller().isEmpty();
 }
 
 QString FiilCekimScreenController::hedefEtiketi() const
@@ -190,11 +167,7 @@ QString FiilCekimScreenController::hedefEtiketi() const
             return t ? t->mgAyrimKarisik() : u"Karışık"_s;
         return QString();
     }
-    const int sayilan = _lpSayilan();
-    const int hedef = _lpHedefEleman();
-    if (kosu()->toplamMi())
-        return hedefMetni(sayilan, hedef);
-    return t ? t->mgKelimeIlerleme(sayilan, hedef) : u"%1/%2 kelime"_s.arg(sayilan).arg(hedef);
+    return MgSinifHedefliEkran::hedefEtiketi();
 }
 
 void FiilCekimScreenController::soruyuOku()
@@ -244,10 +217,7 @@ QCoro::Task<void> FiilCekimScreenController::cevapla(int index)
         g.butonMetni = t ? t->lpContinue() : u"Devam"_s;
         return g;
     };
-    QPointer<FiilCekimScreenController> guard(this);
-    adimlar.kriterDegeri = [guard]() { return guard ? guard->sinifHedefi().sayilan(guard->siniflar()) : 0; };
-    adimlar.kriterHedefi = [guard]() { return guard ? guard->sinifHedefi().boyut(guard->siniflar()) : 0; };
-    adimlar.kriterHedefte = [guard]() { return guard && guard->kriterHedefte(); };
+    sinifKriteriniKoy(adimlar);
     co_await cevapSonrasi(adimlar, provider->sonDogru(), dogruForm);
 }
 
@@ -256,24 +226,9 @@ QCoro::Task<void> FiilCekimScreenController::cevapla(int index)
 QuizStatsData FiilCekimScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
     d.title = _baslik();
-    if (!m_provider)
-        return d;
-    const FiilCekimProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.oturumDogruluk() / 100.0;
-    const std::optional<int> kume = p.ddKumeDogrulukYuzde();
-    d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
-    d.averageScore = kume.value_or(0) / 10.0;
-    const QList<FiilCekim> havuz = p.ddIzinliFiiller();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),
-                                        [&p](const FiilCekim &f) { return p.fiilSoruToplami(f.anahtar()) > 0; }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
-    d.levelLabels = {t ? t->mgHavuz() : u"Havuz"_s};
-    sinifHedefiYaz(d, sinifHedefi(), siniflar(), true, kosu()->deger(p.soruSayisi(), 0), kosu()->hedef(0));
+    // The ring counts a class's learned verbs up to the goal only.
+    if (m_provider)
+        sinifIstatistigiYaz(d, *m_provider, m_provider->sinifSayaci(), m_provider->ddIzinliFiiller(), true);
     return d;
 }

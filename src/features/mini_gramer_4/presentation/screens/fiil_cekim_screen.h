@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/domain/lernpfad_args.h"
-#include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
+#include "shared/presentation/exercise_scaffold/mg_sinif_hedefli_ekran.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +22,7 @@ class PopupHost;
  * separability class. The four-option answers hand the rest to the grammar drills' shared
  * after-answer flow. The drill itself is the app-wide FiilCekimProvider.
  */
-class FiilCekimScreenController : public MgEkranTabani
+class FiilCekimScreenController : public MgSinifHedefliEkran
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/mini_gramer_4/domain/providers/fiil_cekim_provider.h")
@@ -57,24 +57,22 @@ public:
 
     /** The run's classes: the record's class alone when it is one of the two, else both. */
     QStringList _lpIzinliAyrimlar() const;
-    int _lpSayilan() const;
-    int _lpHedefEleman() const;
-    bool _lpHedefteMi() const;
+    /** Free practice: the current verb and its accuracy, else the chosen class; a run: the class goal's line. */
     QString hedefEtiketi() const override;
     QuizStatsData istatistikVerisi() const override;
 
 private:
-    QList<MgSinifDurumu> siniflar() const;
-    MgSinifHedefi sinifHedefi() const { return {m_hedefEleman, m_gecisYuzde}; }
-    bool kriterHedefte() const;
+    QList<MgSinifDurumu> siniflar() const override;
+    /** Free practice counts the learned verbs of the session against 100. */
+    int serbestSayilan() const override;
+    int serbestHedef() const override { return 100; }
+    bool ogeVar() const override;
     void soruyuOku() override;
 
     QPointer<FiilCekimProvider> m_provider;
     std::optional<LernpfadMiniGramer4Args> m_args;
     std::optional<QString> m_secilenAyrim;
     QString m_zaman = QStringLiteral("prasent");
-    int m_hedefEleman = 50;
-    int m_gecisYuzde = 80;
     /** The route argument has been read (before that the screen shows the loading view). */
     bool m_argOkundu = false;
 };

@@ -130,7 +130,7 @@ void TempusSayfalari::setYaziBoyutu(double boyut)
 }
 
 TempusWizardWidgetState::TempusWizardWidgetState(QObject *parent)
-    : CumleWizardDurumu(3, parent)
+    : CumleBelirlemeWizardDurumu(3, parent)
 {
 }
 
@@ -148,19 +148,6 @@ bool TempusWizardWidgetState::_canNext() const
     if (adim() != profile || !m_provider)
         return true;
     return !(m_provider->seciliPreset() == TempusPreset::serbest && m_provider->seciliTempuslar().isEmpty());
-}
-
-const AppLocalizations *TempusWizardWidgetState::katalog() const
-{
-    if (m_katalog)
-        return m_katalog;
-    AppState *app = AppState::instance();
-    return app ? app->catalogue()->current() : nullptr;
-}
-
-QString TempusWizardWidgetState::metin(const QString &key, const QString &fallback) const
-{
-    return cumleMetin(katalog(), key, fallback);
 }
 
 QString TempusWizardWidgetState::seviye() const
@@ -187,23 +174,9 @@ QVariantList TempusWizardWidgetState::seciliTempuslar() const
     return liste;
 }
 
-QVariantList TempusWizardWidgetState::seviyeTempuslari() const
+int TempusWizardWidgetState::_presetSirasi(const QString &ad) const
 {
-    QVariantList liste;
-    if (m_provider)
-        for (int kod : seviyeTempuslariGetir(m_provider->seviye()))
-            liste << kod;
-    return liste;
-}
-
-QString TempusWizardWidgetState::presetAdi(const QString &ad) const
-{
-    return cumlePresetAdi(katalog(), int(tempusPresetCoz(ad).value_or(TempusPreset::serbest)));
-}
-
-QString TempusWizardWidgetState::presetSeviyesi(const QString &ad)
-{
-    return cumlePresetSeviyesi(int(tempusPresetCoz(ad).value_or(TempusPreset::serbest)));
+    return int(tempusPresetCoz(ad).value_or(TempusPreset::serbest));
 }
 
 QString TempusWizardWidgetState::presetAciklamasi(const QString &ad) const
@@ -221,11 +194,6 @@ QString TempusWizardWidgetState::presetAciklamasi(const QString &ad) const
     return metin(u"tempusPresetSerbestDesc"_s, u"Tempusları elle seç"_s);
 }
 
-void TempusWizardWidgetState::seviyeSec(const QString &seviye)
-{
-    cumleAyarla(m_provider.data(), &TempusBelirlemeProvider::updateSeviye, seviye);
-}
-
 void TempusWizardWidgetState::presetSec(const QString &ad)
 {
     if (const std::optional<TempusPreset> p = tempusPresetCoz(ad); p && m_provider)
@@ -236,12 +204,7 @@ void TempusWizardWidgetState::tempusDegistir(int kod)
 {
     if (!m_provider || m_provider->seciliPreset() != TempusPreset::serbest)
         return;
-    QList<int> tempuslar = m_provider->seciliTempuslar();
-    if (tempuslar.contains(kod))
-        tempuslar.removeAll(kod);
-    else
-        tempuslar.append(kod);
-    m_provider->updateSeciliTempuslar(tempuslar);
+    m_provider->updateSeciliTempuslar(tempusSecimi(m_provider->seciliTempuslar(), kod));
 }
 
 void TempusSayfalari::_uygulamaHolder()
@@ -256,7 +219,7 @@ void TempusWizardWidgetState::_uygulamaHolder()
         setProvider(app->get<TempusBelirlemeProvider>());
 }
 
-QObject *TempusWizardWidgetState::_holder() const
+CumleBelirlemeTemeli *TempusWizardWidgetState::_temel() const
 {
     return m_provider;
 }

@@ -57,7 +57,7 @@ private:
 };
 
 /** The step of the tense set-up wizard: level, difficulty profile, settings. */
-class TempusWizardWidgetState : public CumleWizardDurumu
+class TempusWizardWidgetState : public CumleBelirlemeWizardDurumu
 {
     Q_OBJECT
     QML_ELEMENT
@@ -67,8 +67,6 @@ class TempusWizardWidgetState : public CumleWizardDurumu
     Q_PROPERTY(QString preset READ preset NOTIFY changed)
     Q_PROPERTY(QString onerilenPreset READ onerilenPreset NOTIFY changed)
     Q_PROPERTY(QVariantList seciliTempuslar READ seciliTempuslar NOTIFY changed)
-    /** The level's own tense codes (recommended on the chips while the preset is not `serbest`). */
-    Q_PROPERTY(QVariantList seviyeTempuslari READ seviyeTempuslari NOTIFY changed)
 
 public:
     enum WizardStep { level, profile, settings };
@@ -78,33 +76,25 @@ public:
 
     TempusBelirlemeProvider *provider() const { return m_provider; }
     void setProvider(TempusBelirlemeProvider *provider);
-    void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
     QString seviye() const;
     QString preset() const;
     QString onerilenPreset() const;
     QVariantList seciliTempuslar() const;
-    QVariantList seviyeTempuslari() const;
 
-    /** The name, level tag and description of a preset (by name) on its card. */
-    Q_INVOKABLE QString presetAdi(const QString &preset) const;
-    Q_INVOKABLE static QString presetSeviyesi(const QString &preset);
+    /** The description of a preset (by name) on its card. */
     Q_INVOKABLE QString presetAciklamasi(const QString &preset) const;
 
-    Q_INVOKABLE void seviyeSec(const QString &seviye);
     Q_INVOKABLE void presetSec(const QString &preset);
     /** Only with `serbest`: removes the tense when selected, else appends it. */
     Q_INVOKABLE void tempusDegistir(int kod);
 
 protected:
     bool _canNext() const override;
-    QObject *_holder() const override;
+    CumleBelirlemeTemeli *_temel() const override;
+    int _presetSirasi(const QString &preset) const override;
     void _uygulamaHolder() override;
 
 private:
-    const AppLocalizations *katalog() const;
-    QString metin(const QString &key, const QString &fallback) const;
-
     QPointer<TempusBelirlemeProvider> m_provider;
-    const AppLocalizations *m_katalog = nullptr;
 };
