@@ -8,7 +8,7 @@
 //
 //   build/bench/bench_dictionary_search [--benchmark_filter=...]
 
-#include "features/dictionary/data/repositories/dictionary_repository.h"
+#include "shared/data/repositories/dictionary_repository.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -18,7 +18,7 @@
 
 #include "bench_support.h"
 #include "app/app_state.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/backend/backend_client.h"

@@ -8,7 +8,7 @@
 #include "core/services/popup_host.h"
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/providers/istatistik_provider.h"
 #include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
 #include "shared/providers/app_shell.h"

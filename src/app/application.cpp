@@ -12,7 +12,7 @@
 #include "app/startup_progress.h"
 #include "core/config/config.h"
 #include "core/services/app_services.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/auth/domain/initial_route.h"
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/audio/audio_player.h"

@@ -3,7 +3,7 @@
 #include "core/async/arkaplan.h"
 #include "core/config/config.h"
 #include "features/auth/presentation/auth_form_controller.h"
-#include "features/dictionary/data/repositories/dictionary_repository.h"
+#include "shared/data/repositories/dictionary_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/auth_types.h"
 #include "platform/prefs/preference_store.h"

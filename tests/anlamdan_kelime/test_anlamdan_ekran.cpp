@@ -10,7 +10,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/anlamdan_kelime/presentation/screens/anlamdan_kelime_screen.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "shared/domain/lernpfad_args.h"
 #include "core/services/popup_host.h"
 #include "platform/backend/auth_client.h"

@@ -13,9 +13,9 @@
 #include "features/entitlement/entitlement_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
-#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gc_adim.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 

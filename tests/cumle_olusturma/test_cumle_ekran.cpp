@@ -13,7 +13,7 @@
 #include "features/cumle_olusturma/presentation/cumle_gorunum.h"
 #include "features/cumle_olusturma/presentation/cumle_olusturma_screen.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"

@@ -5,7 +5,7 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/dersler/data/services/markdown_temizle.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
 #include "features/dersler/presentation/screens/ders_ekranlari.h"

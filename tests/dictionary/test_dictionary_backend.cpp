@@ -5,9 +5,9 @@
 #include "backend_test_support.h"
 #include "support/test_support.h"
 
-#include "features/audio_lessons/data/repositories/media_repository.h"
-#include "features/dictionary/data/repositories/dictionary_repository.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/data/repositories/media_repository.h"
+#include "shared/data/repositories/dictionary_repository.h"
+#include "shared/providers/dictionary_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/prefs/preference_store.h"

@@ -9,7 +9,7 @@
 #include "app/navigator.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/providers/dictionary_provider.h"
 #include "features/dictionary/presentation/screens/dictionary_screen.h"
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 

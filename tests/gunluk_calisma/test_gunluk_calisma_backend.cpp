@@ -5,7 +5,7 @@
 #include "support/test_support.h"
 
 #include "shared/domain/gunluk_tur_raporu.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "shared/providers/gunluk_hedef_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"

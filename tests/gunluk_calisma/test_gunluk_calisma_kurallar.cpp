@@ -1,8 +1,8 @@
 // The daily tour's and the daily goal's rules that need no backend: reading stored steps and goals,
 // the stored form of the tour, the tour bar's share, the recommended weak spot and module names.
 
-#include "features/gunluk_calisma/data/gc_kayit.h"
-#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gc_kayit.h"
+#include "shared/domain/gc_adim.h"
 #include "shared/domain/gunluk_calisma_args.h"
 #include "shared/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"

@@ -10,7 +10,7 @@
 #include "app/route_table.h"
 #include "core/theme/theme_provider.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/auth_client.h"

@@ -10,8 +10,8 @@
 
 #include "app/navigator.h"
 #include "core/services/messenger.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/dictionary_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
 #include "shared/domain/lernpfad_args.h"

@@ -10,7 +10,7 @@
 
 #include "app/navigator.h"
 #include "core/services/messenger.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/providers/dictionary_provider.h"
 #include "features/hoeren_lesen/domain/oynatici/hoeren_oynatici_kurallari.h"
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/presentation/hoeren_oynatici_ekrani.h"

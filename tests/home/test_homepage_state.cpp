@@ -14,7 +14,7 @@
 #include "features/home/presentation/widgets/bugun_karti.h"
 #include "features/home/presentation/widgets/kategori_sayfasi.h"
 #include "features/auth/presentation/widgets/welcome_dialog_sheet.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "shared/providers/gunluk_hedef_provider.h"
 #include "shared/providers/profile_provider.h"
 #include "platform/backend/auth_client.h"

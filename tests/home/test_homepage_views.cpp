@@ -10,7 +10,7 @@
 #include "core/services/popup_host.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/providers/istatistik_provider.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/prefs/preference_store.h"

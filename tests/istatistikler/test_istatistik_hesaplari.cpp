@@ -2,8 +2,8 @@
 // Europe/Berlin (see CMakeLists.txt): summer time began on 30 March 2025 (a day of
 // 23 hours) and ended on 26 October 2025 (a day of 25 hours).
 
-#include "features/istatistikler/data/services/istatistik_service.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/data/services/istatistik_service.h"
+#include "shared/providers/istatistik_provider.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "support/test_support.h"
 
 #include "core/utils/answer_evaluator.h"
-#include "features/istatistikler/data/services/istatistik_service.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/data/services/istatistik_service.h"
+#include "shared/providers/istatistik_provider.h"
 #include "features/istatistikler/presentation/screens/istatistik_dashboard_screen.h"
 #include "features/istatistikler/presentation/screens/istatistik_heatmap_screen.h"
 #include "features/istatistikler/presentation/widgets/activity_heatmap.h"

@@ -2,8 +2,8 @@
 #include "support/loopback_http_server.h"
 #include "support/test_support.h"
 
-#include "features/audio_lessons/data/repositories/media_repository.h"
-#include "features/audio_lessons/data/services/cdn_media_service.h"
+#include "shared/data/repositories/media_repository.h"
+#include "shared/data/services/cdn_media_service.h"
 #include "platform/backend/backend_client.h"
 
 #include <QDateTime>

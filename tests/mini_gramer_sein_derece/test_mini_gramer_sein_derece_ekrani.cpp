@@ -8,7 +8,7 @@
 
 #include "app/navigator.h"
 #include "core/services/app_services.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
 #include "features/mini_gramer_6/domain/providers/derece_provider.h"

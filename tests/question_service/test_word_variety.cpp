@@ -10,7 +10,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "shared/domain/liste_kaynagi.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"

@@ -2,7 +2,7 @@
 // real speech and sound services: the speech engine is a recording stand-in, sounds play through
 // the null audio output.
 
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "platform/audio/audio_player.h"
 #include "platform/speech/speech_engine.h"
 #include "shared/data/services/mg_ayarlar_service.h"

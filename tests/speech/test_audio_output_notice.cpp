@@ -3,7 +3,7 @@
 
 #include "app/app_state.h"
 #include "core/services/messenger.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "l10n/app_localizations.h"
 #include "platform/audio/audio_player.h"
 #include "platform/prefs/preference_store.h"

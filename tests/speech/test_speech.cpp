@@ -1,4 +1,4 @@
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "platform/audio/audio_player.h"
 #include "platform/http/http_client.h"
 #include "platform/speech/espeak_engine.h"

@@ -9,7 +9,7 @@
 
 #include "app/navigator.h"
 #include "core/services/app_services.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "platform/audio/audio_output_status.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/utils/error_text.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/presentation/yuzde_metni.h"

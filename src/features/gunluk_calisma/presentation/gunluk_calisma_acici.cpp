@@ -6,7 +6,7 @@
 #include "core/services/popup_host.h"
 #include "app/route_table.h"
 #include "shared/domain/gunluk_calisma_args.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/sheets/gunluk_calisma_sheet.h"
 #include "features/gunluk_calisma/presentation/sheets/serbest_preset_editoru.h"
 #include "l10n/catalogue.h"

@@ -1,6 +1,6 @@
 #include "features/prufung/presentation/prufung_ekran.h"
 
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 
 #include <QDebug>
 

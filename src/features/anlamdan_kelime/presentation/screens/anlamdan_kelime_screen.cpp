@@ -6,7 +6,7 @@
 #include "features/anlamdan_kelime/presentation/widgets/anlamdan_wizard_controller.h"
 #include "core/utils/error_text.h"
 #include "features/anlamdan_kelime/domain/entities/anlamdan_asama.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "shared/domain/lernpfad_args.h"
 #include "shared/data/services/sfx_service.h"

@@ -7,7 +7,7 @@
 #include "core/utils/error_text.h"
 #include "features/artikel_calisma/data/services/artikel_calisma_service.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/kelime_ogrenme_v2/data/services/report_service.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/sfx_service.h"

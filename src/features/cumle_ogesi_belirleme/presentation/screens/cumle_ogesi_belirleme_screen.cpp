@@ -7,7 +7,7 @@
 #include "app_localizations.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
 #include "shared/domain/oturum_iskeleti.h"

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/async/arkaplan.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/dersler/data/services/markdown_temizle.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
 #include "l10n/app_localizations.h"

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
-#include "features/dictionary/data/models/dictionary_entry.h"
+#include "shared/data/models/dictionary_entry.h"
 
 class AppState;
 

@@ -1,7 +1,7 @@
 #include "features/dictionary/presentation/widgets/dictionary_refresh.h"
 
 #include "app/app_state.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/providers/dictionary_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "shared/providers/locale_provider.h"

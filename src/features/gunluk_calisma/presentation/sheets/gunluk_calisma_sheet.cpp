@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "l10n/catalogue.h"
 
 using namespace Qt::StringLiterals;

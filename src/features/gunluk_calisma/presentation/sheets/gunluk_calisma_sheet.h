@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gc_adim.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "app/route_table.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"
 

@@ -1,7 +1,7 @@
 #include "features/gunluk_calisma/presentation/widgets/gunluk_calisma_bandi.h"
 
 #include "app/app_state.h"
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"
 

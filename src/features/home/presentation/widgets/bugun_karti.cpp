@@ -4,8 +4,8 @@
 #include "core/services/app_services.h"
 #include "shared/presentation/kategori_tanimlari.h"
 #include "shared/providers/gunluk_hedef_provider.h"
-#include "features/istatistikler/data/services/istatistik_service.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/data/services/istatistik_service.h"
+#include "shared/providers/istatistik_provider.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 

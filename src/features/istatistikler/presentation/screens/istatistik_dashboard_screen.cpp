@@ -5,7 +5,7 @@
 #include "app/route_table.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "shared/presentation/kategori_tanimlari.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/providers/istatistik_provider.h"
 #include "features/istatistikler/presentation/istatistik_etiketleri.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/stats/stat_cards.h"

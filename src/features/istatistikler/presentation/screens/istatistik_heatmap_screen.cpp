@@ -1,7 +1,7 @@
 #include "features/istatistikler/presentation/screens/istatistik_heatmap_screen.h"
 
 #include "app/app_state.h"
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/providers/istatistik_provider.h"
 #include "features/istatistikler/presentation/istatistik_etiketleri.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"

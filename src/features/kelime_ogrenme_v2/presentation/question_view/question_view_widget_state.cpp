@@ -8,7 +8,7 @@
 #include "core/utils/error_text.h"
 #include "core/utils/ordered_json.h"
 #include "core/utils/stall_codec.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_secim_hesap.h"
 #include "features/kelime_ogrenme_v2/domain/modc_gosterim_hesap.h"

@@ -3,7 +3,6 @@
 #include "app/app_state.h"
 #include "core/services/app_services.h"
 #include "shared/data/repositories/auth_repository.h"
-#include "features/auth/presentation/auth_sheet.h"
 #include "shared/providers/profile_provider.h"
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 #include "platform/backend/auth_client.h"
@@ -314,8 +313,9 @@ QCoro::Task<void> ProfileScreenController::doUpload(QString path)
 
 void ProfileScreenController::openAuthSheet()
 {
+    // The sign-in sheet of the auth feature, opened by its name as a page is by its route.
     if (m_app)
-        auto task = AuthSheet::show(*m_app->popups());
+        auto task = m_app->popups()->showSheet(QStringLiteral("AuthSheet.qml"));
 }
 
 void ProfileScreenController::deleteAccount()

@@ -4,7 +4,7 @@
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "core/utils/error_text.h"
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "features/tempus_belirleme/presentation/tempus_gorunum.h"
 #include "platform/backend/backend_client.h"

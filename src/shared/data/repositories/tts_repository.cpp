@@ -1,4 +1,4 @@
-#include "features/audio_lessons/data/repositories/tts_repository.h"
+#include "shared/data/repositories/tts_repository.h"
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"

@@ -1,10 +1,10 @@
-#include "features/dictionary/data/repositories/dictionary_repository.h"
+#include "shared/data/repositories/dictionary_repository.h"
 
 #include "core/services/app_services.h"
 #include "core/utils/gzip.h"
 #include "core/utils/json_metni.h"
-#include "features/audio_lessons/data/repositories/media_repository.h"
-#include "features/dictionary/data/services/markdown_tooltip_parser.h"
+#include "shared/data/repositories/media_repository.h"
+#include "shared/data/services/markdown_tooltip_parser.h"
 #include "platform/http/http_client.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/secure_store/secure_store.h"
@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void log(const QString &line)
+void cdnLog(const QString &line)
 {
     qDebug().noquote() << QStringLiteral("DICT-CDN: ") + line;
 }
@@ -343,7 +343,7 @@ void DictionaryService::_rebuildSearchIndex()
                 slot->index = std::move(index);
         } catch (const std::exception &e) {
             // Searches go on over the whole box.
-            log(QStringLiteral("arama dizini kurulamadı: ") + QString::fromUtf8(e.what()));
+            cdnLog(QStringLiteral("arama dizini kurulamadı: ") + QString::fromUtf8(e.what()));
         }
     };
     auto task = building(slot, generation, contents);
@@ -399,7 +399,7 @@ QCoro::Task<void> DictionaryService::initialize(QString language, Progress progr
     } catch (const EncryptedBox::Error &e) {
         if (e.kind() == EncryptedBox::Error::Kind::Io)
             throw;
-        log(QStringLiteral("Şifrelenmiş box açılırken hata: ") + QString::fromUtf8(e.what()));
+        cdnLog(QStringLiteral("Şifrelenmiş box açılırken hata: ") + QString::fromUtf8(e.what()));
         damaged = true;
     }
     if (damaged) {
@@ -448,7 +448,7 @@ QCoro::Task<QByteArray> DictionaryService::_getEncryptionKey()
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
-    log(QStringLiteral("Şifreleme anahtarı okunamadı, kutu sıfırlanıyor: ") + failure);
+    cdnLog(QStringLiteral("Şifreleme anahtarı okunamadı, kutu sıfırlanıyor: ") + failure);
     EncryptedBox::deleteFromDisk(boxPath());
     const QByteArray bytes = randomKey();
     try {
@@ -467,11 +467,11 @@ QCoro::Task<std::optional<QString>> DictionaryService::_signedUrl(QString path, 
             throw std::runtime_error("no signed links");
         co_return co_await m_deps.signedUrl(path);
     } catch (const MediaAccessException &e) {
-        log(QStringLiteral("İmzalı URL alınamadı (") + e.code() + QStringLiteral("): ") + e.message());
+        cdnLog(QStringLiteral("İmzalı URL alınamadı (") + e.code() + QStringLiteral("): ") + e.message());
         if (e.code() == QLatin1String("not_authenticated"))
             report(progress, QStringLiteral("dictStatusLoginRequired"), 0.15);
     } catch (const std::exception &e) {
-        log(QStringLiteral("İmzalı URL beklenmeyen hata: ") + QString::fromUtf8(e.what()));
+        cdnLog(QStringLiteral("İmzalı URL beklenmeyen hata: ") + QString::fromUtf8(e.what()));
     }
     co_return std::nullopt;
 }
@@ -480,17 +480,17 @@ QCoro::Task<std::optional<QJsonObject>> DictionaryService::_fetchJson(QString ur
 {
     const HttpResponse response = co_await m_deps.get(QUrl(url), 20s);
     if (response.isNetworkError()) {
-        log(QStringLiteral("Manifest indirme hatası: ") + response.describe());
+        cdnLog(QStringLiteral("Manifest indirme hatası: ") + response.describe());
         co_return std::nullopt;
     }
     if (response.status != 200) {
-        log(QStringLiteral("Manifest HTTP ") + QString::number(response.status));
+        cdnLog(QStringLiteral("Manifest HTTP ") + QString::number(response.status));
         co_return std::nullopt;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(response.body, &error);
     if (error.error != QJsonParseError::NoError) {
-        log(QStringLiteral("Manifest indirme hatası: ") + error.errorString());
+        cdnLog(QStringLiteral("Manifest indirme hatası: ") + error.errorString());
         co_return std::nullopt;
     }
     if (!doc.isObject())
@@ -504,7 +504,7 @@ QCoro::Task<void> DictionaryService::syncIfNeeded(QString language, Progress pro
     const QString storedVersion = store ? store->getString(QLatin1String(kVersionKey)).value_or(QString()) : QString();
     const QString storedLanguage = store ? store->getString(QLatin1String(kLangKey)).value_or(QString()) : QString();
     const bool boxEmpty = !m_box || m_box->isEmpty();
-    log(QStringLiteral("localVersion=%1, localLang=%2, currentLang=%3, boxEmpty=%4")
+    cdnLog(QStringLiteral("localVersion=%1, localLang=%2, currentLang=%3, boxEmpty=%4")
             .arg(storedVersion, storedLanguage, language, boxEmpty ? QStringLiteral("true") : QStringLiteral("false")));
 
     std::optional<QJsonObject> manifest;
@@ -522,23 +522,23 @@ QCoro::Task<void> DictionaryService::syncIfNeeded(QString language, Progress pro
     switch (d.action) {
     case A::UsingLocal:
     case A::NotFound:
-        log(QStringLiteral("Manifest'te version/lang(") + language + QStringLiteral(") yok, atlanıyor."));
+        cdnLog(QStringLiteral("Manifest'te version/lang(") + language + QStringLiteral(") yok, atlanıyor."));
         report(progress, d.action == A::NotFound ? QStringLiteral("dictStatusNotFound") : QStringLiteral("dictStatusUsingLocal"),
                1.0);
         break;
     case A::LocalCurrent:
-        log(QStringLiteral("Veri güncel (v=") + d.version + QStringLiteral(", lang=") + language + QStringLiteral(")."));
+        cdnLog(QStringLiteral("Veri güncel (v=") + d.version + QStringLiteral(", lang=") + language + QStringLiteral(")."));
         report(progress, QStringLiteral("dictStatusLocalCurrent"), 1.0);
         break;
     case A::Offline:
-        log(offlineLine);
+        cdnLog(offlineLine);
         report(progress, QStringLiteral("dictStatusOffline"), 1.0);
         break;
     case A::DownloadFailed:
         report(progress, QStringLiteral("dictStatusDownloadFailed"), 1.0);
         break;
     case A::Download:
-        log(QStringLiteral("Güncelleme gerekli → ") + d.path + QStringLiteral(" (remote v=") + d.version + u')');
+        cdnLog(QStringLiteral("Güncelleme gerekli → ") + d.path + QStringLiteral(" (remote v=") + d.version + u')');
         co_await _downloadAndSave(d.path, language, progress, d.version);
         break;
     }
@@ -555,12 +555,12 @@ QCoro::Task<void> DictionaryService::_downloadAndSave(QString path, QString lang
     report(progress, QStringLiteral("dictStatusDownloading:") + language, 0.2);
     const HttpResponse response = co_await m_deps.get(QUrl(*url), 60s);
     if (response.isNetworkError()) {
-        log(QStringLiteral(".gz indirme hatası: ") + response.describe());
+        cdnLog(QStringLiteral(".gz indirme hatası: ") + response.describe());
         report(progress, QStringLiteral("dictStatusDownloadFailed"), 1.0);
         co_return;
     }
     if (response.status != 200) {
-        log(QStringLiteral(".gz HTTP ") + QString::number(response.status));
+        cdnLog(QStringLiteral(".gz HTTP ") + QString::number(response.status));
         report(progress, QStringLiteral("dictStatusDownloadServerError"), 1.0);
         co_return;
     }
@@ -583,15 +583,15 @@ QCoro::Task<void> DictionaryService::_downloadAndSave(QString path, QString lang
     });
     Unpacked unpacked = co_await unpacking;
     if (!unpacked.gzipOk) {
-        log(QStringLiteral("gzip açma hatası: ") + unpacked.gzipError);
+        cdnLog(QStringLiteral("gzip açma hatası: ") + unpacked.gzipError);
         report(progress, QStringLiteral("dictStatusCorrupt"), 1.0);
         co_return;
     }
     for (const QString &error : std::as_const(unpacked.parsed.errors))
-        log(QStringLiteral("satır parse atlandı: ") + error);
-    log(QStringLiteral("Parse tamam — %1 kayıt, %2 atlandı.").arg(unpacked.parsed.parsed).arg(unpacked.parsed.skipped));
+        cdnLog(QStringLiteral("satır parse atlandı: ") + error);
+    cdnLog(QStringLiteral("Parse tamam — %1 kayıt, %2 atlandı.").arg(unpacked.parsed.parsed).arg(unpacked.parsed.skipped));
     if (unpacked.parsed.entries.isEmpty()) {
-        log(QStringLiteral("Hiç geçerli kayıt yok!"));
+        cdnLog(QStringLiteral("Hiç geçerli kayıt yok!"));
         report(progress, QStringLiteral("dictStatusNotFound"), 1.0);
         co_return;
     }
@@ -607,18 +607,18 @@ QCoro::Task<void> DictionaryService::_downloadAndSave(QString path, QString lang
         co_await store->setString(QLatin1String(kVersionKey), version);
     if (PreferenceStore *store = prefs())
         co_await store->setString(QLatin1String(kLangKey), language);
-    log(QStringLiteral("Tamamlandı. %1 kelime, box=%2, v=%3").arg(count).arg(m_box->size()).arg(version));
+    cdnLog(QStringLiteral("Tamamlandı. %1 kelime, box=%2, v=%3").arg(count).arg(m_box->size()).arg(version));
     report(progress, QStringLiteral("dictStatusCompleted"), 1.0);
 }
 
 QCoro::Task<void> DictionaryService::forceSync(QString language, Progress progress)
 {
-    log(QStringLiteral("forceSync başlatılıyor... (lang=") + language + u')');
+    cdnLog(QStringLiteral("forceSync başlatılıyor... (lang=") + language + u')');
     if (PreferenceStore *store = prefs())
         co_await store->remove(QLatin1String(kVersionKey));
     if (PreferenceStore *store = prefs())
         co_await store->remove(QLatin1String(kLangKey));
-    log(QStringLiteral("versiyon geçersiz kılındı, yeniden sync..."));
+    cdnLog(QStringLiteral("versiyon geçersiz kılındı, yeniden sync..."));
     co_await initialize(language, progress);
-    log(QStringLiteral("forceSync tamamlandı, box length=") + QString::number(boxLength()));
+    cdnLog(QStringLiteral("forceSync tamamlandı, box length=") + QString::number(boxLength()));
 }

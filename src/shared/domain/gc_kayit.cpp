@@ -1,4 +1,4 @@
-#include "features/gunluk_calisma/data/gc_kayit.h"
+#include "shared/domain/gc_kayit.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/gunluk_calisma/data/gc_kayit.h"
-#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gc_kayit.h"
+#include "shared/domain/gc_adim.h"
 #include "shared/domain/gunluk_tur_raporu.h"
 
 #include <QCoro/QCoroTask>

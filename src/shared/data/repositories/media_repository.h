@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/audio_lessons/data/repositories/media_access_exception.h"
-#include "features/audio_lessons/data/services/cdn_media_service.h"
+#include "shared/data/repositories/media_access_exception.h"
+#include "shared/data/services/cdn_media_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>

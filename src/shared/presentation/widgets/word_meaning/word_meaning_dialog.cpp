@@ -1,28 +1,26 @@
-#include "features/dictionary/presentation/widgets/word_meaning_dialog.h"
+#include "shared/presentation/widgets/word_meaning/word_meaning_dialog.h"
 
-#include "app/app_state.h"
 #include "core/services/popup_host.h"
+#include "l10n/catalogue.h"
 #include "shared/data/repositories/auth_repository.h"
-#include "features/dictionary/data/services/markdown_tooltip_parser.h"
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/data/services/markdown_tooltip_parser.h"
+#include "shared/providers/dictionary_provider.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
-
-#include <QPointer>
+#include "shared/providers/app_shell.h"
 
 QString wordMeaningDialogComponent()
 {
     return QStringLiteral("WordMeaningDialog.qml");
 }
 
-QCoro::Task<void> showWordMeaningDialog(AppState &app, QString word, QString pos)
+QCoro::Task<void> showWordMeaningDialog(AppShell &app, QString word, QString pos)
 {
     co_await showWordMeaningDialog(app, std::move(word), std::move(pos), AuthRepository::misafirMi());
 }
 
-QCoro::Task<void> showWordMeaningDialog(AppState &app, QString word, QString pos, bool misafir)
+QCoro::Task<void> showWordMeaningDialog(AppShell &app, QString word, QString pos, bool misafir)
 {
-    QPointer<AppState> guard(&app);
     const AppLocalizations *texts = app.catalogue()->current();
     if (misafir) {
         const QString title = KatalogMetni{QStringLiteral("guestDictLockTitle"), QStringLiteral("Members only")}(texts);
@@ -32,12 +30,11 @@ QCoro::Task<void> showWordMeaningDialog(AppState &app, QString word, QString pos
         co_await GuestLockSheet::show(*app.popups(), title, body);
         co_return;
     }
-    const std::optional<QString> t = app.get<DictionaryProvider>()->getTranslation(word, pos);
+    const std::optional<QString> t = app.holder<DictionaryProvider>()->getTranslation(word, pos);
     if (!t || t->isEmpty())
         co_return;
     QVariantMap properties;
     properties.insert(QStringLiteral("html"), markdown_tooltip::markdownToHtml(*t));
     properties.insert(QStringLiteral("word"), word);
     co_await app.popups()->showDialog(wordMeaningDialogComponent(), properties, true);
-    Q_UNUSED(guard);
 }

@@ -1,6 +1,6 @@
-#include "features/dictionary/domain/providers/dictionary_provider.h"
+#include "shared/providers/dictionary_provider.h"
 
-#include "features/dictionary/data/repositories/dictionary_repository.h"
+#include "shared/data/repositories/dictionary_repository.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "features/istatistikler/data/services/istatistik_satir.h"
+#include "shared/data/services/istatistik_satir.h"
 
 #include <QJsonValue>
 #include <cmath>

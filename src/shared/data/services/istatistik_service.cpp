@@ -1,7 +1,7 @@
-#include "features/istatistikler/data/services/istatistik_service.h"
+#include "shared/data/services/istatistik_service.h"
 
 #include "core/utils/error_text.h"
-#include "features/istatistikler/data/services/istatistik_satir.h"
+#include "shared/data/services/istatistik_satir.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 
@@ -24,14 +24,14 @@ void seviyeSatirlariniDenetle(const QList<QJsonObject> &rows)
     for (const QJsonObject &row : rows) {
         metinHerTur(row, "seviye");
         for (const char *sutun : {"soru_toplam", "soru_dogru", "soru_yanlis", "soru_toplam_puan"})
-            tamSayi(row, sutun);
+            istatistik_satir::tamSayi(row, sutun);
         ondalik(row, "soru_ort");
     }
 }
 
 void logla(const QString &mesaj, const std::exception_ptr &hata)
 {
-    qDebug().noquote() << mesaj + errorText(hata);
+    qDebug().noquote() << mesaj + ::errorText(hata);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/istatistikler/data/services/istatistik_service.h"
+#include "shared/data/services/istatistik_service.h"
 #include "shared/domain/istatistik_modelleri.h"
 
 #include <QCoro/QCoroTask>

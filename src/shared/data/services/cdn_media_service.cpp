@@ -1,4 +1,4 @@
-#include "features/audio_lessons/data/services/cdn_media_service.h"
+#include "shared/data/services/cdn_media_service.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "features/gunluk_calisma/domain/providers/gunluk_calisma_provider.h"
+#include "shared/providers/gunluk_calisma_provider.h"
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"

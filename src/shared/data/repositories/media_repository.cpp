@@ -1,4 +1,4 @@
-#include "features/audio_lessons/data/repositories/media_repository.h"
+#include "shared/data/repositories/media_repository.h"
 
 #include "platform/backend/backend_client.h"
 

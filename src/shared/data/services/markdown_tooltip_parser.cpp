@@ -1,4 +1,4 @@
-#include "features/dictionary/data/services/markdown_tooltip_parser.h"
+#include "shared/data/services/markdown_tooltip_parser.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "features/istatistikler/domain/providers/istatistik_provider.h"
+#include "shared/providers/istatistik_provider.h"
 
 #include "core/utils/error_text.h"
 #include "platform/backend/auth_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dictionary/data/models/dictionary_entry.h"
+#include "shared/data/models/dictionary_entry.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "features/gunluk_calisma/domain/entities/gc_adim.h"
+#include "shared/domain/gc_adim.h"
 
 #include <QJsonValue>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The computing steps of IstatistikService: everything between the reads and the
 // records, without I/O.
 
-#include "features/istatistikler/data/services/istatistik_satir.h"
-#include "features/istatistikler/data/services/istatistik_service.h"
+#include "shared/data/services/istatistik_satir.h"
+#include "shared/data/services/istatistik_service.h"
 #include "shared/presentation/yuzde_metni.h"
 #include "shared/presentation/sayi_metni.h"
 

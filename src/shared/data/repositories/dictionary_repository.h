@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dictionary/data/models/dictionary_entry.h"
+#include "shared/data/models/dictionary_entry.h"
 #include "platform/box/encrypted_box.h"
 #include "platform/http/http_client.h"
 

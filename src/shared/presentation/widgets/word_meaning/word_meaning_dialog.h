@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-class AppState;
+class AppShell;
 
 /**
  * The meaning of a tapped word, the one way every exercise shows it: for a guest the
@@ -11,8 +11,8 @@ class AppState;
  * (nothing when the dictionary has none or is not loaded). Completes when what it
  * opened is closed, or at once when it opened nothing.
  */
-QCoro::Task<void> showWordMeaningDialog(AppState &app, QString word, QString pos);
+QCoro::Task<void> showWordMeaningDialog(AppShell &app, QString word, QString pos);
 /** The same with the guest test given. */
-QCoro::Task<void> showWordMeaningDialog(AppState &app, QString word, QString pos, bool misafir);
+QCoro::Task<void> showWordMeaningDialog(AppShell &app, QString word, QString pos, bool misafir);
 /** The QML file of the dialog. */
 QString wordMeaningDialogComponent();
