@@ -220,3 +220,39 @@ TEST(KelimeEslestirmeEkran, TheTopBarKeepsItsControlsInANarrowWindow)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
+
+// The bar's buttons show where the keyboard is: Tab reaches pause and end, and each then
+// carries a focus ring (their own press shade is too faint to see in the dark theme).
+TEST(KelimeEslestirmeEkran, TheBarsButtonsShowTheKeyboardFocus)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        signInAsGuest(run);
+        run.openOn(u"/kelime_eslestirme_oyunu"_s);
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        run.click(run.waitForItem(u"keSeviye_A1"_s));
+        run.click(run.waitForItem(u"keTur_NOUN"_s));
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+        run.click(run.waitForItem(u"wizardNext"_s));
+        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
+        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
+        ASSERT_NE(oyun, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+        for (const QString &name : {u"keDurdur"_s, u"keBitir"_s}) {
+            QQuickItem *button = tabToItem(run, name);
+            ASSERT_NE(button, nullptr) << "Tab reaches " << name.toStdString();
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), button); }, 2000))
+                << name.toStdString() << " (the focus on "
+                << (run.window()->activeFocusItem() ? run.window()->activeFocusItem()->objectName().toStdString() : "nothing")
+                << ", keyboard in use " << run.state().keyboard()->property("keyboardInUse").toBool() << ")";
+        }
+        oyun->_oyunuBitir();
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}

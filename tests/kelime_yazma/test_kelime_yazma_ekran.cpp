@@ -152,6 +152,14 @@ TEST(KelimeYazmaEkran, FromHomeThroughTheWizardToARunItsResultAndBack)
         EXPECT_EQ(kosu->livesLeft(), 2);
         ASSERT_TRUE(waitUntil([&] { return kosu->currentIndex() == 3 && kosu->lastResult() == KySonuc::none; }, 5000));
 
+        // The bar's round buttons show where the keyboard is.
+        for (const QString &name : {u"kyBitir"_s, u"kyDurdur"_s}) {
+            QQuickItem *button = tabToItem(run, name);
+            ASSERT_NE(button, nullptr) << "Tab reaches " << name.toStdString();
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), button); }, 2000))
+                << name.toStdString();
+        }
+
         // Pause hides the question; resume gives the field the keys again.
         run.click(run.waitForItem(u"kyDurdur"_s));
         ASSERT_TRUE(waitUntil([&] { return gorunur(run, u"kyPausePaneli"_s); }));

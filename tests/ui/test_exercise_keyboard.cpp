@@ -67,18 +67,6 @@ QString focusedName(AppRun &run)
     return path;
 }
 
-/** Whether a focus ring drawn for \a control shows somewhere below \a root in the visual tree. */
-bool ringShown(QQuickItem *root, QQuickItem *control)
-{
-    if (!root || !root->isVisible())
-        return false;
-    if (QByteArray(root->metaObject()->className()).startsWith("FocusRing")
-        && root->property("control").value<QQuickItem *>() == control)
-        return true;
-    const QList<QQuickItem *> children = root->childItems();
-    return std::any_of(children.begin(), children.end(), [&](QQuickItem *child) { return ringShown(child, control); });
-}
-
 /** Whether the item with the keyboard shows a mark: a control's own, or a focus ring drawn for it. */
 bool focusMarked(AppRun &run)
 {
@@ -87,7 +75,7 @@ bool focusMarked(AppRun &run)
         return false;
     if (item->metaObject()->indexOfProperty("visualFocus") >= 0)
         return item->property("visualFocus").toBool();
-    return ringShown(run.window()->contentItem(), item);
+    return focusRingShownFor(run.window()->contentItem(), item);
 }
 
 /** Whether the item with the keyboard is a shown control: visible, with a size, not a mere container. */

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
 #include <QImage>
 #include <QTest>
 
@@ -207,6 +210,33 @@ QString signInAsGuest(AppRun &run)
 const AppLocalizations &texts(AppRun &run)
 {
     return *run.state().catalogue()->current();
+}
+
+bool focusRingShownFor(QQuickItem *root, QQuickItem *control)
+{
+    if (!root || !root->isVisible() || !control || !control->hasActiveFocus())
+        return false;
+    if (QByteArray(root->metaObject()->className()).startsWith("FocusRing")
+        && root->property("control").value<QQuickItem *>() == control)
+        return true;
+    const QList<QQuickItem *> children = root->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem *child) { return focusRingShownFor(child, control); });
+}
+
+QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs)
+{
+    // The keyboard is in use from here on, also where the item has the focus already.
+    QTest::keyClick(run.window(), Qt::Key_Shift);
+    for (int i = 0; i < tabs; ++i) {
+        QQuickItem *focused = run.window()->activeFocusItem();
+        if (focused && focused->objectName() == name)
+            return focused;
+        QTest::keyClick(run.window(), Qt::Key_Tab);
+        QTest::qWait(30);
+    }
+    QQuickItem *focused = run.window()->activeFocusItem();
+    return focused && focused->objectName() == name ? focused : nullptr;
 }
 
 WritesSettled::~WritesSettled()

@@ -78,6 +78,16 @@ QString makeAccount(const QString &tag);
 QString signInAsGuest(AppRun &run);
 /** The catalogue of the run's interface language. */
 const AppLocalizations &texts(AppRun &run);
+/**
+ * Whether the keyboard focus shows on \a control as a learner sees it: \a control has the
+ * focus, the keyboard is in use and a focus ring drawn for it is shown below \a root.
+ */
+bool focusRingShownFor(QQuickItem *root, QQuickItem *control);
+/**
+ * Puts the keyboard in use, then presses Tab (at most \a tabs times) until the item named \a name
+ * has the focus; it, or null.
+ */
+QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs = 40);
 
 /** Lets the remember-me writes of a sign-in end before the run's stores go (declare it after the run). */
 struct WritesSettled

@@ -147,12 +147,14 @@ RoutePage {
                     }
                     Item { Layout.fillWidth: true }
                     ToolButton {
+                        id: keDurdurDugmesi
                         objectName: "keDurdur"
                         background: Rectangle {
                             implicitWidth: 40
                             implicitHeight: 40
                             radius: 20
                             color: parent.down ? Qt.rgba(0, 0, 0, 0.12) : parent.hovered || parent.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                            FocusRing { control: keDurdurDugmesi; controlRadius: 20; ringColor: page.theme.scheme.onSurface }
                         }
                         ToolTip.visible: hovered
                         ToolTip.text: page.provider && page.provider.paused ? L10n.t.resume : L10n.t.pause
@@ -165,12 +167,14 @@ RoutePage {
                         onClicked: page.provider && page.provider.paused ? ctl.devamEt() : ctl.durdur()
                     }
                     ToolButton {
+                        id: keBitirDugmesi
                         objectName: "keBitir"
                         background: Rectangle {
                             implicitWidth: 40
                             implicitHeight: 40
                             radius: 20
                             color: parent.down ? Qt.rgba(0, 0, 0, 0.12) : parent.hovered || parent.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+                            FocusRing { control: keBitirDugmesi; controlRadius: 20; ringColor: page.theme.scheme.onSurface }
                         }
                         ToolTip.visible: hovered
                         ToolTip.text: L10n.t ? L10n.t.endGame : "Oyunu Bitir"

@@ -108,6 +108,7 @@ RoutePage {
             implicitHeight: 40
             radius: 20
             color: tb.down ? Qt.rgba(0, 0, 0, 0.12) : tb.hovered || tb.visualFocus ? Qt.rgba(0, 0, 0, 0.06) : "transparent"
+            FocusRing { control: tb; controlRadius: 20; ringColor: page.theme.scheme.onSurface }
         }
         contentItem: IconGlyph { name: tb.iconName; size: 24; color: tb.iconColor }
     }
