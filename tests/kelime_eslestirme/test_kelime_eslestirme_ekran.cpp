@@ -34,6 +34,24 @@ QQuickItem *kart(AppRun &run, const QString &onEk, const QString &text)
     return nullptr;
 }
 
+/** A guest's game of A1 nouns started from its wizard's defaults; \a oyun its state holder, playing. */
+void oyunuBaslat(AppRun &run, KelimeEslestirmeProvider *&oyun)
+{
+    signInAsGuest(run);
+    run.openOn(u"/kelime_eslestirme_oyunu"_s);
+    ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
+    run.click(run.waitForItem(u"wizardNext"_s));
+    run.click(run.waitForItem(u"keSeviye_A1"_s));
+    run.click(run.waitForItem(u"keTur_NOUN"_s));
+    run.click(run.waitForItem(u"wizardNext"_s));
+    ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
+    run.click(run.waitForItem(u"wizardNext"_s));
+    ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
+    oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
+    ASSERT_NE(oyun, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+}
+
 } // namespace
 
 TEST(KelimeEslestirmeEkran, FromHomeThroughTheWizardToAGameItsResultAndBack)
@@ -188,19 +206,8 @@ TEST(KelimeEslestirmeEkran, TheTopBarKeepsItsControlsInANarrowWindow)
     QTemporaryDir profile;
     {
         AppRun run(profile.path());
-        signInAsGuest(run);
-        run.openOn(u"/kelime_eslestirme_oyunu"_s);
-        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
-        run.click(run.waitForItem(u"wizardNext"_s));
-        run.click(run.waitForItem(u"keSeviye_A1"_s));
-        run.click(run.waitForItem(u"keTur_NOUN"_s));
-        run.click(run.waitForItem(u"wizardNext"_s));
-        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
-        run.click(run.waitForItem(u"wizardNext"_s));
-        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
-        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
-        ASSERT_NE(oyun, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+        KelimeEslestirmeProvider *oyun = nullptr;
+        ASSERT_NO_FATAL_FAILURE(oyunuBaslat(run, oyun));
 
         for (const int width : {400, 1280}) {
             run.window()->resize(width, 700);
@@ -230,19 +237,8 @@ TEST(KelimeEslestirmeEkran, TheBarsButtonsShowTheKeyboardFocus)
     QTemporaryDir profile;
     {
         AppRun run(profile.path());
-        signInAsGuest(run);
-        run.openOn(u"/kelime_eslestirme_oyunu"_s);
-        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeAyarScreen"_s));
-        run.click(run.waitForItem(u"wizardNext"_s));
-        run.click(run.waitForItem(u"keSeviye_A1"_s));
-        run.click(run.waitForItem(u"keTur_NOUN"_s));
-        run.click(run.waitForItem(u"wizardNext"_s));
-        ASSERT_NE(run.waitForItem(u"keBilgi"_s), nullptr);
-        run.click(run.waitForItem(u"wizardNext"_s));
-        ASSERT_TRUE(run.waitForPage(u"kelimeEslestirmeGameScreen"_s));
-        auto *oyun = qobject_cast<KelimeEslestirmeProvider *>(run.currentPage()->property("provider").value<QObject *>());
-        ASSERT_NE(oyun, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000)) << oyun->errorText().toStdString();
+        KelimeEslestirmeProvider *oyun = nullptr;
+        ASSERT_NO_FATAL_FAILURE(oyunuBaslat(run, oyun));
         for (const QString &name : {u"keDurdur"_s, u"keBitir"_s}) {
             QQuickItem *button = tabToItem(run, name);
             ASSERT_NE(button, nullptr) << "Tab reaches " << name.toStdString();
