@@ -111,8 +111,10 @@ double clickToFrame(AppRun &run, QQuickItem *target, const std::function<bool()>
     const QMetaObject::Connection render = QObject::connect(window, &QQuickWindow::afterRendering, window,
                                                             [&] { rendered = now(); }, Qt::DirectConnection);
     const QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        // The time of the swap itself: the look-up of what the frame shows is the bench's own.
+        const double at = now();
         if (phases.swapped < 0 && shown()) {
-            phases.swapped = now();
+            phases.swapped = at;
             phases.syncStarted = syncStarted;
             phases.rendered = rendered;
             loop.quit();
