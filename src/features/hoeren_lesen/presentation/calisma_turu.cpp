@@ -33,6 +33,28 @@ QString kategoriIkonuOrtak(int sira, bool lesen)
     }
 }
 
+// The kinds' records as the screens show them.
+CalismaKategorisi kayit(const LesenKategori &k)
+{
+    return {k.id, k.baslik, k.sira, k.metinSayisi, k.okunan};
+}
+
+CalismaKategorisi kayit(const HoerenKategori &k)
+{
+    return {k.id, k.baslik, k.sira, k.icerikSayisi, k.dinlenen};
+}
+
+CalismaListeOgesi kayit(const LesenListeOgesi &o)
+{
+    return {o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, 0.0, false, o.okundu, o.quizEnIyi, o.quizToplam};
+}
+
+CalismaListeOgesi kayit(const HoerenListeOgesi &o)
+{
+    return {o.baslikId,     o.konu,     o.baslik, o.cefr,     o.kelimeSayisi,
+            o.duration,     o.sesli,    o.dinlendi, o.quizEnIyi, o.quizToplam};
+}
+
 /** What the two kinds share of the adapter: everything read through the same member names. */
 template <class Provider>
 class OrtakTur : public CalismaTuru
@@ -66,6 +88,22 @@ public:
     bool istatistikYukleniyor() const override { return m_p->istatistikYukleniyor(); }
     std::optional<QString> istatistikHata() const override { return m_p->istatistikHata(); }
     QCoro::Task<void> istatistikYukle() override { return m_p->istatistikYukle(); }
+    std::optional<QList<CalismaKategorisi>> kategoriler() const override
+    {
+        if (!m_p->kutuphane())
+            return std::nullopt;
+        QList<CalismaKategorisi> out;
+        for (const auto &k : m_p->kutuphane()->kategoriler)
+            out.append(kayit(k));
+        return out;
+    }
+    QList<CalismaListeOgesi> liste() const override
+    {
+        QList<CalismaListeOgesi> out;
+        for (const auto &o : m_p->liste())
+            out.append(kayit(o));
+        return out;
+    }
     KutuphaneMetinleri kutuphaneMetinleri() const override
     {
         return {metin(u"Title"_s, m_baslikYedegi),
@@ -111,25 +149,8 @@ public:
 
     QString rota() const override { return u"/lesen_calisma"_s; }
     QString icerikEkrani() const override { return u"LesenMetinScreen.qml"_s; }
-    std::optional<QList<CalismaKategorisi>> kategoriler() const override
-    {
-        if (!m_p->kutuphane())
-            return std::nullopt;
-        QList<CalismaKategorisi> out;
-        for (const LesenKategori &k : m_p->kutuphane()->kategoriler)
-            out.append({k.id, k.baslik, k.sira, k.metinSayisi, k.okunan});
-        return out;
-    }
     std::optional<int> sonId() const override { return m_p->sonMetinId(); }
     std::optional<QString> sonBaslik() const override { return m_p->sonMetinBaslik(); }
-    QList<CalismaListeOgesi> liste() const override
-    {
-        QList<CalismaListeOgesi> out;
-        for (const LesenListeOgesi &o : m_p->liste())
-            out.append({o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, 0.0, false, o.okundu, o.quizEnIyi,
-                        o.quizToplam});
-        return out;
-    }
     bool kilitli() const override { return m_p->metinKilitli(); }
     QCoro::Task<bool> ac(int baslikId, QString, IcerikErisim erisim) override { return m_p->metinAc(baslikId, erisim); }
 
@@ -196,25 +217,8 @@ public:
 
     QString rota() const override { return u"/hoeren_calisma"_s; }
     QString icerikEkrani() const override { return u"HoerenOynaticiScreen.qml"_s; }
-    std::optional<QList<CalismaKategorisi>> kategoriler() const override
-    {
-        if (!m_p->kutuphane())
-            return std::nullopt;
-        QList<CalismaKategorisi> out;
-        for (const HoerenKategori &k : m_p->kutuphane()->kategoriler)
-            out.append({k.id, k.baslik, k.sira, k.icerikSayisi, k.dinlenen});
-        return out;
-    }
     std::optional<int> sonId() const override { return m_p->sonIcerikId(); }
     std::optional<QString> sonBaslik() const override { return m_p->sonIcerikBaslik(); }
-    QList<CalismaListeOgesi> liste() const override
-    {
-        QList<CalismaListeOgesi> out;
-        for (const HoerenListeOgesi &o : m_p->liste())
-            out.append({o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, o.duration, o.sesli, o.dinlendi,
-                        o.quizEnIyi, o.quizToplam});
-        return out;
-    }
     bool kilitli() const override { return m_p->icerikKilitli(); }
     QCoro::Task<bool> ac(int baslikId, QString dil, IcerikErisim erisim) override
     {
