@@ -328,3 +328,29 @@ TEST_F(ArtikelAkisTest, WhenTheNextNounCannotBeLoadedTheQuizOffersARetryAndInATo
     QTest::qWait(100); // the answers' statistics writes are not awaited by the quiz
     provider.reset();
 }
+
+TEST_F(ArtikelAkisTest, AFailedWordCountLoadIsTriedAgainInsteadOfShowingNoNounsAllRun)
+{
+    // The service answers a failed call with what it read, nothing: that is no count of zero nouns.
+    testing_support::LoopbackHttpServer server;
+    server.setFallback(testing_support::CannedResponse::json(500, R"({"message":"down"})"));
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    provider = std::make_unique<ArtikelProvider>(nullptr, &client, store.get());
+    provider->updateSeciliSeviyeler({u"A1"_s});
+
+    await(provider->loadKelimeSayilari());
+    EXPECT_FALSE(provider->kelimeSayilariYuklendi());
+    server.setFallback(testing_support::CannedResponse::json(
+        200, R"([{"KelimeTuru":"NOUN","Duzey":"A1","GoetheB1":1,"kelime_sayisi":3},
+                 {"KelimeTuru":"NOUN","Duzey":"A1","GoetheB1":0,"kelime_sayisi":2}])"));
+    QSignalSpy spy(provider.get(), &ArtikelProvider::changed);
+    await(provider->loadKelimeSayilari());
+    EXPECT_TRUE(provider->kelimeSayilariYuklendi());
+    EXPECT_EQ(provider->getArtikelKelimeSayisi(), 5);
+    EXPECT_EQ(spy.size(), 1);
+}

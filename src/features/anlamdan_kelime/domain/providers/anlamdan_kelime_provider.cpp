@@ -215,33 +215,9 @@ void AnlamdanKelimeProvider::goetheDegistir(const QList<int> &filtre)
     Q_EMIT changed();
 }
 
-QCoro::Task<void> AnlamdanKelimeProvider::loadKelimeSayilari()
+void AnlamdanKelimeProvider::kelimeSayilariGeldi()
 {
-    if (m_kelimeSayilariYuklendi)
-        co_return;
-    QPointer<AnlamdanKelimeProvider> self(this);
-    try {
-        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
-        if (!self)
-            co_return;
-        // The service answers a failed call with what it read so far, usually nothing: an empty
-        // result is not kept as loaded, so that the wizard asks again instead of showing 0 all run.
-        if (sayilar.isEmpty()) {
-            qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: boş sonuç"_s;
-            co_return;
-        }
-        m_kelimeSayilari = sayilar;
-        m_kelimeSayilariYuklendi = true;
-        m_havuzToplam = getSeciliKelimeSayisi();
-        Q_EMIT changed();
-    } catch (...) {
-        qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
-    }
-}
-
-void AnlamdanKelimeProvider::loadKelimeSayilariIste()
-{
-    loadKelimeSayilari();
+    m_havuzToplam = getSeciliKelimeSayisi();
 }
 
 int AnlamdanKelimeProvider::kelimeSayisiHesapla(const QMap<QString, int> &sayilar, const QStringList &turler,

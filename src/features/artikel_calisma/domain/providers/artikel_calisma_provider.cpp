@@ -482,33 +482,6 @@ bool ArtikelProvider::ddHariciHedefeUlasti() const
 
 // Word counts -----------------------------------------------------------------------------------------
 
-QCoro::Task<void> ArtikelProvider::loadKelimeSayilari()
-{
-    if (m_kelimeSayilariYuklendi)
-        co_return;
-    QPointer<ArtikelProvider> self(this);
-    try {
-        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
-        if (!self)
-            co_return;
-        setKelimeSayilari(sayilar);
-    } catch (...) {
-        qDebug().noquote() << u"Artikel kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
-    }
-}
-
-void ArtikelProvider::loadKelimeSayilariIste()
-{
-    izle(loadKelimeSayilari(), u"Artikel kelime sayıları yüklenemedi: "_s);
-}
-
-void ArtikelProvider::setKelimeSayilari(const QMap<QString, int> &sayilar)
-{
-    m_kelimeSayilari = sayilar;
-    m_kelimeSayilariYuklendi = true;
-    Q_EMIT changed();
-}
-
 int ArtikelProvider::getArtikelKelimeSayisi() const
 {
     if (m_kelimeSayilari.isEmpty())
