@@ -354,3 +354,25 @@ TEST_F(ArtikelAkisTest, AFailedWordCountLoadIsTriedAgainInsteadOfShowingNoNounsA
     EXPECT_EQ(provider->getArtikelKelimeSayisi(), 5);
     EXPECT_EQ(spy.size(), 1);
 }
+
+TEST_F(ArtikelAkisTest, AScreenGivenAnotherPracticeNoLongerFollowsTheFirstOnesStageNotices)
+{
+    await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+    await(provider->_initPreferences());
+    ArtikelProvider ikinci(nullptr, nullptr, store.get());
+    ekran->setProvider(&ikinci);
+    QSignalSpy istek(ekran.get(), &ArtikelCalismaController::gecisDialogIste);
+    QSignalSpy degisti(ekran.get(), &ArtikelCalismaController::changed);
+    provider->setIlerlemeForTest(100, 50, 0.9);
+    provider->setMevcutKelimeForTest(QJsonObject{{u"id"_s, 1}, {u"soru_art_toplam"_s, 3}, {u"soru_art_ort"_s, 10}});
+    for (int i = 0; i < 10; ++i)
+        provider->addAnswer(0, true, u"Der"_s, u"Tisch"_s, u"Der"_s);
+    ASSERT_TRUE(provider->gecisBildirimi().has_value());
+    EXPECT_EQ(istek.count(), 0);
+    EXPECT_EQ(degisti.count(), 0);
+    // The dialog's button clears the notice of the practice the screen shows, not the other one's.
+    ekran->gecisDialogKapandi();
+    EXPECT_TRUE(provider->gecisBildirimi().has_value());
+    await(provider->yazmalarinBitmesi());
+    await(ikinci.yazmalarinBitmesi());
+}
