@@ -51,8 +51,8 @@ CalismaListeOgesi kayit(const LesenListeOgesi &o)
 
 CalismaListeOgesi kayit(const HoerenListeOgesi &o)
 {
-    return {o.baslikId,     o.konu,     o.baslik, o.cefr,     o.kelimeSayisi,
-            o.duration,     o.sesli,    o.dinlendi, o.quizEnIyi, o.quizToplam};
+    return {o.baslikId, o.konu,  o.baslik,   o.cefr,      o.kelimeSayisi,
+            o.duration, o.sesli, o.dinlendi, o.quizEnIyi, o.quizToplam};
 }
 
 /** What the two kinds share of the adapter: everything read through the same member names. */
