@@ -31,7 +31,8 @@ public:
     void remove(const QString &name) { m_routes.remove(name); }
     bool contains(const QString &name) const { return m_routes.contains(name); }
     const RouteDef *find(const QString &name) const;
-    QStringList names() const { return m_routes.keys(); }
+    /** The route names in alphabetical order, the same in every run. */
+    QStringList names() const;
 
 private:
     QHash<QString, RouteDef> m_routes;

@@ -8,6 +8,7 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "core/services/messenger.h"
 #include "core/services/popup_host.h"
 #include "core/theme/color_contrast.h"
 #include "core/theme/theme_provider.h"
@@ -256,6 +257,9 @@ public:
             frame.save(file + QStringLiteral("_popup") + QString::number(popups) + QStringLiteral(".png"));
             if (m_run.state().popups()->openCount() > 0)
                 m_run.state().popups()->openRequests().constLast()->close();
+            else if (m_run.state().messenger()->isVisible())
+                // The snack bar, measured over the page; Escape would go to the page.
+                m_run.state().messenger()->hide();
             else
                 QTest::keyClick(m_run.window(), Qt::Key_Escape);
             QTest::qWait(400);
@@ -279,6 +283,9 @@ private:
 /** Opens \a route on its own and waits for the page named \a page. */
 void openRoute(AppRun &run, const QString &route, const QString &page)
 {
+    // A message the last screen raised (no sound output, in a run without a sound card) would
+    // lie over the bottom buttons of a narrow window, and the first tap would only dismiss it.
+    run.state().messenger()->hide();
     run.state().navigator()->pushNamedAndRemoveUntil(route);
     ASSERT_TRUE(run.waitForPage(page, 10000)) << route.toStdString();
 }
