@@ -19,13 +19,14 @@ namespace {
  * has that file (same place, same size) and its font configuration knows the family, the
  * font is used from there: FreeType reads the glyphs it draws from the file, while
  * registering the packaged copy would hold all of it (half a megabyte) in memory, and its
- * resource pages besides, for the few icons a screen shows.
+ * resource pages besides, for the few icons a screen shows. (The family is looked up in the
+ * list: asking for it by name would also have fontconfig resolve aliases, before the first frame.)
  */
 bool systemHasPackagedIconFont()
 {
     const QFileInfo file(QStringLiteral(QUILLAVAR_ICON_FONT_FILE));
     return QUILLAVAR_ICON_FONT_SIZE > 0 && file.isFile() && file.size() == QUILLAVAR_ICON_FONT_SIZE
-           && QFontDatabase::hasFamily(ThemeController::iconFontFamily());
+           && QFontDatabase::families().contains(ThemeController::iconFontFamily());
 }
 
 } // namespace
