@@ -1,7 +1,10 @@
 // Answer → the frame that shows its result, as a learner meets it: the application's root window
 // offscreen on the local backend (Qt Quick's software renderer, as on a machine without a GPU),
-// a mouse click (press and release) on an answer, and the time from the press to the first frame
-// the window swaps in which the answer's result is shown:
+// a mouse click on an answer as a learner gives it (the press, the button held ANSWER_HOLD_MS,
+// 80 by default, while the window draws the pressed control, then the release, which answers),
+// and the time from the release to the first frame the window swaps in which the answer's result
+// is shown (ANSWER_HOLD_MS=0: press and release at once and the time from the press, as
+// QTest::mouseClick gives them and as the bench measured before):
 //   drill:  grammar drill 1, a right option → its result sheet (the sheet shared by every exercise);
 //   game:   word matching, the second card of a right pair → the pair shown as matched;
 //   quiz:   the listening quiz, an option → its feedback and the continue button.
@@ -57,14 +60,16 @@ using ui_test::AppRun;
 namespace {
 
 const int g_answers = qEnvironmentVariableIntValue("ANSWERS") > 0 ? qEnvironmentVariableIntValue("ANSWERS") : 60;
+/** How long the mouse button is held down; 0: pressed and released at once. */
+const int g_hold = qEnvironmentVariableIsSet("ANSWER_HOLD_MS") ? qEnvironmentVariableIntValue("ANSWER_HOLD_MS") : 80;
 /** Answers given before the drill's are counted (and, under callgrind, before its counts start). */
 const int g_warmup = qEnvironmentVariableIntValue("ANSWER_WARMUP");
 /** The windows draw a change as the application's do (set before the first window). */
 const bool g_drawsAtOnce = (scene_graph_backend::drawChangesAtOnce(), true);
 
-/** Where one answer's time went (ms from the press): the click handled (the press and the release
-    delivered, with everything their handlers did at once), the frame's synchronisation begun,
-    its rendering done, its swap. */
+/** Where one answer's time went (ms from the release, or from the press when it is not held): the
+    click handled (the release delivered and the events it posted processed, as QTest does it),
+    the frame's synchronisation begun, its rendering done, its swap. */
 struct Phases
 {
     /** The exercise's state holder first notified a change (the answer taken). */
@@ -72,6 +77,8 @@ struct Phases
     /** A drill's popup requested, and made by the root view (its handler runs first). */
     double requested = -1;
     double clicked = -1;
+    /** Frames swapped from the time's start, the one that shows the result included. */
+    int frames = 0;
     double syncStarted = -1;
     double rendered = -1;
     double swapped = -1;
@@ -80,9 +87,18 @@ std::vector<Phases> g_phases;
 
 using Hook = std::function<QMetaObject::Connection(std::function<void()>)>;
 
+/** Lets the frames of the last change settle (no timer that wakes the loop on its own). */
+void settle(int ms = 150)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 /**
- * Clicks \a target with the mouse and returns the milliseconds from the press to the end of the
- * first frame swapped once \a shown holds; negative when no such frame came within 5 s.
+ * Clicks \a target with the mouse and returns the milliseconds from the release (from the press
+ * when it is not held) to the end of the first frame swapped once \a shown holds; negative when
+ * no such frame came within 5 s.
  * \a onAnswer connects a call to the exercise's notification of the answer taken.
  */
 double clickToFrame(AppRun &run, QQuickItem *target, const std::function<bool()> &shown, const Hook &onAnswer = {})
@@ -96,6 +112,11 @@ double clickToFrame(AppRun &run, QQuickItem *target, const std::function<bool()>
     double rendered = -1;
     QEventLoop loop;
     const auto now = [&] { return double(timer.nsecsElapsed()) / 1e6; };
+    const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    if (g_hold > 0) {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
+        settle(g_hold);
+    }
     // The software renderer draws and swaps on the window's thread, so the condition can be
     // read at the swap itself.
     QMetaObject::Connection answer;
@@ -111,16 +132,22 @@ double clickToFrame(AppRun &run, QQuickItem *target, const std::function<bool()>
     const QMetaObject::Connection render = QObject::connect(window, &QQuickWindow::afterRendering, window,
                                                             [&] { rendered = now(); }, Qt::DirectConnection);
     const QMetaObject::Connection swapped = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        // The time of the swap itself: the look-up of what the frame shows is the bench's own.
+        const double at = now();
+        if (phases.swapped < 0)
+            ++phases.frames;
         if (phases.swapped < 0 && shown()) {
-            phases.swapped = now();
+            phases.swapped = at;
             phases.syncStarted = syncStarted;
             phases.rendered = rendered;
             loop.quit();
         }
     }, Qt::DirectConnection);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     timer.start();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (g_hold > 0)
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
     phases.clicked = now();
     if (phases.swapped < 0) {
         QTimer::singleShot(5000, &loop, &QEventLoop::quit);
@@ -142,13 +169,14 @@ double median(std::vector<double> v)
 void report(const char *exercise, std::vector<double> samples)
 {
     // The phases' medians: of the click, of the time before the frame, of the frame itself.
-    std::vector<double> answered, requested, clicked, waited, rendering, swap;
+    std::vector<double> answered, requested, clicked, waited, rendering, swap, frames;
     for (const Phases &p : g_phases) {
         if (p.answered >= 0)
             answered.push_back(p.answered);
         if (p.requested >= 0)
             requested.push_back(p.requested);
         clicked.push_back(p.clicked);
+        frames.push_back(p.frames);
         waited.push_back(p.syncStarted - p.clicked);
         rendering.push_back(p.rendered - p.syncStarted);
         swap.push_back(p.swapped - p.rendered);
@@ -165,21 +193,13 @@ void report(const char *exercise, std::vector<double> samples)
     std::sort(samples.begin(), samples.end());
     const double median = samples[samples.size() / 2];
     const double p95 = samples[std::min(samples.size() - 1, size_t(std::ceil(0.95 * double(samples.size()))) - 1)];
-    std::printf("%-8s answer -> frame (ms, %zu answers): median %.2f, p95 %.2f, max %.2f\n", exercise, samples.size(),
-                median, p95, samples.back());
-    std::printf("%-8s   medians: answer taken %.2f, popup made %.2f, click handled %.2f, the frame's sync begun %.2f, sync and render "
-                "%.2f, swap %.2f\n",
-                exercise, ::median(answered), ::median(requested), ::median(clicked), ::median(clicked) + ::median(waited),
-                ::median(rendering), ::median(swap));
+    std::printf("%-8s answer -> frame (ms, %zu answers, %s): median %.2f, p95 %.2f, max %.2f\n", exercise, samples.size(),
+                g_hold > 0 ? "from the release" : "from the press", median, p95, samples.back());
+    std::printf("%-8s   medians: answer taken %.2f, popup made %.2f, click handled %.2f, the frame's sync begun "
+                "%.2f, sync and render %.2f, swap %.2f; frames up to the result's %.0f\n",
+                exercise, ::median(answered), ::median(requested), ::median(clicked),
+                ::median(clicked) + ::median(waited), ::median(rendering), ::median(swap), ::median(frames));
     std::fflush(stdout);
-}
-
-/** Lets the frames of the last change settle (no timer that wakes the loop on its own). */
-void settle(int ms = 150)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace

@@ -27,6 +27,26 @@ Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (isSheet ? parent.height - height : (parent.height - height) / 2) : 0
 
+    // The barrier under the popup, black at 54 %. It is drawn from the frame after the first one
+    // that shows the popup: that frame draws only what the popup and the change before it touch,
+    // so the popup (an answer's result sheet) reaches the screen without waiting for the whole
+    // window to be drawn again under the barrier, which Qt Quick's software renderer does on the
+    // window's thread; the barrier follows with the next frame.
+    T.Overlay.modal: Rectangle {
+        id: barrier
+        color: Qt.rgba(0, 0, 0, 0.54)
+        property bool drawn: false
+        visible: drawn
+        onOpacityChanged: if (opacity === 0) drawn = false
+        Connections {
+            target: barrier.Window.window
+            function onFrameSwapped() {
+                if (!barrier.drawn && barrier.opacity > 0)
+                    barrier.drawn = true
+            }
+        }
+    }
+
     // Content that draws its own surface (the language sheet) asks for none here.
     background: Rectangle {
         color: contentLoader.item && contentLoader.item.ownBackground ? "transparent" : frame.palette.window

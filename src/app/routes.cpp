@@ -80,7 +80,10 @@ void registerRoutes(RouteTable &routes)
                {QStringLiteral("PrufungScreen.qml"), {}, {}, [](AppState &app, const QVariant &) -> QObject * {
                     return new PrufungProvider(app.get<TempusBelirlemeProvider>(),
                                                app.get<CumleOgesiBelirlemeProvider>(),
-                                               app.get<CumleOlusturmaProvider>());
+                                               app.get<CumleOlusturmaProvider>(), nullptr, nullptr, {},
+                                               [](QObject *parent, BackendClient *client) -> QObject * {
+                                                   return new OdevProvider(parent, client);
+                                               });
                 }});
     // Homework and learning-path word steps: a homework id (text) or a LernpfadOdevArgs. Its engine
     // lives with the route.

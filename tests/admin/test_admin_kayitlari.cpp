@@ -6,6 +6,8 @@
 #include "app/app_state.h"
 #include "features/admin/data/admin_users_repository.h"
 #include "features/admin/presentation/admin_gorunum.h"
+#include "features/admin/presentation/admin_users_screen.h"
+#include "support/test_support.h"
 #include "features/profile/presentation/admin_ui_gallery_screen.h"
 #include "features/profile/presentation/ui_gallery/gallery_items.h"
 #include "l10n/app_localizations.h"
@@ -15,6 +17,8 @@
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <QJsonObject>
+#include <QSignalSpy>
+#include <qcoro/qcorotimer.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -182,4 +186,55 @@ TEST(AdminGaleri, TheDemosTextsAndSets)
     EXPECT_EQ(AdminUiGalleryController::ikonGlifi(u""_s), yedek);
     EXPECT_EQ(AdminUiGalleryController::ikonGlifi(u"  school "_s), MaterialIconHelper::resolve(u"school"_s));
     EXPECT_NE(AdminUiGalleryController::ikonGlifi(u"school"_s), yedek);
+}
+
+TEST(AdminYuklemesi, OnlyTheNewestLoadSettlesAndAFailureKeepsTheRowsHeld)
+{
+    using testing_support::await;
+    using namespace std::chrono_literals;
+    AdminUsersController ekran(nullptr, nullptr);
+    AdminYuklemesi d;
+    QList<int> satirlar{1};
+    QSignalSpy spy(&ekran, &AdminUsersController::changed);
+    const auto sonra = [](QList<int> sonuc, std::chrono::milliseconds bekle) {
+        return [sonuc, bekle]() -> QCoro::Task<QList<int>> {
+            co_await QCoro::sleepFor(bekle);
+            co_return sonuc;
+        };
+    };
+
+    // A slow load overtaken by a quick one: the quick one's rows stay, whatever the slow one brings.
+    QCoro::Task<void> yavas = adminYukle(&ekran, d, satirlar, true, sonra({7}, 80ms));
+    await(adminYukle(&ekran, d, satirlar, true, sonra({2, 3}, 0ms)));
+    EXPECT_EQ(satirlar, (QList<int>{2, 3}));
+    EXPECT_FALSE(d.yukleniyor);
+    await(std::move(yavas));
+    EXPECT_EQ(satirlar, (QList<int>{2, 3}));
+    EXPECT_FALSE(d.yukleniyor);
+    EXPECT_TRUE(d.hata.isEmpty());
+
+    // A failure keeps the rows held and says "load"; the next success clears it.
+    await(adminYukle(&ekran, d, satirlar, true, []() -> QCoro::Task<QList<int>> {
+        co_await QCoro::sleepFor(0ms);
+        throw std::runtime_error("down");
+        co_return QList<int>{};
+    }));
+    EXPECT_EQ(d.hata, u"load"_s);
+    EXPECT_EQ(satirlar, (QList<int>{2, 3}));
+    await(adminYukle(&ekran, d, satirlar, true, sonra({4}, 0ms)));
+    EXPECT_TRUE(d.hata.isEmpty());
+    EXPECT_EQ(satirlar, (QList<int>{4}));
+
+    // Without a session the backend is not asked.
+    bool soruldu = false;
+    spy.clear();
+    await(adminYukle(&ekran, d, satirlar, false, [&soruldu]() -> QCoro::Task<QList<int>> {
+        soruldu = true;
+        co_return QList<int>{9};
+    }));
+    EXPECT_FALSE(soruldu);
+    EXPECT_EQ(d.hata, u"load"_s);
+    EXPECT_FALSE(d.yukleniyor);
+    EXPECT_EQ(satirlar, (QList<int>{4}));
+    EXPECT_EQ(spy.size(), 2) << "once when it starts, once when it ends";
 }

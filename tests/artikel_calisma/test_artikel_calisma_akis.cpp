@@ -328,3 +328,51 @@ TEST_F(ArtikelAkisTest, WhenTheNextNounCannotBeLoadedTheQuizOffersARetryAndInATo
     QTest::qWait(100); // the answers' statistics writes are not awaited by the quiz
     provider.reset();
 }
+
+TEST_F(ArtikelAkisTest, AFailedWordCountLoadIsTriedAgainInsteadOfShowingNoNounsAllRun)
+{
+    // The service answers a failed call with what it read, nothing: that is no count of zero nouns.
+    testing_support::LoopbackHttpServer server;
+    server.setFallback(testing_support::CannedResponse::json(500, R"({"message":"down"})"));
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    provider = std::make_unique<ArtikelProvider>(nullptr, &client, store.get());
+    provider->updateSeciliSeviyeler({u"A1"_s});
+
+    await(provider->loadKelimeSayilari());
+    EXPECT_FALSE(provider->kelimeSayilariYuklendi());
+    server.setFallback(testing_support::CannedResponse::json(
+        200, R"([{"KelimeTuru":"NOUN","Duzey":"A1","GoetheB1":1,"kelime_sayisi":3},
+                 {"KelimeTuru":"NOUN","Duzey":"A1","GoetheB1":0,"kelime_sayisi":2}])"));
+    QSignalSpy spy(provider.get(), &ArtikelProvider::changed);
+    await(provider->loadKelimeSayilari());
+    EXPECT_TRUE(provider->kelimeSayilariYuklendi());
+    EXPECT_EQ(provider->getArtikelKelimeSayisi(), 5);
+    EXPECT_EQ(spy.size(), 1);
+}
+
+TEST_F(ArtikelAkisTest, AScreenGivenAnotherPracticeNoLongerFollowsTheFirstOnesStageNotices)
+{
+    await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+    await(provider->_initPreferences());
+    ArtikelProvider ikinci(nullptr, nullptr, store.get());
+    ekran->setProvider(&ikinci);
+    QSignalSpy istek(ekran.get(), &ArtikelCalismaController::gecisDialogIste);
+    QSignalSpy degisti(ekran.get(), &ArtikelCalismaController::changed);
+    provider->setIlerlemeForTest(100, 50, 0.9);
+    provider->setMevcutKelimeForTest(QJsonObject{{u"id"_s, 1}, {u"soru_art_toplam"_s, 3}, {u"soru_art_ort"_s, 10}});
+    for (int i = 0; i < 10; ++i)
+        provider->addAnswer(0, true, u"Der"_s, u"Tisch"_s, u"Der"_s);
+    ASSERT_TRUE(provider->gecisBildirimi().has_value());
+    EXPECT_EQ(istek.count(), 0);
+    EXPECT_EQ(degisti.count(), 0);
+    // The dialog's button clears the notice of the practice the screen shows, not the other one's.
+    ekran->gecisDialogKapandi();
+    EXPECT_TRUE(provider->gecisBildirimi().has_value());
+    await(provider->yazmalarinBitmesi());
+    await(ikinci.yazmalarinBitmesi());
+}

@@ -5,6 +5,10 @@
 
 #include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/calisma_istatistik_ekrani.h"
+#include "features/hoeren_lesen/presentation/calisma_kutuphane_ekrani.h"
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
 #include "platform/prefs/preference_store.h"
 
 #include <QSignalSpy>
@@ -161,4 +165,52 @@ TEST_F(HoerenLesenProvider, NoRequestWithoutAnOpenContentAndFailuresKeepTheState
     await(lesen.istatistikYukle());
     EXPECT_FALSE(lesen.istatistik().has_value());
     EXPECT_TRUE(log.contains(u"[Lesen] istatistik hatası: "_s));
+}
+
+TEST_F(HoerenLesenProvider, EachScreenFollowsOnlyTheKindItHoldsNow)
+{
+    HoerenCalismaProvider hoeren(nullptr, prefs.get());
+    LesenCalismaProvider lesen(nullptr, prefs.get());
+    CalismaKutuphaneController kutuphane;
+    CalismaListeController liste;
+    CalismaIstatistikController istatistik;
+    for (CalismaTuruEkrani *ekran : std::initializer_list<CalismaTuruEkrani *>{&kutuphane, &liste, &istatistik}) {
+        const char *ad = ekran->metaObject()->className();
+        ekran->setTurNesnesi(CalismaTuru::lesen(&lesen));
+        QSignalSpy spy(ekran, &CalismaTuruEkrani::changed);
+        lesen.hariciOturumKur(0, 5);
+        EXPECT_EQ(spy.size(), 1) << ad;
+
+        // Once the kind is replaced, the previous state holder's changes no longer reach the screen.
+        ekran->setTurNesnesi(CalismaTuru::hoeren(&hoeren));
+        spy.clear();
+        lesen.hariciOturumuKapat();
+        EXPECT_TRUE(spy.isEmpty()) << ad;
+        hoeren.hariciOturumKur(0, 5);
+        EXPECT_EQ(spy.size(), 1) << ad;
+        hoeren.hariciOturumuKapat();
+    }
+}
+
+TEST_F(HoerenLesenProvider, EveryLibraryAndStatisticsTextOfBothKindsIsInTheCatalogue)
+{
+    HoerenCalismaProvider hoeren(nullptr, prefs.get());
+    LesenCalismaProvider lesen(nullptr, prefs.get());
+    const auto en = lookupAppLocalizations(u"en");
+    ASSERT_TRUE(en);
+    const std::unique_ptr<CalismaTuru> turler[] = {CalismaTuru::lesen(&lesen), CalismaTuru::hoeren(&hoeren)};
+    for (const std::unique_ptr<CalismaTuru> &tur : turler) {
+        const KutuphaneMetinleri k = tur->kutuphaneMetinleri();
+        const IstatistikMetinleri i = tur->istatistikMetinleri();
+        for (const KatalogMetni &m : {k.baslik, k.tekrarDene, k.bosKutuphane, k.devamBaslik, k.tumu, k.bosListe, i.baslik,
+                                      i.ozet, i.seviye, i.tema, i.sonYediGun, i.quizOrtalamasi, i.cozulenSoru, i.ucuncu}) {
+            EXPECT_TRUE(en->text(m.anahtar).has_value()) << tur->rota().toStdString() << " " << m.anahtar.toStdString();
+            EXPECT_FALSE(m.yedek.isEmpty()) << m.anahtar.toStdString();
+        }
+    }
+    // The kinds' own wording where they differ.
+    EXPECT_EQ(CalismaTuru::lesen(&lesen)->kutuphaneMetinleri().bosListe(nullptr), u"Bu seviyede metin yok"_s);
+    EXPECT_EQ(CalismaTuru::hoeren(&hoeren)->kutuphaneMetinleri().bosListe(nullptr), u"Bu seviyede içerik yok"_s);
+    EXPECT_EQ(CalismaTuru::hoeren(&hoeren)->istatistikMetinleri().gunAnahtari, u"dinleme"_s);
+    EXPECT_EQ(CalismaTuru::lesen(&lesen)->istatistikMetinleri().bitenAnahtari, u"okunan"_s);
 }

@@ -35,24 +35,6 @@ void press(AppRun &run, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMod
     QTest::qWait(30);
 }
 
-bool focusIsOn(AppRun &run, const QString &objectName)
-{
-    for (QQuickItem *item = run.window()->activeFocusItem(); item; item = item->parentItem())
-        if (item->objectName() == objectName)
-            return true;
-    return false;
-}
-
-bool tabTo(AppRun &run, const QString &objectName, int limit = 30)
-{
-    for (int i = 0; i < limit; ++i) {
-        if (focusIsOn(run, objectName))
-            return true;
-        press(run, Qt::Key_Tab);
-    }
-    return focusIsOn(run, objectName);
-}
-
 QString qmlWarnings(const testing_support::LogCapture &log)
 {
     return log.warnings().join(QLatin1Char('\n'));
@@ -146,7 +128,7 @@ TEST(HomepageViews, AGuestsFirstVisitTheWelcomeSheetThenACategoryPageAndBack)
         ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
 
         // Integration by keyboard: Tab to its card, Enter; the announced guides are dimmed and dead.
-        ASSERT_TRUE(tabTo(run, QStringLiteral("kategoriKarti_entegrasyon")));
+        ASSERT_TRUE(tabToItem(run, QStringLiteral("kategoriKarti_entegrasyon"), 30));
         press(run, Qt::Key_Return);
         ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
         QQuickItem *austria = run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"));
@@ -231,7 +213,7 @@ TEST(HomepageViews, CardsOfModulesNotBuiltYetAnswerAClickOrEnterWithAMessage)
             int serial = messenger->serial();
             run.click(run.waitForItem(QStringLiteral("kategoriKarti_lesen")));
             EXPECT_TRUE(answered(serial)) << "click";
-            ASSERT_TRUE(tabTo(run, QStringLiteral("kategoriKarti_lesen")));
+            ASSERT_TRUE(tabToItem(run, QStringLiteral("kategoriKarti_lesen"), 30));
             serial = messenger->serial();
             press(run, Qt::Key_Return);
             EXPECT_TRUE(answered(serial)) << "Enter";

@@ -33,24 +33,6 @@ void press(AppRun &run, Qt::Key key)
     QTest::qWait(30);
 }
 
-bool focusIsOn(AppRun &run, const QString &objectName)
-{
-    for (QQuickItem *item = run.window()->activeFocusItem(); item; item = item->parentItem())
-        if (item->objectName() == objectName)
-            return true;
-    return false;
-}
-
-bool tabTo(AppRun &run, const QString &objectName, int limit = 40)
-{
-    for (int i = 0; i < limit; ++i) {
-        if (focusIsOn(run, objectName))
-            return true;
-        press(run, Qt::Key_Tab);
-    }
-    return focusIsOn(run, objectName);
-}
-
 /** A member (an administrator when \a admin) with a few days of activity and a weak tense. */
 QString signInLearner(AppRun &run, const QString &tag, bool admin = false)
 {
@@ -154,7 +136,7 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         EXPECT_TRUE(run.state().istatistikProvider()->acikSeviyeler().isEmpty());
 
         // The keyboard reaches the calendar button; Enter opens the calendar.
-        ASSERT_TRUE(tabTo(run, u"takvimButonu"_s, 80));
+        ASSERT_TRUE(tabToItem(run, u"takvimButonu"_s, 80));
         press(run, Qt::Key_Return);
         ASSERT_TRUE(run.waitForPage(u"istatistikHeatmap"_s));
         ASSERT_TRUE(waitUntil([&] { return !run.state().istatistikProvider()->yukleniyor(); }, 15000));
@@ -193,7 +175,7 @@ TEST(IstatistikViews, TheDashboardFromTheHomeScreenItsLevelsTheCalendarAndBack)
         run.click(run.waitForItem(u"donem_3"_s));
         ASSERT_TRUE(waitUntil([&] { return run.item(u"donem_3"_s)->property("selected").toBool(); }));
         ASSERT_TRUE(waitUntil([&] { return !run.state().istatistikProvider()->yukleniyor(); }, 15000));
-        ASSERT_TRUE(tabTo(run, u"heatmapIzgara"_s));
+        ASSERT_TRUE(tabToItem(run, u"heatmapIzgara"_s, 40));
         press(run, Qt::Key_Up);
         press(run, Qt::Key_Up);
         press(run, Qt::Key_Up);
@@ -282,7 +264,7 @@ TEST(IstatistikViews, TheHubFromTheHomeScreenOpensItsDrillsAndTheModalVerbs)
         }
 
         // The last card by keyboard: the vocabulary exercise in its modal-verb mode.
-        ASSERT_TRUE(tabTo(run, u"featureCard_21"_s, 60));
+        ASSERT_TRUE(tabToItem(run, u"featureCard_21"_s, 60));
         press(run, Qt::Key_Return);
         ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 4; }));
         ASSERT_TRUE(waitUntil([&] {

@@ -79,7 +79,9 @@ protected:
     std::unique_ptr<PrufungProvider> sinav(BackendClient *client)
     {
         return std::make_unique<PrufungProvider>(tempus.get(), satzglied.get(), cumle.get(), nullptr, client,
-                                                 [](int) { return 0; });
+                                                 [](int) { return 0; }, [](QObject *parent, BackendClient *c) {
+                                                     return new OdevProvider(parent, c);
+                                                 });
     }
 
     /** Answers the running question right or wrong, then presses continue. */
@@ -88,7 +90,8 @@ protected:
         const QString motor = exam.aktifMotorMetni();
         const int once = exam.toplamCevaplanan();
         if (motor == u"kelime") {
-            OdevProvider *k = exam.kelimeP();
+            auto *k = qobject_cast<OdevProvider *>(exam.kelimeP());
+            ASSERT_NE(k, nullptr);
             ASSERT_TRUE(k->soru().has_value()) << k->hataMetni().toStdString();
             if (dogru)
                 await(exam.kelimeCevapVer(k->soru()->cevap, 0));
@@ -245,9 +248,10 @@ TEST_F(PrufungBackend, ADoubleTapRecordsOneScore)
     auto exam = sinav(ogrenci.client.get());
     await(exam->baslat(LernpfadPrufungArgs{adim}, u"de"_s));
     ASSERT_EQ(exam->aktifMotorMetni(), u"kelime"_s);
-    ASSERT_TRUE(exam->kelimeP()->soru().has_value());
+    auto *kelime = qobject_cast<OdevProvider *>(exam->kelimeP());
+    ASSERT_TRUE(kelime->soru().has_value());
 
-    const QString cevap = exam->kelimeP()->soru()->cevap;
+    const QString cevap = kelime->soru()->cevap;
     {
         auto birinci = exam->kelimeCevapVer(cevap, 0);
         auto ikinci = exam->kelimeCevapVer(u"yanlış"_s, 0);

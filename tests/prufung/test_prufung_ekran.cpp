@@ -87,7 +87,8 @@ TEST_F(PrufungEkrani, EverySectionKindAnsweredThroughItsViewThenThePassedResult)
 
     // Word: the right option (and its right form when the option asks for one).
     ASSERT_TRUE(motorda(u"kelime"_s));
-    OdevProvider *k = exam->kelimeP();
+    auto *k = qobject_cast<OdevProvider *>(exam->kelimeP());
+    ASSERT_NE(k, nullptr);
     ASSERT_TRUE(waitUntil([&] { return k->soruVar() && !k->soruYukleniyor(); }, 20000)) << k->hataMetni().toStdString();
     EXPECT_EQ(text(u"prufungKelimeCumle"_s), k->soruCumlesi());
     EXPECT_TRUE(k->soruCumlesi().contains(u"_______"_s));

@@ -13,10 +13,13 @@
 #include "platform/backend/backend_error.h"
 #include "platform/prefs/preference_store.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -99,6 +102,37 @@ TEST_F(SayiBackend, AnswersAreCountedPerLevelWithTheBonusWhileTheAverageIsBelowT
 
     await(servis.gunlukIstatistikGuncelle(u"tarih"_s, 11));
     EXPECT_EQ(gunluk(uye.id, u"sayi_tarih"_s), u"1|11"_s);
+}
+
+TEST_F(SayiBackend, TheDailyPointsCountForTheLearnersCalendarDay)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"sayi-gun"_s, kPassword);
+    SayiV2Servisi servis(uye.client.get(), nullptr);
+    // A learner far from the server: of these two zones, 26 hours apart, one is always on another
+    // day than the server (and within a day of UTC, as the server asks of a local date).
+    const QDate sunucuGunu = QDate::fromString(backend_test::adminValue(u"select current_date::text"_s), Qt::ISODate);
+    const QDateTime simdi = QDateTime::currentDateTimeUtc();
+    QByteArray bolge = "Pacific/Kiritimati";
+    if (simdi.toTimeZone(QTimeZone(bolge)).date() == sunucuGunu)
+        bolge = "Etc/GMT+12";
+    const QDate yerelGun = simdi.toTimeZone(QTimeZone(bolge)).date();
+    ASSERT_NE(yerelGun, sunucuGunu);
+    const QByteArray eskiTz = qgetenv("TZ");
+    const bool tzVardi = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", bolge);
+    tzset();
+    const QDate cihazGunu = QDate::currentDate();
+    await(servis.gunlukIstatistikGuncelle(u"saat"_s, 10));
+    if (tzVardi)
+        qputenv("TZ", eskiTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+    ASSERT_EQ(cihazGunu, yerelGun) << "the device's day did not follow TZ";
+
+    EXPECT_EQ(backend_test::adminValue(u"select coalesce(string_agg(tarih::text, ','), '') from user_daily_activity "
+                                       "where user_id = '%1' and kelime_tur = 'sayi_saat'"_s.arg(uye.id)),
+              yerelGun.toString(Qt::ISODate));
 }
 
 TEST_F(SayiBackend, TheProcedureBoundsWhatOneAnswerWrites)

@@ -167,3 +167,28 @@ TEST_F(MiniGramerSonucSheetTest, TheNextSheetDrawsInTheThemeChosenMeanwhile)
         ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
     }
 }
+
+TEST_F(MiniGramerSonucSheetTest, TheBarrierDarkensThePageUnderEverySheetAndGoesWithIt)
+{
+    // Black at 54 % over the page while a sheet is open, the kept sheet's second showing as the
+    // first, and the page as it was once the sheet has closed.
+    startRoot();
+    const QPoint pageCorner(4, 4); // far above the bottom sheet
+    const auto pixel = [&] { return window->grabWindow().pixelColor(pageCorner); };
+    const QColor page = pixel();
+    const auto underTheBarrier = [&](const QColor &c) {
+        const auto near = [](int got, int base) { return qAbs(got - qRound(base * 0.46)) <= 2; };
+        return near(c.red(), page.red()) && near(c.green(), page.green()) && near(c.blue(), page.blue());
+    };
+    for (const bool dogru : {true, false}) {
+        SCOPED_TRACE(dogru ? "first sheet" : "the kept sheet again");
+        auto pending = testing_support::start(MiniGramerSonucSheet::show(*app->popups(), answer(dogru, QStringLiteral("Häuse")), false, 2));
+        ASSERT_NE(find(QStringLiteral("miniGramerSonucSheet")), nullptr);
+        EXPECT_TRUE(testing_support::waitUntil([&] { return underTheBarrier(pixel()); }, 3000))
+            << pixel().name().toStdString() << " over " << page.name().toStdString();
+        click(find(QStringLiteral("mgSonucDevam")));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return app->popups()->openCount() == 0; }));
+        EXPECT_TRUE(testing_support::waitUntil([&] { return pixel() == page; }, 3000)) << pixel().name().toStdString();
+    }
+}

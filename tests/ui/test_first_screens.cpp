@@ -53,26 +53,6 @@ QQuickItem *focused(AppRun &run)
     return run.window()->activeFocusItem();
 }
 
-/** Whether the keyboard focus is on \a objectName or inside it. */
-bool focusIsOn(AppRun &run, const QString &objectName)
-{
-    for (QQuickItem *item = focused(run); item; item = item->parentItem())
-        if (item->objectName() == objectName)
-            return true;
-    return false;
-}
-
-/** Presses Tab (or Shift+Tab) until the focus is on \a objectName; false after \a limit presses. */
-bool tabTo(AppRun &run, const QString &objectName, bool backwards = false, int limit = 20)
-{
-    for (int i = 0; i < limit; ++i) {
-        if (focusIsOn(run, objectName))
-            return true;
-        press(run, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-    }
-    return focusIsOn(run, objectName);
-}
-
 /** The focus ring drawn for \a control, if any. */
 QQuickItem *ringOf(QQuickItem *control)
 {
@@ -118,8 +98,8 @@ TEST(FirstScreens, WelcomeLanguageSheetAndOnboardingByKeyboardAlone)
     QTest::qWait(1300); // the entrance has played
 
     // The main action has the focus from the start; a ring shows once the keyboard is used.
-    EXPECT_TRUE(focusIsOn(run, QStringLiteral("continueButton")));
-    ASSERT_TRUE(tabTo(run, QStringLiteral("languageButton"), /*backwards=*/true));
+    EXPECT_TRUE(focusedWithin(run, QStringLiteral("continueButton")));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("languageButton"), 20, true));
     QQuickItem *languageButton = run.item(QStringLiteral("languageButton"));
     ASSERT_NE(ringOf(languageButton), nullptr);
     EXPECT_TRUE(ringOf(languageButton)->isVisible()) << "the focused control is marked";
@@ -127,8 +107,8 @@ TEST(FirstScreens, WelcomeLanguageSheetAndOnboardingByKeyboardAlone)
     // Enter opens the sheet, its keyboard starting on the language in use.
     press(run, Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("interfaceCard_tr")); }));
-    ASSERT_TRUE(tabTo(run, QStringLiteral("interfaceCard_ar")));
+    ASSERT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("interfaceCard_tr")); }));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("interfaceCard_ar"), 20));
     EXPECT_TRUE(ringOf(run.item(QStringLiteral("interfaceCard_ar")))->isVisible());
     press(run, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->languageCode() == QLatin1String("ar"); }));
@@ -138,12 +118,12 @@ TEST(FirstScreens, WelcomeLanguageSheetAndOnboardingByKeyboardAlone)
     press(run, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
     EXPECT_EQ(run.currentPage()->objectName(), QStringLiteral("welcomeScreen")) << "Escape closed only the sheet";
-    ASSERT_TRUE(tabTo(run, QStringLiteral("continueButton")));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("continueButton"), 20));
     press(run, Qt::Key_Enter);
     ASSERT_TRUE(run.waitForPage(QStringLiteral("onboardingScreen")));
     EXPECT_EQ(run.item(QStringLiteral("mainButton"))->property("text").toString(), texts(run).onbNext())
         << "onboarding speaks Arabic";
-    EXPECT_TRUE(focusIsOn(run, QStringLiteral("mainButton")));
+    EXPECT_TRUE(focusedWithin(run, QStringLiteral("mainButton")));
 
     // Enter on the main button moves on; Escape goes back to the welcome screen.
     press(run, Qt::Key_Return);
@@ -151,7 +131,7 @@ TEST(FirstScreens, WelcomeLanguageSheetAndOnboardingByKeyboardAlone)
     press(run, Qt::Key_Escape);
     ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
     EXPECT_FALSE(run.state().navigator()->canPop());
-    EXPECT_TRUE(focusIsOn(run, QStringLiteral("continueButton"))) << "the control that had the focus has it again";
+    EXPECT_TRUE(focusedWithin(run, QStringLiteral("continueButton"))) << "the control that had the focus has it again";
     EXPECT_FALSE(run.prefs().contains(QStringLiteral("onboarding_goruldu")));
     EXPECT_TRUE(log.warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive).isEmpty())
         << log.warnings().join(QLatin1Char('\n')).toStdString();
@@ -199,7 +179,7 @@ TEST(FirstScreens, KeysThatEditTextNeverGoBack)
     ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
     run.state().navigator()->pushNamed(QStringLiteral("/login"));
     ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
-    ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginEmail")); }));
+    ASSERT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("loginEmail")); }));
     typeText(run, QStringLiteral("abc"));
     press(run, Qt::Key_Backspace);
     press(run, Qt::Key_Left);
@@ -220,25 +200,25 @@ TEST(FirstScreens, LoginFormFilledAndSentWithTabAndEnter)
     ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
 
     // The address field has the focus when the screen opens.
-    ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginEmail")); }));
+    ASSERT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("loginEmail")); }));
     // Enter on an empty form says what is missing and keeps the focus where it is needed.
     press(run, Qt::Key_Return);
-    EXPECT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginPassword")); }))
+    EXPECT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("loginPassword")); }))
         << "Enter in the address field moves on";
     press(run, Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginEmail")); }))
+    ASSERT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("loginEmail")); }))
         << "the first invalid field takes the focus";
     EXPECT_EQ(run.item(QStringLiteral("loginEmailError"))->property("text").toString(), texts(run).emailRequired());
 
     typeText(run, email);
     press(run, Qt::Key_Tab);
-    ASSERT_TRUE(focusIsOn(run, QStringLiteral("loginPassword")));
+    ASSERT_TRUE(focusedWithin(run, QStringLiteral("loginPassword")));
     typeText(run, kPassword);
     // Space on the check box after the password ticks it; Shift+Tab goes back.
-    ASSERT_TRUE(tabTo(run, QStringLiteral("rememberMe")));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("rememberMe"), 20));
     press(run, Qt::Key_Space);
     EXPECT_TRUE(run.item(QStringLiteral("rememberMe"))->property("ticked").toBool());
-    ASSERT_TRUE(tabTo(run, QStringLiteral("loginPassword"), /*backwards=*/true));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("loginPassword"), 20, true));
     press(run, Qt::Key_Return);
     ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage"), 15000));
     ASSERT_TRUE(AuthRepository(&run.client()).currentUser().has_value());
@@ -256,14 +236,14 @@ TEST(FirstScreens, EnterActivatesTheFocusedButtonAndTheFocusStaysInView)
     QTest::qWait(300);
 
     // Tab down to the last link: every control on the way is scrolled into view.
-    ASSERT_TRUE(tabTo(run, QStringLiteral("alreadyHaveAccountLink"), false, 40));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("alreadyHaveAccountLink"), 40));
     QQuickItem *link = run.item(QStringLiteral("alreadyHaveAccountLink"));
     const QRectF inWindow = link->mapRectToScene(QRectF(0, 0, link->width(), link->height()));
     EXPECT_GE(inWindow.top(), 0);
     EXPECT_LE(inWindow.bottom(), run.window()->height()) << "the focused control was scrolled into view";
 
     // Enter on the consent row ticks it, as Space does.
-    ASSERT_TRUE(tabTo(run, QStringLiteral("consentRow"), /*backwards=*/true, 40));
+    ASSERT_TRUE(tabToItem(run, QStringLiteral("consentRow"), 40, true));
     auto *ctrl = run.currentPage()->findChild<SignupScreenController *>();
     ASSERT_NE(ctrl, nullptr);
     press(run, Qt::Key_Return);
@@ -290,7 +270,7 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     QTest::qWait(400);
 
     // The keyboard starts in the sheet's address field; a wrong password is sent with Enter.
-    ASSERT_TRUE(waitUntil([&] { return focusIsOn(run, QStringLiteral("loginEmail")); }));
+    ASSERT_TRUE(waitUntil([&] { return focusedWithin(run, QStringLiteral("loginEmail")); }));
     typeText(run, email);
     press(run, Qt::Key_Tab);
     typeText(run, QStringLiteral("wrong-password"));
@@ -320,7 +300,7 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     EXPECT_TRUE(run.screenshot(screenShotPath(QStringLiteral("authsheet_message_tr"))));
 
     // It leaves the field the user needs next (the password, which keeps the focus) free.
-    ASSERT_TRUE(focusIsOn(run, QStringLiteral("loginPassword")));
+    ASSERT_TRUE(focusedWithin(run, QStringLiteral("loginPassword")));
     QQuickItem *password = run.item(QStringLiteral("loginPassword"));
     const QRectF passwordRect = password->mapRectToScene(QRectF(0, 0, password->width(), password->height()));
     EXPECT_FALSE(barRect.intersects(passwordRect));
@@ -756,7 +736,7 @@ TEST(FirstScreens, Screenshots)
         run.openOn(QStringLiteral("/signup"));
         run.waitForPage(QStringLiteral("signupScreen"));
         run.state().messenger()->show(texts(run).signupSuccessSignedIn(), Messenger::Success, 60000);
-        tabTo(run, QStringLiteral("legalPrivacyLink"), false, 40);
+        tabToItem(run, QStringLiteral("legalPrivacyLink"), 40);
     };
     std::vector<Shot> shots;
     for (const char *language : {"tr", "ar"})

@@ -228,19 +228,26 @@ bool focusRingShownFor(QQuickItem *root, QQuickItem *control)
                        [&](QQuickItem *child) { return focusRingShownFor(child, control); });
 }
 
-QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs)
+QQuickItem *focusedWithin(AppRun &run, const QString &name)
+{
+    for (QQuickItem *item = run.window()->activeFocusItem(); item; item = item->parentItem())
+        if (item->objectName() == name)
+            return item;
+    return nullptr;
+}
+
+QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs, bool backwards)
 {
     // The keyboard is in use from here on, also where the item has the focus already.
     QTest::keyClick(run.window(), Qt::Key_Shift);
     for (int i = 0; i < tabs; ++i) {
-        QQuickItem *focused = run.window()->activeFocusItem();
-        if (focused && focused->objectName() == name)
-            return focused;
-        QTest::keyClick(run.window(), Qt::Key_Tab);
+        if (QQuickItem *item = focusedWithin(run, name))
+            return item;
+        QTest::keyClick(run.window(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QTest::qWait(30);
     }
-    QQuickItem *focused = run.window()->activeFocusItem();
-    return focused && focused->objectName() == name ? focused : nullptr;
+    return focusedWithin(run, name);
 }
 
 WritesSettled::~WritesSettled()

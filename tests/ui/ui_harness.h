@@ -83,11 +83,13 @@ const AppLocalizations &texts(AppRun &run);
  * focus, the keyboard is in use and a focus ring drawn for it is shown below \a root.
  */
 bool focusRingShownFor(QQuickItem *root, QQuickItem *control);
+/** The item named \a name that holds the keyboard focus (the focused item or one around it); else null. */
+QQuickItem *focusedWithin(AppRun &run, const QString &name);
 /**
- * Puts the keyboard in use, then presses Tab (at most \a tabs times) until the item named \a name
- * has the focus; it, or null.
+ * Puts the keyboard in use, then presses Tab (Shift+Tab when \a backwards) at most \a tabs times
+ * until the focus is on the item named \a name or inside it; that item, or null.
  */
-QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs = 40);
+QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs = 40, bool backwards = false);
 
 /** Lets the remember-me writes of a sign-in end before the run's stores go (declare it after the run). */
 struct WritesSettled

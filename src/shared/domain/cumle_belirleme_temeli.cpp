@@ -434,6 +434,12 @@ QCoro::Task<void> CumleBelirlemeTemeli::yeniSoruUret()
     }
 }
 
+QCoro::Task<void> CumleBelirlemeTemeli::sinavOturumuBaslat(QString icerikDili)
+{
+    _sinavIcerikDili(icerikDili);
+    co_await oturumuBaslat();
+}
+
 QCoro::Task<void> CumleBelirlemeTemeli::sonrakiSoru()
 {
     co_await yeniSoruUret();

@@ -65,6 +65,7 @@ struct CumleGenelIlerleme
 class CumleBelirlemeTemeli : public QObject, public HariciCumleMotoru
 {
     Q_OBJECT
+    Q_INTERFACES(HariciCumleMotoru)
     QML_ANONYMOUS
     // What the views read; the rest is for the screens' C++.
     Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
@@ -118,9 +119,9 @@ public:
 
     // Session -------------------------------------------------------------------------------------
     bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    int sonPuan() const { return m_sonPuan; }
+    bool yukleniyor() const override { return m_yukleniyor; }
+    bool cevaplandi() const override { return m_cevaplandi; }
+    int sonPuan() const override { return m_sonPuan; }
     int sonBonus() const { return m_sonBonus; }
     bool sonDogru() const { return m_sonDogru; }
     QString sonKriter() const { return m_sonKriter; }
@@ -134,13 +135,15 @@ public:
     bool genelYukleniyor() const { return m_genelYukleniyor; }
     QList<qint64> sonCidler() const { return m_secici.pencere().idler(); }
     /** The last fetch ended without a question (none in the pool, no user, a failure). */
-    bool sonCekimBos() const { return m_sonCekimBos; }
+    bool sonCekimBos() const override { return m_sonCekimBos; }
 
     /** Starts a session; completes when its first fetch has ended. */
     QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void oturumuBitir();
     QCoro::Task<void> yeniSoruUret();
-    QCoro::Task<void> sonrakiSoru();
+    QCoro::Task<void> sonrakiSoru() override;
+    /** Sets the exam's content language where the exercise shows translations, then starts. */
+    QCoro::Task<void> sinavOturumuBaslat(QString icerikDili) override;
     /** An external session always has a stage here: without one it is refused. */
     QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId) override;
 
@@ -188,6 +191,8 @@ protected:
     QCoro::Task<void> _prefYazBekle(QString anahtar, QJsonValue value);
 
     // What each exercise supplies ------------------------------------------------------------------
+    /** Takes the exam's content language; an exercise without translations keeps nothing. */
+    virtual void _sinavIcerikDili(const QString &dil) { Q_UNUSED(dil) }
     /** Sets the selection the chosen preset stands for at the current level. */
     virtual void _uygulaEfektifSet() = 0;
     /** The settings as the profile entry holds them. */

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
 #include <optional>
 
 /**
@@ -24,6 +26,20 @@ public:
      */
     virtual QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId) = 0;
     virtual bool hariciOturum() const = 0;
+
+    // What the block exam asks of a lent engine, which it knows by this interface only.
+    /** Starts the session in the exam's content language (where the engine shows translations). */
+    virtual QCoro::Task<void> sinavOturumuBaslat(QString icerikDili) = 0;
+    virtual QCoro::Task<void> sonrakiSoru() = 0;
+    /** Checks the learner's answer: \a secim is the chosen option where the engine has options. */
+    virtual QCoro::Task<void> sinavCevabiniKontrolEt(int secim) = 0;
+    virtual bool yukleniyor() const = 0;
+    /** Whether the last fetch found no question. */
+    virtual bool sonCekimBos() const = 0;
+    virtual bool soruVar() const = 0;
+    virtual bool cevaplandi() const = 0;
+    /** The score of the last checked answer. */
+    virtual int sonPuan() const = 0;
     /** Ends the external session completely (nothing when none is in force), then notifies. */
     void hariciOturumuKapat()
     {
@@ -42,3 +58,5 @@ protected:
     /** Notifies the holder's listeners. */
     virtual void _hariciBildir() = 0;
 };
+
+Q_DECLARE_INTERFACE(HariciCumleMotoru, "quillavar.HariciCumleMotoru")

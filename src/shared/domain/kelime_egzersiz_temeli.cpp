@@ -7,6 +7,7 @@
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/data/repositories/profil_tercihleri.h"
+#include "shared/data/repositories/question_repository.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -395,4 +396,37 @@ void KelimeEgzersizTemeli::setIlerlemeForTest(int havuz, int cevaplanan, double 
     m_havuzToplam = havuz;
     m_cevaplananSayisi = cevaplanan;
     m_ortalamaDogruluk = ortalama;
+}
+
+QCoro::Task<void> KelimeEgzersizTemeli::loadKelimeSayilari()
+{
+    if (m_kelimeSayilariYuklendi)
+        co_return;
+    QPointer<KelimeEgzersizTemeli> self(this);
+    try {
+        const QMap<QString, int> sayilar = co_await QuestionService(client()).getAllWordCounts();
+        if (!self)
+            co_return;
+        if (sayilar.isEmpty()) {
+            qDebug().noquote() << m_kimlik.asamaEtiketi + u"Kelime sayıları yüklenemedi: boş sonuç"_s;
+            co_return;
+        }
+        setKelimeSayilari(sayilar);
+    } catch (...) {
+        qDebug().noquote() << m_kimlik.asamaEtiketi + u"Kelime sayıları yüklenemedi: "_s
+                                  + errorText(std::current_exception());
+    }
+}
+
+void KelimeEgzersizTemeli::loadKelimeSayilariIste()
+{
+    izle(loadKelimeSayilari(), m_kimlik.asamaEtiketi + u"Kelime sayıları yüklenemedi: "_s);
+}
+
+void KelimeEgzersizTemeli::setKelimeSayilari(const QMap<QString, int> &sayilar)
+{
+    m_kelimeSayilari = sayilar;
+    m_kelimeSayilariYuklendi = true;
+    kelimeSayilariGeldi();
+    Q_EMIT changed();
 }

@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -31,7 +32,7 @@ struct KelimeEgzersizKimligi
     QString profilGirdisi;
     /** The tag of the preference log lines ("[ArtikelPreferences]", ...). */
     QString tercihEtiketi;
-    /** The tag of the stage check's log lines ("[ArtikelProvider] ", ...). */
+    /** The tag of the exercise's own log lines, the stage checks' and the word counts' ("[ArtikelProvider] ", ...). */
     QString asamaEtiketi;
     /** The prefix of the failure line of one setting's local write, by the setting's profile name. */
     std::function<QString(const QString &profilAdi)> yerelHataOneki;
@@ -77,6 +78,7 @@ class KelimeEgzersizTemeli : public QObject
     Q_PROPERTY(int havuzToplam READ havuzToplam NOTIFY changed)
     Q_PROPERTY(int cevaplananSayisi READ cevaplananSayisi NOTIFY changed)
     Q_PROPERTY(double asamaMastery READ asamaMastery NOTIFY changed)
+    Q_PROPERTY(bool kelimeSayilariYuklendi READ kelimeSayilariYuklendi NOTIFY changed)
 
 public:
     ~KelimeEgzersizTemeli() override;
@@ -127,6 +129,21 @@ public:
     QString secimNedeniAdi() const;
     const QList<qint64> &sonSorulanIdler() const { return m_secici.pencere().idler(); }
     int sonSorulanSayisi() const { return m_secici.pencere().boyut(); }
+
+    // Word counts of the set-up wizard ------------------------------------------------------------
+    /** The backend's word counts by "TYPE|LEVEL|GOETHE". */
+    const QMap<QString, int> &kelimeSayilari() const { return m_kelimeSayilari; }
+    bool kelimeSayilariYuklendi() const { return m_kelimeSayilariYuklendi; }
+    /**
+     * Loads the word counts once. The service answers a failed call with what it read so far,
+     * usually nothing: an empty answer is not kept as loaded, so that the wizard asks again instead
+     * of showing 0 all run. A failure is logged.
+     */
+    QCoro::Task<void> loadKelimeSayilari();
+    /** The wizard opens: the counts load in the background. */
+    Q_INVOKABLE void loadKelimeSayilariIste();
+    /** Holds \a sayilar as the loaded counts. */
+    void setKelimeSayilari(const QMap<QString, int> &sayilar);
 
     // Session, answers, stages ---------------------------------------------------------------------
     int bonus() const { return m_bonus; }
@@ -182,6 +199,8 @@ protected:
     virtual double asamaKapsamasi() const { return 0; }
     /** A stage was passed and its filters applied (before the notice is raised). */
     virtual void asamaGecildi() {}
+    /** The word counts arrived (before listeners are told). */
+    virtual void kelimeSayilariGeldi() {}
 
     /** Awaits \a task in the background, counted among the running writes; a failure is logged after \a hataOneki. */
     QCoro::Task<void> izle(QCoro::Task<void> task, QString hataOneki);
@@ -252,6 +271,8 @@ protected:
     std::optional<RehberliGecisBildirimi> m_gecisBildirimi;
     bool m_hariciOturum = false;
     std::optional<int> m_hariciHedef;
+    QMap<QString, int> m_kelimeSayilari;
+    bool m_kelimeSayilariYuklendi = false;
 
 private:
     RehberliAsamaKapisi::Kancalar _asamaKancalari();

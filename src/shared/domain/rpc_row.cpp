@@ -132,6 +132,13 @@ QStringList textList(const QJsonObject &row, const QString &key)
     return out;
 }
 
+QString scalarText(const QJsonValue &value)
+{
+    if (value.isString() || value.isDouble() || value.isBool())
+        return text(value);
+    return {};
+}
+
 QString text(const QJsonValue &value)
 {
     switch (value.type()) {

@@ -49,6 +49,11 @@ QStringList textList(const QJsonObject &row, const QString &key);
  * brackets separated by ", ", an object as its members in braces.
  */
 QString text(const QJsonValue &value);
+/**
+ * A value read where a row holds a text: a text as it is, a number or true/false in the form
+ * `text` gives them; empty for null, a missing value, a list or an object.
+ */
+QString scalarText(const QJsonValue &value);
 /** The elements of a list in brackets, separated by ", ". */
 QString listText(const QStringList &items);
 template<typename Number>

@@ -20,6 +20,20 @@ ModulTanimi modul(const char *icon, KatalogMetni title, KatalogMetni subtitle, c
     return {QString::fromLatin1(icon), std::move(title), std::move(subtitle), QString::fromLatin1(route), comingSoon};
 }
 
+/** A category's card: its id, icon, texts and the two gradients (light theme, dark theme). */
+KategoriTanimi kategori(const char *id, const char *icon, KatalogMetni title, KatalogMetni subtitle,
+                        std::pair<QColor, QColor> light, std::pair<QColor, QColor> dark)
+{
+    KategoriTanimi k;
+    k.id = QString::fromLatin1(id);
+    k.icon = QString::fromLatin1(icon);
+    k.title = std::move(title);
+    k.subtitle = std::move(subtitle);
+    k.lightGradient = std::move(light);
+    k.darkGradient = std::move(dark);
+    return k;
+}
+
 } // namespace
 
 QColor KategoriTanimi::lightText() const
@@ -36,13 +50,9 @@ QList<KategoriTanimi> Kategoriler::liste()
 {
     QList<KategoriTanimi> list;
 
-    KategoriTanimi kelime;
-    kelime.id = QStringLiteral("kelime");
-    kelime.icon = QStringLiteral("auto_awesome");
-    kelime.title = m("katKelime", QStringLiteral("Word Practice"));
-    kelime.subtitle = m("katKelimeDesc", QStringLiteral("Reinforce German words"));
-    kelime.lightGradient = g("#22D3EE", "#0891B2");
-    kelime.darkGradient = g("#0E7490", "#155E75");
+    KategoriTanimi kelime = kategori("kelime", "auto_awesome", m("katKelime", QStringLiteral("Word Practice")),
+                                     m("katKelimeDesc", QStringLiteral("Reinforce German words")),
+                                     g("#22D3EE", "#0891B2"), g("#0E7490", "#155E75"));
     kelime.modules = {
         modul("auto_awesome", m("modKelimeOgrenme", QStringLiteral("Word Learning")),
               m("cardWordLearningDesc", QStringLiteral("Learn German words")), "/cumlede_kelime_calisma"),
@@ -59,33 +69,21 @@ QList<KategoriTanimi> Kategoriler::liste()
     };
     list.append(kelime);
 
-    KategoriTanimi lesen;
-    lesen.id = QStringLiteral("lesen");
-    lesen.icon = QStringLiteral("menu_book_rounded");
-    lesen.title = m("katLesen", QStringLiteral("Lesen"));
-    lesen.subtitle = m("katLesenDesc", QStringLiteral("Reading library"));
-    lesen.lightGradient = g("#F59E0B", "#D97706");
-    lesen.darkGradient = g("#B45309", "#92400E");
+    KategoriTanimi lesen = kategori("lesen", "menu_book_rounded", m("katLesen", QStringLiteral("Lesen")),
+                                    m("katLesenDesc", QStringLiteral("Reading library")),
+                                    g("#F59E0B", "#D97706"), g("#B45309", "#92400E"));
     lesen.route = QStringLiteral("/lesen_calisma");
     list.append(lesen);
 
-    KategoriTanimi horen;
-    horen.id = QStringLiteral("horen");
-    horen.icon = QStringLiteral("headphones_rounded");
-    horen.title = m("katHoren", QStringLiteral("Hören"));
-    horen.subtitle = m("katHorenDesc", QStringLiteral("Listening library"));
-    horen.lightGradient = g("#5D5FEF", "#4F46E5");
-    horen.darkGradient = g("#4338CA", "#3730A3");
+    KategoriTanimi horen = kategori("horen", "headphones_rounded", m("katHoren", QStringLiteral("Hören")),
+                                    m("katHorenDesc", QStringLiteral("Listening library")),
+                                    g("#5D5FEF", "#4F46E5"), g("#4338CA", "#3730A3"));
     horen.route = QStringLiteral("/hoeren_calisma");
     list.append(horen);
 
-    KategoriTanimi ogren;
-    ogren.id = QStringLiteral("ogren");
-    ogren.icon = QStringLiteral("school_outlined");
-    ogren.title = m("katOgren", QStringLiteral("Learn"));
-    ogren.subtitle = m("katOgrenDesc", QStringLiteral("Lessons, dictionary, grammar"));
-    ogren.lightGradient = g("#7C3AED", "#6D28D9");
-    ogren.darkGradient = g("#6D28D9", "#5B21B6");
+    KategoriTanimi ogren = kategori("ogren", "school_outlined", m("katOgren", QStringLiteral("Learn")),
+                                    m("katOgrenDesc", QStringLiteral("Lessons, dictionary, grammar")),
+                                    g("#7C3AED", "#6D28D9"), g("#6D28D9", "#5B21B6"));
     ogren.modules = {
         modul("menu_book_outlined", m("dersTipiGramer", QStringLiteral("Grammar")),
               m("dersTipiGramerAciklama", QStringLiteral("Grammar rules")), "/gramer_dersleri"),
@@ -116,13 +114,10 @@ QList<KategoriTanimi> Kategoriler::liste()
     ogren.adminTitle = m("sectionGramerCalisma", QStringLiteral("Gramer"));
     list.append(ogren);
 
-    KategoriTanimi entegrasyon;
-    entegrasyon.id = QStringLiteral("entegrasyon");
-    entegrasyon.icon = QStringLiteral("public_outlined");
-    entegrasyon.title = m("sectionEntegrasyon", QStringLiteral("Integration"));
-    entegrasyon.subtitle = m("katEntegrasyonDesc", QStringLiteral("Germany & daily life guide"));
-    entegrasyon.lightGradient = g("#10B981", "#0BA673");
-    entegrasyon.darkGradient = g("#047857", "#065F46");
+    KategoriTanimi entegrasyon = kategori("entegrasyon", "public_outlined",
+                                          m("sectionEntegrasyon", QStringLiteral("Integration")),
+                                          m("katEntegrasyonDesc", QStringLiteral("Germany & daily life guide")),
+                                          g("#10B981", "#0BA673"), g("#047857", "#065F46"));
     const KatalogMetni rehberAciklama = m("dersTipiEntegrasyonAciklama", QStringLiteral("Integration and daily life"));
     entegrasyon.modules = {
         modul("public_outlined", m("dersTipiEntegrasyon", QStringLiteral("Germany Guide")), rehberAciklama,
@@ -134,13 +129,9 @@ QList<KategoriTanimi> Kategoriler::liste()
     };
     list.append(entegrasyon);
 
-    KategoriTanimi oyun;
-    oyun.id = QStringLiteral("oyun");
-    oyun.icon = QStringLiteral("extension");
-    oyun.title = m("katOyun", QStringLiteral("Games"));
-    oyun.subtitle = m("katOyunDesc", QStringLiteral("Practice while having fun"));
-    oyun.lightGradient = g("#DB2777", "#BE185D");
-    oyun.darkGradient = g("#BE185D", "#9D174D");
+    KategoriTanimi oyun = kategori("oyun", "extension", m("katOyun", QStringLiteral("Games")),
+                                   m("katOyunDesc", QStringLiteral("Practice while having fun")),
+                                   g("#DB2777", "#BE185D"), g("#BE185D", "#9D174D"));
     // The card opens the games menu, which lists every game (nothing else would open it);
     // administrators get the category page instead.
     oyun.route = QStringLiteral("/oyunlar");
@@ -155,13 +146,9 @@ QList<KategoriTanimi> Kategoriler::liste()
     };
     list.append(oyun);
 
-    KategoriTanimi ayarlar;
-    ayarlar.id = QStringLiteral("ayarlar");
-    ayarlar.icon = QStringLiteral("settings");
-    ayarlar.title = m("settings", QStringLiteral("Settings"));
-    ayarlar.subtitle = m("katAyarlarDesc", QStringLiteral("Profile, statistics, preferences"));
-    ayarlar.lightGradient = g("#64748B", "#475569");
-    ayarlar.darkGradient = g("#475569", "#334155");
+    KategoriTanimi ayarlar = kategori("ayarlar", "settings", m("settings", QStringLiteral("Settings")),
+                                      m("katAyarlarDesc", QStringLiteral("Profile, statistics, preferences")),
+                                      g("#64748B", "#475569"), g("#475569", "#334155"));
     ayarlar.modules = {
         modul("settings", m("settings", QStringLiteral("Settings")), m("settingsDesc", QStringLiteral("Theme and language")),
               "/ayarlar"),

@@ -2,7 +2,9 @@
 
 #include "features/admin/data/admin_users_repository.h"
 
+#include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -25,3 +27,49 @@ QString adminAvatarHarfi(const AdminKullanici &k);
 QVariantMap adminKullaniciSatiri(const AdminKullanici &k, const AppLocalizations *texts);
 /** One history row: "roller" ("Kullanıcı → Yönetici") and "altSatir" (address · date time). */
 QVariantMap adminGecmisSatiri(const RolGecmisiKaydi &kayit, const AppLocalizations *texts);
+
+/**
+ * A load of an administrator screen that a newer load overtakes: whether it runs, its failure
+ * ("" or "load"), and the number that lets only the newest load settle the screen.
+ */
+struct AdminYuklemesi
+{
+    bool yukleniyor = true;
+    QString hata;
+    quint64 no = 0;
+};
+
+/**
+ * Loads rows through \a getir (called at once, giving the task) as the newest load of \a sahip,
+ * whose `changed` is emitted when it starts and when it ends. Without a session nobody is an
+ * administrator: the load fails as "load" without asking the backend. A failure keeps the rows
+ * held in \a hedef and sets "load"; a load overtaken by a newer one, or whose screen has gone,
+ * changes nothing.
+ */
+template <class Sahip, class T, class Getir>
+QCoro::Task<void> adminYukle(Sahip *sahip, AdminYuklemesi &d, QList<T> &hedef, bool oturumVar, Getir getir)
+{
+    QPointer<Sahip> self(sahip);
+    const quint64 no = ++d.no;
+    d.yukleniyor = true;
+    d.hata.clear();
+    Q_EMIT sahip->changed();
+    if (!oturumVar) {
+        d.hata = QStringLiteral("load");
+        d.yukleniyor = false;
+        Q_EMIT sahip->changed();
+        co_return;
+    }
+    try {
+        QList<T> sonuc = co_await getir();
+        if (!self || no != d.no)
+            co_return;
+        hedef = std::move(sonuc);
+    } catch (const std::exception &) {
+        if (!self || no != d.no)
+            co_return;
+        d.hata = QStringLiteral("load");
+    }
+    d.yukleniyor = false;
+    Q_EMIT sahip->changed();
+}

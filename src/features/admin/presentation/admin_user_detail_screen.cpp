@@ -84,31 +84,8 @@ void AdminUserDetailController::gecmisiYenile()
 
 QCoro::Task<void> AdminUserDetailController::_gecmisYukle()
 {
-    QPointer<AdminUserDetailController> self(this);
-    const quint64 no = ++m_yuklemeNo;
-    m_gecmisYukleniyor = true;
-    m_gecmisHata.clear();
-    Q_EMIT changed();
-    // Without a session nobody is an administrator: the screen shows its empty page, and the
-    // backend is not asked.
-    if (!m_repo.oturumVar()) {
-        m_gecmisHata = u"load"_s;
-        m_gecmisYukleniyor = false;
-        Q_EMIT changed();
-        co_return;
-    }
-    try {
-        QList<RolGecmisiKaydi> sonuc = co_await m_repo.rolGecmisi(m_kullanici.id);
-        if (!self || no != m_yuklemeNo)
-            co_return;
-        m_gecmis = std::move(sonuc);
-    } catch (const std::exception &) {
-        if (!self || no != m_yuklemeNo)
-            co_return;
-        m_gecmisHata = u"load"_s;
-    }
-    m_gecmisYukleniyor = false;
-    Q_EMIT changed();
+    return adminYukle(this, m_gecmisYuklemesi, m_gecmis, m_repo.oturumVar(),
+                      [this] { return m_repo.rolGecmisi(m_kullanici.id); });
 }
 
 void AdminUserDetailController::rolDegistirIste()

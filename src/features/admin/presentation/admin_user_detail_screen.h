@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/admin/data/admin_users_repository.h"
+#include "features/admin/presentation/admin_gorunum.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -43,8 +43,8 @@ public:
     const AdminKullanici &kullanici() const { return m_kullanici; }
 
     QVariantMap kullaniciSatiri() const;
-    bool gecmisYukleniyor() const { return m_gecmisYukleniyor; }
-    QString gecmisHata() const { return m_gecmisHata; }
+    bool gecmisYukleniyor() const { return m_gecmisYuklemesi.yukleniyor; }
+    QString gecmisHata() const { return m_gecmisYuklemesi.hata; }
     QVariantList gecmisListesi() const;
     const QList<RolGecmisiKaydi> &gecmis() const { return m_gecmis; }
     bool rolDegisiyor() const { return m_rolDegisiyor; }
@@ -72,9 +72,7 @@ private:
     QPointer<AppState> m_app;
     AdminUsersRepository m_repo;
     AdminKullanici m_kullanici;
-    bool m_gecmisYukleniyor = true;
-    QString m_gecmisHata;
+    AdminYuklemesi m_gecmisYuklemesi;
     QList<RolGecmisiKaydi> m_gecmis;
     bool m_rolDegisiyor = false;
-    quint64 m_yuklemeNo = 0;
 };

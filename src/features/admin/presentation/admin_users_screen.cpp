@@ -30,9 +30,9 @@ AdminUsersController::AdminUsersController(AppState *app, BackendClient *client,
 
 QString AdminUsersController::govde() const
 {
-    if (m_yukleniyor)
+    if (m_yukleme.yukleniyor)
         return u"loading"_s;
-    if (!m_hata.isEmpty())
+    if (!m_yukleme.hata.isEmpty())
         return u"error"_s;
     return m_kullanicilar.isEmpty() ? u"empty"_s : u"list"_s;
 }
@@ -85,32 +85,9 @@ void AdminUsersController::yenile()
 
 QCoro::Task<void> AdminUsersController::_yukle()
 {
-    QPointer<AdminUsersController> self(this);
-    const quint64 no = ++m_yuklemeNo;
-    m_yukleniyor = true;
-    m_hata.clear();
-    Q_EMIT changed();
-    // Without a session nobody is an administrator: the screen shows its empty page, and the
-    // backend is not asked.
-    if (!m_repo.oturumVar()) {
-        m_hata = u"load"_s;
-        m_yukleniyor = false;
-        Q_EMIT changed();
-        co_return;
-    }
-    try {
-        QList<AdminKullanici> sonuc = co_await m_repo.kullanicilariGetir(m_arama);
-        if (!self || no != m_yuklemeNo)
-            co_return;
-        m_kullanicilar = std::move(sonuc);
-    } catch (const std::exception &) {
-        if (!self || no != m_yuklemeNo)
-            co_return;
-        // The previous users stay in memory; the error view hides them.
-        m_hata = u"load"_s;
-    }
-    m_yukleniyor = false;
-    Q_EMIT changed();
+    // The previous users stay in memory after a failure; the error view hides them.
+    return adminYukle(this, m_yukleme, m_kullanicilar, m_repo.oturumVar(),
+                      [this] { return m_repo.kullanicilariGetir(m_arama); });
 }
 
 void AdminUsersController::ac(int index)

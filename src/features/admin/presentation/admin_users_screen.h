@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/admin/data/admin_users_repository.h"
+#include "features/admin/presentation/admin_gorunum.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -37,8 +37,8 @@ public:
     explicit AdminUsersController(QObject *parent = nullptr);
     AdminUsersController(AppState *app, BackendClient *client, QObject *parent = nullptr);
 
-    bool yukleniyor() const { return m_yukleniyor; }
-    QString hata() const { return m_hata; }
+    bool yukleniyor() const { return m_yukleme.yukleniyor; }
+    QString hata() const { return m_yukleme.hata; }
     QString govde() const;
     QVariantList kullanicilarListesi() const;
     const QList<AdminKullanici> &kullanicilar() const { return m_kullanicilar; }
@@ -69,9 +69,6 @@ private:
     AdminUsersRepository m_repo;
     QTimer m_bekleme;
     QString m_arama;
-    bool m_yukleniyor = true;
-    QString m_hata;
+    AdminYuklemesi m_yukleme;
     QList<AdminKullanici> m_kullanicilar;
-    /** Only the newest load's result is shown. */
-    quint64 m_yuklemeNo = 0;
 };

@@ -69,35 +69,8 @@ QString quizYuzdesi(double oran)
 } // namespace calisma_istatistik
 
 CalismaIstatistikController::CalismaIstatistikController(QObject *parent)
-    : QObject(parent)
-    , m_app(AppState::instance())
+    : CalismaTuruEkrani(parent)
 {
-    if (m_app)
-        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaIstatistikController::changed);
-}
-
-CalismaIstatistikController::~CalismaIstatistikController() = default;
-
-void CalismaIstatistikController::setTur(const QString &tur)
-{
-    if (tur == m_turAdi && m_tur)
-        return;
-    m_turAdi = tur;
-    setTurNesnesi(CalismaTuru::olustur(tur));
-}
-
-void CalismaIstatistikController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
-{
-    disconnect(m_baglanti);
-    m_tur = std::move(tur);
-    if (m_tur && m_tur->temel())
-        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaIstatistikController::changed);
-    Q_EMIT changed();
-}
-
-const AppLocalizations *CalismaIstatistikController::t() const
-{
-    return m_app ? m_app->catalogue()->current() : nullptr;
 }
 
 QString CalismaIstatistikController::baslik() const
@@ -123,7 +96,7 @@ QString CalismaIstatistikController::hataMetni() const
 
 QString CalismaIstatistikController::tekrarDeneMetni() const
 {
-    return m_tur ? m_tur->tekrarDeneMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().tekrarDene(t()) : QString();
 }
 
 QString CalismaIstatistikController::ozetBasligi() const

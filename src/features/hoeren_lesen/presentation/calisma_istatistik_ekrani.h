@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hoeren_lesen/presentation/calisma_turu.h"
+#include "features/hoeren_lesen/presentation/calisma_turu_ekrani.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -45,11 +45,10 @@ QString quizYuzdesi(double oran);
  * summary, the level and category progress and the seven-day chart; while no statistics were
  * ever loaded, a failed load shows its error with a retry. `tur` picks the kind.
  */
-class CalismaIstatistikController : public QObject
+class CalismaIstatistikController : public CalismaTuruEkrani
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tur READ tur WRITE setTur NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     /** "yukleniyor", "hata" or "liste". */
     Q_PROPERTY(QString durum READ durum NOTIFY changed)
@@ -71,12 +70,6 @@ class CalismaIstatistikController : public QObject
 
 public:
     explicit CalismaIstatistikController(QObject *parent = nullptr);
-    ~CalismaIstatistikController() override;
-
-    QString tur() const { return m_turAdi; }
-    void setTur(const QString &tur);
-    /** For tests: a kind over a given state holder. */
-    void setTurNesnesi(std::unique_ptr<CalismaTuru> tur);
 
     QString baslik() const;
     QString durum() const;
@@ -97,16 +90,7 @@ public:
     Q_INVOKABLE void acilis();
     Q_INVOKABLE void tekrarDene();
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations *t() const;
     QVariantList satirlar(const QList<QJsonObject> &liste, const QString &etiketAnahtari,
                           const QString &etiketYedegi) const;
-
-    QPointer<AppState> m_app;
-    QString m_turAdi;
-    std::unique_ptr<CalismaTuru> m_tur;
-    QMetaObject::Connection m_baglanti;
 };

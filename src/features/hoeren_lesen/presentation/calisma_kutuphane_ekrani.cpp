@@ -50,35 +50,8 @@ QCoro::Task<void> misafirKilitSheetiGoster(AppState *app)
 // The library ------------------------------------------------------------------------------
 
 CalismaKutuphaneController::CalismaKutuphaneController(QObject *parent)
-    : QObject(parent)
-    , m_app(AppState::instance())
+    : CalismaTuruEkrani(parent)
 {
-    if (m_app)
-        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaKutuphaneController::changed);
-}
-
-CalismaKutuphaneController::~CalismaKutuphaneController() = default;
-
-void CalismaKutuphaneController::setTur(const QString &tur)
-{
-    if (tur == m_turAdi && m_tur)
-        return;
-    m_turAdi = tur;
-    setTurNesnesi(CalismaTuru::olustur(tur));
-}
-
-void CalismaKutuphaneController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
-{
-    disconnect(m_baglanti);
-    m_tur = std::move(tur);
-    if (m_tur && m_tur->temel())
-        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaKutuphaneController::changed);
-    Q_EMIT changed();
-}
-
-const AppLocalizations *CalismaKutuphaneController::t() const
-{
-    return m_app ? m_app->catalogue()->current() : nullptr;
 }
 
 QString CalismaKutuphaneController::icerikDili() const
@@ -88,7 +61,7 @@ QString CalismaKutuphaneController::icerikDili() const
 
 QString CalismaKutuphaneController::baslik() const
 {
-    return m_tur ? m_tur->baslikMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().baslik(t()) : QString();
 }
 
 QString CalismaKutuphaneController::durum() const
@@ -112,12 +85,12 @@ QString CalismaKutuphaneController::hataMetni() const
 
 QString CalismaKutuphaneController::tekrarDeneMetni() const
 {
-    return m_tur ? m_tur->tekrarDeneMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().tekrarDene(t()) : QString();
 }
 
 QString CalismaKutuphaneController::bosMetni() const
 {
-    return m_tur ? m_tur->bosKutuphaneMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().bosKutuphane(t()) : QString();
 }
 
 double CalismaKutuphaneController::oran(int biten, int sayi)
@@ -153,7 +126,7 @@ QString CalismaKutuphaneController::sonBaslik() const
 
 QString CalismaKutuphaneController::devamBaslik() const
 {
-    return m_tur ? m_tur->devamBaslikMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().devamBaslik(t()) : QString();
 }
 
 QString CalismaKutuphaneController::devamIkonu() const
@@ -220,7 +193,7 @@ QString CalismaKutuphaneController::istatistikIpucu() const
 void CalismaKutuphaneController::istatistikAc()
 {
     if (m_app)
-        m_app->navigator()->pushPage(u"CalismaIstatistikScreen.qml"_s, QVariantMap{{u"tur"_s, m_turAdi}});
+        m_app->navigator()->pushPage(u"CalismaIstatistikScreen.qml"_s, QVariantMap{{u"tur"_s, tur()}});
 }
 
 void CalismaKutuphaneController::acilis(const QVariant &arguments)
@@ -258,7 +231,7 @@ void CalismaKutuphaneController::tekrarDene()
 void CalismaKutuphaneController::kategoriAc(int kategoriId)
 {
     if (m_app)
-        m_app->navigator()->pushPage(kListeEkrani, QVariantMap{{u"tur"_s, m_turAdi}, {u"kategoriId"_s, kategoriId}});
+        m_app->navigator()->pushPage(kListeEkrani, QVariantMap{{u"tur"_s, tur()}, {u"kategoriId"_s, kategoriId}});
 }
 
 void CalismaKutuphaneController::sonuAc()
@@ -296,33 +269,8 @@ void CalismaKutuphaneController::ayrilirken()
 // The list ---------------------------------------------------------------------------------
 
 CalismaListeController::CalismaListeController(QObject *parent)
-    : QObject(parent)
-    , m_app(AppState::instance())
+    : CalismaTuruEkrani(parent)
 {
-    if (m_app)
-        connect(m_app->catalogue(), &Catalogue::languageChanged, this, &CalismaListeController::changed);
-}
-
-void CalismaListeController::setTur(const QString &tur)
-{
-    if (tur == m_turAdi && m_tur)
-        return;
-    m_turAdi = tur;
-    setTurNesnesi(CalismaTuru::olustur(tur));
-}
-
-void CalismaListeController::setTurNesnesi(std::unique_ptr<CalismaTuru> tur)
-{
-    disconnect(m_baglanti);
-    m_tur = std::move(tur);
-    if (m_tur && m_tur->temel())
-        m_baglanti = connect(m_tur->temel(), &CalismaOturumTemeli::changed, this, &CalismaListeController::changed);
-    Q_EMIT changed();
-}
-
-const AppLocalizations *CalismaListeController::t() const
-{
-    return m_app ? m_app->catalogue()->current() : nullptr;
 }
 
 std::optional<CalismaKategorisi> CalismaListeController::kategori() const
@@ -342,7 +290,7 @@ QString CalismaListeController::baslik() const
     if (!m_tur)
         return QString();
     // The short title: "Okuma" / "Dinleme" without the German name in brackets.
-    const KatalogMetni metin = m_tur->baslikMetni();
+    const KatalogMetni metin = m_tur->kutuphaneMetinleri().baslik;
     return KatalogMetni{metin.anahtar, metin.yedek.section(u" ("_s, 0, 0)}(t());
 }
 
@@ -357,7 +305,7 @@ QVariantList CalismaListeController::cipler() const
     if (!m_tur)
         return out;
     const std::optional<QString> secili = m_tur->seciliSeviye();
-    out.append(QVariantMap{{u"etiket"_s, m_tur->tumuMetni()(t())}, {u"seviye"_s, QString()}, {u"secili"_s, !secili}});
+    out.append(QVariantMap{{u"etiket"_s, m_tur->kutuphaneMetinleri().tumu(t())}, {u"seviye"_s, QString()}, {u"secili"_s, !secili}});
     for (const QString &s : {u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s})
         out.append(QVariantMap{{u"etiket"_s, s}, {u"seviye"_s, s}, {u"secili"_s, secili == s}});
     return out;
@@ -370,7 +318,7 @@ bool CalismaListeController::yukleniyor() const
 
 QString CalismaListeController::bosMetni() const
 {
-    return m_tur ? m_tur->bosListeMetni()(t()) : QString();
+    return m_tur ? m_tur->kutuphaneMetinleri().bosListe(t()) : QString();
 }
 
 bool CalismaListeController::kilitliMi(bool misafir, bool seviyeSecili, int index, int kategoriSira)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/hoeren_lesen/presentation/calisma_turu.h"
+#include "features/hoeren_lesen/presentation/calisma_turu_ekrani.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,11 +17,10 @@ class AppState;
  * contents (with the guest lock sheet on a refusal) and closes the sessions when its route goes.
  * All data lives in the kind's app-wide state holder; `tur` picks the kind ("lesen" or "hoeren").
  */
-class CalismaKutuphaneController : public QObject
+class CalismaKutuphaneController : public CalismaTuruEkrani
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tur READ tur WRITE setTur NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     /** "yukleniyor", "hata", "bos" or "liste". */
     Q_PROPERTY(QString durum READ durum NOTIFY changed)
@@ -47,12 +46,6 @@ class CalismaKutuphaneController : public QObject
 
 public:
     explicit CalismaKutuphaneController(QObject *parent = nullptr);
-    ~CalismaKutuphaneController() override;
-
-    QString tur() const { return m_turAdi; }
-    void setTur(const QString &tur);
-    /** For tests: a kind over a given state holder. */
-    void setTurNesnesi(std::unique_ptr<CalismaTuru> tur);
 
     QString baslik() const;
     QString durum() const;
@@ -92,28 +85,18 @@ public:
     /** The category's progress bar value: done / count, 0 below one content. */
     static double oran(int biten, int sayi);
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations *t() const;
     QString icerikDili() const;
-
-    QPointer<AppState> m_app;
-    QString m_turAdi;
-    std::unique_ptr<CalismaTuru> m_tur;
-    QMetaObject::Connection m_baglanti;
 };
 
 /**
  * The list screen of either kind: one category's contents filtered by level (the chips), the
  * guest locks, and the opening of a content. Pushed by the library with the category id.
  */
-class CalismaListeController : public QObject
+class CalismaListeController : public CalismaTuruEkrani
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString tur READ tur WRITE setTur NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     Q_PROPERTY(bool ciplerGorunur READ ciplerGorunur NOTIFY changed)
     Q_PROPERTY(QVariantList cipler READ cipler NOTIFY changed)
@@ -123,10 +106,6 @@ class CalismaListeController : public QObject
 
 public:
     explicit CalismaListeController(QObject *parent = nullptr);
-
-    QString tur() const { return m_turAdi; }
-    void setTur(const QString &tur);
-    void setTurNesnesi(std::unique_ptr<CalismaTuru> tur);
 
     QString baslik() const;
     bool ciplerGorunur() const;
@@ -147,17 +126,8 @@ public:
     /** Whether the item at \a index is locked: never with a level chosen; else the content rule. */
     static bool kilitliMi(bool misafir, bool seviyeSecili, int index, int kategoriSira);
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    const AppLocalizations *t() const;
     std::optional<CalismaKategorisi> kategori() const;
-
-    QPointer<AppState> m_app;
-    QString m_turAdi;
-    std::unique_ptr<CalismaTuru> m_tur;
-    QMetaObject::Connection m_baglanti;
 };
 
 /** Shows the guest lock sheet with the texts of an opening refused to a guest. */

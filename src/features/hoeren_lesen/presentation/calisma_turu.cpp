@@ -33,13 +33,42 @@ QString kategoriIkonuOrtak(int sira, bool lesen)
     }
 }
 
+// The kinds' records as the screens show them.
+CalismaKategorisi kayit(const LesenKategori &k)
+{
+    return {k.id, k.baslik, k.sira, k.metinSayisi, k.okunan};
+}
+
+CalismaKategorisi kayit(const HoerenKategori &k)
+{
+    return {k.id, k.baslik, k.sira, k.icerikSayisi, k.dinlenen};
+}
+
+CalismaListeOgesi kayit(const LesenListeOgesi &o)
+{
+    return {o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, 0.0, false, o.okundu, o.quizEnIyi, o.quizToplam};
+}
+
+CalismaListeOgesi kayit(const HoerenListeOgesi &o)
+{
+    return {o.baslikId, o.konu,  o.baslik,   o.cefr,      o.kelimeSayisi,
+            o.duration, o.sesli, o.dinlendi, o.quizEnIyi, o.quizToplam};
+}
+
 /** What the two kinds share of the adapter: everything read through the same member names. */
 template <class Provider>
 class OrtakTur : public CalismaTuru
 {
 public:
-    explicit OrtakTur(Provider *p)
+    /**
+     * \a onek is the kind's catalogue prefix ("lesen" or "hoeren"); the title's and the empty
+     * list's fallbacks are the kind's own.
+     */
+    OrtakTur(Provider *p, QString onek, QString baslikYedegi, QString bosListeYedegi)
         : m_p(p)
+        , m_onek(std::move(onek))
+        , m_baslikYedegi(std::move(baslikYedegi))
+        , m_bosListeYedegi(std::move(bosListeYedegi))
     {
     }
 
@@ -59,49 +88,72 @@ public:
     bool istatistikYukleniyor() const override { return m_p->istatistikYukleniyor(); }
     std::optional<QString> istatistikHata() const override { return m_p->istatistikHata(); }
     QCoro::Task<void> istatistikYukle() override { return m_p->istatistikYukle(); }
-
-protected:
-    QPointer<Provider> m_p;
-};
-
-class LesenTuru final : public OrtakTur<LesenCalismaProvider>
-{
-public:
-    using OrtakTur::OrtakTur;
-
-    QString rota() const override { return u"/lesen_calisma"_s; }
-    QString icerikEkrani() const override { return u"LesenMetinScreen.qml"_s; }
     std::optional<QList<CalismaKategorisi>> kategoriler() const override
     {
         if (!m_p->kutuphane())
             return std::nullopt;
         QList<CalismaKategorisi> out;
-        for (const LesenKategori &k : m_p->kutuphane()->kategoriler)
-            out.append({k.id, k.baslik, k.sira, k.metinSayisi, k.okunan});
+        for (const auto &k : m_p->kutuphane()->kategoriler)
+            out.append(kayit(k));
         return out;
     }
-    std::optional<int> sonId() const override { return m_p->sonMetinId(); }
-    std::optional<QString> sonBaslik() const override { return m_p->sonMetinBaslik(); }
     QList<CalismaListeOgesi> liste() const override
     {
         QList<CalismaListeOgesi> out;
-        for (const LesenListeOgesi &o : m_p->liste())
-            out.append({o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, 0.0, false, o.okundu, o.quizEnIyi,
-                        o.quizToplam});
+        for (const auto &o : m_p->liste())
+            out.append(kayit(o));
         return out;
     }
+    KutuphaneMetinleri kutuphaneMetinleri() const override
+    {
+        return {metin(u"Title"_s, m_baslikYedegi),
+                metin(u"TekrarDene"_s, u"Tekrar dene"_s),
+                metin(u"BosKutuphane"_s, u"İçerik henüz hazır değil"_s),
+                metin(u"DevamBaslik"_s, u"Kaldığın Yer"_s),
+                metin(u"Tumu"_s, u"Tümü"_s),
+                metin(u"BosListe"_s, m_bosListeYedegi)};
+    }
+
+protected:
+    /** The kind's text of the catalogue: its prefix followed by \a sonek. */
+    KatalogMetni metin(const QString &sonek, const QString &yedek) const { return {m_onek + sonek, yedek}; }
+    /** The statistics texts both kinds word alike, with the kind's row keys. */
+    IstatistikMetinleri ortakIstatistikMetinleri(QString bitenAnahtari, QString gunAnahtari) const
+    {
+        IstatistikMetinleri m;
+        m.seviye = metin(u"SeviyeIlerleme"_s, u"Seviye ilerlemesi"_s);
+        m.tema = metin(u"TemaDagilimi"_s, u"Tema dağılımı"_s);
+        m.sonYediGun = metin(u"SonYediGun"_s, u"Son 7 gün"_s);
+        m.quizOrtalamasi = metin(u"QuizOrtalamasi"_s, u"Quiz ortalaması"_s);
+        m.cozulenSoru = metin(u"CozulenSoru"_s, u"Çözülen soru"_s);
+        m.bitenAnahtari = std::move(bitenAnahtari);
+        m.gunAnahtari = std::move(gunAnahtari);
+        return m;
+    }
+
+    QPointer<Provider> m_p;
+
+private:
+    QString m_onek;
+    QString m_baslikYedegi;
+    QString m_bosListeYedegi;
+};
+
+class LesenTuru final : public OrtakTur<LesenCalismaProvider>
+{
+public:
+    explicit LesenTuru(LesenCalismaProvider *p)
+        : OrtakTur(p, u"lesen"_s, u"Okuma (Lesen)"_s, u"Bu seviyede metin yok"_s)
+    {
+    }
+
+    QString rota() const override { return u"/lesen_calisma"_s; }
+    QString icerikEkrani() const override { return u"LesenMetinScreen.qml"_s; }
+    std::optional<int> sonId() const override { return m_p->sonMetinId(); }
+    std::optional<QString> sonBaslik() const override { return m_p->sonMetinBaslik(); }
     bool kilitli() const override { return m_p->metinKilitli(); }
     QCoro::Task<bool> ac(int baslikId, QString, IcerikErisim erisim) override { return m_p->metinAc(baslikId, erisim); }
 
-    KatalogMetni baslikMetni() const override { return {u"lesenTitle"_s, u"Okuma (Lesen)"_s}; }
-    KatalogMetni tekrarDeneMetni() const override { return {u"lesenTekrarDene"_s, u"Tekrar dene"_s}; }
-    KatalogMetni bosKutuphaneMetni() const override
-    {
-        return {u"lesenBosKutuphane"_s, u"İçerik henüz hazır değil"_s};
-    }
-    KatalogMetni devamBaslikMetni() const override { return {u"lesenDevamBaslik"_s, u"Kaldığın Yer"_s}; }
-    KatalogMetni tumuMetni() const override { return {u"lesenTumu"_s, u"Tümü"_s}; }
-    KatalogMetni bosListeMetni() const override { return {u"lesenBosListe"_s, u"Bu seviyede metin yok"_s}; }
     KatalogMetni bantMetni(bool guclendirme) const override
     {
         if (guclendirme)
@@ -136,16 +188,11 @@ public:
     }
     IstatistikMetinleri istatistikMetinleri() const override
     {
-        return {{u"lesenIstatistikTitle"_s, u"Okuma İstatistikleri"_s},
-                {u"lesenOkunanMetin"_s, u"Okunan metin"_s},
-                {u"lesenSeviyeIlerleme"_s, u"Seviye ilerlemesi"_s},
-                {u"lesenTemaDagilimi"_s, u"Tema dağılımı"_s},
-                {u"lesenSonYediGun"_s, u"Son 7 gün"_s},
-                {u"lesenQuizOrtalamasi"_s, u"Quiz ortalaması"_s},
-                {u"lesenCozulenSoru"_s, u"Çözülen soru"_s},
-                {u"lesenOkunanKelime"_s, u"Okunan kelime"_s},
-                u"okunan"_s,
-                u"okuma"_s};
+        IstatistikMetinleri m = ortakIstatistikMetinleri(u"okunan"_s, u"okuma"_s);
+        m.baslik = metin(u"IstatistikTitle"_s, u"Okuma İstatistikleri"_s);
+        m.ozet = metin(u"OkunanMetin"_s, u"Okunan metin"_s);
+        m.ucuncu = metin(u"OkunanKelime"_s, u"Okunan kelime"_s);
+        return m;
     }
     QString ucuncuFigur(const AppLocalizations *, int deger) const override { return QString::number(deger); }
     QStringList ogeAltParcalari(const AppLocalizations *t, const CalismaListeOgesi &oge) const override
@@ -163,44 +210,21 @@ public:
 class HoerenTuru final : public OrtakTur<HoerenCalismaProvider>
 {
 public:
-    using OrtakTur::OrtakTur;
+    explicit HoerenTuru(HoerenCalismaProvider *p)
+        : OrtakTur(p, u"hoeren"_s, u"Dinleme (Hören)"_s, u"Bu seviyede içerik yok"_s)
+    {
+    }
 
     QString rota() const override { return u"/hoeren_calisma"_s; }
     QString icerikEkrani() const override { return u"HoerenOynaticiScreen.qml"_s; }
-    std::optional<QList<CalismaKategorisi>> kategoriler() const override
-    {
-        if (!m_p->kutuphane())
-            return std::nullopt;
-        QList<CalismaKategorisi> out;
-        for (const HoerenKategori &k : m_p->kutuphane()->kategoriler)
-            out.append({k.id, k.baslik, k.sira, k.icerikSayisi, k.dinlenen});
-        return out;
-    }
     std::optional<int> sonId() const override { return m_p->sonIcerikId(); }
     std::optional<QString> sonBaslik() const override { return m_p->sonIcerikBaslik(); }
-    QList<CalismaListeOgesi> liste() const override
-    {
-        QList<CalismaListeOgesi> out;
-        for (const HoerenListeOgesi &o : m_p->liste())
-            out.append({o.baslikId, o.konu, o.baslik, o.cefr, o.kelimeSayisi, o.duration, o.sesli, o.dinlendi,
-                        o.quizEnIyi, o.quizToplam});
-        return out;
-    }
     bool kilitli() const override { return m_p->icerikKilitli(); }
     QCoro::Task<bool> ac(int baslikId, QString dil, IcerikErisim erisim) override
     {
         return m_p->icerikAc(baslikId, std::move(dil), erisim);
     }
 
-    KatalogMetni baslikMetni() const override { return {u"hoerenTitle"_s, u"Dinleme (Hören)"_s}; }
-    KatalogMetni tekrarDeneMetni() const override { return {u"hoerenTekrarDene"_s, u"Tekrar dene"_s}; }
-    KatalogMetni bosKutuphaneMetni() const override
-    {
-        return {u"hoerenBosKutuphane"_s, u"İçerik henüz hazır değil"_s};
-    }
-    KatalogMetni devamBaslikMetni() const override { return {u"hoerenDevamBaslik"_s, u"Kaldığın Yer"_s}; }
-    KatalogMetni tumuMetni() const override { return {u"hoerenTumu"_s, u"Tümü"_s}; }
-    KatalogMetni bosListeMetni() const override { return {u"hoerenBosListe"_s, u"Bu seviyede içerik yok"_s}; }
     KatalogMetni bantMetni(bool guclendirme) const override
     {
         if (guclendirme)
@@ -238,16 +262,11 @@ public:
     }
     IstatistikMetinleri istatistikMetinleri() const override
     {
-        return {{u"hoerenIstatistikTitle"_s, u"Dinleme İstatistikleri"_s},
-                {u"hoerenDinlenenIcerik"_s, u"Dinlenen içerik"_s},
-                {u"hoerenSeviyeIlerleme"_s, u"Seviye ilerlemesi"_s},
-                {u"hoerenTemaDagilimi"_s, u"Tema dağılımı"_s},
-                {u"hoerenSonYediGun"_s, u"Son 7 gün"_s},
-                {u"hoerenQuizOrtalamasi"_s, u"Quiz ortalaması"_s},
-                {u"hoerenCozulenSoru"_s, u"Çözülen soru"_s},
-                {u"hoerenDinlenenSure"_s, u"Dinlenen süre"_s},
-                u"dinlenen"_s,
-                u"dinleme"_s};
+        IstatistikMetinleri m = ortakIstatistikMetinleri(u"dinlenen"_s, u"dinleme"_s);
+        m.baslik = metin(u"IstatistikTitle"_s, u"Dinleme İstatistikleri"_s);
+        m.ozet = metin(u"DinlenenIcerik"_s, u"Dinlenen içerik"_s);
+        m.ucuncu = metin(u"DinlenenSure"_s, u"Dinlenen süre"_s);
+        return m;
     }
     QString ucuncuFigur(const AppLocalizations *t, int saniye) const override
     {

@@ -53,6 +53,17 @@ struct CalismaIstatistigi
     QList<QJsonObject> sonYediGun;
 };
 
+/** The library and list texts where the two kinds differ. */
+struct KutuphaneMetinleri
+{
+    KatalogMetni baslik;
+    KatalogMetni tekrarDene;
+    KatalogMetni bosKutuphane;
+    KatalogMetni devamBaslik; ///< the last-content card's title
+    KatalogMetni tumu;        ///< the level chip of all levels
+    KatalogMetni bosListe;
+};
+
 /** The texts and row keys where the two statistics screens differ. */
 struct IstatistikMetinleri
 {
@@ -111,12 +122,7 @@ public:
     virtual QCoro::Task<bool> ac(int baslikId, QString dil, IcerikErisim erisim) = 0;
 
     // Texts and looks where the kinds differ.
-    virtual KatalogMetni baslikMetni() const = 0;
-    virtual KatalogMetni tekrarDeneMetni() const = 0;
-    virtual KatalogMetni bosKutuphaneMetni() const = 0;
-    virtual KatalogMetni devamBaslikMetni() const = 0;
-    virtual KatalogMetni tumuMetni() const = 0;
-    virtual KatalogMetni bosListeMetni() const = 0;
+    virtual KutuphaneMetinleri kutuphaneMetinleri() const = 0;
     virtual KatalogMetni bantMetni(bool guclendirme) const = 0;
     virtual QString sayiMetni(const AppLocalizations *t, int n) const = 0;
     virtual QString kelimeSayisiMetni(const AppLocalizations *t, int n) const = 0;

@@ -217,56 +217,37 @@ void KelimeOgrenmeV2Provider::loadSeslendirmeSirasi()
     }
 }
 
-void KelimeOgrenmeV2Provider::loadCevapSonrasiSeslendirme()
+void KelimeOgrenmeV2Provider::boolAyariYukle(const char *etiket, const char *ad, bool &hedef)
 {
     PreferenceStore *store = prefs();
     if (!store) {
-        providerLogSatiri(QStringLiteral("[V2CevapSonrasiSeslendirme] Yükleme hatası: no preference store"));
+        providerLogSatiri(QLatin1String(etiket) + QStringLiteral(" Yükleme hatası: no preference store"));
         return;
     }
-    if (const auto value = store->getBool(anahtar("cevap_sonrasi_seslendirme"))) {
-        m_cevapSonrasiSeslendirme = *value;
+    if (const auto value = store->getBool(anahtar(ad))) {
+        hedef = *value;
         Q_EMIT changed();
     }
+}
+
+void KelimeOgrenmeV2Provider::loadCevapSonrasiSeslendirme()
+{
+    boolAyariYukle("[V2CevapSonrasiSeslendirme]", "cevap_sonrasi_seslendirme", m_cevapSonrasiSeslendirme);
 }
 
 void KelimeOgrenmeV2Provider::loadSesEfekti()
 {
-    PreferenceStore *store = prefs();
-    if (!store) {
-        providerLogSatiri(QStringLiteral("[V2SesEfekti] Yükleme hatası: no preference store"));
-        return;
-    }
-    if (const auto value = store->getBool(anahtar("ses_efekti"))) {
-        m_sesEfekti = *value;
-        Q_EMIT changed();
-    }
+    boolAyariYukle("[V2SesEfekti]", "ses_efekti", m_sesEfekti);
 }
 
 void KelimeOgrenmeV2Provider::loadGramerRenklendirme()
 {
-    PreferenceStore *store = prefs();
-    if (!store) {
-        providerLogSatiri(QStringLiteral("[V2GramerRenklendirme] Yükleme hatası: no preference store"));
-        return;
-    }
-    if (const auto value = store->getBool(anahtar("gramer_renklendirme"))) {
-        m_gramerRenklendirme = *value;
-        Q_EMIT changed();
-    }
+    boolAyariYukle("[V2GramerRenklendirme]", "gramer_renklendirme", m_gramerRenklendirme);
 }
 
 void KelimeOgrenmeV2Provider::loadCoachMarkGosterildi()
 {
-    PreferenceStore *store = prefs();
-    if (!store) {
-        providerLogSatiri(QStringLiteral("[V2CoachMark] Yükleme hatası: no preference store"));
-        return;
-    }
-    if (const auto value = store->getBool(anahtar("coach_mark_gosterildi"))) {
-        m_coachMarkGosterildi = *value;
-        Q_EMIT changed();
-    }
+    boolAyariYukle("[V2CoachMark]", "coach_mark_gosterildi", m_coachMarkGosterildi);
 }
 
 void KelimeOgrenmeV2Provider::_loadCalismaModu()

@@ -376,6 +376,8 @@ Q_SIGNALS:
 private:
     // Local preference store.
     PreferenceStore *prefs() const;
+    /** Reads the stored true/false setting \a ad into \a hedef (kept when nothing is stored); logs under \a etiket without a store. */
+    void boolAyariYukle(const char *etiket, const char *ad, bool &hedef);
     void yerelYaz(const QString &key, const QJsonValue &value, const QString &tag);
     void _loadCalismaModu();
     void _loadCumlePreset();

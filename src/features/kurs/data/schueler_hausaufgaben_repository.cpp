@@ -1,13 +1,14 @@
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
 
 #include "core/services/app_services.h"
-#include "shared/domain/lernpfad_args.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/query_builder.h"
 #include "shared/data/repositories/kurs_uyelikleri.h"
 #include "shared/data/repositories/odev_repository.h"
 #include "shared/domain/json_parametre.h"
+#include "shared/domain/lernpfad_args.h"
+#include "shared/domain/rpc_row.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -52,11 +53,6 @@ const QHash<QString, Modul> &moduller()
         {u"yazma"_s, {u"/kelime_yazma_oyunu"_s, u"Wörter schreiben"_s}},
     };
     return tablo;
-}
-
-QString metinDegeri(const QJsonValue &v)
-{
-    return v.isString() ? v.toString() : (v.isDouble() ? json_parametre::metinOlarak(v) : QString());
 }
 
 /** A text setting: the default when absent or null, a type error when not a text. */
@@ -124,7 +120,7 @@ SchuelerHausaufgabe SchuelerHausaufgabe::fromRows(const QJsonObject &odev, const
                                                   const std::optional<QJsonObject> &abgabe)
 {
     SchuelerHausaufgabe h;
-    h.id = metinDegeri(odev.value(u"id"_s));
+    h.id = rpc_row::scalarText(odev.value(u"id"_s));
     h.titel = odev.value(u"titel"_s).toString();
     h.modul = odev.value(u"modul"_s).toString();
     h.parameter = odevParametreleri(odev);
@@ -172,7 +168,7 @@ QCoro::Task<QList<SchuelerHausaufgabe>> SchuelerHausaufgabenRepository::loadOpen
     QHash<QString, QString> kursAdlari;
     for (const QJsonValue &row : kurslar) {
         const QJsonObject k = row.toObject();
-        kursAdlari.insert(metinDegeri(k.value(u"id"_s)), k.value(u"name"_s).toString());
+        kursAdlari.insert(rpc_row::scalarText(k.value(u"id"_s)), k.value(u"name"_s).toString());
     }
 
     const QJsonArray odevler = co_await client()->from(u"hausaufgabe"_s)
@@ -190,17 +186,17 @@ QCoro::Task<QList<SchuelerHausaufgabe>> SchuelerHausaufgabenRepository::loadOpen
     QHash<QString, QJsonObject> abgabeIndex;
     for (const QJsonValue &row : abgaben) {
         const QJsonObject a = row.toObject();
-        abgabeIndex.insert(metinDegeri(a.value(u"hausaufgabe_id"_s)), a);
+        abgabeIndex.insert(rpc_row::scalarText(a.value(u"hausaufgabe_id"_s)), a);
     }
 
     QList<SchuelerHausaufgabe> liste;
     liste.reserve(odevler.size());
     for (const QJsonValue &row : odevler) {
         const QJsonObject o = row.toObject();
-        const QString id = metinDegeri(o.value(u"id"_s));
+        const QString id = rpc_row::scalarText(o.value(u"id"_s));
         const auto abgabe = abgabeIndex.constFind(id);
         liste.append(SchuelerHausaufgabe::fromRows(
-            o, kursAdlari.value(metinDegeri(o.value(u"kurs_id"_s))),
+            o, kursAdlari.value(rpc_row::scalarText(o.value(u"kurs_id"_s))),
             abgabe == abgabeIndex.constEnd() ? std::nullopt : std::optional<QJsonObject>(*abgabe)));
     }
     co_return liste;

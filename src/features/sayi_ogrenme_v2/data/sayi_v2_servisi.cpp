@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QRegularExpression>
 
@@ -184,7 +185,10 @@ QCoro::Task<void> SayiV2Servisi::gunlukIstatistikGuncelle(QString kategori, int 
     if (!uyeId())
         co_return;
     try {
-        const QJsonObject params{{u"puan_val"_s, puan}, {u"kelime_tur_val"_s, u"sayi_"_s + kategori}};
+        // The day is the learner's calendar day, the one the statistics read as "today".
+        const QJsonObject params{{u"puan_val"_s, puan},
+                                 {u"kelime_tur_val"_s, u"sayi_"_s + kategori},
+                                 {u"p_yerel_tarih"_s, QDate::currentDate().toString(Qt::ISODate)}};
         co_await m_client->rpc(u"update_daily_stats"_s, params);
     } catch (...) {
         qDebug().noquote() << u"[SayiV2] günlük istatistik hatası: "_s + errorText(std::current_exception());

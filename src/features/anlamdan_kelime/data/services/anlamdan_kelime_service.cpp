@@ -1,5 +1,6 @@
 #include "features/anlamdan_kelime/data/services/anlamdan_kelime_service.h"
 
+#include "shared/domain/rpc_row.h"
 #include "shared/domain/secenek_anlamlari.h"
 
 #include <QRandomGenerator>
@@ -8,23 +9,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString metin(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double d = value.toDouble();
-        return d == std::trunc(d) && std::abs(d) < 9e15 ? QString::number(qint64(d)) : QString::number(d);
-    }
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
-} // namespace
 
 qint64 AnlamdanKelimeService::_parseInt(const QJsonValue &value)
 {
@@ -56,14 +40,14 @@ double AnlamdanKelimeService::_parseDouble(const QJsonValue &value)
 
 QString AnlamdanKelimeService::_govde(const QJsonObject &row)
 {
-    return metin(row.value(u"AlmancaKelime"_s));
+    return rpc_row::scalarText(row.value(u"AlmancaKelime"_s));
 }
 
 QStringList AnlamdanKelimeService::_artikeller(const QJsonObject &row)
 {
-    if (metin(row.value(u"KelimeTuru"_s)) != u"NOUN"_s)
+    if (rpc_row::scalarText(row.value(u"KelimeTuru"_s)) != u"NOUN"_s)
         return {};
-    const QString raw = metin(row.value(u"KelimeArtikel"_s));
+    const QString raw = rpc_row::scalarText(row.value(u"KelimeArtikel"_s));
     if (raw.trimmed().isEmpty())
         return {};
     static const QRegularExpression whiteSpace(u"\\s+"_s);
@@ -92,15 +76,15 @@ AnlamdanKelimeSorusu AnlamdanKelimeService::buildSoruFromRpc(const QJsonObject &
     soru.kelimeId = _parseInt(dogru.value(u"id"_s));
     soru.govde = _govde(dogru);
     soru.artikeller = _artikeller(dogru);
-    soru.kelimeTuru = metin(dogru.value(u"KelimeTuru"_s));
+    soru.kelimeTuru = rpc_row::scalarText(dogru.value(u"KelimeTuru"_s));
     const QJsonValue ceviri = dogru.value(u"ceviri"_s);
-    soru.ceviri = ceviri.isUndefined() || ceviri.isNull() ? u"-"_s : metin(ceviri);
+    soru.ceviri = ceviri.isUndefined() || ceviri.isNull() ? u"-"_s : rpc_row::scalarText(ceviri);
     soru.dogruCevap = _formatKelime(dogru);
 
     QStringList secenekler;
     const QString dogruKucuk = soru.dogruCevap.toLower();
     // A distractor meaning what the asked word means (in the learner's language) would be right too.
-    const QList<QJsonObject> anlamiFarkli = secenek_anlamlari::ayikla(metin(ceviri), yanilticilar, u"ceviri"_s, dil);
+    const QList<QJsonObject> anlamiFarkli = secenek_anlamlari::ayikla(rpc_row::scalarText(ceviri), yanilticilar, u"ceviri"_s, dil);
     for (const QJsonObject &row : anlamiFarkli) {
         const QString text = _formatKelime(row);
         if (text.toLower() != dogruKucuk)

@@ -9,6 +9,7 @@
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/domain/enum_names.h"
 #include "shared/domain/kelime_kaynagi.h"
+#include "shared/domain/rpc_row.h"
 
 #include <QDate>
 #include <QDebug>
@@ -29,15 +30,6 @@ QStringList adlar(std::initializer_list<const char *> list)
     for (const char *name : list)
         out << QString::fromLatin1(name);
     return out;
-}
-
-QString metinOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
 }
 
 } // namespace
@@ -223,33 +215,9 @@ void AnlamdanKelimeProvider::goetheDegistir(const QList<int> &filtre)
     Q_EMIT changed();
 }
 
-QCoro::Task<void> AnlamdanKelimeProvider::loadKelimeSayilari()
+void AnlamdanKelimeProvider::kelimeSayilariGeldi()
 {
-    if (m_kelimeSayilariYuklendi)
-        co_return;
-    QPointer<AnlamdanKelimeProvider> self(this);
-    try {
-        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
-        if (!self)
-            co_return;
-        // The service answers a failed call with what it read so far, usually nothing: an empty
-        // result is not kept as loaded, so that the wizard asks again instead of showing 0 all run.
-        if (sayilar.isEmpty()) {
-            qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: boş sonuç"_s;
-            co_return;
-        }
-        m_kelimeSayilari = sayilar;
-        m_kelimeSayilariYuklendi = true;
-        m_havuzToplam = getSeciliKelimeSayisi();
-        Q_EMIT changed();
-    } catch (...) {
-        qDebug().noquote() << u"[AnlamdanKelime] Kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
-    }
-}
-
-void AnlamdanKelimeProvider::loadKelimeSayilariIste()
-{
-    loadKelimeSayilari();
+    m_havuzToplam = getSeciliKelimeSayisi();
 }
 
 int AnlamdanKelimeProvider::kelimeSayisiHesapla(const QMap<QString, int> &sayilar, const QStringList &turler,
@@ -492,12 +460,12 @@ QCoro::Task<std::optional<AnlamdanSecimSonucu>> AnlamdanKelimeProvider::yenidenD
         }
     }
     qDebug().noquote() << u"[AnlamdanKelime] Seçilen: "_s + dogru.value(u"AlmancaKelime"_s).toString()
-                              + u", kriter="_s + kriter + u"→"_s + metinOf(dogru.value(u"uygulanan_kriter"_s))
+                              + u", kriter="_s + kriter + u"→"_s + rpc_row::scalarText(dogru.value(u"uygulanan_kriter"_s))
                               + u", deneme="_s + QString::number(deneme) + u"/"_s + QString::number(kDenemeSayisi)
                               + u", yaniltici="_s + QString::number(yanilticilar.size()) + u", sonSorulan="_s
                               + QString::number(m_secici.pencere().boyut()) + u"/"_s
                               + QString::number(kSonSorulanSiniri) + u", soru_ort="_s
-                              + metinOf(dogru.value(u"soru_ort"_s)) + u", neden="_s + secimNedeniAdi()
+                              + rpc_row::scalarText(dogru.value(u"soru_ort"_s)) + u", neden="_s + secimNedeniAdi()
                               + (cekim.yedek ? u", yedek="_s + cekim.kriter : QString());
     co_return AnlamdanSecimSonucu{dogru, yanilticilar};
 }
@@ -589,7 +557,7 @@ QList<QJsonObject> AnlamdanKelimeProvider::_yanilticiEle(const QList<QJsonObject
 
 KelimeSecimNedeni AnlamdanKelimeProvider::_secimNedeniBelirle(const QJsonObject &row)
 {
-    const QString kriter = metinOf(row.value(u"uygulanan_kriter"_s));
+    const QString kriter = rpc_row::scalarText(row.value(u"uygulanan_kriter"_s));
     if (const std::optional<KelimeSecimNedeni> neden = kelimeSecimNedeniOfKriter(kriter))
         return *neden;
     return AnlamdanKelimeService::_parseInt(row.value(u"soru_toplam"_s)) != 0 ? KelimeSecimNedeni::gelisim
@@ -615,7 +583,7 @@ QCoro::Task<void> AnlamdanKelimeProvider::listeModunaGir(QJsonObject liste)
             co_return;
         m_listeKelimeIdleri = ids;
         m_havuzToplam = int(ids.size());
-        qDebug().noquote() << u"[AnlamdanKelime] Liste modu: "_s + metinOf(liste.value(u"liste_adi"_s)) + u", "_s
+        qDebug().noquote() << u"[AnlamdanKelime] Liste modu: "_s + rpc_row::scalarText(liste.value(u"liste_adi"_s)) + u", "_s
                                   + QString::number(ids.size()) + u" kelime"_s;
         Q_EMIT changed();
     } catch (...) {

@@ -37,7 +37,6 @@ class AnlamdanKelimeProvider : public KelimeEgzersizTemeli
     // Filters and counts.
     Q_PROPERTY(QStringList seciliTurler READ seciliTurler NOTIFY changed)
     Q_PROPERTY(QList<int> goetheFiltresi READ goetheFiltresi NOTIFY changed)
-    Q_PROPERTY(bool kelimeSayilariYuklendi READ kelimeSayilariYuklendi NOTIFY changed)
     // Session and progress.
     Q_PROPERTY(QVariantMap aktifListe READ aktifListeMap NOTIFY changed)
     Q_PROPERTY(bool listeModu READ listeModu NOTIFY changed)
@@ -107,11 +106,6 @@ public:
     Q_INVOKABLE void seviyeDegistir(const QString &seviye);
     Q_INVOKABLE void goetheDegistir(const QList<int> &filtre);
 
-    const QMap<QString, int> &kelimeSayilari() const { return m_kelimeSayilari; }
-    bool kelimeSayilariYuklendi() const { return m_kelimeSayilariYuklendi; }
-    /** Loads the word counts once per run; a failed load is tried again at the next call. */
-    QCoro::Task<void> loadKelimeSayilari();
-    Q_INVOKABLE void loadKelimeSayilariIste();
     /** The number of words of the types and levels (only Goethe-B1 words when the filter is [1]). */
     static int kelimeSayisiHesapla(const QMap<QString, int> &sayilar, const QStringList &turler,
                                    const QStringList &seviyeler, const QList<int> &goethe);
@@ -185,6 +179,8 @@ protected:
     const EgzersizAyarlari &ayarlar() const override { return ayarTablosu(); }
     void ayarUygula(const QString &profilAdi, const QJsonValue &deger) override;
     double asamaKapsamasi() const override { return ddAsamaKapsama(); }
+    /** The pool follows the counts of the chosen types, levels and Goethe filter. */
+    void kelimeSayilariGeldi() override;
 
 private:
     QuestionService soruServisi() const;
@@ -206,8 +202,6 @@ private:
 
     QStringList m_seciliTurler;
     QList<int> m_goetheFiltresi{0, 1};
-    QMap<QString, int> m_kelimeSayilari;
-    bool m_kelimeSayilariYuklendi = false;
 
     QString m_lang = QStringLiteral("tr");
     std::optional<QJsonObject> m_aktifListe;

@@ -7,7 +7,6 @@
 #include "core/utils/error_text.h"
 #include "features/anlamdan_kelime/domain/entities/anlamdan_asama.h"
 #include "shared/data/repositories/tts_repository.h"
-#include "shared/data/repositories/auth_repository.h"
 #include "shared/domain/lernpfad_args.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
@@ -25,12 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kRota = u"/anlamdan_kelimeye_calisma"_s;
-
-GunlukTurKaydi *gunlukTur()
-{
-    AppState *app = AppState::instance();
-    return app ? app->gunlukTur() : nullptr;
-}
 
 /** Runs a task started from a tap or a timer; a failure is logged, never raised. */
 QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
@@ -60,7 +53,7 @@ QString turOzet(const QStringList &turler)
 } // namespace
 
 AnlamdanKelimeScreenController::AnlamdanKelimeScreenController(QObject *parent)
-    : QObject(parent)
+    : KelimeEgzersizEkrani(kRota, parent)
 {
     if (AppState *app = AppState::instance()) {
         setProvider(app->get<AnlamdanKelimeProvider>());
@@ -75,10 +68,9 @@ void AnlamdanKelimeScreenController::setProvider(AnlamdanKelimeProvider *provide
     if (m_provider)
         disconnect(m_provider, nullptr, this, nullptr);
     m_provider = provider;
-    if (m_provider) {
-        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanKelimeScreenController::changed);
-        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanKelimeScreenController::onProviderDegisti);
-    }
+    temelBagla(provider);
+    if (m_provider)
+        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanKelimeScreenController::sesEfektiniUygula);
     Q_EMIT changed();
 }
 
@@ -126,19 +118,6 @@ QString AnlamdanKelimeScreenController::icerikDili() const
     if (AppState *app = AppState::instance())
         return app->localeProvider()->contentLanguage();
     return u"tr"_s;
-}
-
-bool AnlamdanKelimeScreenController::misafirMi() const
-{
-    return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
-}
-
-void AnlamdanKelimeScreenController::modSecimiBitti()
-{
-    if (m_modSecildi)
-        return;
-    m_modSecildi = true;
-    Q_EMIT changed();
 }
 
 void AnlamdanKelimeScreenController::_oturumuBaslat()
@@ -204,11 +183,6 @@ SfxService *AnlamdanKelimeScreenController::sfx()
     return m_sfx;
 }
 
-int AnlamdanKelimeScreenController::gcCozulen() const
-{
-    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
-}
-
 bool AnlamdanKelimeScreenController::geriTutuluyor() const
 {
     return m_misafirOturumu && m_provider && m_provider->oturumAktif() && !m_gcArgs;
@@ -252,21 +226,10 @@ QVariant AnlamdanKelimeScreenController::seritVerisi() const
     return QVariant::fromValue(d);
 }
 
-void AnlamdanKelimeScreenController::onProviderDegisti()
+void AnlamdanKelimeScreenController::sesEfektiniUygula()
 {
     if (m_provider && m_sfx)
         m_sfx->setEnabled(m_provider->sesEfekti());
-    if (!m_provider || !m_provider->gecisBildirimi() || m_gecisDialogAcik)
-        return;
-    m_gecisDialogAcik = true;
-    Q_EMIT gecisDialogIste();
-}
-
-void AnlamdanKelimeScreenController::gecisDialogKapandi()
-{
-    if (m_provider && m_provider->gecisBildirimi())
-        m_provider->gecisBildirimTemizle();
-    m_gecisDialogAcik = false;
 }
 
 void AnlamdanKelimeScreenController::rotaArgumani(const QVariant &arguments)
@@ -293,8 +256,7 @@ QCoro::Task<void> AnlamdanKelimeScreenController::_gcArgsIsle(QVariant arguments
     if (!args || !m_provider)
         co_return;
     // Kept before any wait, so that the guest start already sees it.
-    m_gcArgs = args;
-    m_gunlukTur.emplace(gunlukTur(), kRota, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
+    gunlukTurBaslat(*args);
     m_provider->hariciOturumKur(_gcKalanHedef());
     m_modSecildi = true;
     Q_EMIT changed();
@@ -442,10 +404,7 @@ void AnlamdanKelimeScreenController::_seslendir(const QString &text)
 
 bool AnlamdanKelimeScreenController::misafirGeriIstegi()
 {
-    if (m_misafirUyarisiGosterildi || !m_provider || m_provider->oturumSoruSayisi() < 10)
-        return false;
-    m_misafirUyarisiGosterildi = true;
-    return true;
+    return misafirUyarisiZamani();
 }
 
 void AnlamdanKelimeScreenController::ayrilirken()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/presentation/kelime_egzersiz_ekrani.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 
 #include <QCoro/QCoroTask>
@@ -20,24 +20,18 @@ class TtsService;
  * choice, stage intro, wizard or the questions), the app bar's title and entries, and the starts
  * of a session. Everything of the exercise itself lives in the app-wide state holder.
  */
-class AnlamdanKelimeScreenController : public QObject
+class AnlamdanKelimeScreenController : public KelimeEgzersizEkrani
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AnlamdanKelimeProvider *provider READ provider WRITE setProvider NOTIFY changed)
     /** "soru_modu", "mod_secim", "rehberli_stage" or "wizard". */
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
-    Q_PROPERTY(bool modSecildi READ modSecildi NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    Q_PROPERTY(bool misafirOturumu READ misafirOturumu NOTIFY changed)
     /** The new-selection entry of the app bar is offered. */
     Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
     /** The statistics entry of the app bar is offered. */
     Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
-    Q_PROPERTY(bool gunlukCalisma READ gunlukCalisma NOTIFY changed)
-    /** The tour bar: solved questions of the step (at opening plus this visit's) and its target. */
-    Q_PROPERTY(int gcCozulen READ gcCozulen NOTIFY changed)
-    Q_PROPERTY(int gcHedefSoru READ gcHedefSoru NOTIFY changed)
     /** The marks of a choice answer on the options: chosen and correct index (−1: none). */
     Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
@@ -57,22 +51,14 @@ public:
     void setProvider(AnlamdanKelimeProvider *provider);
 
     QString sayfa() const;
-    bool modSecildi() const { return m_modSecildi; }
     QString baslik() const;
-    bool misafirOturumu() const { return m_misafirOturumu; }
     bool yeniSecimVar() const;
     bool istatistikVar() const;
-    bool gunlukCalisma() const { return m_gcArgs.has_value(); }
-    const std::optional<GunlukCalismaArgs> &gcArgs() const { return m_gcArgs; }
 
     /** The interface's content language, or the one set for tests. */
     QString icerikDili() const;
     void setIcerikDili(const QString &lang) { m_icerikDili = lang; }
-    /** Whether the session user is a guest; the authentication's answer unless set for tests. */
-    void setMisafirMiForTest(bool misafir) { m_misafirMi = misafir; }
 
-    /** The mode choice's continue action: the mode is chosen for this visit. */
-    Q_INVOKABLE void modSecimiBitti();
     /** The wizard's start action: a session with the content language. */
     Q_INVOKABLE void _oturumuBaslat();
     /** The stage intro's start action: guided work with the content language. */
@@ -85,10 +71,6 @@ public:
      */
     Q_INVOKABLE void yeniSecim();
 
-    int gcCozulen() const;
-    int gcHedefSoru() const { return m_gcArgs ? m_gcArgs->hedefSoru : 0; }
-    /** clamp(hedefSoru − cozulen, 1, hedefSoru): the questions this visit is to answer. */
-    int _gcKalanHedef() const { return m_gcArgs ? m_gcArgs->kalanHedef() : 0; }
     int secilenIndex() const { return m_secilenIndex; }
     int dogruIndex() const { return m_dogruIndex; }
     bool cevaplandi() const { return m_cevaplandi; }
@@ -127,8 +109,6 @@ public:
     Q_INVOKABLE void _seslendir(const QString &text);
     /** The result sheet has closed (however): the marks go and the next question, the tour's end or nothing follows. */
     Q_INVOKABLE void sonucKapandi();
-    /** The stage dialog's continue button. */
-    Q_INVOKABLE void gecisDialogKapandi();
     /** A held back action of a guest: true when the sign-up prompt is to be shown, false when the screen closes. */
     Q_INVOKABLE bool misafirGeriIstegi();
     /** The app bar's last answers. */
@@ -145,17 +125,14 @@ public:
     Q_INVOKABLE void ayrilirken();
 
 Q_SIGNALS:
-    void changed();
     /** Open the result sheet with the total score, the answer and the learner's answer. */
     void sonucGoster(int toplam, const QString &dogruCevap, const QString &verilen);
-    /** Open the stage-change dialog after the next frame. */
-    void gecisDialogIste();
     /** The screen is to close (the daily target was reached). */
     void kapat();
 
 private:
-    bool misafirMi() const;
-    void onProviderDegisti();
+    /** The sound switch of the exercise reaches the screen's sound service. */
+    void sesEfektiniUygula();
     void isaretleriTemizle();
     void _cevapSonrasi(const QString &dogruCevap, const QString &verilen);
     void _gcHedefiTamamla();
@@ -164,14 +141,6 @@ private:
 
     QPointer<AnlamdanKelimeProvider> m_provider;
     QString m_icerikDili;
-    std::optional<bool> m_misafirMi;
-    std::optional<GunlukCalismaArgs> m_gcArgs;
-    /** The daily-tour module's report while the screen runs with a daily record. */
-    std::optional<GunlukTurRaporu> m_gunlukTur;
-    bool m_modSecildi = false;
-    bool m_misafirOturumu = false;
-    bool m_misafirUyarisiGosterildi = false;
-    bool m_gecisDialogAcik = false;
     bool m_listeyiBuEkranActi = false;
     int m_secilenIndex = -1;
     int m_dogruIndex = -1;

@@ -7,6 +7,7 @@
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kriter_zari.h"
+#include "shared/domain/rpc_row.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -18,15 +19,6 @@ namespace artikel_calisma {
 
 namespace {
 
-QString metinOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
-}
-
 int intOf(const QJsonValue &value)
 {
     return value.isDouble() ? int(value.toDouble()) : 0;
@@ -37,7 +29,7 @@ int intOf(const QJsonValue &value)
 QString artikelMetniOf(const QJsonObject &row)
 {
     QStringList out;
-    for (const QString &a : metinOf(row.value(u"KelimeArtikel"_s)).split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &a : rpc_row::scalarText(row.value(u"KelimeArtikel"_s)).split(u' ', Qt::SkipEmptyParts)) {
         const QString kucuk = a.toLower();
         out << kucuk.left(1).toUpper() + kucuk.mid(1);
     }
@@ -225,7 +217,7 @@ qint64 ArtikelProvider::kelimeIdOf(const QJsonObject &row)
 
 KelimeSecimNedeni ArtikelProvider::_secimNedeniBelirle(const QJsonObject &row)
 {
-    const QString kriter = metinOf(row.value(u"uygulanan_kriter"_s));
+    const QString kriter = rpc_row::scalarText(row.value(u"uygulanan_kriter"_s));
     if (kriter == u"yeni")
         return KelimeSecimNedeni::yeni;
     if (kriter == u"zayif")
@@ -288,8 +280,8 @@ QCoro::Task<std::optional<QJsonObject>> ArtikelProvider::yenidenDoldurVeSec(QStr
             co_return std::nullopt;
         }
         kelimeKabul(*row);
-        qDebug().noquote() << u"[ArtikelSoru] Seçilen: "_s + metinOf(row->value(u"AlmancaKelime"_s)) + u", kriter="_s
-                                  + kriter + u"→"_s + metinOf(row->value(u"uygulanan_kriter"_s)) + u", sonSorulan="_s
+        qDebug().noquote() << u"[ArtikelSoru] Seçilen: "_s + rpc_row::scalarText(row->value(u"AlmancaKelime"_s)) + u", kriter="_s
+                                  + kriter + u"→"_s + rpc_row::scalarText(row->value(u"uygulanan_kriter"_s)) + u", sonSorulan="_s
                                   + QString::number(sonSorulanSayisi()) + u"/"_s
                                   + QString::number(kSonSorulanSiniri) + u", soru_art_ort="_s
                                   + QString::number(_parseDouble(row->value(u"soru_art_ort"_s))) + u", neden="_s
@@ -324,7 +316,7 @@ QCoro::Task<std::optional<QJsonObject>> ArtikelProvider::_misafirKelimeSec()
         const qint64 id = kelimeIdOf(*row);
         if (!m_misafirGorulenIdler.contains(id))
             m_misafirGorulenIdler.append(id);
-        qDebug().noquote() << u"[ArtikelSoru] Misafir seçilen: "_s + metinOf(row->value(u"AlmancaKelime"_s))
+        qDebug().noquote() << u"[ArtikelSoru] Misafir seçilen: "_s + rpc_row::scalarText(row->value(u"AlmancaKelime"_s))
                                   + u" | gorulen="_s + QString::number(m_misafirGorulenIdler.size());
         m_yukleniyor = false;
         Q_EMIT changed();
@@ -490,33 +482,6 @@ bool ArtikelProvider::ddHariciHedefeUlasti() const
 
 // Word counts -----------------------------------------------------------------------------------------
 
-QCoro::Task<void> ArtikelProvider::loadKelimeSayilari()
-{
-    if (m_kelimeSayilariYuklendi)
-        co_return;
-    QPointer<ArtikelProvider> self(this);
-    try {
-        const QMap<QString, int> sayilar = co_await soruServisi().getAllWordCounts();
-        if (!self)
-            co_return;
-        setKelimeSayilari(sayilar);
-    } catch (...) {
-        qDebug().noquote() << u"Artikel kelime sayıları yüklenemedi: "_s + errorText(std::current_exception());
-    }
-}
-
-void ArtikelProvider::loadKelimeSayilariIste()
-{
-    izle(loadKelimeSayilari(), u"Artikel kelime sayıları yüklenemedi: "_s);
-}
-
-void ArtikelProvider::setKelimeSayilari(const QMap<QString, int> &sayilar)
-{
-    m_kelimeSayilari = sayilar;
-    m_kelimeSayilariYuklendi = true;
-    Q_EMIT changed();
-}
-
 int ArtikelProvider::getArtikelKelimeSayisi() const
 {
     if (m_kelimeSayilari.isEmpty())
@@ -531,7 +496,7 @@ int ArtikelProvider::getArtikelKelimeSayisi() const
 
 QString ArtikelProvider::sonUygulananKriterDebug() const
 {
-    return m_mevcutKelime ? metinOf(m_mevcutKelime->value(u"uygulanan_kriter"_s)) : QString();
+    return m_mevcutKelime ? rpc_row::scalarText(m_mevcutKelime->value(u"uygulanan_kriter"_s)) : QString();
 }
 
 int ArtikelProvider::sonHavuzToplamDebug() const

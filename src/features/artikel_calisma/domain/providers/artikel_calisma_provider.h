@@ -35,7 +35,6 @@ class ArtikelProvider : public KelimeEgzersizTemeli
     Q_PROPERTY(QString sonUygulananKriterDebug READ sonUygulananKriterDebug NOTIFY changed)
     Q_PROPERTY(int sonHavuzToplamDebug READ sonHavuzToplamDebug NOTIFY changed)
     Q_PROPERTY(double sonBilmeOraniDebug READ sonBilmeOraniDebug NOTIFY changed)
-    Q_PROPERTY(bool kelimeSayilariYuklendi READ kelimeSayilariYuklendi NOTIFY changed)
     Q_PROPERTY(int artikelKelimeSayisi READ getArtikelKelimeSayisi NOTIFY changed)
 
 public:
@@ -124,10 +123,6 @@ public:
     bool ddHariciHedefeUlasti() const;
 
     // Word counts --------------------------------------------------------------------------------
-    QCoro::Task<void> loadKelimeSayilari();
-    Q_INVOKABLE void loadKelimeSayilariIste();
-    void setKelimeSayilari(const QMap<QString, int> &sayilar);
-    bool kelimeSayilariYuklendi() const { return m_kelimeSayilariYuklendi; }
     Q_INVOKABLE int getArtikelKelimeSayisi() const;
 
     // Debug getters of the administrator's sheet.
@@ -160,8 +155,6 @@ private:
     double m_kriterBasari = 0;
     QString m_sonKriter;
     int m_sonDenemeSayisi = 0;
-    QMap<QString, int> m_kelimeSayilari;
-    bool m_kelimeSayilariYuklendi = false;
 };
 
 /** The noun's articles, capitalised ("Der", "Die", "Das") whatever the stored case, joined by a blank. */

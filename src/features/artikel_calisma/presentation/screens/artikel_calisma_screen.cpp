@@ -4,7 +4,6 @@
 #include "app_localizations.h"
 #include "core/utils/error_text.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
-#include "shared/data/repositories/auth_repository.h"
 #include "features/entitlement/entitlement_provider.h"
 
 #include <QDebug>
@@ -16,12 +15,6 @@ namespace artikel_calisma {
 
 namespace {
 const QString kEkranRotasi = u"/artikel_calisma"_s;
-
-GunlukTurKaydi *ekranGunlukTuru()
-{
-    AppState *app = AppState::instance();
-    return app ? app->gunlukTur() : nullptr;
-}
 
 QCoro::Task<void> ekranGuvenli(QCoro::Task<void> task, const char *ad)
 {
@@ -35,7 +28,7 @@ QCoro::Task<void> ekranGuvenli(QCoro::Task<void> task, const char *ad)
 } // namespace
 
 ArtikelCalismaController::ArtikelCalismaController(QObject *parent)
-    : QObject(parent)
+    : KelimeEgzersizEkrani(kEkranRotasi, parent)
 {
     if (AppState *app = AppState::instance()) {
         setProvider(app->get<ArtikelProvider>());
@@ -49,13 +42,8 @@ void ArtikelCalismaController::setProvider(ArtikelProvider *provider)
 {
     if (m_provider == provider)
         return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
     m_provider = provider;
-    if (m_provider) {
-        connect(m_provider, &ArtikelProvider::changed, this, &ArtikelCalismaController::changed);
-        connect(m_provider, &ArtikelProvider::changed, this, &ArtikelCalismaController::onProviderDegisti);
-    }
+    temelBagla(provider);
     Q_EMIT changed();
 }
 
@@ -68,11 +56,6 @@ QString ArtikelCalismaController::sayfa() const
     return u"mod_secim"_s;
 }
 
-int ArtikelCalismaController::gcCozulen() const
-{
-    return m_gunlukTur ? m_gunlukTur->cozulen() : 0;
-}
-
 bool ArtikelCalismaController::adminVar() const
 {
     if (!m_quizBasladi)
@@ -82,11 +65,6 @@ bool ArtikelCalismaController::adminVar() const
     AppState *app = AppState::instance();
     EntitlementProvider *yetki = app ? app->entitlementProvider() : nullptr;
     return yetki && yetki->isAdmin();
-}
-
-bool ArtikelCalismaController::misafirMi() const
-{
-    return m_misafirMi ? *m_misafirMi : AuthRepository::misafirMi();
 }
 
 void ArtikelCalismaController::acilis(const QVariant &arguments)
@@ -108,14 +86,12 @@ void ArtikelCalismaController::_gcArgsIsle(const QVariant &arguments)
     const std::optional<GunlukCalismaArgs> args = GunlukCalismaArgs::from(arguments);
     if (!args || !m_provider)
         return;
-    m_gcArgs = args;
-    m_gunlukTur.emplace(ekranGunlukTuru(), kEkranRotasi, *args, [this] { return m_provider ? m_provider->oturumSoruSayisi() : 0; });
+    gunlukTurBaslat(*args);
     m_provider->hariciOturumKur(_gcKalanHedef());
     if (m_provider->calismaModu() == CalismaModu::rehberli) {
         if (!m_provider->_currentUserId()) {
             m_provider->hariciOturumuKapat();
-            m_gcArgs.reset();
-            m_gunlukTur.reset();
+            gunlukTurBirak();
             Q_EMIT changed();
             return;
         }
@@ -125,12 +101,6 @@ void ArtikelCalismaController::_gcArgsIsle(const QVariant &arguments)
     } else {
         m_modSecildi = true;
     }
-    Q_EMIT changed();
-}
-
-void ArtikelCalismaController::modSecimiBitti()
-{
-    m_modSecildi = true;
     Q_EMIT changed();
 }
 
@@ -195,14 +165,6 @@ void ArtikelCalismaController::_showStats()
         QuizStatsSheet::show(*app->popups(), istatistikVerisi());
 }
 
-void ArtikelCalismaController::onProviderDegisti()
-{
-    if (!m_provider || !m_provider->gecisBildirimi() || m_gecisDialogAcik)
-        return;
-    m_gecisDialogAcik = true;
-    Q_EMIT gecisDialogIste();
-}
-
 QVariantMap ArtikelCalismaController::gecisDegerleri() const
 {
     QVariantMap v;
@@ -222,19 +184,9 @@ QVariantMap ArtikelCalismaController::gecisDegerleri() const
     return v;
 }
 
-void ArtikelCalismaController::gecisDialogKapandi()
-{
-    if (m_provider && m_provider->gecisBildirimi())
-        m_provider->gecisBildirimTemizle();
-    m_gecisDialogAcik = false;
-}
-
 bool ArtikelCalismaController::misafirGeriIstegi()
 {
-    if (!geriTutuluyor() || m_misafirUyarisiGosterildi || !m_provider || m_provider->oturumSoruSayisi() < 10)
-        return false;
-    m_misafirUyarisiGosterildi = true;
-    return true;
+    return geriTutuluyor() && misafirUyarisiZamani();
 }
 
 void ArtikelCalismaController::ayrilirken()

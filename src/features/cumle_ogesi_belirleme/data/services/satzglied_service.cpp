@@ -12,18 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** Text of a row value; null (and anything that is not text) gives "". */
-QString metinDegeri(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return rpc_row::text(value);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return {};
-}
-
 const QStringList &ekstraAnahtarlari()
 {
     static const QStringList keys{u"struktur"_s, u"extras_passiv"_s, u"gramer_nebensatz"_s, u"gramer_relativsatz"_s,
@@ -73,7 +61,7 @@ bool SatzgliedService::noktalamaIsareti(const QString &metin)
 
 std::optional<SatzgliedSorusu> SatzgliedService::buildSoruFromRpc(const QJsonObject &row) const
 {
-    const QString hedefRol = metinDegeri(row.value(u"hedef_rol"_s));
+    const QString hedefRol = rpc_row::scalarText(row.value(u"hedef_rol"_s));
     if (!satzgliedRolKodlari().contains(hedefRol)) {
         qDebug().noquote() << u"[Satzglied] buildSoruFromRpc: bilinmeyen hedef rol \"%1\" → atlandı"_s.arg(hedefRol);
         return std::nullopt;
@@ -82,7 +70,7 @@ std::optional<SatzgliedSorusu> SatzgliedService::buildSoruFromRpc(const QJsonObj
     SatzgliedSorusu soru;
     soru.hedefRol = hedefRol;
     soru.id = rpc_row::looseInt(row.value(u"id"_s));
-    soru.almancaCumle = metinDegeri(row.value(u"AlmancaCumle"_s));
+    soru.almancaCumle = rpc_row::scalarText(row.value(u"AlmancaCumle"_s));
 
     QJsonValue yapi = row.value(u"CumleYapi"_s);
     if (yapi.isString()) {
@@ -108,10 +96,10 @@ std::optional<SatzgliedSorusu> SatzgliedService::buildSoruFromRpc(const QJsonObj
         if (token.size() < 2)
             throw SatzgliedFormatHatasi("CumleYapi: a token without its group number");
         SatzgliedToken t;
-        t.metin = metinDegeri(token.at(0));
+        t.metin = rpc_row::scalarText(token.at(0));
         t.grup = rpc_row::looseInt(token.at(1));
-        t.rol = token.size() >= 6 ? metinDegeri(token.at(5)) : QString();
-        t.noktalama = noktalamaIsareti(t.metin) || (token.size() >= 4 && metinDegeri(token.at(3)) == u"."_s);
+        t.rol = token.size() >= 6 ? rpc_row::scalarText(token.at(5)) : QString();
+        t.noktalama = noktalamaIsareti(t.metin) || (token.size() >= 4 && rpc_row::scalarText(token.at(3)) == u"."_s);
         soru.tokenlar.append(t);
         if (t.rol == hedefRol && !soru.dogruGruplar.contains(t.grup))
             soru.dogruGruplar.append(t.grup);
@@ -122,10 +110,10 @@ std::optional<SatzgliedSorusu> SatzgliedService::buildSoruFromRpc(const QJsonObj
     }
 
     for (const QString &key : ekstraAnahtarlari())
-        soru.ekstralar.append({key, metinDegeri(row.value(key))});
+        soru.ekstralar.append({key, rpc_row::scalarText(row.value(key))});
     soru.soruToplam = rpc_row::looseInt(row.value(u"soru_toplam"_s));
     soru.soruOrt = rpc_row::looseReal(row.value(u"soru_ort"_s));
-    soru.uygulananKriter = metinDegeri(row.value(u"uygulanan_kriter"_s));
+    soru.uygulananKriter = rpc_row::scalarText(row.value(u"uygulanan_kriter"_s));
     return soru;
 }
 

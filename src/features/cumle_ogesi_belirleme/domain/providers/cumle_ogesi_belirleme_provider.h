@@ -81,6 +81,7 @@ public:
 
     // Session -------------------------------------------------------------------------------
     const std::optional<SatzgliedSorusu> &soru() const { return m_soru; }
+    bool soruVar() const override { return m_soru.has_value(); }
     std::optional<QString> ceviri() const { return m_ceviri; }
     QString ceviriMetni() const { return m_ceviri.value_or(QString()); }
     QList<qint64> seciliGruplar() const { return m_seciliGruplar; }
@@ -93,6 +94,8 @@ public:
     Q_INVOKABLE void toggleToken(qint64 grup);
     Q_INVOKABLE void temizleSecim();
     QCoro::Task<void> cevapKontrol();
+    /** The exam's check of the marked elements (no option to choose). */
+    QCoro::Task<void> sinavCevabiniKontrolEt(int) override { return cevapKontrol(); }
 
     // Guided stages ----------------------------------------------------------------------------
     const std::optional<SatzgliedModCAsama> &modCAsama() const { return m_modCAsama; }
@@ -109,6 +112,7 @@ protected:
     void _uygulaEfektifSet() override;
     QJsonObject _ozellikHaritasi() const override;
     void _profilGirdisiUygula(const QJsonObject &map) override;
+    void _sinavIcerikDili(const QString &dil) override { setIcerikDili(dil); }
     void _yereldenOku(PreferenceStore &store) override;
     QList<std::pair<QString, QJsonValue>> _yerelKopya() const override;
     void _yuklemeOncesi() override { m_secimKayitli = false; }

@@ -473,6 +473,12 @@ QCoro::Task<void> CumleOlusturmaProvider::_yeniSoruUret()
     }
 }
 
+QCoro::Task<void> CumleOlusturmaProvider::sinavOturumuBaslat(QString icerikDili)
+{
+    setIcerikDili(icerikDili);
+    co_await oturumuBaslat();
+}
+
 QCoro::Task<void> CumleOlusturmaProvider::sonrakiSoru()
 {
     co_await _yeniSoruUret();

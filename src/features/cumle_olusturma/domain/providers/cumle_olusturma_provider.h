@@ -35,6 +35,7 @@ class ProfilTercihleri;
 class CumleOlusturmaProvider : public QObject, public HariciCumleMotoru
 {
     Q_OBJECT
+    Q_INTERFACES(HariciCumleMotoru)
     QML_ELEMENT
     QML_UNCREATABLE("Provided by the application state")
     /** "klasik", "quizGame" or "immersion". */
@@ -100,11 +101,12 @@ public:
 
     // Session ----------------------------------------------------------------------------
     bool oturumAktif() const { return m_oturumAktif; }
-    bool yukleniyor() const { return m_yukleniyor; }
+    bool yukleniyor() const override { return m_yukleniyor; }
     const std::optional<CumleSorusu> &soru() const { return m_soru; }
+    bool soruVar() const override { return m_soru.has_value(); }
     QList<KelimeToken> kullaniciKelimeleri() const { return m_kullaniciKelimeleri; }
     QList<KelimeToken> kelimeBankasi() const { return m_kelimeBankasi; }
-    bool cevaplandi() const { return m_cevaplandi; }
+    bool cevaplandi() const override { return m_cevaplandi; }
     /** The right order shown: once answered, the accepted order closest to the built one; before, the stored one. */
     QString gosterilenCumle() const
     {
@@ -112,7 +114,7 @@ public:
             return m_gosterilenCumle;
         return m_soru ? m_soru->correctSentence() : QString();
     }
-    int sonPuan() const { return m_sonPuan; }
+    int sonPuan() const override { return m_sonPuan; }
     int sonBonus() const { return m_sonBonus; }
     QList<CumleCevirisi> ceviriler() const { return m_ceviriler; }
     QString ddCeviri() const { return m_ceviriler.isEmpty() ? QString() : m_ceviriler.first().translate; }
@@ -136,17 +138,21 @@ public:
      * session user always gets a guest session, whatever \a misafir says.
      */
     QCoro::Task<void> oturumuBaslat(bool misafir = false);
+    /** Sets the exam's content language, then starts. */
+    QCoro::Task<void> sinavOturumuBaslat(QString icerikDili) override;
     /** Resets the holder for a guest: level A1, "kolay", free mode, no stage. Does not fetch. */
     Q_INVOKABLE void misafirOturumuBaslat();
-    QCoro::Task<void> sonrakiSoru();
+    QCoro::Task<void> sonrakiSoru() override;
     /** The last fetch ended without a new question (none in the pool, the guest allowance, a failure). */
-    bool sonCekimBos() const { return m_sonCekimBos; }
+    bool sonCekimBos() const override { return m_sonCekimBos; }
     void kelimeEkle(KelimeToken token);
     /** Places the bank's word at \a bankaIndex (views pass indexes). */
     Q_INVOKABLE void kelimeEkleIndex(int bankaIndex);
     Q_INVOKABLE void kelimeCikar(int index);
     /** Scores the order once the bank is empty; completes when the answer's writes are done. */
     QCoro::Task<void> cevapKontrol();
+    /** The exam's check of the built sentence (no option to choose). */
+    QCoro::Task<void> sinavCevabiniKontrolEt(int) override { return cevapKontrol(); }
     Q_INVOKABLE void oturumuBitir();
     /** An external session with a question target; with \a asamaId the stage's filters (false: no such stage). */
     QCoro::Task<bool> hariciOturumKur(int hedef, std::optional<int> asamaId = std::nullopt) override;

@@ -13,10 +13,11 @@
 
 using namespace Qt::StringLiterals;
 
-CalismaOturumTemeli::CalismaOturumTemeli(QString etiket, bool lpfLogla, BackendClient *client, PreferenceStore *prefs,
-                                         QObject *parent)
+CalismaOturumTemeli::CalismaOturumTemeli(QString etiket, QString onek, bool lpfLogla, BackendClient *client,
+                                         PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
     , m_etiket(std::move(etiket))
+    , m_onek(std::move(onek))
     , m_lpfLogla(lpfLogla)
     , m_client(client)
     , m_prefs(prefs)
@@ -164,6 +165,37 @@ void CalismaOturumTemeli::quizCevabiSay(bool dogru, const QString &anahtar)
     hariciSayacArtir();
     dailyStatsBaslat(dogru ? 1 : 0, anahtar);
     Q_EMIT changed();
+}
+
+void CalismaOturumTemeli::quizCevapSayildi(bool dogru)
+{
+    quizCevabiSay(dogru, m_onek + u"_quiz"_s);
+}
+
+void CalismaOturumTemeli::metinAyarlariniOku(const PreferenceStore &store)
+{
+    m_renkliMetin = store.getBool(m_onek + u"_renkli_metin"_s).value_or(true);
+    m_kelimeAnlamIpucu = store.getBool(m_onek + u"_kelime_anlam_ipucu"_s).value_or(true);
+}
+
+void CalismaOturumTemeli::metinAyarlariniSifirla()
+{
+    m_renkliMetin = true;
+    m_kelimeAnlamIpucu = true;
+}
+
+QCoro::Task<void> CalismaOturumTemeli::renkliMetinAyarla(bool deger)
+{
+    m_renkliMetin = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(m_onek + u"_renkli_metin"_s, deger);
+}
+
+QCoro::Task<void> CalismaOturumTemeli::anlamIpucuAyarla(bool deger)
+{
+    m_kelimeAnlamIpucu = deger;
+    Q_EMIT changed();
+    co_await ayarSakla(m_onek + u"_kelime_anlam_ipucu"_s, deger);
 }
 
 QCoro::Task<void> CalismaOturumTemeli::ayarSakla(QString anahtar, QJsonValue deger)

@@ -85,11 +85,21 @@ public:
     /** The day the open-once rule counts by; tests move it. */
     void setBugunForTest(QDate gun) { m_bugunTest = gun; }
 
+    // The two text settings of the reader and the player, remembered under the kind's keys.
+    bool renkliMetin() const { return m_renkliMetin; }
+    bool kelimeAnlamIpucu() const { return m_kelimeAnlamIpucu; }
+    QCoro::Task<void> renkliMetinAyarla(bool deger);
+    QCoro::Task<void> anlamIpucuAyarla(bool deger);
+    /** One quiz answer of the kind: counted for the daily-practice session and the daily activity. */
+    void quizCevapSayildi(bool dogru);
+
 Q_SIGNALS:
     void changed();
 
 protected:
-    CalismaOturumTemeli(QString etiket, bool lpfLogla, BackendClient *client, PreferenceStore *prefs, QObject *parent);
+    /** \a onek is the kind's name in its settings' keys and its daily activity ("hoeren" or "lesen"). */
+    CalismaOturumTemeli(QString etiket, QString onek, bool lpfLogla, BackendClient *client, PreferenceStore *prefs,
+                        QObject *parent);
 
     PreferenceStore *prefs() const;
     /**
@@ -106,6 +116,10 @@ protected:
      * the day counts, across runs (the server keeps which titles counted); nothing for a guest.
      */
     void acilisAktivitesiYaz(int baslikId, const QString &anahtar);
+    /** Reads the two text settings (true when absent); throws what the store throws. */
+    void metinAyarlariniOku(const PreferenceStore &store);
+    /** The two text settings as a new account starts with them. */
+    void metinAyarlariniSifirla();
     /** Stores a setting; a failure of the store is swallowed. */
     QCoro::Task<void> ayarSakla(QString anahtar, QJsonValue deger);
     /** Logs "<tag> <mesaj>" followed by the failure's text. */
@@ -267,7 +281,10 @@ private:
     QCoro::Task<void> uyeKaydiGonder(QString islev, QJsonObject params);
 
     QString m_etiket;
+    QString m_onek;
     bool m_lpfLogla;
+    bool m_renkliMetin = true;
+    bool m_kelimeAnlamIpucu = true;
     QPointer<BackendClient> m_client;
     QPointer<PreferenceStore> m_prefs;
     bool m_lpfOturumAktif = false;
@@ -280,4 +297,50 @@ private:
     int m_hariciSayac = 0;
     int m_hariciBaslangic = 0;
     std::optional<QDate> m_bugunTest;
+};
+
+/**
+ * What differs between the listening and the reading state holders only by type: the kind's
+ * library, the list of one of its categories and its statistics, loaded through the kind's service
+ * \a Servis (made from the client).
+ */
+template <class Servis, class Kutuphane, class Oge, class Istatistik>
+class CalismaTuruTemeli : public CalismaOturumTemeli
+{
+public:
+    const std::optional<Kutuphane> &kutuphane() const { return m_kd.kutuphane; }
+    bool kutuphaneYukleniyor() const { return m_kd.kutuphaneYukleniyor; }
+    std::optional<QString> kutuphaneHata() const { return m_kd.kutuphaneHata; }
+    std::optional<int> seciliKategoriId() const { return m_kd.seciliKategoriId; }
+    std::optional<QString> seciliSeviye() const { return m_kd.seciliSeviye; }
+    bool listeYukleniyor() const { return m_kd.listeYukleniyor; }
+    const QList<Oge> &liste() const { return m_kd.liste; }
+    const std::optional<Istatistik> &istatistik() const { return m_istatistik.istatistik; }
+    bool istatistikYukleniyor() const { return m_istatistik.yukleniyor; }
+    /** Text of the last failed statistics load; none after a success. */
+    std::optional<QString> istatistikHata() const { return m_istatistik.hata; }
+
+    QCoro::Task<void> kutuphaneYukle() { return kutuphaneYukleOrtak(m_kd, servis()); }
+    QCoro::Task<void> listeYukle(int kategoriId, std::optional<QString> seviye)
+    {
+        return listeYukleOrtak(m_kd, kategoriId, std::move(seviye), servis());
+    }
+    /** Reloads the current category at \a seviye; nothing under the learning path's level lock or without a category. */
+    void seviyeSec(std::optional<QString> seviye) { seviyeSecOrtak(m_kd, std::move(seviye), servis()); }
+    QCoro::Task<void> istatistikYukle() { return istatistikYukleOrtak(m_istatistik, servis()); }
+
+protected:
+    using CalismaOturumTemeli::CalismaOturumTemeli;
+
+    Servis servis() const { return Servis(client()); }
+    /** Drops the library, the list, the statistics and the text settings of the previous account. */
+    void turDurumunuSifirla()
+    {
+        m_kd = {};
+        m_istatistik = {};
+        metinAyarlariniSifirla();
+    }
+
+    KutuphaneDurumu<Kutuphane, Oge> m_kd;
+    IstatistikDurumu<Istatistik> m_istatistik;
 };

@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr auto kSonIcerikId = "hoeren_son_icerik_id";
 constexpr auto kSonIcerikBaslik = "hoeren_son_icerik_baslik";
-constexpr auto kHoerenRenkliMetin = "hoeren_renkli_metin";
-constexpr auto kHoerenAnlamIpucu = "hoeren_kelime_anlam_ipucu";
 constexpr auto kAltyaziListe = "hoeren_altyazi_liste_modu";
 constexpr auto kOynatmaHizi = "hoeren_oynatma_hizi";
 
@@ -23,27 +21,19 @@ QString hoerenAnahtar(const char *k)
 } // namespace
 
 HoerenCalismaProvider::HoerenCalismaProvider(BackendClient *client, PreferenceStore *prefs, QObject *parent)
-    : CalismaOturumTemeli(u"[Hoeren]"_s, true, client, prefs, parent)
+    : CalismaTuruTemeli(u"[Hoeren]"_s, u"hoeren"_s, true, client, prefs, parent)
 {
-}
-
-QCoro::Task<void> HoerenCalismaProvider::kutuphaneYukle()
-{
-    co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
 void HoerenCalismaProvider::hesapDegisti()
 {
-    m_kd = {};
-    m_istatistik = {};
+    turDurumunuSifirla();
     m_icerik.reset();
     m_icerikHata.reset();
     m_icerikKilitli = false;
     m_icerikSesUrl.reset();
     m_sonKonum = 0.0;
     m_sonCeviriAnahtari.reset();
-    m_renkliMetin = true;
-    m_kelimeAnlamIpucu = true;
     m_altyaziListeModu = true;
     m_oynatmaHizi = 1.0;
     m_sonIcerikId.reset();
@@ -60,24 +50,13 @@ QCoro::Task<void> HoerenCalismaProvider::prefsYukle()
     try {
         m_sonIcerikId = store->getInt(hoerenAnahtar(kSonIcerikId));
         m_sonIcerikBaslik = store->getString(hoerenAnahtar(kSonIcerikBaslik));
-        m_renkliMetin = store->getBool(hoerenAnahtar(kHoerenRenkliMetin)).value_or(true);
-        m_kelimeAnlamIpucu = store->getBool(hoerenAnahtar(kHoerenAnlamIpucu)).value_or(true);
+        metinAyarlariniOku(*store);
         m_altyaziListeModu = store->getBool(hoerenAnahtar(kAltyaziListe)).value_or(true);
         m_oynatmaHizi = store->getDouble(hoerenAnahtar(kOynatmaHizi)).value_or(1.0);
     } catch (...) {
         co_return;
     }
     Q_EMIT changed();
-}
-
-QCoro::Task<void> HoerenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
-{
-    co_await listeYukleOrtak(m_kd, kategoriId, std::move(seviye), servis());
-}
-
-void HoerenCalismaProvider::seviyeSec(std::optional<QString> seviye)
-{
-    seviyeSecOrtak(m_kd, std::move(seviye), servis());
 }
 
 QCoro::Task<void> HoerenCalismaProvider::aktifOynaticiyiDurdur()
@@ -227,30 +206,6 @@ QCoro::Task<void> HoerenCalismaProvider::quizSonucKaydet(int baslikId, int puan,
 {
     const double sonKonum = m_sonKonum;
     co_await quizYazVeTazele(m_kd, servis(), [baslikId, puan, toplam, sonKonum](const auto &s) { return s.ilerlemeYaz(baslikId, false, sonKonum, puan, toplam); });
-}
-
-void HoerenCalismaProvider::quizCevapSayildi(bool dogru)
-{
-    quizCevabiSay(dogru, u"hoeren_quiz"_s);
-}
-
-QCoro::Task<void> HoerenCalismaProvider::istatistikYukle()
-{
-    co_await istatistikYukleOrtak(m_istatistik, servis());
-}
-
-QCoro::Task<void> HoerenCalismaProvider::renkliMetinAyarla(bool deger)
-{
-    m_renkliMetin = deger;
-    Q_EMIT changed();
-    co_await ayarSakla(hoerenAnahtar(kHoerenRenkliMetin), deger);
-}
-
-QCoro::Task<void> HoerenCalismaProvider::anlamIpucuAyarla(bool deger)
-{
-    m_kelimeAnlamIpucu = deger;
-    Q_EMIT changed();
-    co_await ayarSakla(hoerenAnahtar(kHoerenAnlamIpucu), deger);
 }
 
 QCoro::Task<void> HoerenCalismaProvider::altyaziListeModuAyarla(bool deger)

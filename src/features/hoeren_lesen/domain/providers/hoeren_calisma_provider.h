@@ -14,7 +14,7 @@
  * quiz results and daily activity are written for signed-in learners only. Failures are logged
  * and leave the previous state; no operation throws.
  */
-class HoerenCalismaProvider : public CalismaOturumTemeli
+class HoerenCalismaProvider : public CalismaTuruTemeli<HoerenCalismaService, HoerenKutuphane, HoerenListeOgesi, HoerenIstatistik>
 {
     Q_OBJECT
 
@@ -25,13 +25,6 @@ public:
     explicit HoerenCalismaProvider(BackendClient *client = nullptr, PreferenceStore *prefs = nullptr,
                                    QObject *parent = nullptr);
 
-    const std::optional<HoerenKutuphane> &kutuphane() const { return m_kd.kutuphane; }
-    bool kutuphaneYukleniyor() const { return m_kd.kutuphaneYukleniyor; }
-    std::optional<QString> kutuphaneHata() const { return m_kd.kutuphaneHata; }
-    std::optional<int> seciliKategoriId() const { return m_kd.seciliKategoriId; }
-    std::optional<QString> seciliSeviye() const { return m_kd.seciliSeviye; }
-    bool listeYukleniyor() const { return m_kd.listeYukleniyor; }
-    const QList<HoerenListeOgesi> &liste() const { return m_kd.liste; }
     const std::optional<HoerenIcerik> &icerik() const { return m_icerik; }
     bool icerikYukleniyor() const { return m_icerikYukleniyor; }
     std::optional<QString> icerikHata() const { return m_icerikHata; }
@@ -43,22 +36,12 @@ public:
     OynaticiKancasi aktifOynaticiKancasi() const { return m_aktifOynaticiKancasi; }
     /** The player screen puts its close hook here once its audio is loaded. */
     void setAktifOynaticiKancasi(OynaticiKancasi kanca) { m_aktifOynaticiKancasi = std::move(kanca); }
-    const std::optional<HoerenIstatistik> &istatistik() const { return m_istatistik.istatistik; }
-    bool istatistikYukleniyor() const { return m_istatistik.yukleniyor; }
-    /** Text of the last failed statistics load; none after a success. */
-    std::optional<QString> istatistikHata() const { return m_istatistik.hata; }
-    bool renkliMetin() const { return m_renkliMetin; }
-    bool kelimeAnlamIpucu() const { return m_kelimeAnlamIpucu; }
     bool altyaziListeModu() const { return m_altyaziListeModu; }
     double oynatmaHizi() const { return m_oynatmaHizi; }
     std::optional<int> sonIcerikId() const { return m_sonIcerikId; }
     std::optional<QString> sonIcerikBaslik() const { return m_sonIcerikBaslik; }
 
-    QCoro::Task<void> kutuphaneYukle();
     QCoro::Task<void> prefsYukle();
-    QCoro::Task<void> listeYukle(int kategoriId, std::optional<QString> seviye);
-    /** Reloads the current category at \a seviye; nothing under the learning path's level lock or without a category. */
-    void seviyeSec(std::optional<QString> seviye);
     /** Stops the playing player, then opens the content; true when it opened. */
     QCoro::Task<bool> icerikAc(int baslikId, QString dil, IcerikErisim erisim = IcerikErisim::full);
     QCoro::Task<void> aktifOynaticiyiDurdur();
@@ -70,10 +53,6 @@ public:
     /** The player reached the end of the audio: the listening is written as completed at the audio's length. */
     QCoro::Task<void> dinlemeSonaErdi();
     QCoro::Task<void> quizSonucKaydet(int baslikId, int puan, int toplam);
-    void quizCevapSayildi(bool dogru);
-    QCoro::Task<void> istatistikYukle();
-    QCoro::Task<void> renkliMetinAyarla(bool deger);
-    QCoro::Task<void> anlamIpucuAyarla(bool deger);
     QCoro::Task<void> altyaziListeModuAyarla(bool deger);
     QCoro::Task<void> oynatmaHiziAyarla(double deger);
 
@@ -81,9 +60,6 @@ protected:
     void hesapDegisti() override;
 
 private:
-    HoerenCalismaService servis() const { return HoerenCalismaService(client()); }
-
-    KutuphaneDurumu<HoerenKutuphane, HoerenListeOgesi> m_kd;
     std::optional<HoerenIcerik> m_icerik;
     quint64 m_acilanIcerikNo = 0; ///< counts successful openings: a late answer for an earlier one is dropped
     bool m_icerikYukleniyor = false;
@@ -94,9 +70,6 @@ private:
     bool m_ceviriYukleniyor = false;
     std::optional<std::pair<int, QString>> m_sonCeviriAnahtari;
     OynaticiKancasi m_aktifOynaticiKancasi;
-    IstatistikDurumu<HoerenIstatistik> m_istatistik;
-    bool m_renkliMetin = true;
-    bool m_kelimeAnlamIpucu = true;
     bool m_altyaziListeModu = true;
     double m_oynatmaHizi = 1.0;
     std::optional<int> m_sonIcerikId;

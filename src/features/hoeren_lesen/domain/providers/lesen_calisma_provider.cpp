@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr auto kSonMetinId = "lesen_son_metin_id";
 constexpr auto kSonMetinBaslik = "lesen_son_metin_baslik";
-constexpr auto kLesenRenkliMetin = "lesen_renkli_metin";
-constexpr auto kLesenAnlamIpucu = "lesen_kelime_anlam_ipucu";
 
 QString lesenAnahtar(const char *k)
 {
@@ -21,26 +19,18 @@ QString lesenAnahtar(const char *k)
 } // namespace
 
 LesenCalismaProvider::LesenCalismaProvider(BackendClient *client, PreferenceStore *prefs, QObject *parent)
-    : CalismaOturumTemeli(u"[Lesen]"_s, false, client, prefs, parent)
+    : CalismaTuruTemeli(u"[Lesen]"_s, u"lesen"_s, false, client, prefs, parent)
 {
-}
-
-QCoro::Task<void> LesenCalismaProvider::kutuphaneYukle()
-{
-    co_await kutuphaneYukleOrtak(m_kd, servis());
 }
 
 void LesenCalismaProvider::hesapDegisti()
 {
-    m_kd = {};
-    m_istatistik = {};
+    turDurumunuSifirla();
     m_metin.reset();
     m_metinHata.reset();
     m_metinKilitli = false;
     m_ceviri.reset();
     m_ceviriHata.reset();
-    m_renkliMetin = true;
-    m_kelimeAnlamIpucu = true;
     m_sonMetinId.reset();
     m_sonMetinBaslik.reset();
     arkaplandaCalistir(prefsYukle());
@@ -55,22 +45,11 @@ QCoro::Task<void> LesenCalismaProvider::prefsYukle()
     try {
         m_sonMetinId = store->getInt(lesenAnahtar(kSonMetinId));
         m_sonMetinBaslik = store->getString(lesenAnahtar(kSonMetinBaslik));
-        m_renkliMetin = store->getBool(lesenAnahtar(kLesenRenkliMetin)).value_or(true);
-        m_kelimeAnlamIpucu = store->getBool(lesenAnahtar(kLesenAnlamIpucu)).value_or(true);
+        metinAyarlariniOku(*store);
     } catch (...) {
         co_return;
     }
     Q_EMIT changed();
-}
-
-QCoro::Task<void> LesenCalismaProvider::listeYukle(int kategoriId, std::optional<QString> seviye)
-{
-    co_await listeYukleOrtak(m_kd, kategoriId, std::move(seviye), servis());
-}
-
-void LesenCalismaProvider::seviyeSec(std::optional<QString> seviye)
-{
-    seviyeSecOrtak(m_kd, std::move(seviye), servis());
 }
 
 QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisim)
@@ -156,26 +135,3 @@ QCoro::Task<void> LesenCalismaProvider::quizSonucKaydet(int baslikId, int puan, 
     co_await quizYazVeTazele(m_kd, servis(), [baslikId, puan, toplam](const auto &s) { return s.quizSonucYaz(baslikId, puan, toplam); });
 }
 
-void LesenCalismaProvider::quizCevapSayildi(bool dogru)
-{
-    quizCevabiSay(dogru, u"lesen_quiz"_s);
-}
-
-QCoro::Task<void> LesenCalismaProvider::istatistikYukle()
-{
-    co_await istatistikYukleOrtak(m_istatistik, servis());
-}
-
-QCoro::Task<void> LesenCalismaProvider::renkliMetinAyarla(bool deger)
-{
-    m_renkliMetin = deger;
-    Q_EMIT changed();
-    co_await ayarSakla(lesenAnahtar(kLesenRenkliMetin), deger);
-}
-
-QCoro::Task<void> LesenCalismaProvider::anlamIpucuAyarla(bool deger)
-{
-    m_kelimeAnlamIpucu = deger;
-    Q_EMIT changed();
-    co_await ayarSakla(lesenAnahtar(kLesenAnlamIpucu), deger);
-}

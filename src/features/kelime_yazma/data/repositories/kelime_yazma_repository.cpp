@@ -3,6 +3,7 @@
 #include "core/utils/error_text.h"
 #include "features/oyunlar/data/repositories/oyun_repository.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/rpc_row.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -12,15 +13,6 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString metin(const QJsonValue &value)
-{
-    return value.isString() ? value.toString() : QString();
-}
-
-} // namespace
 
 KelimeYazmaRepository::KelimeYazmaRepository(BackendClient *client)
     : m_client(client)
@@ -40,20 +32,20 @@ QList<KelimeSorusu> KelimeYazmaRepository::satirlariOku(const QJsonValue &cevap,
         if (!deger.isObject())
             throw std::runtime_error("kelimeyazma_soru_getir: a row is not an object");
         const QJsonObject row = deger.toObject();
-        const QString ceviri = metin(row.value(u"ceviri"));
+        const QString ceviri = rpc_row::scalarText(row.value(u"ceviri"));
         if (ceviri.trimmed().isEmpty())
             continue;
-        const QString almanca = metin(row.value(u"almanca"));
+        const QString almanca = rpc_row::scalarText(row.value(u"almanca"));
         if (almanca.trimmed().isEmpty())
             continue;
         const QJsonValue id = row.value(u"id");
         const QJsonValue tur = row.value(u"kelime_turu");
         KelimeSorusu soru;
-        soru.id = id.isDouble() ? QString::number(id.toInteger()) : metin(id);
+        soru.id = id.isDouble() ? QString::number(id.toInteger()) : rpc_row::scalarText(id);
         soru.almanca = almanca;
         soru.ceviri = ceviri;
         soru.kelimeTuru = tur.isString() ? tur.toString() : u"NOUN"_s;
-        soru.artikel = metin(row.value(u"kelime_artikel"));
+        soru.artikel = rpc_row::scalarText(row.value(u"kelime_artikel"));
         out << soru;
     }
     return out;

@@ -3,6 +3,7 @@
 #include "core/utils/answer_evaluator.h"
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "shared/domain/odev_soru.h"
+#include "shared/domain/sinav_kelime_motoru.h"
 #include "shared/domain/uretim_gorevi_uretici.h"
 #include "shared/data/repositories/odev_repository.h"
 #include "shared/data/repositories/question_repository.h"
@@ -30,9 +31,10 @@ class HavuzKaynagi;
  * answer writes the word's statistics and the daily activity, counts toward the task's target
  * and records progress where the run came from (homework, step, or nowhere for the exam).
  */
-class OdevProvider : public QObject
+class OdevProvider : public QObject, public SinavKelimeMotoru
 {
     Q_OBJECT
+    Q_INTERFACES(SinavKelimeMotoru)
     QML_ELEMENT
     QML_UNCREATABLE("made by its route or the exam")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
@@ -69,7 +71,7 @@ class OdevProvider : public QObject
 public:
     enum class Durum { yukleniyor, hazir, hata, tamamlandi };
     Q_ENUM(Durum)
-    using Cevap = std::pair<QString, int>;
+    using Cevap = SinavKelimeMotoru::Cevap;
 
     explicit OdevProvider(QObject *parent = nullptr, BackendClient *client = nullptr);
     ~OdevProvider() override;
@@ -111,7 +113,7 @@ public:
     QString uretimAltMetin() const;
     const std::optional<Cevap> &cevap() const { return m_cevap; }
     bool cevaplandi() const { return m_cevap.has_value(); }
-    int puan() const { return m_puan; }
+    int puan() const override { return m_puan; }
     bool tamamKaydedildi() const { return m_tamamKaydedildi; }
     /** The completion is being stored. */
     bool tamamYaziliyor() const { return m_tamamYaziliyor; }
@@ -129,15 +131,15 @@ public:
     /** Starts the learning-path word step \a adimId. */
     QCoro::Task<void> baslatLernpfad(QString adimId, QString dil);
     /** Opens a one-off exam session on stage \a asamaId; true when it is ready (a failed first question too). */
-    QCoro::Task<bool> prufungOturumuBaslat(int asamaId, QString dil);
+    QCoro::Task<bool> prufungOturumuBaslat(int asamaId, QString dil) override;
     /** Fetches the next item; only when ready and no fetch runs. */
     QCoro::Task<void> sonrakiSoru();
     /** The next item while the run goes on. */
     QCoro::Task<void> devam();
     /** Answers the current item; true when the answer was taken (one per item). */
-    QCoro::Task<bool> cevapVer(Cevap secim);
+    QCoro::Task<bool> cevapVer(Cevap secim) override;
     /** Scores a typed answer and hands it to cevapVer; false when nothing was taken. */
-    QCoro::Task<bool> yaziliCevapVer(QString metin);
+    QCoro::Task<bool> yaziliCevapVer(QString metin) override;
     /** Clears an item error and asks again. */
     QCoro::Task<void> yenidenDene();
     /** Done with a completion that could not be stored: writes it again; whether it is stored now. */

@@ -2,6 +2,7 @@
 
 #include "core/utils/error_text.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/rpc_row.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -19,11 +20,6 @@ namespace {
 QJsonValue yoksaNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
-}
-
-QString metin(const QJsonValue &value)
-{
-    return value.isString() ? value.toString() : QString();
 }
 
 } // namespace
@@ -51,11 +47,11 @@ QList<KelimeCiftiSatiri> OyunRepository::satirlariOku(const QJsonValue &cevap, i
         if (!deger.isObject())
             throw std::runtime_error("kelimeeslestirme_soru_getir: a row is not an object");
         const QJsonObject row = deger.toObject();
-        const QString ceviri = metin(row.value(u"ceviri"));
+        const QString ceviri = rpc_row::scalarText(row.value(u"ceviri"));
         if (ceviri.trimmed().isEmpty())
             continue;
-        const QString almanca = metin(row.value(u"almanca"));
-        const QString artikel = metin(row.value(u"kelime_artikel"));
+        const QString almanca = rpc_row::scalarText(row.value(u"almanca"));
+        const QString artikel = rpc_row::scalarText(row.value(u"kelime_artikel"));
         const QJsonValue id = row.value(u"id");
         if (!id.isDouble())
             throw std::runtime_error("kelimeeslestirme_soru_getir: a row without a numeric id");

@@ -4,12 +4,9 @@
 
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
-#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
-#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
-#include "features/odev/domain/providers/odev_provider.h"
-#include "shared/domain/prufung_plani.h"
-#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "shared/domain/harici_cumle_motoru.h"
+#include "shared/domain/prufung_plani.h"
+#include "shared/domain/sinav_kelime_motoru.h"
 #include "shared/domain/yazili_form_cevabi.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
@@ -42,9 +39,8 @@ QStringList artikelleri(const QJsonObject &satir)
 
 } // namespace
 
-PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBelirlemeProvider *satzglied,
-                                 CumleOlusturmaProvider *cumle, QObject *parent, BackendClient *client,
-                                 RastgeleKaynak rastgele)
+PrufungProvider::PrufungProvider(QObject *tempus, QObject *satzglied, QObject *cumle, QObject *parent,
+                                 BackendClient *client, RastgeleKaynak rastgele, const KelimeMotoruYapici &kelimeMotoru)
     : QObject(parent)
     , m_tempus(tempus)
     , m_satzglied(satzglied)
@@ -55,21 +51,23 @@ PrufungProvider::PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBeli
     , m_evaluator(m_client.data())
     , m_artikelService(m_client.data())
     , m_rastgele(rastgele ? std::move(rastgele) : sistemRastgeleKaynagi())
-    , m_kelimeP(new OdevProvider(this, m_client.data()))
+    , m_kelimeNesne(kelimeMotoru ? kelimeMotoru(this, m_client.data()) : nullptr)
+    , m_kelimeP(qobject_cast<SinavKelimeMotoru *>(m_kelimeNesne))
     , m_kelimeKaynagi(new HavuzKaynagi(m_service, m_rastgele, this))
 {
     // A running sentence section follows its engine (a question arrives, or none can be found).
-    const auto izle = [this](auto *motor, const QString &ad) {
-        using Motor = std::remove_pointer_t<decltype(motor)>;
+    for (QObject *motor : {tempus, satzglied, cumle}) {
         if (motor)
-            connect(motor, &Motor::changed, this, [this, ad] {
-                if (m_acikYanMotorlar.contains(ad))
-                    Q_EMIT changed();
-            });
-    };
-    izle(tempus, u"tempus"_s);
-    izle(satzglied, u"satzglied"_s);
-    izle(cumle, u"cumle"_s);
+            connect(motor, SIGNAL(changed()), this, SLOT(_yanMotorDegisti()));
+    }
+}
+
+void PrufungProvider::_yanMotorDegisti()
+{
+    const QObject *motor = sender();
+    const QString ad = motor == m_tempus ? u"tempus"_s : motor == m_satzglied ? u"satzglied"_s : u"cumle"_s;
+    if (m_acikYanMotorlar.contains(ad))
+        Q_EMIT changed();
 }
 
 PrufungProvider::~PrufungProvider() { dispose(); }
@@ -246,7 +244,8 @@ QCoro::Task<void> PrufungProvider::_kelimeSoruHazirla()
     const int asama = m_kelimePlani.isEmpty()
             ? 1
             : m_kelimePlani.at(std::clamp(m_bolumCevaplanan, 0, int(m_kelimePlani.size()) - 1));
-    co_await m_kelimeP->prufungOturumuBaslat(asama, m_dil);
+    if (m_kelimeP)
+        co_await m_kelimeP->prufungOturumuBaslat(asama, m_dil);
 }
 
 QString PrufungProvider::_kriter()
@@ -299,13 +298,11 @@ QCoro::Task<void> PrufungProvider::_uretimSoruHazirla()
 
 PrufungProvider::YanMotor PrufungProvider::_yanMotor(const QString &motor) const
 {
-    if (motor == u"tempus" && m_tempus)
-        return {m_tempus.data(), m_tempus.data()};
-    if (motor == u"satzglied" && m_satzglied)
-        return {m_satzglied.data(), m_satzglied.data()};
-    if (motor == u"cumle" && m_cumle)
-        return {m_cumle.data(), m_cumle.data()};
-    return {};
+    QObject *nesne = motor == u"tempus" ? m_tempus.data()
+        : motor == u"satzglied"          ? m_satzglied.data()
+        : motor == u"cumle"              ? m_cumle.data()
+                                         : nullptr;
+    return {nesne, qobject_cast<HariciCumleMotoru *>(nesne)};
 }
 
 QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
@@ -331,15 +328,7 @@ QCoro::Task<void> PrufungProvider::_yanMotorKur(QString motor)
     m_acikYanMotorlar.insert(motor);
     // The translations are in the exam's content language, not in whatever the engine's own page
     // last set (or its Turkish default when the page was not opened in this run).
-    if (motor == u"tempus") {
-        co_await m_tempus->oturumuBaslat();
-    } else if (motor == u"satzglied") {
-        m_satzglied->setIcerikDili(m_dil);
-        co_await m_satzglied->oturumuBaslat();
-    } else {
-        m_cumle->setIcerikDili(m_dil);
-        co_await m_cumle->oturumuBaslat();
-    }
+    co_await yan.motor->sinavOturumuBaslat(m_dil);
 }
 
 bool PrufungProvider::yanMotorSoruYok() const
@@ -349,13 +338,8 @@ bool PrufungProvider::yanMotorSoruYok() const
     const QString motor = aktifBilesen().motor;
     if (!m_acikYanMotorlar.contains(motor))
         return false;
-    if (motor == u"tempus")
-        return m_tempus && !m_tempus->yukleniyor() && m_tempus->sonCekimBos();
-    if (motor == u"satzglied")
-        return m_satzglied && !m_satzglied->yukleniyor() && m_satzglied->sonCekimBos();
-    if (motor == u"cumle")
-        return m_cumle && !m_cumle->yukleniyor() && m_cumle->sonCekimBos();
-    return false;
+    const YanMotor yan = _yanMotor(motor);
+    return yan && !yan.motor->yukleniyor() && yan.motor->sonCekimBos();
 }
 
 QCoro::Task<void> PrufungProvider::yanMotorYenidenDene()
@@ -400,12 +384,8 @@ QCoro::Task<void> PrufungProvider::bolumuAtla()
 
 QCoro::Task<void> PrufungProvider::_yanMotorSonraki(QString motor)
 {
-    if (motor == u"tempus" && m_tempus)
-        co_await m_tempus->sonrakiSoru();
-    else if (motor == u"satzglied" && m_satzglied)
-        co_await m_satzglied->sonrakiSoru();
-    else if (m_cumle)
-        co_await m_cumle->sonrakiSoru();
+    if (const YanMotor yan = _yanMotor(motor))
+        co_await yan.motor->sonrakiSoru();
 }
 
 void PrufungProvider::_bolumKapat()
@@ -481,7 +461,7 @@ void PrufungProvider::yanMotorPuaniKaydet(int puan) { _puanKaydet(puan); }
 
 QCoro::Task<void> PrufungProvider::kelimeCevapVer(QString metin, int puan)
 {
-    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime")
+    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime" || !m_kelimeP)
         co_return;
     const QPointer<PrufungProvider> guard(this);
     const int bolum = m_bolumIndex;
@@ -493,7 +473,7 @@ QCoro::Task<void> PrufungProvider::kelimeCevapVer(QString metin, int puan)
 
 QCoro::Task<void> PrufungProvider::kelimeYaziliVer(QString metin)
 {
-    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime" || metin.trimmed().isEmpty())
+    if (m_durum != Durum::hazir || aktifMotorMetni() != u"kelime" || !m_kelimeP || metin.trimmed().isEmpty())
         co_return;
     const QPointer<PrufungProvider> guard(this);
     const int bolum = m_bolumIndex;
@@ -547,19 +527,20 @@ QCoro::Task<void> PrufungProvider::uretimCevapVer(QString metin)
         _puanKaydet(puan);
 }
 
-template<typename Motor, typename Kontrol>
-QCoro::Task<void> PrufungProvider::_yanMotorCevapla(QString ad, Motor *motorPtr, Kontrol kontrol)
+QCoro::Task<void> PrufungProvider::_yanMotorCevapla(QString ad, int secim)
 {
     // The engine checks and scores; one answer per question is recorded, a tap while a check runs
     // or after the engine took the answer is not.
-    if (aktifMotorMetni() != ad || !motorPtr || m_yanCevapIsleniyor || motorPtr->cevaplandi() || !motorPtr->soru())
+    const YanMotor yan = _yanMotor(ad);
+    if (aktifMotorMetni() != ad || !yan || m_yanCevapIsleniyor || yan.motor->cevaplandi() || !yan.motor->soruVar())
         co_return;
     const QPointer<PrufungProvider> guard(this);
-    const QPointer<Motor> motor = motorPtr;
+    const QPointer<QObject> nesne = yan.nesne;
+    HariciCumleMotoru *motor = yan.motor;
     m_yanCevapIsleniyor = true;
     std::exception_ptr hata;
     try {
-        co_await kontrol(motorPtr);
+        co_await motor->sinavCevabiniKontrolEt(secim);
     } catch (...) {
         hata = std::current_exception();
     }
@@ -568,25 +549,23 @@ QCoro::Task<void> PrufungProvider::_yanMotorCevapla(QString ad, Motor *motorPtr,
     m_yanCevapIsleniyor = false;
     if (hata)
         std::rethrow_exception(hata);
-    if (motor && motor->cevaplandi())
+    if (nesne && motor->cevaplandi())
         _puanKaydet(motor->sonPuan());
 }
 
 QCoro::Task<void> PrufungProvider::tempusCevapVer(int index)
 {
-    co_await _yanMotorCevapla(u"tempus"_s, m_tempus.data(),
-                              [index](TempusBelirlemeProvider *m) { return m->cevapKontrol(index); });
+    co_await _yanMotorCevapla(u"tempus"_s, index);
 }
 
 QCoro::Task<void> PrufungProvider::satzgliedCevapVer()
 {
-    co_await _yanMotorCevapla(u"satzglied"_s, m_satzglied.data(),
-                              [](CumleOgesiBelirlemeProvider *m) { return m->cevapKontrol(); });
+    co_await _yanMotorCevapla(u"satzglied"_s, 0);
 }
 
 QCoro::Task<void> PrufungProvider::cumleCevapVer()
 {
-    co_await _yanMotorCevapla(u"cumle"_s, m_cumle.data(), [](CumleOlusturmaProvider *m) { return m->cevapKontrol(); });
+    co_await _yanMotorCevapla(u"cumle"_s, 0);
 }
 
 QCoro::Task<void> PrufungProvider::soruYenidenDene()
@@ -680,18 +659,3 @@ void PrufungProvider::soruYenidenDeneTap() { _calistir(soruYenidenDene(), "soru"
 void PrufungProvider::yanMotorYenidenDeneTap() { _calistir(yanMotorYenidenDene(), "soru"); }
 void PrufungProvider::bolumuAtlaTap() { _calistir(bolumuAtla(), "bolum"); }
 void PrufungProvider::yenidenDeneTap() { _calistir(yenidenDene(), "yeniden"); }
-
-TempusBelirlemeProvider *PrufungProvider::tempus() const
-{
-    return m_tempus;
-}
-
-CumleOgesiBelirlemeProvider *PrufungProvider::satzglied() const
-{
-    return m_satzglied;
-}
-
-CumleOlusturmaProvider *PrufungProvider::cumle() const
-{
-    return m_cumle;
-}

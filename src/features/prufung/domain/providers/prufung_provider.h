@@ -17,14 +17,12 @@
 #include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 class BackendClient;
-class CumleOgesiBelirlemeProvider;
-class CumleOlusturmaProvider;
 class HariciCumleMotoru;
-class OdevProvider;
-class TempusBelirlemeProvider;
+class SinavKelimeMotoru;
 
 /**
  * One visit of a block exam: the sections of the step's components run in order, each through
@@ -41,10 +39,6 @@ class PrufungProvider : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the route")
-    Q_MOC_INCLUDE("features/odev/domain/providers/odev_provider.h")
-    Q_MOC_INCLUDE("features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h")
-    Q_MOC_INCLUDE("features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h")
-    Q_MOC_INCLUDE("features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h")
     Q_PROPERTY(QString durumAdi READ durumAdi NOTIFY changed)
     Q_PROPERTY(bool baslatildi READ baslatildi NOTIFY changed)
     Q_PROPERTY(QString hataMesaji READ hataMesajiMetni NOTIFY changed)
@@ -68,10 +62,11 @@ class PrufungProvider : public QObject
     Q_PROPERTY(QVariantMap uretimSoru READ uretimSoruHaritasi NOTIFY changed)
     /** The production answer's score; −1 before the answer. */
     Q_PROPERTY(int uretimPuan READ uretimPuanDegeri NOTIFY changed)
-    Q_PROPERTY(OdevProvider *kelimeP READ kelimeP CONSTANT)
-    Q_PROPERTY(TempusBelirlemeProvider *tempus READ tempus CONSTANT)
-    Q_PROPERTY(CumleOgesiBelirlemeProvider *satzglied READ satzglied CONSTANT)
-    Q_PROPERTY(CumleOlusturmaProvider *cumle READ cumle CONSTANT)
+    // The engines, for the sections' views: the word engine and the three sentence engines.
+    Q_PROPERTY(QObject *kelimeP READ kelimeP CONSTANT)
+    Q_PROPERTY(QObject *tempus READ tempus CONSTANT)
+    Q_PROPERTY(QObject *satzglied READ satzglied CONSTANT)
+    Q_PROPERTY(QObject *cumle READ cumle CONSTANT)
     /** The running sentence section's engine found no question: the screen offers a retry and a skip. */
     Q_PROPERTY(bool yanMotorSoruYok READ yanMotorSoruYok NOTIFY changed)
 
@@ -79,10 +74,17 @@ public:
     enum class Durum { yukleniyor, hazir, hata, bitti };
     Q_ENUM(Durum)
 
-    /** The sentence engines are borrowed (not owned); \a client and \a rastgele default to the application's. */
-    PrufungProvider(TempusBelirlemeProvider *tempus, CumleOgesiBelirlemeProvider *satzglied,
-                    CumleOlusturmaProvider *cumle, QObject *parent = nullptr, BackendClient *client = nullptr,
-                    RastgeleKaynak rastgele = {});
+    /** Makes the exam's own word engine (a SinavKelimeMotoru) as a child of \a parent on \a client. */
+    using KelimeMotoruYapici = std::function<QObject *(QObject *parent, BackendClient *client)>;
+
+    /**
+     * The sentence engines (each a HariciCumleMotoru) are borrowed, not owned; the word engine is
+     * made by \a kelimeMotoru (without one, the word sections find no question). \a client and
+     * \a rastgele default to the application's.
+     */
+    PrufungProvider(QObject *tempus, QObject *satzglied, QObject *cumle, QObject *parent = nullptr,
+                    BackendClient *client = nullptr, RastgeleKaynak rastgele = {},
+                    const KelimeMotoruYapici &kelimeMotoru = {});
     ~PrufungProvider() override;
 
     Durum durum() const { return m_durum; }
@@ -131,11 +133,10 @@ public:
     int uretimPuanDegeri() const { return m_uretimPuan.value_or(-1); }
     bool yanMotorSoruYok() const;
 
-    OdevProvider *kelimeP() const { return m_kelimeP; }
-    // Out of line: the engines' classes are only declared here.
-    TempusBelirlemeProvider *tempus() const;
-    CumleOgesiBelirlemeProvider *satzglied() const;
-    CumleOlusturmaProvider *cumle() const;
+    QObject *kelimeP() const { return m_kelimeNesne; }
+    QObject *tempus() const { return m_tempus; }
+    QObject *satzglied() const { return m_satzglied; }
+    QObject *cumle() const { return m_cumle; }
 
     QCoro::Task<void> baslat(LernpfadPrufungArgs args, QString dil);
     QCoro::Task<void> devam();
@@ -203,20 +204,23 @@ private:
     void _puanKaydet(int puan);
     void _hata(const QString &mesaj, const QString &kod);
     void _calistir(QCoro::Task<void> task, const char *ad);
-    template<typename Motor, typename Kontrol>
-    QCoro::Task<void> _yanMotorCevapla(QString ad, Motor *motor, Kontrol kontrol);
+    /** Checks the running sentence section's answer (\a secim: the chosen option) and records its score once. */
+    QCoro::Task<void> _yanMotorCevapla(QString ad, int secim);
+    /** A lent engine changed: the exam follows it while its section runs. */
+    Q_SLOT void _yanMotorDegisti();
     QString _kriter();
 
-    QPointer<TempusBelirlemeProvider> m_tempus;
-    QPointer<CumleOgesiBelirlemeProvider> m_satzglied;
-    QPointer<CumleOlusturmaProvider> m_cumle;
+    QPointer<QObject> m_tempus;
+    QPointer<QObject> m_satzglied;
+    QPointer<QObject> m_cumle;
     QPointer<BackendClient> m_client;
     LernpfadRepository m_repo;
     QuestionService m_service;
     AnswerEvaluator m_evaluator;
     artikel_calisma::ArtikelService m_artikelService;
     RastgeleKaynak m_rastgele;
-    OdevProvider *m_kelimeP = nullptr;
+    QObject *m_kelimeNesne = nullptr;
+    SinavKelimeMotoru *m_kelimeP = nullptr;
     HavuzKaynagi *m_kelimeKaynagi = nullptr;
 
     Durum m_durum = Durum::yukleniyor;

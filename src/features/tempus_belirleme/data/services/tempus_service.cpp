@@ -9,15 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString metin(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble() || value.isBool())
-        return rpc_row::text(value);
-    return {};
-}
-
 const QStringList &ekstraAnahtarlari()
 {
     static const QStringList keys{u"struktur"_s,           u"extras_passiv"_s,         u"gramer_nebensatz"_s,
@@ -44,14 +35,14 @@ QString TempusService::tempusAdi(const QString &kod)
 std::optional<TempusSorusu> TempusService::buildSoruFromRpc(const QJsonObject &row, const QStringList &seciliKodlar,
                                                             QRandomGenerator *random) const
 {
-    const QString tempus = metin(row.value(u"tempus"_s));
+    const QString tempus = rpc_row::scalarText(row.value(u"tempus"_s));
     if (!tempusKodlari().contains(tempus)) {
         qDebug().noquote() << u"[Tempus] buildSoruFromRpc: bilinmeyen tempus kodu \"%1\" → atlandı"_s.arg(tempus);
         return std::nullopt;
     }
     TempusSorusu soru;
     soru.id = rpc_row::looseInt(row.value(u"id"_s));
-    soru.almancaCumle = metin(row.value(u"AlmancaCumle"_s));
+    soru.almancaCumle = rpc_row::scalarText(row.value(u"AlmancaCumle"_s));
     soru.tempus = tempus;
 
     QStringList kodlar;
@@ -80,7 +71,7 @@ std::optional<TempusSorusu> TempusService::buildSoruFromRpc(const QJsonObject &r
     soru.dogruIndex = int(secenekler.indexOf(tempusAdi(tempus)));
 
     for (const QString &key : ekstraAnahtarlari())
-        soru.ekstralar.append({key, metin(row.value(key))});
+        soru.ekstralar.append({key, rpc_row::scalarText(row.value(key))});
 
     const QJsonValue yapi = row.value(u"CumleYapi"_s);
     if (yapi.isArray()) {
@@ -93,7 +84,7 @@ std::optional<TempusSorusu> TempusService::buildSoruFromRpc(const QJsonObject &r
     }
     soru.soruToplam = rpc_row::looseInt(row.value(u"soru_toplam"_s));
     soru.soruOrt = rpc_row::looseReal(row.value(u"soru_ort"_s));
-    soru.uygulananKriter = metin(row.value(u"uygulanan_kriter"_s));
+    soru.uygulananKriter = rpc_row::scalarText(row.value(u"uygulanan_kriter"_s));
     return soru;
 }
 

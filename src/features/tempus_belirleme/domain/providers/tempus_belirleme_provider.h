@@ -67,6 +67,7 @@ public:
 
     // Session -----------------------------------------------------------------------------
     const std::optional<TempusSorusu> &soru() const { return m_soru; }
+    bool soruVar() const override { return m_soru.has_value(); }
     int secilenIndex() const { return m_secilenIndex; }
     QList<TempusCevapGecmisi> cevapGecmisi() const { return m_cevapGecmisi; }
     int cevaplananTempus() const { return m_cevaplananBirim; }
@@ -77,6 +78,8 @@ public:
     QStringList _seciliTempusKodlari() const;
 
     QCoro::Task<void> cevapKontrol(int index);
+    /** The exam's check: \a secim is the chosen tense's index. */
+    QCoro::Task<void> sinavCevabiniKontrolEt(int secim) override { return cevapKontrol(secim); }
 
     // Guided stages -------------------------------------------------------------------------
     const std::optional<TempusModCAsama> &modCAsama() const { return m_modCAsama; }
