@@ -208,6 +208,17 @@ TEST_F(HoerenLesenProvider, EveryLibraryAndStatisticsTextOfBothKindsIsInTheCatal
             EXPECT_FALSE(m.yedek.isEmpty()) << m.anahtar.toStdString();
         }
     }
+    // The kinds' own counts: the catalogue's where there is one, the fallback's unit without.
+    const std::unique_ptr<CalismaTuru> okuma = CalismaTuru::lesen(&lesen);
+    const std::unique_ptr<CalismaTuru> dinleme = CalismaTuru::hoeren(&hoeren);
+    EXPECT_EQ(okuma->sayiMetni(en.get(), 3), en->lesenMetinSayisi(3));
+    EXPECT_EQ(dinleme->sayiMetni(en.get(), 3), en->hoerenIcerikSayisi(3));
+    EXPECT_EQ(okuma->kelimeSayisiMetni(en.get(), 40), en->lesenKelimeSayisi(40));
+    EXPECT_EQ(dinleme->kelimeSayisiMetni(en.get(), 40), en->hoerenKelimeSayisi(40));
+    EXPECT_EQ(okuma->quizSkorMetni(en.get(), 4, 5), en->lesenQuizSkor(4, 5));
+    EXPECT_EQ(dinleme->quizSkorMetni(en.get(), 4, 5), en->hoerenQuizSkor(4, 5));
+    EXPECT_EQ(okuma->sayiMetni(nullptr, 2), u"2 metin"_s);
+    EXPECT_EQ(dinleme->sayiMetni(nullptr, 2), u"2 içerik"_s);
     // The kinds' own wording where they differ.
     EXPECT_EQ(CalismaTuru::lesen(&lesen)->kutuphaneMetinleri().bosListe(nullptr), u"Bu seviyede metin yok"_s);
     EXPECT_EQ(CalismaTuru::hoeren(&hoeren)->kutuphaneMetinleri().bosListe(nullptr), u"Bu seviyede içerik yok"_s);

@@ -55,6 +55,27 @@ CalismaListeOgesi kayit(const HoerenListeOgesi &o)
             o.duration, o.sesli, o.dinlendi, o.quizEnIyi, o.quizToplam};
 }
 
+CalismaIstatistigi kayit(const LesenIstatistik &i)
+{
+    return {i.ozet.okunan,       i.ozet.toplamMetin, i.ozet.quizOran, i.ozet.cozulenSoru,
+            i.ozet.okunanKelime, i.cefr,             i.kategoriler,   i.sonYediGun};
+}
+
+CalismaIstatistigi kayit(const HoerenIstatistik &i)
+{
+    return {i.ozet.dinlenen,     i.ozet.toplamIcerik, i.ozet.quizOran, i.ozet.cozulenSoru,
+            i.ozet.dinlenenSure, i.cefr,              i.kategoriler,   i.sonYediGun};
+}
+
+/** The kind's count texts of the catalogue, and the unit its contents are counted in without one. */
+struct SayiMetinleri
+{
+    QString (AppLocalizations::*icerik)(qint64) const;
+    QString icerikBirimi;
+    QString (AppLocalizations::*kelime)(qint64) const;
+    QString (AppLocalizations::*quizSkor)(qint64, qint64) const;
+};
+
 /** What the two kinds share of the adapter: everything read through the same member names. */
 template <class Provider>
 class OrtakTur : public CalismaTuru
@@ -64,11 +85,12 @@ public:
      * \a onek is the kind's catalogue prefix ("lesen" or "hoeren"); the title's and the empty
      * list's fallbacks are the kind's own.
      */
-    OrtakTur(Provider *p, QString onek, QString baslikYedegi, QString bosListeYedegi)
+    OrtakTur(Provider *p, QString onek, QString baslikYedegi, QString bosListeYedegi, SayiMetinleri sayilar)
         : m_p(p)
         , m_onek(std::move(onek))
         , m_baslikYedegi(std::move(baslikYedegi))
         , m_bosListeYedegi(std::move(bosListeYedegi))
+        , m_sayilar(std::move(sayilar))
     {
     }
 
@@ -88,6 +110,12 @@ public:
     bool istatistikYukleniyor() const override { return m_p->istatistikYukleniyor(); }
     std::optional<QString> istatistikHata() const override { return m_p->istatistikHata(); }
     QCoro::Task<void> istatistikYukle() override { return m_p->istatistikYukle(); }
+    std::optional<CalismaIstatistigi> istatistik() const override
+    {
+        if (!m_p->istatistik())
+            return std::nullopt;
+        return kayit(*m_p->istatistik());
+    }
     std::optional<QList<CalismaKategorisi>> kategoriler() const override
     {
         if (!m_p->kutuphane())
@@ -103,6 +131,18 @@ public:
         for (const auto &o : m_p->liste())
             out.append(kayit(o));
         return out;
+    }
+    QString sayiMetni(const AppLocalizations *t, int n) const override
+    {
+        return t ? (t->*m_sayilar.icerik)(n) : QString::number(n) + QLatin1Char(' ') + m_sayilar.icerikBirimi;
+    }
+    QString kelimeSayisiMetni(const AppLocalizations *t, int n) const override
+    {
+        return t ? (t->*m_sayilar.kelime)(n) : QString::number(n) + u" kelime"_s;
+    }
+    QString quizSkorMetni(const AppLocalizations *t, int enIyi, int toplam) const override
+    {
+        return t ? (t->*m_sayilar.quizSkor)(enIyi, toplam) : u"Quiz: %1/%2"_s.arg(enIyi).arg(toplam);
     }
     KutuphaneMetinleri kutuphaneMetinleri() const override
     {
@@ -137,13 +177,16 @@ private:
     QString m_onek;
     QString m_baslikYedegi;
     QString m_bosListeYedegi;
+    SayiMetinleri m_sayilar;
 };
 
 class LesenTuru final : public OrtakTur<LesenCalismaProvider>
 {
 public:
     explicit LesenTuru(LesenCalismaProvider *p)
-        : OrtakTur(p, u"lesen"_s, u"Okuma (Lesen)"_s, u"Bu seviyede metin yok"_s)
+        : OrtakTur(p, u"lesen"_s, u"Okuma (Lesen)"_s, u"Bu seviyede metin yok"_s,
+                   {&AppLocalizations::lesenMetinSayisi, u"metin"_s, &AppLocalizations::lesenKelimeSayisi,
+                    &AppLocalizations::lesenQuizSkor})
     {
     }
 
@@ -162,30 +205,10 @@ public:
         return {u"lpLesenStepHint"_s,
                 u"Adımı tamamlamak için bir quizde %80 başarılı ol. İstediğin kadar metin okuyabilirsin."_s};
     }
-    QString sayiMetni(const AppLocalizations *t, int n) const override
-    {
-        return t ? t->lesenMetinSayisi(n) : QString::number(n) + u" metin"_s;
-    }
-    QString kelimeSayisiMetni(const AppLocalizations *t, int n) const override
-    {
-        return t ? t->lesenKelimeSayisi(n) : QString::number(n) + u" kelime"_s;
-    }
-    QString quizSkorMetni(const AppLocalizations *t, int enIyi, int toplam) const override
-    {
-        return t ? t->lesenQuizSkor(enIyi, toplam) : u"Quiz: %1/%2"_s.arg(enIyi).arg(toplam);
-    }
     QString kategoriIkonu(int sira) const override { return kategoriIkonuOrtak(sira, true); }
     QString turIkonu() const override { return u"menu_book"_s; }
     QString devamIkonu() const override { return u"bookmark"_s; }
     QString ogeBasligi(const CalismaListeOgesi &oge) const override { return oge.konu; }
-    std::optional<CalismaIstatistigi> istatistik() const override
-    {
-        const std::optional<LesenIstatistik> &i = m_p->istatistik();
-        if (!i)
-            return std::nullopt;
-        return CalismaIstatistigi{i->ozet.okunan,     i->ozet.toplamMetin, i->ozet.quizOran, i->ozet.cozulenSoru,
-                                  i->ozet.okunanKelime, i->cefr,          i->kategoriler,    i->sonYediGun};
-    }
     IstatistikMetinleri istatistikMetinleri() const override
     {
         IstatistikMetinleri m = ortakIstatistikMetinleri(u"okunan"_s, u"okuma"_s);
@@ -211,7 +234,9 @@ class HoerenTuru final : public OrtakTur<HoerenCalismaProvider>
 {
 public:
     explicit HoerenTuru(HoerenCalismaProvider *p)
-        : OrtakTur(p, u"hoeren"_s, u"Dinleme (Hören)"_s, u"Bu seviyede içerik yok"_s)
+        : OrtakTur(p, u"hoeren"_s, u"Dinleme (Hören)"_s, u"Bu seviyede içerik yok"_s,
+                   {&AppLocalizations::hoerenIcerikSayisi, u"içerik"_s, &AppLocalizations::hoerenKelimeSayisi,
+                    &AppLocalizations::hoerenQuizSkor})
     {
     }
 
@@ -233,32 +258,12 @@ public:
         return {u"lpHoerenStepHint"_s,
                 u"Adımı tamamlamak için bir quizde %80 başarılı ol. İstediğin kadar içerik dinleyebilirsin."_s};
     }
-    QString sayiMetni(const AppLocalizations *t, int n) const override
-    {
-        return t ? t->hoerenIcerikSayisi(n) : QString::number(n) + u" içerik"_s;
-    }
-    QString kelimeSayisiMetni(const AppLocalizations *t, int n) const override
-    {
-        return t ? t->hoerenKelimeSayisi(n) : QString::number(n) + u" kelime"_s;
-    }
-    QString quizSkorMetni(const AppLocalizations *t, int enIyi, int toplam) const override
-    {
-        return t ? t->hoerenQuizSkor(enIyi, toplam) : u"Quiz: %1/%2"_s.arg(enIyi).arg(toplam);
-    }
     QString kategoriIkonu(int sira) const override { return kategoriIkonuOrtak(sira, false); }
     QString turIkonu() const override { return u"headphones"_s; }
     QString devamIkonu() const override { return u"headphones"_s; }
     QString ogeBasligi(const CalismaListeOgesi &oge) const override
     {
         return oge.baslik.isEmpty() ? oge.konu : oge.baslik;
-    }
-    std::optional<CalismaIstatistigi> istatistik() const override
-    {
-        const std::optional<HoerenIstatistik> &i = m_p->istatistik();
-        if (!i)
-            return std::nullopt;
-        return CalismaIstatistigi{i->ozet.dinlenen,     i->ozet.toplamIcerik, i->ozet.quizOran, i->ozet.cozulenSoru,
-                                  i->ozet.dinlenenSure, i->cefr,              i->kategoriler,   i->sonYediGun};
     }
     IstatistikMetinleri istatistikMetinleri() const override
     {

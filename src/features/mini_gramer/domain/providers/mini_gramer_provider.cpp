@@ -15,15 +15,12 @@ const QString kPrateritum = u"prateritum"_s;
 } // namespace
 
 MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this)
+    : MgSecmeliSaglayici(client, parent)
     , m_repoPrasens(client, u"fiil"_s)
     , m_repoPrateritum(client, u"fiil_pt"_s)
     , m_havuz(mini_gramer_fiiller::tumu())
 {
 }
-
-MiniGramerProvider::~MiniGramerProvider() = default;
 
 QString MiniGramerProvider::soruKisiEtiketi() const
 {

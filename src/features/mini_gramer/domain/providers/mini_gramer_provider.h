@@ -4,7 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -29,14 +29,11 @@ class BackendClient;
  * session's cells, counters, recent cells and history live in the drills' shared session core; the
  * members here keep this drill's names. One instance lives as long as the application.
  */
-class MiniGramerProvider : public QObject, public MgSaglayiciOrtami
+class MiniGramerProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     Q_PROPERTY(QString grup READ grup NOTIFY changed)
     Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
@@ -45,17 +42,11 @@ class MiniGramerProvider : public QObject, public MgSaglayiciOrtami
     Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
     Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
     Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit MiniGramerProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~MiniGramerProvider() override;
-
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -73,11 +64,7 @@ public:
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
     const std::optional<MiniGramerFiil> &aktifFiil() const { return m_aktifFiil; }
     const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const MgHucreHaritasi &statlar() const { return m_cekirdek->statlar(); }
     const std::deque<QString> &sonAnahtarlar() const { return m_cekirdek->sonAnahtarlar(); }
@@ -103,11 +90,7 @@ public:
     std::optional<std::pair<QString, int>> enZayifHucre(const QString &mastar) const;
     /** Accuracy over the pool, absent when nothing was asked. */
     std::optional<int> ddKumeDogrulukYuzde() const;
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     int ddSoruToplami() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
@@ -115,16 +98,8 @@ public:
     static QList<int> kovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
                               const MgRastgele &rastgele);
 
-Q_SIGNALS:
-    void changed();
-    /** The question was replaced (its options are rebuilt only then, not on every change). */
-    void soruDegisti();
-
 private:
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
-    void _soruDegisti() override { Q_EMIT soruDegisti(); }
     void _oturumBitti() override;
     void _havuzuBirak() override;
     std::optional<QString> kullaniciId() const { return userId(); }
@@ -138,6 +113,5 @@ private:
     QList<MiniGramerFiil> m_havuz;
     std::optional<MiniGramerFiil> m_aktifFiil;
     std::optional<MiniGramerSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
 };

@@ -33,9 +33,8 @@ const QString kArtikelModulu = u"artikel"_s;
 } // namespace
 
 ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
     // A new word choice ends the session and keeps the history; a start still loading goes on.
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
+    : MgCekimSaglayici(client, parent, {.yuklemeyiBirakir = false, .gecmisKalir = true}, &_normalize)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kArtikelModulu)
     , m_seciliKelimeler(tumKelimeler())
@@ -43,8 +42,6 @@ ArtikelProvider::ArtikelProvider(BackendClient *client, QObject *parent)
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer10] "_s);
 }
-
-ArtikelProvider::~ArtikelProvider() = default;
 
 QString ArtikelProvider::aktifKelimeAdi() const
 {
@@ -221,20 +218,6 @@ void ArtikelProvider::_soruUret()
 }
 
 // Answers ----------------------------------------------------------------------------------------
-
-void ArtikelProvider::cevapVer(int index)
-{
-    if (m_oturumAktif && m_soru
-        && m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex, std::bind_front(&ArtikelProvider::_cevabiIsle, this)))
-        Q_EMIT changed();
-}
-
-void ArtikelProvider::cevapYaz(const QString &text)
-{
-    if (m_oturumAktif && m_soru
-        && m_cevap.yaz(text, m_soru->dogruForm, &_normalize, std::bind_front(&ArtikelProvider::_cevabiIsle, this)))
-        Q_EMIT changed();
-}
 
 int ArtikelProvider::_cevabiIsle(bool dogru, const QString &verilen)
 {

@@ -5,7 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_cekim_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -24,18 +24,12 @@
 class BackendClient;
 
 /** One question of the ein-words drill. */
-struct ArtikelSoru
+struct ArtikelSoru : MgCekimSorusu
 {
     ArtikelHucre hucre;
     ArtikelKelime kelime = ArtikelKelime::ein;
-    NounHavuzKaydi isim;
-    /** The noun form after the blank. */
-    QString isimFormu;
     /** The prompt: "___ " and the noun form. */
     QString parca;
-    QString dogruForm;
-    QStringList secenekler;
-    int dogruIndex = 0;
 
     /** What is read aloud: the word's stem, ". " and the noun form (mein. Hundes). */
     QString ttsMetni() const;
@@ -55,43 +49,26 @@ namespace mini_gramer_10 {
  * to the shared store (module "artikel", keys mein:dat:f). One instance lives as long as the
  * application.
  */
-class ArtikelProvider : public QObject, public MgSaglayiciOrtami
+class ArtikelProvider : public MgCekimSaglayici
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ArtikelKelimeProvider)
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     /** The current word's stem, empty while the wizard is due. */
     Q_PROPERTY(QString aktifKelimeAdi READ aktifKelimeAdi NOTIFY changed)
     /** The words the wizard offers, all eight: {ad, kok, anlam, grup, hucreSayisi}. */
     Q_PROPERTY(QVariantList kelimeKartlari READ kelimeKartlari NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
-    Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
-    Q_PROPERTY(QString etiket READ etiket NOTIFY changed)
     /** The question word's stem and its built-in meaning. */
     Q_PROPERTY(QString soruKok READ soruKok NOTIFY changed)
     Q_PROPERTY(QString soruKokAnlam READ soruKokAnlam NOTIFY changed)
     Q_PROPERTY(QString soruKokAnlamAnahtari READ soruKokAnlamAnahtari NOTIFY changed)
-    Q_PROPERTY(QString isimFormu READ isimFormu NOTIFY changed)
-    /** "Der", "Die" or "Das": the noun's article colour. */
-    Q_PROPERTY(QString isimArtikel READ isimArtikel NOTIFY changed)
-    Q_PROPERTY(QString isimAnlam READ isimAnlam NOTIFY changed)
     /** The prompt before and after its blank. */
     Q_PROPERTY(QString parcaOnce READ parcaOnce NOTIFY changed)
     Q_PROPERTY(QString parcaSonra READ parcaSonra NOTIFY changed)
-    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
-    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit ArtikelProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~ArtikelProvider() override;
 
     /** Replaces where the nouns come from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<QList<NounHavuzKaydi>>(QString dil)> fn) { m_havuzFn = std::move(fn); }
@@ -106,8 +83,6 @@ public:
     Q_INVOKABLE void kelimeSec(const QString &ad);
     /** The cases that may be asked; none: all; an empty set changes nothing. Builds no question. */
     void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
-    Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void cevapYaz(const QString &text);
     // Next, renew and end (the screen's new selection: the wizard is due again; history and cells
     // stay): the drills' shared steps.
     /** The frame's close of an external run; this drill has none, so it ends the session. */
@@ -121,32 +96,16 @@ public:
     const std::optional<std::set<MiniGramerSifatHal>> &seciliHaller() const { return m_seciliHaller; }
     const QList<NounHavuzKaydi> &isimHavuzu() const { return m_isimHavuzu; }
     const std::optional<ArtikelSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
-    /** 100 before an answer, else min(floor((right + make-up) × 100 / answers), 100). */
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
-    int soruNo() const { return m_soruNo; }
     std::optional<QString> sonAnahtar() const { return m_cekirdek->sonAnahtar(); }
 
-    QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
+    QString etiket() const override { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
     QString soruKokAnlam() const { return m_soru ? artikel_cekim::anlam(m_soru->kelime) : QString(); }
     QString soruKokAnlamAnahtari() const { return m_soru ? artikel_cekim::anlamAnahtari(m_soru->kelime) : QString(); }
-    QString isimFormu() const { return m_soru ? m_soru->isimFormu : QString(); }
-    QString isimArtikel() const { return m_soru ? m_soru->isim.artikel : QString(); }
-    QString isimAnlam() const { return m_soru ? m_soru->isim.anlam : QString(); }
     QString parcaOnce() const;
     QString parcaSonra() const;
-    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
-    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
     QVariantList kelimeKartlari() const;
 
     // Queries ------------------------------------------------------------------------------------
@@ -159,21 +118,16 @@ public:
     int kelimeHucreSayisi(ArtikelKelime kelime) const { return artikel_cekim::kelimeHucreSayisi(kelime); }
     /** The cells a question may come from: the chosen words' cells in the chosen cases. */
     QList<ArtikelHucre> seciliHucreler() const;
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_isimHavuzu.isEmpty(); }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     static QString _normalize(const QString &text) { return artikel_cekim::normalize(text); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_isimHavuzu.isEmpty(); }
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
-    /** Records an answer the question took (session core, recent cell); returns its make-up point. */
-    int _cevabiIsle(bool dogru, const QString &verilen);
+    const MgCekimSorusu *_cekimSorusu() const override { return m_soru ? &*m_soru : nullptr; }
+    int _cevabiIsle(bool dogru, const QString &verilen) override;
 
     ArtikelHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
@@ -184,9 +138,7 @@ private:
     std::optional<std::set<MiniGramerSifatHal>> m_seciliHaller;
     QList<NounHavuzKaydi> m_isimHavuzu;
     std::optional<ArtikelSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
-    int m_soruNo = 0;
 };
 
 } // namespace mini_gramer_10

@@ -10,15 +10,12 @@ using namespace Qt::StringLiterals;
 using namespace possesiv;
 
 PossesivProvider::PossesivProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
     // The screen's new selection ends the session and keeps the history; a start still loading goes on.
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
+    : MgSecmeliSaglayici(client, parent, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_istatistikRepo(client, u"possesiv"_s)
 {
     m_istatistikRepo.setEtiket(u"[Possesiv] "_s);
 }
-
-PossesivProvider::~PossesivProvider() = default;
 
 MgHavuzSecici<PossesivKisi> &PossesivProvider::secici()
 {

@@ -4,7 +4,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -38,32 +38,23 @@ struct PossesivSoru
  * person just answered; each person is one cell of the shared store (module "possesiv", keys
  * possesiv:du). A new instance lives with each visit of its route.
  */
-class PossesivProvider : public QObject, public MgSaglayiciOrtami
+class PossesivProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by its route")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
     Q_PROPERTY(QString kisiEtiket READ kisiEtiket NOTIFY changed)
     Q_PROPERTY(QString kisiAnlam READ kisiAnlam NOTIFY changed)
     Q_PROPERTY(QString kisiAnlamAnahtari READ kisiAnlamAnahtari NOTIFY changed)
     Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
 
 public:
     static constexpr const char *kItem = "possesiv";
 
     /** \a client null: the application's backend. */
     explicit PossesivProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~PossesivProvider() override;
-
 
     QCoro::Task<void> oturumuBaslat();
     Q_INVOKABLE void cevapVer(int index);
@@ -71,18 +62,10 @@ public:
     // the drills' shared steps.
 
     const std::optional<PossesivSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     int soruNo() const { return m_soru ? m_soru->no : 0; }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QString> &sonKisi() const { return m_sonKisi; }
 
     QString kisiEtiket() const { return m_soru ? m_soru->kisi.etiket : QString(); }
@@ -99,13 +82,8 @@ public:
     std::optional<int> ddKumeDogrulukYuzde() const;
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override { m_soru.reset(); }
     MgHavuzSecici<PossesivKisi> &secici();
 
@@ -113,7 +91,6 @@ private:
     std::optional<MgHavuzSecici<PossesivKisi>> m_secici;
 
     std::optional<PossesivSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonKisi;
     int m_soruSirasi = 0;

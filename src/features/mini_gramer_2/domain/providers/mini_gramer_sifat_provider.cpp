@@ -36,9 +36,8 @@ QString MiniGramerSifatSoru::cumle() const
 }
 
 MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
     // A new type choice ends the session and keeps the history; a start still loading goes on.
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
+    : MgCekimSaglayici(client, parent, {.yuklemeyiBirakir = false, .gecmisKalir = true}, &_normalize)
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kSifatModulu)
     , m_izinliTipler(tumTipler())
@@ -46,8 +45,6 @@ MiniGramerSifatProvider::MiniGramerSifatProvider(BackendClient *client, QObject 
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer2] "_s);
 }
-
-MiniGramerSifatProvider::~MiniGramerSifatProvider() = default;
 
 QString MiniGramerSifatProvider::aktifTipAdi() const
 {
@@ -294,21 +291,6 @@ void MiniGramerSifatProvider::_soruUret()
 }
 
 // Answers ----------------------------------------------------------------------------------------
-
-void MiniGramerSifatProvider::cevapVer(int index)
-{
-    if (m_oturumAktif && m_soru
-        && m_cevap.sec(index, m_soru->secenekler, m_soru->dogruIndex,
-                       std::bind_front(&MiniGramerSifatProvider::_cevabiIsle, this)))
-        Q_EMIT changed();
-}
-
-void MiniGramerSifatProvider::cevapYaz(const QString &text)
-{
-    if (m_oturumAktif && m_soru
-        && m_cevap.yaz(text, m_soru->dogruForm, &_normalize, std::bind_front(&MiniGramerSifatProvider::_cevabiIsle, this)))
-        Q_EMIT changed();
-}
 
 int MiniGramerSifatProvider::_cevabiIsle(bool dogru, const QString &verilen)
 {

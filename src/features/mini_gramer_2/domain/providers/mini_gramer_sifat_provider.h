@@ -5,7 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_cekim_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -23,19 +23,14 @@
 class BackendClient;
 
 /** One question of the adjective drill. */
-struct MiniGramerSifatSoru
+struct MiniGramerSifatSoru : MgCekimSorusu
 {
     MiniGramerSifatHucre hucre;
     SifatHavuzKaydi sifat;
-    NounHavuzKaydi isim;
     /** The article before the blank; none for strong cells. */
     std::optional<QString> artikel;
-    QString isimFormu;
     /** The sentence frame with the blank "___". */
     QString kalip;
-    QString dogruForm;
-    QStringList secenekler;
-    int dogruIndex = 0;
 
     /** What is read aloud: the article, the undeclined adjective and the noun form (den klein Mann). */
     QString ttsMetni() const;
@@ -51,41 +46,25 @@ struct MiniGramerSifatSoru
  * cells, counters, recent cells and history live in the drills' session core; answers go to the
  * shared store (module "sifat", keys schwach:dat:pl). One instance lives as long as the application.
  */
-class MiniGramerSifatProvider : public QObject, public MgSaglayiciOrtami
+class MiniGramerSifatProvider : public MgCekimSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     /** The current type's name, empty while none is chosen. */
     Q_PROPERTY(QString aktifTipAdi READ aktifTipAdi NOTIFY changed)
     /** The types the wizard may offer: {ad, baslik, alt}. */
     Q_PROPERTY(QVariantList tipKartlari READ tipKartlari NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
-    Q_PROPERTY(int soruNo READ soruNo NOTIFY changed)
-    Q_PROPERTY(QString etiket READ etiket NOTIFY changed)
     Q_PROPERTY(QString sifatKelime READ sifatKelime NOTIFY changed)
     Q_PROPERTY(QString sifatAnlam READ sifatAnlam NOTIFY changed)
-    Q_PROPERTY(QString isimFormu READ isimFormu NOTIFY changed)
-    /** "Der", "Die" or "Das": the noun's article colour. */
-    Q_PROPERTY(QString isimArtikel READ isimArtikel NOTIFY changed)
-    Q_PROPERTY(QString isimAnlam READ isimAnlam NOTIFY changed)
     /** The frame before and after its blank. */
     Q_PROPERTY(QString kalipOnce READ kalipOnce NOTIFY changed)
     Q_PROPERTY(QString kalipSonra READ kalipSonra NOTIFY changed)
-    Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
-    Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
     Q_PROPERTY(int cevapSayisi READ cevapSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit MiniGramerSifatProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~MiniGramerSifatProvider() override;
 
     /** Replaces where the pool comes from (tests); default: the backend's procedure. */
     void setHavuzFn(std::function<QCoro::Task<SifatHavuzu>(QString dil)> fn) { m_havuzFn = std::move(fn); }
@@ -104,8 +83,6 @@ public:
     Q_INVOKABLE void tipKumesiSec(const QStringList &adlar);
     /** Sets the cases that may be asked; none: all; an empty set changes nothing. */
     void halKumesiGuncelle(std::optional<std::set<MiniGramerSifatHal>> haller);
-    Q_INVOKABLE void cevapVer(int index);
-    Q_INVOKABLE void cevapYaz(const QString &text);
     // Next, renew, end (the type choice goes, the history stays) and close (the choice, the pool
     // and the cells go: a path or homework run left or done): the drills' shared steps.
 
@@ -117,29 +94,14 @@ public:
     const QList<SifatHavuzKaydi> &sifatlar() const { return m_sifatlar; }
     const QList<NounHavuzKaydi> &isimler() const { return m_isimler; }
     const std::optional<MiniGramerSifatSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     int cevapSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
-    int soruNo() const { return m_soruNo; }
 
-    QString etiket() const { return m_soru ? m_soru->hucre.etiket() : QString(); }
+    QString etiket() const override { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
     QString sifatAnlam() const { return m_soru ? m_soru->sifat.anlam : QString(); }
-    QString isimFormu() const { return m_soru ? m_soru->isimFormu : QString(); }
-    QString isimArtikel() const { return m_soru ? m_soru->isim.artikel : QString(); }
-    QString isimAnlam() const { return m_soru ? m_soru->isim.anlam : QString(); }
     QString kalipOnce() const;
     QString kalipSonra() const;
-    QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
-    int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
     QVariantList tipKartlari() const;
 
     // Queries ------------------------------------------------------------------------------------
@@ -159,23 +121,18 @@ public:
     bool hucreKumesiHedefteMi(int minDogru, int minYuzde) const;
     /** The first asked allowed cell with the lowest accuracy: (short label, accuracy). */
     std::optional<std::pair<QString, int>> enZayifHucre() const;
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && (m_sifatlar.isEmpty() || m_isimler.isEmpty()); }
     QList<MiniGramerSifatTipi> ddIzinliTipler() const { return m_izinliTipler; }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     static QString _normalize(const QString &text) { return mini_gramer_sifatlar::normalize(text); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_sifatlar.isEmpty() || m_isimler.isEmpty(); }
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
     void _havuzuBirak() override;
-    /** Records an answer the question took in the session core; returns its make-up point. */
-    int _cevabiIsle(bool dogru, const QString &verilen);
+    const MgCekimSorusu *_cekimSorusu() const override { return m_soru ? &*m_soru : nullptr; }
+    int _cevabiIsle(bool dogru, const QString &verilen) override;
 
     SifatHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;
@@ -187,7 +144,5 @@ private:
     QList<SifatHavuzKaydi> m_sifatlar;
     QList<NounHavuzKaydi> m_isimler;
     std::optional<MiniGramerSifatSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
-    int m_soruNo = 0;
 };

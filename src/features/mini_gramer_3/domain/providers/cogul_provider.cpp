@@ -17,8 +17,7 @@ const QString kHucre;
 } // namespace
 
 CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this)
+    : MgSaglayici(client, parent)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
     , m_siniflar([](const CogulKelime &k) { return k.duzen; },
@@ -26,8 +25,6 @@ CogulProvider::CogulProvider(BackendClient *client, QObject *parent)
                  [this](const CogulKelime &k) { return kelimeStat(k.anahtar()); })
 {
 }
-
-CogulProvider::~CogulProvider() = default;
 
 // Normaliser and similarity ----------------------------------------------------------------------
 

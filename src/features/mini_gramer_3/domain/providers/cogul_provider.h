@@ -4,7 +4,7 @@
 #include "features/mini_gramer_3/domain/cogul_kelime.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_sinif_sayaci.h"
 
 #include <QCoro/QCoroTask>
@@ -29,28 +29,19 @@ class BackendClient;
  * keyed by the noun in lower case); cells, counters, the history and the answers' writes live in
  * the drills' session core. One instance lives as long as the application.
  */
-class CogulProvider : public QObject, public MgSaglayiciOrtami
+class CogulProvider : public MgSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString artikel READ artikel NOTIFY changed)
     Q_PROPERTY(QString kelime READ kelime NOTIFY changed)
     Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
     Q_PROPERTY(int soruNumarasi READ soruNumarasi NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit CogulProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~CogulProvider() override;
 
     /** Replaces the pool (tests without a backend): the nouns a level and limit give. */
     void setHavuzFn(std::function<QCoro::Task<QList<CogulKelime>>(QString, QString, int)> fn)
@@ -77,22 +68,18 @@ public:
     // State --------------------------------------------------------------------------------------
 
     const std::optional<CogulSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     QString artikel() const { return m_soru ? m_soru->kelime.artikel : QString(); }
     QString kelime() const { return m_soru ? m_soru->kelime.kelime : QString(); }
     QString anlam() const { return m_soru ? m_soru->kelime.anlam : QString(); }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
+    bool cevaplandi() const override { return m_cevaplandi; }
+    bool sonDogru() const override { return m_sonDogru; }
     const QString &sonCevap() const { return m_sonCevap; }
     int sonBenzerlik() const { return m_sonBenzerlik; }
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonAnahtar() const { return m_sonAnahtar; }
     int soruNumarasi() const { return m_soruNumarasi; }
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     const std::optional<QStringList> &hedefDuzenler() const { return m_hedefDuzenler; }
     const QList<CogulKelime> &havuz() const { return m_havuz; }
@@ -112,7 +99,6 @@ public:
     std::optional<int> ddKumeDogrulukYuzde() const { return m_siniflar.dogruluk(m_izinli); }
     int ddSayilanKelime() const { return m_siniflar.sayilan(m_izinli); }
     QList<CogulKelime> ddIzinliKelimeler() const { return m_izinli; }
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     /** One entry per plural class, "regelmäßig" first. */
     QList<std::pair<QString, MgSinifIlerlemesi>> ddDuzenIlerleme() const
     {
@@ -129,13 +115,10 @@ public:
     /** Jaro-Winkler similarity of two texts in whole percent (halves away from zero), 0..100. */
     static int _benzerlikYuzde(const QString &a, const QString &b);
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;
     void _cevabiUnut() override;
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
     void _havuzuBirak() override;
     /** The pool: the test's when given, else the backend's. */

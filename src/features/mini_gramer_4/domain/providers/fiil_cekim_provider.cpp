@@ -19,8 +19,7 @@ QString hucreAdi(const QString &anahtar, int kisiIndex)
 } // namespace
 
 FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this)
+    : MgSecmeliSaglayici(client, parent)
     , m_havuzRepo(client)
     , m_istatistikRepo(client)
     , m_siniflar([](const FiilCekim &f) { return f.sinif(); },
@@ -28,8 +27,6 @@ FiilCekimProvider::FiilCekimProvider(BackendClient *client, QObject *parent)
                  [this](const FiilCekim &f) { return fiilGenelStat(f.anahtar()); })
 {
 }
-
-FiilCekimProvider::~FiilCekimProvider() = default;
 
 QString FiilCekimProvider::kisiEtiketi() const
 {

@@ -4,7 +4,7 @@
 #include "features/mini_gramer_4/domain/fiil_cekim.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_sinif_sayaci.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
@@ -30,31 +30,21 @@ class BackendClient;
  * In a mixed session three questions in ten come from the separable verbs not yet learned. One
  * instance lives as long as the application.
  */
-class FiilCekimProvider : public QObject, public MgSaglayiciOrtami
+class FiilCekimProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString etiketSatiri READ etiketSatiri NOTIFY changed)
     Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
     Q_PROPERTY(QString kisiEtiketi READ kisiEtiketi NOTIFY changed)
     Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit FiilCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~FiilCekimProvider() override;
 
     /** Replaces the pool (tests without a backend): class, level, limit and tense give the verbs. */
     void setHavuzFn(std::function<QCoro::Task<QList<FiilCekim>>(QString, QString, int, QString)> fn)
@@ -82,23 +72,15 @@ public:
     const QString &ayrim() const { return m_ayrim; }
     const std::optional<FiilCekim> &aktifFiil() const { return m_aktifFiil; }
     const std::optional<FiilCekimSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     QString etiketSatiri() const { return m_soru ? m_soru->fiil.etiketSatiri() : QString(); }
     QString anlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
     QString kisiEtiketi() const;
     QStringList secenekler() const { return m_soru ? m_soru->secenekler : QStringList(); }
     int dogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     const std::optional<int> &sonKisi() const { return m_sonKisi; }
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
     int oturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
 
     // Queries ------------------------------------------------------------------------------------
@@ -124,16 +106,11 @@ public:
     }
     int ddSayilanFiil() const { return m_siniflar.sayilan(m_havuz); }
     QList<FiilCekim> ddIzinliFiiller() const { return m_havuz; }
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
     void _havuzuBirak() override { m_havuz.clear(); }
     /** The pool: the test's when given, else the backend's. */
@@ -152,7 +129,6 @@ private:
     QString m_zaman = QStringLiteral("prasent");
     QString m_ayrim = QStringLiteral("karisik");
     std::optional<FiilCekimSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;

@@ -24,16 +24,13 @@ std::pair<QString, QString> anahtarParcalari(const QString &anahtar)
 } // namespace
 
 CumleSeinProvider::CumleSeinProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = true, .gecmisKalir = true})
+    : MgSecmeliSaglayici(client, parent, {.yuklemeyiBirakir = true, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kModul)
 {
     m_istatistikRepo.setAnahtarParcaSayisi(3);
     m_istatistikRepo.setEtiket(u"[MiniGramer5] "_s);
 }
-
-CumleSeinProvider::~CumleSeinProvider() = default;
 
 QString CumleSeinProvider::cipMetni() const
 {

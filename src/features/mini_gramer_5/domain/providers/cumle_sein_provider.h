@@ -5,7 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -37,14 +37,11 @@ struct SeinFormIlerlemesi
  * cells, counters and recent cell live in the drills' session core, the answers go to the shared
  * store (module "seinsifat", keys of three parts). One instance lives as long as the application.
  */
-class CumleSeinProvider : public QObject, public MgSaglayiciOrtami
+class CumleSeinProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     /** "sein · Präsens" or "sein · Präteritum". */
     Q_PROPERTY(QString cipMetni READ cipMetni NOTIFY changed)
@@ -56,19 +53,11 @@ class CumleSeinProvider : public QObject, public MgSaglayiciOrtami
     Q_PROPERTY(QString anlamSatiri READ anlamSatiri NOTIFY changed)
     Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
     Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit CumleSeinProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~CumleSeinProvider() override;
-
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -92,11 +81,7 @@ public:
     const QString &zaman() const { return m_zaman; }
     const QString &soruTipi() const { return m_soruTipi; }
     const std::optional<CumleSeinSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     /** The last typed answer, trimmed. */
     const QString &yazilanCevap() const { return m_yazilanCevap; }
@@ -122,16 +107,11 @@ public:
     /** The accuracy of the cell \a form over its asked items; none when none was asked. */
     std::optional<int> formDogrulukYuzde(const QString &form) const;
 
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     QList<SeinKombinasyon> ddKombinasyonlar() const { return m_havuz; }
     int ddSayilanKombinasyon() const;
     /** One entry per cell of the session's tense, in cell order. */
     QList<SeinFormIlerlemesi> ddFormIlerleme() const;
     int ddSoruToplami() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
 
     /**
      * The answer normaliser: trimmed, one run of . , ! ? ; : at the end removed, lower case, then
@@ -139,13 +119,10 @@ public:
      */
     static QString _normalize(const QString &text);
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;
     void _cevabiUnut() override;
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override { m_soru.reset(); }
     void _havuzuBirak() override { m_havuz.clear(); }
     int _cevabiIsle(bool dogru, const QString &verilen);
@@ -158,7 +135,6 @@ private:
     QString m_zaman = QStringLiteral("prasent");
     QString m_soruTipi = QStringLiteral("karisik");
     std::optional<CumleSeinSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     QString m_yazilanCevap;
 };

@@ -19,15 +19,12 @@ QString formKodu(DereceFormu form)
 } // namespace
 
 DereceProvider::DereceProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = true, .gecmisKalir = true})
+    : MgSaglayici(client, parent, {.yuklemeyiBirakir = true, .gecmisKalir = true})
     , m_havuzRepo(client)
     , m_istatistikRepo(client, kDereceModul)
 {
     m_istatistikRepo.setEtiket(u"[MiniGramer6] "_s);
 }
-
-DereceProvider::~DereceProvider() = default;
 
 bool DereceProvider::hataGoster() const
 {

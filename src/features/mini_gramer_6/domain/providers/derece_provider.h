@@ -5,7 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -27,33 +27,22 @@ class BackendClient;
  * core, the answers go to the shared store (module "derece", keys K:id and S:id). One instance
  * lives as long as the application.
  */
-class DereceProvider : public QObject, public MgSaglayiciOrtami
+class DereceProvider : public MgSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(bool superlativMi READ superlativMi NOTIFY changed)
     Q_PROPERTY(QString pozitiv READ pozitiv NOTIFY changed)
     Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
     Q_PROPERTY(QString beklenen READ beklenen NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
     Q_PROPERTY(QString verilenCevap READ verilenCevap NOTIFY changed)
     /** Answered, and the answer does not match the expected text. */
     Q_PROPERTY(bool hataGoster READ hataGoster NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit DereceProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~DereceProvider() override;
-
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -70,9 +59,9 @@ public:
     DereceFormu form() const { return m_form; }
     bool superlativMi() const { return m_form == DereceFormu::superlativ; }
     const std::optional<DereceSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
+    bool soruVar() const override { return m_soru.has_value(); }
+    bool cevaplandi() const override { return m_cevaplandi; }
+    bool sonDogru() const override { return m_sonDogru; }
     const QString &verilenCevap() const { return m_verilenCevap; }
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
@@ -82,12 +71,6 @@ public:
     QString anlam() const { return m_soru ? m_soru->sifat.anlam.value_or(QString()) : QString(); }
     QString beklenen() const { return m_soru ? m_soru->beklenen : QString(); }
     bool hataGoster() const;
-
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -100,7 +83,6 @@ public:
     /** (sayilanSifat, the pool's accuracy over its asked cells, none when none was asked). */
     std::pair<int, std::optional<int>> havuzIlerleme() const;
     QList<DereceSifat> ddHavuz() const { return m_havuz; }
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
 
     /**
      * The answer normaliser: trimmed and lower case, a leading "am " removed, a run of
@@ -108,13 +90,10 @@ public:
      */
     static QString _normalize(const QString &text);
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;
     void _cevabiUnut() override;
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override { m_soru.reset(); }
     void _havuzuBirak() override { m_havuz.clear(); }
 

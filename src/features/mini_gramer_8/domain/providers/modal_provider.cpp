@@ -21,14 +21,11 @@ constexpr int kKaristirmaDenemesi = 8;
 } // namespace
 
 ModalProvider::ModalProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
     // A new verb choice ends the session and keeps the history; a start still loading goes on.
-    , MgSaglayiciOrtami(client, this, {.yuklemeyiBirakir = false, .gecmisKalir = true})
+    : MgSaglayici(client, parent, {.yuklemeyiBirakir = false, .gecmisKalir = true})
     , m_istatistikRepo(modal_fiiller::istatistikRepo(client))
 {
 }
-
-ModalProvider::~ModalProvider() = default;
 
 QString ModalProvider::kisiEtiketi() const
 {

@@ -4,7 +4,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -38,15 +38,12 @@ struct ModalSoruAdayi
  * shared store (module "modal", keys cekim:können:ich, anlam:können, sira:können). One instance
  * lives as long as the application.
  */
-class ModalProvider : public QObject, public MgSaglayiciOrtami
+class ModalProvider : public MgSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
     Q_PROPERTY(QString seciliMastar READ seciliMastar NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     /** "cekim", "anlam", "sira", or empty without a question. */
     Q_PROPERTY(QString soruTipi READ soruTipi NOTIFY soruDegisti)
     Q_PROPERTY(QString kisiEtiketi READ kisiEtiketi NOTIFY soruDegisti)
@@ -55,17 +52,10 @@ class ModalProvider : public QObject, public MgSaglayiciOrtami
     Q_PROPERTY(int anlamDogruIndeks READ anlamDogruIndeks NOTIFY soruDegisti)
     Q_PROPERTY(QStringList dogruDizilim READ dogruDizilim NOTIFY soruDegisti)
     Q_PROPERTY(int secilenIndeks READ secilenIndeks NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit ModalProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~ModalProvider() override;
-
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -90,7 +80,7 @@ public:
     const std::optional<MiniGramerFiil> &seciliFiil() const { return m_seciliFiil; }
     QString seciliMastar() const { return m_seciliFiil ? m_seciliFiil->mastar : QString(); }
     const std::optional<ModalSoru> &mevcutSoru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     QString soruTipi() const { return m_soru ? modalSoruTipuAdi(m_soru->tip) : QString(); }
     QString kisiEtiketi() const;
     QStringList cekimSecenekleri() const { return m_soru ? m_soru->cekimSecenekleri : QStringList(); }
@@ -99,16 +89,10 @@ public:
     int anlamDogruIndeks() const { return m_soru ? m_soru->anlamDogruIndeks : -1; }
     QStringList dogruDizilim() const { return m_soru ? m_soru->dogruDizilim : QStringList(); }
     int secilenIndeks() const { return m_secilenIndeks; }
-    bool cevaplandi() const { return m_cevaplandi; }
-    bool sonDogru() const { return m_sonDogru; }
+    bool cevaplandi() const override { return m_cevaplandi; }
+    bool sonDogru() const override { return m_sonDogru; }
     int sonBonus() const { return m_sonBonus; }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
-    int bonusSayisi() const { return m_cekirdek->bonusSayisi(); }
-    /** 100 before an answer, else min(floor((right + make-up) × 100 / answers), 100). */
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_fiiller; }
     QList<ModalSoruTipu> ddTipler() const { return m_etkinTipler; }
 
@@ -129,15 +113,9 @@ public:
     /** The candidates of the next question of the current verb (the last answer's left out). */
     QList<ModalSoruAdayi> _adaylar() const;
 
-Q_SIGNALS:
-    void changed();
-    /** The question was replaced (its options are rebuilt only then, not on every change). */
-    void soruDegisti();
-
 private:
     void _soruUret() override;
     void _cevabiUnut() override;
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
     void _havuzuBirak() override;
     ModalSoru _cekimSoru(const MiniGramerFiil &fiil, int kisi, const MgRastgele &rastgele) const;

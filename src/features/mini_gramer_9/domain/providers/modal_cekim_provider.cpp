@@ -9,15 +9,12 @@
 using namespace Qt::StringLiterals;
 
 ModalCekimProvider::ModalCekimProvider(BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this)
+    : MgSecmeliSaglayici(client, parent)
     , m_istatistikRepo(client, u"fiil"_s)
     , m_havuz(mini_gramer_fiiller::modalFiiller())
 {
     m_istatistikRepo.setEtiket(u"[ModalCekim] "_s);
 }
-
-ModalCekimProvider::~ModalCekimProvider() = default;
 
 MiniGramerCekimStat ModalCekimProvider::_statCek(const QString &mastar, int kisiIndex) const
 {

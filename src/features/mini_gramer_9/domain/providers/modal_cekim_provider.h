@@ -4,7 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -28,30 +28,21 @@ class BackendClient;
  * drills' session core; answers go to the shared store under module "fiil" (können:ich), beside
  * the auxiliary verbs of drill 1. One instance lives with its route.
  */
-class ModalCekimProvider : public QObject, public MgSaglayiciOrtami
+class ModalCekimProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("route state holder")
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
     Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
     Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
     Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
     Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
     Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit ModalCekimProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~ModalCekimProvider() override;
 
     // Commands -----------------------------------------------------------------------------------
 
@@ -65,11 +56,7 @@ public:
 
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
     const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     /** Changes with every question built, also when it asks the same cell again. */
@@ -82,11 +69,7 @@ public:
     QStringList soruSecenekleri() const { return m_soru ? m_soru->secenekler : QStringList(); }
     int soruDogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
 
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
 
     // Queries ------------------------------------------------------------------------------------
 
@@ -100,16 +83,8 @@ public:
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
-Q_SIGNALS:
-    void changed();
-    /** The question was replaced (its options are rebuilt only then, not on every change). */
-    void soruDegisti();
-
 private:
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
-    void _soruDegisti() override { Q_EMIT soruDegisti(); }
     void _oturumBitti() override;
     void _havuzuBirak() override { m_statKullanici.reset(); }
 
@@ -118,7 +93,6 @@ private:
 
     QList<MiniGramerFiil> m_havuz;
     std::optional<MiniGramerSoru> m_soru;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;

@@ -19,16 +19,13 @@ const QStringList kHalKatmanAdlari{u"belirli"_s, u"belirsiz"_s, u"cogul"_s};
 } // namespace
 
 HalProvider::HalProvider(HalTuru hal, BackendClient *client, QObject *parent)
-    : QObject(parent)
-    , MgSaglayiciOrtami(client, this)
+    : MgSecmeliSaglayici(client, parent)
     , m_hal(hal)
     , m_havuzRepo(hal, client)
     , m_istatistikRepo(client, HalTanimi::of(hal).modul)
 {
     m_istatistikRepo.setEtiket(tanim().etiket);
 }
-
-HalProvider::~HalProvider() = default;
 
 QString HalProvider::icerikDili() const
 {

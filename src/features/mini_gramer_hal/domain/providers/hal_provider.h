@@ -5,7 +5,7 @@
 #include "shared/data/repositories/mini_gramer_istatistik_repo.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici_ortami.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -31,16 +31,12 @@ class BackendClient;
  * shared store, which counts it on the server. One instance per drill lives as long as the
  * application.
  */
-class HalProvider : public QObject, public MgSaglayiciOrtami
+class HalProvider : public MgSecmeliSaglayici
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool oturumAktif READ oturumAktif NOTIFY changed)
-    Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
-    Q_PROPERTY(bool soruVar READ soruVar NOTIFY changed)
     /** The pool is loaded but no new question could be built. */
     Q_PROPERTY(bool soruKurulamadi READ soruKurulamadi NOTIFY changed)
-    Q_PROPERTY(bool ddHavuzBos READ ddHavuzBos NOTIFY changed)
     Q_PROPERTY(QString nomenEtiketi READ nomenEtiketi NOTIFY changed)
     Q_PROPERTY(QString artikel READ artikel NOTIFY changed)
     Q_PROPERTY(QString anlam READ anlam NOTIFY changed)
@@ -49,17 +45,10 @@ class HalProvider : public QObject, public MgSaglayiciOrtami
     Q_PROPERTY(QString altBaslik READ altBaslik CONSTANT)
     Q_PROPERTY(QStringList secenekler READ secenekler NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
-    Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
-    Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    Q_PROPERTY(bool sonDogru READ sonDogru NOTIFY changed)
-    Q_PROPERTY(int soruSayisi READ soruSayisi NOTIFY changed)
-    Q_PROPERTY(int dogruSayisi READ dogruSayisi NOTIFY changed)
-    Q_PROPERTY(int yanlisSayisi READ yanlisSayisi NOTIFY changed)
 
 public:
     /** \a client null: the application's backend. */
     explicit HalProvider(HalTuru hal, BackendClient *client = nullptr, QObject *parent = nullptr);
-    ~HalProvider() override;
 
     const HalTanimi &tanim() const { return HalTanimi::of(m_hal); }
     HalTuru hal() const { return m_hal; }
@@ -79,19 +68,11 @@ public:
     // State --------------------------------------------------------------------------------------
 
     const std::optional<HalSoru> &soru() const { return m_soru; }
-    bool soruVar() const { return m_soru.has_value(); }
+    bool soruVar() const override { return m_soru.has_value(); }
     bool soruKurulamadi() const { return m_soruKurulamadi; }
-    int secilenIndex() const { return m_cevap.secilenIndex(); }
-    bool cevaplandi() const { return m_cevap.cevaplandi(); }
-    bool sonDogru() const { return m_cevap.sonDogru(); }
-    int sonBonus() const { return m_cevap.sonBonus(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
 
-    int soruSayisi() const { return m_cekirdek->soruToplami(); }
-    int dogruSayisi() const { return m_cekirdek->dogruSayisi(); }
-    int yanlisSayisi() const { return m_cekirdek->yanlisSayisi(); }
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
-    int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
 
     QString nomenEtiketi() const;
     QString artikel() const { return m_soru ? m_soru->nomen.artikelNormal() : QString(); }
@@ -106,7 +87,6 @@ public:
 
     QList<HalNomen> ddHavuz() const { return m_havuz; }
     QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
-    bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && m_havuz.isEmpty(); }
     /** The cell of a noun's layer, or the zero value. */
     MiniGramerCekimStat nomenStat(const QString &nomenAnahtari, HalKatman katman) const;
     /** The sum of a noun's three cells. */
@@ -131,13 +111,9 @@ public:
     /** The options: the base forms less the right one, shuffled, the right one in front, shuffled again. */
     static QStringList secenekleriKur(HalTuru hal, HalKatman katman, const QString &dogru, const MgRastgele &rastgele);
 
-Q_SIGNALS:
-    void changed();
-
 private:
+    bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;
-    void _cevabiUnut() override { m_cevap.temizle(); }
-    void _degisti() override { Q_EMIT changed(); }
     void _oturumBitti() override;
     void _havuzuBirak() override { m_havuz.clear(); }
     /** The language of the pool's meanings: the content language, Turkish when none is set. */
@@ -151,7 +127,6 @@ private:
     QList<HalNomen> m_havuz;
     std::optional<HalSoru> m_soru;
     bool m_soruKurulamadi = false;
-    MgSecmeliCevap m_cevap;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonNomen;
     std::optional<HalKatman> m_sonKatman;
