@@ -421,3 +421,55 @@ TEST(AnalizliMetinGorunumu, NoLineBeginsWithPunctuation)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+// A word's meaning waits a moment under the pointer before it shows; the window may close
+// meanwhile (the learner quits with the pointer on a word). The tooltip then opens nowhere, and
+// says nothing.
+TEST(AnalizliMetinGorunumu, AMeaningAskedForJustBeforeTheWindowClosesOpensNowhere)
+{
+    testing_support::LogCapture log;
+    QTemporaryDir dir;
+    PreferenceStore prefs(dir.filePath(u"p.json"_s));
+    AppState app(prefs);
+    app.themeController();
+    QQmlEngine engine;
+    quillavar::prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Quillavar\nAnalizliMetinGorunumu {}", QUrl());
+    std::unique_ptr<QObject> nesne(component.create());
+    auto *gorunum = qobject_cast<QQuickItem *>(nesne.get());
+    ASSERT_NE(gorunum, nullptr) << component.errorString().toStdString();
+    auto pencere = std::make_unique<QQuickWindow>();
+    pencere->resize(700, 400);
+    gorunum->setParentItem(pencere->contentItem());
+    gorunum->setWidth(700);
+    pencere->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere.get()));
+
+    HoerenKelime kelime;
+    kelime.kelime = u"Bruder"_s;
+    kelime.lemma = u"Bruder"_s;
+    kelime.pos = u"N"_s;
+    const QList<analizli_metin::Cumle> analiz{{u""_s, 0, {kelime}}};
+    gorunum->setProperty("paragraflar",
+                         analizli_metin::paragraflar(analiz, {u"p"_s}, QString(), false, true,
+                                                     [](const QString &, const QString &) { return std::optional(u"kardeş"_s); }));
+    std::function<QQuickItem *(QQuickItem *)> bul = [&](QQuickItem *node) -> QQuickItem * {
+        if (node->objectName() == u"anlamliKelime"_s && node->isVisible())
+            return node;
+        for (QQuickItem *c : node->childItems())
+            if (QQuickItem *hit = bul(c))
+                return hit;
+        return nullptr;
+    };
+    QQuickItem *anlamli = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        anlamli = bul(gorunum);
+        return anlamli && anlamli->width() > 0;
+    }));
+    QTest::mouseMove(pencere.get(), anlamli->mapToScene(QPointF(anlamli->width() / 2, anlamli->height() / 2)).toPoint());
+    QTest::qWait(20);
+    pencere.reset();
+    QTest::qWait(300);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}

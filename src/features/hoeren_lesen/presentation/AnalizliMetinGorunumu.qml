@@ -70,7 +70,9 @@ Column {
                                 color: modelData.rol !== "" ? gorunum.theme.grammarText.colorForCode(modelData.rol)
                                                            : gorunum.theme.scheme.onSurface
                                 ToolTip {
-                                    visible: kelime.anlamli && fare.containsMouse
+                                    // Not once the word has left its window (its page going
+                                    // under the pointer): the tooltip would have nowhere to open.
+                                    visible: kelime.anlamli && fare.containsMouse && kelime.Window.window !== null
                                     delay: 100
                                     timeout: 5000
                                     y: kelime.height
