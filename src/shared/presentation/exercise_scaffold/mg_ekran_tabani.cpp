@@ -112,7 +112,7 @@ void MgEkranTabani::setMesgul(bool deger)
     if (m_mesgul == deger)
         return;
     m_mesgul = deger;
-    Q_EMIT changed();
+    Q_EMIT mesgulChanged();
 }
 
 // Pages and strip --------------------------------------------------------------------------------

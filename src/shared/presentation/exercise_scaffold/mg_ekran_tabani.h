@@ -95,7 +95,7 @@ class MgEkranTabani : public QObject
     QML_ANONYMOUS
     Q_PROPERTY(bool kosuAktif READ kosuAktif NOTIFY changed)
     /** An answer is being followed up (sheet, writes): the card waits. */
-    Q_PROPERTY(bool mesgul READ mesgul NOTIFY changed)
+    Q_PROPERTY(bool mesgul READ mesgul NOTIFY mesgulChanged)
     Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
     /** The card the screen shows: "yukleniyor", "havuzHata", "soru" or one of the drill's own. */
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
@@ -130,6 +130,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /** Told apart from changed(): it turns with every answer, and only the card reads it. */
+    void mesgulChanged();
     /** The completion dialog's button: leave the screen. */
     void kapatIstendi();
 

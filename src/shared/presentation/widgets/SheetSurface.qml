@@ -72,17 +72,21 @@ Item {
         keptAway()
     }
 
+    // The surface: the rounded top as a strip of its own and the body below it as a plain opaque
+    // rectangle, which the software renderer knows to hide what lies under it (the page and the
+    // dim are not drawn there).
     Rectangle {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: Math.min(40, parent.height)
         radius: 20
         color: sheet.theme.scheme.surfaceContainerLow
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 20
-            color: parent.color
-        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: Math.min(20, parent.height)
+        color: sheet.theme.scheme.surfaceContainerLow
     }
 
     SheetSurukleme {

@@ -24,6 +24,8 @@ ModalScreenController::ModalScreenController(ModalProvider *provider, PopupHost 
 {
     if (!m_provider && AppShell::instance())
         m_provider = AppShell::instance()->holder<ModalProvider>();
+    // The check button waits while an answer is followed up.
+    connect(this, &MgEkranTabani::mesgulChanged, this, &MgEkranTabani::changed);
     QPointer<ModalProvider> p = m_provider;
     QPointer<ModalScreenController> ekran(this);
     // A new question starts with no token placed.
