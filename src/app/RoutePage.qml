@@ -11,6 +11,10 @@ Page {
     /** The control that has the focus when the page first shows; none: the page itself. */
     property Item initialFocus: null
     property bool _focusedOnce: false
+    /** False while the page still makes its content after its first picture: the focus is
+     *  given once it is there. */
+    property bool contentReady: true
+    property bool _focusWaitsForContent: false
     // A sheet or dialog opened while the page came on top: it keeps the keyboard, and the
     // page takes it once the last one is closed.
     property bool _focusWaits: false
@@ -33,6 +37,11 @@ Page {
     background: Rectangle { color: App.theme.current.scaffoldBackground }
 
     function _takeFocus() {
+        if (!contentReady) {
+            _focusWaitsForContent = true
+            return
+        }
+        _focusWaitsForContent = false
         if (App.popups.openCount > 0) {
             _focusWaits = true
             return
@@ -54,7 +63,11 @@ Page {
     }
 
     StackView.onActivated: _takeFocus()
-    StackView.onDeactivated: _focusWaits = false
+    StackView.onDeactivated: { _focusWaits = false; _focusWaitsForContent = false }
+    onContentReadyChanged: {
+        if (contentReady && _focusWaitsForContent && page.StackView.status === StackView.Active)
+            _takeFocus()
+    }
 
     Connections {
         target: App.popups

@@ -35,7 +35,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -55,7 +54,8 @@ struct Runtime
     SingleInstanceGuard guard;
     std::unique_ptr<ForwardedLaunches> launches;
     std::optional<EnvFile> env;
-    QNetworkAccessManager network;
+    /** Its network access is made when a request first needs it: the local backend and a
+     *  configuration without an endpoint never do. */
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<SecureStore> secureStore;
@@ -168,7 +168,7 @@ QCoro::Task<void> startUp(Runtime &rt)
 
         // 5. The remote configuration (never fails). Without a fresh cache it
         // waits for the network: the window comes up meanwhile.
-        rt.http = std::make_unique<HttpClient>(&rt.network);
+        rt.http = std::make_unique<HttpClient>();
         rt.config = std::make_unique<Config>(rt.prefs.get(), rt.http.get(), &*rt.env, Config::endpointSetting());
         QCoro::Task<void> configLoaded = rt.config->load();
         if (!configLoaded.isReady() && !openRootWindow(rt)) {
@@ -184,7 +184,9 @@ QCoro::Task<void> startUp(Runtime &rt)
         options.anonKey = rt.config->supabaseAnonKey();
         options.preferences = rt.prefs.get();
         options.autoRefreshToken = true;
-        options.network = &rt.network;
+        const QString scheme = QUrl(options.url).scheme();
+        if (scheme == u"https" || scheme == u"http")
+            options.network = rt.http->network();
         std::optional<QCoro::Task<LocalBackendLauncher::Result>> backendReady;
         if (rt.earlyBackendStart && LocalPgTransport::namesDefaultBackend(options.url)) {
             backendReady = std::move(rt.earlyBackendStart);

@@ -150,6 +150,22 @@ TEST_F(HttpFixture, TransportFailuresComeBackAsValues)
     EXPECT_EQ(dropped.status, 0);
 }
 
+TEST(HttpClientOwnNetwork, AClientGivenNoNetworkAccessMakesItsOwnAndSendsThroughIt)
+{
+    LoopbackHttpServer server;
+    ASSERT_TRUE(server.start());
+    server.enqueue(CannedResponse::json(200, R"({"ok":true})"));
+    server.enqueue(CannedResponse::json(200, R"({"ok":true})"));
+    HttpClient client;
+    for (int i = 0; i < 2; ++i) {
+        const HttpResponse response = await(client.get(server.url(QStringLiteral("/config.json"))));
+        EXPECT_FALSE(response.isNetworkError()) << response.errorText.toStdString();
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.body, QByteArray(R"({"ok":true})"));
+    }
+    EXPECT_NE(client.network(), nullptr);
+}
+
 TEST(HttpResponseJson, ParsesAnyValueAndReportsGarbage)
 {
     struct Case

@@ -159,7 +159,11 @@ bool AppRun::waitForPage(const QString &objectName, int timeoutMs) const
     QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("routeStack")) : nullptr;
     return testing_support::waitUntil([&] {
         QQuickItem *page = currentPage();
-        return stack && !stack->property("busy").toBool() && page && page->objectName() == objectName;
+        // A page that makes its content after its first picture has settled once that is there.
+        if (!stack || stack->property("busy").toBool() || !page || page->objectName() != objectName)
+            return false;
+        const QVariant contentReady = page->property("contentReady");
+        return !contentReady.isValid() || contentReady.toBool();
     }, timeoutMs);
 }
 

@@ -31,7 +31,8 @@ public:
 
     const AppTheme &current() const { return m_current; }
     bool dark() const { return m_dark; }
-    QString iconFont() const { return QStringLiteral("Material Icons"); }
+    QString iconFont() const { return iconFontFamily(); }
+    static QString iconFontFamily() { return QStringLiteral("Material Icons"); }
     ThemeProvider *provider() const { return m_provider; }
 
     /** White or near-black, whichever reads better on \a background (text on a coloured fill). */

@@ -152,6 +152,19 @@ HttpClient::HttpClient(QNetworkAccessManager *network, QObject *parent)
 {
 }
 
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+    , m_ownNetwork(true)
+{
+}
+
+QNetworkAccessManager *HttpClient::network()
+{
+    if (!m_network && m_ownNetwork)
+        m_network = new QNetworkAccessManager(this);
+    return m_network;
+}
+
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpOptions options)
 {
     return send(HttpRequest{"GET", std::move(url), {}, std::move(options)});
@@ -180,7 +193,8 @@ QCoro::Task<HttpResponse> HttpClient::deleteResource(QUrl url, HttpOptions optio
 QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
 {
     HttpResponse response;
-    if (!m_network) {
+    QNetworkAccessManager *const access = network();
+    if (!access) {
         response.error = HttpNetworkError::Other;
         response.errorText = QStringLiteral("no network access manager");
         co_return response;
@@ -207,11 +221,11 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request)
     const QByteArray method = request.method.toUpper();
     QNetworkReply *reply = nullptr;
     if (method == "GET" && request.body.bytes.isEmpty())
-        reply = m_network->get(networkRequest);
+        reply = access->get(networkRequest);
     else if (method == "DELETE" && request.body.bytes.isEmpty())
-        reply = m_network->deleteResource(networkRequest);
+        reply = access->deleteResource(networkRequest);
     else
-        reply = m_network->sendCustomRequest(networkRequest, method, request.body.bytes);
+        reply = access->sendCustomRequest(networkRequest, method, request.body.bytes);
 
     const std::chrono::milliseconds timeout = request.options.timeout.value_or(m_defaultTimeout);
     bool timedOut = false;

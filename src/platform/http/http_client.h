@@ -108,8 +108,12 @@ class HttpClient : public QObject
 public:
     /** \a network must outlive every request sent through this client. */
     explicit HttpClient(QNetworkAccessManager *network, QObject *parent = nullptr);
+    /** A client with a network access of its own, made when it is first needed: a program that
+     *  may never go to the network does not pay for it at start. */
+    explicit HttpClient(QObject *parent = nullptr);
 
-    QNetworkAccessManager *network() const { return m_network; }
+    /** The network access requests go through (made now if the client makes its own). */
+    QNetworkAccessManager *network();
 
     /** Time-out of requests that set none (30 s unless changed; zero: no limit). */
     std::chrono::milliseconds defaultTimeout() const { return m_defaultTimeout; }
@@ -126,5 +130,7 @@ public:
 
 private:
     QPointer<QNetworkAccessManager> m_network;
+    /** Made with no network access: it makes its own on first use. */
+    bool m_ownNetwork = false;
     std::chrono::milliseconds m_defaultTimeout{30000};
 };

@@ -39,7 +39,10 @@ RoutePage {
     property AppLocalizations t: L10n.t
     readonly property string textLocale: t ? t.localeName : "tr"
 
-    initialFocus: continueButton
+    // The content is made after the screen's first picture (it fades in from nothing anyway):
+    // Continue takes the focus once it is there.
+    initialFocus: content.item ? content.item.firstFocus : null
+    contentReady: content.status === Loader.Ready
 
     // Animations run only while the screen is seen: not while another route, a sheet or a
     // dialog covers it, and not while the window is hidden or minimised.
@@ -60,7 +63,7 @@ RoutePage {
 
     ParallelAnimation {
         id: intro
-        running: true
+        // Started when the content is there: the entrance is seen from its beginning.
         paused: running && !page.seen
         NumberAnimation { target: page; property: "logoIn"; from: 0; to: 1; duration: 480; easing.type: Easing.OutCubic }
         SequentialAnimation {
@@ -135,309 +138,322 @@ RoutePage {
         }
     }
 
-    // Not clipped: it fills the page, and the page the window, so what lies outside it lies
-    // outside the window too; a clip would only double the drawing states of every kind of
-    // item on the screen (inside and outside the scroll area).
-    Flickable {
+    // The screen's content (logo, texts, language, Continue) is made off the way to the first
+    // picture: every part of it starts transparent, so that picture is the same without it.
+    // Its fonts are loaded and its texts laid out while the background already shows.
+    Loader {
+        id: content
+        objectName: "welcomeContent"
         anchors.fill: parent
-        contentHeight: Math.max(column.implicitHeight + 64, height)
+        asynchronous: true
+        onLoaded: intro.start()
+        sourceComponent: Component {
+            // Not clipped: it fills the page, and the page the window, so what lies outside it lies
+            // outside the window too; a clip would only double the drawing states of every kind of
+            // item on the screen (inside and outside the scroll area).
+            Flickable {
+                readonly property Item firstFocus: continueButton
+                anchors.fill: parent
+                contentHeight: Math.max(column.implicitHeight + 64, height)
 
-        ColumnLayout {
-            id: column
-            width: Math.min(page.width - 48, 440)
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(32, (parent.height - implicitHeight) / 2)
-            spacing: 18
+                ColumnLayout {
+                    id: column
+                    width: Math.min(page.width - 48, 440)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Math.max(32, (parent.height - implicitHeight) / 2)
+                    spacing: 18
 
-            // Logo in a ringed circle, breathing after the entrance.
-            Item {
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 124; implicitHeight: 124
-                opacity: page.logoIn
-                scale: 1 + 0.02 * page.breath
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 136; height: 136; radius: 68
-                    color: page.pal.logoGlow
-                    opacity: 0.6
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: page.pal.surface
-                    border.color: page.pal.logoBorder
-                    border.width: 3
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: 14
-                        source: "qrc:/assets/logo/logo_v2.png"
-                        // Decoded at twice the 96 px it is drawn at, not at the file's 512 px, and
-                        // off the window's thread: it fades in after the first frame anyway.
-                        sourceSize: Qt.size(192, 192)
-                        asynchronous: true
-                        fillMode: Image.PreserveAspectFit
-                        smooth: true; mipmap: true
+                    // Logo in a ringed circle, breathing after the entrance.
+                    Item {
+                        Layout.alignment: Qt.AlignHCenter
+                        implicitWidth: 124; implicitHeight: 124
+                        opacity: page.logoIn
+                        scale: 1 + 0.02 * page.breath
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 136; height: 136; radius: 68
+                            color: page.pal.logoGlow
+                            opacity: 0.6
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: page.pal.surface
+                            border.color: page.pal.logoBorder
+                            border.width: 3
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 14
+                                source: "qrc:/assets/logo/logo_v2.png"
+                                // Decoded at twice the 96 px it is drawn at, not at the file's 512 px, and
+                                // off the window's thread: it fades in after the first frame anyway.
+                                sourceSize: Qt.size(192, 192)
+                                asynchronous: true
+                                fillMode: Image.PreserveAspectFit
+                                smooth: true; mipmap: true
+                            }
+                        }
                     }
-                }
-            }
 
-            // Heading.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                opacity: page.titleIn
-                transform: Translate { y: 0.15 * 120 * (1 - page.titleIn) }
-                Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Quillavar"
-                    color: page.pal.text
-                    font.pixelSize: 38; font.bold: true
-                }
-                Item {
-                    id: tagline
-                    objectName: "tagline"
-                    Layout.fillWidth: true
-                    implicitHeight: 30
-                    clip: true
-                    property int shown: ctrl.taglineIndex
-                    property string current: ctrl.taglines[shown]
-                    property string previous: ""
-                    onShownChanged: { previous = taglineA.text; swap.restart() }
-                    Label {
-                        id: taglineB
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: tagline.previous
-                        color: page.pal.accent
-                        font.pixelSize: 20; font.italic: true
-                        opacity: 0
-                    }
-                    Label {
-                        id: taglineA
-                        objectName: "taglineText"
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: tagline.current
-                        color: page.pal.accent
-                        font.pixelSize: 20; font.italic: true
-                    }
-                    ParallelAnimation {
-                        id: swap
-                        NumberAnimation { target: taglineA; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
-                        NumberAnimation { target: taglineA; property: "y"; from: taglineA.height * 0.35; to: 0; duration: 450; easing.type: Easing.OutCubic }
-                        NumberAnimation { target: taglineB; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InCubic }
-                        NumberAnimation { target: taglineB; property: "y"; from: 0; to: taglineB.height * 0.35; duration: 450; easing.type: Easing.InCubic }
-                    }
-                }
-                Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: (page.t ? page.t.welcomeAllInOne : "Everything you need to learn German — in one app")
-                    color: page.pal.text
-                    font.pixelSize: 16
-                }
-                Label {
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: (page.t ? page.t.welcomeScreenSubtitle : "Devam etmek için arayüz dilini seç.")
-                    color: page.pal.mutedText
-                    font.pixelSize: 14
-                }
-            }
-
-            // Language button.
-            ColumnLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 10
-                spacing: 8
-                opacity: page.langIn
-                transform: Translate { y: 0.2 * 110 * (1 - page.langIn) }
-                Label {
-                    Layout.fillWidth: true
-                    text: ctrl.upper(page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili", page.textLocale)
-                    color: page.pal.mutedText
-                    font.pixelSize: 12; font.letterSpacing: 1.2; font.bold: true
-                }
-                AbstractButton {
-                    id: languageButton
-                    objectName: "languageButton"
-                    Layout.fillWidth: true
-                    implicitHeight: langCol.implicitHeight + 28
-                    hoverEnabled: true
-                    Accessible.name: (page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili") + ": "
-                                     + ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
-                    onClicked: ctrl.openLanguageSheet()
-                    background: Rectangle {
-                        radius: 16
-                        color: page.pal.surface
-                        border.color: languageButton.hovered ? page.pal.mutedText : page.pal.border
-                        FocusRing { control: languageButton; ringColor: page.pal.text; controlRadius: 16 }
-                    }
-                    contentItem: Item {}
+                    // Heading.
                     ColumnLayout {
-                        id: langCol
-                        anchors.centerIn: parent
-                        width: parent.width - 28
-                        spacing: 10
-                        Row {
-                            Layout.alignment: Qt.AlignHCenter
-                            spacing: 8
-                            Repeater {
-                                model: ctrl.interfaceLanguages
-                                Column {
-                                    spacing: 4
-                                    required property var modelData
-                                    required property int index
-                                    // Each mini flag grows in with a little overshoot, one after another.
-                                    readonly property real p: Math.max(0, Math.min(1, (page.flagsRun - Math.min(0.6 + 0.04 * index, 0.96)) / 0.12))
-                                    opacity: p
-                                    scale: 0.3 + 0.7 * p
-                                    Image {
-                                        width: 30; height: 20
-                                        source: modelData.flag
-                                        sourceSize: Qt.size(60, 40)
-                                        // The flags grow in after the first frame: decoded (and the
-                                        // SVG reader loaded) off the window's thread meanwhile.
-                                        asynchronous: true
+                        Layout.fillWidth: true
+                        spacing: 8
+                        opacity: page.titleIn
+                        transform: Translate { y: 0.15 * 120 * (1 - page.titleIn) }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            text: "Quillavar"
+                            color: page.pal.text
+                            font.pixelSize: 38; font.bold: true
+                        }
+                        Item {
+                            id: tagline
+                            objectName: "tagline"
+                            Layout.fillWidth: true
+                            implicitHeight: 30
+                            clip: true
+                            property int shown: ctrl.taglineIndex
+                            property string current: ctrl.taglines[shown]
+                            property string previous: ""
+                            onShownChanged: { previous = taglineA.text; swap.restart() }
+                            Label {
+                                id: taglineB
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tagline.previous
+                                color: page.pal.accent
+                                font.pixelSize: 20; font.italic: true
+                                opacity: 0
+                            }
+                            Label {
+                                id: taglineA
+                                objectName: "taglineText"
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                text: tagline.current
+                                color: page.pal.accent
+                                font.pixelSize: 20; font.italic: true
+                            }
+                            ParallelAnimation {
+                                id: swap
+                                NumberAnimation { target: taglineA; property: "opacity"; from: 0; to: 1; duration: 450; easing.type: Easing.OutCubic }
+                                NumberAnimation { target: taglineA; property: "y"; from: taglineA.height * 0.35; to: 0; duration: 450; easing.type: Easing.OutCubic }
+                                NumberAnimation { target: taglineB; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InCubic }
+                                NumberAnimation { target: taglineB; property: "y"; from: 0; to: taglineB.height * 0.35; duration: 450; easing.type: Easing.InCubic }
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: (page.t ? page.t.welcomeAllInOne : "Everything you need to learn German — in one app")
+                            color: page.pal.text
+                            font.pixelSize: 16
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: (page.t ? page.t.welcomeScreenSubtitle : "Devam etmek için arayüz dilini seç.")
+                            color: page.pal.mutedText
+                            font.pixelSize: 14
+                        }
+                    }
+
+                    // Language button.
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 10
+                        spacing: 8
+                        opacity: page.langIn
+                        transform: Translate { y: 0.2 * 110 * (1 - page.langIn) }
+                        Label {
+                            Layout.fillWidth: true
+                            text: ctrl.upper(page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili", page.textLocale)
+                            color: page.pal.mutedText
+                            font.pixelSize: 12; font.letterSpacing: 1.2; font.bold: true
+                        }
+                        AbstractButton {
+                            id: languageButton
+                            objectName: "languageButton"
+                            Layout.fillWidth: true
+                            implicitHeight: langCol.implicitHeight + 28
+                            hoverEnabled: true
+                            Accessible.name: (page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili") + ": "
+                                             + ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
+                            onClicked: ctrl.openLanguageSheet()
+                            background: Rectangle {
+                                radius: 16
+                                color: page.pal.surface
+                                border.color: languageButton.hovered ? page.pal.mutedText : page.pal.border
+                                FocusRing { control: languageButton; ringColor: page.pal.text; controlRadius: 16 }
+                            }
+                            contentItem: Item {}
+                            ColumnLayout {
+                                id: langCol
+                                anchors.centerIn: parent
+                                width: parent.width - 28
+                                spacing: 10
+                                Row {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    spacing: 8
+                                    Repeater {
+                                        model: ctrl.interfaceLanguages
+                                        Column {
+                                            spacing: 4
+                                            required property var modelData
+                                            required property int index
+                                            // Each mini flag grows in with a little overshoot, one after another.
+                                            readonly property real p: Math.max(0, Math.min(1, (page.flagsRun - Math.min(0.6 + 0.04 * index, 0.96)) / 0.12))
+                                            opacity: p
+                                            scale: 0.3 + 0.7 * p
+                                            Image {
+                                                width: 30; height: 20
+                                                source: modelData.flag
+                                                sourceSize: Qt.size(60, 40)
+                                                // The flags grow in after the first frame: decoded (and the
+                                                // SVG reader loaded) off the window's thread meanwhile.
+                                                asynchronous: true
+                                            }
+                                            Rectangle {
+                                                width: 30; height: 3; radius: 1.5
+                                                color: index === ctrl.currentLanguageIndex ? page.pal.accent : "transparent"
+                                            }
+                                        }
                                     }
-                                    Rectangle {
-                                        width: 30; height: 3; radius: 1.5
-                                        color: index === ctrl.currentLanguageIndex ? page.pal.accent : "transparent"
+                                }
+                                RowLayout {
+                                    Layout.alignment: Qt.AlignHCenter
+                                    spacing: 6
+                                    Label {
+                                        objectName: "currentLanguageName"
+                                        text: ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
+                                        color: page.pal.text
+                                        font.pixelSize: 16; font.bold: true
+                                    }
+                                    Text {
+                                        font.family: App.theme.iconFont
+                                        font.pixelSize: 20
+                                        color: page.pal.mutedText
+                                        text: "expand_more"
                                     }
                                 }
                             }
                         }
-                        RowLayout {
+                    }
+
+                    // Continue.
+                    AbstractButton {
+                        id: continueButton
+                        objectName: "continueButton"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+                        implicitHeight: 54
+                        opacity: page.buttonIn
+                        transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
+                        hoverEnabled: true
+                        text: page.t ? page.t.startButton : "Devam et"
+                        onClicked: ctrl.tapContinue()
+                        background: Rectangle {
+                            radius: 16
+                            color: page.pal.buttonFill
+                            border.color: page.pal.buttonBorder
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.topMargin: 6
+                                z: -1
+                                radius: parent.radius
+                                color: page.pal.buttonHoverShadow
+                                opacity: continueButton.hovered ? 1 : 0
+                                Behavior on opacity { NumberAnimation { duration: 180 } }
+                            }
+                            FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
+                        }
+                        contentItem: Item {
+                            // Made only while Continue works: the first picture of the screen does without it.
+                            Loader {
+                                objectName: "continueBusyLoader"
+                                anchors.centerIn: parent
+                                active: ctrl.busy
+                                sourceComponent: BusyIndicator {
+                                    objectName: "continueBusyIndicator"
+                                    width: 28; height: 28
+                                    running: true
+                                    palette.dark: page.pal.buttonText
+                                }
+                            }
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                visible: !ctrl.busy
+                                Label {
+                                    text: continueButton.text
+                                    color: page.pal.buttonText
+                                    font.pixelSize: 17; font.bold: true
+                                }
+                                Label {
+                                    id: arrow
+                                    text: "→"
+                                    color: page.pal.buttonText
+                                    font.pixelSize: 17; font.bold: true
+                                    // The arrow points the way the interface reads.
+                                    transform: [
+                                        Scale { xScale: page.LayoutMirroring.enabled ? -1 : 1; origin.x: arrow.width / 2 },
+                                        Translate { x: (continueButton.hovered ? 4 : 0) * (page.LayoutMirroring.enabled ? -1 : 1) }
+                                    ]
+                                }
+                            }
+                        }
+                    }
+
+                    // A member kept without "remember me": Continue goes on as a guest, so the account
+                    // is named and its sign-in offered beside it.
+                    ColumnLayout {
+                        objectName: "welcomeAccount"
+                        visible: ctrl.uyeEposta !== ""
+                        Layout.fillWidth: true
+                        spacing: 4
+                        opacity: page.buttonIn
+                        Label {
+                            objectName: "welcomeAccountText"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: page.t ? page.t.welcomeAccountKept(ctrl.uyeEposta) : ctrl.uyeEposta
+                            color: page.pal.mutedText
+                            font.pixelSize: 13
+                        }
+                        AbstractButton {
+                            id: accountLogin
+                            objectName: "welcomeAccountLogin"
                             Layout.alignment: Qt.AlignHCenter
-                            spacing: 6
-                            Label {
-                                objectName: "currentLanguageName"
-                                text: ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
-                                color: page.pal.text
-                                font.pixelSize: 16; font.bold: true
+                            implicitHeight: 44
+                            implicitWidth: accountLoginText.implicitWidth + 32
+                            hoverEnabled: true
+                            text: page.t ? page.t.welcomeAccountLogin : "Hesabıma giriş yap"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: text
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            onClicked: ctrl.uyeGirisi()
+                            background: Rectangle {
+                                radius: 14
+                                color: "transparent"
+                                border.color: page.pal.border
+                                border.width: accountLogin.hovered ? 2 : 1
+                                FocusRing { control: accountLogin; ringColor: page.pal.text; controlRadius: 14 }
                             }
-                            Text {
-                                font.family: App.theme.iconFont
-                                font.pixelSize: 20
-                                color: page.pal.mutedText
-                                text: "expand_more"
+                            contentItem: Label {
+                                id: accountLoginText
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: accountLogin.text
+                                color: page.pal.accent
+                                font.pixelSize: 15; font.bold: true
                             }
                         }
-                    }
-                }
-            }
-
-            // Continue.
-            AbstractButton {
-                id: continueButton
-                objectName: "continueButton"
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                implicitHeight: 54
-                opacity: page.buttonIn
-                transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
-                hoverEnabled: true
-                text: page.t ? page.t.startButton : "Devam et"
-                onClicked: ctrl.tapContinue()
-                background: Rectangle {
-                    radius: 16
-                    color: page.pal.buttonFill
-                    border.color: page.pal.buttonBorder
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.topMargin: 6
-                        z: -1
-                        radius: parent.radius
-                        color: page.pal.buttonHoverShadow
-                        opacity: continueButton.hovered ? 1 : 0
-                        Behavior on opacity { NumberAnimation { duration: 180 } }
-                    }
-                    FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
-                }
-                contentItem: Item {
-                    // Made only while Continue works: the first picture of the screen does without it.
-                    Loader {
-                        objectName: "continueBusyLoader"
-                        anchors.centerIn: parent
-                        active: ctrl.busy
-                        sourceComponent: BusyIndicator {
-                            objectName: "continueBusyIndicator"
-                            width: 28; height: 28
-                            running: true
-                            palette.dark: page.pal.buttonText
-                        }
-                    }
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 8
-                        visible: !ctrl.busy
-                        Label {
-                            text: continueButton.text
-                            color: page.pal.buttonText
-                            font.pixelSize: 17; font.bold: true
-                        }
-                        Label {
-                            id: arrow
-                            text: "→"
-                            color: page.pal.buttonText
-                            font.pixelSize: 17; font.bold: true
-                            // The arrow points the way the interface reads.
-                            transform: [
-                                Scale { xScale: page.LayoutMirroring.enabled ? -1 : 1; origin.x: arrow.width / 2 },
-                                Translate { x: (continueButton.hovered ? 4 : 0) * (page.LayoutMirroring.enabled ? -1 : 1) }
-                            ]
-                        }
-                    }
-                }
-            }
-
-            // A member kept without "remember me": Continue goes on as a guest, so the account
-            // is named and its sign-in offered beside it.
-            ColumnLayout {
-                objectName: "welcomeAccount"
-                visible: ctrl.uyeEposta !== ""
-                Layout.fillWidth: true
-                spacing: 4
-                opacity: page.buttonIn
-                Label {
-                    objectName: "welcomeAccountText"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: page.t ? page.t.welcomeAccountKept(ctrl.uyeEposta) : ctrl.uyeEposta
-                    color: page.pal.mutedText
-                    font.pixelSize: 13
-                }
-                AbstractButton {
-                    id: accountLogin
-                    objectName: "welcomeAccountLogin"
-                    Layout.alignment: Qt.AlignHCenter
-                    implicitHeight: 44
-                    implicitWidth: accountLoginText.implicitWidth + 32
-                    hoverEnabled: true
-                    text: page.t ? page.t.welcomeAccountLogin : "Hesabıma giriş yap"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
-                    onClicked: ctrl.uyeGirisi()
-                    background: Rectangle {
-                        radius: 14
-                        color: "transparent"
-                        border.color: page.pal.border
-                        border.width: accountLogin.hovered ? 2 : 1
-                        FocusRing { control: accountLogin; ringColor: page.pal.text; controlRadius: 14 }
-                    }
-                    contentItem: Label {
-                        id: accountLoginText
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: accountLogin.text
-                        color: page.pal.accent
-                        font.pixelSize: 15; font.bold: true
                     }
                 }
             }
