@@ -129,6 +129,49 @@ TEST(MiniGramerSifatKurallari, CellsAreNamedAndLabelledByTypeCaseAndGender)
     EXPECT_EQ(halCoz(u"dativ"_s), MiniGramerSifatHal::dativ);
 }
 
+TEST(MiniGramerSifatKurallari, EveryTypeAndCaseHasItsNamesAndIsFoundByItsStoredName)
+{
+    struct TipSatiri
+    {
+        MiniGramerSifatTipi tip;
+        QString ad, baslik, grup;
+    };
+    const TipSatiri tipler[] = {
+        {MiniGramerSifatTipi::schwach, u"schwach"_s, u"Schwache Deklination"_s, u"der/die/das"_s},
+        {MiniGramerSifatTipi::gemischt, u"gemischt"_s, u"Gemischte Deklination"_s, u"ein/kein/mein"_s},
+        {MiniGramerSifatTipi::stark, u"stark"_s, u"Starke Deklination"_s, u"ohne Artikel"_s},
+    };
+    for (const TipSatiri &t : tipler) {
+        SCOPED_TRACE(t.ad.toStdString());
+        EXPECT_EQ(tipAdi(t.tip), t.ad);
+        EXPECT_EQ(tipBasligi(t.tip), t.baslik);
+        EXPECT_EQ(artikelGrubu(t.tip), t.grup);
+        EXPECT_EQ(tipCoz(t.ad), t.tip);
+    }
+    struct HalSatiri
+    {
+        MiniGramerSifatHal hal;
+        QString ad, isim, kod;
+    };
+    const HalSatiri haller[] = {
+        {MiniGramerSifatHal::nominativ, u"nominativ"_s, u"Nominativ"_s, u"nom"_s},
+        {MiniGramerSifatHal::akkusativ, u"akkusativ"_s, u"Akkusativ"_s, u"akk"_s},
+        {MiniGramerSifatHal::dativ, u"dativ"_s, u"Dativ"_s, u"dat"_s},
+        {MiniGramerSifatHal::genitiv, u"genitiv"_s, u"Genitiv"_s, u"gen"_s},
+    };
+    for (const HalSatiri &h : haller) {
+        SCOPED_TRACE(h.ad.toStdString());
+        EXPECT_EQ(halAdi(h.hal), h.ad);
+        EXPECT_EQ(halIsmi(h.hal), h.isim);
+        EXPECT_EQ(halKodu(h.hal), h.kod);
+        EXPECT_EQ(halCoz(h.ad), h.hal);
+    }
+    EXPECT_EQ(tumHalIsimleri(), (QStringList{u"Nominativ"_s, u"Akkusativ"_s, u"Dativ"_s, u"Genitiv"_s}));
+    const QStringList cinsler{cinsAdi(MiniGramerSifatCins::m), cinsAdi(MiniGramerSifatCins::f),
+                              cinsAdi(MiniGramerSifatCins::n), cinsAdi(MiniGramerSifatCins::pl)};
+    EXPECT_EQ(cinsler, (QStringList{u"m"_s, u"f"_s, u"n"_s, u"pl"_s}));
+}
+
 TEST(MiniGramerSifatKurallari, ACellTakesOnlyTheNounsThatFitIt)
 {
     const QList<NounHavuzKaydi> havuz{

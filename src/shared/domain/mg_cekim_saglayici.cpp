@@ -2,6 +2,19 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
+QString mgBoslukOncesi(const QString &cerceve)
+{
+    return cerceve.section(u"___"_s, 0, 0);
+}
+
+QString mgBoslukSonrasi(const QString &cerceve)
+{
+    const qsizetype i = cerceve.indexOf(u"___"_s);
+    return i < 0 ? QString() : cerceve.mid(i + 3);
+}
+
 MgCekimSaglayici::MgCekimSaglayici(BackendClient *client, QObject *parent, MgOturumSonu sonu,
                                    MgSecmeliCevap::Normal normal)
     : MgSecmeliSaglayici(client, parent, sonu)

@@ -19,6 +19,11 @@ struct MgCekimSorusu
     int dogruIndex = 0;
 };
 
+/** The text of a declension question's frame before its blank "___" (all of it without one). */
+QString mgBoslukOncesi(const QString &cerceve);
+/** The text of the frame after its blank; empty without one. */
+QString mgBoslukSonrasi(const QString &cerceve);
+
 /**
  * A declension drill (adjective endings, ein-words): its question's noun and options as the views
  * see them, the question's number in the session, and the answer chosen among the four forms or

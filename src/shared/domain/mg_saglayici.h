@@ -43,6 +43,8 @@ public:
     /** min(floor((right + make-up) × 100 / answers), 100); 100 before an answer. */
     int ddOturumDogruluk() const { return m_cekirdek->oturumDogruluk(); }
     bool ddHavuzBos() const { return m_oturumAktif && !m_yukleniyor && _havuzBos(); }
+    /** The session's answers, newest first, for the answers sheet. */
+    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
 Q_SIGNALS:
     void changed();

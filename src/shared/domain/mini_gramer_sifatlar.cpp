@@ -22,38 +22,67 @@ const char *const kArtikeller[2][16] = {
      "einer", "eines", "keiner"},
 };
 
+/** The names of a declension type, in the order of MiniGramerSifatTipi. */
+struct TipAdlari
+{
+    /** Stored and routed. */
+    const char *ad;
+    const char *baslik;
+    /** The articles the type follows. */
+    const char *grup;
+};
+const TipAdlari kTipAdlari[] = {
+    {"schwach", "Schwache Deklination", "der/die/das"},
+    {"gemischt", "Gemischte Deklination", "ein/kein/mein"},
+    {"stark", "Starke Deklination", "ohne Artikel"},
+};
+
+/** The names of a case, in the order of MiniGramerSifatHal. */
+struct HalAdlari
+{
+    /** Stored and routed. */
+    const char *ad;
+    const char *isim;
+    /** In statistics keys. */
+    const char *kod;
+};
+const HalAdlari kHalAdlari[] = {
+    {"nominativ", "Nominativ", "nom"},
+    {"akkusativ", "Akkusativ", "akk"},
+    {"dativ", "Dativ", "dat"},
+    {"genitiv", "Genitiv", "gen"},
+};
+
+/** The name of a gender, in the order of MiniGramerSifatCins. */
+struct CinsAdi
+{
+    const char *ad;
+};
+const CinsAdi kCinsAdlari[] = {{"m"}, {"f"}, {"n"}, {"pl"}};
+
+/** The name \a alan of \a deger's row in \a tablo (rows in the enumeration's order); empty for no row. */
+template<typename Satir, std::size_t N, typename E>
+QString adOf(const Satir (&tablo)[N], E deger, const char *Satir::*alan)
+{
+    const auto i = std::size_t(deger);
+    return i < N ? QString::fromLatin1(tablo[i].*alan) : QString();
+}
+
 } // namespace
 
 QString tipAdi(MiniGramerSifatTipi tip)
 {
-    switch (tip) {
-    case MiniGramerSifatTipi::schwach: return u"schwach"_s;
-    case MiniGramerSifatTipi::gemischt: return u"gemischt"_s;
-    case MiniGramerSifatTipi::stark: return u"stark"_s;
-    }
-    return {};
+    return adOf(kTipAdlari, tip, &TipAdlari::ad);
 }
 
 QString halAdi(MiniGramerSifatHal hal)
 {
-    switch (hal) {
-    case MiniGramerSifatHal::nominativ: return u"nominativ"_s;
-    case MiniGramerSifatHal::akkusativ: return u"akkusativ"_s;
-    case MiniGramerSifatHal::dativ: return u"dativ"_s;
-    case MiniGramerSifatHal::genitiv: return u"genitiv"_s;
-    }
-    return {};
+    return adOf(kHalAdlari, hal, &HalAdlari::ad);
 }
 
 QString cinsAdi(MiniGramerSifatCins cins)
 {
-    switch (cins) {
-    case MiniGramerSifatCins::m: return u"m"_s;
-    case MiniGramerSifatCins::f: return u"f"_s;
-    case MiniGramerSifatCins::n: return u"n"_s;
-    case MiniGramerSifatCins::pl: return u"pl"_s;
-    }
-    return {};
+    return adOf(kCinsAdlari, cins, &CinsAdi::ad);
 }
 
 std::optional<MiniGramerSifatTipi> tipCoz(const QString &ad)
@@ -74,44 +103,22 @@ std::optional<MiniGramerSifatHal> halCoz(const QString &ad)
 
 QString tipBasligi(MiniGramerSifatTipi tip)
 {
-    switch (tip) {
-    case MiniGramerSifatTipi::schwach: return u"Schwache Deklination"_s;
-    case MiniGramerSifatTipi::gemischt: return u"Gemischte Deklination"_s;
-    case MiniGramerSifatTipi::stark: return u"Starke Deklination"_s;
-    }
-    return {};
+    return adOf(kTipAdlari, tip, &TipAdlari::baslik);
 }
 
 QString artikelGrubu(MiniGramerSifatTipi tip)
 {
-    switch (tip) {
-    case MiniGramerSifatTipi::schwach: return u"der/die/das"_s;
-    case MiniGramerSifatTipi::gemischt: return u"ein/kein/mein"_s;
-    case MiniGramerSifatTipi::stark: return u"ohne Artikel"_s;
-    }
-    return {};
+    return adOf(kTipAdlari, tip, &TipAdlari::grup);
 }
 
 QString halIsmi(MiniGramerSifatHal hal)
 {
-    switch (hal) {
-    case MiniGramerSifatHal::nominativ: return u"Nominativ"_s;
-    case MiniGramerSifatHal::akkusativ: return u"Akkusativ"_s;
-    case MiniGramerSifatHal::dativ: return u"Dativ"_s;
-    case MiniGramerSifatHal::genitiv: return u"Genitiv"_s;
-    }
-    return {};
+    return adOf(kHalAdlari, hal, &HalAdlari::isim);
 }
 
 QString halKodu(MiniGramerSifatHal hal)
 {
-    switch (hal) {
-    case MiniGramerSifatHal::nominativ: return u"nom"_s;
-    case MiniGramerSifatHal::akkusativ: return u"akk"_s;
-    case MiniGramerSifatHal::dativ: return u"dat"_s;
-    case MiniGramerSifatHal::genitiv: return u"gen"_s;
-    }
-    return {};
+    return adOf(kHalAdlari, hal, &HalAdlari::kod);
 }
 
 const QList<MiniGramerSifatTipi> &tumTipler()

@@ -4,6 +4,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/domain/mg_fiil_saglayici.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
 #include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
@@ -257,6 +258,36 @@ QCoro::Task<void> MgEkranTabani::ayarlariGoster(bool yazmaVar)
     if (!h)
         co_return;
     co_await MgSettingsSheet::show(*h, yazmaVar);
+}
+
+QCoro::Task<void> MgEkranTabani::fiilCevabi(MgFiilSaglayici *saglayici, int index, MgCevapAkisi adimlar)
+{
+    return soruCevabi(
+        saglayici, [saglayici, index] { saglayici->cevapVer(index); },
+        [](const MiniGramerSoru &soru) { return soru.secenekler.value(soru.dogruIndex); },
+        [](const MgFiilSaglayici &p, const MiniGramerSoru &soru, MgSonucGirdisi &g) {
+            const MiniGramerCekimStat hucre = p._statCek(soru.fiil.mastar, soru.kisiIndex);
+            g.soruMetni = kisiEtiketleri().value(soru.kisiIndex);
+            g.dogruForm = soru.secenekler.value(soru.dogruIndex);
+            g.verilenForm = p.secilenIndex() >= 0 ? soru.secenekler.value(p.secilenIndex()) : QString();
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+        },
+        std::move(adimlar));
+}
+
+void MgEkranTabani::_showHistory()
+{
+    if (m_drill)
+        gecmisiGoster(m_drill->ddCevapGecmisi());
+}
+
+void MgEkranTabani::oturumSayilariniKoy(QuizStatsData &d, const MgSaglayici &p)
+{
+    d.sessionTotal = p.soruSayisi();
+    d.sessionCorrect = p.dogruSayisi();
+    d.sessionWrong = p.yanlisSayisi();
+    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
 }
 
 void MgEkranTabani::gecmisiGoster(const QList<AnswerHistoryItem> &gecmis)

@@ -4,6 +4,7 @@
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_kosu.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mg_saglayici.h"
 #include "shared/presentation/exercise_scaffold/mg_cevap_akisi.h"
 #include "shared/presentation/widgets/stats/quiz_stats_data.h"
 #include "shared/providers/app_shell.h"
@@ -19,6 +20,7 @@
 #include <optional>
 
 class AppLocalizations;
+class MgFiilSaglayici;
 class MgAyarlar;
 class MgTtsMixin;
 class PopupHost;
@@ -95,6 +97,10 @@ class MgEkranTabani : public QObject
     /** An answer is being followed up (sheet, writes): the card waits. */
     Q_PROPERTY(bool mesgul READ mesgul NOTIFY mesgulChanged)
     Q_PROPERTY(QVariant seritVerisi READ seritVerisi NOTIFY changed)
+    /** The card the screen shows: "yukleniyor", "havuzHata", "soru" or one of the drill's own. */
+    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
+    /** The app bar's new selection is offered. */
+    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
 
 public:
     ~MgEkranTabani() override;
@@ -105,6 +111,9 @@ public:
     bool lpYukleniyor() const { return m_lpYukleniyor; }
     /** The strip: free or guided, the answers, right and wrong ones, and the goal line. */
     QVariant seritVerisi() const;
+    virtual QString sayfa() const = 0;
+    /** By default: free practice with a session that has loaded. */
+    virtual bool yeniSecimVar() const { return serbestOturumHazir(); }
     /** The strip's goal line. */
     virtual QString hedefEtiketi() const = 0;
     virtual QuizStatsData istatistikVerisi() const = 0;
@@ -116,6 +125,8 @@ public:
     /** The screen has gone: a path or homework run closes the drill's session. */
     Q_INVOKABLE void ayrilirken();
     Q_INVOKABLE void _showStatsDialog();
+    /** The answers sheet over the drill's session. */
+    Q_INVOKABLE void _showHistory();
 
 Q_SIGNALS:
     void changed();
@@ -136,6 +147,7 @@ protected:
     void saglayiciBagla(Saglayici *saglayici, MgEkranSaglayicisi s)
     {
         m_saglayici = std::move(s);
+        m_drill = saglayici;
         if (saglayici)
             connect(saglayici, &Saglayici::changed, this, &MgEkranTabani::saglayiciDegisti);
     }
@@ -161,50 +173,76 @@ protected:
     bool yazmaModuAcik() const;
 
     /**
+     * The answer to the question of a drill \a saglayici, taken while the question waits unanswered
+     * and no answer is being followed up: \a ver hands it to the drill, which checks and records
+     * it. The result sheet shows the drill's verdict, make-up point and session accuracy, and what
+     * \a doldur(drill, question as answered, sheet) adds for the question (its text, the right and
+     * the given form, the cell's stat); the sound and speech say \a dogruFormu(question). Then the
+     * shared after-answer flow with the drill's goal as \a adimlar gives it.
+     */
+    template<typename Saglayici, typename Ver, typename DogruFormu, typename Doldur>
+    QCoro::Task<void> soruCevabi(Saglayici *saglayici, Ver ver, DogruFormu dogruFormu, Doldur doldur,
+                                 MgCevapAkisi adimlar)
+    {
+        if (!saglayici || mesgul() || !saglayici->soru() || saglayici->cevaplandi())
+            return bitti();
+        const auto soru = *saglayici->soru();
+        ver();
+        if (!saglayici->cevaplandi())
+            return bitti();
+        adimlar.sonucGirdisi = [p = QPointer<Saglayici>(saglayici), soru, doldur]() {
+            MgSonucGirdisi g;
+            if (!p)
+                return g;
+            g.dogru = p->sonDogru();
+            g.bonus = p->sonBonus();
+            g.oturumYuzde = p->ddOturumDogruluk();
+            g.butonMetni = devamMetni();
+            doldur(*p, soru, g);
+            return g;
+        };
+        return cevapSonrasi(std::move(adimlar), saglayici->sonDogru(), dogruFormu(soru));
+    }
+
+    /**
      * The answer of a declension drill \a saglayici (adjectives, ein-words): the chosen option
-     * \a index or, without one, the typed \a text, taken while its question waits unanswered and no
-     * answer is being followed up. The drill checks and records it (cevapVer, cevapYaz); the result
-     * sheet, which waits for its button, shows the cell's label and stat, the phrase filled with the
-     * right form, what was given and the session's accuracy; then the shared after-answer flow with
-     * the drill's goal as \a adimlar gives it (kriterDegeri, kriterHedefi, kriterHedefte).
+     * \a index or, without one, the typed \a text (soruCevabi). The drill checks and records it
+     * (cevapVer, cevapYaz); the result sheet, which waits for its button, shows the cell's label and
+     * stat, the phrase filled with the right form and what was given.
      */
     template<typename Saglayici>
     QCoro::Task<void> cekimCevabi(Saglayici *saglayici, std::optional<int> index, const QString &text,
                                   MgCevapAkisi adimlar)
     {
-        if (!saglayici || mesgul() || !saglayici->soru() || saglayici->cevaplandi())
-            return bitti();
-        const auto soru = *saglayici->soru();
-        QString verilen;
-        if (index) {
-            saglayici->cevapVer(*index);
-            verilen = *index >= 0 ? soru.secenekler.value(*index) : QString();
-        } else {
-            saglayici->cevapYaz(text);
-            verilen = text.trimmed();
-        }
-        if (!saglayici->cevaplandi())
-            return bitti();
         adimlar.geriSayimsiz = true;
-        adimlar.sonucGirdisi = [p = QPointer<Saglayici>(saglayici), soru, verilen]() {
-            MgSonucGirdisi g;
-            if (!p)
-                return g;
-            const MiniGramerCekimStat hucre = p->hucreStat(soru.hucre.anahtar());
-            g.dogru = p->sonDogru();
-            g.bonus = p->sonBonus();
-            g.dogruForm = soru.dogruForm;
-            g.verilenForm = verilen;
-            g.etiket = soru.hucre.etiket();
-            g.cumle = soru.cumle();
-            g.hucreYuzde = hucre.dogrulukYuzde();
-            g.hucreSoru = hucre.soruToplam;
-            g.oturumYuzde = p->ddOturumDogruluk();
-            g.butonMetni = devamMetni();
-            return g;
-        };
-        return cevapSonrasi(std::move(adimlar), saglayici->sonDogru(), soru.dogruForm);
+        const QString verilenMetin = text.trimmed();
+        return soruCevabi(
+            saglayici,
+            [saglayici, index, text] {
+                if (index)
+                    saglayici->cevapVer(*index);
+                else
+                    saglayici->cevapYaz(text);
+            },
+            [](const auto &soru) { return soru.dogruForm; },
+            [index, verilenMetin](Saglayici &p, const auto &soru, MgSonucGirdisi &g) {
+                const MiniGramerCekimStat hucre = p.hucreStat(soru.hucre.anahtar());
+                g.dogruForm = soru.dogruForm;
+                g.verilenForm = !index ? verilenMetin : *index >= 0 ? soru.secenekler.value(*index) : QString();
+                g.etiket = soru.hucre.etiket();
+                g.cumle = soru.cumle();
+                g.hucreYuzde = hucre.dogrulukYuzde();
+                g.hucreSoru = hucre.soruToplam;
+            },
+            std::move(adimlar));
     }
+
+    /**
+     * The chosen option \a index of a verb-form question (the auxiliary and the modal verb drills;
+     * soruCevabi): the result sheet shows the person, the right and the chosen form and the stat of
+     * the verb's cell for that person.
+     */
+    QCoro::Task<void> fiilCevabi(MgFiilSaglayici *saglayici, int index, MgCevapAkisi adimlar);
 
     PopupHost *host() const;
     MgAyarlar *ayarlar() const;
@@ -241,6 +279,8 @@ protected:
     QCoro::Task<void> ayarlariGoster(bool yazmaVar);
     /** The answers sheet with \a gecmis. */
     void gecmisiGoster(const QList<AnswerHistoryItem> &gecmis);
+    /** The statistics sheet's session figures: answers, right and wrong ones, accuracy. */
+    static void oturumSayilariniKoy(QuizStatsData &d, const MgSaglayici &p);
 
     const MgEkranSaglayicisi &saglayici() const { return m_saglayici; }
     void setLpYukleniyor(bool deger);
@@ -262,6 +302,8 @@ private:
     MgTtsMixin *m_tts = nullptr;
     QString m_etiket;
     MgEkranSaglayicisi m_saglayici;
+    /** The drill's state holder (saglayiciBagla). */
+    QPointer<MgSaglayici> m_drill;
     bool m_acildi = false;
     bool m_lpYukleniyor = false;
     bool m_mesgul = false;

@@ -102,10 +102,7 @@ protected:
     void sinifIstatistigiYaz(QuizStatsData &d, const Saglayici &p, const MgSinifSayaci<Oge> &sayac,
                              const QList<Oge> &ogeler, bool sinirli) const
     {
-        d.sessionTotal = p.soruSayisi();
-        d.sessionCorrect = p.dogruSayisi();
-        d.sessionWrong = p.yanlisSayisi();
-        d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.oturumDogruluk() / 100.0;
+        oturumSayilariniKoy(d, p);
         const std::optional<int> kume = sayac.dogruluk(ogeler);
         d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
         d.averageScore = kume.value_or(0) / 10.0;

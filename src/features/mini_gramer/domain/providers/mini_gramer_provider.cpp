@@ -15,21 +15,11 @@ const QString kPrateritum = u"prateritum"_s;
 } // namespace
 
 MiniGramerProvider::MiniGramerProvider(BackendClient *client, QObject *parent)
-    : MgSecmeliSaglayici(client, parent)
+    : MgFiilSaglayici(client, parent)
     , m_repoPrasens(client, u"fiil"_s)
     , m_repoPrateritum(client, u"fiil_pt"_s)
     , m_havuz(mini_gramer_fiiller::tumu())
 {
-}
-
-QString MiniGramerProvider::soruKisiEtiketi() const
-{
-    return m_soru ? kisiEtiketleri().value(m_soru->kisiIndex) : QString();
-}
-
-MiniGramerCekimStat MiniGramerProvider::_statCek(const QString &mastar, int kisiIndex) const
-{
-    return m_cekirdek->statCek(mastar, kisiEtiketleri().value(kisiIndex));
 }
 
 MiniGramerIstatistikRepo *MiniGramerProvider::_aktifRepo()
@@ -118,11 +108,11 @@ QCoro::Task<void> MiniGramerProvider::oturumuBaslat(QStringList fiiller, QString
 
     // 3. The pool's cells.
     QPointer<MiniGramerProvider> guard(this);
-    if (const std::optional<QString> userId = kullaniciId()) {
+    if (const std::optional<QString> kullanici = userId()) {
         QStringList mastarlar;
         for (const MiniGramerFiil &f : m_havuz)
             mastarlar.append(f.mastar);
-        co_await m_cekirdek->yukle(_aktifRepo(), *userId, mastarlar);
+        co_await m_cekirdek->yukle(_aktifRepo(), *kullanici, mastarlar);
         if (!guard || baslatma != m_baslatma)
             co_return;
     }
@@ -186,25 +176,6 @@ void MiniGramerProvider::_soruUret()
 
     // 11. The question.
     m_soru = MiniGramerSoru{*fiil, kisi, secenekler.secenekler, secenekler.dogruIndex, fiilZamanEtiketi(*fiil, zaman)};
-}
-
-void MiniGramerProvider::cevapVer(int index)
-{
-    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
-        return;
-    const MiniGramerSoru &soru = *m_soru;
-    const bool dogru = index == soru.dogruIndex;
-    const QString kisi = kisiEtiketleri().at(soru.kisiIndex);
-    MgCevap cevap{soru.fiil.mastar,
-                  kisi,
-                  dogru,
-                  kisi + u' ' + soru.fiil.mastar,
-                  soru.secenekler.at(index),
-                  soru.secenekler.at(soru.dogruIndex)};
-    const std::optional<QString> userId = kullaniciId();
-    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
-               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, _aktifRepo(), userId); });
-    Q_EMIT changed();
 }
 
 void MiniGramerProvider::_oturumBitti()

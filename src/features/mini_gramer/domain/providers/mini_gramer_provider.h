@@ -4,7 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici.h"
+#include "shared/domain/mg_fiil_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -29,19 +29,13 @@ class BackendClient;
  * session's cells, counters, recent cells and history live in the drills' shared session core; the
  * members here keep this drill's names. One instance lives as long as the application.
  */
-class MiniGramerProvider : public MgSecmeliSaglayici
+class MiniGramerProvider : public MgFiilSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("app-wide state holder")
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     Q_PROPERTY(QString grup READ grup NOTIFY changed)
-    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
-    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
-    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
-    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
-    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
-    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
     Q_PROPERTY(int ddSoruToplami READ ddSoruToplami NOTIFY changed)
 
 public:
@@ -52,8 +46,6 @@ public:
 
     /** Starts a session: the pool from \a grup, \a zaman and \a fiiller; loads the pool's cells. */
     QCoro::Task<void> oturumuBaslat(QStringList fiiller, QString zaman, QString grup = QStringLiteral("tumu"));
-    /** Records the answer with option \a index to the current question (once per question). */
-    Q_INVOKABLE void cevapVer(int index);
     // Next, renew (recent cells, history and cells stay), end and close (pool, group, tense and
     // cells return to their state at creation): the drills' shared steps.
 
@@ -63,25 +55,14 @@ public:
     const QString &grup() const { return m_grup; }
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
     const std::optional<MiniGramerFiil> &aktifFiil() const { return m_aktifFiil; }
-    const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
-    bool soruVar() const override { return m_soru.has_value(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const MgHucreHaritasi &statlar() const { return m_cekirdek->statlar(); }
     const std::deque<QString> &sonAnahtarlar() const { return m_cekirdek->sonAnahtarlar(); }
 
-    QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
-    QString soruKisiEtiketi() const;
-    QString soruAnlamAnahtari() const { return m_soru ? m_soru->fiil.anlamAnahtari : QString(); }
-    QString soruAnlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
-    QStringList soruSecenekleri() const { return m_soru ? m_soru->secenekler : QStringList(); }
-    int soruDogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
-
     // Queries ------------------------------------------------------------------------------------
 
-    MiniGramerCekimStat _statCek(const QString &mastar, int kisiIndex) const;
-    MiniGramerIstatistikRepo *_aktifRepo();
-    MiniGramerCekimStat fiilGenelStat(const QString &mastar) const { return m_cekirdek->itemToplami(mastar); }
-    int fiilSoruToplami(const QString &mastar) const { return fiilGenelStat(mastar).soruToplam; }
+    /** The store of the session's tense. */
+    MiniGramerIstatistikRepo *_aktifRepo() override;
     /** Σ over the six persons of min(right answers of the cell, \a n). */
     int fiilHedefIlerleme(const QString &mastar, int n) const;
     /** Every cell has ≥ \a minDogru right answers and ≥ \a minYuzde accuracy (never asked: 0). */
@@ -92,7 +73,6 @@ public:
     std::optional<int> ddKumeDogrulukYuzde() const;
     int ddSoruToplami() const { return m_cekirdek->soruToplami(); }
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     /** The bucket a person is drawn from (steps 6 and 7 of the question build), exposed for tests. */
     static QList<int> kovaSec(const QList<int> &adaylar, const std::function<MiniGramerCekimStat(int)> &stat,
@@ -102,7 +82,6 @@ private:
     void _soruUret() override;
     void _oturumBitti() override;
     void _havuzuBirak() override;
-    std::optional<QString> kullaniciId() const { return userId(); }
 
     MiniGramerIstatistikRepo m_repoPrasens;
     MiniGramerIstatistikRepo m_repoPrateritum;
@@ -112,6 +91,5 @@ private:
     QString m_grup = QStringLiteral("tumu");
     QList<MiniGramerFiil> m_havuz;
     std::optional<MiniGramerFiil> m_aktifFiil;
-    std::optional<MiniGramerSoru> m_soru;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
 };

@@ -45,8 +45,6 @@ MiniGramerScreenController::MiniGramerScreenController(MiniGramerProvider *provi
                     [p] { return p && p->cevaplandi(); }});
 }
 
-MiniGramerScreenController::~MiniGramerScreenController() = default;
-
 QString MiniGramerScreenController::sayfa() const
 {
     if (const std::optional<QString> ortak = ortakSayfa())
@@ -259,36 +257,11 @@ void MiniGramerScreenController::_cevapla(int index)
 
 QCoro::Task<void> MiniGramerScreenController::cevapla(int index)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<MiniGramerProvider> provider = m_provider;
-    provider->cevapVer(index);
-    if (!provider->cevaplandi() || !provider->soru())
-        co_return;
-
-    const MiniGramerSoru soru = *provider->soru();
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, soru]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->_statCek(soru.fiil.mastar, soru.kisiIndex);
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = kisiEtiketleri().value(soru.kisiIndex);
-        g.dogruForm = soru.secenekler.value(soru.dogruIndex);
-        g.verilenForm = provider->secilenIndex() >= 0 ? soru.secenekler.value(provider->secilenIndex()) : QString();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        return g;
-    };
     adimlar.kriterDegeri = [this]() { return kriterDegeri(); };
     adimlar.kriterHedefi = [this]() { return kriterHedefi(); };
     adimlar.kriterHedefte = [this]() { return kriterHedefte(); };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.secenekler.value(soru.dogruIndex));
+    return fiilCevabi(m_provider.data(), index, std::move(adimlar));
 }
 
 // Sheets -----------------------------------------------------------------------------------------
@@ -299,12 +272,6 @@ void MiniGramerScreenController::_showSettings()
     Q_UNUSED(task);
 }
 
-void MiniGramerScreenController::_showHistory()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 QuizStatsData MiniGramerScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
@@ -313,10 +280,7 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const MiniGramerProvider &p = *m_provider;
-    d.sessionTotal = p.ddSoruToplami();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.ddSoruToplami() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const std::optional<int> kume = p.ddKumeDogrulukYuzde();
     d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
     d.averageScore = kume.value_or(0) / 10.0;

@@ -10,9 +10,7 @@
 #include <optional>
 
 class AppShell;
-class MgAyarlar;
 class MiniGramerProvider;
-class PopupHost;
 
 /**
  * The auxiliary-verb drill's screen ("/lernpfad_miniGramer_1"): the route argument (free, the hub's
@@ -27,8 +25,6 @@ class MiniGramerScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer/domain/providers/mini_gramer_provider.h")
     QML_ELEMENT
     Q_PROPERTY(MiniGramerProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "grupSecim", "fiilSecim" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _appBarBasligi NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     /** The verb chooser's cards: {mastar, anlam, ornek}; they change with the tense only (a tap on one keeps them). */
@@ -39,10 +35,10 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     MiniGramerScreenController(MiniGramerProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                QObject *parent = nullptr);
-    ~MiniGramerScreenController() override;
 
     MiniGramerProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "grupSecim", "fiilSecim" or "soru". */
+    QString sayfa() const override;
     const QString &zaman() const { return m_zaman; }
     const std::optional<QString> &grup() const { return m_grup; }
     const std::optional<QString> &seciliFiil() const { return m_seciliFiil; }
@@ -58,7 +54,6 @@ public:
     /** The option buttons' handler. */
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
-    Q_INVOKABLE void _showHistory();
     Q_INVOKABLE void _showSettings();
 
     QString _appBarBasligi() const;

@@ -48,19 +48,6 @@ QString ArtikelProvider::aktifKelimeAdi() const
     return m_aktifKelime ? kok(*m_aktifKelime) : QString();
 }
 
-QString ArtikelProvider::parcaOnce() const
-{
-    return m_soru ? m_soru->parca.section(u"___"_s, 0, 0) : QString();
-}
-
-QString ArtikelProvider::parcaSonra() const
-{
-    if (!m_soru)
-        return {};
-    const qsizetype i = m_soru->parca.indexOf(u"___"_s);
-    return i < 0 ? QString() : m_soru->parca.mid(i + 3);
-}
-
 QVariantList ArtikelProvider::kelimeKartlari() const
 {
     // Every word, also after a new selection: a new choice is not narrowed to the last one.

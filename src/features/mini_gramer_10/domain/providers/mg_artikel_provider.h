@@ -104,8 +104,8 @@ public:
     QString soruKok() const { return m_soru ? artikel_cekim::kok(m_soru->kelime) : QString(); }
     QString soruKokAnlam() const { return m_soru ? artikel_cekim::anlam(m_soru->kelime) : QString(); }
     QString soruKokAnlamAnahtari() const { return m_soru ? artikel_cekim::anlamAnahtari(m_soru->kelime) : QString(); }
-    QString parcaOnce() const;
-    QString parcaSonra() const;
+    QString parcaOnce() const { return m_soru ? mgBoslukOncesi(m_soru->parca) : QString(); }
+    QString parcaSonra() const { return m_soru ? mgBoslukSonrasi(m_soru->parca) : QString(); }
     QVariantList kelimeKartlari() const;
 
     // Queries ------------------------------------------------------------------------------------
@@ -118,7 +118,6 @@ public:
     int kelimeHucreSayisi(ArtikelKelime kelime) const { return artikel_cekim::kelimeHucreSayisi(kelime); }
     /** The cells a question may come from: the chosen words' cells in the chosen cases. */
     QList<ArtikelHucre> seciliHucreler() const;
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     static QString _normalize(const QString &text) { return artikel_cekim::normalize(text); }
 

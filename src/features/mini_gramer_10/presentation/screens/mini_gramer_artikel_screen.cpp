@@ -23,8 +23,6 @@ MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(ArtikelProv
 {
 }
 
-MiniGramerArtikelScreenController::~MiniGramerArtikelScreenController() = default;
-
 QString MiniGramerArtikelScreenController::sayfa() const
 {
     if (const std::optional<QString> ortak = ortakSayfa())
@@ -129,12 +127,6 @@ void MiniGramerArtikelScreenController::_ayarlarAc()
     Q_UNUSED(task);
 }
 
-void MiniGramerArtikelScreenController::_showHistory()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 QuizStatsData MiniGramerArtikelScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
@@ -144,10 +136,7 @@ QuizStatsData MiniGramerArtikelScreenController::istatistikVerisi() const
         return d;
     const ArtikelProvider &p = *m_provider;
     const ArtikelKelime kelime = *p.aktifKelime();
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const std::optional<int> yuzde = p.kelimeDogrulukYuzde(kelime);
     d.overallAccuracy = d.criteriaAccuracy = yuzde.value_or(0) / 100.0;
     d.averageScore = yuzde.value_or(0) / 10.0;

@@ -9,8 +9,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class MgAyarlar;
-class PopupHost;
 namespace mini_gramer_10 {
 class ArtikelProvider;
 }
@@ -28,8 +26,6 @@ class MiniGramerArtikelScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_10/domain/providers/mg_artikel_provider.h")
     QML_ELEMENT
     Q_PROPERTY(mini_gramer_10::ArtikelProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata", "wizard", "soruYok" (the choice has no cell a noun fits) or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     /** A word is current: new selection, answers and statistics are offered. */
     Q_PROPERTY(bool kelimeSecili READ kelimeSecili NOTIFY changed)
@@ -41,10 +37,10 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     MiniGramerArtikelScreenController(mini_gramer_10::ArtikelProvider *provider, PopupHost *host,
                                       MgAyarlar *ayarlar, QObject *parent = nullptr);
-    ~MiniGramerArtikelScreenController() override;
 
     mini_gramer_10::ArtikelProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "havuzHata", "wizard", "soruYok" (the choice has no cell a noun fits) or "soru". */
+    QString sayfa() const override;
     QString baslik() const;
     bool kelimeSecili() const;
     bool yazmaModu() const;
@@ -61,7 +57,6 @@ public:
     /** The app bar's new selection: the session ends and the wizard returns. */
     Q_INVOKABLE void _yeniSecim();
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _showHistory();
 
     /** The strip's label: the current word's stem and its accuracy ("mein · %80"); empty before an answer. */
     QString hedefEtiketi() const override;

@@ -80,7 +80,6 @@ public:
     int kisiSoruToplami(const QString &id) const { return kisiStat(id).soruToplam; }
     /** The mean of the persons' accuracies that exist, rounded half away from zero; none before any answer. */
     std::optional<int> ddKumeDogrulukYuzde() const;
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
 private:
     void _soruUret() override;

@@ -22,8 +22,6 @@ PossesivScreenController::PossesivScreenController(PossesivProvider *provider, P
     setProvider(provider);
 }
 
-PossesivScreenController::~PossesivScreenController() = default;
-
 void PossesivScreenController::setProvider(PossesivProvider *provider)
 {
     if (!provider || m_provider == provider)
@@ -117,49 +115,28 @@ void PossesivScreenController::_cevapla(int index)
 
 QCoro::Task<void> PossesivScreenController::cevapla(int index)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<PossesivProvider> provider = m_provider;
-    const PossesivSoru soru = *provider->soru();
-    provider->cevapVer(index);
-    if (!provider->cevaplandi())
-        co_return;
-    const QString verilen = index >= 0 ? soru.secenekler.value(index) : QString();
-
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, soru, verilen]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->kisiStat(soru.kisi.id);
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = soru.kisi.etiket;
-        g.dogruForm = soru.kisi.kok;
-        g.verilenForm = verilen;
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        return g;
-    };
     adimlar.kriterDegeri = [this] { return _lpDogruToplam(); };
     adimlar.kriterHedefi = [this] { return _lpHedef(); };
     adimlar.kriterHedefte = [this] { return _lpHedefteMi(); };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.kisi.kok);
+    return soruCevabi(
+        m_provider.data(), [p = m_provider.data(), index] { p->cevapVer(index); },
+        [](const PossesivSoru &soru) { return soru.kisi.kok; },
+        [index](PossesivProvider &p, const PossesivSoru &soru, MgSonucGirdisi &g) {
+            const MiniGramerCekimStat hucre = p.kisiStat(soru.kisi.id);
+            g.soruMetni = soru.kisi.etiket;
+            g.dogruForm = soru.kisi.kok;
+            g.verilenForm = index >= 0 ? soru.secenekler.value(index) : QString();
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+        },
+        std::move(adimlar));
 }
 
 void PossesivScreenController::_ayarlarAc()
 {
     auto task = ayarlariGoster(false);
     Q_UNUSED(task);
-}
-
-void PossesivScreenController::_showHistory()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
 }
 
 QuizStatsData PossesivScreenController::istatistikVerisi() const
@@ -169,10 +146,7 @@ QuizStatsData PossesivScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const PossesivProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const int yuzde = p.ddKumeDogrulukYuzde().value_or(0);
     d.overallAccuracy = d.criteriaAccuracy = yuzde / 100.0;
     d.averageScore = yuzde / 10.0;

@@ -10,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class MgAyarlar;
-class PopupHost;
 class PossesivProvider;
 
 /**
@@ -28,8 +26,6 @@ class PossesivScreenController : public MgEkranTabani
     QML_ELEMENT
     /** The route's state holder (set once by the page). */
     Q_PROPERTY(PossesivProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** "yukleniyor" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
 
 public:
@@ -37,11 +33,11 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     PossesivScreenController(PossesivProvider *provider, PopupHost *host, MgAyarlar *ayarlar, bool tts,
                              QObject *parent = nullptr);
-    ~PossesivScreenController() override;
 
     PossesivProvider *provider() const { return m_provider; }
     void setProvider(PossesivProvider *provider);
-    QString sayfa() const;
+    /** "yukleniyor" or "soru". */
+    QString sayfa() const override;
     QString baslik() const;
     const std::optional<LernpfadMiniGramer11Args> &args() const { return m_args; }
 
@@ -49,7 +45,6 @@ public:
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _showHistory();
 
     /** Σ over the persons of their stored right answers. */
     int _lpDogruToplam() const;

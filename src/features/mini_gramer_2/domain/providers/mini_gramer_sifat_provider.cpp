@@ -51,19 +51,6 @@ QString MiniGramerSifatProvider::aktifTipAdi() const
     return m_aktifTip ? tipAdi(*m_aktifTip) : QString();
 }
 
-QString MiniGramerSifatProvider::kalipOnce() const
-{
-    return m_soru ? m_soru->kalip.section(u"___"_s, 0, 0) : QString();
-}
-
-QString MiniGramerSifatProvider::kalipSonra() const
-{
-    if (!m_soru)
-        return {};
-    const qsizetype i = m_soru->kalip.indexOf(u"___"_s);
-    return i < 0 ? QString() : m_soru->kalip.mid(i + 3);
-}
-
 QVariantList MiniGramerSifatProvider::tipKartlari() const
 {
     QVariantList out;

@@ -100,8 +100,8 @@ public:
     QString etiket() const override { return m_soru ? m_soru->hucre.etiket() : QString(); }
     QString sifatKelime() const { return m_soru ? m_soru->sifat.kelime : QString(); }
     QString sifatAnlam() const { return m_soru ? m_soru->sifat.anlam : QString(); }
-    QString kalipOnce() const;
-    QString kalipSonra() const;
+    QString kalipOnce() const { return m_soru ? mgBoslukOncesi(m_soru->kalip) : QString(); }
+    QString kalipSonra() const { return m_soru ? mgBoslukSonrasi(m_soru->kalip) : QString(); }
     QVariantList tipKartlari() const;
 
     // Queries ------------------------------------------------------------------------------------
@@ -122,7 +122,6 @@ public:
     /** The first asked allowed cell with the lowest accuracy: (short label, accuracy). */
     std::optional<std::pair<QString, int>> enZayifHucre() const;
     QList<MiniGramerSifatTipi> ddIzinliTipler() const { return m_izinliTipler; }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     static QString _normalize(const QString &text) { return mini_gramer_sifatlar::normalize(text); }
 

@@ -23,8 +23,6 @@ MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifat
 {
 }
 
-MiniGramerSifatScreenController::~MiniGramerSifatScreenController() = default;
-
 QString MiniGramerSifatScreenController::sayfa() const
 {
     if (const std::optional<QString> ortak = ortakSayfa())
@@ -214,12 +212,6 @@ void MiniGramerSifatScreenController::_ayarlarAc()
     Q_UNUSED(task);
 }
 
-void MiniGramerSifatScreenController::_showHistory()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData MiniGramerSifatScreenController::istatistikVerisi() const
@@ -231,10 +223,7 @@ QuizStatsData MiniGramerSifatScreenController::istatistikVerisi() const
         return d;
     const MiniGramerSifatProvider &p = *m_provider;
     const MiniGramerSifatTipi tip = *p.aktifTip();
-    d.sessionTotal = p.cevapSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.cevapSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const std::optional<int> tipYuzde = p.tipDogrulukYuzde(tip);
     d.overallAccuracy = d.criteriaAccuracy = tipYuzde.value_or(0) / 100.0;
     d.averageScore = tipYuzde.value_or(0) / 10.0;

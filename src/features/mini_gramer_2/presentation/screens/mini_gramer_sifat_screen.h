@@ -11,9 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class MgAyarlar;
 class MiniGramerSifatProvider;
-class PopupHost;
 
 /**
  * The adjective-declension drill's screen ("/lernpfad_miniGramer_2"): free practice through the
@@ -30,11 +28,7 @@ class MiniGramerSifatScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h")
     QML_ELEMENT
     Q_PROPERTY(MiniGramerSifatProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata", "wizard", "soruYok" (a type without a first question) or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    /** The app bar's new selection: free practice with a chosen type. */
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
     /** A type is chosen: the answers and statistics sheets may open. */
     Q_PROPERTY(bool tipSecili READ tipSecili NOTIFY changed)
     /** The drill settings' typing mode: the typing card instead of the choice card. */
@@ -45,12 +39,13 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     MiniGramerSifatScreenController(MiniGramerSifatProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                     QObject *parent = nullptr);
-    ~MiniGramerSifatScreenController() override;
 
     MiniGramerSifatProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "havuzHata", "wizard", "soruYok" (a type without a first question) or "soru". */
+    QString sayfa() const override;
     QString baslik() const;
-    bool yeniSecimVar() const;
+    /** The app bar's new selection: free practice with a chosen type. */
+    bool yeniSecimVar() const override;
     bool tipSecili() const;
     bool yazmaModu() const;
     const std::optional<LernpfadMiniGramer2Args> &args() const { return m_args; }
@@ -68,7 +63,6 @@ public:
     /** The app bar's new selection: the session ends and the wizard returns. */
     Q_INVOKABLE void _yeniSecim();
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _showHistory();
 
     int _lpDogruToplam() const;
     int _lpHedefDogru() const;

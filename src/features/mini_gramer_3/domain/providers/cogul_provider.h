@@ -104,7 +104,6 @@ public:
     {
         return m_siniflar.ilerleme(m_izinli, cogul_duzen::hepsi());
     }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
     /**
      * The answer normaliser, applied to the typed text and the expected plural alike: trimmed and

@@ -21,8 +21,6 @@ CogulScreenController::CogulScreenController(CogulProvider *provider, PopupHost 
 {
 }
 
-CogulScreenController::~CogulScreenController() = default;
-
 QString CogulScreenController::sayfa() const
 {
     return ortakSayfa().value_or(u"soru"_s);
@@ -129,38 +127,26 @@ void CogulScreenController::_cevapla(const QString &text)
 
 QCoro::Task<void> CogulScreenController::cevapla(QString text)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<CogulProvider> provider = m_provider;
-    provider->cevapVer(text);
-    if (!provider->cevaplandi() || !provider->soru())
-        co_return;
-
-    const CogulKelime kelime = provider->soru()->kelime;
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, kelime]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->kelimeStat(kelime.anahtar());
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = kelime.gosterim();
-        g.dogruForm = u"die "_s + kelime.plural;
-        g.verilenForm = provider->sonCevap();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->oturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        g.benzerlik = provider->sonBenzerlik();
-        if (kelime.duzensizMi())
-            g.ipucu = t ? t->mg3DuzensizIpucu() : u"Düzensiz çoğul — özel halini ezberle"_s;
-        g.hucreBasligi = t ? t->mgKelime() : u"Kelime"_s;
-        return g;
-    };
     sinifKriteriniKoy(adimlar);
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), kelime.plural);
+    return soruCevabi(
+        m_provider.data(), [p = m_provider.data(), text] { p->cevapVer(text); },
+        [](const CogulSoru &soru) { return soru.kelime.plural; },
+        [](CogulProvider &p, const CogulSoru &soru, MgSonucGirdisi &g) {
+            const CogulKelime &kelime = soru.kelime;
+            const MiniGramerCekimStat hucre = p.kelimeStat(kelime.anahtar());
+            const AppLocalizations *t = katalog();
+            g.soruMetni = kelime.gosterim();
+            g.dogruForm = u"die "_s + kelime.plural;
+            g.verilenForm = p.sonCevap();
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+            g.benzerlik = p.sonBenzerlik();
+            if (kelime.duzensizMi())
+                g.ipucu = t ? t->mg3DuzensizIpucu() : u"Düzensiz çoğul — özel halini ezberle"_s;
+            g.hucreBasligi = t ? t->mgKelime() : u"Kelime"_s;
+        },
+        std::move(adimlar));
 }
 
 void CogulScreenController::_yenidenDene()
@@ -173,12 +159,6 @@ void CogulScreenController::_ayarlarAc()
 {
     auto task = ayarlariGoster(false);
     Q_UNUSED(task);
-}
-
-void CogulScreenController::_gecmisiAc()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
 }
 
 // Statistics -------------------------------------------------------------------------------------

@@ -12,8 +12,6 @@
 #include <optional>
 
 class CogulProvider;
-class MgAyarlar;
-class PopupHost;
 
 /**
  * The plural drill's screen ("/lernpfad_miniGramer_3"): free practice (no argument, also from the
@@ -29,18 +27,16 @@ class CogulScreenController : public MgSinifHedefliEkran
     Q_MOC_INCLUDE("features/mini_gramer_3/domain/providers/cogul_provider.h")
     QML_ELEMENT
     Q_PROPERTY(CogulProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
     explicit CogulScreenController(QObject *parent = nullptr);
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
-    ~CogulScreenController() override;
 
     CogulProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "havuzHata" or "soru". */
+    QString sayfa() const override;
     QString _baslik() const;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
@@ -49,7 +45,6 @@ public:
     /** The pool-error view's retry: the run's record values, else the defaults. */
     Q_INVOKABLE void _yenidenDene();
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _gecmisiAc();
 
     /** The plural classes the run counts: those of the record's list in their order; none: both. */
     QStringList _lpDuzenler() const;

@@ -106,7 +106,6 @@ public:
     }
     int ddSayilanFiil() const { return m_siniflar.sayilan(m_havuz); }
     QList<FiilCekim> ddIzinliFiiller() const { return m_havuz; }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
 private:
     bool _havuzBos() const override { return m_havuz.isEmpty(); }

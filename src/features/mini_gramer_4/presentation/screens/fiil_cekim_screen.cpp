@@ -26,8 +26,6 @@ FiilCekimScreenController::FiilCekimScreenController(FiilCekimProvider *provider
     saglayiciBagla(m_provider.data(), mgStandartSaglayici(m_provider.data(), &FiilCekimProvider::soruSayisi));
 }
 
-FiilCekimScreenController::~FiilCekimScreenController() = default;
-
 QString FiilCekimScreenController::sayfa() const
 {
     if (!m_argOkundu)
@@ -112,12 +110,6 @@ void FiilCekimScreenController::_ayarlarAc()
     Q_UNUSED(task);
 }
 
-void FiilCekimScreenController::_gecmisiAc()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 // Goals ------------------------------------------------------------------------------------------
 
 QStringList FiilCekimScreenController::_lpIzinliAyrimlar() const
@@ -190,35 +182,22 @@ void FiilCekimScreenController::_cevapla(int index)
 
 QCoro::Task<void> FiilCekimScreenController::cevapla(int index)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<FiilCekimProvider> provider = m_provider;
-    provider->cevapVer(index);
-    if (!provider->cevaplandi() || !provider->soru())
-        co_return;
-
-    const FiilCekimSoru soru = *provider->soru();
-    const QString dogruForm = soru.secenekler.at(soru.dogruIndex);
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, soru, dogruForm, index]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->cekimStat(soru.fiil.anahtar(), soru.kisiIndex);
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = kisiEtiketleri().at(soru.kisiIndex);
-        g.dogruForm = dogruForm;
-        g.verilenForm = soru.secenekler.value(index);
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->oturumDogruluk();
-        g.butonMetni = t ? t->lpContinue() : u"Devam"_s;
-        return g;
-    };
     sinifKriteriniKoy(adimlar);
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), dogruForm);
+    return soruCevabi(
+        m_provider.data(), [p = m_provider.data(), index] { p->cevapVer(index); },
+        [](const FiilCekimSoru &soru) { return soru.secenekler.at(soru.dogruIndex); },
+        [index](FiilCekimProvider &p, const FiilCekimSoru &soru, MgSonucGirdisi &g) {
+            const MiniGramerCekimStat hucre = p.cekimStat(soru.fiil.anahtar(), soru.kisiIndex);
+            const AppLocalizations *t = katalog();
+            g.soruMetni = kisiEtiketleri().at(soru.kisiIndex);
+            g.dogruForm = soru.secenekler.at(soru.dogruIndex);
+            g.verilenForm = soru.secenekler.value(index);
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+            g.butonMetni = t ? t->lpContinue() : u"Devam"_s;
+        },
+        std::move(adimlar));
 }
 
 // Statistics -------------------------------------------------------------------------------------

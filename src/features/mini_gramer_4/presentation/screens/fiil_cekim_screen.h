@@ -12,8 +12,6 @@
 #include <optional>
 
 class FiilCekimProvider;
-class MgAyarlar;
-class PopupHost;
 
 /**
  * The verb-conjugation drill's screen ("/lernpfad_miniGramer_4"): free practice starts from the
@@ -28,8 +26,6 @@ class FiilCekimScreenController : public MgSinifHedefliEkran
     Q_MOC_INCLUDE("features/mini_gramer_4/domain/providers/fiil_cekim_provider.h")
     QML_ELEMENT
     Q_PROPERTY(FiilCekimProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata", "secim" (the chooser) or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
@@ -37,10 +33,10 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     FiilCekimScreenController(FiilCekimProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                               QObject *parent = nullptr);
-    ~FiilCekimScreenController() override;
 
     FiilCekimProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "havuzHata", "secim" (the chooser) or "soru". */
+    QString sayfa() const override;
     /** The tense's title: the session's, or while the chooser is shown the tense it will start. */
     QString _baslik() const;
     const std::optional<QString> &secilenAyrim() const { return m_secilenAyrim; }
@@ -53,7 +49,6 @@ public:
     QCoro::Task<void> cevapla(int index);
     Q_INVOKABLE void _yenidenDene();
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _gecmisiAc();
 
     /** The run's classes: the record's class alone when it is one of the two, else both. */
     QStringList _lpIzinliAyrimlar() const;

@@ -24,16 +24,9 @@ CumleSeinScreenController::CumleSeinScreenController(CumleSeinProvider *provider
 {
 }
 
-CumleSeinScreenController::~CumleSeinScreenController() = default;
-
 QString CumleSeinScreenController::sayfa() const
 {
     return ortakSayfa().value_or(u"soru"_s);
-}
-
-bool CumleSeinScreenController::yeniSecimVar() const
-{
-    return serbestOturumHazir();
 }
 
 QString CumleSeinScreenController::_etkinSoruTipi() const
@@ -272,10 +265,7 @@ QuizStatsData CumleSeinScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const CumleSeinProvider &p = *m_provider;
-    d.sessionTotal = p.ddSoruToplami();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.ddSoruToplami() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const QList<SeinKombinasyon> havuz = p.ddKombinasyonlar();
     d.poolSize = int(havuz.size());
     d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(), [&p](const SeinKombinasyon &k) {

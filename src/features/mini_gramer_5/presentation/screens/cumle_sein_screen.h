@@ -10,8 +10,6 @@
 #include <optional>
 
 class CumleSeinProvider;
-class MgAyarlar;
-class PopupHost;
 
 /**
  * The screen of the drill "sein with an adjective" ("/lernpfad_miniGramer_5"): the route argument
@@ -27,11 +25,7 @@ class CumleSeinScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_5/domain/providers/cumle_sein_provider.h")
     QML_ELEMENT
     Q_PROPERTY(CumleSeinProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
-    /** The app bar's new-selection action: free practice with a session that has loaded. */
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
     /** The given answer the card shows in its box. */
     Q_PROPERTY(QString kullaniciFormu READ _kullaniciFormu NOTIFY changed)
     /** The card's verdict once answered. */
@@ -42,11 +36,10 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                               QObject *parent = nullptr);
-    ~CumleSeinScreenController() override;
 
     CumleSeinProvider *provider() const { return m_provider; }
-    QString sayfa() const;
-    bool yeniSecimVar() const;
+    /** "yukleniyor", "havuzHata" or "soru". */
+    QString sayfa() const override;
     /** The per-form target T (the record's, 10 free) and the pass percentage P (the record's, 80 free). */
     int hedefEleman() const { return m_hedefEleman; }
     int gecisYuzde() const { return m_gecisYuzde; }

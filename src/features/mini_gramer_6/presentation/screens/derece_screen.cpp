@@ -22,16 +22,9 @@ DereceScreenController::DereceScreenController(DereceProvider *provider, PopupHo
 {
 }
 
-DereceScreenController::~DereceScreenController() = default;
-
 QString DereceScreenController::sayfa() const
 {
     return ortakSayfa().value_or(u"soru"_s);
-}
-
-bool DereceScreenController::yeniSecimVar() const
-{
-    return serbestOturumHazir();
 }
 
 // Route argument ---------------------------------------------------------------------------------
@@ -133,36 +126,22 @@ void DereceScreenController::_cevaplaYaz(const QString &text)
 
 QCoro::Task<void> DereceScreenController::cevaplaYaz(QString text)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<DereceProvider> provider = m_provider;
-    provider->cevapVerYaz(text);
-    if (!provider->cevaplandi() || !provider->soru())
-        co_return;
-
-    const DereceSoru soru = *provider->soru();
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, soru]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->sifatStat(soru.kombinasyonAnahtari());
-        const AppLocalizations *t = katalog();
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = soru.sifat.pozitiv;
-        g.dogruForm = soru.beklenen;
-        g.verilenForm = provider->verilenCevap();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = t ? t->continueLabel() : u"Devam et"_s;
-        return g;
-    };
-    adimlar.kriterDegeri = [provider]() { return provider ? provider->sayilanSifat() : 0; };
+    adimlar.kriterDegeri = [provider = m_provider]() { return provider ? provider->sayilanSifat() : 0; };
     adimlar.kriterHedefi = [this]() { return m_hedefEleman; };
     adimlar.kriterHedefte = [this]() { return kriterHedefte(); };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.beklenen);
+    return soruCevabi(
+        m_provider.data(), [p = m_provider.data(), text] { p->cevapVerYaz(text); },
+        [](const DereceSoru &soru) { return soru.beklenen; },
+        [](DereceProvider &p, const DereceSoru &soru, MgSonucGirdisi &g) {
+            const MiniGramerCekimStat hucre = p.sifatStat(soru.kombinasyonAnahtari());
+            g.soruMetni = soru.sifat.pozitiv;
+            g.dogruForm = soru.beklenen;
+            g.verilenForm = p.verilenCevap();
+            g.hucreYuzde = hucre.dogrulukYuzde();
+            g.hucreSoru = hucre.soruToplam;
+        },
+        std::move(adimlar));
 }
 
 void DereceScreenController::_yenidenDene()
@@ -190,10 +169,7 @@ QuizStatsData DereceScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const DereceProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const QList<DereceSifat> havuz = p.ddHavuz();
     d.poolSize = int(havuz.size());
     d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(), [&p](const DereceSifat &s) {

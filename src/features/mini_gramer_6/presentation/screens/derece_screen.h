@@ -11,8 +11,6 @@
 #include <optional>
 
 class DereceProvider;
-class MgAyarlar;
-class PopupHost;
 
 /**
  * The comparison drill's screen ("/lernpfad_miniGramer_6"): the route argument (free, the hub's
@@ -27,20 +25,16 @@ class DereceScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_6/domain/providers/derece_provider.h")
     QML_ELEMENT
     Q_PROPERTY(DereceProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
 
 public:
     explicit DereceScreenController(QObject *parent = nullptr);
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     DereceScreenController(DereceProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
-    ~DereceScreenController() override;
 
     DereceProvider *provider() const { return m_provider; }
-    QString sayfa() const;
-    bool yeniSecimVar() const;
+    /** "yukleniyor", "havuzHata" or "soru". */
+    QString sayfa() const override;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevaplaYaz(const QString &text);

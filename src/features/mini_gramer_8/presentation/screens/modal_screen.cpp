@@ -57,8 +57,6 @@ ModalScreenController::ModalScreenController(ModalProvider *provider, PopupHost 
                     [p] { return p && p->cevaplandi(); }});
 }
 
-ModalScreenController::~ModalScreenController() = default;
-
 QString ModalScreenController::sayfa() const
 {
     if (const std::optional<QString> ortak = ortakSayfa())
@@ -374,10 +372,7 @@ QuizStatsData ModalScreenController::istatistikVerisi() const
         return d;
     const ModalProvider &p = *m_provider;
     const QString mastar = p.seciliMastar();
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const int yuzde = p.fiilDogrulukYuzde(mastar).value_or(0);
     d.overallAccuracy = d.criteriaAccuracy = yuzde / 100.0;
     d.averageScore = yuzde / 10.0;

@@ -11,9 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class MgAyarlar;
 class ModalProvider;
-class PopupHost;
 
 /**
  * The modal-verb drill's screen ("/lernpfad_miniGramer_8"): free practice through the verb
@@ -29,10 +27,7 @@ class ModalScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_8/domain/providers/modal_provider.h")
     QML_ELEMENT
     Q_PROPERTY(ModalProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "secim" (the verb chooser) or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
     Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
     /** The chooser's cards: {mastar, altBaslik, yuzde (or undefined)}. */
     Q_PROPERTY(QVariantList fiilKartlari READ fiilKartlari NOTIFY changed)
@@ -52,11 +47,11 @@ public:
     explicit ModalScreenController(QObject *parent = nullptr);
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     ModalScreenController(ModalProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
-    ~ModalScreenController() override;
 
     ModalProvider *provider() const { return m_provider; }
-    QString sayfa() const;
-    bool yeniSecimVar() const;
+    /** "yukleniyor", "secim" (the verb chooser) or "soru". */
+    QString sayfa() const override;
+    bool yeniSecimVar() const override;
     bool istatistikVar() const;
     QVariantList fiilKartlari() const;
     QVariantList fiilCipleri() const;

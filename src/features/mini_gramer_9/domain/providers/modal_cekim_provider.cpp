@@ -9,16 +9,11 @@
 using namespace Qt::StringLiterals;
 
 ModalCekimProvider::ModalCekimProvider(BackendClient *client, QObject *parent)
-    : MgSecmeliSaglayici(client, parent)
+    : MgFiilSaglayici(client, parent)
     , m_istatistikRepo(client, u"fiil"_s)
     , m_havuz(mini_gramer_fiiller::modalFiiller())
 {
     m_istatistikRepo.setEtiket(u"[ModalCekim] "_s);
-}
-
-MiniGramerCekimStat ModalCekimProvider::_statCek(const QString &mastar, int kisiIndex) const
-{
-    return m_cekirdek->statCek(mastar, kisiEtiketleri().value(kisiIndex));
 }
 
 std::optional<int> ModalCekimProvider::ddKumeDogrulukYuzde() const
@@ -100,20 +95,10 @@ void ModalCekimProvider::_soruUret()
     ++m_soruSayaci;
 }
 
-void ModalCekimProvider::cevapVer(int index)
+void ModalCekimProvider::_cevapAlindi(const MiniGramerSoru &soru)
 {
-    if (!m_oturumAktif || m_cevap.cevaplandi() || !m_soru || index < 0 || index >= m_soru->secenekler.size())
-        return;
-    const MiniGramerSoru &soru = *m_soru;
-    const bool dogru = index == soru.dogruIndex;
-    const QString kisi = kisiEtiketleri().value(soru.kisiIndex);
-    const MgCevap cevap{soru.fiil.mastar,         kisi, dogru, kisi + u' ' + soru.fiil.mastar,
-                        soru.secenekler.at(index), soru.secenekler.value(soru.dogruIndex)};
-    m_cevap.sec(index, soru.secenekler, soru.dogruIndex,
-               [&](bool, const QString &) { return m_cekirdek->cevapKaydet(cevap, &m_istatistikRepo, userId()); });
     m_sonFiil = soru.fiil.mastar;
     m_sonKisi = soru.kisiIndex;
-    Q_EMIT changed();
 }
 
 void ModalCekimProvider::_oturumBitti()

@@ -4,7 +4,7 @@
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/domain/mg_havuz_secici.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
-#include "shared/domain/mg_saglayici.h"
+#include "shared/domain/mg_fiil_saglayici.h"
 #include "shared/domain/mg_secmeli_soru.h"
 
 #include <QCoro/QCoroTask>
@@ -28,17 +28,11 @@ class BackendClient;
  * drills' session core; answers go to the shared store under module "fiil" (können:ich), beside
  * the auxiliary verbs of drill 1. One instance lives with its route.
  */
-class ModalCekimProvider : public MgSecmeliSaglayici
+class ModalCekimProvider : public MgFiilSaglayici
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("route state holder")
-    Q_PROPERTY(QString zamanEtiketi READ soruZamanEtiketi NOTIFY soruDegisti)
-    Q_PROPERTY(QString kisiEtiketi READ soruKisiEtiketi NOTIFY soruDegisti)
-    Q_PROPERTY(QString anlamAnahtari READ soruAnlamAnahtari NOTIFY soruDegisti)
-    Q_PROPERTY(QString anlam READ soruAnlam NOTIFY soruDegisti)
-    Q_PROPERTY(QStringList secenekler READ soruSecenekleri NOTIFY soruDegisti)
-    Q_PROPERTY(int dogruIndex READ soruDogruIndex NOTIFY soruDegisti)
 
 public:
     /** \a client null: the application's backend. */
@@ -48,42 +42,30 @@ public:
 
     /** Opens a session: loads the six verbs' cells, then the first question. An overtaken start drops its load. */
     QCoro::Task<void> oturumuBaslat();
-    Q_INVOKABLE void cevapVer(int index);
     // Next, renew, end and close (the cells go: a path or homework run left or done): the drills'
     // shared steps.
 
     // State --------------------------------------------------------------------------------------
 
     const QList<MiniGramerFiil> &havuz() const { return m_havuz; }
-    const std::optional<MiniGramerSoru> &soru() const { return m_soru; }
-    bool soruVar() const override { return m_soru.has_value(); }
     MiniGramerSecimNedeni sonNeden() const { return m_sonNeden; }
     const std::optional<QString> &sonFiil() const { return m_sonFiil; }
     /** Changes with every question built, also when it asks the same cell again. */
     quint64 soruKimligi() const { return m_soruSayaci; }
 
-    QString soruZamanEtiketi() const { return m_soru ? m_soru->zamanEtiketi : QString(); }
-    QString soruKisiEtiketi() const { return m_soru ? kisiEtiketleri().value(m_soru->kisiIndex) : QString(); }
-    QString soruAnlamAnahtari() const { return m_soru ? m_soru->fiil.anlamAnahtari : QString(); }
-    QString soruAnlam() const { return m_soru ? m_soru->fiil.anlam : QString(); }
-    QStringList soruSecenekleri() const { return m_soru ? m_soru->secenekler : QStringList(); }
-    int soruDogruIndex() const { return m_soru ? m_soru->dogruIndex : -1; }
-
     int bonusToplam() const { return m_cekirdek->bonusSayisi(); }
 
     // Queries ------------------------------------------------------------------------------------
 
-    MiniGramerCekimStat _statCek(const QString &mastar, int kisiIndex) const;
-    MiniGramerCekimStat fiilGenelStat(const QString &mastar) const { return m_cekirdek->itemToplami(mastar); }
     int fiilDogruSayisi(const QString &mastar) const { return fiilGenelStat(mastar).soruDogru; }
     std::optional<int> fiilDogrulukYuzde(const QString &mastar) const { return fiilGenelStat(mastar).dogrulukYuzde(); }
-    int fiilSoruToplami(const QString &mastar) const { return fiilGenelStat(mastar).soruToplam; }
     /** Accuracy over the six verbs; none when nothing was asked. */
     std::optional<int> ddKumeDogrulukYuzde() const;
     QList<MiniGramerFiil> ddIzinliFiiller() const { return m_havuz; }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
 
 private:
+    MiniGramerIstatistikRepo *_aktifRepo() override { return &m_istatistikRepo; }
+    void _cevapAlindi(const MiniGramerSoru &soru) override;
     void _soruUret() override;
     void _oturumBitti() override;
     void _havuzuBirak() override { m_statKullanici.reset(); }
@@ -92,7 +74,6 @@ private:
     std::unique_ptr<MgHavuzSecici<MiniGramerFiil>> m_secici;
 
     QList<MiniGramerFiil> m_havuz;
-    std::optional<MiniGramerSoru> m_soru;
     MiniGramerSecimNedeni m_sonNeden = MiniGramerSecimNedeni::yeni;
     std::optional<QString> m_sonFiil;
     std::optional<int> m_sonKisi;

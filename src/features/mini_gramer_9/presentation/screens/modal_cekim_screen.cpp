@@ -23,8 +23,6 @@ ModalCekimScreenController::ModalCekimScreenController(ModalCekimProvider *provi
     bagla();
 }
 
-ModalCekimScreenController::~ModalCekimScreenController() = default;
-
 void ModalCekimScreenController::setProvider(ModalCekimProvider *provider)
 {
     if (m_provider == provider)
@@ -140,35 +138,11 @@ void ModalCekimScreenController::_cevapla(int index)
 
 QCoro::Task<void> ModalCekimScreenController::cevapla(int index)
 {
-    if (!m_provider || mesgul() || !m_provider->soru() || m_provider->cevaplandi())
-        co_return;
-    QPointer<ModalCekimProvider> provider = m_provider;
-    provider->cevapVer(index);
-    if (!provider->cevaplandi() || !provider->soru())
-        co_return;
-
-    const MiniGramerSoru soru = *provider->soru();
     MgCevapAkisi adimlar;
-    adimlar.sonucGirdisi = [provider, soru]() {
-        MgSonucGirdisi g;
-        if (!provider)
-            return g;
-        const MiniGramerCekimStat hucre = provider->_statCek(soru.fiil.mastar, soru.kisiIndex);
-        g.dogru = provider->sonDogru();
-        g.bonus = provider->sonBonus();
-        g.soruMetni = kisiEtiketleri().value(soru.kisiIndex);
-        g.dogruForm = soru.secenekler.value(soru.dogruIndex);
-        g.verilenForm = provider->secilenIndex() >= 0 ? soru.secenekler.value(provider->secilenIndex()) : QString();
-        g.hucreYuzde = hucre.dogrulukYuzde();
-        g.hucreSoru = hucre.soruToplam;
-        g.oturumYuzde = provider->ddOturumDogruluk();
-        g.butonMetni = KatalogMetni{u"continueLabel"_s, u"Devam et"_s}(katalog());
-        return g;
-    };
     adimlar.kriterDegeri = [this]() { return _lpDogruToplam(); };
     adimlar.kriterHedefi = [this]() { return _lpHedefDogru(); };
     adimlar.kriterHedefte = [this]() { return _lpHedefteMi(); };
-    co_await cevapSonrasi(adimlar, provider->sonDogru(), soru.secenekler.value(soru.dogruIndex));
+    return fiilCevabi(m_provider.data(), index, std::move(adimlar));
 }
 
 // Sheets -----------------------------------------------------------------------------------------
@@ -179,12 +153,6 @@ void ModalCekimScreenController::_ayarlarAc()
     Q_UNUSED(task);
 }
 
-void ModalCekimScreenController::_showHistory()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 QuizStatsData ModalCekimScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
@@ -192,10 +160,7 @@ QuizStatsData ModalCekimScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const ModalCekimProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const int kume = p.ddKumeDogrulukYuzde().value_or(0);
     d.overallAccuracy = d.criteriaAccuracy = kume / 100.0;
     d.averageScore = kume / 10.0;

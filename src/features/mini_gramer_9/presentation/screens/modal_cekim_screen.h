@@ -8,9 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-class MgAyarlar;
 class ModalCekimProvider;
-class PopupHost;
 
 /**
  * The modal-verb forms drill's screen ("/lernpfad_miniGramer_9"): free practice, or a
@@ -25,8 +23,6 @@ class ModalCekimScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_9/domain/providers/modal_cekim_provider.h")
     QML_ELEMENT
     Q_PROPERTY(ModalCekimProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
-    /** "yukleniyor" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
@@ -34,18 +30,17 @@ public:
     /** For tests: the drill, the popup host and the settings to use; null: the application's. */
     ModalCekimScreenController(ModalCekimProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                QObject *parent = nullptr);
-    ~ModalCekimScreenController() override;
 
     ModalCekimProvider *provider() const { return m_provider; }
     /** The route's state holder (set once, before the route argument is read). */
     void setProvider(ModalCekimProvider *provider);
-    QString sayfa() const;
+    /** "yukleniyor" or "soru". */
+    QString sayfa() const override;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _showHistory();
 
     QString _baslik() const;
     int _lpDogruToplam() const;

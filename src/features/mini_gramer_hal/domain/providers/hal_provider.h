@@ -86,7 +86,6 @@ public:
     // Queries ------------------------------------------------------------------------------------
 
     QList<HalNomen> ddHavuz() const { return m_havuz; }
-    QList<AnswerHistoryItem> ddCevapGecmisi() const { return m_cekirdek->cevapGecmisi(); }
     /** The cell of a noun's layer, or the zero value. */
     MiniGramerCekimStat nomenStat(const QString &nomenAnahtari, HalKatman katman) const;
     /** The sum of a noun's three cells. */

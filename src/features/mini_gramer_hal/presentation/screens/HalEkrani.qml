@@ -31,7 +31,7 @@ RoutePage {
     header: ExerciseAppBar {
         title: page.ctl ? page.ctl.baslik : ""
         settingsAction: function() { page.ctl._ayarlarAc() }
-        historyAction: function() { page.ctl._gecmisiAc() }
+        historyAction: function() { page.ctl._showHistory() }
         statsAction: function() { page.ctl._showStatsDialog() }
         sessionStarted: page.provider !== null && page.provider.oturumAktif
     }

@@ -44,8 +44,6 @@ HalScreenController::HalScreenController(HalTuru hal, HalProvider *provider, Pop
                [this] { return kriterHedefte(); }});
 }
 
-HalScreenController::~HalScreenController() = default;
-
 QString HalScreenController::sayfa() const
 {
     return ortakSayfa().value_or(u"soru"_s);
@@ -151,12 +149,6 @@ void HalScreenController::_ayarlarAc()
     Q_UNUSED(task);
 }
 
-void HalScreenController::_gecmisiAc()
-{
-    if (m_provider)
-        gecmisiGoster(m_provider->ddCevapGecmisi());
-}
-
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData HalScreenController::istatistikVerisi() const
@@ -167,10 +159,7 @@ QuizStatsData HalScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const HalProvider &p = *m_provider;
-    d.sessionTotal = p.soruSayisi();
-    d.sessionCorrect = p.dogruSayisi();
-    d.sessionWrong = p.yanlisSayisi();
-    d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+    oturumSayilariniKoy(d, p);
     const QList<HalNomen> havuz = p.ddHavuz();
     d.poolSize = int(havuz.size());
     d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),

@@ -10,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class HalProvider;
-class MgAyarlar;
-class PopupHost;
 
 /**
  * The screen of a case drill ("/lernpfad_miniGramer_7", "_12", "_13"): free practice (no record,
@@ -26,8 +24,6 @@ class HalScreenController : public MgRehberliEkran
     QML_ANONYMOUS
     Q_MOC_INCLUDE("features/mini_gramer_hal/domain/providers/hal_provider.h")
     Q_PROPERTY(HalProvider *provider READ provider CONSTANT)
-    /** "yukleniyor", "havuzHata" or "soru". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
@@ -35,10 +31,9 @@ public:
     static constexpr int kVarsayilanHedefEleman = 60;
     static constexpr int kVarsayilanGecisYuzde = 80;
 
-    ~HalScreenController() override;
-
     HalProvider *provider() const { return m_provider; }
-    QString sayfa() const;
+    /** "yukleniyor", "havuzHata" or "soru". */
+    QString sayfa() const override;
     QString _baslik() const;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
@@ -46,7 +41,6 @@ public:
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
     Q_INVOKABLE void _ayarlarAc();
-    Q_INVOKABLE void _gecmisiAc();
 
     int hedefEleman() const { return m_hedefEleman; }
     int gecisYuzde() const { return m_gecisYuzde; }
