@@ -357,22 +357,40 @@ TEST(LesenEkranlariMisafir, AGuestMeetsTheLockSheetAndWritesNothing)
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
 
+namespace {
+
+/** The analysed text's view on its own, made by a QML engine of the application's. */
+struct AnalizliGorunumKurulumu
+{
+    QTemporaryDir dir;
+    PreferenceStore prefs{dir.filePath(u"p.json"_s)};
+    AppState app{prefs};
+    QQmlEngine engine;
+    std::unique_ptr<QObject> nesne;
+    QString hata;
+
+    AnalizliGorunumKurulumu()
+    {
+        app.themeController();
+        quillavar::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData("import Quillavar\nAnalizliMetinGorunumu {}", QUrl());
+        nesne.reset(component.create());
+        hata = component.errorString();
+    }
+    QQuickItem *gorunum() const { return qobject_cast<QQuickItem *>(nesne.get()); }
+};
+
+} // namespace
+
 // An analysed paragraph wraps a word together with the punctuation after it: at no width does a
 // line of the view begin with a full stop, a comma or a closing mark.
 TEST(AnalizliMetinGorunumu, NoLineBeginsWithPunctuation)
 {
     testing_support::LogCapture log;
-    QTemporaryDir dir;
-    PreferenceStore prefs(dir.filePath(u"p.json"_s));
-    AppState app(prefs);
-    app.themeController();
-    QQmlEngine engine;
-    quillavar::prepareEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData("import Quillavar\nAnalizliMetinGorunumu {}", QUrl());
-    std::unique_ptr<QObject> nesne(component.create());
-    auto *gorunum = qobject_cast<QQuickItem *>(nesne.get());
-    ASSERT_NE(gorunum, nullptr) << component.errorString().toStdString();
+    AnalizliGorunumKurulumu kurulum;
+    QQuickItem *gorunum = kurulum.gorunum();
+    ASSERT_NE(gorunum, nullptr) << kurulum.hata.toStdString();
     QQuickWindow pencere;
     pencere.resize(700, 400);
     gorunum->setParentItem(pencere.contentItem());
@@ -428,17 +446,9 @@ TEST(AnalizliMetinGorunumu, NoLineBeginsWithPunctuation)
 TEST(AnalizliMetinGorunumu, AMeaningAskedForJustBeforeTheWindowClosesOpensNowhere)
 {
     testing_support::LogCapture log;
-    QTemporaryDir dir;
-    PreferenceStore prefs(dir.filePath(u"p.json"_s));
-    AppState app(prefs);
-    app.themeController();
-    QQmlEngine engine;
-    quillavar::prepareEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData("import Quillavar\nAnalizliMetinGorunumu {}", QUrl());
-    std::unique_ptr<QObject> nesne(component.create());
-    auto *gorunum = qobject_cast<QQuickItem *>(nesne.get());
-    ASSERT_NE(gorunum, nullptr) << component.errorString().toStdString();
+    AnalizliGorunumKurulumu kurulum;
+    QQuickItem *gorunum = kurulum.gorunum();
+    ASSERT_NE(gorunum, nullptr) << kurulum.hata.toStdString();
     auto pencere = std::make_unique<QQuickWindow>();
     pencere->resize(700, 400);
     gorunum->setParentItem(pencere->contentItem());
