@@ -192,6 +192,56 @@ TEST_F(HoerenLesenProvider, EachScreenFollowsOnlyTheKindItHoldsNow)
     }
 }
 
+TEST_F(HoerenLesenProvider, TheLibraryShowsTheSpinnerBeforeItsFirstLoadAndItsErrorWhileNoneIsHeld)
+{
+    HoerenCalismaProvider hoeren(nullptr, prefs.get());
+    CalismaKutuphaneController kutuphane;
+    kutuphane.setTurNesnesi(CalismaTuru::hoeren(&hoeren));
+    // The first frame comes before the load starts: a spinner, not the empty library's text.
+    EXPECT_EQ(kutuphane.yukleme().durum, u"yukleniyor"_s);
+
+    testing_support::LogCapture log; // without a backend the load fails
+    await(hoeren.kutuphaneYukle());
+    const YuklemeDurumu d = kutuphane.yukleme();
+    EXPECT_EQ(d.durum, u"hata"_s);
+    EXPECT_EQ(d.hataMetni, *hoeren.kutuphaneHata());
+    EXPECT_EQ(d.tekrarDeneMetni, u"Tekrar dene"_s);
+}
+
+TEST_F(HoerenLesenProvider, TheLibraryBandsFollowTheRunningSession)
+{
+    LesenCalismaProvider lesen(nullptr, prefs.get());
+    CalismaKutuphaneController kutuphane;
+    kutuphane.setTurNesnesi(CalismaTuru::lesen(&lesen));
+    KutuphaneBantlari b = kutuphane.bantlar();
+    EXPECT_FALSE(b.gcAktif);
+    EXPECT_FALSE(b.lpfAktif);
+    EXPECT_EQ(b.gcHedef, 1) << "an empty bar without a session";
+
+    lesen.hariciOturumKur(5, 20);
+    b = kutuphane.bantlar();
+    EXPECT_TRUE(b.gcAktif);
+    EXPECT_FALSE(b.lpfAktif);
+    EXPECT_EQ(b.gcCozulen, 5);
+    EXPECT_EQ(b.gcHedef, 20);
+
+    lesen.lpfOturumKur(u"adim"_s, true, u"A2"_s, false);
+    b = kutuphane.bantlar();
+    EXPECT_FALSE(b.gcAktif) << "a path session ends the daily one";
+    EXPECT_TRUE(b.lpfAktif);
+    EXPECT_TRUE(b.lpfGuclendirme);
+    EXPECT_EQ(b.bantIkonu, u"verified_user"_s);
+    const QString guclendirmeMetni = b.bantMetni;
+
+    lesen.lpfOturumKur(u"adim"_s, false, u"A2"_s, false);
+    b = kutuphane.bantlar();
+    EXPECT_FALSE(b.lpfGuclendirme);
+    EXPECT_NE(b.bantIkonu, u"verified_user"_s);
+    EXPECT_FALSE(b.bantIkonu.isEmpty());
+    EXPECT_NE(b.bantMetni, guclendirmeMetni);
+    EXPECT_FALSE(b.bantMetni.isEmpty());
+}
+
 TEST_F(HoerenLesenProvider, EveryLibraryAndStatisticsTextOfBothKindsIsInTheCatalogue)
 {
     HoerenCalismaProvider hoeren(nullptr, prefs.get());

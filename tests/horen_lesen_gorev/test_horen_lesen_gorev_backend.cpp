@@ -202,7 +202,7 @@ TEST_F(HorenLesenGorevBackend, TheChartShowsTheLearnersDaysLabelledByTheirDates)
     CalismaIstatistikController ekran;
     ekran.setTurNesnesi(CalismaTuru::hoeren(&hoeren));
     ekran.acilis();
-    ASSERT_TRUE(waitUntil([&] { return ekran.durum() == u"liste"_s; }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return ekran.yukleme().durum == u"liste"_s; }, 8000));
 
     const QStringList etiketler{u"Pt"_s, u"Sa"_s, u"Ça"_s, u"Pe"_s, u"Cu"_s, u"Ct"_s, u"Pz"_s};
     const QVariantList sutunlar = ekran.sutunlar();
@@ -235,18 +235,18 @@ TEST_F(HorenLesenGorevBackend, AFailedFirstStatisticsLoadShowsItsErrorAndTheRetr
     LesenCalismaProvider lesen(client.get(), &prefs);
     CalismaIstatistikController ekran;
     ekran.setTurNesnesi(CalismaTuru::lesen(&lesen));
-    EXPECT_EQ(ekran.durum(), u"yukleniyor"_s) << "before the first load";
+    EXPECT_EQ(ekran.yukleme().durum, u"yukleniyor"_s) << "before the first load";
 
     testing_support::LogCapture log;
     ekran.acilis(); // no session: the procedure refuses
     ASSERT_TRUE(waitUntil([&] { return !lesen.istatistikYukleniyor(); }, 8000));
-    EXPECT_EQ(ekran.durum(), u"hata"_s);
-    EXPECT_FALSE(ekran.hataMetni().isEmpty());
+    EXPECT_EQ(ekran.yukleme().durum, u"hata"_s);
+    EXPECT_FALSE(ekran.yukleme().hataMetni.isEmpty());
     EXPECT_TRUE(log.contains(u"[Lesen] istatistik hatası: "_s));
 
     await(client->auth()->signUp(backend_test::uniqueEmail(u"lesen-istatistik-tekrar"_s), kGorevSifre));
     ekran.tekrarDene();
-    ASSERT_TRUE(waitUntil([&] { return ekran.durum() == u"liste"_s; }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return ekran.yukleme().durum == u"liste"_s; }, 8000));
     EXPECT_FALSE(lesen.istatistikHata().has_value());
     EXPECT_EQ(ekran.sutunlar().size(), 7);
 
@@ -255,5 +255,5 @@ TEST_F(HorenLesenGorevBackend, AFailedFirstStatisticsLoadShowsItsErrorAndTheRetr
     ekran.tekrarDene();
     ASSERT_TRUE(waitUntil([&] { return !lesen.istatistikYukleniyor(); }, 8000));
     EXPECT_TRUE(lesen.istatistikHata().has_value());
-    EXPECT_EQ(ekran.durum(), u"liste"_s);
+    EXPECT_EQ(ekran.yukleme().durum, u"liste"_s);
 }

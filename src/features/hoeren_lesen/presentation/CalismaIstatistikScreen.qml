@@ -76,37 +76,16 @@ RoutePage {
     Item {
         anchors.fill: parent
 
-        LoadingSpinner {
-            objectName: "istatistikYukleniyor"
-            anchors.centerIn: parent
-            visible: ctl.durum === "yukleniyor"
-        }
-
-        ColumnLayout {
-            anchors.centerIn: parent
-            width: Math.min(parent.width - 48, 420)
-            visible: ctl.durum === "hata"
-            spacing: 12
-            Label {
-                objectName: "istatistikHata"
-                Layout.fillWidth: true
-                text: ctl.hataMetni
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                color: page.theme.errorText
-            }
-            Button {
-                objectName: "istatistikTekrarDene"
-                Layout.alignment: Qt.AlignHCenter
-                text: ctl.tekrarDeneMetni
-                onClicked: ctl.tekrarDene()
-            }
+        YuklemeGorunumu {
+            anchors.fill: parent
+            yukleme: ctl.yukleme
+            onTekrarDene: ctl.tekrarDene()
         }
 
         Flickable {
             objectName: "istatistikListe"
             anchors.fill: parent
-            visible: ctl.durum === "liste"
+            visible: ctl.yukleme.durum === "liste"
             contentWidth: width
             contentHeight: govde.implicitHeight + 32
             boundsBehavior: Flickable.StopAtBounds

@@ -42,36 +42,36 @@ RoutePage {
         }
         GcTurGostergesi {
             objectName: "kutuphaneGcGostergesi"
-            visible: ctl.gcAktif
+            visible: ctl.bantlar.gcAktif
             Layout.fillWidth: true
-            cozulen: ctl.gcCozulen
-            hedef: ctl.gcHedef
+            cozulen: ctl.bantlar.gcCozulen
+            hedef: ctl.bantlar.gcHedef
         }
         Rectangle {
             objectName: "kutuphaneLpfBandi"
-            visible: ctl.lpfAktif
+            visible: ctl.bantlar.lpfAktif
             Layout.fillWidth: true
             Layout.margins: 12
             implicitHeight: bantSatiri.implicitHeight + 20
             radius: 12
-            color: ctl.lpfGuclendirme ? page.theme.scheme.tertiaryContainer : page.theme.scheme.secondaryContainer
+            color: ctl.bantlar.lpfGuclendirme ? page.theme.scheme.tertiaryContainer : page.theme.scheme.secondaryContainer
             RowLayout {
                 id: bantSatiri
                 anchors.fill: parent
                 anchors.margins: 10
                 spacing: 10
                 IconGlyph {
-                    name: ctl.bantIkonu
+                    name: ctl.bantlar.bantIkonu
                     size: 22
-                    color: ctl.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
+                    color: ctl.bantlar.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
                 }
                 Label {
                     objectName: "kutuphaneBantMetni"
                     Layout.fillWidth: true
-                    text: ctl.bantMetni
+                    text: ctl.bantlar.bantMetni
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
-                    color: ctl.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
+                    color: ctl.bantlar.lpfGuclendirme ? page.theme.scheme.onTertiaryContainer : page.theme.scheme.onSecondaryContainer
                 }
             }
         }
@@ -80,41 +80,22 @@ RoutePage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            LoadingSpinner {
-                anchors.centerIn: parent
-                visible: ctl.durum === "yukleniyor"
-            }
-            ColumnLayout {
-                anchors.centerIn: parent
-                width: Math.min(parent.width - 48, 420)
-                visible: ctl.durum === "hata"
-                spacing: 12
-                Label {
-                    objectName: "kutuphaneHata"
-                    Layout.fillWidth: true
-                    text: ctl.hataMetni
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                    color: page.theme.errorText
-                }
-                Button {
-                    objectName: "kutuphaneTekrarDene"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: ctl.tekrarDeneMetni
-                    onClicked: ctl.tekrarDene()
-                }
+            YuklemeGorunumu {
+                anchors.fill: parent
+                yukleme: ctl.yukleme
+                onTekrarDene: ctl.tekrarDene()
             }
             Label {
                 objectName: "kutuphaneBos"
                 anchors.centerIn: parent
-                visible: ctl.durum === "bos"
+                visible: ctl.yukleme.durum === "bos"
                 text: ctl.bosMetni
                 color: page.theme.scheme.onSurfaceVariant
             }
 
             Flickable {
                 anchors.fill: parent
-                visible: ctl.durum === "liste"
+                visible: ctl.yukleme.durum === "liste"
                 contentWidth: width
                 contentHeight: govde.implicitHeight + 32
                 boundsBehavior: Flickable.StopAtBounds

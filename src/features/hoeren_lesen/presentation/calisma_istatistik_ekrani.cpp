@@ -78,25 +78,17 @@ QString CalismaIstatistikController::baslik() const
     return m_tur ? m_tur->istatistikMetinleri().baslik(t()) : QString();
 }
 
-QString CalismaIstatistikController::durum() const
+YuklemeDurumu CalismaIstatistikController::yukleme() const
 {
-    if (!m_tur || m_tur->istatistikYukleniyor())
-        return u"yukleniyor"_s;
-    if (m_tur->istatistik())
-        return u"liste"_s;
-    // Nothing was ever loaded: a failure is shown with its retry instead of an endless spinner.
-    return m_tur->istatistikHata() ? u"hata"_s : u"yukleniyor"_s;
-}
-
-QString CalismaIstatistikController::hataMetni() const
-{
+    if (!m_tur)
+        return {};
     const AppLocalizations *texts = t();
-    return texts ? texts->lpLoadError() : u"Beim Laden ist ein Fehler aufgetreten."_s;
-}
-
-QString CalismaIstatistikController::tekrarDeneMetni() const
-{
-    return m_tur ? m_tur->kutuphaneMetinleri().tekrarDene(t()) : QString();
+    return YuklemeDurumu::belirle({.yukleniyor = m_tur->istatistikYukleniyor(),
+                                   .icerikVar = m_tur->istatistik().has_value(),
+                                   .hataVar = m_tur->istatistikHata().has_value(),
+                                   .yenilemedeBekle = true},
+                                  texts ? texts->lpLoadError() : u"Beim Laden ist ein Fehler aufgetreten."_s,
+                                  m_tur->kutuphaneMetinleri().tekrarDene(texts));
 }
 
 QString CalismaIstatistikController::ozetBasligi() const

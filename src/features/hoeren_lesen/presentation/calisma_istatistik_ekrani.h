@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/hoeren_lesen/presentation/calisma_turu_ekrani.h"
+#include "shared/presentation/yukleme_durumu.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -50,10 +51,8 @@ class CalismaIstatistikController : public CalismaTuruEkrani
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    /** "yukleniyor", "hata" or "liste". */
-    Q_PROPERTY(QString durum READ durum NOTIFY changed)
-    Q_PROPERTY(QString hataMetni READ hataMetni NOTIFY changed)
-    Q_PROPERTY(QString tekrarDeneMetni READ tekrarDeneMetni NOTIFY changed)
+    /** Spinner (also while a reload runs), the error with its retry, or the statistics. */
+    Q_PROPERTY(YuklemeDurumu yukleme READ yukleme NOTIFY changed)
     Q_PROPERTY(QString ozetBasligi READ ozetBasligi NOTIFY changed)
     Q_PROPERTY(QString ozetMetni READ ozetMetni NOTIFY changed)
     Q_PROPERTY(double ozetOrani READ ozetOrani NOTIFY changed)
@@ -72,9 +71,7 @@ public:
     explicit CalismaIstatistikController(QObject *parent = nullptr);
 
     QString baslik() const;
-    QString durum() const;
-    QString hataMetni() const;
-    QString tekrarDeneMetni() const;
+    YuklemeDurumu yukleme() const;
     QString ozetBasligi() const;
     QString ozetMetni() const;
     double ozetOrani() const;

@@ -64,28 +64,17 @@ QString CalismaKutuphaneController::baslik() const
     return m_tur ? m_tur->kutuphaneMetinleri().baslik(t()) : QString();
 }
 
-QString CalismaKutuphaneController::durum() const
+YuklemeDurumu CalismaKutuphaneController::yukleme() const
 {
     if (!m_tur)
-        return u"yukleniyor"_s;
+        return {};
     const std::optional<QList<CalismaKategorisi>> kategoriler = m_tur->kategoriler();
-    if (m_tur->kutuphaneYukleniyor() && !kategoriler)
-        return u"yukleniyor"_s;
-    if (m_tur->kutuphaneHata() && !kategoriler)
-        return u"hata"_s;
-    if (!kategoriler || kategoriler->isEmpty())
-        return u"bos"_s;
-    return u"liste"_s;
-}
-
-QString CalismaKutuphaneController::hataMetni() const
-{
-    return m_tur ? m_tur->kutuphaneHata().value_or(QString()) : QString();
-}
-
-QString CalismaKutuphaneController::tekrarDeneMetni() const
-{
-    return m_tur ? m_tur->kutuphaneMetinleri().tekrarDene(t()) : QString();
+    const std::optional<QString> hata = m_tur->kutuphaneHata();
+    return YuklemeDurumu::belirle({.yukleniyor = m_tur->kutuphaneYukleniyor(),
+                                   .icerikVar = kategoriler.has_value(),
+                                   .icerikBos = kategoriler && kategoriler->isEmpty(),
+                                   .hataVar = hata.has_value()},
+                                  hata.value_or(QString()), m_tur->kutuphaneMetinleri().tekrarDene(t()));
 }
 
 QString CalismaKutuphaneController::bosMetni() const
@@ -139,45 +128,24 @@ bool CalismaKutuphaneController::misafir() const
     return m_tur && m_tur->temel() && m_tur->temel()->misafirMi();
 }
 
-bool CalismaKutuphaneController::gcAktif() const
+KutuphaneBantlari CalismaKutuphaneController::bantlar() const
 {
-    return m_tur && m_tur->temel() && m_tur->temel()->hariciOturumAktif();
-}
-
-int CalismaKutuphaneController::gcCozulen() const
-{
-    if (!gcAktif())
-        return 0;
-    return m_tur->temel()->hariciBaslangic() + m_tur->temel()->hariciSayac();
-}
-
-int CalismaKutuphaneController::gcHedef() const
-{
-    if (!gcAktif())
-        return 1;
-    return m_tur->temel()->hariciHedef().value_or(1);
-}
-
-bool CalismaKutuphaneController::lpfAktif() const
-{
-    return m_tur && m_tur->temel() && m_tur->temel()->lpfOturumAktif();
-}
-
-bool CalismaKutuphaneController::lpfGuclendirme() const
-{
-    return lpfAktif() && m_tur->temel()->lpfGuclendirme();
-}
-
-QString CalismaKutuphaneController::bantMetni() const
-{
-    return m_tur ? m_tur->bantMetni(lpfGuclendirme())(t()) : QString();
-}
-
-QString CalismaKutuphaneController::bantIkonu() const
-{
-    if (!m_tur)
-        return QString();
-    return lpfGuclendirme() ? u"verified_user"_s : m_tur->turIkonu();
+    KutuphaneBantlari b;
+    const CalismaOturumTemeli *temel = m_tur ? m_tur->temel() : nullptr;
+    if (temel && temel->hariciOturumAktif()) {
+        b.gcAktif = true;
+        b.gcCozulen = temel->hariciBaslangic() + temel->hariciSayac();
+        b.gcHedef = temel->hariciHedef().value_or(1);
+    }
+    if (temel && temel->lpfOturumAktif()) {
+        b.lpfAktif = true;
+        b.lpfGuclendirme = temel->lpfGuclendirme();
+    }
+    if (m_tur) {
+        b.bantMetni = m_tur->bantMetni(b.lpfGuclendirme)(t());
+        b.bantIkonu = b.lpfGuclendirme ? u"verified_user"_s : m_tur->turIkonu();
+    }
+    return b;
 }
 
 bool CalismaKutuphaneController::istatistikGorunur() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/hoeren_lesen/presentation/calisma_turu_ekrani.h"
+#include "shared/presentation/yukleme_durumu.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,36 @@
 #include <memory>
 
 class AppState;
+
+/**
+ * The library's session bands under its app bar: the daily-tour bar (solved of target) while a
+ * daily-study session runs, the learning-path band (its text and icon, tinted for a strengthening
+ * step) while a learning-path session runs. At most one of the two sessions runs.
+ */
+class KutuphaneBantlari
+{
+    Q_GADGET
+    QML_VALUE_TYPE(kutuphaneBantlari)
+    Q_PROPERTY(bool gcAktif MEMBER gcAktif)
+    Q_PROPERTY(int gcCozulen MEMBER gcCozulen)
+    Q_PROPERTY(int gcHedef MEMBER gcHedef)
+    Q_PROPERTY(bool lpfAktif MEMBER lpfAktif)
+    Q_PROPERTY(bool lpfGuclendirme MEMBER lpfGuclendirme)
+    Q_PROPERTY(QString bantMetni MEMBER bantMetni)
+    Q_PROPERTY(QString bantIkonu MEMBER bantIkonu)
+
+public:
+    bool gcAktif = false;
+    int gcCozulen = 0;
+    /** 1 when the session gives none, so that the bar stays empty rather than full. */
+    int gcHedef = 1;
+    bool lpfAktif = false;
+    bool lpfGuclendirme = false;
+    QString bantMetni;
+    QString bantIkonu;
+
+    bool operator==(const KutuphaneBantlari &) const = default;
+};
 
 /**
  * The library screen of either kind ("/lesen_calisma", "/hoeren_calisma"): starts the loads and
@@ -22,10 +53,8 @@ class CalismaKutuphaneController : public CalismaTuruEkrani
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    /** "yukleniyor", "hata", "bos" or "liste". */
-    Q_PROPERTY(QString durum READ durum NOTIFY changed)
-    Q_PROPERTY(QString hataMetni READ hataMetni NOTIFY changed)
-    Q_PROPERTY(QString tekrarDeneMetni READ tekrarDeneMetni NOTIFY changed)
+    /** Spinner, the error with its retry, the empty text or the categories. */
+    Q_PROPERTY(YuklemeDurumu yukleme READ yukleme NOTIFY changed)
     Q_PROPERTY(QString bosMetni READ bosMetni NOTIFY changed)
     Q_PROPERTY(QVariantList kategoriler READ kategoriler NOTIFY changed)
     Q_PROPERTY(bool sonVar READ sonVar NOTIFY changed)
@@ -33,13 +62,7 @@ class CalismaKutuphaneController : public CalismaTuruEkrani
     Q_PROPERTY(QString devamBaslik READ devamBaslik NOTIFY changed)
     Q_PROPERTY(QString devamIkonu READ devamIkonu NOTIFY changed)
     Q_PROPERTY(bool misafir READ misafir NOTIFY changed)
-    Q_PROPERTY(bool gcAktif READ gcAktif NOTIFY changed)
-    Q_PROPERTY(int gcCozulen READ gcCozulen NOTIFY changed)
-    Q_PROPERTY(int gcHedef READ gcHedef NOTIFY changed)
-    Q_PROPERTY(bool lpfAktif READ lpfAktif NOTIFY changed)
-    Q_PROPERTY(bool lpfGuclendirme READ lpfGuclendirme NOTIFY changed)
-    Q_PROPERTY(QString bantMetni READ bantMetni NOTIFY changed)
-    Q_PROPERTY(QString bantIkonu READ bantIkonu NOTIFY changed)
+    Q_PROPERTY(KutuphaneBantlari bantlar READ bantlar NOTIFY changed)
     /** The statistics action: signed-in learners only, not guests. */
     Q_PROPERTY(bool istatistikGorunur READ istatistikGorunur NOTIFY changed)
     Q_PROPERTY(QString istatistikIpucu READ istatistikIpucu NOTIFY changed)
@@ -48,9 +71,7 @@ public:
     explicit CalismaKutuphaneController(QObject *parent = nullptr);
 
     QString baslik() const;
-    QString durum() const;
-    QString hataMetni() const;
-    QString tekrarDeneMetni() const;
+    YuklemeDurumu yukleme() const;
     QString bosMetni() const;
     QVariantList kategoriler() const;
     bool sonVar() const;
@@ -58,13 +79,7 @@ public:
     QString devamBaslik() const;
     QString devamIkonu() const;
     bool misafir() const;
-    bool gcAktif() const;
-    int gcCozulen() const;
-    int gcHedef() const;
-    bool lpfAktif() const;
-    bool lpfGuclendirme() const;
-    QString bantMetni() const;
-    QString bantIkonu() const;
+    KutuphaneBantlari bantlar() const;
     bool istatistikGorunur() const;
     QString istatistikIpucu() const;
 
