@@ -139,6 +139,38 @@ TEST_F(Gallery, ResultPanelsEndTheirTimelineOnTheDerivedValues)
     EXPECT_FALSE(findItem(wrong, QStringLiteral("resultComparison"))->isVisible());
 }
 
+TEST_F(Gallery, TheResultPanelsClosingLineStartsWhereTheLanguageReads)
+{
+    // The first-time line and the comparison line stand at the reading start like the answers
+    // above them: the left edge in Turkish, the right edge in Arabic.
+    open(QStringLiteral("results"));
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")}) {
+        setLook(language, false);
+        showSection(QStringLiteral("results"));
+        settle();
+        const bool rtl = language == QLatin1String("ar");
+        const struct
+        {
+            const char *hero;
+            const char *line;
+        } lines[] = {{"galleryHero_0", "resultComparison"}, {"galleryHero_2", "resultFirstTime"}};
+        for (const auto &c : lines) {
+            QQuickItem *hero = find(QString::fromLatin1(c.hero));
+            ASSERT_NE(hero, nullptr);
+            QQuickItem *line = findItem(hero, QString::fromLatin1(c.line));
+            ASSERT_TRUE(line && line->isVisible()) << c.line;
+            QQuickItem *lead = line->childItems().value(0);
+            ASSERT_NE(lead, nullptr);
+            // The first item of the row (its sign) touches the panel's start edge.
+            const QRectF sign = lead->mapRectToItem(hero, QRectF(0, 0, lead->width(), lead->height()));
+            if (rtl)
+                EXPECT_NEAR(sign.right(), hero->width(), 1.0) << c.line << " in Arabic";
+            else
+                EXPECT_NEAR(sign.left(), 0.0, 1.0) << c.line << " in Turkish";
+        }
+    }
+}
+
 TEST_F(Gallery, AppBarMenuRunsTheChosenAction)
 {
     open(QStringLiteral("bars"));

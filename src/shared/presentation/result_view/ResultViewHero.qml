@@ -403,6 +403,8 @@ Item {
                 Layout.fillWidth: true
                 RowLayout {
                     objectName: "resultComparison"
+                    // Full width, so that the row starts where the language reads (right in Arabic).
+                    width: parent.width
                     visible: hero.previousCount > 0
                     spacing: 6
                     Text {
@@ -441,6 +443,8 @@ Item {
                 }
                 RowLayout {
                     objectName: "resultFirstTime"
+                    // Full width, so that the row starts where the language reads (right in Arabic).
+                    width: parent.width
                     visible: hero.previousCount === 0
                     spacing: 6
                     Text {
