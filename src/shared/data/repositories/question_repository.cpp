@@ -116,6 +116,19 @@ std::optional<QJsonObject> firstChoice(const QString &operation, const QuestionS
     return rows.first();
 }
 
+/** One row chosen by \a procedure: the first, with its exit lines; none on failure (logged). */
+QCoro::Task<std::optional<QJsonObject>> tekSecim(QPointer<BackendClient> client, QString operation, QString procedure,
+                                                 QJsonObject params, bool withCriterion)
+{
+    try {
+        const QuestionService::Rows rows = co_await callRows(client, procedure, params);
+        co_return firstChoice(operation, rows, withCriterion);
+    } catch (const std::exception &e) {
+        logFailure(operation, e);
+    }
+    co_return std::nullopt;
+}
+
 /** The first row of a sentence choice, with its exit lines; \a itemKey names what the sentence asks for. */
 std::optional<QJsonObject> firstSentence(const QString &operation, const QuestionService::Rows &rows, QStringView itemKey)
 {
@@ -129,6 +142,51 @@ std::optional<QJsonObject> firstSentence(const QString &operation, const Questio
         + text(row.value(u"uygulanan_kriter")) + QStringLiteral(" | filtre_sayi=") + text(row.value(u"filtre_sayi"))
         + QLatin1Char('/') + text(row.value(u"havuz_toplam")));
     return row;
+}
+
+/**
+ * A sentence chosen by criterion for the tense or sentence-element exercise: the tense codes of
+ * \a tempuslar (0..4; another code fails the call when \a kodlarKati, else it is dropped) and the
+ * two blacklists join \a params; the first row with its exit lines, none on failure (logged).
+ */
+QCoro::Task<std::optional<QJsonObject>> kriterliCumle(QPointer<BackendClient> client, QString operation,
+                                                      QString procedure, QJsonObject params, QList<int> tempuslar,
+                                                      bool kodlarKati, QStringList extrasBlacklist,
+                                                      QStringList yapilarBlacklist, QString itemKey)
+{
+    try {
+        QStringList codes;
+        for (int code : tempuslar) {
+            if (code >= 0 && code < kTempusKodlari.size())
+                codes << kTempusKodlari.at(code);
+            else if (kodlarKati)
+                throw std::out_of_range(QStringLiteral("no tense code %1").arg(code).toStdString());
+        }
+        if (!codes.isEmpty())
+            params.insert(QStringLiteral("p_tempuslar"), array(codes));
+        params.insert(QStringLiteral("p_extras_blacklist"), nullWhenEmpty(extrasBlacklist));
+        params.insert(QStringLiteral("p_yapilar_blacklist"), nullWhenEmpty(yapilarBlacklist));
+        const QuestionService::Rows rows = co_await callRows(client, procedure, params);
+        co_return firstSentence(operation, rows, itemKey);
+    } catch (const std::exception &e) {
+        logFailure(operation, e);
+    }
+    co_return std::nullopt;
+}
+
+/** The one row of a learner's overall progress, empty when the procedure gives none; throws on failure (logged). */
+QCoro::Task<QJsonObject> ilerlemeSatiri(QPointer<BackendClient> client, QString operation, QString procedure,
+                                        QString userId)
+{
+    log(QLatin1Char('>') + operation);
+    try {
+        const QJsonObject params{{QStringLiteral("p_user_id"), userId}};
+        const QuestionService::Rows rows = co_await callRows(client, procedure, params);
+        co_return rows.isEmpty() ? QJsonObject() : rows.first();
+    } catch (const std::exception &e) {
+        logFailure(operation, e);
+        throw;
+    }
 }
 
 /** The reader of a guided stage, mastery or climb: the record of the first row, or null. */
@@ -284,34 +342,24 @@ QuestionService::getKelimeOgrenKriterli(QList<int> goetheB1, QString kriter, QSt
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getKelimeOgrenKriterli | kriter=") + kriter);
-    try {
-        const QJsonObject params{{QStringLiteral("p_user_id"), userId},
-                                 {QStringLiteral("p_kelime_turleri"), nullWhenEmpty(kelimeTurleri)},
-                                 {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)},
-                                 {QStringLiteral("p_goethe_b1_list"), nullWhenEmpty(goetheB1)},
-                                 {QStringLiteral("p_kriter"), kriter},
-                                 {QStringLiteral("p_adet"), 1},
-                                 {QStringLiteral("p_stats_tablo"), kStatKelime}};
-        const Rows rows = co_await callRows(client, QStringLiteral("kelimeogrenme_kelime_secim"), params);
-        co_return firstChoice(QStringLiteral("getKelimeOgrenKriterli"), rows, true);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getKelimeOgrenKriterli"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{{QStringLiteral("p_user_id"), userId},
+                             {QStringLiteral("p_kelime_turleri"), nullWhenEmpty(kelimeTurleri)},
+                             {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)},
+                             {QStringLiteral("p_goethe_b1_list"), nullWhenEmpty(goetheB1)},
+                             {QStringLiteral("p_kriter"), kriter},
+                             {QStringLiteral("p_adet"), 1},
+                             {QStringLiteral("p_stats_tablo"), kStatKelime}};
+    co_return co_await tekSecim(client, QStringLiteral("getKelimeOgrenKriterli"),
+                                QStringLiteral("kelimeogrenme_kelime_secim"), params, true);
 }
 
 QCoro::Task<std::optional<QuestionService::Row>> QuestionService::getMisafirV2Siradaki(QList<qint64> gorulenIds) const
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getMisafirV2Siradaki | gorulen=") + QString::number(gorulenIds.size()));
-    try {
-        const QJsonObject params{{QStringLiteral("p_gorulen_ids"), array(gorulenIds)}};
-        const Rows rows = co_await callRows(client, QStringLiteral("misafir_v2_siradaki"), params);
-        co_return firstChoice(QStringLiteral("getMisafirV2Siradaki"), rows, false);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getMisafirV2Siradaki"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{{QStringLiteral("p_gorulen_ids"), array(gorulenIds)}};
+    co_return co_await tekSecim(client, QStringLiteral("getMisafirV2Siradaki"),
+                                QStringLiteral("misafir_v2_siradaki"), params, false);
 }
 
 QCoro::Task<QMap<QString, int>> QuestionService::getAllWordCounts() const
@@ -827,32 +875,22 @@ QCoro::Task<std::optional<QuestionService::Row>> QuestionService::getArtikelKrit
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getArtikelKriterli | kriter=") + kriter);
-    try {
-        const QJsonObject params{
-            {QStringLiteral("p_user_id"), userId},
-            {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)},
-            {QStringLiteral("p_kriter"), kriter},
-            {QStringLiteral("p_kelime_artikel"), QJsonArray{QStringLiteral("Der"), QStringLiteral("Die"), QStringLiteral("Das")}}};
-        const Rows rows = co_await callRows(client, QStringLiteral("artikel_kelime_secim"), params);
-        co_return firstChoice(QStringLiteral("getArtikelKriterli"), rows, true);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getArtikelKriterli"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{
+        {QStringLiteral("p_user_id"), userId},
+        {QStringLiteral("p_duzeyler"), nullWhenEmpty(duzeyler)},
+        {QStringLiteral("p_kriter"), kriter},
+        {QStringLiteral("p_kelime_artikel"), QJsonArray{QStringLiteral("Der"), QStringLiteral("Die"), QStringLiteral("Das")}}};
+    co_return co_await tekSecim(client, QStringLiteral("getArtikelKriterli"),
+                                QStringLiteral("artikel_kelime_secim"), params, true);
 }
 
 QCoro::Task<std::optional<QuestionService::Row>> QuestionService::getMisafirArtikelSiradaki(QList<qint64> gorulenIds) const
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getMisafirArtikelSiradaki | gorulen=") + QString::number(gorulenIds.size()));
-    try {
-        const QJsonObject params{{QStringLiteral("p_gorulen_ids"), array(gorulenIds)}};
-        const Rows rows = co_await callRows(client, QStringLiteral("misafir_artikel_siradaki"), params);
-        co_return firstChoice(QStringLiteral("getMisafirArtikelSiradaki"), rows, false);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getMisafirArtikelSiradaki"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{{QStringLiteral("p_gorulen_ids"), array(gorulenIds)}};
+    co_return co_await tekSecim(client, QStringLiteral("getMisafirArtikelSiradaki"),
+                                QStringLiteral("misafir_artikel_siradaki"), params, false);
 }
 
 QCoro::Task<AccuracyRecord> QuestionService::getAccuracyRateArtikel(QStringList duzeyler, QString userId) const
@@ -884,46 +922,23 @@ QuestionService::getTempusKriterli(QString kriter, QString seviye, std::optional
 {
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getTempusKriterli | seviye=") + seviye + QStringLiteral(" | kriter=") + kriter);
-    try {
-        QJsonObject params{{QStringLiteral("p_user_id"), userId},
-                           {QStringLiteral("p_seviye"), seviye},
-                           {QStringLiteral("p_kriter"), kriter},
-                           {QStringLiteral("p_son_cidler"), sonCidler ? QJsonValue(array(*sonCidler)) : QJsonValue()}};
-        if (!tempuslar.isEmpty()) {
-            QStringList codes;
-            for (int code : tempuslar) {
-                if (code < 0 || code >= kTempusKodlari.size())
-                    throw std::out_of_range(QStringLiteral("no tense code %1").arg(code).toStdString());
-                codes << kTempusKodlari.at(code);
-            }
-            params.insert(QStringLiteral("p_tempuslar"), array(codes));
-        }
-        params.insert(QStringLiteral("p_extras_blacklist"), nullWhenEmpty(extrasBlacklist));
-        params.insert(QStringLiteral("p_yapilar_blacklist"), nullWhenEmpty(yapilarBlacklist));
-        const Rows rows = co_await callRows(client, QStringLiteral("get_cumle_tempus_kriterli"), params);
-        co_return firstSentence(QStringLiteral("getTempusKriterli"), rows, u"tempus");
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getTempusKriterli"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{{QStringLiteral("p_user_id"), userId},
+                             {QStringLiteral("p_seviye"), seviye},
+                             {QStringLiteral("p_kriter"), kriter},
+                             {QStringLiteral("p_son_cidler"), sonCidler ? QJsonValue(array(*sonCidler)) : QJsonValue()}};
+    co_return co_await kriterliCumle(client, QStringLiteral("getTempusKriterli"),
+                                     QStringLiteral("get_cumle_tempus_kriterli"), params, tempuslar, true,
+                                     extrasBlacklist, yapilarBlacklist, QStringLiteral("tempus"));
 }
 
 QCoro::Task<TempusGenelIlerleme> QuestionService::getTempusGenelIlerleme(QString userId) const
 {
-    const QPointer<BackendClient> client = m_client;
-    log(QStringLiteral(">getTempusGenelIlerleme"));
-    Rows rows;
-    try {
-        const QJsonObject params{{QStringLiteral("p_user_id"), userId}};
-        rows = co_await callRows(client, QStringLiteral("get_tempus_genel_ilerleme"), params);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getTempusGenelIlerleme"), e);
-        throw;
-    }
+    const QJsonObject row =
+        co_await ilerlemeSatiri(m_client, QStringLiteral("getTempusGenelIlerleme"),
+                                QStringLiteral("get_tempus_genel_ilerleme"), userId);
     TempusGenelIlerleme out;
-    if (rows.isEmpty())
+    if (row.isEmpty())
         co_return out;
-    const QJsonObject &row = rows.first();
     const auto number = [&row](QStringView key) { return static_cast<int>(rpc_row::looseInt(row.value(key))); };
     out.cevaplananTempus = number(u"cevaplanan_tempus");
     out.genelUstalasildiPuan = rpc_row::looseReal(row.value(u"genel_ustalasildi_puan"));
@@ -965,45 +980,24 @@ QuestionService::getSatzgliedKriterli(QString userId, QStringList seviyeler, QSt
     const QPointer<BackendClient> client = m_client;
     log(QStringLiteral(">getSatzgliedKriterli | seviyeler=") + rpc_row::listText(seviyeler) + QStringLiteral(" | kriter=")
         + kriter);
-    try {
-        QJsonObject params{{QStringLiteral("p_user_id"), userId},
-                           {QStringLiteral("p_seviyeler"), array(seviyeler)},
-                           {QStringLiteral("p_kriter"), kriter},
-                           {QStringLiteral("p_son_cidler"), sonCidler ? QJsonValue(array(*sonCidler)) : QJsonValue()},
-                           {QStringLiteral("p_roller"), array(roller)}};
-        QStringList codes;
-        for (int code : tempuslar) {
-            if (code >= 0 && code < kTempusKodlari.size())
-                codes << kTempusKodlari.at(code);
-        }
-        if (!codes.isEmpty())
-            params.insert(QStringLiteral("p_tempuslar"), array(codes));
-        params.insert(QStringLiteral("p_extras_blacklist"), nullWhenEmpty(extrasBlacklist));
-        params.insert(QStringLiteral("p_yapilar_blacklist"), nullWhenEmpty(yapilarBlacklist));
-        const Rows rows = co_await callRows(client, QStringLiteral("get_cumle_satzglied_kriterli"), params);
-        co_return firstSentence(QStringLiteral("getSatzgliedKriterli"), rows, u"hedef_rol");
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getSatzgliedKriterli"), e);
-    }
-    co_return std::nullopt;
+    const QJsonObject params{{QStringLiteral("p_user_id"), userId},
+                             {QStringLiteral("p_seviyeler"), array(seviyeler)},
+                             {QStringLiteral("p_kriter"), kriter},
+                             {QStringLiteral("p_son_cidler"), sonCidler ? QJsonValue(array(*sonCidler)) : QJsonValue()},
+                             {QStringLiteral("p_roller"), array(roller)}};
+    co_return co_await kriterliCumle(client, QStringLiteral("getSatzgliedKriterli"),
+                                     QStringLiteral("get_cumle_satzglied_kriterli"), params, tempuslar, false,
+                                     extrasBlacklist, yapilarBlacklist, QStringLiteral("hedef_rol"));
 }
 
 QCoro::Task<SatzgliedGenelIlerleme> QuestionService::getSatzgliedGenelIlerleme(QString userId) const
 {
-    const QPointer<BackendClient> client = m_client;
-    log(QStringLiteral(">getSatzgliedGenelIlerleme"));
-    Rows rows;
-    try {
-        const QJsonObject params{{QStringLiteral("p_user_id"), userId}};
-        rows = co_await callRows(client, QStringLiteral("get_satzglied_genel_ilerleme"), params);
-    } catch (const std::exception &e) {
-        logFailure(QStringLiteral("getSatzgliedGenelIlerleme"), e);
-        throw;
-    }
+    const QJsonObject row =
+        co_await ilerlemeSatiri(m_client, QStringLiteral("getSatzgliedGenelIlerleme"),
+                                QStringLiteral("get_satzglied_genel_ilerleme"), userId);
     SatzgliedGenelIlerleme out;
-    if (rows.isEmpty())
+    if (row.isEmpty())
         co_return out;
-    const QJsonObject &row = rows.first();
     const auto number = [&row](QStringView key) { return static_cast<int>(rpc_row::looseInt(row.value(key))); };
     out.cevaplananRol = number(u"cevaplanan_rol");
     out.genelUstalasildiPuan = rpc_row::looseReal(row.value(u"genel_ustalasildi_puan"));
