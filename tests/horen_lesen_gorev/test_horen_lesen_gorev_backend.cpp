@@ -219,6 +219,20 @@ TEST_F(HorenLesenGorevBackend, TheChartShowsTheLearnersDaysLabelledByTheirDates)
     EXPECT_DOUBLE_EQ(sutunlar.at(4).toMap().value(u"sayiYukseklik"_s).toDouble(), 80.0);
     EXPECT_DOUBLE_EQ(sutunlar.at(1).toMap().value(u"quizYukseklik"_s).toDouble(), 44.0);
     EXPECT_EQ(ekran.ozetMetni().section(u" / "_s, 0, 0), u"3"_s);
+    // The level and the topic sections each count the three titles once, under their own heading.
+    const QVariantList bolumler = ekran.ilerlemeBolumleri();
+    ASSERT_EQ(bolumler.size(), 2);
+    QStringList basliklar;
+    for (const QVariant &b : bolumler) {
+        const QVariantMap bolum = b.toMap();
+        basliklar << bolum.value(u"baslik"_s).toString();
+        int biten = 0;
+        for (const QVariant &satir : bolum.value(u"satirlar"_s).toList())
+            biten += satir.toMap().value(u"sayi"_s).toString().section(u'/', 0, 0).toInt();
+        EXPECT_EQ(biten, 3) << basliklar.last().toStdString();
+    }
+    EXPECT_NE(basliklar.at(0), basliklar.at(1));
+    EXPECT_FALSE(basliklar.contains(QString()));
     const QVariantList figurler = ekran.figurler();
     ASSERT_EQ(figurler.size(), 3);
     EXPECT_EQ(figurler.at(0).toMap().value(u"deger"_s).toString(), u"%88"_s) << "(0.75 + 1) / 2";

@@ -164,16 +164,19 @@ RoutePage {
                     }
                 }
 
-                BolumBasligi { text: ctl.seviyeBasligi }
                 Repeater {
-                    model: ctl.seviyeSatirlari
-                    delegate: IlerlemeSatiri {}
-                }
-
-                BolumBasligi { text: ctl.temaBasligi }
-                Repeater {
-                    model: ctl.temaSatirlari
-                    delegate: IlerlemeSatiri {}
+                    model: ctl.ilerlemeBolumleri
+                    delegate: ColumnLayout {
+                        id: bolum
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: govde.spacing
+                        BolumBasligi { text: bolum.modelData.baslik }
+                        Repeater {
+                            model: bolum.modelData.satirlar
+                            delegate: IlerlemeSatiri {}
+                        }
+                    }
                 }
 
                 BolumBasligi { text: ctl.grafikBasligi }

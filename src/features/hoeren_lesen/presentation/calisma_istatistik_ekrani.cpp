@@ -120,43 +120,32 @@ QVariantList CalismaIstatistikController::figurler() const
             QVariantMap{{u"deger"_s, m_tur->ucuncuFigur(texts, i->ucuncuDeger)}, {u"etiket"_s, m.ucuncu(texts)}}};
 }
 
-QVariantList CalismaIstatistikController::satirlar(const QList<QJsonObject> &liste, const QString &etiketAnahtari,
-                                                   const QString &etiketYedegi) const
+QVariantMap CalismaIstatistikController::bolum(const QString &baslik, const QList<QJsonObject> &liste,
+                                              const QString &etiketAnahtari, const QString &etiketYedegi) const
 {
     const QString biten = m_tur->istatistikMetinleri().bitenAnahtari;
-    QVariantList out;
+    QVariantList satirlar;
     for (const QJsonObject &s : liste) {
         const QJsonValue etiket = s.value(etiketAnahtari);
         const int b = calisma_istatistik::tamSayi(s, biten);
         const int toplam = calisma_istatistik::tamSayi(s, u"toplam"_s);
-        out.append(QVariantMap{
+        satirlar.append(QVariantMap{
             {u"etiket"_s, etiket.isUndefined() || etiket.isNull() ? etiketYedegi : etiket.toVariant().toString()},
             {u"sayi"_s, u"%1/%2"_s.arg(b).arg(toplam)},
             {u"oran"_s, CalismaKutuphaneController::oran(b, toplam)}});
     }
-    return out;
+    return {{u"baslik"_s, baslik}, {u"satirlar"_s, satirlar}};
 }
 
-QString CalismaIstatistikController::seviyeBasligi() const
+QVariantList CalismaIstatistikController::ilerlemeBolumleri() const
 {
-    return m_tur ? m_tur->istatistikMetinleri().seviye(t()) : QString();
-}
-
-QVariantList CalismaIstatistikController::seviyeSatirlari() const
-{
-    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
-    return i ? satirlar(i->cefr, u"seviye"_s, u"?"_s) : QVariantList{};
-}
-
-QString CalismaIstatistikController::temaBasligi() const
-{
-    return m_tur ? m_tur->istatistikMetinleri().tema(t()) : QString();
-}
-
-QVariantList CalismaIstatistikController::temaSatirlari() const
-{
-    const std::optional<CalismaIstatistigi> i = m_tur ? m_tur->istatistik() : std::nullopt;
-    return i ? satirlar(i->kategoriler, u"baslik"_s, QString()) : QVariantList{};
+    if (!m_tur)
+        return {};
+    const std::optional<CalismaIstatistigi> i = m_tur->istatistik();
+    const IstatistikMetinleri m = m_tur->istatistikMetinleri();
+    const AppLocalizations *texts = t();
+    return {bolum(m.seviye(texts), i ? i->cefr : QList<QJsonObject>{}, u"seviye"_s, u"?"_s),
+            bolum(m.tema(texts), i ? i->kategoriler : QList<QJsonObject>{}, u"baslik"_s, QString())};
 }
 
 QString CalismaIstatistikController::grafikBasligi() const

@@ -58,11 +58,8 @@ class CalismaIstatistikController : public CalismaTuruEkrani
     Q_PROPERTY(double ozetOrani READ ozetOrani NOTIFY changed)
     /** {deger, etiket} of the three figures. */
     Q_PROPERTY(QVariantList figurler READ figurler NOTIFY changed)
-    Q_PROPERTY(QString seviyeBasligi READ seviyeBasligi NOTIFY changed)
-    /** {etiket, sayi, oran}. */
-    Q_PROPERTY(QVariantList seviyeSatirlari READ seviyeSatirlari NOTIFY changed)
-    Q_PROPERTY(QString temaBasligi READ temaBasligi NOTIFY changed)
-    Q_PROPERTY(QVariantList temaSatirlari READ temaSatirlari NOTIFY changed)
+    /** The level and the topic progress: {baslik, satirlar: [{etiket, sayi, oran}]}. */
+    Q_PROPERTY(QVariantList ilerlemeBolumleri READ ilerlemeBolumleri NOTIFY changed)
     Q_PROPERTY(QString grafikBasligi READ grafikBasligi NOTIFY changed)
     /** {gun, sayi, quiz, sayiYukseklik, quizYukseklik}. */
     Q_PROPERTY(QVariantList sutunlar READ sutunlar NOTIFY changed)
@@ -76,10 +73,7 @@ public:
     QString ozetMetni() const;
     double ozetOrani() const;
     QVariantList figurler() const;
-    QString seviyeBasligi() const;
-    QVariantList seviyeSatirlari() const;
-    QString temaBasligi() const;
-    QVariantList temaSatirlari() const;
+    QVariantList ilerlemeBolumleri() const;
     QString grafikBasligi() const;
     QVariantList sutunlar() const;
 
@@ -88,6 +82,7 @@ public:
     Q_INVOKABLE void tekrarDene();
 
 private:
-    QVariantList satirlar(const QList<QJsonObject> &liste, const QString &etiketAnahtari,
-                          const QString &etiketYedegi) const;
+    /** One progress section: its heading over one row per raw row, labelled by \a etiketAnahtari. */
+    QVariantMap bolum(const QString &baslik, const QList<QJsonObject> &liste, const QString &etiketAnahtari,
+                      const QString &etiketYedegi) const;
 };
