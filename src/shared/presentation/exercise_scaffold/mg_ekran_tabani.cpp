@@ -126,6 +126,15 @@ std::optional<QString> MgEkranTabani::ortakSayfa() const
     return std::nullopt;
 }
 
+QString MgEkranTabani::wizardliSayfa(bool secildi, bool soruVar) const
+{
+    if (const std::optional<QString> ortak = ortakSayfa())
+        return *ortak;
+    if (!secildi)
+        return u"wizard"_s;
+    return soruVar ? u"soru"_s : u"soruYok"_s;
+}
+
 bool MgEkranTabani::serbestOturumHazir() const
 {
     return !m_kosu->aktif() && m_saglayici.oturumAktif && m_saglayici.oturumAktif() && m_saglayici.yukleniyor

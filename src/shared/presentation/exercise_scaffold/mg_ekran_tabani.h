@@ -253,6 +253,12 @@ protected:
 
     /** "yukleniyor" while a run is prepared or the drill loads, "havuzHata" for an empty pool, else none. */
     std::optional<QString> ortakSayfa() const;
+    /**
+     * A drill set up in its wizard: ortakSayfa(), else "wizard" until \a secildi, then "soru", or
+     * "soruYok" when the selection gave no first question (no pool word fits): a retry rather than
+     * a strip without a card.
+     */
+    QString wizardliSayfa(bool secildi, bool soruVar) const;
     /** The app bar's new selection: free practice with a session that has loaded. */
     bool serbestOturumHazir() const;
     /** "v/t cevap" for a "toplam" run, else "v/t doğru". */

@@ -25,13 +25,7 @@ MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(ArtikelProv
 
 QString MiniGramerArtikelScreenController::sayfa() const
 {
-    if (const std::optional<QString> ortak = ortakSayfa())
-        return *ortak;
-    if (!m_provider || !m_provider->aktifKelime())
-        return u"wizard"_s;
-    if (!m_provider->soruVar())
-        return u"soruYok"_s;
-    return u"soru"_s;
+    return wizardliSayfa(kelimeSecili(), m_provider && m_provider->soruVar());
 }
 
 QString MiniGramerArtikelScreenController::baslik() const

@@ -25,15 +25,7 @@ MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifat
 
 QString MiniGramerSifatScreenController::sayfa() const
 {
-    if (const std::optional<QString> ortak = ortakSayfa())
-        return *ortak;
-    if (!m_provider || !m_provider->aktifTip())
-        return u"wizard"_s;
-    // A type is chosen but no first question could be built (no pool word fits): say so and offer
-    // a retry rather than a strip without a card.
-    if (!m_provider->soruVar())
-        return u"soruYok"_s;
-    return u"soru"_s;
+    return wizardliSayfa(tipSecili(), m_provider && m_provider->soruVar());
 }
 
 QString MiniGramerSifatScreenController::baslik() const
