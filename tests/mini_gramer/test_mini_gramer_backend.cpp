@@ -377,7 +377,7 @@ TEST_F(MiniGramerAkis, ClosingTheSessionSummaryAnyWayLeavesTheDrillUsable)
     ekran._hilfsFiilSecildi(u"haben"_s);
     ASSERT_TRUE(waitUntil([&] { return drill.soruVar(); }));
     EXPECT_EQ(drill.zaman(), u"prateritum"_s);
-    EXPECT_EQ(ekran._appBarBasligi(), u"Hilfsverben (Präteritum)"_s);
+    EXPECT_EQ(ekran.baslik(), u"Hilfsverben (Präteritum)"_s);
 
     for (int tur = 0; tur < 2; ++tur) {
         for (int i = 0; i < 10; ++i) {

@@ -349,7 +349,7 @@ TEST_F(CogulFiilKosu, ASeparableVerbStepCountsOnlyItsClassAndCompletes)
     EXPECT_EQ(ekran._lpIzinliAyrimlar(), QStringList{u"trennbar"_s});
     EXPECT_EQ(ekran._lpHedefEleman(), 1);
     EXPECT_EQ(ekran.hedefEtiketi(), u"0/1 kelime"_s);
-    EXPECT_EQ(ekran._baslik(), u"Mini Gramer: Verb Präteritum"_s);
+    EXPECT_EQ(ekran.baslik(), u"Mini Gramer: Verb Präteritum"_s);
     for (const FiilCekim &f : drill.ddIzinliFiiller())
         EXPECT_TRUE(f.trennbarMi());
 
@@ -373,7 +373,7 @@ TEST_F(CogulFiilKosu, FreeVerbPracticeWaitsForTheChooserInTheHubsTense)
     ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"secim"_s; }));
     EXPECT_FALSE(drill.oturumAktif());
     // The title names the tense the chooser will start.
-    EXPECT_EQ(ekran._baslik(), u"Mini Gramer: Verb Präteritum"_s);
+    EXPECT_EQ(ekran.baslik(), u"Mini Gramer: Verb Präteritum"_s);
     ekran._ayrimSecildi(u"untrennbar"_s);
     ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"soru"_s && drill.soruVar(); }));
     EXPECT_EQ(drill.zaman(), u"prateritum"_s);

@@ -384,6 +384,38 @@ TEST_F(SeinDereceKosu, AToplamSeinHomeworkCountsEarlierAnswersAndEndsAtItsTarget
     dialog->close(true);
 }
 
+TEST_F(SeinDereceKosu, TheSettingsEntryOffersTypingWhereTheDrillHasItAndTheSeinCardFollowsItOnClosing)
+{
+    // The comparison drill's sheet has no typing option.
+    {
+        DereceProvider drill;
+        DereceScreenController ekran(&drill, &host, &ayarlar);
+        ekran._ayarlarAc();
+        ASSERT_EQ(host.openRequests().size(), 1);
+        PopupRequest *sheet = host.openRequests().first();
+        EXPECT_EQ(sheet->url().fileName(), u"MgSettingsSheet.qml"_s);
+        EXPECT_FALSE(sheet->properties().value(u"sifatYazmaVar"_s).toBool());
+        sheet->close();
+        ASSERT_TRUE(waitUntil([&] { return host.openRequests().isEmpty(); }));
+    }
+    // The sein drill's has; the card changes to typing only once the sheet has closed.
+    CumleSeinProvider drill;
+    CumleSeinScreenController ekran(&drill, &host, &ayarlar);
+    ekran.acilis(QVariant());
+    ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"soru"_s && drill.soruVar(); }));
+    ASSERT_EQ(drill.soru()->tip, CumleSeinSoruTipi::secmeli);
+    ekran._ayarlarAc();
+    ASSERT_EQ(host.openRequests().size(), 1);
+    PopupRequest *sheet = host.openRequests().first();
+    EXPECT_EQ(sheet->url().fileName(), u"MgSettingsSheet.qml"_s);
+    EXPECT_TRUE(sheet->properties().value(u"sifatYazmaVar"_s).toBool());
+    ayarlar.updateYazmaModu(true);
+    EXPECT_EQ(drill.soru()->tip, CumleSeinSoruTipi::secmeli);
+    sheet->close();
+    ASSERT_TRUE(waitUntil([&] { return drill.soruVar() && drill.soru()->tip == CumleSeinSoruTipi::yazma; }));
+    ayarlar.updateYazmaModu(false);
+}
+
 TEST_F(SeinDereceKosu, ThePastHasFourFormsOfTenAndTheFreeRetryReturnsToThePresent)
 {
     // A path step in the past: four forms, ten items each.
@@ -403,7 +435,7 @@ TEST_F(SeinDereceKosu, ThePastHasFourFormsOfTenAndTheFreeRetryReturnsToThePresen
         EXPECT_EQ(ekran._lpHedefEleman(), 40);
         EXPECT_EQ(ekran.hedefEtiketi(), u"0/40 doğru"_s);
         EXPECT_FALSE(ekran._lpHedefteMi());
-        EXPECT_EQ(ekran._baslik(), u"Mini Gramer: sein im Satz Präteritum"_s);
+        EXPECT_EQ(ekran.baslik(), u"Mini Gramer: sein im Satz Präteritum"_s);
         ekran.ayrilirken(); // leaving a run closes the session
         EXPECT_FALSE(drill.oturumAktif());
         EXPECT_TRUE(drill.ddKombinasyonlar().isEmpty());

@@ -13,8 +13,8 @@
 #include "shared/providers/app_shell.h"
 
 #include <QDebug>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -261,6 +261,22 @@ void MgEkranTabani::_showStatsDialog()
         QuizStatsSheet::show(*h, istatistikVerisi());
 }
 
+void MgEkranTabani::_ayarlarAc()
+{
+    auto task = ayarlarGorevi();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> MgEkranTabani::ayarlarGorevi()
+{
+    if (!host())
+        co_return;
+    QPointer<MgEkranTabani> guard(this);
+    co_await ayarlariGoster(m_yazmaSecenegi);
+    if (guard)
+        ayarlarKapandi();
+}
+
 QCoro::Task<void> MgEkranTabani::ayarlariGoster(bool yazmaVar)
 {
     PopupHost *h = host();
@@ -297,6 +313,42 @@ void MgEkranTabani::oturumSayilariniKoy(QuizStatsData &d, const MgSaglayici &p)
     d.sessionCorrect = p.dogruSayisi();
     d.sessionWrong = p.yanlisSayisi();
     d.sessionAccuracy = p.soruSayisi() == 0 ? 0 : p.ddOturumDogruluk() / 100.0;
+}
+
+void MgEkranTabani::dogrulukKoy(QuizStatsData &d, double oran)
+{
+    d.overallAccuracy = d.criteriaAccuracy = oran;
+    d.averageScore = 10 * oran;
+}
+
+double MgEkranTabani::uzmanlasmaKoy(QuizStatsData &d, int deger, int hedef) const
+{
+    const AppLocalizations *t = katalog();
+    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
+    d.coverageCaption = hedefMetni(deger, hedef);
+    const double oran = hedef < 1 ? 0.0 : std::clamp(double(deger) / hedef, 0.0, 1.0);
+    d.coverageValue = oran;
+    return oran;
+}
+
+void MgEkranTabani::hucreKapsamasiKoy(QuizStatsData &d)
+{
+    const AppLocalizations *t = katalog();
+    d.coverageTitle = t ? t->mgHucreler() : u"Hücreler"_s;
+    d.coverageCaption = t ? t->mgHucreCalisildi(d.answeredCount, d.poolSize)
+                          : u"%1/%2 hücre çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);
+}
+
+QuizHucreSatiri mgHucreSatiri(QString etiket, int dogru, int hedef, int dogrulukYuzde, int soruSayisi, int gecisYuzde)
+{
+    QuizHucreSatiri satir;
+    satir.etiket = std::move(etiket);
+    satir.dogru = dogru;
+    satir.hedef = hedef;
+    satir.dogrulukYuzde = dogrulukYuzde;
+    satir.soruSayisi = soruSayisi;
+    satir.tamam = dogru >= hedef && dogrulukYuzde >= gecisYuzde;
+    return satir;
 }
 
 void MgEkranTabani::gecmisiGoster(const QList<AnswerHistoryItem> &gecmis)

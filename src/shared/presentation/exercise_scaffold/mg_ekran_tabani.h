@@ -15,7 +15,9 @@
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <functional>
 #include <optional>
 
@@ -41,6 +43,12 @@ struct MgEkranSaglayicisi
     /** The question on the card has been answered (its speech is over; optional). */
     std::function<bool()> cevaplandi;
 };
+
+/**
+ * A row of a drill's statistics sheet: \a dogru counted of the goal \a hedef, at \a dogrulukYuzde % over
+ * \a soruSayisi questions; done once it has the goal at \a gecisYuzde % at least.
+ */
+QuizHucreSatiri mgHucreSatiri(QString etiket, int dogru, int hedef, int dogrulukYuzde, int soruSayisi, int gecisYuzde);
 
 /**
  * The usual wiring of a drill's state holder \a provider: its members oturumAktif, yukleniyor
@@ -101,6 +109,8 @@ class MgEkranTabani : public QObject
     Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     /** The app bar's new selection is offered. */
     Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
+    /** The app bar's title. */
+    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
 
 public:
     ~MgEkranTabani() override;
@@ -112,6 +122,7 @@ public:
     /** The strip: free or guided, the answers, right and wrong ones, and the goal line. */
     QVariant seritVerisi() const;
     virtual QString sayfa() const = 0;
+    virtual QString baslik() const = 0;
     /** By default: free practice with a session that has loaded. */
     virtual bool yeniSecimVar() const { return serbestOturumHazir(); }
     /** The strip's goal line. */
@@ -125,6 +136,8 @@ public:
     /** The screen has gone: a path or homework run closes the drill's session. */
     Q_INVOKABLE void ayrilirken();
     Q_INVOKABLE void _showStatsDialog();
+    /** The app bar's settings entry: the drill settings sheet, with the typing option where the drill has one. */
+    Q_INVOKABLE void _ayarlarAc();
     /** The answers sheet over the drill's session. */
     Q_INVOKABLE void _showHistory();
 
@@ -171,6 +184,10 @@ protected:
 
     /** The drill settings ask for the typing card instead of the choice card. */
     bool yazmaModuAcik() const;
+    /** The drill's settings sheet offers the typing option (by default it does not). */
+    void setYazmaSecenegi(bool var) { m_yazmaSecenegi = var; }
+    /** The settings sheet has closed: the drill may apply what changed. */
+    virtual void ayarlarKapandi() {}
 
     /**
      * The answer to the question of a drill \a saglayici, taken while the question waits unanswered
@@ -287,6 +304,29 @@ protected:
     void gecmisiGoster(const QList<AnswerHistoryItem> &gecmis);
     /** The statistics sheet's session figures: answers, right and wrong ones, accuracy. */
     static void oturumSayilariniKoy(QuizStatsData &d, const MgSaglayici &p);
+    /** The session figures of drill \a p (oturumSayilariniKoy) and the reason of its last choice. */
+    template<typename Saglayici>
+    static void oturumuKoy(QuizStatsData &d, const Saglayici &p)
+    {
+        oturumSayilariniKoy(d, p);
+        d.currentReason = kelimeNedeni(p.sonNeden());
+    }
+    /** The pool's size and how many of its items were asked (\a soruldu of an item). */
+    template<typename Havuz, typename Soruldu>
+    static void havuzuKoy(QuizStatsData &d, const Havuz &havuz, Soruldu soruldu)
+    {
+        d.poolSize = int(std::size(havuz));
+        d.answeredCount = int(std::count_if(std::begin(havuz), std::end(havuz), soruldu));
+    }
+    /** The accuracy figures of share \a oran (0..1): overall and criterion accuracy, and the mean score of ten. */
+    static void dogrulukKoy(QuizStatsData &d, double oran);
+    /**
+     * The mastery ring: its title, "v/t" (hedefMetni) and the share of \a deger in \a hedef, 0..1 (0 for a
+     * target below 1). Returns the share.
+     */
+    double uzmanlasmaKoy(QuizStatsData &d, int deger, int hedef) const;
+    /** The ring of the cells worked: its title and "answeredCount/poolSize" of the sheet. */
+    static void hucreKapsamasiKoy(QuizStatsData &d);
 
     const MgEkranSaglayicisi &saglayici() const { return m_saglayici; }
     void setLpYukleniyor(bool deger);
@@ -301,6 +341,7 @@ private:
     /** A task that is done at once (no answer was taken). */
     static QCoro::Task<void> bitti();
     QCoro::Task<void> acilisiCalistir(QVariant arguments);
+    QCoro::Task<void> ayarlarGorevi();
 
     QPointer<PopupHost> m_host;
     QPointer<MgAyarlar> m_ayarlar;
@@ -313,6 +354,7 @@ private:
     bool m_acildi = false;
     bool m_lpYukleniyor = false;
     bool m_mesgul = false;
+    bool m_yazmaSecenegi = false;
     /** The question last handed to speech. */
     QString m_sonOkunan;
 };

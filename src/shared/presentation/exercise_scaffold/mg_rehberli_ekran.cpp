@@ -1,7 +1,6 @@
 #include "shared/presentation/exercise_scaffold/mg_rehberli_ekran.h"
 
 #include <QPointer>
-#include <algorithm>
 
 MgRehberliEkran::MgRehberliEkran(PopupHost *host, MgAyarlar *ayarlar, bool tts, QString etiket,
                                  QString varsayilanDuzey, QObject *parent)
@@ -28,14 +27,6 @@ bool MgRehberliEkran::_lpHedefteMi() const
 {
     const int cevaplar = saglayici().cevapSayisi ? saglayici().cevapSayisi() : 0;
     return kosu()->hedefte(cevaplar, kriterHedefte());
-}
-
-double MgRehberliEkran::hedefOrani() const
-{
-    const int hedef = _lpHedef();
-    if (hedef < 1)
-        return 0.0;
-    return std::clamp(double(_lpSayilan()) / hedef, 0.0, 1.0);
 }
 
 QString MgRehberliEkran::hedefEtiketi() const

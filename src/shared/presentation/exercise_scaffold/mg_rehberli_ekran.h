@@ -65,8 +65,6 @@ public:
     int _lpHedef() const;
     /** The goal is reached: never in free practice. */
     bool _lpHedefteMi() const;
-    /** The goal progress 0..1 (0 when the target is below 1), for the statistics sheet. */
-    double hedefOrani() const;
     QString hedefEtiketi() const override;
 
     /** The pool-error view's retry: the session again on the same level. */

@@ -27,16 +27,8 @@ bool MgSinifHedefi::tamam(const QList<MgSinifDurumu> &siniflar, bool ogeVar) con
 QList<QuizHucreSatiri> MgSinifHedefi::satirlar(const QList<MgSinifDurumu> &siniflar) const
 {
     QList<QuizHucreSatiri> liste;
-    for (const MgSinifDurumu &s : siniflar) {
-        QuizHucreSatiri satir;
-        satir.etiket = s.etiket;
-        satir.dogru = s.sayilan;
-        satir.hedef = hedef;
-        satir.dogrulukYuzde = s.yuzde.value_or(0);
-        satir.soruSayisi = s.ogeSayisi;
-        satir.tamam = s.sayilan >= hedef && satir.dogrulukYuzde >= yuzde;
-        liste.append(satir);
-    }
+    for (const MgSinifDurumu &s : siniflar)
+        liste.append(mgHucreSatiri(s.etiket, s.sayilan, hedef, s.yuzde.value_or(0), s.ogeSayisi, yuzde));
     return liste;
 }
 
@@ -102,8 +94,6 @@ void MgSinifHedefliEkran::havuzEtiketiYaz(QuizStatsData &d)
 void MgSinifHedefliEkran::sinifHedefiYaz(QuizStatsData &d, const QList<MgSinifDurumu> &siniflar, bool sinirli,
                                          int toplamDeger, int toplamHedef) const
 {
-    const AppLocalizations *t = katalog();
-    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
     d.cells = m_sinifHedefi.satirlar(siniflar);
     int deger = toplamDeger;
     int boyut = toplamHedef;
@@ -113,6 +103,5 @@ void MgSinifHedefliEkran::sinifHedefiYaz(QuizStatsData &d, const QList<MgSinifDu
             deger += sinirli ? std::min(s.sayilan, m_sinifHedefi.hedef) : s.sayilan;
         boyut = m_sinifHedefi.boyut(siniflar);
     }
-    d.coverageCaption = hedefMetni(deger, boyut);
-    d.coverageValue = boyut < 1 ? 0.0 : std::clamp(double(deger) / boyut, 0.0, 1.0);
+    uzmanlasmaKoy(d, deger, boyut);
 }

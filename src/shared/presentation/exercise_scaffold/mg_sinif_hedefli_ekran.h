@@ -102,13 +102,10 @@ protected:
     void sinifIstatistigiYaz(QuizStatsData &d, const Saglayici &p, const MgSinifSayaci<Oge> &sayac,
                              const QList<Oge> &ogeler, bool sinirli) const
     {
-        oturumSayilariniKoy(d, p);
-        const std::optional<int> kume = sayac.dogruluk(ogeler);
-        d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
-        d.averageScore = kume.value_or(0) / 10.0;
+        oturumuKoy(d, p);
+        dogrulukKoy(d, sayac.dogruluk(ogeler).value_or(0) / 100.0);
         d.poolSize = int(ogeler.size());
         d.answeredCount = sayac.sorulan(ogeler);
-        d.currentReason = kelimeNedeni(p.sonNeden());
         havuzEtiketiYaz(d);
         sinifHedefiYaz(d, siniflar(), sinirli, kosu()->deger(p.soruSayisi(), 0), kosu()->hedef(0));
     }

@@ -28,7 +28,7 @@ RoutePage {
 
     header: ExerciseAppBar {
         title: ctl.baslik
-        settingsAction: function() { ctl._showSettings() }
+        settingsAction: function() { ctl._ayarlarAc() }
         historyAction: function() { ctl._showHistory() }
         statsAction: function() { ctl._showStatsDialog() }
         sessionStarted: true

@@ -12,11 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-MiniGramerScreenController::MiniGramerScreenController(QObject *parent)
-    : MiniGramerScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 MiniGramerScreenController::MiniGramerScreenController(MiniGramerProvider *provider, PopupHost *host,
                                                        MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer] "_s, parent)
@@ -141,7 +136,7 @@ QVariantList MiniGramerScreenController::fiilKartlari() const
 
 // Titles and goal line ---------------------------------------------------------------------------
 
-QString MiniGramerScreenController::_appBarBasligi() const
+QString MiniGramerScreenController::baslik() const
 {
     const AppLocalizations *t = katalog();
     const QString varsayilan = t ? t->modMiniGramer() : u"Mini Gramer"_s;
@@ -266,11 +261,6 @@ QCoro::Task<void> MiniGramerScreenController::cevapla(int index)
 
 // Sheets -----------------------------------------------------------------------------------------
 
-void MiniGramerScreenController::_showSettings()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 QuizStatsData MiniGramerScreenController::istatistikVerisi() const
 {
@@ -280,15 +270,10 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const MiniGramerProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
-    const std::optional<int> kume = p.ddKumeDogrulukYuzde();
-    d.overallAccuracy = d.criteriaAccuracy = kume.value_or(0) / 100.0;
-    d.averageScore = kume.value_or(0) / 10.0;
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.ddKumeDogrulukYuzde().value_or(0) / 100.0);
     const QList<MiniGramerFiil> havuz = p.ddIzinliFiiller();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),
-                                        [&p](const MiniGramerFiil &f) { return p.fiilSoruToplami(f.mastar) > 0; }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    havuzuKoy(d, havuz, [&p](const MiniGramerFiil &f) { return p.fiilSoruToplami(f.mastar) > 0; });
     const QString legend = _grupLegend();
     d.levelLabels = {legend.isEmpty() ? (t ? t->allDifficulty() : u"Tümü"_s) : legend};
 
@@ -298,13 +283,8 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
     for (const MiniGramerFiil &fiil : havuz) {
         for (int i = 0; i < 6; ++i) {
             const MiniGramerCekimStat s = p._statCek(fiil.mastar, i);
-            QuizHucreSatiri satir;
-            satir.etiket = kisiEtiketleri().at(i);
-            satir.dogru = s.soruDogru;
-            satir.hedef = n;
-            satir.dogrulukYuzde = s.dogrulukYuzde().value_or(0);
-            satir.soruSayisi = s.soruToplam;
-            satir.tamam = s.soruDogru >= n && satir.dogrulukYuzde >= yuzdeSiniri;
+            QuizHucreSatiri satir = mgHucreSatiri(kisiEtiketleri().at(i), s.soruDogru, n,
+                                                  s.dogrulukYuzde().value_or(0), s.soruToplam, yuzdeSiniri);
             if (havuz.size() > 1)
                 satir.grup = fiil.mastar;
             satirlar.append(satir);
@@ -312,21 +292,13 @@ QuizStatsData MiniGramerScreenController::istatistikVerisi() const
     }
     d.cells = satirlar;
 
-    int deger = 0;
-    int toplam = 0;
     if (kosu()->toplamMi()) {
-        deger = _lpDogruToplam();
-        toplam = _lpHedefDogru();
-        d.coverageValue = toplam < 1 ? 0.0 : std::clamp(double(deger) / toplam, 0.0, 1.0);
-        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-        d.coverageCaption = t ? t->mgHedefCevap(deger, toplam) : u"%1/%2 cevap"_s.arg(deger).arg(toplam);
+        uzmanlasmaKoy(d, _lpDogruToplam(), _lpHedefDogru());
     } else {
-        toplam = n * 6 * int(std::max<qsizetype>(havuz.size(), 1));
+        int deger = 0;
         for (const MiniGramerFiil &fiil : havuz)
             deger += p.fiilHedefIlerleme(fiil.mastar, n);
-        d.coverageValue = std::clamp(double(deger) / toplam, 0.0, 1.0);
-        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-        d.coverageCaption = t ? t->mgHedefDogru(deger, toplam) : u"%1/%2 doğru"_s.arg(deger).arg(toplam);
+        uzmanlasmaKoy(d, deger, n * 6 * int(std::max<qsizetype>(havuz.size(), 1)));
     }
     if (!kosu()->aktif()) {
         d.coverageTitle = t ? t->mgFiilSec() : u"Fiiller"_s;

@@ -25,16 +25,14 @@ class MiniGramerScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer/domain/providers/mini_gramer_provider.h")
     QML_ELEMENT
     Q_PROPERTY(MiniGramerProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _appBarBasligi NOTIFY changed)
     Q_PROPERTY(QString zaman READ zaman NOTIFY changed)
     /** The verb chooser's cards: {mastar, anlam, ornek}; they change with the tense only (a tap on one keeps them). */
     Q_PROPERTY(QVariantList fiilKartlari READ fiilKartlari NOTIFY fiilKartlariChanged)
 
 public:
-    explicit MiniGramerScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    MiniGramerScreenController(MiniGramerProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
-                               QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit MiniGramerScreenController(MiniGramerProvider *provider = nullptr, PopupHost *host = nullptr,
+                                        MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     MiniGramerProvider *provider() const { return m_provider; }
     /** "yukleniyor", "grupSecim", "fiilSecim" or "soru". */
@@ -54,9 +52,8 @@ public:
     /** The option buttons' handler. */
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
-    Q_INVOKABLE void _showSettings();
 
-    QString _appBarBasligi() const;
+    QString baslik() const override;
     QString _grupLegend() const;
     /** The strip's goal line. */
     QString hedefEtiketi() const override;

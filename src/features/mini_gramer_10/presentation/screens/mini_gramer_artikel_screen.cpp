@@ -11,16 +11,12 @@
 using namespace Qt::StringLiterals;
 using mini_gramer_10::ArtikelProvider;
 
-MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(QObject *parent)
-    : MiniGramerArtikelScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 MiniGramerArtikelScreenController::MiniGramerArtikelScreenController(ArtikelProvider *provider, PopupHost *host,
                                                                      MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer10] "_s, parent)
     , m_provider(standartSaglayiciKur(provider, &ArtikelProvider::soruSayisi))
 {
+    setYazmaSecenegi(true);
 }
 
 QString MiniGramerArtikelScreenController::sayfa() const
@@ -115,36 +111,25 @@ void MiniGramerArtikelScreenController::_yeniSecim()
         m_provider->oturumuBitir();
 }
 
-void MiniGramerArtikelScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(true);
-    Q_UNUSED(task);
-}
 
 QuizStatsData MiniGramerArtikelScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
     d.title = baslik();
     if (!m_provider || !m_provider->aktifKelime())
         return d;
     const ArtikelProvider &p = *m_provider;
     const ArtikelKelime kelime = *p.aktifKelime();
-    oturumSayilariniKoy(d, p);
-    const std::optional<int> yuzde = p.kelimeDogrulukYuzde(kelime);
-    d.overallAccuracy = d.criteriaAccuracy = yuzde.value_or(0) / 100.0;
-    d.averageScore = yuzde.value_or(0) / 10.0;
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.kelimeDogrulukYuzde(kelime).value_or(0) / 100.0);
     int sorulan = 0;
     for (const ArtikelHucre &h : artikel_cekim::kArtikelHucreler())
         if (h.kelime == kelime && p.hucreStat(h.anahtar()).soruToplam > 0)
             ++sorulan;
     d.answeredCount = sorulan;
     d.poolSize = p.kelimeHucreSayisi(kelime);
-    d.currentReason = kelimeNedeni(p.sonNeden());
     d.levelLabels = {artikel_cekim::grup(kelime)};
-    d.coverageTitle = t ? t->mgHucreler() : u"Hücreler"_s;
-    d.coverageCaption = t ? t->mgHucreCalisildi(d.answeredCount, d.poolSize)
-                          : u"%1/%2 hücre çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);
+    hucreKapsamasiKoy(d);
     d.coverageValue = d.poolSize < 1 ? 0.0 : std::clamp(double(d.answeredCount) / d.poolSize, 0.0, 1.0);
     return d;
 }

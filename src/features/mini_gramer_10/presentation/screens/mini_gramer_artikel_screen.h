@@ -26,22 +26,21 @@ class MiniGramerArtikelScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_10/domain/providers/mg_artikel_provider.h")
     QML_ELEMENT
     Q_PROPERTY(mini_gramer_10::ArtikelProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     /** A word is current: new selection, answers and statistics are offered. */
     Q_PROPERTY(bool kelimeSecili READ kelimeSecili NOTIFY changed)
     /** The drill settings' typing mode: the typing card instead of the choice card. */
     Q_PROPERTY(bool yazmaModu READ yazmaModu NOTIFY changed)
 
 public:
-    explicit MiniGramerArtikelScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    MiniGramerArtikelScreenController(mini_gramer_10::ArtikelProvider *provider, PopupHost *host,
-                                      MgAyarlar *ayarlar, QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit MiniGramerArtikelScreenController(mini_gramer_10::ArtikelProvider *provider = nullptr,
+                                               PopupHost *host = nullptr, MgAyarlar *ayarlar = nullptr,
+                                               QObject *parent = nullptr);
 
     mini_gramer_10::ArtikelProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata", "wizard", "soruYok" (the choice has no cell a noun fits) or "soru". */
     QString sayfa() const override;
-    QString baslik() const;
+    QString baslik() const override;
     bool kelimeSecili() const;
     bool yazmaModu() const;
 
@@ -56,7 +55,6 @@ public:
     Q_INVOKABLE void _yenidenDene();
     /** The app bar's new selection: the session ends and the wizard returns. */
     Q_INVOKABLE void _yeniSecim();
-    Q_INVOKABLE void _ayarlarAc();
 
     /** The strip's label: the current word's stem and its accuracy ("mein · %80"); empty before an answer. */
     QString hedefEtiketi() const override;

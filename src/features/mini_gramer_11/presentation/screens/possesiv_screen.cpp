@@ -10,11 +10,6 @@
 using namespace Qt::StringLiterals;
 using possesiv::possesivKisiler;
 
-PossesivScreenController::PossesivScreenController(QObject *parent)
-    : PossesivScreenController(nullptr, nullptr, nullptr, true, parent)
-{
-}
-
 PossesivScreenController::PossesivScreenController(PossesivProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                                    bool tts, QObject *parent)
     : MgEkranTabani(host, ayarlar, tts, u"[Possesiv] "_s, parent)
@@ -133,11 +128,6 @@ QCoro::Task<void> PossesivScreenController::cevapla(int index)
         std::move(adimlar));
 }
 
-void PossesivScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 QuizStatsData PossesivScreenController::istatistikVerisi() const
 {
@@ -146,14 +136,9 @@ QuizStatsData PossesivScreenController::istatistikVerisi() const
     if (!m_provider)
         return d;
     const PossesivProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
-    const int yuzde = p.ddKumeDogrulukYuzde().value_or(0);
-    d.overallAccuracy = d.criteriaAccuracy = yuzde / 100.0;
-    d.averageScore = yuzde / 10.0;
-    d.poolSize = int(possesivKisiler().size());
-    d.answeredCount = int(std::count_if(possesivKisiler().begin(), possesivKisiler().end(),
-                                        [&p](const PossesivKisi &k) { return p.kisiSoruToplami(k.id) > 0; }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.ddKumeDogrulukYuzde().value_or(0) / 100.0);
+    havuzuKoy(d, possesivKisiler(), [&p](const PossesivKisi &k) { return p.kisiSoruToplami(k.id) > 0; });
     d.levelLabels = {d.title};
     return d;
 }

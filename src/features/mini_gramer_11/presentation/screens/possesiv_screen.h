@@ -26,25 +26,22 @@ class PossesivScreenController : public MgEkranTabani
     QML_ELEMENT
     /** The route's state holder (set once by the page). */
     Q_PROPERTY(PossesivProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
 
 public:
-    explicit PossesivScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    PossesivScreenController(PossesivProvider *provider, PopupHost *host, MgAyarlar *ayarlar, bool tts,
-                             QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit PossesivScreenController(PossesivProvider *provider = nullptr, PopupHost *host = nullptr,
+                                      MgAyarlar *ayarlar = nullptr, bool tts = true, QObject *parent = nullptr);
 
     PossesivProvider *provider() const { return m_provider; }
     void setProvider(PossesivProvider *provider);
     /** "yukleniyor" or "soru". */
     QString sayfa() const override;
-    QString baslik() const;
+    QString baslik() const override;
     const std::optional<LernpfadMiniGramer11Args> &args() const { return m_args; }
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
-    Q_INVOKABLE void _ayarlarAc();
 
     /** Σ over the persons of their stored right answers. */
     int _lpDogruToplam() const;

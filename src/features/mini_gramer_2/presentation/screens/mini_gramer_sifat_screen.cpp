@@ -11,16 +11,12 @@
 using namespace Qt::StringLiterals;
 using namespace mini_gramer_sifatlar;
 
-MiniGramerSifatScreenController::MiniGramerSifatScreenController(QObject *parent)
-    : MiniGramerSifatScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 MiniGramerSifatScreenController::MiniGramerSifatScreenController(MiniGramerSifatProvider *provider, PopupHost *host,
                                                                  MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer2] "_s, parent)
     , m_provider(standartSaglayiciKur(provider, &MiniGramerSifatProvider::cevapSayisi))
 {
+    setYazmaSecenegi(true);
 }
 
 QString MiniGramerSifatScreenController::sayfa() const
@@ -198,33 +194,22 @@ void MiniGramerSifatScreenController::_yeniSecim()
         m_provider->oturumuBitir();
 }
 
-void MiniGramerSifatScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(true);
-    Q_UNUSED(task);
-}
 
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData MiniGramerSifatScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
     d.title = baslik();
     if (!m_provider || !m_provider->aktifTip())
         return d;
     const MiniGramerSifatProvider &p = *m_provider;
     const MiniGramerSifatTipi tip = *p.aktifTip();
-    oturumSayilariniKoy(d, p);
-    const std::optional<int> tipYuzde = p.tipDogrulukYuzde(tip);
-    d.overallAccuracy = d.criteriaAccuracy = tipYuzde.value_or(0) / 100.0;
-    d.averageScore = tipYuzde.value_or(0) / 10.0;
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.tipDogrulukYuzde(tip).value_or(0) / 100.0);
     const QList<MiniGramerSifatHucre> hucreler = p.seciliTipHucreleri();
-    d.poolSize = int(hucreler.size());
-    d.answeredCount = int(std::count_if(hucreler.begin(), hucreler.end(), [&p](const MiniGramerSifatHucre &h) {
-        return p.hucreStat(h.anahtar()).soruToplam > 0;
-    }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    havuzuKoy(d, hucreler,
+              [&p](const MiniGramerSifatHucre &h) { return p.hucreStat(h.anahtar()).soruToplam > 0; });
     d.levelLabels = {artikelGrubu(tip)};
 
     const int hedef = gecisDogru();
@@ -232,34 +217,19 @@ QuizStatsData MiniGramerSifatScreenController::istatistikVerisi() const
     QList<QuizHucreSatiri> satirlar;
     for (const MiniGramerSifatHucre &h : hucreler) {
         const MiniGramerCekimStat s = p.hucreStat(h.anahtar());
-        QuizHucreSatiri satir;
-        satir.etiket = h.kisaEtiket();
-        satir.dogru = s.soruDogru;
-        satir.hedef = hedef;
-        satir.dogrulukYuzde = s.dogrulukYuzde().value_or(0);
-        satir.soruSayisi = s.soruToplam;
-        satir.tamam = s.soruDogru >= hedef && satir.dogrulukYuzde >= yuzdeSiniri;
-        satirlar.append(satir);
+        satirlar.append(mgHucreSatiri(h.kisaEtiket(), s.soruDogru, hedef, s.dogrulukYuzde().value_or(0), s.soruToplam,
+                                      yuzdeSiniri));
     }
     d.cells = satirlar;
 
     const int G = hedef * p.izinliHucreSayisi();
     const int g = p.hedefIlerleme(hedef);
-    if (!m_args) {
-        d.coverageTitle = t ? t->mgHucreler() : u"Hücreler"_s;
-        d.coverageCaption = t ? t->mgHucreCalisildi(d.answeredCount, d.poolSize)
-                              : u"%1/%2 hücre çalışıldı"_s.arg(d.answeredCount).arg(d.poolSize);
-        d.coverageValue = G < 1 ? 0.0 : std::clamp(double(g) / G, 0.0, 1.0);
-    } else if (kosu()->toplamMi()) {
-        const int v = _lpDogruToplam();
-        const int hedefCevap = _lpHedefDogru();
-        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-        d.coverageCaption = hedefMetni(v, hedefCevap);
-        d.coverageValue = hedefCevap < 1 ? 0.0 : std::clamp(double(v) / hedefCevap, 0.0, 1.0);
-    } else {
-        d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-        d.coverageCaption = hedefMetni(g, G);
-        d.coverageValue = G < 1 ? 0.0 : std::clamp(double(g) / G, 0.0, 1.0);
-    }
+    if (m_args && kosu()->toplamMi())
+        uzmanlasmaKoy(d, _lpDogruToplam(), _lpHedefDogru());
+    else
+        uzmanlasmaKoy(d, g, G);
+    // Free practice names the ring after the cells worked.
+    if (!m_args)
+        hucreKapsamasiKoy(d);
     return d;
 }

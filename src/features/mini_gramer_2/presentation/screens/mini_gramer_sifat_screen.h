@@ -28,22 +28,20 @@ class MiniGramerSifatScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h")
     QML_ELEMENT
     Q_PROPERTY(MiniGramerSifatProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
     /** A type is chosen: the answers and statistics sheets may open. */
     Q_PROPERTY(bool tipSecili READ tipSecili NOTIFY changed)
     /** The drill settings' typing mode: the typing card instead of the choice card. */
     Q_PROPERTY(bool yazmaModu READ yazmaModu NOTIFY changed)
 
 public:
-    explicit MiniGramerSifatScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    MiniGramerSifatScreenController(MiniGramerSifatProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
-                                    QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit MiniGramerSifatScreenController(MiniGramerSifatProvider *provider = nullptr, PopupHost *host = nullptr,
+                                             MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     MiniGramerSifatProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata", "wizard", "soruYok" (a type without a first question) or "soru". */
     QString sayfa() const override;
-    QString baslik() const;
+    QString baslik() const override;
     /** The app bar's new selection: free practice with a chosen type. */
     bool yeniSecimVar() const override;
     bool tipSecili() const;
@@ -62,7 +60,6 @@ public:
     Q_INVOKABLE void _yenidenDene();
     /** The app bar's new selection: the session ends and the wizard returns. */
     Q_INVOKABLE void _yeniSecim();
-    Q_INVOKABLE void _ayarlarAc();
 
     int _lpDogruToplam() const;
     int _lpHedefDogru() const;

@@ -9,11 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-CogulScreenController::CogulScreenController(QObject *parent)
-    : CogulScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 CogulScreenController::CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                              QObject *parent)
     : MgSinifHedefliEkran(host, ayarlar, provider == nullptr, u"[MiniGramer3] "_s, parent)
@@ -26,7 +21,7 @@ QString CogulScreenController::sayfa() const
     return ortakSayfa().value_or(u"soru"_s);
 }
 
-QString CogulScreenController::_baslik() const
+QString CogulScreenController::baslik() const
 {
     const AppLocalizations *t = katalog();
     return t ? t->cardMg3() : u"Mini Gramer: Plural"_s;
@@ -155,18 +150,13 @@ void CogulScreenController::_yenidenDene()
     Q_UNUSED(task);
 }
 
-void CogulScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData CogulScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    d.title = _baslik();
+    d.title = baslik();
     // The ring counts every mastered noun of a class, beyond the goal too.
     if (m_provider)
         sinifIstatistigiYaz(d, *m_provider, m_provider->sinifSayaci(), m_provider->ddIzinliKelimeler(), false);

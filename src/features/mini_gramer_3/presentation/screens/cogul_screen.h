@@ -27,24 +27,22 @@ class CogulScreenController : public MgSinifHedefliEkran
     Q_MOC_INCLUDE("features/mini_gramer_3/domain/providers/cogul_provider.h")
     QML_ELEMENT
     Q_PROPERTY(CogulProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
-    explicit CogulScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    CogulScreenController(CogulProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit CogulScreenController(CogulProvider *provider = nullptr, PopupHost *host = nullptr,
+                                   MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     CogulProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata" or "soru". */
     QString sayfa() const override;
-    QString _baslik() const;
+    QString baslik() const override;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevapla(const QString &text);
     QCoro::Task<void> cevapla(QString text);
     /** The pool-error view's retry: the run's record values, else the defaults. */
     Q_INVOKABLE void _yenidenDene();
-    Q_INVOKABLE void _ayarlarAc();
 
     /** The plural classes the run counts: those of the record's list in their order; none: both. */
     QStringList _lpDuzenler() const;

@@ -11,11 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-FiilCekimScreenController::FiilCekimScreenController(QObject *parent)
-    : FiilCekimScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 FiilCekimScreenController::FiilCekimScreenController(FiilCekimProvider *provider, PopupHost *host,
                                                      MgAyarlar *ayarlar, QObject *parent)
     : MgSinifHedefliEkran(host, ayarlar, provider == nullptr, u"[MiniGramer4] "_s, parent)
@@ -36,7 +31,7 @@ QString FiilCekimScreenController::sayfa() const
     return ortakSayfa().value_or(u"soru"_s);
 }
 
-QString FiilCekimScreenController::_baslik() const
+QString FiilCekimScreenController::baslik() const
 {
     const AppLocalizations *t = katalog();
     const bool secimde = !kosu()->aktif() && !m_secilenAyrim;
@@ -104,11 +99,6 @@ void FiilCekimScreenController::_yenidenDene()
     Q_UNUSED(task);
 }
 
-void FiilCekimScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 // Goals ------------------------------------------------------------------------------------------
 
@@ -205,7 +195,7 @@ QCoro::Task<void> FiilCekimScreenController::cevapla(int index)
 QuizStatsData FiilCekimScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    d.title = _baslik();
+    d.title = baslik();
     // The ring counts a class's learned verbs up to the goal only.
     if (m_provider)
         sinifIstatistigiYaz(d, *m_provider, m_provider->sinifSayaci(), m_provider->ddIzinliFiiller(), true);

@@ -26,19 +26,17 @@ class FiilCekimScreenController : public MgSinifHedefliEkran
     Q_MOC_INCLUDE("features/mini_gramer_4/domain/providers/fiil_cekim_provider.h")
     QML_ELEMENT
     Q_PROPERTY(FiilCekimProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
-    explicit FiilCekimScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    FiilCekimScreenController(FiilCekimProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
-                              QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit FiilCekimScreenController(FiilCekimProvider *provider = nullptr, PopupHost *host = nullptr,
+                                       MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     FiilCekimProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata", "secim" (the chooser) or "soru". */
     QString sayfa() const override;
     /** The tense's title: the session's, or while the chooser is shown the tense it will start. */
-    QString _baslik() const;
+    QString baslik() const override;
     const std::optional<QString> &secilenAyrim() const { return m_secilenAyrim; }
     const QString &zaman() const { return m_zaman; }
 
@@ -48,7 +46,6 @@ public:
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
     Q_INVOKABLE void _yenidenDene();
-    Q_INVOKABLE void _ayarlarAc();
 
     /** The run's classes: the record's class alone when it is one of the two, else both. */
     QStringList _lpIzinliAyrimlar() const;

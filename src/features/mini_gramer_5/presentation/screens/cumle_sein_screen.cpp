@@ -12,16 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
-CumleSeinScreenController::CumleSeinScreenController(QObject *parent)
-    : CumleSeinScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 CumleSeinScreenController::CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host,
                                                      MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer5] "_s, parent)
     , m_provider(standartSaglayiciKur(provider, &CumleSeinProvider::ddSoruToplami, false))
 {
+    setYazmaSecenegi(true);
 }
 
 QString CumleSeinScreenController::sayfa() const
@@ -81,7 +77,7 @@ QCoro::Task<void> CumleSeinScreenController::_lernpfadArgsIsle(QVariant argument
 
 // Title, strip and goals -------------------------------------------------------------------------
 
-QString CumleSeinScreenController::_baslik() const
+QString CumleSeinScreenController::baslik() const
 {
     const AppLocalizations *t = katalog();
     if (m_provider && m_provider->zaman() == u"prateritum"_s)
@@ -239,19 +235,9 @@ void CumleSeinScreenController::_yenidenDene()
     Q_UNUSED(task);
 }
 
-void CumleSeinScreenController::_ayarlarAc()
+void CumleSeinScreenController::ayarlarKapandi()
 {
-    auto task = ayarlarAc();
-    Q_UNUSED(task);
-}
-
-QCoro::Task<void> CumleSeinScreenController::ayarlarAc()
-{
-    if (!host())
-        co_return;
-    QPointer<CumleSeinScreenController> guard(this);
-    co_await ayarlariGoster(true);
-    if (guard && m_provider)
+    if (m_provider)
         m_provider->updateSoruTipi(_etkinSoruTipi());
 }
 
@@ -260,18 +246,13 @@ QCoro::Task<void> CumleSeinScreenController::ayarlarAc()
 QuizStatsData CumleSeinScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
-    d.title = _baslik();
+    d.title = baslik();
     if (!m_provider)
         return d;
     const CumleSeinProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
+    oturumuKoy(d, p);
     const QList<SeinKombinasyon> havuz = p.ddKombinasyonlar();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(), [&p](const SeinKombinasyon &k) {
-        return p.hucreStat(k.anahtar()).soruToplam > 0;
-    }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    havuzuKoy(d, havuz, [&p](const SeinKombinasyon &k) { return p.hucreStat(k.anahtar()).soruToplam > 0; });
     d.levelLabels = {p.zaman() == u"prateritum"_s ? u"Präteritum"_s : u"Präsens"_s};
 
     // Rows per form of the session's tense (free) or of the run's.
@@ -280,35 +261,17 @@ QuizStatsData CumleSeinScreenController::istatistikVerisi() const
     int toplamSayilan = 0;
     for (const QString &form : formlar) {
         const int sayilan = p.formSayilanKombinasyon(form);
-        QuizHucreSatiri satir;
-        satir.etiket = form;
-        satir.dogru = sayilan;
-        satir.hedef = m_hedefEleman;
-        satir.dogrulukYuzde = p.formDogrulukYuzde(form).value_or(0);
-        satir.soruSayisi = int(std::count_if(havuz.begin(), havuz.end(), [&](const SeinKombinasyon &k) {
+        const int soruSayisi = int(std::count_if(havuz.begin(), havuz.end(), [&](const SeinKombinasyon &k) {
             return k.yuzey.form(p.zaman()) == form;
         }));
-        satir.tamam = sayilan >= m_hedefEleman && satir.dogrulukYuzde >= m_gecisYuzde;
-        satirlar.append(satir);
+        satirlar.append(mgHucreSatiri(form, sayilan, m_hedefEleman, p.formDogrulukYuzde(form).value_or(0), soruSayisi,
+                                      m_gecisYuzde));
         toplamSayilan += std::min(sayilan, m_hedefEleman);
     }
     d.cells = satirlar;
 
-    double oran = 0;
-    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-    if (kosu()->toplamMi()) {
-        const int deger = _lpSayilan();
-        const int hedef = _lpHedefEleman();
-        oran = hedef < 1 ? 0.0 : std::clamp(double(deger) / hedef, 0.0, 1.0);
-        d.coverageCaption = t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
-    } else {
-        const int hedef = m_hedefEleman * int(formlar.size());
-        oran = hedef < 1 ? 0.0 : std::clamp(double(toplamSayilan) / hedef, 0.0, 1.0);
-        d.coverageCaption =
-            t ? t->mgHedefDogru(toplamSayilan, hedef) : u"%1/%2 doğru"_s.arg(toplamSayilan).arg(hedef);
-    }
-    d.coverageValue = oran;
-    d.overallAccuracy = d.criteriaAccuracy = oran;
-    d.averageScore = 10 * oran;
+    const double oran = kosu()->toplamMi() ? uzmanlasmaKoy(d, _lpSayilan(), _lpHedefEleman())
+                                           : uzmanlasmaKoy(d, toplamSayilan, m_hedefEleman * int(formlar.size()));
+    dogrulukKoy(d, oran);
     return d;
 }

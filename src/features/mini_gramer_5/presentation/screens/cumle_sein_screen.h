@@ -25,17 +25,15 @@ class CumleSeinScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_5/domain/providers/cumle_sein_provider.h")
     QML_ELEMENT
     Q_PROPERTY(CumleSeinProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
     /** The given answer the card shows in its box. */
     Q_PROPERTY(QString kullaniciFormu READ _kullaniciFormu NOTIFY changed)
     /** The card's verdict once answered. */
     Q_PROPERTY(bool kararDogru READ kararDogru NOTIFY changed)
 
 public:
-    explicit CumleSeinScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    CumleSeinScreenController(CumleSeinProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
-                              QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit CumleSeinScreenController(CumleSeinProvider *provider = nullptr, PopupHost *host = nullptr,
+                                       MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     CumleSeinProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata" or "soru". */
@@ -50,12 +48,10 @@ public:
     QCoro::Task<void> cevapla(std::optional<int> index, QString text);
     /** The pool-error view's retry and the app bar's new selection. */
     Q_INVOKABLE void _yenidenDene();
-    Q_INVOKABLE void _ayarlarAc();
-    QCoro::Task<void> ayarlarAc();
 
     /** The record's question type when it is "secmeli" or "yazma", else the settings' typing switch. */
     QString _etkinSoruTipi() const;
-    QString _baslik() const;
+    QString baslik() const override;
     QString _kullaniciFormu() const;
     bool kararDogru() const;
     /** The cells counted: the forms of the run's tense, or of the session's in free practice. */
@@ -71,6 +67,8 @@ private:
     int kriterHedefi() const;
     bool kriterHedefte() const;
     void soruyuOku() override;
+    /** The settings may have changed the question type in force. */
+    void ayarlarKapandi() override;
 
     QPointer<CumleSeinProvider> m_provider;
     /** The run's record values. */

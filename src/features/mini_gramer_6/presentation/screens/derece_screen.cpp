@@ -10,11 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-DereceScreenController::DereceScreenController(QObject *parent)
-    : DereceScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 DereceScreenController::DereceScreenController(DereceProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                                QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer6] "_s, parent)
@@ -69,7 +64,7 @@ QCoro::Task<void> DereceScreenController::_lernpfadArgsIsle(QVariant arguments)
 
 // Title, strip and goals -------------------------------------------------------------------------
 
-QString DereceScreenController::_baslik() const
+QString DereceScreenController::baslik() const
 {
     const AppLocalizations *t = katalog();
     if (m_provider && m_provider->form() == DereceFormu::superlativ)
@@ -153,41 +148,19 @@ void DereceScreenController::_yenidenDene()
     Q_UNUSED(task);
 }
 
-void DereceScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData DereceScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
-    d.title = _baslik();
+    d.title = baslik();
     if (!m_provider)
         return d;
     const DereceProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
-    const QList<DereceSifat> havuz = p.ddHavuz();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(), [&p](const DereceSifat &s) {
-        return p.sifatStat(s.anahtar(p.form())).soruToplam > 0;
-    }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    oturumuKoy(d, p);
+    havuzuKoy(d, p.ddHavuz(), [&p](const DereceSifat &s) { return p.sifatStat(s.anahtar(p.form())).soruToplam > 0; });
     d.levelLabels = {p.form() == DereceFormu::superlativ ? u"Superlativ"_s : u"Komparativ"_s};
-
-    const int deger = _lpSayilan();
-    const int hedef = _lpHedef();
-    const double oran = hedef < 1 ? 0.0 : std::clamp(double(deger) / hedef, 0.0, 1.0);
-    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-    if (kosu()->toplamMi())
-        d.coverageCaption = t ? t->mgHedefCevap(deger, hedef) : u"%1/%2 cevap"_s.arg(deger).arg(hedef);
-    else
-        d.coverageCaption = t ? t->mgHedefDogru(deger, hedef) : u"%1/%2 doğru"_s.arg(deger).arg(hedef);
-    d.coverageValue = oran;
-    d.overallAccuracy = d.criteriaAccuracy = oran;
-    d.averageScore = 10 * oran;
+    dogrulukKoy(d, uzmanlasmaKoy(d, _lpSayilan(), _lpHedef()));
     return d;
 }

@@ -25,12 +25,11 @@ class DereceScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_6/domain/providers/derece_provider.h")
     QML_ELEMENT
     Q_PROPERTY(DereceProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
-    explicit DereceScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    DereceScreenController(DereceProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit DereceScreenController(DereceProvider *provider = nullptr, PopupHost *host = nullptr,
+                                    MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     DereceProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata" or "soru". */
@@ -41,9 +40,8 @@ public:
     QCoro::Task<void> cevaplaYaz(QString text);
     /** The pool-error view's retry and the app bar's new selection. */
     Q_INVOKABLE void _yenidenDene();
-    Q_INVOKABLE void _ayarlarAc();
 
-    QString _baslik() const;
+    QString baslik() const override;
     int _lpSayilan() const;
     /** The goal size: the answer target of a "toplam" run, else the target of counted adjectives (50 free). */
     int _lpHedef() const;

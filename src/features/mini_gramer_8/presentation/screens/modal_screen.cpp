@@ -12,11 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-ModalScreenController::ModalScreenController(QObject *parent)
-    : ModalScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 ModalScreenController::ModalScreenController(ModalProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                              QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[MiniGramer8] "_s, parent)
@@ -125,11 +120,6 @@ void ModalScreenController::_yeniSecim()
     m_provider->oturumuBitir();
 }
 
-void ModalScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 QStringList ModalScreenController::havuzTokenlari() const
 {
@@ -169,7 +159,7 @@ void ModalScreenController::_tokenSil()
 
 // Labels -----------------------------------------------------------------------------------------
 
-QString ModalScreenController::_baslik() const
+QString ModalScreenController::baslik() const
 {
     return KatalogMetni{u"cardMg8"_s, u"Mini Gramer: Modalverben"_s}(katalog());
 }
@@ -367,21 +357,14 @@ QuizStatsData ModalScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
     const AppLocalizations *t = katalog();
-    d.title = _baslik();
+    d.title = baslik();
     if (!m_provider || !m_provider->seciliFiil())
         return d;
     const ModalProvider &p = *m_provider;
     const QString mastar = p.seciliMastar();
-    oturumSayilariniKoy(d, p);
-    const int yuzde = p.fiilDogrulukYuzde(mastar).value_or(0);
-    d.overallAccuracy = d.criteriaAccuracy = yuzde / 100.0;
-    d.averageScore = yuzde / 10.0;
-    const QStringList hucreler = p.etkinHucreler();
-    d.poolSize = int(hucreler.size());
-    d.answeredCount = int(std::count_if(hucreler.begin(), hucreler.end(), [&](const QString &h) {
-        return p.fiilStat(mastar, h).soruToplam > 0;
-    }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.fiilDogrulukYuzde(mastar).value_or(0) / 100.0);
+    havuzuKoy(d, p.etkinHucreler(), [&](const QString &h) { return p.fiilStat(mastar, h).soruToplam > 0; });
     d.levelLabels = {mastar};
     d.coverageTitle = KatalogMetni{u"mgCekimler"_s, u"Çekimler"_s}(t);
     d.coverageCaption = t ? t->mgCekimCalisildi(d.answeredCount, d.poolSize)

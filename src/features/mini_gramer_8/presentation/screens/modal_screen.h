@@ -27,7 +27,6 @@ class ModalScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_8/domain/providers/modal_provider.h")
     QML_ELEMENT
     Q_PROPERTY(ModalProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
     Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
     /** The chooser's cards: {mastar, altBaslik, yuzde (or undefined)}. */
     Q_PROPERTY(QVariantList fiilKartlari READ fiilKartlari NOTIFY changed)
@@ -44,9 +43,9 @@ class ModalScreenController : public MgEkranTabani
     Q_PROPERTY(bool kontrolVar READ kontrolVar NOTIFY changed)
 
 public:
-    explicit ModalScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    ModalScreenController(ModalProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit ModalScreenController(ModalProvider *provider = nullptr, PopupHost *host = nullptr,
+                                   MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     ModalProvider *provider() const { return m_provider; }
     /** "yukleniyor", "secim" (the verb chooser) or "soru". */
@@ -66,7 +65,6 @@ public:
     Q_INVOKABLE void _fiilSec(const QString &mastar);
     /** The app bar's new selection: back to the chooser. */
     Q_INVOKABLE void _yeniSecim();
-    Q_INVOKABLE void _ayarlarAc();
     /** An option of a conjugation or meaning question. */
     Q_INVOKABLE void _cevaplaSecim(int index);
     /** The check button: the placed tokens. */
@@ -77,7 +75,7 @@ public:
     Q_INVOKABLE void _tokenSil();
     QCoro::Task<void> _cevapla(std::optional<QStringList> dizilim, std::optional<int> secilen);
 
-    QString _baslik() const;
+    QString baslik() const override;
     /** The meaning label of a key: the catalogue's, the fallback without one, the key without a row. */
     static QString anlamEtiketi(const QString &anahtar);
     int _lpDogruToplam() const;

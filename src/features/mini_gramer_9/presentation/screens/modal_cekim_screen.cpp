@@ -10,11 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-ModalCekimScreenController::ModalCekimScreenController(QObject *parent)
-    : ModalCekimScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 ModalCekimScreenController::ModalCekimScreenController(ModalCekimProvider *provider, PopupHost *host,
                                                        MgAyarlar *ayarlar, QObject *parent)
     : MgEkranTabani(host, ayarlar, provider == nullptr, u"[ModalCekim] "_s, parent)
@@ -74,7 +69,7 @@ QCoro::Task<void> ModalCekimScreenController::_lernpfadArgsIsle(QVariant argumen
 
 // Title, strip and goal --------------------------------------------------------------------------
 
-QString ModalCekimScreenController::_baslik() const
+QString ModalCekimScreenController::baslik() const
 {
     return KatalogMetni{u"cardMg9"_s, u"Modalverben"_s}(katalog());
 }
@@ -116,7 +111,7 @@ QString ModalCekimScreenController::hedefEtiketi() const
         if (const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(mastar))
             return mastar + u" · %"_s + QString::number(*yuzde);
     }
-    return _baslik();
+    return baslik();
 }
 
 void ModalCekimScreenController::soruyuOku()
@@ -147,28 +142,17 @@ QCoro::Task<void> ModalCekimScreenController::cevapla(int index)
 
 // Sheets -----------------------------------------------------------------------------------------
 
-void ModalCekimScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 QuizStatsData ModalCekimScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    d.title = _baslik();
+    d.title = baslik();
     if (!m_provider)
         return d;
     const ModalCekimProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
-    const int kume = p.ddKumeDogrulukYuzde().value_or(0);
-    d.overallAccuracy = d.criteriaAccuracy = kume / 100.0;
-    d.averageScore = kume / 10.0;
-    const QList<MiniGramerFiil> &havuz = p.havuz();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),
-                                        [&p](const MiniGramerFiil &f) { return p.fiilSoruToplami(f.mastar) > 0; }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
-    d.levelLabels = {_baslik()};
+    oturumuKoy(d, p);
+    dogrulukKoy(d, p.ddKumeDogrulukYuzde().value_or(0) / 100.0);
+    havuzuKoy(d, p.havuz(), [&p](const MiniGramerFiil &f) { return p.fiilSoruToplami(f.mastar) > 0; });
+    d.levelLabels = {baslik()};
     return d;
 }

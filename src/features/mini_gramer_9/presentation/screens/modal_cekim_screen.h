@@ -23,13 +23,11 @@ class ModalCekimScreenController : public MgEkranTabani
     Q_MOC_INCLUDE("features/mini_gramer_9/domain/providers/modal_cekim_provider.h")
     QML_ELEMENT
     Q_PROPERTY(ModalCekimProvider *provider READ provider WRITE setProvider NOTIFY providerChanged)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
-    explicit ModalCekimScreenController(QObject *parent = nullptr);
-    /** For tests: the drill, the popup host and the settings to use; null: the application's. */
-    ModalCekimScreenController(ModalCekimProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
-                               QObject *parent = nullptr);
+    /** The drill, the popup host and the settings to use (tests give their own); null: the application's. */
+    explicit ModalCekimScreenController(ModalCekimProvider *provider = nullptr, PopupHost *host = nullptr,
+                                        MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 
     ModalCekimProvider *provider() const { return m_provider; }
     /** The route's state holder (set once, before the route argument is read). */
@@ -40,9 +38,8 @@ public:
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
-    Q_INVOKABLE void _ayarlarAc();
 
-    QString _baslik() const;
+    QString baslik() const override;
     int _lpDogruToplam() const;
     int _lpHedefDogru() const;
     bool _lpHedefteMi() const;

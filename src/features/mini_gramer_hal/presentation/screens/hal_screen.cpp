@@ -49,7 +49,7 @@ QString HalScreenController::sayfa() const
     return ortakSayfa().value_or(u"soru"_s);
 }
 
-QString HalScreenController::_baslik() const
+QString HalScreenController::baslik() const
 {
     const HalTanimi &t = HalTanimi::of(m_hal);
     return KatalogMetni{t.baslikAnahtari, t.baslikYedek}(katalog());
@@ -143,44 +143,24 @@ QCoro::Task<void> HalScreenController::cevapla(int index)
     co_await secimSonrasi(girdi, dogruForm);
 }
 
-void HalScreenController::_ayarlarAc()
-{
-    auto task = ayarlariGoster(false);
-    Q_UNUSED(task);
-}
 
 // Statistics -------------------------------------------------------------------------------------
 
 QuizStatsData HalScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *t = katalog();
-    d.title = _baslik();
+    d.title = baslik();
     if (!m_provider)
         return d;
     const HalProvider &p = *m_provider;
-    oturumSayilariniKoy(d, p);
-    const QList<HalNomen> havuz = p.ddHavuz();
-    d.poolSize = int(havuz.size());
-    d.answeredCount = int(std::count_if(havuz.begin(), havuz.end(),
-                                        [&p](const HalNomen &n) { return p.nomenSoruToplami(n.anahtar()) > 0; }));
-    d.currentReason = kelimeNedeni(p.sonNeden());
+    oturumuKoy(d, p);
+    havuzuKoy(d, p.ddHavuz(), [&p](const HalNomen &n) { return p.nomenSoruToplami(n.anahtar()) > 0; });
     d.levelLabels = {duzey()};
-    const double oran = hedefOrani();
-    d.coverageTitle = t ? t->mgUzmanlasma() : u"Uzmanlaşma"_s;
-    d.coverageCaption = hedefEtiketi();
-    d.coverageValue = oran;
-    d.overallAccuracy = d.criteriaAccuracy = oran;
-    d.averageScore = 10 * oran;
+    dogrulukKoy(d, uzmanlasmaKoy(d, _lpSayilan(), _lpHedef()));
     return d;
 }
 
 // The three drills -------------------------------------------------------------------------------
-
-AkkusativScreenController::AkkusativScreenController(QObject *parent)
-    : AkkusativScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
 
 AkkusativScreenController::AkkusativScreenController(HalProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                                      QObject *parent)
@@ -188,19 +168,9 @@ AkkusativScreenController::AkkusativScreenController(HalProvider *provider, Popu
 {
 }
 
-DativScreenController::DativScreenController(QObject *parent)
-    : DativScreenController(nullptr, nullptr, nullptr, parent)
-{
-}
-
 DativScreenController::DativScreenController(HalProvider *provider, PopupHost *host, MgAyarlar *ayarlar,
                                              QObject *parent)
     : HalScreenController(HalTuru::dativ, provider, host, ayarlar, parent)
-{
-}
-
-GenitivScreenController::GenitivScreenController(QObject *parent)
-    : GenitivScreenController(nullptr, nullptr, nullptr, parent)
 {
 }
 

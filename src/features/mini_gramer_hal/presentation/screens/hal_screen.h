@@ -24,7 +24,6 @@ class HalScreenController : public MgRehberliEkran
     QML_ANONYMOUS
     Q_MOC_INCLUDE("features/mini_gramer_hal/domain/providers/hal_provider.h")
     Q_PROPERTY(HalProvider *provider READ provider CONSTANT)
-    Q_PROPERTY(QString baslik READ _baslik NOTIFY changed)
 
 public:
     /** Learnt nouns a free session measures against, and a record's defaults. */
@@ -34,13 +33,12 @@ public:
     HalProvider *provider() const { return m_provider; }
     /** "yukleniyor", "havuzHata" or "soru". */
     QString sayfa() const override;
-    QString _baslik() const;
+    QString baslik() const override;
 
     QCoro::Task<void> _lernpfadArgsIsle(QVariant arguments) override;
     /** An option was tapped. */
     Q_INVOKABLE void _cevapla(int index);
     QCoro::Task<void> cevapla(int index);
-    Q_INVOKABLE void _ayarlarAc();
 
     int hedefEleman() const { return m_hedefEleman; }
     int gecisYuzde() const { return m_gecisYuzde; }
@@ -71,8 +69,8 @@ class AkkusativScreenController : public HalScreenController
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit AkkusativScreenController(QObject *parent = nullptr);
-    AkkusativScreenController(HalProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    explicit AkkusativScreenController(HalProvider *provider = nullptr, PopupHost *host = nullptr,
+                                       MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 };
 
 /** Drill 12's screen. */
@@ -81,8 +79,8 @@ class DativScreenController : public HalScreenController
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit DativScreenController(QObject *parent = nullptr);
-    DativScreenController(HalProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    explicit DativScreenController(HalProvider *provider = nullptr, PopupHost *host = nullptr,
+                                   MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 };
 
 /** Drill 13's screen. */
@@ -91,6 +89,6 @@ class GenitivScreenController : public HalScreenController
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit GenitivScreenController(QObject *parent = nullptr);
-    GenitivScreenController(HalProvider *provider, PopupHost *host, MgAyarlar *ayarlar, QObject *parent = nullptr);
+    explicit GenitivScreenController(HalProvider *provider = nullptr, PopupHost *host = nullptr,
+                                     MgAyarlar *ayarlar = nullptr, QObject *parent = nullptr);
 };
