@@ -79,8 +79,16 @@ class KelimeEgzersizTemeli : public QObject
     Q_PROPERTY(int cevaplananSayisi READ cevaplananSayisi NOTIFY changed)
     Q_PROPERTY(double asamaMastery READ asamaMastery NOTIFY changed)
     Q_PROPERTY(bool kelimeSayilariYuklendi READ kelimeSayilariYuklendi NOTIFY changed)
+    /** The target of the daily-tour session, or null. */
+    Q_PROPERTY(QVariant hariciHedef READ hariciHedefDegeri NOTIFY changed)
 
 public:
+    /** Tries of a draw to find a word that was not asked recently. */
+    static constexpr int kDenemeSayisi = 3;
+    /** Guided answers between two stage checks, and the mastery that passes a stage. */
+    static constexpr int kKontrolAraligi = 10;
+    static constexpr double kAsamaEsigi = 0.7;
+
     ~KelimeEgzersizTemeli() override;
 
     /** Seeds the random generator (the criterion roll and what the exercise draws with it) for repeatable tests. */
@@ -161,6 +169,7 @@ public:
     QVariant gecisBildirimiDegeri() const;
     bool hariciOturum() const { return m_hariciOturum; }
     std::optional<int> hariciHedef() const { return m_hariciHedef; }
+    QVariant hariciHedefDegeri() const { return m_hariciHedef ? QVariant(*m_hariciHedef) : QVariant(); }
 
     /** In guided mode: the mastery is the running accuracy, and the answer counts toward the next stage check. */
     void updateAsamaMastery();

@@ -626,11 +626,6 @@ QVariant AnlamdanKelimeProvider::aktifAsamaBilgisi() const
     return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(aktifAsama(), 0, kAnlamdanSonAsama)));
 }
 
-QVariant AnlamdanKelimeProvider::hariciHedefDegeri() const
-{
-    return m_hariciHedef ? QVariant(*m_hariciHedef) : QVariant();
-}
-
 QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misafir)
 {
     if (!m_aktifListe && (m_seciliTurler.isEmpty() || m_seciliSeviyeler.isEmpty()))

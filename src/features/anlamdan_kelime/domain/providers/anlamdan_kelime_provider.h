@@ -50,8 +50,6 @@ class AnlamdanKelimeProvider : public KelimeEgzersizTemeli
     Q_PROPERTY(double ddAsamaKapsama READ ddAsamaKapsama NOTIFY changed)
     /** The current stage (an AnlamdanAsama). */
     Q_PROPERTY(QVariant aktifAsamaBilgisi READ aktifAsamaBilgisi NOTIFY changed)
-    /** The target of the daily-tour session, or null. */
-    Q_PROPERTY(QVariant hariciHedef READ hariciHedefDegeri NOTIFY changed)
 
 public:
     /** The local keys of the twelve settings, in the order they are read and written. */
@@ -69,8 +67,6 @@ public:
     static constexpr auto kRehberliBaslatildi = "anlamdan_kelime_rehberli_baslatildi";
     /** How many recently asked ids are avoided. */
     static constexpr int kSonSorulanSiniri = 20;
-    /** Three tries to find a word that was not asked recently. */
-    static constexpr int kDenemeSayisi = 3;
 
     /** The table of the settings: local key, profile name and reading rule. */
     static const EgzersizAyarlari &ayarTablosu();
@@ -151,7 +147,6 @@ public:
     double genelIlerleme() const { return m_genelIlerleme; }
     double ddAsamaKapsama() const;
     QVariant aktifAsamaBilgisi() const;
-    QVariant hariciHedefDegeri() const;
 
     QCoro::Task<void> oturumuBaslat(QString lang = QStringLiteral("tr"), bool misafir = false);
     /** Fire-and-forget form of oturumuBaslat for views; failures are logged. */
@@ -168,9 +163,6 @@ public:
     static QString _artikelSoy(const QString &text);
     void cevapSonrasiOrtalamaGuncelle(int puan, bool yeniKelime);
     void _asamaFiltreUygula() override;
-    /** Answers between two stage checks, and the mastery and coverage that pass a stage. */
-    static constexpr int kKontrolAraligi = 10;
-    static constexpr double kAsamaEsigi = 0.7;
 
     // Test seam: the question on screen as a selection would set it.
     void setMevcutSoruForTest(const AnlamdanKelimeSorusu &soru);

@@ -6,6 +6,7 @@
 #include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/data/repositories/question_repository.h"
+#include "shared/domain/kelime_kaynagi.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/rpc_row.h"
 
@@ -217,15 +218,9 @@ qint64 ArtikelProvider::kelimeIdOf(const QJsonObject &row)
 
 KelimeSecimNedeni ArtikelProvider::_secimNedeniBelirle(const QJsonObject &row)
 {
-    const QString kriter = rpc_row::scalarText(row.value(u"uygulanan_kriter"_s));
-    if (kriter == u"yeni")
-        return KelimeSecimNedeni::yeni;
-    if (kriter == u"zayif")
-        return KelimeSecimNedeni::odaklan;
-    if (kriter == u"gelisim")
-        return KelimeSecimNedeni::gelisim;
-    if (kriter == u"guclendirme")
-        return KelimeSecimNedeni::guclendirme;
+    if (const std::optional<KelimeSecimNedeni> neden =
+            kelimeSecimNedeniOfKriter(rpc_row::scalarText(row.value(u"uygulanan_kriter"_s))))
+        return *neden;
     const int toplam = intOf(row.value(u"soru_art_toplam"_s));
     if (toplam == 0)
         return KelimeSecimNedeni::yeni;

@@ -48,12 +48,8 @@ public:
     static constexpr auto kCalismaModu = "artikel_calisma_modu";
     static constexpr auto kAktifAsama = "artikel_aktif_asama";
     static constexpr auto kRehberliBaslatildi = "artikel_rehberli_baslatildi";
-    /** Recent nouns avoided by the selection, and the calls made to avoid them. */
+    /** Recent nouns avoided by the selection. */
     static constexpr int kSonSorulanSiniri = 15;
-    static constexpr int kDenemeSayisi = 3;
-    /** Guided answers between two stage checks, and the mastery that passes a stage. */
-    static constexpr int kKontrolAraligi = 10;
-    static constexpr double kAsamaEsigi = 0.7;
 
     /** The ten persisted settings: local key, profile name and reading rule, in their order. */
     static const EgzersizAyarlari &ayarTablosu();
