@@ -599,3 +599,10 @@ void CumleBelirlemeTemeli::modCGecisBildirimTemizle()
     m_modC.bildirim.reset();
     Q_EMIT changed();
 }
+
+QStringList CumleBelirlemeTemeli::siraliListe(const QSet<QString> &set)
+{
+    QStringList list(set.cbegin(), set.cend());
+    list.sort();
+    return list;
+}

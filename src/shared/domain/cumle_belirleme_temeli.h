@@ -165,6 +165,9 @@ Q_SIGNALS:
     void changed();
 
 protected:
+    /** The entries of a blacklist in order, as the question fetch sends them. */
+    static QStringList siraliListe(const QSet<QString> &set);
+
     /** What a guided stage sets: the same for both exercises, the rest the exercise takes itself. */
     struct AsamaAyari
     {

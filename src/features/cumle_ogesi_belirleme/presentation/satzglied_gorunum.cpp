@@ -24,17 +24,12 @@ SatzgliedGorunum::SatzgliedGorunum(QObject *parent)
     : CumleBelirlemeGorunumu(u"[Satzglied] "_s, parent)
 {
     if (AppState *app = AppState::instance())
-        setProvider(app->get<CumleOgesiBelirlemeProvider>());
+        temelKoy(app->get<CumleOgesiBelirlemeProvider>());
 }
 
 CumleOgesiBelirlemeProvider *SatzgliedGorunum::provider() const
 {
     return static_cast<CumleOgesiBelirlemeProvider *>(temel());
-}
-
-void SatzgliedGorunum::setProvider(CumleOgesiBelirlemeProvider *provider)
-{
-    temelKoy(provider);
 }
 
 QVariantMap SatzgliedGorunum::soru() const

@@ -20,8 +20,6 @@ class SatzgliedGorunum : public CumleBelirlemeGorunumu
 {
     Q_OBJECT
     QML_ELEMENT
-    /** The holder read; the application's when none is set. */
-    Q_PROPERTY(CumleOgesiBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
     /** The selected group numbers. */
     Q_PROPERTY(QVariantList seciliGruplar READ seciliGruplar NOTIFY changed)
     /** The loaded translation; empty without one. */
@@ -30,8 +28,8 @@ class SatzgliedGorunum : public CumleBelirlemeGorunumu
 public:
     explicit SatzgliedGorunum(QObject *parent = nullptr);
 
+    /** The holder read (see temel()). */
     CumleOgesiBelirlemeProvider *provider() const;
-    void setProvider(CumleOgesiBelirlemeProvider *provider);
 
     QVariantMap soru() const override;
     QVariantList seciliGruplar() const;

@@ -9,17 +9,12 @@ TempusGorunum::TempusGorunum(QObject *parent)
     : CumleBelirlemeGorunumu(u"[Tempus] "_s, parent)
 {
     if (AppState *app = AppState::instance())
-        setProvider(app->get<TempusBelirlemeProvider>());
+        temelKoy(app->get<TempusBelirlemeProvider>());
 }
 
 TempusBelirlemeProvider *TempusGorunum::provider() const
 {
     return static_cast<TempusBelirlemeProvider *>(temel());
-}
-
-void TempusGorunum::setProvider(TempusBelirlemeProvider *provider)
-{
-    temelKoy(provider);
 }
 
 QVariantMap TempusGorunum::soru() const

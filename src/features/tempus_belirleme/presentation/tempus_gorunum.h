@@ -19,8 +19,6 @@ class TempusGorunum : public CumleBelirlemeGorunumu
 {
     Q_OBJECT
     QML_ELEMENT
-    /** The holder read; the application's when none is set. */
-    Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
     /** The chosen option; −1 while none is chosen. */
     Q_PROPERTY(int seciliIndex READ seciliIndex NOTIFY changed)
     /** The learner's font scale (0.8 to 1.6). */
@@ -29,8 +27,8 @@ class TempusGorunum : public CumleBelirlemeGorunumu
 public:
     explicit TempusGorunum(QObject *parent = nullptr);
 
+    /** The holder read (see temel()). */
     TempusBelirlemeProvider *provider() const;
-    void setProvider(TempusBelirlemeProvider *provider);
 
     QVariantMap soru() const override;
     int seciliIndex() const;

@@ -21,7 +21,10 @@ class CumleBelirlemeTemeli;
 class CumleBelirlemeGorunumu : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("shared/domain/cumle_belirleme_temeli.h")
     QML_ANONYMOUS
+    /** The holder read; the application's when none is set. */
+    Q_PROPERTY(CumleBelirlemeTemeli *provider READ temel WRITE temelKoy NOTIFY changed)
     /** The current question as a map (see the exercise's soruHaritasi); empty without one. */
     Q_PROPERTY(QVariantMap soru READ soru NOTIFY changed)
     Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
@@ -29,6 +32,10 @@ class CumleBelirlemeGorunumu : public QObject
     Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
 
 public:
+    CumleBelirlemeTemeli *temel() const { return m_temel; }
+    /** Follows \a temel's changes (nothing when it is already followed). */
+    void temelKoy(CumleBelirlemeTemeli *temel);
+
     virtual QVariantMap soru() const = 0;
     bool cevaplandi() const;
     virtual QVariantList cevapGecmisi() const = 0;
@@ -43,10 +50,6 @@ Q_SIGNALS:
 protected:
     /** \a etiket starts the log line of a failed check ("[Tempus] "). */
     CumleBelirlemeGorunumu(QString etiket, QObject *parent);
-
-    CumleBelirlemeTemeli *temel() const { return m_temel; }
-    /** Follows \a temel's changes (nothing when it is already followed). */
-    void temelKoy(CumleBelirlemeTemeli *temel);
 
     /**
      * The result sheet's values both exercises show, of the question's earlier answers

@@ -32,13 +32,6 @@ QString tempusMetni(const QList<int> &tempuslar)
     return parts.join(u',');
 }
 
-QStringList sirali(const QSet<QString> &set)
-{
-    QStringList list(set.cbegin(), set.cend());
-    list.sort();
-    return list;
-}
-
 } // namespace
 
 CumleOgesiBelirlemeProvider::CumleOgesiBelirlemeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
@@ -298,7 +291,7 @@ QCoro::Task<std::optional<bool>> CumleOgesiBelirlemeProvider::_soruCek(QString u
     const QStringList seviyeler = kumulatifSeviyeler(m_seviye);
     const QStringList roller = m_seciliRoller;
     const QList<int> tempuslar = m_seciliTempuslar;
-    const QStringList extras = sirali(m_extrasBlacklist);
+    const QStringList extras = siraliListe(m_extrasBlacklist);
     const QStringList yapilar = m_yapilarBlacklist;
     auto getir = [self, servis = m_service, userId, seviyeler, roller, tempuslar, extras, yapilar](
                      QString kriter, std::optional<QList<qint64>> son) -> QCoro::Task<std::optional<SatzgliedSorusu>> {

@@ -381,7 +381,7 @@ QCoro::Task<void> CumleOgesiBelirlemeScreenState::cevapAkisi()
 
     // The result sheet in the look's theme; it closes itself at the end of its countdown.
     SatzgliedGorunum veri;
-    veri.setProvider(p);
+    veri.temelKoy(p);
     QVariantMap girdiler = veri.sonucDegerleri();
     girdiler[u"look"_s] = gorunum();
     if (PopupHost *host = popups())

@@ -9,17 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList sirali(const QSet<QString> &set)
-{
-    QStringList list(set.cbegin(), set.cend());
-    list.sort();
-    return list;
-}
-
-} // namespace
-
 TempusBelirlemeProvider::TempusBelirlemeProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : CumleBelirlemeTemeli({.profilGirdisi = QString::fromLatin1(ProfilTercihleri::kTempusBelirleme),
                             .yerelOnek = u"tempus_"_s,
@@ -173,8 +162,8 @@ QCoro::Task<std::optional<bool>> TempusBelirlemeProvider::_soruCek(QString userI
     QPointer<TempusBelirlemeProvider> self(this);
     const QString seviye = m_seviye;
     const QList<int> tempuslar = m_seciliTempuslar;
-    const QStringList extras = sirali(m_extrasBlacklist);
-    const QStringList yapilar = sirali(m_yapilarBlacklist);
+    const QStringList extras = siraliListe(m_extrasBlacklist);
+    const QStringList yapilar = siraliListe(m_yapilarBlacklist);
     // The last resort keeps the blacklists: a stage's or a level's excluded constructions stay excluded.
     auto getir = [self, servis = m_service, seviye, tempuslar, userId, extras, yapilar](
                      QString kriter, std::optional<QList<qint64>> son) -> QCoro::Task<std::optional<TempusSorusu>> {

@@ -267,7 +267,7 @@ QVariantMap TempusBelirlemeController::sonucDegerleri() const
     if (!m_provider || !m_provider->soru())
         return {};
     TempusGorunum veri;
-    veri.setProvider(m_provider);
+    veri.temelKoy(m_provider);
     QVariantMap degerler = veri.sonucDegerleri();
     // The sheet wears the question look's theme.
     degerler[u"look"_s] = gorunum();
