@@ -7,6 +7,7 @@
 #include "shared/presentation/sentence_frame/cumle_sayfa_cercevesi.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/providers/locale_provider.h"
+#include "shared/presentation/holder_izleme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,8 @@ void CumleOlusturmaScreenState::setProvider(CumleOlusturmaProvider *provider)
     if (provider)
         connect(provider, &CumleOlusturmaProvider::hariciCevap, this, [this] { cevapVerildi(); });
     icerikDiliniAyarla();
-    holderBagla(onceki, provider);
+    holderDegistir(this, onceki, provider);
+    Q_EMIT changed();
 }
 
 void CumleOlusturmaScreenState::icerikDiliniAyarla()

@@ -56,15 +56,6 @@ CumleEkranAkisi::CumleEkranAkisi(QString etiket, QObject *parent)
 
 CumleEkranAkisi::~CumleEkranAkisi() = default;
 
-void CumleEkranAkisi::holderBagla(QObject *onceki, QObject *holder)
-{
-    if (onceki)
-        disconnect(onceki, nullptr, this, nullptr);
-    if (holder)
-        connect(holder, SIGNAL(changed()), this, SIGNAL(changed()));
-    Q_EMIT changed();
-}
-
 std::optional<QString> CumleEkranAkisi::kullaniciId() const
 {
     return m_baglam.kullaniciId();

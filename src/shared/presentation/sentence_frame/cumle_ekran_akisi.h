@@ -130,8 +130,6 @@ protected:
     /** Stops the page's speech. */
     virtual void _konusmayiDurdur() {}
 
-    /** Follows \a holder's changed(). */
-    void holderBagla(QObject *onceki, QObject *holder);
     /** To be called when an answer of an external session was scored: the step's progress and the tour's count. */
     void cevapVerildi();
     std::optional<QString> kullaniciId() const;

@@ -90,15 +90,6 @@ QString CumleSayfaDenetcisi::metin(const QString &key, const QString &fallback) 
     return cumleMetin(katalog(), key, fallback);
 }
 
-void CumleSayfaDenetcisi::holderBagla(QObject *onceki, QObject *holder)
-{
-    if (onceki)
-        disconnect(onceki, nullptr, this, nullptr);
-    if (holder)
-        connect(holder, SIGNAL(changed()), this, SIGNAL(changed()));
-    Q_EMIT changed();
-}
-
 QString CumleSayfaDenetcisi::mod() const
 {
     return _holder() ? calismaModuAdi(_mod()) : u"serbest"_s;
@@ -190,13 +181,4 @@ CumleWizardDurumu::CumleWizardDurumu(int adimSayisi, QObject *parent)
     // The step texts are read again when the interface language changes.
     if (AppShell *app = AppShell::instance())
         connect(app->catalogue(), &Catalogue::languageChanged, this, &CumleWizardDurumu::changed);
-}
-
-void CumleWizardDurumu::holderBagla(QObject *onceki, QObject *holder)
-{
-    if (onceki)
-        disconnect(onceki, nullptr, this, nullptr);
-    if (holder)
-        connect(holder, SIGNAL(changed()), this, SIGNAL(changed()));
-    Q_EMIT changed();
 }

@@ -153,8 +153,6 @@ protected:
     /** The intro's progress line for stage \a n. */
     virtual QString _ilerleme(int n) const;
 
-    /** Follows \a holder's changed() and the interface language. */
-    void holderBagla(QObject *onceki, QObject *holder);
     const AppLocalizations *katalog() const;
     std::optional<QString> kullaniciId() const { return m_baglam.kullaniciId(); }
 
@@ -190,5 +188,4 @@ public:
 protected:
     virtual QObject *_holder() const = 0;
     virtual void _uygulamaHolder() = 0;
-    void holderBagla(QObject *onceki, QObject *holder);
 };

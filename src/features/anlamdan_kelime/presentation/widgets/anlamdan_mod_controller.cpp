@@ -5,6 +5,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/anlamdan_kelime/presentation/widgets/anlamdan_wizard_controller.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,14 +44,8 @@ AnlamdanModController::AnlamdanModController(QObject *parent)
 
 void AnlamdanModController::setProvider(AnlamdanKelimeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanModController::changed);
-    Q_EMIT changed();
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 const AppLocalizations *AnlamdanModController::katalog() const

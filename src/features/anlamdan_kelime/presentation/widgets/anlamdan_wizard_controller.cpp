@@ -4,6 +4,7 @@
 #include "app_localizations.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
+#include "shared/presentation/holder_izleme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +27,8 @@ AnlamdanWizardController::AnlamdanWizardController(QObject *parent)
 
 void AnlamdanWizardController::setProvider(AnlamdanKelimeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &AnlamdanKelimeProvider::changed, this, &AnlamdanWizardController::changed);
-    adimAyarla(_ilkAdim());
+    if (holderIzle(this, m_provider, provider))
+        adimAyarla(_ilkAdim());
 }
 
 const AppLocalizations *AnlamdanWizardController::katalog() const

@@ -12,6 +12,7 @@
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -70,14 +71,8 @@ ArtikelCalismaQuizController::~ArtikelCalismaQuizController()
 
 void ArtikelCalismaQuizController::setProvider(ArtikelProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &ArtikelProvider::changed, this, &ArtikelCalismaQuizController::changed);
-    Q_EMIT changed();
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 void ArtikelCalismaQuizController::setGcArgsDegeri(const QVariant &value)

@@ -5,6 +5,7 @@
 #include "core/utils/cumle_yapi.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
+#include "shared/presentation/holder_izleme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,11 +16,8 @@ SatzgliedSayfalari::SatzgliedSayfalari(QObject *parent)
 
 void SatzgliedSayfalari::setProvider(CumleOgesiBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 QString SatzgliedSayfalari::rolEtiketi(const QString &kod)
@@ -68,11 +66,8 @@ SatzgliedWizardWidgetState::SatzgliedWizardWidgetState(QObject *parent)
 
 void SatzgliedWizardWidgetState::setProvider(CumleOgesiBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 bool SatzgliedWizardWidgetState::_canNext() const

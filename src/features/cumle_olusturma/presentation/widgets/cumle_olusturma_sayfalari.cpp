@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <QHash>
 
@@ -15,11 +16,8 @@ CumleOlusturmaSayfalari::CumleOlusturmaSayfalari(QObject *parent)
 
 void CumleOlusturmaSayfalari::setProvider(CumleOlusturmaProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 QString CumleOlusturmaSayfalari::strukturEtiketi(const QString &kod)
@@ -98,11 +96,8 @@ CumleWizardWidgetState::CumleWizardWidgetState(QObject *parent)
 
 void CumleWizardWidgetState::setProvider(CumleOlusturmaProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 bool CumleWizardWidgetState::_canNext() const

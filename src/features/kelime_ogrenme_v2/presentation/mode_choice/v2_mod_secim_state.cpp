@@ -5,6 +5,7 @@
 #include "features/kelime_ogrenme_v2/domain/modc_gosterim_hesap.h"
 #include "l10n/catalogue.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <QDebug>
 
@@ -25,14 +26,8 @@ V2ModSecimState::V2ModSecimState(AppState *app, QObject *parent)
 
 void V2ModSecimState::setProvider(KelimeOgrenmeV2Provider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &KelimeOgrenmeV2Provider::changed, this, &V2ModSecimState::changed);
-    Q_EMIT changed();
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 QString V2ModSecimState::metin(QStringView key, const QString &fallback) const

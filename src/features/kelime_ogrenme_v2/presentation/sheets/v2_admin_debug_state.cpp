@@ -2,6 +2,7 @@
 
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "shared/domain/rpc_row.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <algorithm>
 
@@ -29,14 +30,8 @@ V2AdminDebugState::V2AdminDebugState(QObject *parent)
 
 void V2AdminDebugState::setProvider(KelimeOgrenmeV2Provider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &KelimeOgrenmeV2Provider::changed, this, &V2AdminDebugState::changed);
-    Q_EMIT changed();
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 bool V2AdminDebugState::yukleniyor() const

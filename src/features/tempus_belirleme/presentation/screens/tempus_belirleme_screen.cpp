@@ -16,6 +16,7 @@
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/presentation/yuzde_metni.h"
 #include "shared/presentation/sayi_metni.h"
+#include "shared/presentation/holder_izleme.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -98,14 +99,8 @@ void TempusBelirlemeController::setClient(BackendClient *client)
 
 void TempusBelirlemeController::setProvider(TempusBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    if (m_provider)
-        disconnect(m_provider, nullptr, this, nullptr);
-    m_provider = provider;
-    if (m_provider)
-        connect(m_provider, &TempusBelirlemeProvider::changed, this, &TempusBelirlemeController::changed);
-    Q_EMIT changed();
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 bool TempusBelirlemeController::lernpfad() const

@@ -4,6 +4,7 @@
 #include "app_localizations.h"
 #include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
+#include "shared/presentation/holder_izleme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,11 +15,8 @@ TempusSayfalari::TempusSayfalari(QObject *parent)
 
 void TempusSayfalari::setProvider(TempusBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 QString TempusSayfalari::tempusEtiketi(int kod)
@@ -136,11 +134,8 @@ TempusWizardWidgetState::TempusWizardWidgetState(QObject *parent)
 
 void TempusWizardWidgetState::setProvider(TempusBelirlemeProvider *provider)
 {
-    if (m_provider == provider)
-        return;
-    QObject *onceki = m_provider;
-    m_provider = provider;
-    holderBagla(onceki, provider);
+    if (holderIzle(this, m_provider, provider))
+        Q_EMIT changed();
 }
 
 bool TempusWizardWidgetState::_canNext() const
