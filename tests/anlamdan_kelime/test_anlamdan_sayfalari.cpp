@@ -44,25 +44,25 @@ TEST_F(AnlamdanSayfaTest, TheWizardStepsFollowTheSelection)
     wizard.setKatalog(katalog);
     wizard.setProvider(provider.get());
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::wordType);
-    EXPECT_FALSE(wizard.canNext());
+    EXPECT_FALSE(wizard.ileriAcik());
     EXPECT_EQ(wizard.ipucu(), katalog->text(u"selectAtLeastOneType"_s).value_or(
                                   u"Select at least one word type to continue"_s));
     EXPECT_TRUE(wizard.rozetYukleniyor()); // the counts are not loaded yet
 
     provider->turDegistir(u"NOUN"_s);
-    EXPECT_TRUE(wizard.canNext());
+    EXPECT_TRUE(wizard.ileriAcik());
     EXPECT_TRUE(wizard.ipucu().isEmpty());
     wizard.ileri();
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::wordLevel);
     EXPECT_TRUE(wizard.geriVar());
-    EXPECT_FALSE(wizard.canNext());
+    EXPECT_FALSE(wizard.ileriAcik());
     wizard.ileri(); // no level: stays
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::wordLevel);
     provider->seviyeDegistir(u"A1"_s);
     wizard.ileri();
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::settings);
     // No counts: no word matches, so the session cannot start.
-    EXPECT_FALSE(wizard.canNext());
+    EXPECT_FALSE(wizard.ileriAcik());
     QSignalSpy baslat(&wizard, &AnlamdanWizardController::baslat);
     wizard.ileri();
     EXPECT_EQ(baslat.count(), 0);
@@ -142,7 +142,7 @@ TEST_F(AnlamdanSayfaTest, AWordListOpensTheWizardOnItsSettingsStep)
     wizard.setProvider(provider.get());
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::settings);
     EXPECT_FALSE(wizard.geriVar());
-    EXPECT_FALSE(wizard.canNext());
+    EXPECT_FALSE(wizard.ileriAcik());
     EXPECT_FALSE(wizard.ipucu().isEmpty());
     EXPECT_EQ(wizard.rozetMetni(), katalog->wordsFound(0));
     EXPECT_TRUE(wizard.rozetTamOpak());

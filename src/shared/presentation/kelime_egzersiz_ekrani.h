@@ -25,8 +25,19 @@ class KelimeEgzersizEkrani : public QObject
     /** The tour bar: solved questions of the step (at opening plus this visit's) and its target. */
     Q_PROPERTY(int gcCozulen READ gcCozulen NOTIFY changed)
     Q_PROPERTY(int gcHedefSoru READ gcHedefSoru NOTIFY changed)
+    /** The page in the body, by the exercise's name of it. */
+    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
+    /** The app bar's new-selection and statistics entries are offered. */
+    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
+    Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
+    /** The back action is held while a guest session started here runs (outside the daily tour). */
+    Q_PROPERTY(bool geriTutuluyor READ geriTutuluyor NOTIFY changed)
 
 public:
+    virtual QString sayfa() const = 0;
+    virtual bool yeniSecimVar() const = 0;
+    virtual bool istatistikVar() const = 0;
+    virtual bool geriTutuluyor() const = 0;
     bool modSecildi() const { return m_modSecildi; }
     bool misafirOturumu() const { return m_misafirOturumu; }
     bool gunlukCalisma() const { return m_gcArgs.has_value(); }

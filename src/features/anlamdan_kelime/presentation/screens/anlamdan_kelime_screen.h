@@ -25,19 +25,11 @@ class AnlamdanKelimeScreenController : public KelimeEgzersizEkrani
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AnlamdanKelimeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** "soru_modu", "mod_secim", "rehberli_stage" or "wizard". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(QString baslik READ baslik NOTIFY changed)
-    /** The new-selection entry of the app bar is offered. */
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
-    /** The statistics entry of the app bar is offered. */
-    Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
     /** The marks of a choice answer on the options: chosen and correct index (−1: none). */
     Q_PROPERTY(int secilenIndex READ secilenIndex NOTIFY changed)
     Q_PROPERTY(int dogruIndex READ dogruIndex NOTIFY changed)
     Q_PROPERTY(bool cevaplandi READ cevaplandi NOTIFY changed)
-    /** The back action is held while a guest session started here runs (outside the daily tour). */
-    Q_PROPERTY(bool geriTutuluyor READ geriTutuluyor NOTIFY changed)
     /** A next-question action is offered for an answered question (automatic progress off). */
     Q_PROPERTY(bool ileriVar READ ileriVar NOTIFY changed)
     /** The session strip's data (a SessionStripData). */
@@ -50,10 +42,11 @@ public:
     AnlamdanKelimeProvider *provider() const { return m_provider; }
     void setProvider(AnlamdanKelimeProvider *provider);
 
-    QString sayfa() const;
+    /** "soru_modu", "mod_secim", "rehberli_stage" or "wizard". */
+    QString sayfa() const override;
     QString baslik() const;
-    bool yeniSecimVar() const;
-    bool istatistikVar() const;
+    bool yeniSecimVar() const override;
+    bool istatistikVar() const override;
 
     /** The interface's content language, or the one set for tests. */
     QString icerikDili() const;
@@ -74,7 +67,7 @@ public:
     int secilenIndex() const { return m_secilenIndex; }
     int dogruIndex() const { return m_dogruIndex; }
     bool cevaplandi() const { return m_cevaplandi; }
-    bool geriTutuluyor() const;
+    bool geriTutuluyor() const override;
     bool ileriVar() const;
     QVariant seritVerisi() const;
 

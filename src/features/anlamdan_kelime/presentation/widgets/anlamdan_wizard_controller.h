@@ -24,8 +24,6 @@ class AnlamdanWizardController : public WizardAdimlari
     QML_ELEMENT
     Q_PROPERTY(AnlamdanKelimeProvider *provider READ provider WRITE setProvider NOTIFY changed)
     Q_PROPERTY(bool listeModu READ listeModu NOTIFY changed)
-    /** The step may be left (ileriAcik). */
-    Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
     /** The badge shows a spinner instead of a text (counts not loaded yet). */
     Q_PROPERTY(bool rozetYukleniyor READ rozetYukleniyor NOTIFY changed)
     Q_PROPERTY(QString rozetMetni READ rozetMetni NOTIFY changed)
@@ -44,7 +42,6 @@ public:
     void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
     bool listeModu() const;
-    bool canNext() const { return ileriAcik(); }
     bool rozetYukleniyor() const;
     QString rozetMetni() const;
     bool rozetTamOpak() const;

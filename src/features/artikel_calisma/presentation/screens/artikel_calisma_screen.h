@@ -26,15 +26,9 @@ class ArtikelCalismaController : public KelimeEgzersizEkrani
     Q_MOC_INCLUDE("features/artikel_calisma/domain/providers/artikel_calisma_provider.h")
     QML_ELEMENT
     Q_PROPERTY(artikel_calisma::ArtikelProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    /** "quiz", "rehberli_stage", "wizard" or "mod_secim". */
-    Q_PROPERTY(QString sayfa READ sayfa NOTIFY changed)
     Q_PROPERTY(bool quizBasladi READ quizBasladi NOTIFY changed)
     /** The daily-study argument (a GunlukCalismaArgs) for the quiz, or null. */
     Q_PROPERTY(QVariant gcArgs READ gcArgsDegeri NOTIFY changed)
-    /** The back action is held: a guest session started here runs in the quiz, outside the daily tour. */
-    Q_PROPERTY(bool geriTutuluyor READ geriTutuluyor NOTIFY changed)
-    Q_PROPERTY(bool yeniSecimVar READ yeniSecimVar NOTIFY changed)
-    Q_PROPERTY(bool istatistikVar READ istatistikVar NOTIFY changed)
     Q_PROPERTY(bool adminVar READ adminVar NOTIFY changed)
 
 public:
@@ -43,12 +37,14 @@ public:
     ArtikelProvider *provider() const { return m_provider; }
     void setProvider(ArtikelProvider *provider);
 
-    QString sayfa() const;
+    /** "quiz", "rehberli_stage", "wizard" or "mod_secim". */
+    QString sayfa() const override;
     bool quizBasladi() const { return m_quizBasladi; }
     QVariant gcArgsDegeri() const { return m_gcArgs ? QVariant::fromValue(*m_gcArgs) : QVariant(); }
-    bool geriTutuluyor() const { return m_misafirOturumu && m_quizBasladi && !m_gcArgs; }
-    bool yeniSecimVar() const { return m_quizBasladi && !m_gcArgs; }
-    bool istatistikVar() const { return m_quizBasladi && !m_misafirOturumu; }
+    /** Held while the guest session runs in the quiz. */
+    bool geriTutuluyor() const override { return m_misafirOturumu && m_quizBasladi && !m_gcArgs; }
+    bool yeniSecimVar() const override { return m_quizBasladi && !m_gcArgs; }
+    bool istatistikVar() const override { return m_quizBasladi && !m_misafirOturumu; }
     bool adminVar() const;
 
     void setAdminForTest(bool admin) { m_admin = admin; }
