@@ -237,6 +237,49 @@ TEST_F(CumleSayfalari, FreeContinueAppliesThePresetRuleOnlyToSentenceElementsAnd
     EXPECT_FALSE(cSecildi.first().first().toBool());
 }
 
+TEST_F(CumleSayfalari, BothRecognitionPagesShowTheHoldersLevelAndSwitchesTheySet)
+{
+    TempusBelirlemeProvider tempus(nullptr, nullptr, store.get());
+    CumleOgesiBelirlemeProvider satzglied(nullptr, nullptr, store.get());
+    TempusSayfalari t;
+    SatzgliedSayfalari s;
+    const struct
+    {
+        const char *ad;
+        CumleBelirlemeSayfalari *sayfa;
+        std::function<void()> holderVer;
+        CumleBelirlemeTemeli *holder;
+    } sayfalar[] = {
+        {"tense", &t, [&] { t.setProvider(&tempus); }, &tempus},
+        {"sentence elements", &s, [&] { s.setProvider(&satzglied); }, &satzglied},
+    };
+    for (const auto &d : sayfalar) {
+        SCOPED_TRACE(d.ad);
+        // Without a holder: the level is empty, the switches are off and the wait is a second.
+        EXPECT_EQ(d.sayfa->seviye(), QString());
+        EXPECT_FALSE(d.sayfa->sesEfekti());
+        EXPECT_FALSE(d.sayfa->otomatikIlerleme());
+        EXPECT_EQ(d.sayfa->beklemeSuresi(), 1);
+
+        d.holderVer();
+        await(d.holder->updateSeviye(u"B1"_s));
+        EXPECT_EQ(d.sayfa->seviye(), u"B1"_s);
+        const bool ses = !d.holder->sesEfekti();
+        const bool ilerleme = !d.holder->otomatikIlerleme();
+        const bool seslendirme = !d.holder->otomatikSeslendirme();
+        QSignalSpy degisti(d.sayfa, &CumleSayfaDenetcisi::changed);
+        d.sayfa->setSesEfekti(ses);
+        d.sayfa->setOtomatikIlerleme(ilerleme);
+        d.sayfa->setOtomatikSeslendirme(seslendirme);
+        d.sayfa->setBeklemeSuresi(7);
+        EXPECT_GE(degisti.count(), 1) << "the page follows the holder's changes";
+        EXPECT_EQ(d.sayfa->sesEfekti(), ses);
+        EXPECT_EQ(d.sayfa->otomatikIlerleme(), ilerleme);
+        EXPECT_EQ(d.sayfa->otomatikSeslendirme(), seslendirme);
+        EXPECT_EQ(d.sayfa->beklemeSuresi(), 7);
+    }
+}
+
 TEST_F(CumleSayfalari, GuidedContinueWithoutASessionUserDoesNothing)
 {
     TempusBelirlemeProvider tempus(nullptr, nullptr, store.get());

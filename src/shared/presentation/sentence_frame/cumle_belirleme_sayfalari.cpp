@@ -45,6 +45,36 @@ QString CumleBelirlemeSayfalari::gorunum() const
     return temel ? soruGorunumTuruAdi(SoruGorunumTuru(temel->gorunumTuru())) : u"klasik"_s;
 }
 
+QString CumleBelirlemeSayfalari::seviye() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel ? temel->seviye() : QString();
+}
+
+bool CumleBelirlemeSayfalari::sesEfekti() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel && temel->sesEfekti();
+}
+
+bool CumleBelirlemeSayfalari::otomatikIlerleme() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel && temel->otomatikIlerleme();
+}
+
+bool CumleBelirlemeSayfalari::otomatikSeslendirme() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel && temel->otomatikSeslendirme();
+}
+
+int CumleBelirlemeSayfalari::beklemeSuresi() const
+{
+    const CumleBelirlemeTemeli *temel = _temel();
+    return temel ? temel->beklemeSuresiSaniye() : 1;
+}
+
 void CumleBelirlemeSayfalari::setGorunum(const QString &ad)
 {
     if (const std::optional<SoruGorunumTuru> look = soruGorunumTuruOf(ad))

@@ -17,9 +17,21 @@ class CumleBelirlemeSayfalari : public CumleSayfaDenetcisi
     QML_ANONYMOUS
     /** The question look by name: "klasik", "quizGame" or "immersion". */
     Q_PROPERTY(QString gorunum READ gorunum NOTIFY changed)
+    /** The holder's level and the switches both settings sheets have (off without a holder). */
+    Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
+    Q_PROPERTY(bool sesEfekti READ sesEfekti NOTIFY changed)
+    Q_PROPERTY(bool otomatikIlerleme READ otomatikIlerleme NOTIFY changed)
+    Q_PROPERTY(bool otomatikSeslendirme READ otomatikSeslendirme NOTIFY changed)
+    /** Seconds before the next question (1 without a holder). */
+    Q_PROPERTY(int beklemeSuresi READ beklemeSuresi NOTIFY changed)
 
 public:
     QString gorunum() const;
+    QString seviye() const;
+    bool sesEfekti() const;
+    bool otomatikIlerleme() const;
+    bool otomatikSeslendirme() const;
+    int beklemeSuresi() const;
 
     Q_INVOKABLE void setGorunum(const QString &ad);
     Q_INVOKABLE void setSesEfekti(bool value);

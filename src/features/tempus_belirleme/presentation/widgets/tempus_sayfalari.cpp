@@ -77,11 +77,6 @@ QString TempusSayfalari::_ilerleme(int n) const
     return k ? k->tempusStageProgress(n, kCumleAsamaSayisi) : QString();
 }
 
-QString TempusSayfalari::seviye() const
-{
-    return m_provider ? m_provider->seviye() : QString();
-}
-
 QString TempusSayfalari::presetEtiketi() const
 {
     return m_provider ? cumlePresetAdi(katalog(), int(m_provider->seciliPreset())) : QString();
@@ -97,29 +92,9 @@ QString TempusSayfalari::ozetAsamaSatiri() const
     return u"Aşama %1/%2"_s.arg(n).arg(kCumleAsamaSayisi);
 }
 
-bool TempusSayfalari::otomatikIlerleme() const
-{
-    return m_provider && m_provider->otomatikIlerleme();
-}
-
-bool TempusSayfalari::otomatikSeslendirme() const
-{
-    return m_provider && m_provider->otomatikSeslendirme();
-}
-
-bool TempusSayfalari::sesEfekti() const
-{
-    return m_provider && m_provider->sesEfekti();
-}
-
 double TempusSayfalari::yaziBoyutu() const
 {
     return m_provider ? m_provider->yaziBoyutu() : 1.0;
-}
-
-int TempusSayfalari::beklemeSuresi() const
-{
-    return m_provider ? m_provider->beklemeSuresiSaniye() : 1;
 }
 
 void TempusSayfalari::setYaziBoyutu(double boyut)

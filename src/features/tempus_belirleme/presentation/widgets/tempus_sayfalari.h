@@ -13,16 +13,11 @@ class TempusSayfalari : public CumleBelirlemeSayfalari
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TempusBelirlemeProvider *provider READ provider WRITE setProvider NOTIFY changed)
-    Q_PROPERTY(QString seviye READ seviye NOTIFY changed)
     /** The label of the holder's preset. */
     Q_PROPERTY(QString presetEtiketi READ presetEtiketi NOTIFY changed)
     /** The summary's stage line: only in guided work with a loaded stage, else empty. */
     Q_PROPERTY(QString ozetAsamaSatiri READ ozetAsamaSatiri NOTIFY changed)
-    Q_PROPERTY(bool otomatikIlerleme READ otomatikIlerleme NOTIFY changed)
-    Q_PROPERTY(bool otomatikSeslendirme READ otomatikSeslendirme NOTIFY changed)
-    Q_PROPERTY(bool sesEfekti READ sesEfekti NOTIFY changed)
     Q_PROPERTY(double yaziBoyutu READ yaziBoyutu NOTIFY changed)
-    Q_PROPERTY(int beklemeSuresi READ beklemeSuresi NOTIFY changed)
 
 public:
     explicit TempusSayfalari(QObject *parent = nullptr);
@@ -30,14 +25,9 @@ public:
     TempusBelirlemeProvider *provider() const { return m_provider; }
     void setProvider(TempusBelirlemeProvider *provider);
 
-    QString seviye() const;
     QString presetEtiketi() const;
     QString ozetAsamaSatiri() const;
-    bool otomatikIlerleme() const;
-    bool otomatikSeslendirme() const;
-    bool sesEfekti() const;
     double yaziBoyutu() const;
-    int beklemeSuresi() const;
 
     /** The label of a tense code 0..4; "?" for any other. */
     Q_INVOKABLE static QString tempusEtiketi(int kod);
