@@ -750,3 +750,41 @@ TEST(QuestionServiceFailures, RowsOfTheWrongShapeAreFailuresToo)
                        {"seviye": "A1", "kelime_turu": "NOUN", "cevaplanan": 4}])");
     EXPECT_EQ(await(batch.service().getAccuracyRateBatch({})).value(u"A1|NOUN"_s).cevaplanan, 4);
 }
+
+TEST(QuestionServiceRows, OverallProgressReadsTheUnitsOwnCountsAndKeepsTheUnitTotalWhenNoneIsGiven)
+{
+    // Both overall-progress reads as a row gives them: numbers may come as text or decimals (the
+    // counts are cut toward zero), and a null or missing unit total keeps the number of units.
+    struct Case
+    {
+        const char *name;
+        QByteArray answer;
+        TempusGenelIlerleme tempus;
+        SatzgliedGenelIlerleme satzglied;
+    };
+    const Case cases[] = {
+        {"full row",
+         R"([{"cevaplanan_tempus": 3, "toplam_tempus": 4, "ustalasildi_tempus": "2",
+              "cevaplanan_rol": 5, "toplam_rol": 7, "ustalasildi_rol": 1,
+              "genel_ustalasildi_puan": "8.5", "ortalama_puan": 6.25, "toplam_puan": 42.9, "toplam_soru": "11"}])",
+         {.cevaplananTempus = 3, .genelUstalasildiPuan = 8.5, .ortalamaPuan = 6.25, .toplamPuan = 42,
+          .toplamSoru = 11, .toplamTempus = 4, .ustalasildiTempus = 2},
+         {.cevaplananRol = 5, .genelUstalasildiPuan = 8.5, .ortalamaPuan = 6.25, .toplamPuan = 42, .toplamRol = 7,
+          .toplamSoru = 11, .ustalasildiRol = 1}},
+        {"null totals",
+         R"([{"cevaplanan_tempus": 1, "toplam_tempus": null, "cevaplanan_rol": 2, "toplam_rol": null,
+              "toplam_soru": 3}])",
+         {.cevaplananTempus = 1, .toplamSoru = 3},
+         {.cevaplananRol = 2, .toplamSoru = 3}},
+        {"the other unit's columns only",
+         R"([{"cevaplanan_rol": 4, "toplam_rol": 9, "ustalasildi_rol": 4}])",
+         {.toplamTempus = 5},
+         {.cevaplananRol = 4, .toplamRol = 9, .ustalasildiRol = 4}},
+        {"no row", "[]", {}, {}},
+    };
+    for (const Case &c : cases) {
+        Recorder backend(c.answer);
+        EXPECT_EQ(await(backend.service().getTempusGenelIlerleme(u"u-1"_s)), c.tempus) << c.name;
+        EXPECT_EQ(await(backend.service().getSatzgliedGenelIlerleme(u"u-1"_s)), c.satzglied) << c.name;
+    }
+}

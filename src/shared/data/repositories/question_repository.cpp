@@ -189,6 +189,34 @@ QCoro::Task<QJsonObject> ilerlemeSatiri(QPointer<BackendClient> client, QString 
     }
 }
 
+/**
+ * A learner's overall progress over the units of an exercise (tenses, sentence roles): the row's
+ * answered, total and mastered counts under "cevaplanan_", "toplam_" and "ustalasildi_" followed by
+ * \a unit, and the scores every such row has. A null or missing total keeps the record's own (the
+ * number of units); no row gives the empty record. Throws on failure (logged).
+ */
+template<typename Progress>
+QCoro::Task<Progress> readOverallProgress(QPointer<BackendClient> client, QString operation, QString procedure,
+                                          QString userId, QString unit, int Progress::*answered,
+                                          int Progress::*total, int Progress::*mastered)
+{
+    const QJsonObject row = co_await ilerlemeSatiri(client, operation, procedure, userId);
+    Progress out;
+    if (row.isEmpty())
+        co_return out;
+    const auto number = [&row](const QString &key) { return static_cast<int>(rpc_row::looseInt(row.value(key))); };
+    out.*answered = number(QStringLiteral("cevaplanan_") + unit);
+    out.*mastered = number(QStringLiteral("ustalasildi_") + unit);
+    const QJsonValue totalValue = row.value(QStringLiteral("toplam_") + unit);
+    if (!totalValue.isNull() && !totalValue.isUndefined())
+        out.*total = number(QStringLiteral("toplam_") + unit);
+    out.genelUstalasildiPuan = rpc_row::looseReal(row.value(u"genel_ustalasildi_puan"));
+    out.ortalamaPuan = rpc_row::looseReal(row.value(u"ortalama_puan"));
+    out.toplamPuan = number(QStringLiteral("toplam_puan"));
+    out.toplamSoru = number(QStringLiteral("toplam_soru"));
+    co_return out;
+}
+
 /** The reader of a guided stage, mastery or climb: the record of the first row, or null. */
 template<typename Record>
 QCoro::Task<std::optional<Record>> readRecord(QPointer<BackendClient> client, QString operation, QString procedure,
@@ -933,22 +961,10 @@ QuestionService::getTempusKriterli(QString kriter, QString seviye, std::optional
 
 QCoro::Task<TempusGenelIlerleme> QuestionService::getTempusGenelIlerleme(QString userId) const
 {
-    const QJsonObject row =
-        co_await ilerlemeSatiri(m_client, QStringLiteral("getTempusGenelIlerleme"),
-                                QStringLiteral("get_tempus_genel_ilerleme"), userId);
-    TempusGenelIlerleme out;
-    if (row.isEmpty())
-        co_return out;
-    const auto number = [&row](QStringView key) { return static_cast<int>(rpc_row::looseInt(row.value(key))); };
-    out.cevaplananTempus = number(u"cevaplanan_tempus");
-    out.genelUstalasildiPuan = rpc_row::looseReal(row.value(u"genel_ustalasildi_puan"));
-    out.ortalamaPuan = rpc_row::looseReal(row.value(u"ortalama_puan"));
-    out.toplamPuan = number(u"toplam_puan");
-    out.toplamSoru = number(u"toplam_soru");
-    if (!row.value(u"toplam_tempus").isNull() && !row.value(u"toplam_tempus").isUndefined())
-        out.toplamTempus = number(u"toplam_tempus");
-    out.ustalasildiTempus = number(u"ustalasildi_tempus");
-    co_return out;
+    co_return co_await readOverallProgress<TempusGenelIlerleme>(
+        m_client, QStringLiteral("getTempusGenelIlerleme"), QStringLiteral("get_tempus_genel_ilerleme"), userId,
+        QStringLiteral("tempus"), &TempusGenelIlerleme::cevaplananTempus, &TempusGenelIlerleme::toplamTempus,
+        &TempusGenelIlerleme::ustalasildiTempus);
 }
 
 QCoro::Task<bool> QuestionService::saveTempusAnswer(bool dogru, int puan, QString tempus, QString userId) const
@@ -992,22 +1008,10 @@ QuestionService::getSatzgliedKriterli(QString userId, QStringList seviyeler, QSt
 
 QCoro::Task<SatzgliedGenelIlerleme> QuestionService::getSatzgliedGenelIlerleme(QString userId) const
 {
-    const QJsonObject row =
-        co_await ilerlemeSatiri(m_client, QStringLiteral("getSatzgliedGenelIlerleme"),
-                                QStringLiteral("get_satzglied_genel_ilerleme"), userId);
-    SatzgliedGenelIlerleme out;
-    if (row.isEmpty())
-        co_return out;
-    const auto number = [&row](QStringView key) { return static_cast<int>(rpc_row::looseInt(row.value(key))); };
-    out.cevaplananRol = number(u"cevaplanan_rol");
-    out.genelUstalasildiPuan = rpc_row::looseReal(row.value(u"genel_ustalasildi_puan"));
-    out.ortalamaPuan = rpc_row::looseReal(row.value(u"ortalama_puan"));
-    out.toplamPuan = number(u"toplam_puan");
-    if (!row.value(u"toplam_rol").isNull() && !row.value(u"toplam_rol").isUndefined())
-        out.toplamRol = number(u"toplam_rol");
-    out.toplamSoru = number(u"toplam_soru");
-    out.ustalasildiRol = number(u"ustalasildi_rol");
-    co_return out;
+    co_return co_await readOverallProgress<SatzgliedGenelIlerleme>(
+        m_client, QStringLiteral("getSatzgliedGenelIlerleme"), QStringLiteral("get_satzglied_genel_ilerleme"), userId,
+        QStringLiteral("rol"), &SatzgliedGenelIlerleme::cevaplananRol, &SatzgliedGenelIlerleme::toplamRol,
+        &SatzgliedGenelIlerleme::ustalasildiRol);
 }
 
 QCoro::Task<int> QuestionService::saveSatzgliedStat(QString rol, int score) const
