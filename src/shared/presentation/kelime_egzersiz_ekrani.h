@@ -34,6 +34,10 @@ class KelimeEgzersizEkrani : public QObject
     Q_PROPERTY(bool geriTutuluyor READ geriTutuluyor NOTIFY changed)
 
 public:
+    virtual QString sayfa() const = 0;
+    virtual bool yeniSecimVar() const = 0;
+    virtual bool istatistikVar() const = 0;
+    virtual bool geriTutuluyor() const = 0;
     bool modSecildi() const { return m_modSecildi; }
     bool misafirOturumu() const { return m_misafirOturumu; }
     bool gunlukCalisma() const { return m_gcArgs.has_value(); }
@@ -44,11 +48,6 @@ public:
     int _gcKalanHedef() const { return m_gcArgs ? m_gcArgs->kalanHedef() : 0; }
     /** Whether the session user is a guest; the authentication's answer unless set for tests. */
     void setMisafirMiForTest(bool misafir) { m_misafirMi = misafir; }
-    /** What each exercise's screen answers for itself. */
-    virtual QString sayfa() const = 0;
-    virtual bool yeniSecimVar() const = 0;
-    virtual bool istatistikVar() const = 0;
-    virtual bool geriTutuluyor() const = 0;
 
     /** The mode choice's continue action: the mode is chosen for this visit. */
     Q_INVOKABLE void modSecimiBitti();
