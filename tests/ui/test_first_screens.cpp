@@ -18,6 +18,8 @@
 #include "platform/backend/auth_client.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <algorithm>
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -418,6 +420,39 @@ TEST(FirstScreens, LanguageNamesStayBesideTheirFlagsInBothDirections)
             EXPECT_LT(gap, 24) << code << ": the name sits beside its flag";
         }
     }
+}
+
+/** The visible texts below \a root written in Arabic whose letters are spaced apart (the joins break). */
+static QStringList spacedArabic(QQuickItem *root)
+{
+    QStringList found;
+    if (!root->isVisible())
+        return found;
+    if (root->inherits("QQuickText")) {
+        const QString text = root->property("text").toString();
+        const bool arabic = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        if (arabic && root->property("font").value<QFont>().letterSpacing() > 0)
+            found << text;
+    }
+    for (QQuickItem *child : root->childItems())
+        found << spacedArabic(child);
+    return found;
+}
+
+TEST(FirstScreens, ArabicLabelsKeepTheirLettersJoined)
+{
+    QTemporaryDir profile;
+    AppRun run(profile.path(), /*offline=*/true);
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("ar"), {}}));
+    run.openOn(QStringLiteral("/"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    QTest::qWait(300);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the welcome screen";
+    // The sheet opened in Arabic labels its lists in Arabic.
+    run.click(run.waitForItem(QStringLiteral("languageButton")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("languageSheet")), nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the language sheet";
 }
 
 TEST(FirstScreens, AnimationsPauseWhileTheScreenIsNotSeen)

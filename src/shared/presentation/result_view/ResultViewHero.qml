@@ -165,7 +165,7 @@ Item {
                             }
                             font.pixelSize: 14 * hero.fontScale
                             font.weight: Font.ExtraBold
-                            font.letterSpacing: 1.2
+                            font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                             color: hero.statusInk
                         }
                     }
