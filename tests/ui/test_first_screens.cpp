@@ -310,6 +310,36 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     EXPECT_FALSE(barRect.intersects(loginButton->mapRectToScene(QRectF(0, 0, loginButton->width(), loginButton->height()))));
 }
 
+// A message that arrives while the focused control sits where the bar would lie moves the bar
+// to the top, leaving the control free, and its placement settles without going round in a loop.
+TEST(FirstScreens, AMessageOverTheFocusedControlGoesToTheTopWithoutABindingLoop)
+{
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    AppRun run(profile.path(), /*offline=*/true);
+    run.openOn(QStringLiteral("/"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    run.window()->resize(400, 520);
+    QQuickItem *button = run.waitForItem(QStringLiteral("continueButton"));
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::qWait(300);
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    ASSERT_GT(buttonRect.bottom(), run.window()->height() - 140.0) << "the button is where the bar would lie";
+
+    run.state().messenger()->show(QStringLiteral("Ses çıkışı yok — sesler ve seslendirme duyulmayacak."),
+                                  Messenger::Warning, 60000);
+    QQuickItem *bar = run.waitForItem(QStringLiteral("snackBar"));
+    ASSERT_NE(bar, nullptr);
+    QTest::qWait(300);
+    const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_FALSE(barRect.intersects(buttonRect)) << "the bar leaves the focused control free";
+    EXPECT_LT(barRect.top(), run.window()->height() / 2.0) << "at the top";
+    QStringList loops = log.warnings();
+    loops.removeIf([](const QString &line) { return !line.contains(QStringLiteral("Binding loop")); });
+    EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(FirstScreens, SnackBarsReadInEveryKindAndTheme)
 {
     QTemporaryDir profile;
