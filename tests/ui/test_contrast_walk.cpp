@@ -664,6 +664,21 @@ std::vector<WalkLook> walks()
 {
     constexpr int groups = 4;
     std::vector<WalkLook> all;
+    // QUILLAVAR_WALK_LANGUAGES=en,de,… walks those interface languages instead, in a 1280 × 800
+    // window: the screenshots of every route and state in the other languages, checked by eye.
+    static const std::vector<std::string> asked = [] {
+        std::vector<std::string> languages;
+        for (const QString &language : qEnvironmentVariable("QUILLAVAR_WALK_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            languages.push_back(language.trimmed().toStdString());
+        return languages;
+    }();
+    if (!asked.empty()) {
+        for (const std::string &language : asked) {
+            for (int group = 0; group < groups; ++group)
+                all.push_back({QSize(1280, 800), language.c_str(), group, groups});
+        }
+        return all;
+    }
     for (const auto &[size, language] : {std::pair{QSize(400, 700), "tr"}, std::pair{QSize(400, 700), "ar"},
                                          std::pair{QSize(1920, 1080), "tr"}, std::pair{QSize(1920, 1080), "ar"}}) {
         for (int group = 0; group < groups; ++group)
