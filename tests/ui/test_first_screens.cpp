@@ -483,6 +483,12 @@ TEST(FirstScreens, ArabicLabelsKeepTheirLettersJoined)
     ASSERT_NE(run.waitForItem(QStringLiteral("languageSheet")), nullptr);
     QTest::qWait(500);
     EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the language sheet";
+    // The sign-in form with its "or continue with" divider.
+    run.state().popups()->openRequests().constLast()->close();
+    run.state().navigator()->pushNamedAndRemoveUntil(QStringLiteral("/login"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
+    QTest::qWait(500);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the sign-in form";
 }
 
 TEST(FirstScreens, AnimationsPauseWhileTheScreenIsNotSeen)
