@@ -21,3 +21,8 @@ target_compile_options(quillavar_core PRIVATE ${QUILLAVAR_LIBSECRET_CFLAGS_OTHER
 pkg_check_modules(QUILLAVAR_SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium)
 pkg_check_modules(QUILLAVAR_ZLIB REQUIRED IMPORTED_TARGET GLOBAL zlib)
 target_link_libraries(quillavar_core PUBLIC PkgConfig::QUILLAVAR_SODIUM PkgConfig::QUILLAVAR_ZLIB)
+
+# The font configuration (fontconfig, which Qt's font database reads too): start-up leaves the
+# system's faces of the icon font out of it (app/qml_engine_setup.cpp). Linked by name: its
+# header is on the default include path, so no compile command changes.
+target_link_libraries(quillavar_core PUBLIC fontconfig)

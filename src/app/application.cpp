@@ -298,6 +298,9 @@ int runApplication(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QSG_NO_DEPTH_BUFFER"))
         qputenv("QSG_NO_DEPTH_BUFFER", "1");
 
+    // The icon font's faces, before the toolkit's font database reads the configuration.
+    leaveOutSystemIconFaces();
+
     // 1. The toolkit.
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillavar"));

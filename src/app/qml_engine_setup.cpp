@@ -10,26 +10,48 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include <fontconfig/fontconfig.h>
+
 namespace quillavar {
 
 namespace {
 
 /**
  * The packaged icon font is the file of the system's icon font package. Where the system
- * has that file (same place, same size) and its font configuration knows the family, the
- * font is used from there: FreeType reads the glyphs it draws from the file, while
- * registering the packaged copy would hold all of it (half a megabyte) in memory, and its
- * resource pages besides, for the few icons a screen shows. (The family is looked up in the
- * list: asking for it by name would also have fontconfig resolve aliases, before the first frame.)
+ * has that file (same place, same size), it is registered from there, by its path: FreeType
+ * reads the glyphs it draws from the file, while registering the packaged copy would hold all
+ * of it (half a megabyte) in memory, and its resource pages besides, for the few icons a
+ * screen shows.
  */
-bool systemHasPackagedIconFont()
+bool registerSystemIconFont()
 {
     const QFileInfo file(QStringLiteral(QUILLAVAR_ICON_FONT_FILE));
     return QUILLAVAR_ICON_FONT_SIZE > 0 && file.isFile() && file.size() == QUILLAVAR_ICON_FONT_SIZE
-           && QFontDatabase::families().contains(ThemeController::iconFontFamily());
+           && QFontDatabase::addApplicationFont(file.filePath()) >= 0;
 }
 
 } // namespace
+
+void leaveOutSystemIconFaces()
+{
+    // The icon font package installs the family three times, as TrueType, WOFF and WOFF2, and
+    // the configuration lists the WOFF2 face first: FreeType then unpacks it (Brotli) into
+    // memory at every start, ahead of the first frame, and an application font of the same
+    // family does not take its place. Without the system's faces the registered one is drawn.
+    // Only where a face of the family is packaged, to be registered in their place.
+    if (QUILLAVAR_ICON_FONT_SIZE <= 0)
+        return;
+    const QByteArray rule = "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"family\"><string>"
+                            + ThemeController::iconFontFamily().toHtmlEscaped().toUtf8()
+                            + "</string></patelt></pattern></rejectfont></selectfont></fontconfig>";
+    FcConfig *config = FcInitLoadConfig();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(rule.constData()), FcFalse)
+        && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
 
 void prepareEngine(QQmlEngine &engine)
 {
@@ -43,7 +65,7 @@ void prepareEngine(QQmlEngine &engine)
         QObject::connect(app->catalogue(), &Catalogue::languageChanged, &engine, [&engine]() { engine.retranslate(); });
     }
     static const bool fontLoaded = [] {
-        if (systemHasPackagedIconFont())
+        if (registerSystemIconFont())
             return true;
         return QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf")) >= 0;
     }();
