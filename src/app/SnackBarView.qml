@@ -26,7 +26,9 @@ Popup {
         if (!focused || !bar.parent || !App.messenger.visible)
             return false
         const rect = focused.mapToItem(null, 0, 0, focused.width, focused.height)
-        return rect.y + rect.height > bar.parent.height - box.height - 2 * bar.margin
+        // The bar's own height, not its placed box: placing the bar sets the box's geometry,
+        // which would otherwise ask this again while it is being answered.
+        return rect.y + rect.height > bar.parent.height - box.implicitHeight - 2 * bar.margin
     }
 
     readonly property var theme: App.theme.current

@@ -10,7 +10,11 @@
 #include "features/dersler/presentation/ders_gruplama.h"
 #include "features/dersler/presentation/widgets/markdown_govde.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <algorithm>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -209,6 +213,70 @@ TEST(DersSatirlari, ReadingRules)
     };
     for (const auto &[json, dolu] : icerikler)
         EXPECT_EQ(DersIcerigi::fromJson(row(json)).doluMu(), dolu) << json;
+}
+
+// A quote's bar stands where its lines begin: on the left of a German or Turkish quote, on the
+// right of an Arabic one; an Arabic table starts at the right edge as its lines do.
+TEST(MarkdownGovde, QuoteBarAndTableFollowTheWritingDirection)
+{
+    const struct
+    {
+        const char *markdown;
+        bool rightToLeft;
+    } cases[] = {
+        {"Text.\n\n| Genus | Artikel |\n|---|---|\n| maskulin | der |\n\n> **Tipp:** Lerne den Artikel mit dem Wort.\n", false},
+        {"نص.\n\n| الجنس | الأداة |\n|---|---|\n| مذكر | der |\n\n> **نصيحة:** تعلّم كل اسم مع أداته دائمًا.\n", true},
+    };
+    const QColor bar(0xFF009688u);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.markdown);
+        MarkdownGovdeBicimi bicim;
+        bicim.setMarkdown(QString::fromUtf8(c.markdown));
+        bicim.setVurgu(bar);
+        QTextDocument doc;
+        bicim.uygula(&doc);
+        doc.setTextWidth(800);
+        QList<QTextTable *> tablolar;
+        for (QTextFrame *f : doc.rootFrame()->childFrames())
+            if (auto *t = qobject_cast<QTextTable *>(f))
+                tablolar.append(t);
+        ASSERT_EQ(tablolar.size(), 2);
+
+        // Where the bar is painted: the columns of the page in its colour.
+        QImage sayfa(800, int(doc.size().height()) + 1, QImage::Format_ARGB32);
+        sayfa.fill(Qt::white);
+        {
+            QPainter p(&sayfa);
+            doc.drawContents(&p);
+        }
+        int sol = sayfa.width(), sag = -1;
+        for (int y = 0; y < sayfa.height(); ++y)
+            for (int x = 0; x < sayfa.width(); ++x)
+                if (sayfa.pixelColor(x, y) == bar) {
+                    sol = std::min(sol, x);
+                    sag = std::max(sag, x);
+                }
+        ASSERT_GE(sag, 0) << "the bar is painted";
+        EXPECT_LT(sag - sol, 8) << "one narrow bar";
+        if (c.rightToLeft)
+            EXPECT_GT(sol, 780) << "the bar on the right of the quote";
+        else
+            EXPECT_LT(sag, 20) << "the bar on the left of the quote";
+
+        QAbstractTextDocumentLayout *yerlesim = doc.documentLayout();
+        const QRectF tablo = yerlesim->frameBoundingRect(tablolar.at(0));
+        // The header's first column against its second, as written in the markdown.
+        const QStringList basliklar = c.rightToLeft ? QStringList{u"الجنس"_s, u"الأداة"_s} : QStringList{u"Genus"_s, u"Artikel"_s};
+        const QRectF ilk = yerlesim->blockBoundingRect(doc.find(basliklar.at(0)).block());
+        const QRectF ikinci = yerlesim->blockBoundingRect(doc.find(basliklar.at(1)).block());
+        if (c.rightToLeft) {
+            EXPECT_GT(tablo.right(), 780) << "the table starts at the right edge";
+            EXPECT_GT(ilk.left(), ikinci.left()) << "the first column on the right";
+        } else {
+            EXPECT_LT(tablo.left(), 20) << "the table starts at the left edge";
+            EXPECT_LT(ilk.left(), ikinci.left()) << "the first column on the left";
+        }
+    }
 }
 
 TEST(MarkdownGovde, LessonLookOfTablesQuotesAndHeadings)

@@ -147,6 +147,12 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
                 && list.first().toMap().value(u"html"_s).toString().contains(c.translation);
         })) << "the query found its word in the loaded words";
     }
+    // In the Arabic interface the translation starts on the right, as the word above it does.
+    QTest::qWait(200);
+    QQuickItem *translation = run->waitForItem(u"dictionaryEntryTranslation"_s);
+    ASSERT_NE(translation, nullptr);
+    ASSERT_TRUE(translation->property("text").toString().contains(u"بيت"_s));
+    EXPECT_EQ(translation->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
     results = run->waitForItem(u"dictionaryResults"_s);
     run->click(item(u"dictionaryClear"_s));
     EXPECT_TRUE(item(u"dictionaryEmptyHint"_s)->isVisible());

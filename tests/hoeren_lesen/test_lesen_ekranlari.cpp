@@ -11,6 +11,7 @@
 #include "app/navigator.h"
 #include "core/services/messenger.h"
 #include "shared/providers/dictionary_provider.h"
+#include "shared/providers/locale_provider.h"
 #include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
@@ -355,6 +356,29 @@ TEST(LesenEkranlariMisafir, AGuestMeetsTheLockSheetAndWritesNothing)
         EXPECT_EQ(satirSayisi(u"select count(*) from user_daily_activity where user_id = '%1'"_s.arg(misafir)), 0);
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// In a right-to-left interface the level chips start at the right edge, where the lines of the
+// list below them start, not at the left.
+TEST(LesenEkranlariMisafir, TheLevelChipsStartAtTheRightInArabic)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    ui_test::AppRun run(profile.path());
+    ui_test::signInAsGuest(run);
+    await(run.state().localeProvider()->setLocale(AppLocale{u"ar"_s, {}}));
+    run.openOn(u"/lesen_calisma"_s);
+    ASSERT_TRUE(run.waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_NE(run.waitForItem(u"kategoriKarti_1"_s, 10000), nullptr);
+    run.click(run.item(u"kategoriKarti_1"_s));
+    ASSERT_TRUE(run.waitForPage(u"calismaListeScreen"_s));
+    QQuickItem *row = run.waitForItem(u"listeCipleri"_s, 10000);
+    QQuickItem *first = run.waitForItem(u"seviyeCipi_0"_s);
+    ASSERT_TRUE(row && first);
+    QTest::qWait(300);
+    const QRectF rowRect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    const QRectF firstRect = first->mapRectToScene(QRectF(0, 0, first->width(), first->height()));
+    EXPECT_NEAR(firstRect.right(), rowRect.right(), 1.0) << "the first chip at the right edge";
 }
 
 namespace {

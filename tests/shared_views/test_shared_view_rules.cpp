@@ -172,6 +172,27 @@ TEST(SharedViewRules, StepAndGameBarProgress)
     EXPECT_DOUBLE_EQ(SharedViewRules::gameBarProgress(30, 20), 1.0);
 }
 
+TEST(SharedViewRules, SpacedLabelsKeepJoinedScriptsTogether)
+{
+    const struct
+    {
+        const char *text;
+        double spacing;
+    } cases[] = {
+        {"ARAYÜZ DİLİ", 1.2},
+        {"INTERFACE LANGUAGE", 1.2},
+        {"ЯЗЫК ИНТЕРФЕЙСА", 1.2},
+        {"", 1.2},
+        {"لغة الواجهة", 0},
+        // One Arabic word in a line of digits or Latin letters still joins.
+        {"المرحلة 2 / 6", 0},
+        {"A1 · مستوى", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(SharedViewRules::letterSpacing(QString::fromUtf8(c.text), 1.2), c.spacing) << c.text;
+    EXPECT_DOUBLE_EQ(SharedViewRules::letterSpacing(QStringLiteral("ABC"), -0.5), -0.5) << "a tightening is kept as asked";
+}
+
 TEST(SharedViewRules, LayoutBreakpointsAndSpinnerStroke)
 {
     const struct

@@ -18,6 +18,8 @@
 #include "platform/backend/auth_client.h"
 
 #include <QContextMenuEvent>
+#include <QFont>
+#include <algorithm>
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -308,6 +310,36 @@ TEST(FirstScreens, AMessageRaisedInTheAuthenticationSheetIsSeenAboveIt)
     EXPECT_FALSE(barRect.intersects(loginButton->mapRectToScene(QRectF(0, 0, loginButton->width(), loginButton->height()))));
 }
 
+// A message that arrives while the focused control sits where the bar would lie moves the bar
+// to the top, leaving the control free, and its placement settles without going round in a loop.
+TEST(FirstScreens, AMessageOverTheFocusedControlGoesToTheTopWithoutABindingLoop)
+{
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    AppRun run(profile.path(), /*offline=*/true);
+    run.openOn(QStringLiteral("/"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    run.window()->resize(400, 520);
+    QQuickItem *button = run.waitForItem(QStringLiteral("continueButton"));
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::qWait(300);
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    ASSERT_GT(buttonRect.bottom(), run.window()->height() - 140.0) << "the button is where the bar would lie";
+
+    run.state().messenger()->show(QStringLiteral("Ses çıkışı yok — sesler ve seslendirme duyulmayacak."),
+                                  Messenger::Warning, 60000);
+    QQuickItem *bar = run.waitForItem(QStringLiteral("snackBar"));
+    ASSERT_NE(bar, nullptr);
+    QTest::qWait(300);
+    const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    EXPECT_FALSE(barRect.intersects(buttonRect)) << "the bar leaves the focused control free";
+    EXPECT_LT(barRect.top(), run.window()->height() / 2.0) << "at the top";
+    QStringList loops = log.warnings();
+    loops.removeIf([](const QString &line) { return !line.contains(QStringLiteral("Binding loop")); });
+    EXPECT_TRUE(loops.isEmpty()) << loops.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(FirstScreens, SnackBarsReadInEveryKindAndTheme)
 {
     QTemporaryDir profile;
@@ -418,6 +450,45 @@ TEST(FirstScreens, LanguageNamesStayBesideTheirFlagsInBothDirections)
             EXPECT_LT(gap, 24) << code << ": the name sits beside its flag";
         }
     }
+}
+
+/** The visible texts below \a root written in Arabic whose letters are spaced apart (the joins break). */
+static QStringList spacedArabic(QQuickItem *root)
+{
+    QStringList found;
+    if (!root->isVisible())
+        return found;
+    if (root->inherits("QQuickText")) {
+        const QString text = root->property("text").toString();
+        const bool arabic = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        if (arabic && root->property("font").value<QFont>().letterSpacing() > 0)
+            found << text;
+    }
+    for (QQuickItem *child : root->childItems())
+        found << spacedArabic(child);
+    return found;
+}
+
+TEST(FirstScreens, ArabicLabelsKeepTheirLettersJoined)
+{
+    QTemporaryDir profile;
+    AppRun run(profile.path(), /*offline=*/true);
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("ar"), {}}));
+    run.openOn(QStringLiteral("/"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
+    QTest::qWait(300);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the welcome screen";
+    // The sheet opened in Arabic labels its lists in Arabic.
+    run.click(run.waitForItem(QStringLiteral("languageButton")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("languageSheet")), nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the language sheet";
+    // The sign-in form with its "or continue with" divider.
+    run.state().popups()->openRequests().constLast()->close();
+    run.state().navigator()->pushNamedAndRemoveUntil(QStringLiteral("/login"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("loginScreen")));
+    QTest::qWait(500);
+    EXPECT_EQ(spacedArabic(run.window()->contentItem()), QStringList()) << "the sign-in form";
 }
 
 TEST(FirstScreens, AnimationsPauseWhileTheScreenIsNotSeen)

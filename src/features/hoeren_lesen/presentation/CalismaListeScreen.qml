@@ -31,11 +31,13 @@ RoutePage {
             Layout.fillWidth: true
             Layout.margins: 8
             implicitHeight: cipSatiri.implicitHeight
-            contentWidth: cipSatiri.implicitWidth
+            contentWidth: Math.max(cipSatiri.implicitWidth, width)
             flickableDirection: Flickable.HorizontalFlick
             clip: true
             Row {
                 id: cipSatiri
+                // A right-to-left row starts at the right edge, as the list's lines do.
+                x: effectiveLayoutDirection === Qt.RightToLeft ? parent.width - width : 0
                 spacing: 8
                 Repeater {
                     model: ctl.cipler

@@ -384,7 +384,7 @@ Flickable {
                 Layout.fillWidth: true
                 text: parent.veri.metin || ""
                 font.weight: Font.Bold
-                font.letterSpacing: 0.6
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 0.6)
                 color: sekme.theme.scheme.tertiary
             }
         }

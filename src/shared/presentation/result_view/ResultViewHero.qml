@@ -165,7 +165,7 @@ Item {
                             }
                             font.pixelSize: 14 * hero.fontScale
                             font.weight: Font.ExtraBold
-                            font.letterSpacing: 1.2
+                            font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                             color: hero.statusInk
                         }
                     }
@@ -355,7 +355,7 @@ Item {
                                   ? (L10n.t ? L10n.t.ringLabelThisAnswer : "bu cevap")
                                   : (L10n.t ? L10n.t.ringLabelNewAverage : "yeni ort.")
                             font.pixelSize: 8.25 * hero.fontScale
-                            font.letterSpacing: 0.4
+                            font.letterSpacing: SharedViewRules.letterSpacing(text, 0.4)
                             color: hero.muted
                         }
                     }

@@ -38,7 +38,7 @@ ColumnLayout {
                 text: group.modelData.caption.toUpperCase()
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
-                font.letterSpacing: 0.8
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 0.8)
                 color: step.theme.scheme.onSurfaceVariant
             }
             RowLayout {

@@ -47,7 +47,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.controller ? root.controller.asamaIlerleme : ""
                 font.bold: true
-                font.letterSpacing: 1.2
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                 color: root.theme.accent
             }
             Label {

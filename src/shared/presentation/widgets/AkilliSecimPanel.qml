@@ -80,7 +80,7 @@ ColumnLayout {
                         elide: Text.ElideRight
                         font.pixelSize: panel.theme.textTheme.labelSmall.size
                         font.weight: Font.Bold
-                        font.letterSpacing: 0.3
+                        font.letterSpacing: SharedViewRules.letterSpacing(text, 0.3)
                         color: reasonCard.c
                     }
                     Label {

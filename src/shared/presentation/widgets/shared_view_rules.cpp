@@ -38,3 +38,19 @@ QString SharedViewRules::leftToRight(const QString &text)
 {
     return yon::soldanSaga(text);
 }
+
+double SharedViewRules::letterSpacing(const QString &text, double spacing)
+{
+    for (const QChar c : text) {
+        switch (c.script()) {
+        case QChar::Script_Arabic:
+        case QChar::Script_Syriac:
+        case QChar::Script_Nko:
+        case QChar::Script_Mongolian:
+            return 0;
+        default:
+            break;
+        }
+    }
+    return spacing;
+}

@@ -27,4 +27,9 @@ public:
     Q_INVOKABLE static double spinnerStroke(double size);
     /** \a text isolated as left-to-right inside a line of either direction (a German sentence in Arabic). */
     Q_INVOKABLE static QString leftToRight(const QString &text);
+    /**
+     * The letter spacing for a spaced-out label of \a text: \a spacing, but none for a text in a
+     * joined script (Arabic), whose letters spacing would pull apart.
+     */
+    Q_INVOKABLE static double letterSpacing(const QString &text, double spacing);
 };

@@ -24,7 +24,7 @@ ImmersionShell {
                 Layout.alignment: Qt.AlignHCenter
                 text: (L10n.t ? L10n.t.modKelimeBulma : "Anlamdan Kelimeye").toUpperCase()
                 font.pixelSize: 11
-                font.letterSpacing: 2
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 2)
                 color: look.theme.scheme.onSurfaceVariant
             }
             RowLayout {

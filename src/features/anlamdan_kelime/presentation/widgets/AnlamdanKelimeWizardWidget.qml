@@ -106,7 +106,7 @@ Item {
                         text: group.modelData.label.toUpperCase()
                         font.pixelSize: 11
                         font.weight: Font.Bold
-                        font.letterSpacing: 1
+                        font.letterSpacing: SharedViewRules.letterSpacing(text, 1)
                         color: root.theme.scheme.onSurfaceVariant
                     }
                     RowLayout {

@@ -51,7 +51,7 @@ Item {
                 text: ctl.asamaSayaci
                 font.pixelSize: root.theme.textTheme.labelLarge.size
                 font.weight: Font.Bold
-                font.letterSpacing: 1.5
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 1.5)
                 color: root.theme.accent
             }
             Label {

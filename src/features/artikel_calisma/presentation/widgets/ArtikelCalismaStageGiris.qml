@@ -53,7 +53,7 @@ Item {
                 text: L10n.t ? L10n.t.modcStageProgress(root.indeks + 1, 6) : "Aşama " + (root.indeks + 1) + " / " + 6
                 font.pixelSize: root.theme.textTheme.labelLarge.size
                 font.weight: Font.Bold
-                font.letterSpacing: 1.5
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 1.5)
                 color: root.theme.accent
             }
             Label {

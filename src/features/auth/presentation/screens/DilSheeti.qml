@@ -63,7 +63,7 @@ Item {
                 Layout.fillWidth: true
                 text: sheet.controller.upper(sheet.t ? sheet.t.welcomeScreenLanguageLabel : "Arayüz dili", sheet.textLocale)
                 color: sheet.pal.mutedText
-                font.pixelSize: 12; font.bold: true; font.letterSpacing: 1.2
+                font.pixelSize: 12; font.bold: true; font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
             }
             Repeater {
                 model: sheet.controller.interfaceLanguages
@@ -91,7 +91,7 @@ Item {
                     Layout.fillWidth: true
                     text: sheet.controller.upper(sheet.t ? sheet.t.contentLanguageLabel : "İçerik dili", sheet.textLocale)
                     color: sheet.pal.mutedText
-                    font.pixelSize: 12; font.bold: true; font.letterSpacing: 1.2
+                    font.pixelSize: 12; font.bold: true; font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                 }
                 Label {
                     Layout.fillWidth: true

@@ -273,7 +273,7 @@ RoutePage {
                             Layout.fillWidth: true
                             text: ctrl.upper(page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili", page.textLocale)
                             color: page.pal.mutedText
-                            font.pixelSize: 12; font.letterSpacing: 1.2; font.bold: true
+                            font.pixelSize: 12; font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2); font.bold: true
                         }
                         AbstractButton {
                             id: languageButton

@@ -12,7 +12,7 @@ RowLayout {
         text: L10n.t.orContinueWith
         color: parent.theme.scheme.onSurfaceVariant
         font.pixelSize: 12
-        font.letterSpacing: 0.6
+        font.letterSpacing: SharedViewRules.letterSpacing(text, 0.6)
     }
     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: parent.theme.scheme.outlineVariant }
 }

@@ -7,6 +7,46 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+namespace {
+
+/** The writing direction of the first line of \a cell that has text (left to right when none has). */
+Qt::LayoutDirection yonu(const QTextTableCell &cell)
+{
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        const QTextBlock b = it.currentBlock();
+        if (b.isValid() && !b.text().trimmed().isEmpty())
+            return b.textDirection();
+    }
+    return Qt::LeftToRight;
+}
+
+/** What \a cell holds; with \a bosalt, the cell is emptied as well. */
+QTextDocumentFragment hucreIcerigi(const QTextTableCell &cell, bool bosalt)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment parca = c.selection();
+    if (bosalt)
+        c.removeSelectedText();
+    return parca;
+}
+
+/** Puts the columns of \a t in the opposite order, so that a right-to-left table reads from the right. */
+void sutunlariTersCevir(QTextTable *t)
+{
+    const int n = t->columns();
+    for (int r = 0; r < t->rows(); ++r) {
+        for (int a = 0, b = n - 1; a < b; ++a, --b) {
+            const QTextDocumentFragment sol = hucreIcerigi(t->cellAt(r, a), true);
+            const QTextDocumentFragment sag = hucreIcerigi(t->cellAt(r, b), true);
+            t->cellAt(r, a).firstCursorPosition().insertFragment(sag);
+            t->cellAt(r, b).firstCursorPosition().insertFragment(sol);
+        }
+    }
+}
+
+} // namespace
+
 MarkdownGovdeBicimi::MarkdownGovdeBicimi(QObject *parent)
     : QObject(parent)
 {
@@ -120,6 +160,12 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         tf.setCellPadding(6);
         tf.setTopMargin(8);
         tf.setBottomMargin(8);
+        // A table of right-to-left text starts at the right edge, its first column on the right
+        // (the text layout itself always puts the first column on the left).
+        if (yonu(t->cellAt(0, 0)) == Qt::RightToLeft) {
+            tf.setAlignment(Qt::AlignRight);
+            sutunlariTersCevir(t);
+        }
         t->setFormat(tf);
         const int basliklar = qMax(1, tf.headerRowCount());
         for (int r = 0; r < qMin(basliklar, t->rows()); ++r) {
@@ -140,6 +186,8 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         QTextCursor c(doc);
         c.setPosition(it->first);
         c.setPosition(it->second, QTextCursor::KeepAnchor);
+        // The bar stands where the quote's lines begin: on the right of a right-to-left quote.
+        const bool sagdanSola = doc->findBlock(it->first).textDirection() == Qt::RightToLeft;
         const QTextDocumentFragment parca = c.selection();
         c.removeSelectedText();
         QTextBlockFormat sade;
@@ -151,18 +199,26 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         tf.setTopMargin(6);
         tf.setBottomMargin(6);
         tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-        tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 4),
-                                      QTextLength(QTextLength::VariableLength, 0)});
-        // Two cells: the bar (a narrow cell filled with the family's colour) and the quote.
+        // Two cells: the bar (a narrow cell filled with the family's colour) and the quote; the
+        // bar first, or last in a right-to-left quote.
+        const int cubukSutunu = sagdanSola ? 1 : 0;
+        QList<QTextLength> genislikler{QTextLength(QTextLength::FixedLength, 4),
+                                       QTextLength(QTextLength::VariableLength, 0)};
+        if (sagdanSola)
+            std::swap(genislikler[0], genislikler[1]);
+        tf.setColumnWidthConstraints(genislikler);
         QTextTable *t = c.insertTable(1, 2, tf);
         QTextTableCellFormat cubuk;
         cubuk.setBackground(m_vurgu);
-        t->cellAt(0, 0).setFormat(cubuk);
+        t->cellAt(0, cubukSutunu).setFormat(cubuk);
         QTextTableCellFormat hf;
-        hf.setLeftPadding(12);
+        if (sagdanSola)
+            hf.setRightPadding(12);
+        else
+            hf.setLeftPadding(12);
         hf.setTopPadding(4);
         hf.setBottomPadding(4);
-        QTextTableCell hucre = t->cellAt(0, 1);
+        QTextTableCell hucre = t->cellAt(0, 1 - cubukSutunu);
         hucre.setFormat(hf);
         QTextCursor ic = hucre.firstCursorPosition();
         ic.insertFragment(parca);

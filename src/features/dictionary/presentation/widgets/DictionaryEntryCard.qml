@@ -76,6 +76,9 @@ Item {
             Layout.fillWidth: true
             text: card.entry.html || ""
             textFormat: Text.StyledText
+            // Set, so that it follows the layout's direction: left alone, the direction would be
+            // guessed from the markup's tags and an Arabic translation would stand on the left.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             font.pixelSize: card.theme.textTheme.bodyMedium.size
             color: card.theme.scheme.onSurface

@@ -89,7 +89,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.g.asamaSatiri || ""
                 font.bold: true
-                font.letterSpacing: 1.2
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                 color: root.theme.accent
             }
             Label {

@@ -81,7 +81,7 @@ ColumnLayout {
             Label {
                 text: card.altBaslik
                 font.pixelSize: card.theme.textTheme.labelSmall.size
-                font.letterSpacing: 1.2
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2)
                 color: card.theme.scheme.onSurfaceVariant
             }
             // The German prompt keeps its left-to-right order under a right-to-left interface.

@@ -38,7 +38,7 @@ ListView {
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: 14
                 font.weight: Font.Bold
-                font.letterSpacing: 0.5
+                font.letterSpacing: SharedViewRules.letterSpacing(text, 0.5)
                 color: liste.theme.accent
             }
         }

@@ -105,7 +105,7 @@ AbstractButton {
                     text: card.content ? card.content.badge : ""
                     font.pixelSize: card.theme.textTheme.labelSmall.size
                     font.weight: Font.Bold
-                    font.letterSpacing: 0.5
+                    font.letterSpacing: SharedViewRules.letterSpacing(text, 0.5)
                     color: card.selected ? card.ink : card.theme.scheme.onSurfaceVariant
                 }
             }
