@@ -223,9 +223,17 @@ TEST(MarkdownGovde, QuoteBarAndTableFollowTheWritingDirection)
     {
         const char *markdown;
         bool rightToLeft;
+        /** Two header cells, in the order the markdown writes them. */
+        const char *first;
+        const char *second;
     } cases[] = {
-        {"Text.\n\n| Genus | Artikel |\n|---|---|\n| maskulin | der |\n\n> **Tipp:** Lerne den Artikel mit dem Wort.\n", false},
-        {"نص.\n\n| الجنس | الأداة |\n|---|---|\n| مذكر | der |\n\n> **نصيحة:** تعلّم كل اسم مع أداته دائمًا.\n", true},
+        {"Text.\n\n| Genus | Artikel |\n|---|---|\n| maskulin | der |\n\n> **Tipp:** Lerne den Artikel mit dem Wort.\n", false,
+         "Genus", "Artikel"},
+        {"نص.\n\n| الجنس | الأداة |\n|---|---|\n| مذكر | der |\n\n> **نصيحة:** تعلّم كل اسم مع أداته دائمًا.\n", true,
+         "الجنس", "الأداة"},
+        // A header whose first cell is empty, as the guide's insurance table has it.
+        {"نص.\n\n| | القانوني | الخاص |\n|---|---|---|\n| الاشتراك | ٪١٤٫٦ | حسب العمر |\n\n> **نصيحة:** قارن قبل أن تختار.\n", true,
+         "القانوني", "الخاص"},
     };
     const QColor bar(0xFF009688u);
     for (const auto &c : cases) {
@@ -266,7 +274,7 @@ TEST(MarkdownGovde, QuoteBarAndTableFollowTheWritingDirection)
         QAbstractTextDocumentLayout *yerlesim = doc.documentLayout();
         const QRectF tablo = yerlesim->frameBoundingRect(tablolar.at(0));
         // The header's first column against its second, as written in the markdown.
-        const QStringList basliklar = c.rightToLeft ? QStringList{u"الجنس"_s, u"الأداة"_s} : QStringList{u"Genus"_s, u"Artikel"_s};
+        const QStringList basliklar{QString::fromUtf8(c.first), QString::fromUtf8(c.second)};
         const QRectF ilk = yerlesim->blockBoundingRect(doc.find(basliklar.at(0)).block());
         const QRectF ikinci = yerlesim->blockBoundingRect(doc.find(basliklar.at(1)).block());
         if (c.rightToLeft) {

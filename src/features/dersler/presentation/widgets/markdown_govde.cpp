@@ -9,13 +9,21 @@
 
 namespace {
 
-/** The writing direction of the first line of \a cell that has text (left to right when none has). */
-Qt::LayoutDirection yonu(const QTextTableCell &cell)
+/**
+ * The writing direction of \a t: that of the first line with text, row by row, cell by cell (a
+ * header often leaves its first cell empty); left to right when no cell has text.
+ */
+Qt::LayoutDirection yonu(const QTextTable *t)
 {
-    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-        const QTextBlock b = it.currentBlock();
-        if (b.isValid() && !b.text().trimmed().isEmpty())
-            return b.textDirection();
+    for (int r = 0; r < t->rows(); ++r) {
+        for (int k = 0; k < t->columns(); ++k) {
+            const QTextTableCell cell = t->cellAt(r, k);
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock b = it.currentBlock();
+                if (b.isValid() && !b.text().trimmed().isEmpty())
+                    return b.textDirection();
+            }
+        }
     }
     return Qt::LeftToRight;
 }
@@ -162,7 +170,7 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         tf.setBottomMargin(8);
         // A table of right-to-left text starts at the right edge, its first column on the right
         // (the text layout itself always puts the first column on the left).
-        if (yonu(t->cellAt(0, 0)) == Qt::RightToLeft) {
+        if (yonu(t) == Qt::RightToLeft) {
             tf.setAlignment(Qt::AlignRight);
             sutunlariTersCevir(t);
         }
