@@ -208,8 +208,8 @@ TEST_F(AnlamdanAkisTest, TheSessionStripShowsTheStageAndAGuestsRunningNumber)
     for (const Case &c : {Case{0, u"A1 · İsim"_s}, Case{1, u"A1 · İsim+Fiil"_s}, Case{3, u"A1-A2 · Tüm türler"_s}}) {
         QTemporaryDir d;
         PreferenceStore s(d.filePath(u"p.json"_s));
-        await(s.setInt(QString::fromLatin1(AnlamdanKelimeProvider::kAktifAsama), c.asama));
-        await(s.setString(QString::fromLatin1(AnlamdanKelimeProvider::kCalismaModu), u"rehberli"_s));
+        await(s.setInt(u"anlamdan_kelime_aktif_asama"_s, c.asama));
+        await(s.setString(u"anlamdan_kelime_calisma_modu"_s, u"rehberli"_s));
         AnlamdanKelimeProvider p(nullptr, nullptr, &s);
         await(p._loadAyarlar());
         AnlamdanKelimeScreenController e;

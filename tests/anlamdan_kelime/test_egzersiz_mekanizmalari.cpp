@@ -3,6 +3,8 @@
 
 #include "support/test_support.h"
 
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
@@ -28,6 +30,37 @@ EgzersizAyarlari tablo()
         EgzersizAyari::int_(u"x_bekleme"_s, u"bekleme"_s),
         EgzersizAyari::bool_(u"x_baslatildi"_s, u"baslatildi"_s, true),
     });
+}
+
+/** A row as text: local key, profile name, kind with its range or names, and the null rule. */
+QString satir(const EgzersizAyari &a)
+{
+    QString tur;
+    switch (a.tur) {
+    case EgzersizAyari::Tur::Bool:
+        tur = a.nullYanlis ? u"bool null=false"_s : u"bool"_s;
+        break;
+    case EgzersizAyari::Tur::Int:
+        tur = u"int"_s;
+        if (a.enAz || a.enCok)
+            tur += u" %1..%2"_s.arg(a.enAz.value_or(-1)).arg(a.enCok.value_or(-1));
+        break;
+    case EgzersizAyari::Tur::Double:
+        tur = u"double"_s;
+        break;
+    case EgzersizAyari::Tur::Enum:
+        tur = u"enum "_s + a.adlar.join(u',') + u" default "_s + a.varsayilanAd;
+        break;
+    }
+    return a.yerelAnahtar + u" "_s + a.profilAnahtari + u" "_s + tur;
+}
+
+QStringList satirlar(const EgzersizAyarlari &t)
+{
+    QStringList out;
+    for (const EgzersizAyari &a : t.ayarlar())
+        out << satir(a);
+    return out;
 }
 
 class EgzersizAyarlariTest : public ::testing::Test
@@ -121,6 +154,41 @@ TEST_F(EgzersizAyarlariTest, LegacyKeysMoveOnceAndNeverOverwrite)
     // A value of another kind is not copied, but its legacy key goes.
     EXPECT_FALSE(store->contains(u"yeni_liste"_s));
     EXPECT_FALSE(store->contains(u"yeni_yok"_s));
+}
+
+// The word exercises' tables: the rows of the shared settings come from the frame, the exercise's
+// own stand between them. The keys are stored data, and the order is the order in which a profile
+// read applies values until one of the wrong type stops it.
+TEST(KelimeEgzersizAyarTablosu, EachExerciseKeepsItsKeysRulesAndOrder)
+{
+    EXPECT_EQ(satirlar(AnlamdanKelimeProvider::ayarTablosu()),
+              (QStringList{
+                  u"anlamdan_kelime_gorunum_turu gorunumTuru enum klasik,quizGame,immersion default klasik"_s,
+                  u"anlamdan_kelime_cevaplama_coktan_secme cevaplamaCoktanSecme bool"_s,
+                  u"anlamdan_kelime_sik_sayisi sikSayisi int 4..6"_s,
+                  u"anlamdan_kelime_otomatik_ilerleme otomatikIlerleme bool"_s,
+                  u"anlamdan_kelime_yazi_boyutu yaziBoyutu double"_s,
+                  u"anlamdan_kelime_bekleme_suresi beklemeSuresiSaniye int"_s,
+                  u"anlamdan_kelime_cevap_sonrasi_seslendirme cevapSonrasiSeslendirme bool"_s,
+                  u"anlamdan_kelime_sik_seslendirme sikSeslendirme bool"_s,
+                  u"anlamdan_kelime_ses_efekti sesEfekti bool"_s,
+                  u"anlamdan_kelime_calisma_modu calismaModu enum serbest,rehberli default serbest"_s,
+                  u"anlamdan_kelime_aktif_asama aktifAsama int 0..7"_s,
+                  u"anlamdan_kelime_rehberli_baslatildi rehberliBaslatildi bool null=false"_s,
+              }));
+    EXPECT_EQ(satirlar(artikel_calisma::ArtikelProvider::ayarTablosu()),
+              (QStringList{
+                  u"artikel_gorunum_turu gorunumTuru enum klasik,quizGame,immersion default klasik"_s,
+                  u"artikel_calisma_otomatik_seslendirme otomatikSeslendirme bool"_s,
+                  u"artikel_calisma_son_ek_ipucu sonEkIpucu bool"_s,
+                  u"artikel_calisma_ses_efekti sesEfekti bool"_s,
+                  u"artikel_calisma_cevap_sonrasi_seslendirme cevapSonrasiSeslendirme bool"_s,
+                  u"artikel_calisma_yazi_boyutu yaziBoyutu double"_s,
+                  u"artikel_coach_mark_gosterildi coachMarkGosterildi bool"_s,
+                  u"artikel_calisma_modu calismaModu enum serbest,rehberli default serbest"_s,
+                  u"artikel_aktif_asama aktifAsama int 0..5"_s,
+                  u"artikel_rehberli_baslatildi rehberliBaslatildi bool"_s,
+              }));
 }
 
 TEST(SonucGeriSayimi, ShowsAfterTheDelayCountsDownAndClosesOnce)

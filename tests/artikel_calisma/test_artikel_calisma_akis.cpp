@@ -144,8 +144,8 @@ TEST_F(ArtikelAkisTest, TheStageDialogShowsOneBasedStagesAndRoundedMastery)
     };
     for (const Case &c : {Case{0.724, u"72"_s}, Case{0.725, u"73"_s}}) {
         SetUp();
-        await(store->setInt(QString::fromLatin1(ArtikelProvider::kAktifAsama), 2));
-        await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+        await(store->setInt(u"artikel_aktif_asama"_s, 2));
+        await(store->setString(u"artikel_calisma_modu"_s, u"rehberli"_s));
         await(provider->_initPreferences());
         QSignalSpy istek(ekran.get(), &ArtikelCalismaController::gecisDialogIste);
         provider->setIlerlemeForTest(100, 50, c.mastery);
@@ -357,7 +357,7 @@ TEST_F(ArtikelAkisTest, AFailedWordCountLoadIsTriedAgainInsteadOfShowingNoNounsA
 
 TEST_F(ArtikelAkisTest, AScreenGivenAnotherPracticeNoLongerFollowsTheFirstOnesStageNotices)
 {
-    await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+    await(store->setString(u"artikel_calisma_modu"_s, u"rehberli"_s));
     await(provider->_initPreferences());
     ArtikelProvider ikinci(nullptr, nullptr, store.get());
     ekran->setProvider(&ikinci);

@@ -186,8 +186,8 @@ TEST_F(ArtikelProviderTest, TheStageIsCheckedEveryTenthGuidedAnswer)
     };
     const QList<Case> cases{{2, 0.7, 3}, {2, 0.69, 2}, {5, 1.0, 5}};
     for (const Case &c : cases) {
-        await(store->setInt(QString::fromLatin1(ArtikelProvider::kAktifAsama), c.asama));
-        await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+        await(store->setInt(u"artikel_aktif_asama"_s, c.asama));
+        await(store->setString(u"artikel_calisma_modu"_s, u"rehberli"_s));
         auto p = yeni();
         await(p->_initPreferences());
         ASSERT_EQ(p->aktifAsama(), c.asama);
@@ -206,7 +206,7 @@ TEST_F(ArtikelProviderTest, TheStageIsCheckedEveryTenthGuidedAnswer)
             EXPECT_EQ(*p->gecisBildirimi(), (ArtikelGecisBildirimi{2, 3, 0.7}));
             EXPECT_EQ(p->seciliSeviyeler(), (QStringList{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s}));
             await(p->yazmalarinBitmesi());
-            EXPECT_EQ(store->getInt(QString::fromLatin1(ArtikelProvider::kAktifAsama)), 3);
+            EXPECT_EQ(store->getInt(u"artikel_aktif_asama"_s), 3);
         } else {
             EXPECT_FALSE(p->gecisBildirimi().has_value());
         }
@@ -216,7 +216,7 @@ TEST_F(ArtikelProviderTest, TheStageIsCheckedEveryTenthGuidedAnswer)
 
 TEST_F(ArtikelProviderTest, AnAdvanceClearsTheOldPoolsFiguresSoTheNextTenAnswersDoNotAdvanceAgain)
 {
-    await(store->setString(QString::fromLatin1(ArtikelProvider::kCalismaModu), u"rehberli"_s));
+    await(store->setString(u"artikel_calisma_modu"_s, u"rehberli"_s));
     auto p = yeni();
     await(p->_initPreferences());
     await(p->rehberliModuBaslat());
@@ -274,9 +274,9 @@ TEST_F(ArtikelProviderTest, NounCountsOfTheSelectedLevels)
 
 TEST_F(ArtikelProviderTest, LocalSettingsAreClampedAndSettersGuardEqualValues)
 {
-    await(store->setInt(QString::fromLatin1(ArtikelProvider::kAktifAsama), 9));
-    await(store->setDouble(QString::fromLatin1(ArtikelProvider::kYaziBoyutu), 2.5));
-    await(store->setBool(QString::fromLatin1(ArtikelProvider::kSesEfekti), false));
+    await(store->setInt(u"artikel_aktif_asama"_s, 9));
+    await(store->setDouble(u"artikel_calisma_yazi_boyutu"_s, 2.5));
+    await(store->setBool(u"artikel_calisma_ses_efekti"_s, false));
     auto p = yeni();
     await(p->_initPreferences()); // no session: the local store alone
     EXPECT_EQ(p->aktifAsama(), 5);
@@ -297,7 +297,7 @@ TEST_F(ArtikelProviderTest, LocalSettingsAreClampedAndSettersGuardEqualValues)
     EXPECT_EQ(p->beklemeSuresiSaniye(), 40);
     await(p->yazmalarinBitmesi());
     EXPECT_EQ(store->getBool(QString::fromLatin1(ArtikelProvider::kCoachMarkGosterildi)), true);
-    EXPECT_EQ(store->getDouble(QString::fromLatin1(ArtikelProvider::kYaziBoyutu)), 0.8);
+    EXPECT_EQ(store->getDouble(u"artikel_calisma_yazi_boyutu"_s), 0.8);
 
     auto q = yeni();
     await(q->_initPreferences());
@@ -453,8 +453,8 @@ TEST_F(ArtikelBackendTest, TheProfileEntryWinsAndOverwritesTheLocalCopy)
     await(s.client->rpc(u"profil_tercih_yaz"_s,
                         {{u"p_anahtar"_s, u"artikel_calisma"_s},
                          {u"p_deger"_s, QJsonObject{{u"calismaModu"_s, u"rehberli"_s}, {u"aktifAsama"_s, 3}}}}));
-    await(store->setBool(QString::fromLatin1(ArtikelProvider::kSesEfekti), false));
-    await(store->setString(QString::fromLatin1(ArtikelProvider::kGorunumTuru), u"immersion"_s));
+    await(store->setBool(u"artikel_calisma_ses_efekti"_s, false));
+    await(store->setString(u"artikel_gorunum_turu"_s, u"immersion"_s));
     auto p = yeni(s.client.get());
     await(p->_initPreferences());
     EXPECT_TRUE(p->senkronizeEdildi());
@@ -463,8 +463,8 @@ TEST_F(ArtikelBackendTest, TheProfileEntryWinsAndOverwritesTheLocalCopy)
     EXPECT_EQ(p->seciliSeviyeler(), (QStringList{u"A1"_s, u"A2"_s, u"B1"_s, u"B2"_s}));
     EXPECT_TRUE(p->sesEfekti());
     EXPECT_EQ(p->gorunumTuru(), SoruGorunumTuru::klasik);
-    EXPECT_EQ(store->getBool(QString::fromLatin1(ArtikelProvider::kSesEfekti)), true);
-    EXPECT_EQ(store->getString(QString::fromLatin1(ArtikelProvider::kGorunumTuru)), u"klasik"_s);
+    EXPECT_EQ(store->getBool(u"artikel_calisma_ses_efekti"_s), true);
+    EXPECT_EQ(store->getString(u"artikel_gorunum_turu"_s), u"klasik"_s);
 
     // A setter writes all ten entries under the feature's key and leaves other keys alone.
     await(s.client->rpc(u"profil_tercih_yaz"_s,

@@ -151,6 +151,25 @@ void KelimeEgzersizTemeli::updateYaziBoyutu(double value)
     ayarKaydet(u"yaziBoyutu"_s);
 }
 
+KelimeEgzersizTemeli::OrtakAyarSatirlari
+KelimeEgzersizTemeli::ortakAyarSatirlari(const OrtakAyarAnahtarlari &anahtarlar, int sonAsama, bool rehberliNullYanlis)
+{
+    const auto anahtar = [](const char *ad) { return QString::fromLatin1(ad); };
+    return {
+        .gorunumTuru = EgzersizAyari::enum_(anahtar(anahtarlar.gorunumTuru), u"gorunumTuru"_s,
+                                            {u"klasik"_s, u"quizGame"_s, u"immersion"_s}, u"klasik"_s),
+        .sesEfekti = EgzersizAyari::bool_(anahtar(anahtarlar.sesEfekti), u"sesEfekti"_s),
+        .cevapSonrasiSeslendirme =
+            EgzersizAyari::bool_(anahtar(anahtarlar.cevapSonrasiSeslendirme), u"cevapSonrasiSeslendirme"_s),
+        .yaziBoyutu = EgzersizAyari::double_(anahtar(anahtarlar.yaziBoyutu), u"yaziBoyutu"_s),
+        .calismaModu = EgzersizAyari::enum_(anahtar(anahtarlar.calismaModu), u"calismaModu"_s,
+                                            {u"serbest"_s, u"rehberli"_s}, u"serbest"_s),
+        .aktifAsama = EgzersizAyari::int_(anahtar(anahtarlar.aktifAsama), u"aktifAsama"_s, 0, sonAsama),
+        .rehberliBaslatildi =
+            EgzersizAyari::bool_(anahtar(anahtarlar.rehberliBaslatildi), u"rehberliBaslatildi"_s, rehberliNullYanlis),
+    };
+}
+
 QJsonObject KelimeEgzersizTemeli::ortakAyarlarJson() const
 {
     return QJsonObject{

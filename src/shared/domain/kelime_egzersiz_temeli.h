@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/domain/calisma_modu.h"
 #include "shared/domain/kelime_secim_nedeni.h"
 #include "shared/domain/kriter_zari.h"
@@ -21,7 +22,6 @@
 #include <optional>
 
 class BackendClient;
-class EgzersizAyarlari;
 class PreferenceStore;
 class ProfilTercihleri;
 
@@ -196,6 +196,42 @@ protected:
 
     /** The exercise's table of persisted settings. */
     virtual const EgzersizAyarlari &ayarlar() const = 0;
+
+    /** The local keys of the settings the frame holds, as each exercise names them (stored data). */
+    struct OrtakAyarAnahtarlari
+    {
+        const char *gorunumTuru;
+        const char *sesEfekti;
+        const char *cevapSonrasiSeslendirme;
+        const char *yaziBoyutu;
+        const char *calismaModu;
+        const char *aktifAsama;
+        const char *rehberliBaslatildi;
+    };
+
+    /**
+     * The table rows of the settings the frame holds. The exercise sets each among its own rows: the
+     * table's order is the order the local copy is written and the profile entry read, and a profile
+     * read stops at the first value of the wrong type.
+     */
+    struct OrtakAyarSatirlari
+    {
+        EgzersizAyari gorunumTuru;
+        EgzersizAyari sesEfekti;
+        EgzersizAyari cevapSonrasiSeslendirme;
+        EgzersizAyari yaziBoyutu;
+        EgzersizAyari calismaModu;
+        EgzersizAyari aktifAsama;
+        EgzersizAyari rehberliBaslatildi;
+    };
+
+    /**
+     * The rows of the shared settings under the exercise's local \a anahtarlar: the stage is clamped
+     * to 0..\a sonAsama, and with \a rehberliNullYanlis a stored null of "guided started" reads as false.
+     */
+    static OrtakAyarSatirlari ortakAyarSatirlari(const OrtakAyarAnahtarlari &anahtarlar, int sonAsama,
+                                                 bool rehberliNullYanlis);
+
     /** Sets one setting from its value under its profile name. */
     virtual void ayarUygula(const QString &profilAdi, const QJsonValue &deger) = 0;
     /** The shared settings under their profile names (the exercise adds its own). */

@@ -20,20 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr auto kGorunumAdlari = {"klasik", "quizGame", "immersion"};
-
-QStringList adlar(std::initializer_list<const char *> list)
-{
-    QStringList out;
-    for (const char *name : list)
-        out << QString::fromLatin1(name);
-    return out;
-}
-
-} // namespace
-
 std::optional<AnlamdanSecimSonucu> misafirKelimebulmaBol(const QList<QJsonObject> &rows)
 {
     if (rows.isEmpty())
@@ -55,21 +41,32 @@ std::optional<AnlamdanSecimSonucu> misafirKelimebulmaBol(const QList<QJsonObject
 
 const EgzersizAyarlari &AnlamdanKelimeProvider::ayarTablosu()
 {
-    static const EgzersizAyarlari tablo({
-        EgzersizAyari::enum_(QString::fromLatin1(kGorunumTuru), u"gorunumTuru"_s, adlar(kGorunumAdlari), u"klasik"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kCevaplamaCoktanSecme), u"cevaplamaCoktanSecme"_s),
-        EgzersizAyari::int_(QString::fromLatin1(kSikSayisi), u"sikSayisi"_s, 4, 6),
-        EgzersizAyari::bool_(QString::fromLatin1(kOtomatikIlerleme), u"otomatikIlerleme"_s),
-        EgzersizAyari::double_(QString::fromLatin1(kYaziBoyutu), u"yaziBoyutu"_s),
-        EgzersizAyari::int_(QString::fromLatin1(kBeklemeSuresi), u"beklemeSuresiSaniye"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kCevapSonrasiSeslendirme), u"cevapSonrasiSeslendirme"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kSikSeslendirme), u"sikSeslendirme"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kSesEfekti), u"sesEfekti"_s),
-        EgzersizAyari::enum_(QString::fromLatin1(kCalismaModu), u"calismaModu"_s, {u"serbest"_s, u"rehberli"_s},
-                             u"serbest"_s),
-        EgzersizAyari::int_(QString::fromLatin1(kAktifAsama), u"aktifAsama"_s, 0, kAnlamdanSonAsama),
-        EgzersizAyari::bool_(QString::fromLatin1(kRehberliBaslatildi), u"rehberliBaslatildi"_s, true),
-    });
+    static const EgzersizAyarlari tablo = [] {
+        // The local keys of the settings the frame holds; a stored null of "guided started" reads as false.
+        const OrtakAyarSatirlari ortak = ortakAyarSatirlari({.gorunumTuru = "anlamdan_kelime_gorunum_turu",
+                                                             .sesEfekti = "anlamdan_kelime_ses_efekti",
+                                                             .cevapSonrasiSeslendirme =
+                                                                 "anlamdan_kelime_cevap_sonrasi_seslendirme",
+                                                             .yaziBoyutu = "anlamdan_kelime_yazi_boyutu",
+                                                             .calismaModu = "anlamdan_kelime_calisma_modu",
+                                                             .aktifAsama = "anlamdan_kelime_aktif_asama",
+                                                             .rehberliBaslatildi = "anlamdan_kelime_rehberli_baslatildi"},
+                                                            kAnlamdanSonAsama, true);
+        return EgzersizAyarlari({
+            ortak.gorunumTuru,
+            EgzersizAyari::bool_(QString::fromLatin1(kCevaplamaCoktanSecme), u"cevaplamaCoktanSecme"_s),
+            EgzersizAyari::int_(QString::fromLatin1(kSikSayisi), u"sikSayisi"_s, 4, 6),
+            EgzersizAyari::bool_(QString::fromLatin1(kOtomatikIlerleme), u"otomatikIlerleme"_s),
+            ortak.yaziBoyutu,
+            EgzersizAyari::int_(QString::fromLatin1(kBeklemeSuresi), u"beklemeSuresiSaniye"_s),
+            ortak.cevapSonrasiSeslendirme,
+            EgzersizAyari::bool_(QString::fromLatin1(kSikSeslendirme), u"sikSeslendirme"_s),
+            ortak.sesEfekti,
+            ortak.calismaModu,
+            ortak.aktifAsama,
+            ortak.rehberliBaslatildi,
+        });
+    }();
     return tablo;
 }
 

@@ -52,23 +52,16 @@ class AnlamdanKelimeProvider : public KelimeEgzersizTemeli
     Q_PROPERTY(QVariant aktifAsamaBilgisi READ aktifAsamaBilgisi NOTIFY changed)
 
 public:
-    /** The local keys of the twelve settings, in the order they are read and written. */
-    static constexpr auto kGorunumTuru = "anlamdan_kelime_gorunum_turu";
+    /** The local keys of this exercise's own settings (those of the shared ones go to the frame with the table). */
     static constexpr auto kCevaplamaCoktanSecme = "anlamdan_kelime_cevaplama_coktan_secme";
     static constexpr auto kSikSayisi = "anlamdan_kelime_sik_sayisi";
     static constexpr auto kOtomatikIlerleme = "anlamdan_kelime_otomatik_ilerleme";
-    static constexpr auto kYaziBoyutu = "anlamdan_kelime_yazi_boyutu";
     static constexpr auto kBeklemeSuresi = "anlamdan_kelime_bekleme_suresi";
-    static constexpr auto kCevapSonrasiSeslendirme = "anlamdan_kelime_cevap_sonrasi_seslendirme";
     static constexpr auto kSikSeslendirme = "anlamdan_kelime_sik_seslendirme";
-    static constexpr auto kSesEfekti = "anlamdan_kelime_ses_efekti";
-    static constexpr auto kCalismaModu = "anlamdan_kelime_calisma_modu";
-    static constexpr auto kAktifAsama = "anlamdan_kelime_aktif_asama";
-    static constexpr auto kRehberliBaslatildi = "anlamdan_kelime_rehberli_baslatildi";
     /** How many recently asked ids are avoided. */
     static constexpr int kSonSorulanSiniri = 20;
 
-    /** The table of the settings: local key, profile name and reading rule. */
+    /** The table of the twelve settings: local key, profile name and reading rule, in the order they are read and written. */
     static const EgzersizAyarlari &ayarTablosu();
     /** Legacy local keys and the keys they move to. */
     static const QList<QPair<QString, QString>> &eskiAnahtarlar();

@@ -39,20 +39,30 @@ QString artikelMetniOf(const QJsonObject &row)
 
 const EgzersizAyarlari &ArtikelProvider::ayarTablosu()
 {
-    static const EgzersizAyarlari tablo({
-        EgzersizAyari::enum_(QString::fromLatin1(kGorunumTuru), u"gorunumTuru"_s,
-                             {u"klasik"_s, u"quizGame"_s, u"immersion"_s}, u"klasik"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kOtomatikSeslendirme), u"otomatikSeslendirme"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kSonEkIpucu), u"sonEkIpucu"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kSesEfekti), u"sesEfekti"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kCevapSonrasiSeslendirme), u"cevapSonrasiSeslendirme"_s),
-        EgzersizAyari::double_(QString::fromLatin1(kYaziBoyutu), u"yaziBoyutu"_s),
-        EgzersizAyari::bool_(QString::fromLatin1(kCoachMarkGosterildi), u"coachMarkGosterildi"_s),
-        EgzersizAyari::enum_(QString::fromLatin1(kCalismaModu), u"calismaModu"_s, {u"serbest"_s, u"rehberli"_s},
-                             u"serbest"_s),
-        EgzersizAyari::int_(QString::fromLatin1(kAktifAsama), u"aktifAsama"_s, 0, kArtikelSonAsama),
-        EgzersizAyari::bool_(QString::fromLatin1(kRehberliBaslatildi), u"rehberliBaslatildi"_s),
-    });
+    static const EgzersizAyarlari tablo = [] {
+        // The local keys of the settings the frame holds; a stored null of "guided started" is passed over.
+        const OrtakAyarSatirlari ortak = ortakAyarSatirlari({.gorunumTuru = "artikel_gorunum_turu",
+                                                             .sesEfekti = "artikel_calisma_ses_efekti",
+                                                             .cevapSonrasiSeslendirme =
+                                                                 "artikel_calisma_cevap_sonrasi_seslendirme",
+                                                             .yaziBoyutu = "artikel_calisma_yazi_boyutu",
+                                                             .calismaModu = "artikel_calisma_modu",
+                                                             .aktifAsama = "artikel_aktif_asama",
+                                                             .rehberliBaslatildi = "artikel_rehberli_baslatildi"},
+                                                            kArtikelSonAsama, false);
+        return EgzersizAyarlari({
+            ortak.gorunumTuru,
+            EgzersizAyari::bool_(QString::fromLatin1(kOtomatikSeslendirme), u"otomatikSeslendirme"_s),
+            EgzersizAyari::bool_(QString::fromLatin1(kSonEkIpucu), u"sonEkIpucu"_s),
+            ortak.sesEfekti,
+            ortak.cevapSonrasiSeslendirme,
+            ortak.yaziBoyutu,
+            EgzersizAyari::bool_(QString::fromLatin1(kCoachMarkGosterildi), u"coachMarkGosterildi"_s),
+            ortak.calismaModu,
+            ortak.aktifAsama,
+            ortak.rehberliBaslatildi,
+        });
+    }();
     return tablo;
 }
 

@@ -38,16 +38,10 @@ class ArtikelProvider : public KelimeEgzersizTemeli
     Q_PROPERTY(int artikelKelimeSayisi READ getArtikelKelimeSayisi NOTIFY changed)
 
 public:
-    static constexpr auto kGorunumTuru = "artikel_gorunum_turu";
+    /** The local keys of this exercise's own settings (those of the shared ones go to the frame with the table). */
     static constexpr auto kOtomatikSeslendirme = "artikel_calisma_otomatik_seslendirme";
     static constexpr auto kSonEkIpucu = "artikel_calisma_son_ek_ipucu";
-    static constexpr auto kSesEfekti = "artikel_calisma_ses_efekti";
-    static constexpr auto kCevapSonrasiSeslendirme = "artikel_calisma_cevap_sonrasi_seslendirme";
-    static constexpr auto kYaziBoyutu = "artikel_calisma_yazi_boyutu";
     static constexpr auto kCoachMarkGosterildi = "artikel_coach_mark_gosterildi";
-    static constexpr auto kCalismaModu = "artikel_calisma_modu";
-    static constexpr auto kAktifAsama = "artikel_aktif_asama";
-    static constexpr auto kRehberliBaslatildi = "artikel_rehberli_baslatildi";
     /** Recent nouns avoided by the selection. */
     static constexpr int kSonSorulanSiniri = 15;
 
