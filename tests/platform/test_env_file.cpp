@@ -55,6 +55,28 @@ TEST(EnvFile, ReadsEntriesAndSkipsCommentsBlankAndMalformedLinesByNumber)
     EXPECT_TRUE(log.contains(QStringLiteral("test.env:11: malformed line skipped")));
 }
 
+TEST(EnvFile, KeysAreAsciiLettersDigitsAndUnderscoresNotStartingWithADigit)
+{
+    struct Case
+    {
+        const char *key;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"A", true},      {"_", true},      {"_private", true}, {"lower_case9", true}, {"Z9_z", true},
+        {"9LIVES", false}, {"A-B", false},  {"A.B", false},     {"ÄRGER", false},      {"KEY$", false},
+        {"A B", false},    {"@KEY", false}, {"KEY\u00e9", false},
+    };
+    for (const Case &c : cases) {
+        testing_support::LogCapture log;
+        EnvFile env;
+        const QString key = QString::fromUtf8(c.key);
+        env.parse(key.toUtf8() + "=value\n", QStringLiteral("keys.env"));
+        EXPECT_EQ(env.contains(key), c.kept) << c.key;
+        EXPECT_EQ(env.problems().isEmpty(), c.kept) << c.key;
+    }
+}
+
 TEST(EnvFile, UserFileOverridesThePackagedOneKeyByKey)
 {
     QTemporaryDir dir;

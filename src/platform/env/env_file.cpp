@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcEnv, "quillavar.env")
@@ -46,9 +45,28 @@ EnvFile EnvFile::load(const QString &packagedFile, const QString &overrideFile)
     return env;
 }
 
+namespace {
+
+// A key is a letter or underscore, then letters, digits and underscores (ASCII). Checked by
+// hand: the file is read at every start, before the window, and a regular expression here
+// would load and run the expression engine's compiler for this alone.
+bool isKey(QStringView key)
+{
+    if (key.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void EnvFile::parse(const QByteArray &text, const QString &sourceName)
 {
-    static const QRegularExpression keyPattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QList<QByteArray> lines = text.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i + 1);
@@ -68,7 +86,7 @@ void EnvFile::parse(const QByteArray &text, const QString &sourceName)
         } else {
             key = line.left(eq).trimmed();
             value = line.mid(eq + 1).trimmed();
-            if (!keyPattern.match(key).hasMatch()) {
+            if (!isKey(key)) {
                 reason = QStringLiteral("invalid key");
             } else if (value.size() >= 1 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))) {
                 if (value.size() >= 2 && value.back() == value.front())
