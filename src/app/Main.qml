@@ -52,20 +52,49 @@ ApplicationWindow {
             focus: true
         }
 
-        // Made only when start-up has to wait for the local backend.
+        // Made only when start-up has to wait for the local backend. By its file, so that
+        // neither it nor the controls it uses are read and compiled before the first screen.
         Loader {
             anchors.fill: parent
             z: 900
             active: App.startup.visible || App.startup.failed
-            sourceComponent: Component { StartupProgressView {} }
+            source: "StartupProgressView.qml"
         }
     }
 
-    SnackBarView {}
+    // The message bar, made with the first message and kept.
+    Loader {
+        id: snackBar
+        active: false
+        source: "SnackBarView.qml"
+        Connections {
+            target: App.messenger
+            function onVisibleChanged() {
+                if (App.messenger.visible)
+                    snackBar.active = true
+            }
+        }
+    }
 
-    Component {
-        id: popupFrame
-        PopupFrame {}
+    // The frame of every sheet and dialog, compiled on the loader thread once the first
+    // route is drawn (not sooner: the route's own file waits behind it there), or at once by
+    // a request that comes sooner.
+    property Component popupFrame: null
+    function popupFrameComponent() {
+        if (!popupFrame)
+            popupFrame = Qt.createComponent("PopupFrame.qml")
+        return popupFrame
+    }
+    Connections {
+        id: firstFrame
+        target: window
+        function onFrameSwapped() {
+            if (!stack.currentItem)
+                return
+            firstFrame.enabled = false
+            if (!window.popupFrame)
+                window.popupFrame = Qt.createComponent("PopupFrame.qml", Component.Asynchronous)
+        }
     }
     /** Closed popup frames kept for their next request (see PopupFrame.reuseKey). */
     readonly property var idleFrames: ({})
@@ -101,9 +130,22 @@ ApplicationWindow {
                 kept.showAgain(request)
                 return
             }
-            const frame = popupFrame.createObject(window.contentItem, { request: request, reuseKey: key })
-            frame.kept.connect(() => { window.idleFrames[key] = frame })
+            const component = window.popupFrameComponent()
+            if (component.status === Component.Loading) {
+                // Still compiling on the loader thread: shown as soon as it is ready.
+                component.statusChanged.connect(function show() {
+                    component.statusChanged.disconnect(show)
+                    window.openFrame(component, request, key)
+                })
+                return
+            }
+            window.openFrame(component, request, key)
         }
+    }
+
+    function openFrame(component, request, key) {
+        const frame = component.createObject(window.contentItem, { request: request, reuseKey: key })
+        frame.kept.connect(() => { window.idleFrames[key] = frame })
     }
 
     Component.onCompleted: {
