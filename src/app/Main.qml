@@ -62,17 +62,19 @@ ApplicationWindow {
         }
     }
 
-    // The message bar, made with the first message and kept.
+    // The message bar, made with the first message (one raised before the window too) and kept.
     Loader {
         id: snackBar
         active: false
         source: "SnackBarView.qml"
+        function makeWhenShown() {
+            if (App.messenger.visible)
+                active = true
+        }
+        Component.onCompleted: makeWhenShown()
         Connections {
             target: App.messenger
-            function onVisibleChanged() {
-                if (App.messenger.visible)
-                    snackBar.active = true
-            }
+            function onVisibleChanged() { snackBar.makeWhenShown() }
         }
     }
 
@@ -80,9 +82,9 @@ ApplicationWindow {
     // route is drawn (not sooner: the route's own file waits behind it there), or at once by
     // a request that comes sooner.
     property Component popupFrame: null
-    function popupFrameComponent() {
+    function popupFrameComponent(mode) {
         if (!popupFrame)
-            popupFrame = Qt.createComponent("PopupFrame.qml")
+            popupFrame = Qt.createComponent("PopupFrame.qml", mode)
         return popupFrame
     }
     Connections {
@@ -92,8 +94,7 @@ ApplicationWindow {
             if (!stack.currentItem)
                 return
             firstFrame.enabled = false
-            if (!window.popupFrame)
-                window.popupFrame = Qt.createComponent("PopupFrame.qml", Component.Asynchronous)
+            window.popupFrameComponent(Component.Asynchronous)
         }
     }
     /** Closed popup frames kept for their next request (see PopupFrame.reuseKey). */
@@ -130,7 +131,7 @@ ApplicationWindow {
                 kept.showAgain(request)
                 return
             }
-            const component = window.popupFrameComponent()
+            const component = window.popupFrameComponent(Component.PreferSynchronous)
             if (component.status === Component.Loading) {
                 // Still compiling on the loader thread: shown as soon as it is ready.
                 component.statusChanged.connect(function show() {

@@ -183,6 +183,27 @@ TEST_F(RootViewTest, SnackBarShowsTheMessengersText)
     EXPECT_FALSE(bar->isVisible());
 }
 
+TEST_F(RootViewTest, AMessageRaisedBeforeTheWindowIsShownWithIt)
+{
+    // As start(), with the message raised before the root window loads.
+    prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("p.json")));
+    app = std::make_unique<AppState>(*prefs);
+    app->routes().add(QStringLiteral("/"), {testPage("PageA.qml"), {}, {}, {}});
+    app->navigator()->setInitialRoute(QStringLiteral("/"));
+    app->messenger()->show(QStringLiteral("Erken"), Messenger::Info, 60000);
+    engine = std::make_unique<QQmlApplicationEngine>();
+    quillavar::prepareEngine(*engine);
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
+    ASSERT_EQ(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    ASSERT_TRUE(testing_support::waitUntil([&] {
+        auto *bar = window->findChild<QQuickItem *>(QStringLiteral("snackBar"));
+        return bar && bar->isVisible();
+    }));
+    EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("snackBarText"))->property("text").toString(),
+              QStringLiteral("Erken"));
+}
+
 TEST_F(RootViewTest, ArabicInterfaceMirrorsTheLayout)
 {
     start(QStringLiteral("/b"));
