@@ -102,3 +102,47 @@ TEST(Assets, LogoIsASquareImageWithTransparency)
     EXPECT_EQ(qAlpha(logo.pixel(2, 2)), 0);
     EXPECT_EQ(qAlpha(logo.pixel(256, 60)), 255);
 }
+
+namespace {
+
+/** The mean difference of two images' channels, 0..255; -1 when their sizes differ. */
+double meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+} // namespace
+
+// The welcome screen draws small copies of the flags and the logo (rendered by
+// assets-src/render-assets): each must still show what its source shows.
+TEST(Assets, SmallCopiesShowWhatTheirSourcesShow)
+{
+    for (const char *country : {"de", "eg", "gb", "pl", "ro", "ru", "tr", "uk"}) {
+        SCOPED_TRACE(country);
+        const QString svg = QStringLiteral(":/assets/flags/%1.svg").arg(QLatin1String(country));
+        const QImage copy(QStringLiteral(":/assets/flags/%1_60x40.png").arg(QLatin1String(country)));
+        ASSERT_EQ(copy.size(), QSize(60, 40));
+        QSvgRenderer renderer(svg);
+        QImage drawn(60, 40, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter); // stretched to 60 × 40, as the mark shows it
+        painter.end();
+        EXPECT_LT(meanDifference(copy, drawn), 6.0);
+    }
+    const QImage logo(QStringLiteral(":/assets/logo/logo_v2.png"));
+    const QImage small(QStringLiteral(":/assets/logo/logo_v2_192.png"));
+    ASSERT_EQ(small.size(), QSize(192, 192));
+    EXPECT_LT(meanDifference(small, logo.scaled(192, 192, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 6.0);
+}

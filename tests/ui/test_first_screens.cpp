@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -98,6 +99,19 @@ TEST(FirstScreens, WelcomeLanguageSheetAndOnboardingByKeyboardAlone)
     ASSERT_TRUE(run.waitForPage(QStringLiteral("welcomeScreen")));
     ASSERT_TRUE(waitUntil([&] { return run.state().localeProvider()->hasLocale(); }));
     QTest::qWait(1300); // the entrance has played
+
+    // Its pictures (two corner glows, the logo, the eight flags) were all read.
+    int pictures = 0;
+    std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+        if (item->inherits("RasterImage")) {
+            ++pictures;
+            EXPECT_TRUE(item->property("ready").toBool()) << item->property("source").toUrl().toString().toStdString();
+        }
+        for (QQuickItem *child : item->childItems())
+            look(child);
+    };
+    look(run.currentPage());
+    EXPECT_EQ(pictures, 11);
 
     // The main action has the focus from the start; a ring shows once the keyboard is used.
     EXPECT_TRUE(focusedWithin(run, QStringLiteral("continueButton")));

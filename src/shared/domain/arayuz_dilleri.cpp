@@ -7,7 +7,8 @@ namespace {
 Dil dil(const char *code, const char *name, const char *country)
 {
     return {QString::fromLatin1(code), QString::fromUtf8(name),
-            QStringLiteral("qrc:/assets/flags/%1.svg").arg(QLatin1String(country))};
+            QStringLiteral("qrc:/assets/flags/%1.svg").arg(QLatin1String(country)),
+            QStringLiteral("qrc:/assets/flags/%1_60x40.png").arg(QLatin1String(country))};
 }
 
 } // namespace
@@ -32,7 +33,10 @@ QList<Dil> contentLanguages()
 
 QVariantMap entry(const Dil &d)
 {
-    return {{QStringLiteral("code"), d.code}, {QStringLiteral("name"), d.name}, {QStringLiteral("flag"), d.flag}};
+    return {{QStringLiteral("code"), d.code},
+            {QStringLiteral("name"), d.name},
+            {QStringLiteral("flag"), d.flag},
+            {QStringLiteral("miniFlag"), d.miniFlag}};
 }
 
 QVariantList entries(const QList<Dil> &diller)

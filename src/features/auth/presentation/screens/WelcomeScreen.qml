@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quillavar
 
 // The screen of the route "/": greeting, language choice, theme toggle and Continue.
@@ -88,12 +87,14 @@ RoutePage {
 
     // Decorative background: two corner glows and the faint German flag bands. The glows are
     // small images painted once (a quarter of a radial gradient each, scaled up), so the
-    // background costs neither an offscreen layer nor a gradient shader.
+    // background costs neither an offscreen layer nor a gradient shader. This screen's images
+    // are RasterImages: an Image would start Qt Quick's image reader, and with it every
+    // image-format plugin there is, for the few small pictures of the first screen.
     Item {
         anchors.fill: parent
         readonly property real glowSide: Math.max(page.width, page.height) * 0.55
 
-        Image {
+        RasterImage {
             x: 0
             y: 0
             width: parent.glowSide
@@ -101,7 +102,7 @@ RoutePage {
             source: "image://glow/" + String(page.pal.glowTopLeft).slice(1)
             sourceSize: Qt.size(256, 256)
         }
-        Image {
+        RasterImage {
             // the same quarter turned to the bottom-right corner
             x: page.width - width
             y: page.height - height
@@ -156,7 +157,7 @@ RoutePage {
                 anchors.fill: parent
                 contentHeight: Math.max(column.implicitHeight + 64, height)
 
-                ColumnLayout {
+                Column {
                     id: column
                     width: Math.min(page.width - 48, 440)
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -165,7 +166,7 @@ RoutePage {
 
                     // Logo in a ringed circle, breathing after the entrance.
                     Item {
-                        Layout.alignment: Qt.AlignHCenter
+                        anchors.horizontalCenter: parent.horizontalCenter
                         implicitWidth: 124; implicitHeight: 124
                         opacity: page.logoIn
                         scale: 1 + 0.02 * page.breath
@@ -181,28 +182,24 @@ RoutePage {
                             color: page.pal.surface
                             border.color: page.pal.logoBorder
                             border.width: 3
-                            Image {
+                            RasterImage {
                                 anchors.fill: parent
                                 anchors.margins: 14
-                                source: "qrc:/assets/logo/logo_v2.png"
-                                // Decoded at twice the 96 px it is drawn at, not at the file's 512 px, and
-                                // off the window's thread: it fades in after the first frame anyway.
-                                sourceSize: Qt.size(192, 192)
-                                asynchronous: true
-                                fillMode: Image.PreserveAspectFit
-                                smooth: true; mipmap: true
+                                // Drawn at twice the 96 px it is shown at (a copy of the logo in that size).
+                                source: "qrc:/assets/logo/logo_v2_192.png"
+                                preserveAspectFit: true
                             }
                         }
                     }
 
                     // Heading.
-                    ColumnLayout {
-                        Layout.fillWidth: true
+                    Column {
+                        width: parent.width
                         spacing: 8
                         opacity: page.titleIn
                         transform: Translate { y: 0.15 * 120 * (1 - page.titleIn) }
                         Label {
-                            Layout.fillWidth: true
+                            width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: "Quillavar"
                             color: page.pal.text
@@ -211,7 +208,7 @@ RoutePage {
                         Item {
                             id: tagline
                             objectName: "tagline"
-                            Layout.fillWidth: true
+                            width: parent.width
                             implicitHeight: 30
                             clip: true
                             property int shown: ctrl.taglineIndex
@@ -245,7 +242,7 @@ RoutePage {
                             }
                         }
                         Label {
-                            Layout.fillWidth: true
+                            width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: (page.t ? page.t.welcomeAllInOne : "Everything you need to learn German — in one app")
@@ -253,7 +250,7 @@ RoutePage {
                             font.pixelSize: 16
                         }
                         Label {
-                            Layout.fillWidth: true
+                            width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: (page.t ? page.t.welcomeScreenSubtitle : "Devam etmek için arayüz dilini seç.")
@@ -263,14 +260,14 @@ RoutePage {
                     }
 
                     // Language button.
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 10
+                    Column {
+                        width: parent.width
+                        topPadding: 10
                         spacing: 8
                         opacity: page.langIn
                         transform: Translate { y: 0.2 * 110 * (1 - page.langIn) }
                         Label {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: ctrl.upper(page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili", page.textLocale)
                             color: page.pal.mutedText
                             font.pixelSize: 12; font.letterSpacing: SharedViewRules.letterSpacing(text, 1.2); font.bold: true
@@ -278,7 +275,7 @@ RoutePage {
                         AbstractButton {
                             id: languageButton
                             objectName: "languageButton"
-                            Layout.fillWidth: true
+                            width: parent.width
                             implicitHeight: langCol.implicitHeight + 28
                             hoverEnabled: true
                             Accessible.name: (page.t ? page.t.welcomeScreenLanguageLabel : "Arayüz dili") + ": "
@@ -291,13 +288,13 @@ RoutePage {
                                 FocusRing { control: languageButton; ringColor: page.pal.text; controlRadius: 16 }
                             }
                             contentItem: Item {}
-                            ColumnLayout {
+                            Column {
                                 id: langCol
                                 anchors.centerIn: parent
                                 width: parent.width - 28
                                 spacing: 10
                                 Row {
-                                    Layout.alignment: Qt.AlignHCenter
+                                    anchors.horizontalCenter: parent.horizontalCenter
                                     spacing: 8
                                     Repeater {
                                         model: ctrl.interfaceLanguages
@@ -309,13 +306,10 @@ RoutePage {
                                             readonly property real p: Math.max(0, Math.min(1, (page.flagsRun - Math.min(0.6 + 0.04 * index, 0.96)) / 0.12))
                                             opacity: p
                                             scale: 0.3 + 0.7 * p
-                                            Image {
+                                            RasterImage {
                                                 width: 30; height: 20
-                                                source: modelData.flag
-                                                sourceSize: Qt.size(60, 40)
-                                                // The flags grow in after the first frame: decoded (and the
-                                                // SVG reader loaded) off the window's thread meanwhile.
-                                                asynchronous: true
+                                                // Drawn at twice the mark's size (a copy of each flag in that size).
+                                                source: modelData.miniFlag
                                             }
                                             Rectangle {
                                                 width: 30; height: 3; radius: 1.5
@@ -324,16 +318,18 @@ RoutePage {
                                         }
                                     }
                                 }
-                                RowLayout {
-                                    Layout.alignment: Qt.AlignHCenter
+                                Row {
+                                    anchors.horizontalCenter: parent.horizontalCenter
                                     spacing: 6
                                     Label {
                                         objectName: "currentLanguageName"
+                                        anchors.verticalCenter: parent.verticalCenter
                                         text: ctrl.interfaceLanguages[ctrl.currentLanguageIndex].name
                                         color: page.pal.text
                                         font.pixelSize: 16; font.bold: true
                                     }
                                     Text {
+                                        anchors.verticalCenter: parent.verticalCenter
                                         font.family: App.theme.iconFont
                                         font.pixelSize: 20
                                         color: page.pal.mutedText
@@ -345,64 +341,67 @@ RoutePage {
                     }
 
                     // Continue.
-                    AbstractButton {
-                        id: continueButton
-                        objectName: "continueButton"
-                        Layout.fillWidth: true
-                        Layout.topMargin: 8
-                        implicitHeight: 54
-                        opacity: page.buttonIn
-                        transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
-                        hoverEnabled: true
-                        text: page.t ? page.t.startButton : "Devam et"
-                        onClicked: ctrl.tapContinue()
-                        background: Rectangle {
-                            radius: 16
-                            color: page.pal.buttonFill
-                            border.color: page.pal.buttonBorder
-                            Rectangle {
-                                anchors.fill: parent
-                                anchors.topMargin: 6
-                                z: -1
-                                radius: parent.radius
-                                color: page.pal.buttonHoverShadow
-                                opacity: continueButton.hovered ? 1 : 0
-                                Behavior on opacity { NumberAnimation { duration: 180 } }
-                            }
-                            FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
-                        }
-                        contentItem: Item {
-                            // Made only while Continue works: the first picture of the screen does without it.
-                            Loader {
-                                objectName: "continueBusyLoader"
-                                anchors.centerIn: parent
-                                active: ctrl.busy
-                                sourceComponent: BusyIndicator {
-                                    objectName: "continueBusyIndicator"
-                                    width: 28; height: 28
-                                    running: true
-                                    palette.dark: page.pal.buttonText
+                    Column {
+                        width: parent.width
+                        topPadding: 8
+                        AbstractButton {
+                            id: continueButton
+                            objectName: "continueButton"
+                            width: parent.width
+                            implicitHeight: 54
+                            opacity: page.buttonIn
+                            transform: Translate { y: 0.25 * 54 * (1 - page.buttonIn) }
+                            hoverEnabled: true
+                            text: page.t ? page.t.startButton : "Devam et"
+                            onClicked: ctrl.tapContinue()
+                            background: Rectangle {
+                                radius: 16
+                                color: page.pal.buttonFill
+                                border.color: page.pal.buttonBorder
+                                Rectangle {
+                                    anchors.fill: parent
+                                    anchors.topMargin: 6
+                                    z: -1
+                                    radius: parent.radius
+                                    color: page.pal.buttonHoverShadow
+                                    opacity: continueButton.hovered ? 1 : 0
+                                    Behavior on opacity { NumberAnimation { duration: 180 } }
                                 }
+                                FocusRing { control: continueButton; ringColor: page.pal.text; controlRadius: 16 }
                             }
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: 8
-                                visible: !ctrl.busy
-                                Label {
-                                    text: continueButton.text
-                                    color: page.pal.buttonText
-                                    font.pixelSize: 17; font.bold: true
+                            contentItem: Item {
+                                // Made only while Continue works: the first picture of the screen does without it.
+                                Loader {
+                                    objectName: "continueBusyLoader"
+                                    anchors.centerIn: parent
+                                    active: ctrl.busy
+                                    sourceComponent: BusyIndicator {
+                                        objectName: "continueBusyIndicator"
+                                        width: 28; height: 28
+                                        running: true
+                                        palette.dark: page.pal.buttonText
+                                    }
                                 }
-                                Label {
-                                    id: arrow
-                                    text: "→"
-                                    color: page.pal.buttonText
-                                    font.pixelSize: 17; font.bold: true
-                                    // The arrow points the way the interface reads.
-                                    transform: [
-                                        Scale { xScale: page.LayoutMirroring.enabled ? -1 : 1; origin.x: arrow.width / 2 },
-                                        Translate { x: (continueButton.hovered ? 4 : 0) * (page.LayoutMirroring.enabled ? -1 : 1) }
-                                    ]
+                                Row {
+                                    anchors.centerIn: parent
+                                    spacing: 8
+                                    visible: !ctrl.busy
+                                    Label {
+                                        text: continueButton.text
+                                        color: page.pal.buttonText
+                                        font.pixelSize: 17; font.bold: true
+                                    }
+                                    Label {
+                                        id: arrow
+                                        text: "→"
+                                        color: page.pal.buttonText
+                                        font.pixelSize: 17; font.bold: true
+                                        // The arrow points the way the interface reads.
+                                        transform: [
+                                            Scale { xScale: page.LayoutMirroring.enabled ? -1 : 1; origin.x: arrow.width / 2 },
+                                            Translate { x: (continueButton.hovered ? 4 : 0) * (page.LayoutMirroring.enabled ? -1 : 1) }
+                                        ]
+                                    }
                                 }
                             }
                         }
@@ -410,15 +409,15 @@ RoutePage {
 
                     // A member kept without "remember me": Continue goes on as a guest, so the account
                     // is named and its sign-in offered beside it.
-                    ColumnLayout {
+                    Column {
                         objectName: "welcomeAccount"
                         visible: ctrl.uyeEposta !== ""
-                        Layout.fillWidth: true
+                        width: parent.width
                         spacing: 4
                         opacity: page.buttonIn
                         Label {
                             objectName: "welcomeAccountText"
-                            Layout.fillWidth: true
+                            width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: page.t ? page.t.welcomeAccountKept(ctrl.uyeEposta) : ctrl.uyeEposta
@@ -428,7 +427,7 @@ RoutePage {
                         AbstractButton {
                             id: accountLogin
                             objectName: "welcomeAccountLogin"
-                            Layout.alignment: Qt.AlignHCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
                             implicitHeight: 44
                             implicitWidth: accountLoginText.implicitWidth + 32
                             hoverEnabled: true
