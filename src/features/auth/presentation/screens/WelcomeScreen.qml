@@ -101,6 +101,9 @@ RoutePage {
             height: parent.glowSide
             source: "image://glow/" + String(page.pal.glowTopLeft).slice(1)
             sourceSize: Qt.size(256, 256)
+            // Scaled without filtering: neighbouring pixels of so soft a gradient differ by less
+            // than a step of colour, and the software renderer draws it far sooner.
+            smooth: false
         }
         RasterImage {
             // the same quarter turned to the bottom-right corner
@@ -111,6 +114,7 @@ RoutePage {
             rotation: 180
             source: "image://glow/" + String(page.pal.glowBottomRight).slice(1)
             sourceSize: Qt.size(256, 256)
+            smooth: false
         }
         Column {
             id: bands
@@ -141,11 +145,20 @@ RoutePage {
 
     // The screen's content (logo, texts, language, Continue) is made off the way to the first
     // picture: every part of it starts transparent, so that picture is the same without it.
-    // Its fonts are loaded and its texts laid out while the background already shows.
+    // Its fonts are loaded and its texts laid out while the background already shows. It is
+    // begun once that picture is on the screen: a slice of its making would otherwise run
+    // before the picture is drawn and hold it back.
+    property bool firstPictureShown: false
+    Connections {
+        target: page.Window.window
+        enabled: !page.firstPictureShown
+        function onFrameSwapped() { page.firstPictureShown = true }
+    }
     Loader {
         id: content
         objectName: "welcomeContent"
         anchors.fill: parent
+        active: page.firstPictureShown
         asynchronous: true
         onLoaded: intro.start()
         sourceComponent: Component {
