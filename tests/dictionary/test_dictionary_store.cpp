@@ -211,10 +211,12 @@ TEST(DictionaryMarkdown, TurnsMarkersIntoRuns)
 TEST(EncryptedBox, SealsAndRefusesWhatItCannotAuthenticate)
 {
     const QByteArray key(32, 'k');
-    const EncryptedBox::Contents contents{{u"haus-noun"_s, QVariantMap{{u"tr"_s, u"ev"_s}}}};
+    const EncryptedBox::Contents contents{{u"haus-noun"_s, QVariantMap{{u"tr"_s, u"ev, konut"_s}}}};
     const QByteArray sealed = EncryptedBox::seal(contents, key);
-    EXPECT_FALSE(sealed.contains("haus")) << "the file is not readable as text";
-    EXPECT_FALSE(sealed.contains("ev"));
+    // Texts long enough that random cipher bytes never spell them by chance (two letters
+    // did, once in some hundred runs).
+    EXPECT_FALSE(sealed.contains("haus-noun")) << "the file is not readable as text";
+    EXPECT_FALSE(sealed.contains("ev, konut"));
     EXPECT_EQ(EncryptedBox::unseal(sealed, key), contents);
 
     // XOR changes the byte whatever it was (writing a fixed value would not
