@@ -42,9 +42,6 @@ public:
     void setPreserveAspectFit(bool fit);
     bool ready() const { return !m_image.isNull(); }
 
-    /** The picture as read; null before, without a source or when it cannot be read. */
-    QImage image() const { return m_image; }
-
     /**
      * Reads \a source at \a sourceSize as the item does: through \a engine's image provider for
      * "image://", else from the resources or a file with the reader of its suffix's format.
