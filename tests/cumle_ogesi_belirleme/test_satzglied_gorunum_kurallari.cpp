@@ -44,13 +44,13 @@ TEST(SatzgliedGorunumKurallari, EachGroupOutcomeFollowsRoleAndSelection)
     struct Case { bool dogruGrup; bool secili; const char *durum; };
     const Case cases[] = {{true, true, "dogru"}, {true, false, "eksik"}, {false, true, "fazla"}, {false, false, "norut"}};
     for (const Case &c : cases)
-        EXPECT_EQ(SatzgliedGorunum::tokenDurumu(c.dogruGrup, c.secili), QString::fromLatin1(c.durum)) << c.durum;
+        EXPECT_EQ(SatzgliedKurallari::tokenDurumu(c.dogruGrup, c.secili), QString::fromLatin1(c.durum)) << c.durum;
 }
 
 TEST(SatzgliedGorunumKurallari, TokensOfOneGroupShareSelectionAndOutcome)
 {
     // Asked: the dative object (group 3); selected: the subject (group 1) and nothing else.
-    const QVariantList satir = SatzgliedGorunum::tokenSatiri(SatzgliedGorunum::soruHaritasi(soru(u"da"_s)), {1});
+    const QVariantList satir = SatzgliedKurallari::tokenSatiri(SatzgliedKurallari::soruHaritasi(soru(u"da"_s)), {1});
     ASSERT_EQ(satir.size(), 8);
     EXPECT_EQ(durumlar(satir), (QStringList{u"fazla"_s, u"fazla"_s, u"norut"_s, u"eksik"_s, u"eksik"_s, u"norut"_s,
                                             u"norut"_s, u"norut"_s}));
@@ -63,7 +63,7 @@ TEST(SatzgliedGorunumKurallari, TokensOfOneGroupShareSelectionAndOutcome)
 
 TEST(SatzgliedGorunumKurallari, HighlightedSentenceMarksTheAskedRoleAndKeepsPunctuationAttached)
 {
-    const QString html = SatzgliedGorunum::vurguluCumle(SatzgliedGorunum::soruHaritasi(soru(u"oa"_s)), QColor(u"#101010"_s));
+    const QString html = SatzgliedKurallari::vurguluCumle(SatzgliedKurallari::soruHaritasi(soru(u"oa"_s)), QColor(u"#101010"_s));
     const QString plain = QString(html).remove(QRegularExpression(u"<[^>]*>"_s));
     EXPECT_EQ(plain, u"Der Mann gibt dem Kind den Ball."_s) << "one space between tokens, none before the full stop";
     EXPECT_TRUE(html.contains(u"#388E3C; font-weight:700; background-color:#2E4CAF50\">den</span>"_s)) << html.toStdString();
@@ -72,6 +72,6 @@ TEST(SatzgliedGorunumKurallari, HighlightedSentenceMarksTheAskedRoleAndKeepsPunc
 
     SatzgliedSorusu s = soru(u"sb"_s);
     s.tokenlar[1].metin = u"<b>Mann</b>"_s;
-    EXPECT_TRUE(SatzgliedGorunum::vurguluCumle(SatzgliedGorunum::soruHaritasi(s), Qt::black).contains(u"&lt;b&gt;Mann"_s))
+    EXPECT_TRUE(SatzgliedKurallari::vurguluCumle(SatzgliedKurallari::soruHaritasi(s), Qt::black).contains(u"&lt;b&gt;Mann"_s))
         << "a token's text is not markup";
 }

@@ -108,9 +108,9 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     run->click(chipOf(ilk.dogruGruplar.first()));
     ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().size() == 1; }));
     // The count is of the words shown selected: a group of article and noun is two.
-    const QVariantMap ilkHarita = SatzgliedGorunum::soruHaritasi(ilk);
+    const QVariantMap ilkHarita = SatzgliedKurallari::soruHaritasi(ilk);
     const QVariantList ilkGrup{QVariant(ilk.dogruGruplar.first())};
-    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(SatzgliedGorunum::kelimeSayisi(ilkHarita, ilkGrup)));
+    EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(SatzgliedKurallari::kelimeSayisi(ilkHarita, ilkGrup)));
     run->click(item(u"satzgliedTemizle"_s));
     ASSERT_TRUE(waitUntil([&] { return p->seciliGruplar().isEmpty(); }));
 
@@ -121,7 +121,7 @@ TEST_F(SatzgliedGorunumleri, ARightAnswerThenAWrongOneWithTheirSheetsAndTheHisto
     QVariantList dogruGruplar;
     for (qint64 grup : ilk.dogruGruplar)
         dogruGruplar << QVariant(grup);
-    const int dogruKelime = SatzgliedGorunum::kelimeSayisi(ilkHarita, dogruGruplar);
+    const int dogruKelime = SatzgliedKurallari::kelimeSayisi(ilkHarita, dogruGruplar);
     EXPECT_GE(dogruKelime, int(ilk.dogruGruplar.size()));
     EXPECT_EQ(text(u"satzgliedDurum"_s), t.satzgliedSelectedCount(dogruKelime));
     QElapsedTimer acik;

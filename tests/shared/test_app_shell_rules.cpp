@@ -148,7 +148,7 @@ TEST(SatzgliedKelimeSayisi, AGroupCountsEachOfItsWordsAndNoPunctuation)
         {"an unknown group", {qint64(9)}, 0},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(SatzgliedGorunum::kelimeSayisi(soru, row.gruplar), row.kelime) << row.ad;
+        EXPECT_EQ(SatzgliedKurallari::kelimeSayisi(soru, row.gruplar), row.kelime) << row.ad;
 }
 
 TEST(KategoriBasliklari, ReadingAndListeningKeepTheGermanWordWhereTheLanguageDoes)

@@ -62,7 +62,7 @@ TEST(TempusGorunumKurallari, OptionLooksBeforeAndAfterTheCheck)
                           {0, 1, true, "pasif"},    {1, 3, true, "dogru"},   {3, 3, true, "yanlis"},
                           {0, 3, true, "pasif"}};
     for (const Case &c : cases)
-        EXPECT_EQ(TempusGorunum::sikDurumu(c.index, 1, c.secili, c.cevaplandi), QString::fromLatin1(c.durum))
+        EXPECT_EQ(TempusKurallari::sikDurumu(c.index, 1, c.secili, c.cevaplandi), QString::fromLatin1(c.durum))
             << c.index << ' ' << c.secili << ' ' << c.cevaplandi;
 }
 

@@ -37,7 +37,7 @@ QVariantMap SatzgliedGorunum::soru() const
     const CumleOgesiBelirlemeProvider *p = provider();
     if (!p || !p->soru())
         return {};
-    return soruHaritasi(*p->soru());
+    return SatzgliedKurallari::soruHaritasi(*p->soru());
 }
 
 QVariantList SatzgliedGorunum::seciliGruplar() const
@@ -70,7 +70,7 @@ QVariantList SatzgliedGorunum::cevapGecmisi() const
     return out;
 }
 
-QVariantMap SatzgliedGorunum::soruHaritasi(const SatzgliedSorusu &soru)
+QVariantMap SatzgliedKurallari::soruHaritasi(const SatzgliedSorusu &soru)
 {
     QVariantList tokenlar;
     for (const SatzgliedToken &t : soru.tokenlar) {
@@ -89,14 +89,14 @@ QVariantMap SatzgliedGorunum::soruHaritasi(const SatzgliedSorusu &soru)
             {u"dogruGruplar"_s, dogru}};
 }
 
-QString SatzgliedGorunum::tokenDurumu(bool dogruGrup, bool secili)
+QString SatzgliedKurallari::tokenDurumu(bool dogruGrup, bool secili)
 {
     if (dogruGrup)
         return secili ? u"dogru"_s : u"eksik"_s;
     return secili ? u"fazla"_s : u"norut"_s;
 }
 
-QVariantList SatzgliedGorunum::tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar)
+QVariantList SatzgliedKurallari::tokenSatiri(const QVariantMap &soru, const QVariantList &seciliGruplar)
 {
     const QSet<qint64> secili = grupKumesi(seciliGruplar);
     const QSet<qint64> dogru = grupKumesi(soru.value(u"dogruGruplar"_s).toList());
@@ -113,7 +113,7 @@ QVariantList SatzgliedGorunum::tokenSatiri(const QVariantMap &soru, const QVaria
     return out;
 }
 
-int SatzgliedGorunum::kelimeSayisi(const QVariantMap &soru, const QVariantList &gruplar)
+int SatzgliedKurallari::kelimeSayisi(const QVariantMap &soru, const QVariantList &gruplar)
 {
     const QSet<qint64> secili = grupKumesi(gruplar);
     int sayi = 0;
@@ -125,7 +125,7 @@ int SatzgliedGorunum::kelimeSayisi(const QVariantMap &soru, const QVariantList &
     return sayi;
 }
 
-QString SatzgliedGorunum::vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
+QString SatzgliedKurallari::vurguluCumle(const QVariantMap &soru, const QColor &normalRenk)
 {
     const QString hedef = soru.value(u"hedefRol"_s).toString();
     QString html;
@@ -156,7 +156,7 @@ QVariantMap SatzgliedGorunum::sonucDegerleri() const
     QVariantMap degerler = ortakSonucDegerleri(int(s.soruToplam), s.soruOrt);
     degerler.insert(u"seninCevabin"_s, s.gruplarinMetni(p->seciliGruplar()));
     degerler.insert(u"dogruCevap"_s, s.gruplarinMetni(s.dogruGruplar));
-    degerler.insert(u"soru"_s, soruHaritasi(s));
+    degerler.insert(u"soru"_s, SatzgliedKurallari::soruHaritasi(s));
     degerler.insert(u"aciklamaTipleri"_s, ipuclari);
     degerler.insert(u"ceviri"_s, p->ceviriMetni());
     return degerler;

@@ -22,7 +22,7 @@ QVariantMap TempusGorunum::soru() const
     const TempusBelirlemeProvider *p = provider();
     if (!p || !p->soru())
         return {};
-    return soruHaritasi(*p->soru());
+    return TempusKurallari::soruHaritasi(*p->soru());
 }
 
 int TempusGorunum::seciliIndex() const
@@ -50,7 +50,7 @@ QVariantList TempusGorunum::cevapGecmisi() const
     return out;
 }
 
-QVariantMap TempusGorunum::soruHaritasi(const TempusSorusu &soru)
+QVariantMap TempusKurallari::soruHaritasi(const TempusSorusu &soru)
 {
     return {{u"id"_s, soru.id},
             {u"almancaCumle"_s, soru.almancaCumle},
@@ -59,7 +59,7 @@ QVariantMap TempusGorunum::soruHaritasi(const TempusSorusu &soru)
             {u"dogruIndex"_s, soru.dogruIndex}};
 }
 
-QString TempusGorunum::sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi)
+QString TempusKurallari::sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi)
 {
     if (!cevaplandi)
         return index == seciliIndex ? u"secili"_s : u"normal"_s;

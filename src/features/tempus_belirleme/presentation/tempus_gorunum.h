@@ -10,6 +10,31 @@ class TempusBelirlemeProvider;
 struct TempusSorusu;
 
 /**
+ * The tense views' rules: what a question looks like to them and how an option is drawn. QML
+ * reads them as the singleton TempusKurallari; the view (TempusGorunum) builds its values with
+ * them.
+ */
+class TempusKurallari : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit TempusKurallari(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    /** A question as the views read it: {id, almancaCumle, tokenler (the token structure, or []), secenekler, dogruIndex}. */
+    static QVariantMap soruHaritasi(const TempusSorusu &soru);
+    /**
+     * The look of option \a index: before the check "secili" or "normal"; after it "dogru" (the
+     * correct one), "yanlis" (the chosen wrong one) or "pasif".
+     */
+    Q_INVOKABLE static QString sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi);
+};
+
+/**
  * What the tense question layout and its sheets read of the state holder, as QML values, and
  * the answer they hand back to it. It keeps nothing of its own: every value is read from the
  * holder, and `changed` follows the holder's notification (the frame both sentence-recognition
@@ -36,14 +61,6 @@ public:
     /** Maps {almancaCumle, dogruCevap, secilenCevap, dogru, puan}. */
     QVariantList cevapGecmisi() const override;
 
-    /** A question as the views read it: {id, almancaCumle, tokenler (the token structure, or []), secenekler, dogruIndex}. */
-    static QVariantMap soruHaritasi(const TempusSorusu &soru);
-    /**
-     * The look of option \a index: before the check "secili" or "normal"; after it "dogru" (the
-     * correct one), "yanlis" (the chosen wrong one) or "pasif".
-     */
-    static QString sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi);
-
     /**
      * The inputs of the result sheet for the answer just checked: puan, bonus, seninCevabin,
      * dogruCevap, yaziOlcegi, oncekiSoruSayisi, oncekiOrtalama, yeniPuan, beklemeSaniye, aciklama.
@@ -53,21 +70,4 @@ public:
 
     /** Answers with option \a index; `kontrolEdildi` follows once it is scored and saved. */
     Q_INVOKABLE void sikSec(int index);
-};
-
-/** The tense views' rules for QML (see TempusGorunum). */
-class TempusKurallari : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    explicit TempusKurallari(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-    }
-    Q_INVOKABLE static QString sikDurumu(int index, int dogruIndex, int seciliIndex, bool cevaplandi)
-    {
-        return TempusGorunum::sikDurumu(index, dogruIndex, seciliIndex, cevaplandi);
-    }
 };
