@@ -1,5 +1,7 @@
 #include "app/keyboard_navigation.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
 #include "shared/presentation/tutorial/coach_mark_helper.h"
@@ -90,9 +92,8 @@ void KeyboardNavigation::attach(QQuickWindow *window)
 
 void KeyboardNavigation::setKeyboardInUse(bool inUse)
 {
-    if (m_keyboardInUse == inUse)
+    if (!yeniDeger(m_keyboardInUse, inUse))
         return;
-    m_keyboardInUse = inUse;
     if (m_window)
         showsKeyboardFocus(m_window->activeFocusItem(), m_keyboardInUse);
     Q_EMIT keyboardInUseChanged();

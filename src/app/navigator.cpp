@@ -1,5 +1,7 @@
 #include "app/navigator.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "app/route_table.h"
 #include "core/async/result_relay.h"
@@ -37,10 +39,8 @@ QObject *RouteEntry::holder()
 
 void RouteEntry::setInterceptsBack(bool intercepts)
 {
-    if (m_interceptsBack == intercepts)
-        return;
-    m_interceptsBack = intercepts;
-    Q_EMIT interceptsBackChanged();
+    if (yeniDeger(m_interceptsBack, intercepts))
+        Q_EMIT interceptsBackChanged();
 }
 
 void RouteEntry::finish(const QVariant &result)

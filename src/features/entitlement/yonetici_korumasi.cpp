@@ -1,5 +1,7 @@
 #include "features/entitlement/yonetici_korumasi.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "features/entitlement/entitlement_provider.h"
@@ -30,10 +32,8 @@ QString YoneticiKorumasi::durum() const
 
 void YoneticiKorumasi::setGaleriKurali(bool galeri)
 {
-    if (m_galeri == galeri)
-        return;
-    m_galeri = galeri;
-    Q_EMIT changed();
+    if (yeniDeger(m_galeri, galeri))
+        Q_EMIT changed();
 }
 
 void YoneticiKorumasi::ilkKare()

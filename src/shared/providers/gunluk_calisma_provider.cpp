@@ -1,5 +1,7 @@
 #include "shared/providers/gunluk_calisma_provider.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
 #include "platform/backend/auth_client.h"
@@ -35,10 +37,8 @@ QString GunlukCalismaProvider::bugun() const
 
 void GunlukCalismaProvider::setYuklemeIstendi(bool value)
 {
-    if (m_yuklemeIstendi == value)
-        return;
-    m_yuklemeIstendi = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_yuklemeIstendi, value))
+        Q_EMIT changed();
 }
 
 QString GunlukCalismaProvider::aktifPresetAdi() const

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/auth_form_controller.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/app_services.h"
 #include "l10n/app_localizations_lookup.h"
@@ -120,10 +122,8 @@ RouteEntry *AuthFormController::routeEntry() const
 
 void AuthFormController::setRouteEntry(RouteEntry *entry)
 {
-    if (m_routeEntry == entry)
-        return;
-    m_routeEntry = entry;
-    Q_EMIT changed();
+    if (yeniDeger(m_routeEntry, entry))
+        Q_EMIT changed();
 }
 
 AuthSheetController *AuthFormController::sheet() const
@@ -133,9 +133,8 @@ AuthSheetController *AuthFormController::sheet() const
 
 void AuthFormController::setSheet(AuthSheetController *sheet)
 {
-    if (m_sheet == sheet)
+    if (!yeniDeger(m_sheet, sheet))
         return;
-    m_sheet = sheet;
     m_inSheet = sheet != nullptr;
     Q_EMIT changed();
 }
@@ -151,10 +150,8 @@ bool AuthFormController::isShown() const
 
 void AuthFormController::setLoading(bool loading)
 {
-    if (m_loading == loading)
-        return;
-    m_loading = loading;
-    Q_EMIT changed();
+    if (yeniDeger(m_loading, loading))
+        Q_EMIT changed();
 }
 
 const AppLocalizations &AuthFormController::texts() const

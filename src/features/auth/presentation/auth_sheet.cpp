@@ -1,5 +1,7 @@
 #include "features/auth/presentation/auth_sheet.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "shared/providers/dictionary_provider.h"
 #include "shared/providers/profile_provider.h"
 #include "shared/providers/locale_provider.h"
@@ -98,10 +100,8 @@ AuthSheetController::~AuthSheetController()
 
 void AuthSheetController::setEmail(const QString &email)
 {
-    if (m_email == email)
-        return;
-    m_email = email;
-    Q_EMIT emailChanged();
+    if (yeniDeger(m_email, email))
+        Q_EMIT emailChanged();
 }
 
 void AuthSheetController::setCurrentTab(int tab)
@@ -119,9 +119,8 @@ PopupRequest *AuthSheetController::request() const
 
 void AuthSheetController::setRequest(PopupRequest *request)
 {
-    if (m_request == request)
+    if (!yeniDeger(m_request, request))
         return;
-    m_request = request;
     m_requestGiven = request != nullptr;
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/utils/yeni_deger.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -90,10 +92,8 @@ public:
     bool sonrakiDisarida() const { return m_sonrakiDisarida; }
     void setSonrakiDisarida(bool value)
     {
-        if (m_sonrakiDisarida == value)
-            return;
-        m_sonrakiDisarida = value;
-        Q_EMIT changed();
+        if (yeniDeger(m_sonrakiDisarida, value))
+            Q_EMIT changed();
     }
     /** The wait before a scored sentence is read aloud on its own (500 ms). */
     void setOtomatikOkumaMs(int ms) { m_otomatikOkumaMs = ms; }

@@ -1,5 +1,7 @@
 #include "shared/data/services/sfx_service.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "platform/audio/audio_player.h"
 
 #include <QDebug>
@@ -44,10 +46,8 @@ QString SfxService::assetOf(Sound sound)
 
 void SfxService::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    Q_EMIT enabledChanged();
+    if (yeniDeger(m_enabled, enabled))
+        Q_EMIT enabledChanged();
 }
 
 QCoro::Task<void> SfxService::playForScore(int score)

@@ -1,5 +1,7 @@
 #include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "core/services/popup_host.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
@@ -101,18 +103,14 @@ QCoro::Task<void> MgEkranTabani::bitti()
 
 void MgEkranTabani::setLpYukleniyor(bool deger)
 {
-    if (m_lpYukleniyor == deger)
-        return;
-    m_lpYukleniyor = deger;
-    Q_EMIT changed();
+    if (yeniDeger(m_lpYukleniyor, deger))
+        Q_EMIT changed();
 }
 
 void MgEkranTabani::setMesgul(bool deger)
 {
-    if (m_mesgul == deger)
-        return;
-    m_mesgul = deger;
-    Q_EMIT mesgulChanged();
+    if (yeniDeger(m_mesgul, deger))
+        Q_EMIT mesgulChanged();
 }
 
 // Pages and strip --------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "shared/presentation/question_views/theme_scope.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "core/theme/theme_controller.h"
 #include "shared/providers/app_shell.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
@@ -59,9 +61,8 @@ ThemeScope *ThemeScope::qmlAttachedProperties(QObject *owner)
 
 void ThemeScope::setLook(const QString &look)
 {
-    if (m_look == look)
+    if (!yeniDeger(m_look, look))
         return;
-    m_look = look;
     Q_EMIT lookChanged();
     refresh();
 }

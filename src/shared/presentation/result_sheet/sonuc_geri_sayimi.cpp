@@ -1,5 +1,7 @@
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 
+#include "core/utils/yeni_deger.h"
+
 SonucGeriSayimi::SonucGeriSayimi(QObject *parent)
     : QObject(parent)
 {
@@ -11,33 +13,26 @@ SonucGeriSayimi::SonucGeriSayimi(QObject *parent)
 
 void SonucGeriSayimi::setBekleme(int seconds)
 {
-    if (m_bekleme == seconds)
-        return;
-    m_bekleme = seconds;
-    Q_EMIT beklemeChanged();
+    if (yeniDeger(m_bekleme, seconds))
+        Q_EMIT beklemeChanged();
 }
 
 void SonucGeriSayimi::setGecikmeMs(int ms)
 {
-    if (m_gecikmeMs == ms)
-        return;
-    m_gecikmeMs = ms;
-    Q_EMIT zamanlamaChanged();
+    if (yeniDeger(m_gecikmeMs, ms))
+        Q_EMIT zamanlamaChanged();
 }
 
 void SonucGeriSayimi::setTikMs(int ms)
 {
-    if (m_tikMs == ms)
-        return;
-    m_tikMs = ms;
-    Q_EMIT zamanlamaChanged();
+    if (yeniDeger(m_tikMs, ms))
+        Q_EMIT zamanlamaChanged();
 }
 
 void SonucGeriSayimi::setOtomatik(bool otomatik)
 {
-    if (m_otomatik == otomatik)
+    if (!yeniDeger(m_otomatik, otomatik))
         return;
-    m_otomatik = otomatik;
     if (!m_otomatik && m_zamanlayici.isActive()) {
         m_zamanlayici.stop();
         m_gosteriliyor = false;

@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/raster_image.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QQmlEngine>
@@ -16,9 +18,8 @@ RasterImage::RasterImage(QQuickItem *parent)
 
 void RasterImage::setSource(const QUrl &source)
 {
-    if (m_source == source)
+    if (!yeniDeger(m_source, source))
         return;
-    m_source = source;
     if (isComponentComplete())
         load();
     Q_EMIT sourceChanged();
@@ -26,9 +27,8 @@ void RasterImage::setSource(const QUrl &source)
 
 void RasterImage::setSourceSize(const QSize &size)
 {
-    if (m_sourceSize == size)
+    if (!yeniDeger(m_sourceSize, size))
         return;
-    m_sourceSize = size;
     if (isComponentComplete())
         load();
     Q_EMIT sourceChanged();
@@ -36,9 +36,8 @@ void RasterImage::setSourceSize(const QSize &size)
 
 void RasterImage::setPreserveAspectFit(bool fit)
 {
-    if (m_preserveAspectFit == fit)
+    if (!yeniDeger(m_preserveAspectFit, fit))
         return;
-    m_preserveAspectFit = fit;
     update();
     Q_EMIT preserveAspectFitChanged();
 }

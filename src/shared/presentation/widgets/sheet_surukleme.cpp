@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/sheet_surukleme.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,10 +36,8 @@ void SheetSurukleme::setEnCok(qreal pay)
 
 void SheetSurukleme::setYapisir(bool yapisir)
 {
-    if (m_yapisir == yapisir)
-        return;
-    m_yapisir = yapisir;
-    Q_EMIT changed();
+    if (yeniDeger(m_yapisir, yapisir))
+        Q_EMIT changed();
 }
 
 bool SheetSurukleme::etkin() const

@@ -1,5 +1,7 @@
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_screen.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "core/utils/error_text.h"
@@ -40,9 +42,8 @@ ArtikelCalismaController::ArtikelCalismaController(QObject *parent)
 
 void ArtikelCalismaController::setProvider(ArtikelProvider *provider)
 {
-    if (m_provider == provider)
+    if (!yeniDeger(m_provider, provider))
         return;
-    m_provider = provider;
     temelBagla(provider);
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/screens/login_screen.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "features/auth/presentation/auth_sheet.h"
@@ -29,26 +31,21 @@ void LoginScreenController::setEmail(const QString &email)
         owner->setEmail(email);
         return;
     }
-    if (m_email == email)
+    if (!yeniDeger(m_email, email))
         return;
-    m_email = email;
     Q_EMIT emailChanged();
 }
 
 void LoginScreenController::setPassword(const QString &password)
 {
-    if (m_password == password)
-        return;
-    m_password = password;
-    Q_EMIT changed();
+    if (yeniDeger(m_password, password))
+        Q_EMIT changed();
 }
 
 void LoginScreenController::setRememberMe(bool rememberMe)
 {
-    if (m_rememberMe == rememberMe)
-        return;
-    m_rememberMe = rememberMe;
-    Q_EMIT changed();
+    if (yeniDeger(m_rememberMe, rememberMe))
+        Q_EMIT changed();
 }
 
 void LoginScreenController::start()

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/screens/signup_screen.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "features/auth/presentation/auth_sheet.h"
 
@@ -15,41 +17,32 @@ SignupScreenController::SignupScreenController(AppState *app, QObject *parent)
 
 void SignupScreenController::setFullName(const QString &value)
 {
-    if (m_fullName == value)
-        return;
-    m_fullName = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_fullName, value))
+        Q_EMIT changed();
 }
 
 void SignupScreenController::setEmail(const QString &value)
 {
-    if (m_email == value)
-        return;
-    m_email = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_email, value))
+        Q_EMIT changed();
 }
 
 void SignupScreenController::setPassword(const QString &value)
 {
-    if (m_password == value)
-        return;
-    m_password = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_password, value))
+        Q_EMIT changed();
 }
 
 void SignupScreenController::setConfirmation(const QString &value)
 {
-    if (m_confirmation == value)
-        return;
-    m_confirmation = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_confirmation, value))
+        Q_EMIT changed();
 }
 
 void SignupScreenController::setConsent(bool value)
 {
-    if (m_consent == value)
+    if (!yeniDeger(m_consent, value))
         return;
-    m_consent = value;
     if (m_consent)
         m_consentError = FieldMessage::None;
     Q_EMIT changed();

@@ -1,5 +1,7 @@
 #include "features/auth/presentation/screens/welcome_screen.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/startup_route.h"
@@ -201,9 +203,8 @@ QString WelcomeScreenController::upper(const QString &text, const QString &local
 
 void WelcomeScreenController::setActive(bool active)
 {
-    if (m_active == active)
+    if (!yeniDeger(m_active, active))
         return;
-    m_active = active;
     // Seen again (uncovered, restored): a new round.
     if (active)
         m_turnsSinceWake = 0;

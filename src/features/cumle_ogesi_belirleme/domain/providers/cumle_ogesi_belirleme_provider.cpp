@@ -1,5 +1,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "core/utils/error_text.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"
@@ -84,10 +86,8 @@ QVariantList CumleOgesiBelirlemeProvider::seciliTempuslarListesi() const
 
 void CumleOgesiBelirlemeProvider::setIcerikDili(const QString &dil)
 {
-    if (m_icerikDili == dil)
-        return;
-    m_icerikDili = dil;
-    Q_EMIT changed();
+    if (yeniDeger(m_icerikDili, dil))
+        Q_EMIT changed();
 }
 
 QList<AciklamaTipi> CumleOgesiBelirlemeProvider::ddAciklamaTipleri() const

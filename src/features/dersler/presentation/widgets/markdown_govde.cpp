@@ -1,5 +1,7 @@
 #include "features/dersler/presentation/widgets/markdown_govde.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -63,42 +65,32 @@ MarkdownGovdeBicimi::MarkdownGovdeBicimi(QObject *parent)
 
 void MarkdownGovdeBicimi::setBelge(QQuickTextDocument *belge)
 {
-    if (m_belge == belge)
-        return;
-    m_belge = belge;
-    Q_EMIT changed();
+    if (yeniDeger(m_belge, belge))
+        Q_EMIT changed();
 }
 
 void MarkdownGovdeBicimi::setMarkdown(const QString &markdown)
 {
-    if (m_markdown == markdown)
-        return;
-    m_markdown = markdown;
-    Q_EMIT changed();
+    if (yeniDeger(m_markdown, markdown))
+        Q_EMIT changed();
 }
 
 void MarkdownGovdeBicimi::setVurgu(const QColor &c)
 {
-    if (m_vurgu == c)
-        return;
-    m_vurgu = c;
-    Q_EMIT changed();
+    if (yeniDeger(m_vurgu, c))
+        Q_EMIT changed();
 }
 
 void MarkdownGovdeBicimi::setBolucu(const QColor &c)
 {
-    if (m_bolucu == c)
-        return;
-    m_bolucu = c;
-    Q_EMIT changed();
+    if (yeniDeger(m_bolucu, c))
+        Q_EMIT changed();
 }
 
 void MarkdownGovdeBicimi::setKoyu(bool koyu)
 {
-    if (m_koyu == koyu)
-        return;
-    m_koyu = koyu;
-    Q_EMIT changed();
+    if (yeniDeger(m_koyu, koyu))
+        Q_EMIT changed();
 }
 
 void MarkdownGovdeBicimi::yenile()

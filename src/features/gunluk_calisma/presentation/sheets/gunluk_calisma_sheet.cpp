@@ -1,5 +1,7 @@
 #include "features/gunluk_calisma/presentation/sheets/gunluk_calisma_sheet.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "shared/providers/gunluk_calisma_provider.h"
@@ -97,10 +99,8 @@ PopupRequest *GunlukCalismaSheetDurumu::request() const
 
 void GunlukCalismaSheetDurumu::setRequest(PopupRequest *request)
 {
-    if (m_request == request)
-        return;
-    m_request = request;
-    Q_EMIT changed();
+    if (yeniDeger(m_request, request))
+        Q_EMIT changed();
 }
 
 void GunlukCalismaSheetDurumu::presetSatiriSec(const QString &name)

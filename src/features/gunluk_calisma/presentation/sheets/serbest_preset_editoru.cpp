@@ -1,5 +1,7 @@
 #include "features/gunluk_calisma/presentation/sheets/serbest_preset_editoru.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "app/route_table.h"
@@ -69,10 +71,8 @@ PopupRequest *SerbestPresetEditoruDurumu::request() const
 
 void SerbestPresetEditoruDurumu::setRequest(PopupRequest *request)
 {
-    if (m_request == request)
-        return;
-    m_request = request;
-    Q_EMIT changed();
+    if (yeniDeger(m_request, request))
+        Q_EMIT changed();
 }
 
 void SerbestPresetEditoruDurumu::isaretle(const QString &rota, bool secili)

@@ -1,5 +1,7 @@
 #include "features/gunluk_calisma/presentation/widgets/gunluk_hedef_bandi.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "shared/providers/gunluk_hedef_provider.h"
@@ -87,18 +89,14 @@ GunlukHedefBandiDurumu::GunlukHedefBandiDurumu(AppState *app, GunlukHedefProvide
 
 void GunlukHedefBandiDurumu::setBugunSoru(int value)
 {
-    if (m_bugunSoru == value)
-        return;
-    m_bugunSoru = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_bugunSoru, value))
+        Q_EMIT changed();
 }
 
 void GunlukHedefBandiDurumu::setZayifNoktalar(const QVariantList &value)
 {
-    if (m_zayifNoktalar == value)
-        return;
-    m_zayifNoktalar = value;
-    Q_EMIT changed();
+    if (yeniDeger(m_zayifNoktalar, value))
+        Q_EMIT changed();
 }
 
 bool GunlukHedefBandiDurumu::gorunur() const
@@ -206,18 +204,14 @@ PopupRequest *GunlukHedefSheetDurumu::request() const
 
 void GunlukHedefSheetDurumu::setRequest(PopupRequest *request)
 {
-    if (m_request == request)
-        return;
-    m_request = request;
-    Q_EMIT changed();
+    if (yeniDeger(m_request, request))
+        Q_EMIT changed();
 }
 
 void GunlukHedefSheetDurumu::secimYap(int soru)
 {
-    if (m_secim == soru)
-        return;
-    m_secim = soru;
-    Q_EMIT changed();
+    if (yeniDeger(m_secim, soru))
+        Q_EMIT changed();
 }
 
 void GunlukHedefSheetDurumu::oneriUygula()

@@ -1,5 +1,7 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
@@ -169,10 +171,8 @@ void QuestionViewWidgetState::setGunlukArgs(const QVariant &args)
 
 void QuestionViewWidgetState::setAnswerText(const QString &text)
 {
-    if (m_answerText == text)
-        return;
-    m_answerText = text;
-    Q_EMIT answerTextChanged();
+    if (yeniDeger(m_answerText, text))
+        Q_EMIT answerTextChanged();
 }
 
 QString QuestionViewWidgetState::metin(QStringView key, const QString &fallback) const

@@ -1,5 +1,7 @@
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "shared/presentation/katalog_metni.h"
@@ -46,10 +48,8 @@ void DeleteAccountSheetController::setRegisteredEmail(const QString &email)
 
 void DeleteAccountSheetController::setTyped(const QString &typed)
 {
-    if (m_typed == typed)
-        return;
-    m_typed = typed;
-    Q_EMIT changed();
+    if (yeniDeger(m_typed, typed))
+        Q_EMIT changed();
 }
 
 bool DeleteAccountSheetController::matches() const

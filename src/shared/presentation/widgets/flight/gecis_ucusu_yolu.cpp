@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/flight/gecis_ucusu_yolu.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include <QQuickItem>
 #include <algorithm>
 
@@ -10,9 +12,8 @@ GecisUcusuYolu::GecisUcusuYolu(QObject *parent)
 
 void GecisUcusuYolu::setKaynak(const QRectF &kaynak)
 {
-    if (m_kaynak == kaynak)
+    if (!yeniDeger(m_kaynak, kaynak))
         return;
-    m_kaynak = kaynak;
     Q_EMIT changed();
     Q_EMIT ilerlemeChanged();
 }
@@ -24,9 +25,8 @@ QQuickItem *GecisUcusuYolu::hedef() const
 
 void GecisUcusuYolu::setHedef(QQuickItem *hedef)
 {
-    if (m_hedef == hedef)
+    if (!yeniDeger(m_hedef, hedef))
         return;
-    m_hedef = hedef;
     Q_EMIT changed();
     Q_EMIT ilerlemeChanged();
 }
@@ -38,9 +38,8 @@ QQuickItem *GecisUcusuYolu::sayfa() const
 
 void GecisUcusuYolu::setSayfa(QQuickItem *sayfa)
 {
-    if (m_sayfa == sayfa)
+    if (!yeniDeger(m_sayfa, sayfa))
         return;
-    m_sayfa = sayfa;
     Q_EMIT changed();
     Q_EMIT ilerlemeChanged();
 }

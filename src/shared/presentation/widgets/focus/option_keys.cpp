@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/focus/option_keys.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "shared/presentation/tutorial/coach_mark_helper.h"
 #include "shared/presentation/widgets/focus/focus_helper.h"
 
@@ -22,10 +24,8 @@ void OptionKeys::setOptions(QQuickItem *options)
 
 void OptionKeys::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    Q_EMIT enabledChanged();
+    if (yeniDeger(m_enabled, enabled))
+        Q_EMIT enabledChanged();
 }
 
 void OptionKeys::watch(QQuickWindow *window)

@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "core/services/popup_host.h"
 #include "l10n/catalogue.h"
 #include "shared/providers/app_shell.h"
@@ -58,10 +60,8 @@ PopupRequest *GuestLockSheetController::request() const
 
 void GuestLockSheetController::setRequest(PopupRequest *request)
 {
-    if (m_request == request)
-        return;
-    m_request = request;
-    Q_EMIT changed();
+    if (yeniDeger(m_request, request))
+        Q_EMIT changed();
 }
 
 void GuestLockSheetController::login()

@@ -1,5 +1,7 @@
 #include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
+#include "core/utils/yeni_deger.h"
+
 WizardAdimlari::WizardAdimlari(QObject *parent)
     : QObject(parent)
 {
@@ -13,18 +15,14 @@ WizardAdimlari::WizardAdimlari(int adimSayisi, QObject *parent)
 
 void WizardAdimlari::setAdimSayisi(int adimSayisi)
 {
-    if (m_adimSayisi == adimSayisi)
-        return;
-    m_adimSayisi = adimSayisi;
-    Q_EMIT changed();
+    if (yeniDeger(m_adimSayisi, adimSayisi))
+        Q_EMIT changed();
 }
 
 void WizardAdimlari::setIleriSarti(bool sart)
 {
-    if (m_ileriSarti == sart)
-        return;
-    m_ileriSarti = sart;
-    Q_EMIT changed();
+    if (yeniDeger(m_ileriSarti, sart))
+        Q_EMIT changed();
 }
 
 QString WizardAdimlari::ipucu() const

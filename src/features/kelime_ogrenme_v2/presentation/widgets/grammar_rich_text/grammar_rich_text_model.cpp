@@ -1,5 +1,7 @@
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 
+#include "core/utils/yeni_deger.h"
+
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "core/utils/cumle_yapi.h"
@@ -84,10 +86,8 @@ void GrammarRichTextModel::setTargetIndexes(const QVariantList &indexes)
 
 void GrammarRichTextModel::setGrammarColoring(bool on)
 {
-    if (m_grammarColoring == on)
-        return;
-    m_grammarColoring = on;
-    Q_EMIT inputsChanged();
+    if (yeniDeger(m_grammarColoring, on))
+        Q_EMIT inputsChanged();
 }
 
 void GrammarRichTextModel::setGrammarColors(const QVariant &colors)
