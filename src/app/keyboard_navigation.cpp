@@ -1,9 +1,8 @@
 #include "app/keyboard_navigation.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/presentation/tutorial/coach_mark_helper.h"
 #include "shared/presentation/widgets/focus/focus_helper.h"
 

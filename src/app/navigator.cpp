@@ -1,10 +1,9 @@
 #include "app/navigator.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "app/route_table.h"
 #include "core/async/result_relay.h"
+#include "core/utils/yeni_deger.h"
 
 #include <QCoro/QCoroSignal>
 #include <QLoggingCategory>

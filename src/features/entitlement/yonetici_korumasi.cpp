@@ -1,9 +1,8 @@
 #include "features/entitlement/yonetici_korumasi.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "app/navigator.h"
+#include "core/utils/yeni_deger.h"
 #include "features/entitlement/entitlement_provider.h"
 
 YoneticiKorumasi::YoneticiKorumasi(QObject *parent)

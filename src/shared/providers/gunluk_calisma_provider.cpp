@@ -1,9 +1,8 @@
 #include "shared/providers/gunluk_calisma_provider.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
+#include "core/utils/yeni_deger.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/repositories/profil_tercihleri.h"

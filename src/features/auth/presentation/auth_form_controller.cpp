@@ -1,9 +1,8 @@
 #include "features/auth/presentation/auth_form_controller.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/app_services.h"
+#include "core/utils/yeni_deger.h"
 #include "l10n/app_localizations_lookup.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "platform/backend/auth_client.h"

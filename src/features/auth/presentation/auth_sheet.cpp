@@ -1,7 +1,6 @@
 #include "features/auth/presentation/auth_sheet.h"
 
 #include "core/utils/yeni_deger.h"
-
 #include "shared/providers/dictionary_provider.h"
 #include "shared/providers/profile_provider.h"
 #include "shared/providers/locale_provider.h"

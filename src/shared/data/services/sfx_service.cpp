@@ -1,7 +1,6 @@
 #include "shared/data/services/sfx_service.h"
 
 #include "core/utils/yeni_deger.h"
-
 #include "platform/audio/audio_player.h"
 
 #include <QDebug>

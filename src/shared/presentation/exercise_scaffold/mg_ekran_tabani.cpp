@@ -1,8 +1,7 @@
 #include "shared/presentation/exercise_scaffold/mg_ekran_tabani.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "shared/data/services/mg_ayarlar_service.h"

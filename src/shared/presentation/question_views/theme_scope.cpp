@@ -1,8 +1,7 @@
 #include "shared/presentation/question_views/theme_scope.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "core/theme/theme_controller.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/providers/app_shell.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 

@@ -1,10 +1,9 @@
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_screen.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "app_localizations.h"
 #include "core/utils/error_text.h"
+#include "core/utils/yeni_deger.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/entitlement/entitlement_provider.h"
 

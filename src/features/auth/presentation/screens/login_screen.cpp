@@ -1,9 +1,8 @@
 #include "features/auth/presentation/screens/login_screen.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "app/navigator.h"
+#include "core/utils/yeni_deger.h"
 #include "features/auth/presentation/auth_sheet.h"
 #include "features/auth/presentation/legacy_credentials.h"
 #include "platform/prefs/preference_store.h"

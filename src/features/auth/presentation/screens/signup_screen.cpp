@@ -1,8 +1,7 @@
 #include "features/auth/presentation/screens/signup_screen.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
+#include "core/utils/yeni_deger.h"
 #include "features/auth/presentation/auth_sheet.h"
 
 SignupScreenController::SignupScreenController(QObject *parent)

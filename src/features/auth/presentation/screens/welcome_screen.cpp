@@ -1,8 +1,7 @@
 #include "features/auth/presentation/screens/welcome_screen.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/auth/domain/startup_route.h"
 #include "platform/backend/auth_client.h"

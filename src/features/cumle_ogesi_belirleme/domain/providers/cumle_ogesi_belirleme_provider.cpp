@@ -1,8 +1,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "core/utils/error_text.h"
+#include "core/utils/yeni_deger.h"
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"
 #include "shared/domain/rpc_row.h"

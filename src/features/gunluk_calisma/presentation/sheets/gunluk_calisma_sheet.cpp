@@ -1,9 +1,8 @@
 #include "features/gunluk_calisma/presentation/sheets/gunluk_calisma_sheet.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/providers/gunluk_calisma_provider.h"
 #include "l10n/catalogue.h"
 

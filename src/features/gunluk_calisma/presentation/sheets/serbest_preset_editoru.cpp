@@ -1,10 +1,9 @@
 #include "features/gunluk_calisma/presentation/sheets/serbest_preset_editoru.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "app/route_table.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/providers/gunluk_calisma_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"

@@ -1,9 +1,8 @@
 #include "features/gunluk_calisma/presentation/widgets/gunluk_hedef_bandi.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"

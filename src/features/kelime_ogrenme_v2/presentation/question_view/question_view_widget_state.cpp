@@ -1,7 +1,5 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
@@ -10,6 +8,7 @@
 #include "core/utils/error_text.h"
 #include "core/utils/ordered_json.h"
 #include "core/utils/stall_codec.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/data/repositories/tts_repository.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_secim_hesap.h"

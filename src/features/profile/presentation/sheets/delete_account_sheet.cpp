@@ -1,9 +1,8 @@
 #include "features/profile/presentation/sheets/delete_account_sheet.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 

@@ -1,7 +1,6 @@
 #include "shared/presentation/widgets/focus/option_keys.h"
 
 #include "core/utils/yeni_deger.h"
-
 #include "shared/presentation/tutorial/coach_mark_helper.h"
 #include "shared/presentation/widgets/focus/focus_helper.h"
 

@@ -1,8 +1,7 @@
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "core/services/popup_host.h"
+#include "core/utils/yeni_deger.h"
 #include "l10n/catalogue.h"
 #include "shared/providers/app_shell.h"
 

@@ -1,10 +1,9 @@
 #include "features/kelime_ogrenme_v2/presentation/widgets/grammar_rich_text/grammar_rich_text_model.h"
 
-#include "core/utils/yeni_deger.h"
-
 #include "app/app_state.h"
 #include "core/services/popup_host.h"
 #include "core/utils/cumle_yapi.h"
+#include "core/utils/yeni_deger.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "shared/providers/dictionary_provider.h"
 #include "shared/presentation/widgets/word_meaning/word_meaning_dialog.h"
