@@ -3,6 +3,7 @@ content language, one tense in the main clauses of a sentence, and no two words 
 with the same meaning in a language (they would both be right in one word-from-meaning
 question)."""
 
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -63,6 +64,26 @@ class Meanings(unittest.TestCase):
         rows = [self.row("Morgen", "NOUN", en="morning"), self.row("morgen", "ADV", en="tomorrow"),
                 self.row("früh", "ADJ", en="early"), self.row("früh", "ADV", en="early")]
         self.assertEqual(exercise_content.same_meanings(rows), [])
+
+    def test_arabic_vowel_marks_do_not_make_two_meanings_different(self):
+        rows = [self.row("lieben", "VERB", ar="يحبّ"), self.row("mögen", "VERB", ar="يحب")]
+        self.assertEqual(exercise_content.same_meanings(rows),
+                         ["lieben and mögen (VERB) have the same ar meaning 'يحب'"])
+
+    def test_an_arabic_meaning_separates_its_alternatives_with_the_arabic_comma(self):
+        # Arabic meaning: reported?
+        table = [("سميك، سمين", False), ("سميك, سمين", True), ("سميك", False)]
+        for meaning, reported in table:
+            with self.subTest(meaning=meaning), tempfile.TemporaryDirectory() as tmp:
+                folder = Path(tmp) / "meanings"
+                folder.mkdir()
+                for lang in exercise_content.MEANING_LANGUAGES[2:]:
+                    text = meaning if lang == "ar" else "dick"
+                    (folder / f"{lang}.txt").write_text(f"ADJ | dick | {text}\n", encoding="utf-8")
+                rows = [self.row("dick", "ADJ", tr="kalın", en="thick")]
+                problems = exercise_content.add_meanings(rows, Path(tmp))
+                self.assertEqual(problems, ["dick (ADJ): the Arabic meaning separates its alternatives with a "
+                                            "Latin comma, not with \"،\""] if reported else [])
 
 
 class GameWords(unittest.TestCase):

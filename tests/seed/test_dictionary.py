@@ -55,6 +55,28 @@ ENG = {
         "essen /ˈɛsən/ <v>\neat <v>\n",
         "Essen /ˈɛsən/ <neut, n, sg>\nfood <n>\n",
     ],
+    # plural forms entered as headwords of their own, referring to their singular
+    "tasche": ["Tasche /tˈaʃə/ <fem, n, sg>\nbag <n>\n see: {Taschen}\n"],
+    "taschen": ["Taschen /tˈaʃən/ <pl>\nbags\n see: {Tasche}, {Beutel}\n"],
+    "rand": ["Rand /rˈant/ <masc, n, sg>\nedge <n>\n see: {Ränder}\n"],
+    "ränder": ["Ränder /rˈɛndɜ/ <pl>\nedges\n see: {Rand}\n"],
+    "kerl": ["Kerl /kˈɛɾl/ <masc, n, sg>\nguy <n>\n"],
+    # only used in the plural: no plural of another word
+    "leute": ["Leute /lˈɔøtə/ <pl>\npeople\n see: {Kerl}\n"],
+    "interessant": ["interessant /ˌɪntərɛsˈant/ <adj>\ninteresting <adj>\n"],
+    "stöbern": ["stöbern /ʃtˈøːbɜn/ <v>\nrummage <v>\n"],
+    "hetzen": ["hetzen /hˈɛtsən/ <v>\nrush <v>\n"],
+    # one neuter entry of a special field, more masculine ones
+    "sockel": ["Sockel /zˈɔkəl/ <neut, n, sg>\n [constr.] socle <n>\n",
+               "Sockel /zˈɔkəl/ <masc, n, sg>\nbase <n>\n",
+               "Sockel /zˈɔkəl/ <masc, n, sg>\npedestal <n>\n"],
+    # two genders: the one with the examples weighs more than two without
+    "junge": ["Junge /jˈʊŋə/ <neut, n, sg>\n [zool.] cub <n>\n",
+              "Junge /jˈʊŋə/ <neut, n, sg>\n [zool.] whelp <n>\n",
+              "Junge /jˈʊŋə/ <masc, n, sg>\nboy <n>\n      \"ein kleiner Junge\"  - a little boy\n"],
+    "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/ <adj>\nupset <adj>\n"],
+    "zählen": ["zählen /tsˈɛːlən/ <v>\ncount <v>\n"],
+    "unheilvoll": ["unheilvoll /ˈʊnhaɪlfɔl/ <adv>\nominuosly <adv>, ominously <adv>, balefully <adv>\n"],
 }
 # German-Turkish entries (Ferheng): no part of speech, one translation each.
 TUR = {
@@ -65,6 +87,24 @@ TUR = {
     "gut": ["gut /ɡˈuːt/\niyi\n", "gut /ɡˈuːt/\nmal\n"],
     "machen": ["machen /mˈaxən/\netmek\n", "machen /mˈaxən/\nyapmak\n", "machen /mˈaxən/\nyapmak\n",
                "machen /mˈaxən/\nneden olmak  Zararı yok!\n"],
+    # plural forms as headwords, with a gender or without
+    "taschen": ["Taschen /tˈaʃən/\ncep\n", "Taschen /tˈaʃən/\nçanta\n"],
+    "tasche": ["Tasche /tˈaʃə/ <f>\ncep\n", "Tasche /tˈaʃə/ <f>\nçanta\n"],
+    "ränder": ["Ränder /rˈɛndɜ/ <m, pl>\nkenar\n"],
+    # an adjective and verbs written with a capital letter and no gender
+    "interessant": ["Interessant /ˌɪntərɛsˈant/\nilginç\n"],
+    "stöbern": ["Stöbern /ʃtˈøːbɜn/\naraştırmak\n"],
+    "hetzen": ["Hetzen /hˈɛtsən/\nacele\n"],
+    # "<m, pl>" for a noun whose plural is the singular
+    "sockel": ["Sockel /zˈɔkəl/ <m, pl>\nkaide\n"],
+    "junge": ["Junge /jˈʊŋə/ <m>\noğlan\n"],
+    # a gender on one entry of the word is the gender of all
+    "polizei": ["Polizei /pˌoːliːtsˈaɪ/\nemniyet\n", "Polizei /pˌoːliːtsˈaɪ/ <f>\npolis\n"],
+    # misspellings, a field label left in, German left in
+    "stütze": ["Stütze /ʃtˈʏtsə/ <f>\ndastek\n", "Stütze /ʃtˈʏtsə/ <f>\ndestek\n"],
+    "laden": ["Laden /lˈɑːdən/ <m>\ndükkân\n", "Laden /lˈɑːdən/ <m>\ndükkän\n"],
+    "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/\nmüz akordu bozulmuş\n"],
+    "zählen": ["zählen /tsˈɛːlən/\nzählen zu arasında sayılmak\n", "zählen /tsˈɛːlən/\nsaymak\n"],
 }
 
 
@@ -160,6 +200,50 @@ class Dictionary(unittest.TestCase):
             with self.subTest(key=key):
                 self.assertEqual(tr.get(key), value)
 
+    def test_plural_forms_and_words_filed_as_nouns(self):
+        # entry key: its value, or None where the entry must not exist
+        table = {
+            ("tr", "taschen-noun"): None,       # a plural form without a gender
+            ("tr", "tasche-noun"): "**cep**, çanta\n_die Tasche_",
+            ("tr", "ränder-noun"): None,        # a plural form with the gender of its singular
+            ("en", "taschen-noun"): None,
+            ("tr", "interessant-noun"): None,   # an adjective with a capital letter
+            ("tr", "interessant-adj"): "**ilginç**",
+            ("tr", "stöbern-noun"): None,       # a verb with a capital letter
+            ("tr", "stöbern-verb"): "**araştırmak**",
+            ("tr", "hetzen-noun"): None,        # a verb's noun sense with no gender: nothing to file
+            ("tr", "hetzen-verb"): None,
+            ("tr", "polizei-noun"): "**emniyet**, polis\n_die Polizei_",
+            # genders: the weight of the English entries, not the first one, nor the Turkish tag
+            ("tr", "sockel-noun"): "**kaide**\n_der Sockel_",
+            ("en", "sockel-noun"): "**base**, pedestal, socle\n_der Sockel_",
+            ("tr", "junge-noun"): "**oğlan**\n_der Junge_",
+            ("en", "junge-noun"): "**boy**, cub, whelp\n_der Junge_\n*ein kleiner Junge* – a little boy",
+            # misspellings mended, a spelling given twice shown once, labels and German left out
+            ("tr", "stütze-noun"): "**destek**\n_die Stütze_",
+            ("tr", "laden-noun"): "**dükkân**\n_der Laden_",
+            ("tr", "verstimmt-adj"): "**akordu bozulmuş**",
+            ("tr", "zählen-verb"): "**saymak**",
+            ("en", "unheilvoll-adv"): "**ominously**, balefully",
+        }
+        for (lang, key), value in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertEqual(self.entries[lang].get(key), value)
+
+    def test_plural_guesses(self):
+        table = [("tasche", "taschen", True), ("platz", "plätze", True), ("rand", "ränder", True),
+                 ("ergebnis", "ergebnisse", True), ("zentrum", "zentren", True), ("auto", "autos", True),
+                 ("lehrerin", "lehrerinnen", True), ("haus", "häuser", True),
+                 ("kerl", "leute", False), ("kost", "kosten", True), ("rand", "rand", False)]
+        for singular, form, plural in table:
+            with self.subTest(singular=singular, form=form):
+                self.assertEqual(form in gd.plural_guesses(singular), plural)
+        # Kosten is a regular plural form of Kost, but the dictionary refers it to no Kost: not a plural
+        plurals = gd.english_knowledge({"kosten": ["Kosten /kˈɔstən/ <pl>\ncosts\n see: {Gebühr}\n"],
+                                        "kost": ["Kost /kˈɔst/ <fem, n, sg>\nfood <n>\n"],
+                                        "gebühr": ["Gebühr /ɡəbˈyːɐ/ <fem, n, sg>\nfee <n>\n"]})["plurals"]
+        self.assertEqual(plurals, {})
+
     def test_every_language_has_the_project_meanings_first(self):
         for lang in gd.LANGS:
             with self.subTest(lang=lang):
@@ -178,6 +262,28 @@ class Dictionary(unittest.TestCase):
             "en: the reviewed entry herr-noun is not in the dictionary",
             "de: leer-adj has no meaning",
         ])
+
+    def test_nouns_without_article_and_plural_headwords_are_problems(self):
+        content = {"words": CONTENT["words"] + [
+            {"AlmancaKelime": "Haus", "KelimeTuru": "NOUN", "KelimeArtikel": "das", "anlam": {"en": "house"},
+             "HalKat_v3_Kompakt": '{"f":{"Haus":[{"c":0,"g":2,"n":0}],"Häuser":[{"c":0,"g":2,"n":1}],'
+                                  '"Häusern":[{"c":2,"g":2,"n":1}]}}'}]}
+        english = {"plurals": {"taschen": "tasche"}, "articles": {"reisen": "das"}}
+        # a broken entry: the problem it is
+        table = [
+            (("tr", "interessant-noun", "**ilginç**"), "tr: the noun interessant-noun has no article"),
+            (("tr", "taschen-noun", "**cep**\n_die Taschen_"), "tr: taschen-noun is the plural of tasche, not a headword"),
+            (("en", "häuser-noun", "**houses**\n_die Häuser_"), "en: häuser-noun is the plural of haus, not a headword"),
+            (("en", "häusern-noun", "**houses**\n_die Häusern_"), None),  # a dative, not a headword anyway
+            (("en", "reisen-noun", "**travelling**\n_das Reisen_"), None),  # a noun of its own too
+            (("en", "haus-noun", "**house**\n_das Haus_"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key):
+                broken = {l: {} for l in gd.LANGS}
+                broken[lang][key] = value
+                found = [p for p in gd.problems_of(broken, content, self.reviewed, english) if key in p.split(":")[1]]
+                self.assertEqual(found, [problem] if problem else [])
 
     def test_reviewed_entries_replace_freedict(self):
         folder = Path(self.tmp.name) / "reviewed2"

@@ -13,7 +13,11 @@ Inputs:
 
 What is taken from FreeDict, entry by entry:
   * only entries whose headword is the word itself: an abbreviation ("ALS" under als), a
-    phrase and a plural form ("Drosseln") are not entries of the word;
+    phrase and a plural form ("Drosseln", "Taschen", "Ränder") are not entries of the word;
+  * a noun's article is the gender of most of its German-English entries, weighed by their
+    examples and references; a Turkish headword with a capital letter and no gender in either
+    dictionary is no noun ("Interessant", "Stöbern") and is filed by what the German-English
+    dictionary knows it as, or left out;
   * only senses of the key's part of speech, with a capital letter for nouns and none for the
     rest; the Turkish dictionary names no part of speech, so a Turkish sense is a verb when it is
     a Turkish infinitive (-mak/-mek) and the word is a verb, and any other part of speech the
@@ -23,7 +27,8 @@ What is taken from FreeDict, entry by entry:
   * senses in a useful order: the plain ones first, then colloquial, figurative and regional
     ones, then those of a special field (techn., med. …); among equals the one with more
     examples and references first (the core sense of a word has most), the order of the source
-    after that. Turkish senses given twice come first.
+    after that. Turkish senses given twice come first; misspellings of the Turkish dictionary
+    are mended ("dastek", "dükkän") and translations with German left in are left out.
 For every practised word the project's own meaning comes first, in bold.
 
 Output (default backend/seed/generated/sozluk/):
@@ -34,7 +39,10 @@ Output (default backend/seed/generated/sozluk/):
     was changed, also written to assets/licenses/ for the application's page of licences.
 
 --check builds everything in memory and fails when the output differs from what is checked in
-or a rule of the content is broken (run by scripts/checks/seed-content). --review LANG N prints
+or a rule of the content is broken: an entry without a meaning, a practised word whose own
+meaning is not first, a Turkish verb with senses that are not verbs, a noun without an
+article, a headword that is the plural of another noun, a checked entry that is missing
+(run by scripts/checks/seed-content). --review LANG N prints
 the N entries a learner meets most often (by the words of the sentences and texts), for the
 check by hand.
 
@@ -94,6 +102,21 @@ FIELD_WORDS = {"auto", "sport", "art", "school", "print", "tm", "police", "railw
 NEUTRAL_LABELS = {"Br.", "Am.", "Dt."}
 ABBREVIATION = re.compile(r"[A-Z][a-z]\.?|[A-Z]\.|[A-Z][A-Z0-9]+\.?|[A-Z][a-z]{1,2}\.")
 TURKISH_INFINITIVE = re.compile(r"(mak|mek)$")
+# Misspellings of the Turkish dictionary, word by word: Turkish writes â where it has "ä", and a
+# few words lost or gained a letter. An empty replacement drops the word (the field label "müz"
+# left in front of a translation).
+TURKISH_SPELLING = {
+    "dükkän": "dükkân", "lütufkär": "lütufkâr", "şikäyet": "şikâyet", "rüzgär": "rüzgâr",
+    "dastek": "destek", "dasteklemek": "desteklemek", "elektirikli": "elektrikli",
+    "ylım": "ılım", "ylıman": "ılıman", "ylımlı": "ılımlı", "ylıca": "ılıca", "müz": "",
+}
+# Misspellings of the English dictionary's translations.
+ENGLISH_SPELLING = {"ominuosly": "ominously"}
+# Genders of nouns of two genders whose entries weigh the other way than the sense a learner
+# looks for: der Ober (waiter), die Elf (eleven, a team), das Polster, der Moment (instant).
+GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der"}
+# Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
+UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "au": "äu"}
 # English words that no translation and no example of a learner's dictionary needs; a few
 # translations and examples carry them without a label ("in Strömen regnen" - "piss"). Such a
 # translation is left out, and such an example is not shown.
@@ -119,6 +142,17 @@ def _without_abbreviation(term):
     if words[-1][:1].lower() == words[0][:1].lower() and all(ch in rest for ch in last):
         return " ".join(words[:-1])
     return term
+
+
+def respell(term, table):
+    """\a term with the misspellings of \a table mended, word by word."""
+    words = [table.get(w, w) for w in term.split(" ")]
+    return " ".join(w for w in words if w)
+
+
+def _same_spelling(term):
+    """A translation as compared with another: "şikayet" and "şikâyet" are one."""
+    return term.translate(str.maketrans("âîû", "aiu")).lower()
 
 
 def b64(text):
@@ -225,7 +259,7 @@ def english_senses(index_word, text):
     for term in _split_top(lead.group(2)):
         labels += [l.strip() for l in re.findall(r"\[([^\]]*)\]", term)]
         t = re.sub(r"\[[^\]]*\]|<[^>]*>|/[^/]*/", "", term)
-        t = _without_abbreviation(clean(t).strip(" ,;"))
+        t = respell(_without_abbreviation(clean(t).strip(" ,;")), ENGLISH_SPELLING)
         if not t or ABBREVIATION.fullmatch(t):
             continue
         if _offensive(t):
@@ -237,41 +271,76 @@ def english_senses(index_word, text):
     return [(pos, article, word[:1].isupper(), (cls, -(3 * examples + refs)), translations, example)]
 
 
-def turkish_senses(index_word, text, english_pos):
+def turkish_senses(index_word, text, english, gender=""):
     """[(pos, article, capitalised, rank, translations, example)] of one German-Turkish entry.
-    \\a english_pos: {word: [parts of speech of its lower-case entries, most frequent first]}."""
+    \\a english: what the German-English dictionary knows of the words (english_knowledge);
+    \\a gender: the article that another Turkish entry of the word gives it."""
     lines = text.split("\n")
     word, tags = head_of(lines[0])
     if word.lower() != index_word:
         return []
     body = next((l.strip() for l in lines[1:] if l.strip()), "")
     # A few lines carry an example after two blanks ("neden olmak  Zararı yok!").
-    term = clean(re.split(r"\s{2,}", body)[0]) if body else ""
-    if not term:
-        return []
-    if word[:1].isupper():
-        if tags == ["pl"]:
-            return []
+    term = respell(clean(re.split(r"\s{2,}", body)[0]), TURKISH_SPELLING) if body else ""
+    if not term or re.search(r"[äß]", term):
+        return []   # German left in a translation ("zählen zu arasında sayılmak"): Turkish has no ä
+
+    capital = word[:1].isupper()
+    article = ""
+    if capital:
+        if "pl" in tags and not any(t in ("m", "f", "n") for t in tags) or index_word in english["plurals"]:
+            return []   # a plural form (Taschen, Plätze), not an entry of its own
+        article = english["articles"].get(index_word) or next((ARTICLE[t] for t in tags if t in ("m", "f", "n")), gender)
+    if article:
         pos = "noun"
-        article = next((ARTICLE[t] for t in tags if t in ("m", "f", "n")), "")
     else:
-        known = english_pos.get(index_word, [])
+        # A word with no gender in either dictionary is no noun: the Turkish dictionary writes
+        # some adjectives and verbs with a capital letter (Interessant, Stöbern). It is filed by
+        # what the German-English dictionary knows it as, in lower case.
+        known = english["pos"].get(index_word, [])
         if TURKISH_INFINITIVE.search(term):
             pos = "verb" if "verb" in known else ""
         else:
             pos = next((p for p in known if p != "verb"), "")
-        article = ""
+        capital = False
     if not pos:
         return []
-    return [(pos, article, word[:1].isupper(), (0, 0), [term], None)]
+    return [(pos, article, capital, (0, 0), [term], None)]
 
 
-def english_parts_of_speech(eng):
-    """{word: [parts of speech of its lower-case entries, most frequent first]}; the nouns'
-    articles {word: article}; and the number of senses of each word, as a rank of how common it is."""
-    pos, articles, rank = {}, {}, {}
+def plural_guesses(singular):
+    """The plural forms German builds from \\a singular (lower case) by its regular patterns:
+    Tasche - Taschen, Platz - Plätze, Rand - Ränder, Ergebnis - Ergebnisse, Zentrum - Zentren."""
+    stems = {singular}
+    last = re.match(r"^(.*?)(au|a|o|u)([^aeiouäöü]*)$", singular)
+    if last:
+        stems.add(last.group(1) + UMLAUT[last.group(2)] + last.group(3))
+    forms = {stem + end for stem in stems for end in ("", "e", "er", "n", "en", "s", "se", "nen")}
+    if re.search(r"(um|us|a)$", singular):
+        forms.add(re.sub(r"(um|us|a)$", "en", singular))
+    forms.discard(singular)
+    return forms
+
+
+def english_knowledge(eng):
+    """What the German-English dictionary tells of its words:
+    "pos": {word: [parts of speech of its lower-case entries, most frequent first]};
+    "articles": {word: the article of its singular noun entries that weigh most, each by its
+    examples and references as the senses are ranked (Sockel: eight masculine entries, one neuter
+    - der; Junge: the masculine "boy" with its examples before three neuter names of young animals)};
+    "rank": {word: its number of entries, as a rank of how common it is};
+    "plurals": {plural form: singular} of the headwords that are only the plural of another noun:
+    entered as a plural, referring to a singular noun of which they are a regular plural form
+    (Ränder <pl> see {Rand}); a word that is only used in the plural (Leute, Eltern) is none."""
+    pos, articles, rank, plurals = {}, {}, {}, {}
+    singular_nouns = set()
     for word, senses in eng.items():
-        counts = collections.Counter()
+        for sense in senses:
+            head, tags = head_of(sense.split("\n", 1)[0])
+            if head.lower() == word and head[:1].isupper() and "sg" in tags:
+                singular_nouns.add(head)
+    for word, senses in eng.items():
+        counts, genders, singular, refs = collections.Counter(), collections.Counter(), False, []
         for sense in senses:
             head, tags = head_of(sense.split("\n", 1)[0])
             if head.lower() != word:
@@ -279,21 +348,39 @@ def english_parts_of_speech(eng):
             p = next((FD_POS[t] for t in tags if t in FD_POS), "")
             if p and not head[:1].isupper():
                 counts[p] += 1
-            if p == "noun":
+            if head[:1].isupper():
+                if "pl" in tags and "sg" not in tags:
+                    refs += re.findall(r"\{([^}]*)\}", sense)
+                else:
+                    singular = singular or p == "noun" or "sg" in tags
+            if p == "noun" and "pl" not in tags:
                 a = next((ARTICLE[t] for t in tags if t in ("masc", "fem", "neut")), "")
                 if a:
-                    articles.setdefault(word, a)
+                    genders[a] += 1 + 3 * sum(1 for l in sense.split("\n") if l.strip().startswith('"')) \
+                        + sum(l.count("{") for l in sense.split("\n") if l.strip().startswith("see:"))
         pos[word] = [p for p, _ in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))]
+        if word in GENDER_OF:
+            articles[word] = GENDER_OF[word]
+        elif genders:
+            # most_common keeps the order of first appearance among equals
+            articles[word] = genders.most_common(1)[0][0]
         rank[word] = len(senses)
-    return pos, articles, rank
+        if refs and not singular:
+            base = next((r for r in refs if r in singular_nouns and word in plural_guesses(r.lower())), None)
+            if base:
+                plurals[word] = base.lower()
+    return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals}
 
 
-def freedict_entries(source, lang, english_pos, articles):
+def freedict_entries(source, lang, english):
     """{key: {"word", "senses" (ranked), "article", "example"}} of one FreeDict dictionary."""
     merged = {}
     for word in sorted(source):
+        genders = [ARTICLE[t] for text in source[word] for t in head_of(text.split("\n", 1)[0])[1]
+                   if t in ("m", "f", "n")] if lang == "tr" else []
         for n, text in enumerate(source[word]):
-            parsed = english_senses(word, text) if lang == "en" else turkish_senses(word, text, english_pos)
+            parsed = english_senses(word, text) if lang == "en" else \
+                turkish_senses(word, text, english, genders[0] if genders else "")
             for pos, article, capital, rank, translations, example in parsed:
                 if not pos or capital != (pos == "noun"):
                     continue   # a noun is written with a capital letter, nothing else is
@@ -301,8 +388,9 @@ def freedict_entries(source, lang, english_pos, articles):
                                                             "example": None})
                 entry["senses"].append((rank, n, translations, example))
                 if pos == "noun" and not entry["article"]:
-                    # The German-English dictionary knows the genders better than the Turkish one.
-                    entry["article"] = (articles.get(word) or article) if lang == "tr" else (article or articles.get(word, ""))
+                    # The gender of most of the word's noun entries in the German-English
+                    # dictionary, which knows the genders better than the Turkish one.
+                    entry["article"] = english["articles"].get(word) or article
     for entry in merged.values():
         if lang == "tr":
             # The Turkish dictionary lists one translation per sense, often the same one twice:
@@ -311,11 +399,12 @@ def freedict_entries(source, lang, english_pos, articles):
             entry["senses"].sort(key=lambda s: (-times[s[2][0]], s[1]))
         else:
             entry["senses"].sort(key=lambda s: (s[0], s[1]))
-        terms = []
+        terms, said = [], set()
         for _, _, translations, _ in entry["senses"]:
             for t in translations:
-                if t not in terms:
+                if _same_spelling(t) not in said:
                     terms.append(t)
+                    said.add(_same_spelling(t))
         if lang == "tr" and entry["word"] + "-noun" in merged and entry is merged[entry["word"] + "-noun"]:
             # A Turkish infinitive under a noun is a sense of the verb of the same letters (regen:
             # "kımıldamak" under Regen), unless it is all the noun has (Essen: "yemek").
@@ -412,15 +501,17 @@ def project_entries(content, lang):
 
 
 def build(content, freedict_folder, reviewed_folder=REVIEWED):
-    """{lang: {key: value}} and the entries of FreeDict per language (for the review)."""
+    """{lang: {key: value}} and what the German-English dictionary knows of the words
+    (english_knowledge), whose plural forms the rules of the entries need."""
     eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
-    english_pos, articles, rank = english_parts_of_speech(eng)
+    english = english_knowledge(eng)
+    rank = english["rank"]
     sources = {"en": eng, "tr": read_dictd(freedict_folder, FREEDICT_SOURCE["tr"])}
-    out, fds = {}, {}
+    out = {}
     for lang in LANGS:
         project = project_entries(content, lang)
         reviewed = read_reviewed(lang, reviewed_folder)
-        fd = freedict_entries(sources[lang], lang, english_pos, articles) if lang in sources else {}
+        fd = freedict_entries(sources[lang], lang, english) if lang in sources else {}
         entries = {}
         for key in project:
             entries[key] = value_of(project[key], fd.get(key), reviewed.get(key))
@@ -430,13 +521,31 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED):
             if value is not None:
                 entries[key] = value
         out[lang] = entries
-        fds[lang] = fd
-    return out, fds
+    return out, english
 
 
-def problems_of(entries, content, reviewed_folder=REVIEWED):
-    """What the rules of the dictionary find wrong in the built entries."""
+def plural_headwords(content, english):
+    """{plural form: singular} of the nouns: the German-English dictionary's plural forms and the
+    nominative plurals of the practised nouns' paradigms, each unless it is a singular noun itself
+    (Reisen, plural of Reise, is also the noun "das Reisen"). \\a english: english_knowledge."""
+    plurals = dict(english.get("plurals", {}))
+    singulars = {w["AlmancaKelime"].lower() for w in content["words"] if w.get("KelimeTuru") == "NOUN"}
+    singulars |= set(english.get("articles", {}))
+    for w in content["words"]:
+        if w.get("KelimeTuru") != "NOUN" or not w.get("HalKat_v3_Kompakt"):
+            continue
+        forms = json.loads(w["HalKat_v3_Kompakt"]).get("f", {})
+        for form, places in forms.items():
+            if any(p.get("n") == 1 and p.get("c") == 0 for p in places):
+                plurals.setdefault(form.lower(), w["AlmancaKelime"].lower())
+    return {p: s for p, s in plurals.items() if p not in singulars}
+
+
+def problems_of(entries, content, reviewed_folder=REVIEWED, english=None):
+    """What the rules of the dictionary find wrong in the built entries; \\a english: what the
+    German-English dictionary knows of the words (english_knowledge), for its plural forms."""
     problems = []
+    plurals = plural_headwords(content, english or {})
     for lang, values in entries.items():
         project = project_entries(content, lang)
         for key, (meaning, _) in project.items():
@@ -446,6 +555,11 @@ def problems_of(entries, content, reviewed_folder=REVIEWED):
             first = value.split("\n", 1)[0]
             if not re.match(r"^\*\*[^*]+\*\*", first):
                 problems.append(f"{lang}: {key} has no meaning")
+            if key.endswith("-noun"):
+                if not re.search(r"^_(der|die|das) [^_]+_$", value, re.M):
+                    problems.append(f"{lang}: the noun {key} has no article")
+                if key[:-5] in plurals:
+                    problems.append(f"{lang}: {key} is the plural of {plurals[key[:-5]]}, not a headword")
             if lang == "tr" and key.endswith("-verb") and key not in project:
                 senses = [t.strip() for t in first.replace("*", "").split(",")]
                 wrong = [t for t in senses if not TURKISH_INFINITIVE.search(t)]
@@ -561,7 +675,7 @@ def main():
                      "(apt-get install dict-freedict-deu-eng dict-freedict-deu-tur)")
     content = json.loads((SEED / "generated" / "content.json").read_text(encoding="utf-8"))
     try:
-        entries, _ = build(content, args.freedict)
+        entries, english = build(content, args.freedict)
     except ValueError as e:
         sys.exit(f"generate_dictionary: {e}")
     if args.review:
@@ -571,7 +685,7 @@ def main():
             mark = "checked" if key in reviewed else ""
             print(f"{key}\t{mark}\t{entries[lang][key]!r}")
         return
-    problems = problems_of(entries, content)
+    problems = problems_of(entries, content, english=english)
     files = files_of(entries)
     texts = licences(args.freedict)
     if args.check:

@@ -4,6 +4,7 @@ stages of the three sentence exercises (source/sentence_stages/)."""
 
 from __future__ import annotations
 
+import re
 from pathlib import Path
 
 LEVELS = ["A1", "A2", "B1", "B2", "C1", "C2"]
@@ -14,6 +15,8 @@ STRUCTURES = ["AS", "VN", "WF", "JN", "IM", "NS", "RS", "K2"]
 EXTRAS = set("MPTVZGRX")
 CONSTRUCTIONS = ["nebensatz", "relativsatz", "konditionalis", "zustandspassiv", "trennbargetrennt"]
 PUNCTUATION = {".", ",", "!", "?", ":", ";", '"', ")", "(", "-"}
+# The short vowels, tanwin, shadda and sukun of Arabic script.
+ARABIC_MARKS = re.compile("[\u064b-\u0652]")
 STAGE_COUNT = 12
 # Enough different sentences for a stage to be practised.
 MIN_STAGE_POOL = 8
@@ -69,6 +72,9 @@ def add_meanings(word_rows: list[dict], source: Path) -> list[str]:
                     anlam[lang] = meanings[lang][key]
             if not anlam.get(lang):
                 problems.append(f"{w['AlmancaKelime']} ({w['KelimeTuru']}) has no meaning in {lang}")
+            elif lang == "ar" and "," in anlam[lang]:
+                problems.append(f"{w['AlmancaKelime']} ({w['KelimeTuru']}): the Arabic meaning separates its "
+                                "alternatives with a Latin comma, not with \"،\"")
         w["anlam"] = {lang: anlam[lang] for lang in MEANING_LANGUAGES if anlam.get(lang)}
     return problems
 
@@ -80,7 +86,8 @@ def same_meanings(word_rows: list[dict]) -> list[str]:
     for lang in MEANING_LANGUAGES:
         seen: dict[tuple[str, str], str] = {}
         for w in word_rows:
-            meaning = " ".join((w.get("anlam") or {}).get(lang, "").lower().split())
+            # Arabic vowel marks do not make two meanings different (يحب, يحبّ)
+            meaning = " ".join(ARABIC_MARKS.sub("", (w.get("anlam") or {}).get(lang, "")).lower().split())
             if not meaning:
                 continue
             key = (w["KelimeTuru"], meaning)
