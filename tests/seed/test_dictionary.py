@@ -2,6 +2,8 @@
 fixture in the dictd format of Debian's FreeDict packages, and the rules of the built entries."""
 
 import gzip
+import json
+import re
 import sys
 import tempfile
 import unittest
@@ -309,6 +311,85 @@ class Dictionary(unittest.TestCase):
                                    ("house", False)]:
             with self.subTest(term=term):
                 self.assertEqual(bool(gd.ABBREVIATION.fullmatch(term)), abbreviation)
+
+
+GENERATED = ROOT / "backend" / "seed" / "generated" / "sozluk"
+
+
+def shipped(lang):
+    """{key: value} of the dictionary file the application loads for \\a lang."""
+    with gzip.open(GENERATED / f"sozluk_{lang}.jsonl.gz", "rt", encoding="utf-8") as f:
+        return {e["k"]: e["v"] for e in map(json.loads, f)}
+
+
+class ShippedDictionary(unittest.TestCase):
+    """The entries a teacher found wrong, as the application shows them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.entries = {lang: shipped(lang) for lang in ("tr", "en", "ar")}
+
+    def test_entries_that_are_no_headwords_are_gone(self):
+        table = {
+            # plural forms
+            "tr": ["taschen-noun", "plätze-noun", "ergebnisse-noun", "pläne-noun", "ringe-noun", "ränder-noun",
+                   "spülen-noun",
+                   # adjectives and verbs filed as nouns
+                   "interessant-noun", "intensiv-noun", "charmant-noun", "schwerwiegend-noun",
+                   "stöbern-noun", "hetzen-noun", "pflegen-noun",
+                   # old spellings
+                   "greulich-adj", "rauh-adj", "steckenbleiben-verb", "as-noun"],
+            "en": ["alt-adv"],
+        }
+        for lang, keys in table.items():
+            for key in keys:
+                with self.subTest(lang=lang, key=key):
+                    self.assertNotIn(key, self.entries[lang])
+
+    def test_first_senses_and_articles(self):
+        # (language, key): how the entry begins, or its article line
+        table = {
+            ("tr", "interessant-adj"): "**ilginç**",
+            ("tr", "stöbern-verb"): "**araştırmak**",
+            ("tr", "das-pron"): "**bu**",
+            ("tr", "auslöser-noun"): "**tetikleyici**",
+            ("tr", "hinweis-noun"): "**ipucu**",
+            ("tr", "abbiegen-verb"): "**sapmak**, dönmek",
+            ("tr", "gekritzel-noun"): "**karalama**",
+            ("tr", "schwärmen-verb"): "**hayran olmak**",
+            ("tr", "zählen-verb"): "**saymak**",
+            ("en", "klagen-verb"): "**complain**",
+            ("en", "umfassen-verb"): "**include**",
+            ("en", "verzweifelt-adj"): "**desperate**",
+            ("en", "befriedigend-adj"): "**satisfactory**",
+            ("ar", "lieben-verb"): "**يحبّ**",
+        }
+        for (lang, key), start in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertTrue(self.entries[lang].get(key, "").startswith(start), self.entries[lang].get(key))
+        for lang in ("tr", "en"):
+            for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_")]:
+                with self.subTest(lang=lang, key=key):
+                    self.assertIn(article, self.entries[lang][key].split("\n"))
+
+    def test_no_misspelling_or_leftover_is_shown(self):
+        table = {
+            "tr": ["dükkän", "lütufkär", "şikäyet", "dastek", "elektirikli", "ylım", "müz ", "zählen zu",
+                   "-für jan"],
+            "en": ["ominuosly", "oldly"],
+            "ar": [","],   # Arabic alternatives are separated by "،"
+        }
+        for lang, words in table.items():
+            for word in words:
+                with self.subTest(lang=lang, word=word):
+                    shown = re.compile(r"(?<!\w)" + re.escape(word))
+                    self.assertEqual([k for k, v in self.entries[lang].items() if shown.search(v)], [])
+
+    def test_every_noun_has_its_article(self):
+        for lang, values in self.entries.items():
+            with self.subTest(lang=lang):
+                self.assertEqual([k for k, v in values.items() if k.endswith("-noun")
+                                  and not re.search(r"^_(der|die|das) [^_]+_$", v, re.M)], [])
 
 
 if __name__ == "__main__":

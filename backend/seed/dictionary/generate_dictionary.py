@@ -640,9 +640,11 @@ def licences(freedict_folder):
     return out
 
 
-def frequent_keys(content, lang, entries, n):
+def frequent_keys(content, lang, entries, n, rank=None):
     """The \\a n keys of \\a entries that a learner meets most often: by how often the word is a
-    token of the sentences and texts, then by the practised words' frequency, then by key."""
+    token of the sentences and texts, then by the practised words' frequency, then by how common
+    the German-English dictionary shows a word to be (\\a rank: english_knowledge), then by key."""
+    rank = rank or {}
     letter_pos = {"N": "noun", "V": "verb", "X": "verb", "J": "adj", "R": "adv", "A": "prep", "c": "conj"}
     counts = collections.Counter()
     sentences = [json.loads(s["CumleYapi"]) for s in content["sentences"]]
@@ -659,7 +661,8 @@ def frequent_keys(content, lang, entries, n):
                 counts[f"{t[2].lower()}-{pos}"] += 1
     frequency = {f"{w['AlmancaKelime'].lower()}-{WORD_POS.get(w['KelimeTuru'], '')}": w.get("KullanimSikligi") or 0
                  for w in content["words"]}
-    return sorted(entries, key=lambda k: (-counts[k], -frequency.get(k, 0), k))[:n]
+    return sorted(entries, key=lambda k: (-counts[k], -frequency.get(k, 0), -rank.get(k.rsplit("-", 1)[0], 0),
+                                          k))[:n]
 
 
 def main():
@@ -681,7 +684,7 @@ def main():
     if args.review:
         lang, n = args.review[0], int(args.review[1])
         reviewed = read_reviewed(lang)
-        for key in frequent_keys(content, lang, entries[lang], n):
+        for key in frequent_keys(content, lang, entries[lang], n, english["rank"]):
             mark = "checked" if key in reviewed else ""
             print(f"{key}\t{mark}\t{entries[lang][key]!r}")
         return
