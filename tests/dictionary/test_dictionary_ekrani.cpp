@@ -218,6 +218,46 @@ TEST_F(DictionaryEkrani, HeadwordsKeepTheirGermanSpelling)
     EXPECT_FALSE(etiketler.contains(u"Haarig"_s));
     shotInEveryLook(u"dictionary_headwords"_s);
     EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+
+    // Words the dictionary data once filed wrongly: an adjective as a noun ("Interessant"), a
+    // masculine noun with "das".
+    setLook(u"tr"_s, false);
+    const struct
+    {
+        QString query;
+        QString word;
+        QString label;
+        QString article; // the article line of a noun, empty for other words
+        QString wrongWord;
+    } filed[] = {{u"interessant"_s, u"interessant"_s, t.adjective(), {}, u"Interessant"_s},
+                 {u"sockel"_s, u"Sockel"_s, t.noun(), u"der Sockel"_s, {}},
+                 {u"flicken"_s, u"Flicken"_s, t.noun(), u"der Flicken"_s, {}}};
+    for (const auto &c : filed) {
+        QQuickItem *field = item(u"dictionarySearchField"_s);
+        field->setProperty("text", c.query.chopped(1));
+        run->click(field);
+        QTest::keyClick(run->window(), c.query.back().toLatin1());
+        QVariantMap found;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            QQuickItem *list = run->item(u"dictionaryResults"_s);
+            if (!list)
+                return false;
+            for (const QVariant &v : list->property("model").toList())
+                if (v.toMap().value(u"word"_s) == c.word && v.toMap().value(u"label"_s) == c.label)
+                    found = v.toMap();
+            return !found.isEmpty();
+        }, 15000)) << c.query.toStdString();
+        if (!c.article.isEmpty()) {
+            EXPECT_TRUE(found.value(u"html"_s).toString().contains(c.article)) << found.value(u"html"_s).toString().toStdString();
+        }
+        if (!c.wrongWord.isEmpty()) {
+            for (const QVariant &v : item(u"dictionaryResults"_s)->property("model").toList())
+                EXPECT_NE(v.toMap().value(u"word"_s), c.wrongWord);
+        }
+        if (c.query == u"sockel"_s) {
+            EXPECT_TRUE(run->screenshot(QStringLiteral(SCREENSHOT_DIR "/dictionary_sockel_tr_light.png")));
+        }
+    }
 }
 
 // A guest who signs up while the members-only view is shown gets the dictionary at once, with the
