@@ -48,13 +48,14 @@ $$;
 revoke all on function ic.hausaufgabe_cevap_turu_mu(text, text) from public, anon, authenticated;
 
 -- The submission's trigger as before (0273); the count of answers never goes back, and a write
--- that changes nothing but it leaves the row's time of change as it was.
+-- that only counts an answer leaves the row's time of change as it was.
 create or replace function ic.hausaufgabe_abgabe_ileri() returns trigger
 language plpgsql set search_path = pg_catalog as $$
 begin
   if tg_op = 'UPDATE' then
     new.kayitli_cevap := greatest(old.kayitli_cevap, new.kayitli_cevap);
-    if (to_jsonb(new) - 'kayitli_cevap') = (to_jsonb(old) - 'kayitli_cevap') then
+    if new.kayitli_cevap <> old.kayitli_cevap
+       and (to_jsonb(new) - 'kayitli_cevap') = (to_jsonb(old) - 'kayitli_cevap') then
       return new;
     end if;
     if old.status = 'erledigt' then
