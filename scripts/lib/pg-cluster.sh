@@ -406,19 +406,45 @@ pgc_record_checksum() {
 # pgc_backup_ok <file> [record]: whether <file> is a whole backup. With a
 # checksum beside it, the checksum decides; without one (a copy made before
 # checksums were kept, or one from elsewhere) it must read back in full, and
-# with "record" it then gets its checksum.
+# with "record" it then gets its checksum. When it is not, pgc_backup_fault
+# says why.
+pgc_backup_fault=
 pgc_backup_ok() {
   local file=$1 record=${2:-} expected actual
-  [ -f "$file" ] || return 1
-  if [ -f "$file.sha256" ]; then
-    read -r expected _ < "$file.sha256" || return 1
-    actual=$(sha256sum < "$file") || return 1
-    [ "${actual%% *}" = "$expected" ]
-    return
+  pgc_backup_fault=
+  if ! [ -f "$file" ]; then
+    pgc_backup_fault="there is no such file"
+    return 1
   fi
-  "$(pgc_bindir)/pg_restore" -f /dev/null "$file" 2>/dev/null || return 1
+  if [ -f "$file.sha256" ]; then
+    if ! read -r expected _ < "$file.sha256"; then
+      pgc_backup_fault="its checksum file $file.sha256 cannot be read"
+      return 1
+    fi
+    if ! actual=$(sha256sum < "$file"); then
+      pgc_backup_fault="it cannot be read"
+      return 1
+    fi
+    if [ "${actual%% *}" != "$expected" ]; then
+      pgc_backup_fault="its contents no longer match the checksum recorded when it was made"
+      return 1
+    fi
+    return 0
+  fi
+  if ! "$(pgc_bindir)/pg_restore" -f /dev/null "$file" 2>/dev/null; then
+    pgc_backup_fault="pg_restore cannot read it back (damaged or not a backup)"
+    return 1
+  fi
   [ "$record" = record ] && pgc_record_checksum "$file"
   return 0
+}
+
+# Sets the damaged backup <file> aside as NAME.damaged, saying why (pgc_backup_fault).
+pgc_set_aside_damaged() {
+  local file=$1 verb=${2:-is damaged}
+  echo "local-backend: $file $verb: $pgc_backup_fault; set aside as ${file##*/}.damaged" >&2
+  mv -f "$file" "$file.damaged"
+  rm -f "$file.sha256"
 }
 
 # Keeps the newest <keep> whole backups of <dir>; damaged ones are set aside.
@@ -426,9 +452,7 @@ pgc_prune_backups() {
   local dir=$1 keep=$2 file sum good=0
   while read -r file; do
     if ! pgc_backup_ok "$file" record; then
-      echo "local-backend: $file is damaged; set aside as ${file##*/}.damaged" >&2
-      mv -f "$file" "$file.damaged"
-      rm -f "$file.sha256"
+      pgc_set_aside_damaged "$file"
     elif ((good < keep)); then
       good=$((good + 1))
     else
@@ -441,7 +465,9 @@ pgc_prune_backups() {
   return 0
 }
 
-# The newest whole backup of <dir> (nothing when there is none).
+# The newest whole backup of <dir> (nothing when there is none). A newer one
+# that is damaged is skipped with its reason on stderr and set aside at once
+# as NAME.damaged, so that it is never taken for a backup again.
 pgc_latest_backup() {
   local file
   [ -d "$1/backups" ] || return 1
@@ -450,6 +476,7 @@ pgc_latest_backup() {
       echo "$file"
       return 0
     fi
+    pgc_set_aside_damaged "$file" "is skipped"
   done < <(find "$1/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort -r)
   return 1
 }

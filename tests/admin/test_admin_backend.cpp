@@ -7,7 +7,10 @@
 #include "backend_test_support.h"
 
 #include "features/admin/data/admin_users_repository.h"
+#include "features/profile/presentation/sheets/delete_account_sheet.h"
+#include "l10n/app_localizations_lookup.h"
 #include "platform/backend/auth_client.h"
+#include "shared/data/repositories/auth_repository.h"
 
 #include <QJsonObject>
 #include <QTimeZone>
@@ -195,6 +198,14 @@ TEST_F(AdminBackend, EveryAdministratorProcedureRefusesMembersGuestsAndRequestsW
 
 namespace {
 
+/** Two administrators nobody can sign in as: one the seed made, one whose address was never confirmed. */
+const QString kUnusableAdministrators = uR"(
+    insert into auth.users (email, encrypted_password, email_confirmed_at, raw_app_meta_data)
+    values ('saat-seed@kurse.demo.invalid', extensions.crypt('seed-sifre-1', extensions.gen_salt('bf', 4)), now(), '{"seed": true}')
+    on conflict do nothing;
+    insert into auth.users (email, encrypted_password) values ('unbestaetigt@example.com', 'x') on conflict do nothing;
+    update kullanicilar set app_role = 'admin' where email in ('saat-seed@kurse.demo.invalid', 'unbestaetigt@example.com'))"_s;
+
 /** A database of its own, where the test knows every administrator. */
 class AdminSonYonetici : public backend_test::OwnDatabaseTest
 {
@@ -224,11 +235,9 @@ TEST_F(AdminSonYonetici, TheLastAdministratorKeepsTheRole)
     Hesap a = hesap(u"son-a"_s);
     Hesap b = hesap(u"son-b"_s);
     sql(u"update kullanicilar set app_role = 'user'; update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(a.id));
-    // Administrators nobody can sign in as do not count: one the seed made (no password), one
-    // whose address was never confirmed.
-    sql(u"insert into auth.users (email, raw_app_meta_data) values ('saat-seed@kurse.demo.invalid', '{\"seed\": true}');"
-        "insert into auth.users (email, encrypted_password) values ('unbestaetigt@example.com', 'x');"
-        "update kullanicilar set app_role = 'admin' where email in ('saat-seed@kurse.demo.invalid', 'unbestaetigt@example.com')"_s);
+    // Administrators nobody can sign in as do not count: one the seed made (with a password and a
+    // confirmed address, so that only its seed mark keeps it out), one whose address was never confirmed.
+    sql(kUnusableAdministrators);
     ASSERT_EQ(value(u"select count(*) from kullanicilar where app_role = 'admin'"_s), u"3"_s);
     AdminUsersRepository repoA(a.client.get());
 
@@ -282,4 +291,43 @@ TEST_F(AdminSonYonetici, TheListShowsAndSearchesTheAddressAnAccountSignsInWith)
     // A name is still found.
     sql(u"update kullanicilar set full_name = 'Roberta Beispiel' where id = '%1'"_s.arg(bob.id));
     EXPECT_EQ(await(repo.kullanicilariGetir(u"berta bei"_s)).size(), 1);
+}
+
+TEST_F(AdminSonYonetici, TheLastAdministratorCannotDeleteTheAccountAndIsToldWhy)
+{
+    sql(u"update auth.settings set first_account_is_admin = false"_s);
+    Hesap a = hesap(u"silen-a"_s);
+    Hesap b = hesap(u"silen-b"_s);
+    sql(u"update kullanicilar set app_role = 'user'; update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(a.id));
+    sql(kUnusableAdministrators);
+    // The seed's administrator could sign in but for its mark: a password, a confirmed address.
+    ASSERT_EQ(value(u"select count(*) from auth.users where email = 'saat-seed@kurse.demo.invalid' "
+                    "and encrypted_password = extensions.crypt('seed-sifre-1', encrypted_password) and email_confirmed_at is not null"_s),
+              u"1"_s);
+    const QString hesapVar = u"select count(*) from auth.users where id = '%1'"_s;
+
+    // The profile screen's deletion of the last administrator: refused, and the learner is told why.
+    const auto red = backend_test::refusal(AuthRepository(a.client.get()).deleteAccount());
+    ASSERT_TRUE(red);
+    EXPECT_TRUE(red->message().contains(u"last_admin"_s)) << red->message().toStdString();
+    EXPECT_EQ(value(hesapVar.arg(a.id)), u"1"_s);
+    EXPECT_EQ(rol(a.id), u"admin"_s);
+    const std::unique_ptr<AppLocalizations> en = lookupAppLocalizations(u"en");
+    EXPECT_EQ(DeleteAccountSheet::_hataMetni(QString::fromUtf8(red->what()), en.get()),
+              u"You are the last administrator: give the role to another account before you delete yours."_s);
+    EXPECT_EQ(DeleteAccountSheet::_hataMetni(u"network down"_s, en.get()), *en->text(u"accountDeleteFailed"));
+
+    // A member who is no administrator deletes as before.
+    Hesap uye = hesap(u"silen-uye"_s);
+    await(AuthRepository(uye.client.get()).deleteAccount());
+    EXPECT_EQ(value(hesapVar.arg(uye.id)), u"0"_s);
+
+    // With a second administrator who can sign in, the first may go; the second then stays.
+    await(AdminUsersRepository(a.client.get()).rolDegistir(b.id, u"admin"_s));
+    await(AuthRepository(a.client.get()).deleteAccount());
+    EXPECT_EQ(value(hesapVar.arg(a.id)), u"0"_s);
+    const auto ikinci = backend_test::refusal(b.client->rpc(u"delete_own_account"_s));
+    ASSERT_TRUE(ikinci);
+    EXPECT_TRUE(ikinci->message().contains(u"last_admin"_s)) << ikinci->message().toStdString();
+    EXPECT_EQ(value(hesapVar.arg(b.id)), u"1"_s);
 }

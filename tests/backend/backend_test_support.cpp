@@ -184,7 +184,14 @@ void recordAnswers(const QString &userId, int count)
 {
     run(QStringLiteral("insert into user_daily_activity as d (user_id, tarih, kelime_tur, calisma_sayi) "
                        "values ('%1', current_date, 'test', %2) on conflict (user_id, tarih, kelime_tur) "
-                       "do update set calisma_sayi = d.calisma_sayi + excluded.calisma_sayi")
+                       "do update set calisma_sayi = d.calisma_sayi + excluded.calisma_sayi;"
+                       // The learner opened every active homework of their courses and gave these
+                       // answers in each.
+                       "insert into hausaufgabe_abgabe (hausaufgabe_id, schueler_id) "
+                       "select h.id, e.schueler_id from hausaufgabe h join kurs_enrollment e on e.kurs_id = h.kurs_id "
+                       "where e.schueler_id = '%1' and e.is_active and h.is_active on conflict do nothing;"
+                       "update hausaufgabe_abgabe set kayitli_cevap = least(kayitli_cevap + %2, 10000) "
+                       "where schueler_id = '%1' and status = 'offen'")
             .arg(userId)
             .arg(count),
         {});

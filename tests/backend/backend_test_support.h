@@ -76,7 +76,8 @@ QString accountRowsDigest(const QString &id);
 
 /**
  * \a count answers of the learner \a userId recorded today, as the server records every answer
- * (in the daily activity): what bounds the count a homework submission may claim.
+ * (in the daily activity), given in each active homework of their courses, which they opened
+ * (if not yet) before: what bounds the count a homework submission may claim.
  */
 void recordAnswers(const QString &userId, int count);
 

@@ -504,6 +504,30 @@ TEST_F(IstatistikVeritabani, AnAnswerIsFiledUnderTheLearnersLocalDate)
             << d.ad;
     }
 
+    // The once-a-day point of opening a title takes the device's date by the same rule: a forged
+    // clock's date is not the day it counts for, and a second opening that day counts nothing.
+    sql(s_admin, u"insert into hoeren_kategorileri (id, baslik, sira) values (9001, 'Uhr', 9001) on conflict do nothing;"
+                 "insert into hoeren_basliklari (id, kategori_id, sira, konu, baslik, cefr, metin, temiz_metin) "
+                 "values (9001, 9001, 1, 'Uhr', 'Die Uhr', 'A1', 'Uhr.', 'Uhr.') on conflict do nothing"_s);
+    for (const Durum &d : durumlar) {
+        sql(s_admin, u"delete from user_daily_activity where user_id = '%1'; delete from user_icerik_acilis where user_id = '%1'"_s
+                         .arg(ogrenci.userId));
+        QJsonObject parametreler{{u"p_tur"_s, u"hoeren"_s}, {u"p_baslik_id"_s, 9001}};
+        if (!d.yerelTarih.isUndefined())
+            parametreler[u"p_yerel_tarih"_s] = d.yerelTarih;
+        EXPECT_EQ(await(ogrenci.client->rpc(u"icerik_acilis_kaydet"_s, parametreler)), QJsonValue(true)) << d.ad;
+        EXPECT_EQ(await(ogrenci.client->rpc(u"icerik_acilis_kaydet"_s, parametreler)), QJsonValue(false)) << d.ad;
+        const QString beklenen = IstatistikService::_formatDate(d.beklenen);
+        EXPECT_EQ(sql(s_admin, u"select string_agg(tarih || ' ' || kelime_tur || ' ' || calisma_sayi, ',')"
+                               " from user_daily_activity where user_id = '%1'"_s.arg(ogrenci.userId)),
+                  beklenen + u" hoeren 1"_s)
+            << d.ad;
+        EXPECT_EQ(sql(s_admin, u"select string_agg(tarih::text, ',') from user_icerik_acilis where user_id = '%1'"_s
+                                   .arg(ogrenci.userId)),
+                  beklenen)
+            << d.ad;
+    }
+
     const Oturum konuk = misafir();
     try {
         const QJsonObject parametreler{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s},

@@ -434,15 +434,20 @@ TEST_F(KursBackend, AStudentsCountIsBoundedByTheAnswersRecordedAndAWithdrawnHome
 
     // Done "with 10,000 questions" without answering one: done, with at most the one answer that
     // may still be on its way to the server.
-    EXPECT_EQ(yaz("hausaufgabe_erledigt_yap", 10000), QString());
-    EXPECT_EQ(abgabe(id, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"1"_s}));
-    // Three answers recorded by the server: the count reaches three (and that one), no further.
+    const QString bos = odev(k.id, u"odev"_s, u"{}"_s);
+    EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_erledigt_yap"_s,
+                                  QJsonObject{{u"p_hausaufgabe_id"_s, bos}, {u"p_fragen_geloest"_s, 10000}})),
+              QString());
+    EXPECT_EQ(abgabe(bos, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"1"_s}));
+    // Opened, then three answers of its kind recorded by the server: the count reaches three (and
+    // that one), no further.
+    EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_geoeffnet_yap"_s, QJsonObject{{u"p_hausaufgabe_id"_s, id}})), QString());
     for (int i = 0; i < 3; ++i)
-        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"kelime"_s}}));
+        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s}}));
     EXPECT_EQ(yaz("hausaufgabe_fortschritt_yaz", 3), QString());
     EXPECT_EQ(abgabe(id, uye.id).value(1), u"3"_s);
-    EXPECT_EQ(yaz("hausaufgabe_fortschritt_yaz", 10000), QString());
-    EXPECT_EQ(abgabe(id, uye.id).value(1), u"4"_s);
+    EXPECT_EQ(yaz("hausaufgabe_erledigt_yap", 10000), QString());
+    EXPECT_EQ(abgabe(id, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"4"_s}));
     // The teacher sees that count.
     const QJsonArray gorulen = oku(lehrer.client.get(), u"hausaufgabe_abgabe"_s, u"fragen_geloest"_s, u"hausaufgabe_id"_s, id);
     ASSERT_EQ(gorulen.size(), 1);
@@ -460,6 +465,74 @@ TEST_F(KursBackend, AStudentsCountIsBoundedByTheAnswersRecordedAndAWithdrawnHome
         EXPECT_EQ(geri->code(), u"42501"_s) << prosedur;
     }
     EXPECT_TRUE(abgabe(ikinci, uye.id).isEmpty());
+}
+
+TEST_F(KursBackend, AHomeworkCountsOnlyTheAnswersOfItsKindGivenSinceItWasOpened)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"tur-lehrer"_s, kPassword);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"tur-uye"_s, kPassword);
+    const Kurs k = kurs(lehrer.id, u"Sortierkurs"_s);
+    uyeYap(k.id, uye.id);
+    const QString kelimeOdevi = odev(k.id, u"odev"_s, u"{}"_s);
+    const QString cogulOdevi = odev(k.id, u"minigramer3"_s, u"{}"_s);
+    const QString fiilOdevi = odev(k.id, u"minigramer"_s, u"{}"_s);
+    const QStringList odevler{kelimeOdevi, cogulOdevi, fiilOdevi};
+    const auto gunluk = [&](const QString &anahtar) {
+        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, anahtar}}));
+    };
+    const auto cevap = [&](const QString &modul, const QString &anahtar) {
+        await(uye.client->rpc(u"mg_cevap_kaydet"_s,
+                              QJsonObject{{u"p_modul"_s, modul}, {u"p_anahtar"_s, anahtar}, {u"p_dogru"_s, true}}));
+    };
+    const auto ilerleme = [&](const QString &id) {
+        EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_fortschritt_yaz"_s,
+                                      QJsonObject{{u"p_hausaufgabe_id"_s, id}, {u"p_fragen_geloest"_s, 10000}})),
+                  QString());
+        return abgabe(id, uye.id).value(1).toInt();
+    };
+
+    // Answers given before the homework was opened count for none of them, though the day holds them.
+    for (int i = 0; i < 5; ++i) {
+        gunluk(u"NOUN"_s);
+        cevap(u"cogul"_s, u"hund"_s);
+        cevap(u"fiil"_s, u"sein:ich"_s);
+    }
+    for (const QString &id : odevler)
+        EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_geoeffnet_yap"_s, QJsonObject{{u"p_hausaufgabe_id"_s, id}})), QString());
+
+    // After the opening: answers of other exercises, other drills and content openings count for
+    // none; each homework counts its own kind's.
+    gunluk(u"kelime_bulma"_s);
+    gunluk(u"TEMPUS"_s);
+    gunluk(u"cumle"_s);
+    cevap(u"sifat"_s, u"stark:nom:m"_s);
+    cevap(u"fiilcek"_s, u"prasent:gehen:ich"_s);
+    const QString baslik = backend_test::adminValue(u"select min(id) from hoeren_basliklari"_s);
+    await(uye.client->rpc(u"icerik_acilis_kaydet"_s, QJsonObject{{u"p_tur"_s, u"hoeren"_s}, {u"p_baslik_id"_s, baslik.toInt()}}));
+    for (const QString &id : odevler)
+        EXPECT_EQ(ilerleme(id), 1) << "only the answer that may be on its way: " << id.toStdString();
+
+    gunluk(u"VERB"_s);
+    gunluk(u"NOUN"_s);
+    cevap(u"cogul"_s, u"katze"_s);
+    cevap(u"fiil"_s, u"haben:du"_s);
+    cevap(u"fiil_pt"_s, u"sein:wir"_s);
+    cevap(u"fiil_pt"_s, u"sein:ihr"_s);
+    EXPECT_EQ(ilerleme(kelimeOdevi), 3);
+    EXPECT_EQ(ilerleme(cogulOdevi), 2);
+    EXPECT_EQ(ilerleme(fiilOdevi), 4);
+
+    // A done homework counts no further answers; another student's answers never count for this one.
+    EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_erledigt_yap"_s,
+                                  QJsonObject{{u"p_hausaufgabe_id"_s, cogulOdevi}, {u"p_fragen_geloest"_s, 0}})),
+              QString());
+    cevap(u"cogul"_s, u"maus"_s);
+    EXPECT_EQ(backend_test::adminValue(u"select kayitli_cevap from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(cogulOdevi)),
+              u"1"_s);
+    backend_test::SignedUpMember diger = backend_test::signedUpMember(u"tur-diger"_s, kPassword);
+    uyeYap(k.id, diger.id);
+    await(diger.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s}}));
+    EXPECT_EQ(ilerleme(kelimeOdevi), 3);
 }
 
 TEST_F(KursBackend, TheModeAndTargetAreReadFromTheColumnsAndFromTheParameters)

@@ -25,6 +25,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1015,6 +1016,67 @@ TEST_F(LocalBackend, RestoreBringsBackAKnownStateAndKeepsTheCurrentDataAside)
     const Finished byName = localBackend(dir, {QStringLiteral("restore"), known});
     ASSERT_EQ(byName.code, 0) << byName.output.toStdString();
     EXPECT_FALSE(isRunning(dir));
+}
+
+TEST_F(LocalBackend, ARestoreNamesTheDamagedNewestBackupItSkipsAndKeepsTheLastTwoCopiesOfTheData)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('older')"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    sql(dir, QStringLiteral("update public.known_state set v = 'newest'"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    const QStringList made = backups(dir);
+    ASSERT_EQ(made.size(), 2);
+    const QString older = made.first();
+    const QString newest = made.last();
+    {
+        QFile file(dir + QStringLiteral("/backups/") + newest);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write("damage");
+    }
+
+    // The damaged newest backup is named with the reason, set aside at once; the older one is
+    // restored, and named.
+    const Finished restored = localBackend(dir, {QStringLiteral("restore")});
+    ASSERT_EQ(restored.code, 0) << restored.output.toStdString();
+    const QString said = restored.output;
+    EXPECT_TRUE(said.contains(newest + QStringLiteral(" is skipped: its contents no longer match the checksum")))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("set aside as ") + newest + QStringLiteral(".damaged"))) << said.toStdString();
+    for (const char *step : {"restoring", "restored"})
+        EXPECT_TRUE(said.contains(QRegularExpression(QLatin1String(step) + QStringLiteral(" \\S*/backups/")
+                                                     + QRegularExpression::escape(older) + u'\n')))
+            << step << ": " << said.toStdString();
+    EXPECT_EQ(backups(dir), QStringList{older});
+    EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/backups/") + newest + QStringLiteral(".damaged")));
+    EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("older"));
+    // A later restore does not meet the damaged one again.
+    const Finished again = localBackend(dir, {QStringLiteral("restore")});
+    ASSERT_EQ(again.code, 0) << again.output.toStdString();
+    EXPECT_FALSE(again.output.contains(QStringLiteral("skipped"))) << again.output.toStdString();
+
+    // Each restore sets the data aside; the newest two copies stay.
+    const auto aside = [&] {
+        QStringList names = QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs);
+        names.sort();
+        return names;
+    };
+    const QStringList twoCopies = aside();
+    ASSERT_EQ(twoCopies.size(), 2);
+    const Finished third = localBackend(dir, {QStringLiteral("restore"), older});
+    ASSERT_EQ(third.code, 0) << third.output.toStdString();
+    const QStringList kept = aside();
+    ASSERT_EQ(kept.size(), 2) << kept.join(u' ').toStdString();
+    EXPECT_EQ(kept.first(), twoCopies.last()) << "the oldest copy went";
+    EXPECT_FALSE(twoCopies.contains(kept.last()));
+    EXPECT_TRUE(third.output.contains(QStringLiteral("removed the older copy ") + dir + u'/' + twoCopies.first()))
+        << third.output.toStdString();
+    for (const QString &copy : kept)
+        EXPECT_TRUE(QFileInfo::exists(dir + u'/' + copy + QStringLiteral("/PG_VERSION"))) << copy.toStdString();
+    EXPECT_TRUE(isRunning(dir));
+    EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("older"));
 }
 
 /** "table.column=rows" of every column that refers to an account and names \a id, one a line. */

@@ -179,6 +179,54 @@ TEST_F(MiniGramerBackend, TheServerRefusesUnknownModulesAndMalformedKeysAreSkipp
     EXPECT_TRUE(await(baskaRepo.statlariGetir(uye.id, {u"sein"_s})).value(u"sein"_s).isEmpty());
 }
 
+TEST_F(MiniGramerBackend, ALearnersNewCellsAreBoundedPerModuleByWhatTheDrillsCanAsk)
+{
+    // The bound of a module: 500 beyond what its content lets its drills ask.
+    EXPECT_EQ(adminValue(u"select ic.mg_hucre_siniri('sifat')"_s), u"500"_s);
+    EXPECT_EQ(adminValue(u"select ic.mg_hucre_siniri('cogul') = 500 + (select count(*) from ic.mg_cogul_formlari)"_s), u"t"_s);
+    // Every noun of the plural drill's largest pool has its cell within the bound.
+    EXPECT_EQ(adminValue(u"select count(distinct lower(kelime)) <= ic.mg_hucre_siniri('cogul') - 500 "
+                         "from mg_cogul_havuzu_getir('C2', 1000, 'tr')"_s),
+              u"t"_s);
+
+    std::unique_ptr<BackendClient> misafir = backend_test::localClient();
+    await(misafir->initialize());
+    await(misafir->auth()->signInAnonymously());
+    const QString id = misafir->auth()->currentUser()->id;
+    const auto yaz = [&](const QString &modul, const QString &anahtar) {
+        return backend_test::refusal(misafir->rpc(
+            u"mg_cevap_kaydet"_s, QJsonObject{{u"p_modul"_s, modul}, {u"p_anahtar"_s, anahtar}, {u"p_dogru"_s, true}}));
+    };
+    const QString hucreler = u"select count(*) from user_stat_mini_gramer where user_id = '%1' and modul = '%2'"_s;
+    for (const QString &modul : {u"sifat"_s, u"cogul"_s}) {
+        SCOPED_TRACE(modul.toStdString());
+        const int sinir = adminValue(u"select ic.mg_hucre_siniri('%1')"_s.arg(modul)).toInt();
+        // Cells up to one below the bound, as a long history would hold them.
+        backend_test::adminExec(u"insert into user_stat_mini_gramer (user_id, modul, anahtar, soru_toplam, soru_dogru) "
+                                "select '%1', '%2', 'gecmis' || g, 1, 1 from generate_series(1, %3) g"_s
+                                    .arg(id, modul)
+                                    .arg(sinir - 1));
+        EXPECT_FALSE(yaz(modul, u"son:hucre"_s).has_value()) << "the last cell the bound leaves";
+        const std::optional<BackendError> red = yaz(modul, u"bir:fazla"_s);
+        ASSERT_TRUE(red.has_value());
+        EXPECT_EQ(red->code(), u"22023"_s);
+        EXPECT_TRUE(red->message().contains(u"mg_hucre_siniri"_s)) << red->message().toStdString();
+        EXPECT_EQ(adminValue(hucreler.arg(id, modul)).toInt(), sinir);
+        // Answers in cells the learner holds still count.
+        EXPECT_FALSE(yaz(modul, u"gecmis1"_s).has_value());
+        EXPECT_FALSE(yaz(modul, u"son:hucre"_s).has_value());
+        EXPECT_EQ(adminValue(u"select soru_toplam from user_stat_mini_gramer where user_id = '%1' and modul = '%2' "
+                             "and anahtar = 'son:hucre'"_s.arg(id, modul)),
+                  u"2"_s);
+    }
+    // Another module, and another learner, are not touched by this learner's full modules.
+    EXPECT_FALSE(yaz(u"fiil"_s, u"sein:ich"_s).has_value());
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"mg-sinir"_s, kPassword);
+    MiniGramerIstatistikRepo repo(uye.client.get(), u"sifat"_s);
+    repo.setAnahtarParcaSayisi(3);
+    EXPECT_TRUE(await(repo.kaydet(uye.id, true, u"stark"_s, u"nom:m"_s)).has_value());
+}
+
 TEST_F(MiniGramerBackend, GuestsKeepTheirCellsAndTheirDailyActivityButCannotWriteTheDayDirectly)
 {
     std::unique_ptr<BackendClient> misafir = backend_test::localClient();

@@ -197,14 +197,14 @@ TEST_F(OdevBackend, StoredProgressDecidesWhereTheRunStarts)
         {"offen", 20, OdevProvider::Durum::tamamlandi},
         {"offen", 19, OdevProvider::Durum::hazir},
     };
-    // The answers the stored counts stand for.
-    backend_test::recordAnswers(s.userId, 20);
     for (const Case &c : cases) {
         const QString id = odev(kursId, uR"({"asama_id": 1, "hedef_soru": 20})"_s);
         backend_test::adminExec(u"insert into hausaufgabe_abgabe (hausaufgabe_id, schueler_id, status, fragen_geloest) "
                                 "values ('%1', '%2', '%3', %4)"_s
                                     .arg(id, s.userId, QString::fromLatin1(c.status))
                                     .arg(c.fragen));
+        // The answers the stored count stands for.
+        backend_test::recordAnswers(s.userId, c.fragen);
         OdevProvider p(nullptr, s.client.get());
         await(p.baslat(id, u"tr"_s));
         EXPECT_EQ(p.durum(), c.durum) << c.status << " " << c.fragen;

@@ -229,6 +229,42 @@ TEST_F(ProfileBackend, APictureIsStoredUnderTheLearnersFolderAndShown)
         << "only images";
 }
 
+TEST_F(ProfileBackend, OnePictureStaysPerAccountAndAStoredRowsOwnerIsAlwaysTheCaller)
+{
+    const QString klasor = QStringLiteral("select string_agg(name || ' ' || owner, ',' order by name) from storage.objects "
+                                          "where bucket_id = 'avatars' and name like '%1/%'")
+                               .arg(member.id);
+    await(provider->loadProfile());
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("eins.png"), "one"))))
+        << provider->errorMessage().toStdString();
+    now = now.addSecs(5);
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("zwei.png"), "two"))))
+        << provider->errorMessage().toStdString();
+    // The change of picture leaves one object: the new one, which the profile shows.
+    const QString ikinci = QUrl(*provider->profile()->profilePictureUrl).fileName();
+    EXPECT_EQ(backend_test::adminValue(klasor), QStringLiteral("%1/%2 %1").arg(member.id, ikinci));
+
+    // A row written in one's own folder naming another account as owner gets the caller as owner,
+    // on insert as on update.
+    const backend_test::SignedUpMember other = backend_test::signedUpMember(QStringLiteral("sahip"), kProfilePassword);
+    const auto istekte = [&](const QString &sql) {
+        backend_test::adminExec(QStringLiteral("begin; set local role authenticated;"
+                                               "select set_config('request.jwt.claims', json_build_object('sub', '%1', "
+                                               "'role', 'authenticated', 'is_anonymous', false)::text, true);"
+                                               "%2; commit;")
+                                    .arg(member.id, sql));
+    };
+    istekte(QStringLiteral("insert into storage.objects (bucket_id, name, owner, metadata) values "
+                           "('avatars', '%1/sahte.png', '%2', '{\"mimetype\": \"image/png\"}')")
+                .arg(member.id, other.id));
+    EXPECT_EQ(backend_test::adminValue(klasor), QStringLiteral("%1/sahte.png %1").arg(member.id))
+        << "the caller's row, and the only picture of the folder";
+    istekte(QStringLiteral("update storage.objects set owner = '%2' where name = '%1/sahte.png'").arg(member.id, other.id));
+    EXPECT_EQ(backend_test::adminValue(klasor), QStringLiteral("%1/sahte.png %1").arg(member.id));
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from storage.objects where owner = '%1'").arg(other.id)),
+              QStringLiteral("0"));
+}
+
 TEST_F(ProfileBackend, TheRoleIsRefusedEvenWhereAColumnRightWouldAllowIt)
 {
     // The column rights already refuse it; the trigger refuses it too, with those rights opened.

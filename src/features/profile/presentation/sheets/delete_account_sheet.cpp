@@ -27,6 +27,15 @@ bool DeleteAccountSheet::_emailMatches(const std::optional<QString> &registered,
     return typed.trimmed().toLower() == registered->toLower();
 }
 
+QString DeleteAccountSheet::_hataMetni(const QString &description, const AppLocalizations *texts)
+{
+    // The server refuses the last administrator's deletion with this key, as it refuses the role change.
+    if (description.contains(QLatin1String("last_admin")))
+        return KatalogMetni{QStringLiteral("accountDeleteLastAdmin"),
+                            QStringLiteral("Son yöneticisin: hesabını silmeden önce yönetici rolünü başka bir hesaba ver.")}(texts);
+    return KatalogMetni{QStringLiteral("accountDeleteFailed"), QStringLiteral("Hesap silinemedi. Lütfen tekrar dene.")}(texts);
+}
+
 DeleteAccountSheetController::DeleteAccountSheetController(QObject *parent)
     : DeleteAccountSheetController(AppState::instance(), AuthRepository::instance(), parent)
 {
@@ -94,8 +103,6 @@ QCoro::Task<void> DeleteAccountSheetController::_delete()
         Q_EMIT changed();
         if (m_app)
             SnackBarHelper::error(*m_app->messenger(),
-                                  KatalogMetni{QStringLiteral("accountDeleteFailed"),
-                                               QStringLiteral("Hesap silinemedi. Lütfen tekrar dene.")}(
-                                      m_app->catalogue()->current()));
+                                  DeleteAccountSheet::_hataMetni(QString::fromUtf8(e.what()), m_app->catalogue()->current()));
     }
 }

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class AppLocalizations;
 class AppState;
 
 /** The last step of an account deletion: a sheet in which the registered e-mail is typed. */
@@ -23,6 +24,11 @@ public:
     static QCoro::Task<bool> show(PopupHost &host, std::optional<QString> registeredEmail);
     /** Whether \a typed confirms \a registered: trimmed and lower-cased they are equal; always without one. */
     static bool _emailMatches(const std::optional<QString> &registered, const QString &typed);
+    /**
+     * What a failed deletion tells the learner, from the failure's text \a description: the last
+     * administrator is told to give the role to another account first; anything else asks to try again.
+     */
+    static QString _hataMetni(const QString &description, const AppLocalizations *texts);
 };
 
 /** The state of an open deletion sheet: the typed e-mail, the match, and the deletion itself. */
