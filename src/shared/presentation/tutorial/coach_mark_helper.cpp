@@ -144,7 +144,7 @@ void CoachMarkTour::skip()
 
 bool CoachMarkTour::windowGoing() const
 {
-    // A window clears its content item first thing as it is destroyed.
+    // A window being destroyed lets go of its content item before it takes the content apart.
     return !m_window || !m_window->contentItem();
 }
 
