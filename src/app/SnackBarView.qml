@@ -77,15 +77,7 @@ Popup {
         }
     }
 
-    Timer {
-        id: hideTimer
-        interval: App.messenger.durationMs
-        onTriggered: App.messenger.hide()
-    }
-
-    Connections {
-        target: App.messenger
-        function onSerialChanged() { hideTimer.restart() }
-        function onChanged() { if (App.messenger.visible) hideTimer.restart() }
-    }
+    // The messenger hides each message after its duration; a message raised before this bar
+    // was made gets its whole duration from now.
+    Component.onCompleted: App.messenger.attachView()
 }

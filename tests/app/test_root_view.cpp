@@ -7,6 +7,7 @@
 #include "shared/providers/locale_provider.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -29,12 +30,22 @@ class RootViewTest : public ::testing::Test
 protected:
     void start(const QString &initialRoute)
     {
+        prepare(initialRoute);
+        load();
+    }
+    /** The application's state on the test routes, without a window yet. */
+    void prepare(const QString &initialRoute)
+    {
         prefs = std::make_unique<PreferenceStore>(dir.filePath(QStringLiteral("p.json")));
         app = std::make_unique<AppState>(*prefs);
         app->routes().add(QStringLiteral("/"), {testPage("PageA.qml"), {}, {}, {}});
         app->routes().add(QStringLiteral("/b"), {testPage("PageB.qml"), {}, {{QStringLiteral("mode"), QStringLiteral("fixed")}}, {}});
         app->routes().add(QStringLiteral("/held"), {testPage("PageHeld.qml"), {}, {}, {}});
         app->navigator()->setInitialRoute(initialRoute);
+    }
+    /** The root window over the prepared state. */
+    void load()
+    {
         engine = std::make_unique<QQmlApplicationEngine>();
         quillavar::prepareEngine(*engine);
         engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Quillavar/Main.qml")));
@@ -202,6 +213,47 @@ TEST_F(RootViewTest, AMessageRaisedBeforeTheWindowIsShownWithIt)
     }));
     EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("snackBarText"))->property("text").toString(),
               QStringLiteral("Erken"));
+}
+
+// The bar is made with the first message of a run; that message hides after its duration like
+// every later one, whether it was raised before the window existed or after. One raised before
+// gets its whole duration from when the bar is made, so that it is seen at all.
+TEST_F(RootViewTest, TheFirstMessageOfARunHidesAfterItsDuration)
+{
+    constexpr int durationMs = 700;
+    for (const bool beforeWindow : {true, false}) {
+        SCOPED_TRACE(beforeWindow ? "raised before the window" : "raised once the window is there");
+        prepare(QStringLiteral("/"));
+        if (beforeWindow) {
+            app->messenger()->show(QStringLiteral("Erste"), Messenger::Warning, durationMs);
+            QTest::qWait(durationMs + 200);
+            EXPECT_TRUE(app->messenger()->isVisible()) << "no time runs out before there is a bar";
+        }
+        load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        if (!beforeWindow)
+            app->messenger()->show(QStringLiteral("Erste"), Messenger::Warning, durationMs);
+        QElapsedTimer shown;
+        shown.start();
+        QQuickItem *bar = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            bar = window->findChild<QQuickItem *>(QStringLiteral("snackBar"));
+            return bar && bar->isVisible();
+        }));
+        EXPECT_EQ(window->findChild<QObject *>(QStringLiteral("snackBarText"))->property("text").toString(),
+                  QStringLiteral("Erste"));
+        EXPECT_TRUE(testing_support::waitUntil([&] { return !bar->isVisible(); }, 10 * durationMs));
+        // Timers may fire up to 5 % early.
+        EXPECT_GE(shown.elapsed(), durationMs * 9 / 10);
+        EXPECT_FALSE(app->messenger()->isVisible());
+
+        // The next message of the run hides after its own duration too.
+        app->messenger()->show(QStringLiteral("Zweite"), Messenger::Info, durationMs);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_TRUE(testing_support::waitUntil([&] { return !bar->isVisible(); }, 10 * durationMs));
+        engine.reset();
+        app.reset();
+    }
 }
 
 TEST_F(RootViewTest, ArabicInterfaceMirrorsTheLayout)

@@ -139,6 +139,10 @@ TEST(CumleOlusturma, ScoreByPositionalMatches)
         {"one of three", dogru, {u"Ich"_s, u"heute"_s, u"lese"_s}, 0},
         {"half", {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, {u"a"_s, u"b"_s, u"d"_s, u"c"_s}, 5},
         {"reversed", dogru, {u"heute"_s, u"lese"_s, u"Ich"_s}, 0},
+        // Eight of ten in place: only a whole order scores full.
+        {"two neighbours exchanged in ten words",
+         {u"Wir"_s, u"fahren"_s, u"morgen"_s, u"mit"_s, u"dem"_s, u"Zug"_s, u"nach"_s, u"Berlin"_s, u"zu"_s, u"Oma"_s},
+         {u"Wir"_s, u"fahren"_s, u"morgen"_s, u"mit"_s, u"dem"_s, u"Zug"_s, u"nach"_s, u"Berlin"_s, u"Oma"_s, u"zu"_s}, 5},
         {"equal words are interchangeable", {u"die"_s, u"Frau"_s, u"die"_s}, {u"die"_s, u"Frau"_s, u"die"_s}, 10},
         {"nothing placed", dogru, {}, 0},
     };

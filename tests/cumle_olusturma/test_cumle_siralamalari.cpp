@@ -51,6 +51,15 @@ const Cumle &bahnhof()
     return c;
 }
 
+const Cumle &spaziergang()
+{
+    static const Cumle c{{u"Ich"_s, u"habe"_s, u"gestern"_s, u"mit"_s, u"meiner"_s, u"Schwester"_s, u"einen"_s, u"langen"_s,
+                          u"Spaziergang"_s, u"im"_s, u"Park"_s, u"gemacht"_s, u"."_s},
+                         {{{2, 1, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                           u"Gestern habe ich mit meiner Schwester einen langen Spaziergang im Park gemacht."_s}}};
+    return c;
+}
+
 CumleSorusu soru(const Cumle &c, bool siralarla = true)
 {
     CumleSorusu s;
@@ -128,6 +137,9 @@ TEST(CumleSiralamalari, OrdersGermanDoesNotAllowDoNotScoreFull)
         {"verb first in a statement", &winter(), u"ist es Im Winter sehr kalt"_s},
         {"participle not last", &kuchen(), u"Ich habe gemacht gestern einen Kuchen"_s},
         {"reflexive pronoun fronted", &bahnhof(), u"uns treffen Wir am Bahnhof"_s},
+        // Ten of twelve words in place against the closest order.
+        {"adjective after its noun in a long sentence", &spaziergang(),
+         u"gestern habe Ich mit meiner Schwester einen Spaziergang langen im Park gemacht"_s},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.ad);

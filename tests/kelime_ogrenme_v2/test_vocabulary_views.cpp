@@ -15,6 +15,7 @@
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
+#include "shared/presentation/tutorial/coach_mark_helper.h"
 #include "shared/providers/locale_provider.h"
 
 #include <QJSValue>
@@ -175,6 +176,19 @@ struct Pencere
         click(u"wizardNext"_s);
         click(u"wizardNext"_s);
     }
+    /** The tour's highlight on its current target once the page has settled (the target's rectangle with its margin). */
+    void expectTourOnItsTarget()
+    {
+        QQuickItem *overlay = run->waitForItem(u"coachMarkOverlay"_s, 3000);
+        QQuickItem *hole = run->waitForItem(u"coachMarkHole"_s, 3000);
+        ASSERT_TRUE(overlay && hole);
+        auto *target = overlay->property("targetItem").value<QQuickItem *>();
+        ASSERT_NE(target, nullptr);
+        const qreal pad = CoachMarkHelper::kHolePadding;
+        const auto sceneRect = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+        EXPECT_TRUE(waitUntil([&] { return sceneRect(hole) == sceneRect(target).adjusted(-pad, -pad, pad, pad); }, 3000))
+            << "highlight at y " << sceneRect(hole).y() << ", its target at y " << sceneRect(target).y() - pad;
+    }
     void skipTutorial()
     {
         if (QQuickItem *skip = run->waitForItem(u"coachMarkSkip"_s, 3000))
@@ -220,8 +234,9 @@ TEST(VocabularyViews, ANewLearnerRunsAFreeSessionFromTheModeChoiceToTheWayOut)
         EXPECT_EQ(w.provider()->seciliKelimeTurleri(), (QStringList{u"NOUN"_s, u"VERB"_s}));
         EXPECT_FALSE(w.provider()->altSiksizMod());
 
-        // The first question, with the first-use tutorial over it.
+        // The first question, with the first-use tutorial over it, its highlight on the translation.
         ASSERT_TRUE(w.questionReady());
+        w.expectTourOnItsTarget();
         w.skipTutorial();
         EXPECT_TRUE(w.provider()->coachMarkGosterildi());
 

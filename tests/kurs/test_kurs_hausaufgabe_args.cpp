@@ -1,12 +1,18 @@
 // What a course homework opens: the route and label of each module key, the route argument built
 // from the homework's parameters (defaults per drill, the number and text rules, the homework id),
 // and the record read from the backend's rows (status, count, due day). Also the join code's
-// filter and a message's date text.
+// filter, a message's date text, and the course section's count of open homework on a loopback
+// stand-in for the backend.
 
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
 #include "features/kurs/presentation/widgets/join_kurs_sheet.h"
+#include "features/kurs/presentation/widgets/kurse_bolumu_durumu.h"
 #include "features/kurs/presentation/widgets/kurs_nachrichten_sheet.h"
+#include "platform/backend/auth_client.h"
+#include "platform/backend/backend_client.h"
 #include "shared/domain/lernpfad_args.h"
+#include "support/loopback_http_server.h"
+#include "support/test_support.h"
 
 #include <QJsonDocument>
 #include <QMetaProperty>
@@ -217,3 +223,59 @@ TEST(MesajTarihi, TheDayOfTheTimestampInItsOwnZone)
 }
 
 } // namespace
+
+// The count of open homework shows the latest count only: an older count whose answer comes late
+// does not overtake one begun after it.
+TEST(KurseBolumuSayisi, AnOlderCountAnsweringLateDoesNotOvertakeTheLatest)
+{
+    using testing_support::CannedResponse;
+    const auto odevler = [](int adet) {
+        QByteArray rows = "[";
+        for (int i = 0; i < adet; ++i)
+            rows += (i ? "," : "") + QByteArray(R"({"id":"h-)") + QByteArray::number(i)
+                    + R"(","titel":"Aufgabe","modul":"odev","kurs_id":"k-1"})";
+        return rows + "]";
+    };
+    testing_support::LoopbackHttpServer server;
+    int odevIstekleri = 0;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        if (request.path.startsWith(u"/auth/"_s))
+            return CannedResponse::json(200, R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":"5d1b1c1e-0000-4000-8000-000000000011",
+                "aud":"authenticated","role":"authenticated","email":"s@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        const QString tablo = request.path.section(u'/', -1);
+        if (tablo == u"kurs_enrollment"_s)
+            return CannedResponse::json(200, R"([{"kurs_id":"k-1"}])");
+        if (tablo == u"kurs"_s)
+            return CannedResponse::json(200, R"([{"id":"k-1","name":"A1 Abend"}])");
+        if (tablo == u"hausaufgabe"_s) {
+            // The first count reads three open homework and is held back; the later one reads one.
+            if (++odevIstekleri == 1) {
+                CannedResponse geciken = CannedResponse::json(200, odevler(3));
+                geciken.delayMs = 600;
+                return geciken;
+            }
+            return CannedResponse::json(200, odevler(1));
+        }
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = u"anon"_s;
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    testing_support::await(client.initialize());
+    testing_support::await(client.auth()->signInAnonymously());
+
+    KurseBolumuDurumu durum(nullptr, &client, nullptr);
+    auto ilk = durum._sayiYukle();
+    ASSERT_TRUE(testing_support::waitUntil([&] { return odevIstekleri == 1; }));
+    testing_support::await(durum._sayiYukle());
+    ASSERT_TRUE(durum.yuklendi());
+    EXPECT_EQ(durum.offenCount(), 1);
+    testing_support::await(std::move(ilk));
+    EXPECT_EQ(odevIstekleri, 2);
+    EXPECT_EQ(durum.offenCount(), 1) << "the older count came last and is left aside";
+}

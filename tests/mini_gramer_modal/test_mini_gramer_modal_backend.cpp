@@ -1,7 +1,7 @@
 // The modal-verb drills on the local backend: drill 8's answers stored under its three kinds of
 // key and in the day's activity and read back by the next session (malformed and foreign keys
-// left aside); a session started again while its cells load keeps a verb chosen meanwhile and the
-// answers given before; a path step limited to one type reaches its six-verb goal whatever the
+// left aside); a session started again while its cells load keeps the verb chosen last meanwhile and
+// the answers given before; a path step limited to one type reaches its six-verb goal whatever the
 // other types' cells say; and a homework of the forms drill that ends once every verb has its
 // right answer, with its cells stored beside drill 1's auxiliary verbs.
 
@@ -129,6 +129,8 @@ TEST_F(ModalBackend, ASessionStartedAgainWhileLoadingKeepsTheChosenVerbAndEarlie
     EXPECT_FALSE(drill.soruVar());
     auto ikinci = drill.oturumuBaslat({u"anlam"_s});
     EXPECT_TRUE(drill.yukleniyor());
+    // Of two verbs chosen while it loads, the later one is taken.
+    drill.fiilSec(u"müssen"_s);
     drill.fiilSec(u"Wollen"_s);
     await(std::move(birinci));
     await(std::move(ikinci));

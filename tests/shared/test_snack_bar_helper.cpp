@@ -4,10 +4,12 @@
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 #include "support/test_support.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(SnackBarHelper, EachKindReachesTheMessengerWithItsDuration)
@@ -52,6 +54,41 @@ TEST(SnackBarHelper, ANewMessageReplacesTheOneShowing)
     EXPECT_EQ(messenger.text(), QStringLiteral("second"));
     EXPECT_EQ(messenger.kind(), Messenger::Info);
     EXPECT_EQ(messenger.durationMs(), 4000) << "the duration of the replaced message does not carry over";
+}
+
+// Each message hides after its own duration once a bar shows the messages; before that none runs
+// out unseen. A new message gets its whole duration, and a hidden one's time does not cut the next short.
+TEST(Messenger, EachMessageHidesAfterItsOwnDurationOnceABarShowsThem)
+{
+    Messenger messenger;
+    const auto hidesWithin = [&](int ms) { return testing_support::waitUntil([&] { return !messenger.isVisible(); }, ms); };
+    QElapsedTimer clock;
+
+    messenger.show(QStringLiteral("before the bar"), Messenger::Info, 200);
+    QTest::qWait(400);
+    EXPECT_TRUE(messenger.isVisible()) << "no bar yet";
+    messenger.attachView();
+    clock.start();
+    ASSERT_TRUE(hidesWithin(5000));
+    EXPECT_GE(clock.elapsed(), 180) << "its whole duration from when the bar came";
+
+    messenger.show(QStringLiteral("first"), Messenger::Info, 800);
+    QTest::qWait(500);
+    messenger.show(QStringLiteral("first"), Messenger::Info, 800);
+    clock.restart();
+    QTest::qWait(500);
+    EXPECT_TRUE(messenger.isVisible()) << "the repeated message starts its duration again";
+    ASSERT_TRUE(hidesWithin(5000));
+    EXPECT_GE(clock.elapsed(), 720);
+
+    messenger.show(QStringLiteral("clicked away"), Messenger::Info, 300);
+    messenger.hide();
+    messenger.show(QStringLiteral("long"), Messenger::Error, 1500);
+    clock.restart();
+    QTest::qWait(700);
+    EXPECT_TRUE(messenger.isVisible()) << "the hidden message's time is not the new one's";
+    ASSERT_TRUE(hidesWithin(5000));
+    EXPECT_GE(clock.elapsed(), 1350);
 }
 
 TEST(SnackBarHelper, ViewsReachTheApplicationsMessenger)

@@ -230,6 +230,38 @@ TEST_F(Views, GuidedTourWalksTheTargetsAndReportsFinishOrSkip)
     EXPECT_EQ(log.property(QStringLiteral("length")).toInt(), 2);
 }
 
+// The highlight sits on its target once the page that started the tour while sliding in has
+// settled (its layout moved the target after the tour began), and stays on it when the window
+// is resized; the text beside it leaves it free.
+TEST_F(Views, TheTourHighlightStaysOnItsTargetAfterTheSlideAndOnResize)
+{
+    open(QStringLiteral("question"));
+    app->routes().add(QStringLiteral("/tour"),
+                      {QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/TourPage.qml")).toString(), {}, {}, {}});
+    app->navigator()->pushNamed(QStringLiteral("/tour"));
+    QObject *stack = window->findChild<QObject *>(QStringLiteral("routeStack"));
+    ASSERT_NE(stack, nullptr);
+    QQuickItem *hole = find(QStringLiteral("coachMarkHole"));
+    QQuickItem *target = find(QStringLiteral("tourTarget"));
+    QQuickItem *text = find(QStringLiteral("coachMarkContent"));
+    ASSERT_TRUE(hole && target && text);
+    const qreal pad = CoachMarkHelper::kHolePadding;
+    const auto sceneRect = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto expected = [&] { return sceneRect(target).adjusted(-pad, -pad, pad, pad); };
+    const auto onTarget = [&] { return sceneRect(hole) == expected(); };
+
+    ASSERT_TRUE(testing_support::waitUntil([&] { return !stack->property("busy").toBool(); }));
+    EXPECT_TRUE(testing_support::waitUntil(onTarget, 2000))
+        << "the highlight's place is taken where the page stands, not where it slid from";
+    EXPECT_FALSE(sceneRect(text).intersects(sceneRect(hole)));
+
+    const QRectF before = expected();
+    window->resize(820, 600);
+    ASSERT_TRUE(testing_support::waitUntil([&] { return expected() != before; }));
+    EXPECT_TRUE(testing_support::waitUntil(onTarget, 2000)) << "the highlight follows its target";
+    EXPECT_FALSE(sceneRect(text).intersects(sceneRect(hole)));
+}
+
 // The strip follows its figures as they change after every answer, also when the number of its
 // items changes (free practice with a pool, then a guided stage).
 TEST_F(Views, TheSessionStripShowsTheFiguresOfEveryAnswer)

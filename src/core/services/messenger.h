@@ -4,7 +4,16 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-/** The one app-wide channel for snack bars at the bottom of the window. */
+class QTimer;
+
+/**
+ * The one app-wide channel for snack bars at the bottom of the window.
+ *
+ * It also owns each message's time: once the bar that shows the messages exists
+ * (attachView()), a message hides after its duration, counted from when it was shown, or, for
+ * one raised before the bar was made, from when the bar was made. Before that a message waits,
+ * so that none runs out unseen.
+ */
 class Messenger : public QObject
 {
     Q_OBJECT
@@ -19,7 +28,7 @@ private:
     Q_PROPERTY(Kind kind READ kind NOTIFY changed)
     Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
     Q_PROPERTY(int durationMs READ durationMs NOTIFY changed)
-    /** Increases with every message, so that a view restarts its timer for a repeated text. */
+    /** Increases with every message, a repeated text too. */
     Q_PROPERTY(int serial READ serial NOTIFY changed)
 
 public:
@@ -28,6 +37,8 @@ public:
     /** Shows \a text at once, replacing the snack bar that is showing. */
     Q_INVOKABLE void show(const QString &text, Messenger::Kind kind = Info, int durationMs = 4000);
     Q_INVOKABLE void hide();
+    /** The bar that shows the messages exists: the message showing gets its whole duration from now. */
+    Q_INVOKABLE void attachView();
 
     QString text() const { return m_text; }
     Kind kind() const { return m_kind; }
@@ -45,4 +56,7 @@ private:
     bool m_visible = false;
     int m_durationMs = 4000;
     int m_serial = 0;
+    bool m_viewAttached = false;
+    /** Hides the message showing once its duration has passed. */
+    QTimer *m_expiry;
 };

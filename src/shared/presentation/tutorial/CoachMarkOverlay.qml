@@ -18,9 +18,12 @@ Item {
     readonly property var theme: ThemeScope.theme
     readonly property var current: targets.length > index ? targets[index] : null
     readonly property var targetItem: current ? current.target : null
-    readonly property var cutOut: CoachMarkHelper.hole(
-        targetItem ? targetItem.mapToItem(overlay, 0, 0, targetItem.width, targetItem.height) : Qt.rect(0, 0, 0, 0),
-        current ? current.shape === "circle" : false)
+    // Where the target is now, kept by the tour as the target moves (the page sliding in, the
+    // window resized).
+    readonly property var cutOut: CoachMarkHelper.hole(tour ? tour.targetRect : Qt.rect(0, 0, 0, 0),
+                                                       current ? current.shape === "circle" : false)
+    onTargetItemChanged: if (tour) tour.follow(targetItem)
+    Component.onCompleted: if (tour) tour.follow(targetItem)
     readonly property rect hole: cutOut.rect
     readonly property real holeRadius: cutOut.radius
     readonly property color shade: Qt.rgba(theme.scheme.primary.r, theme.scheme.primary.g, theme.scheme.primary.b, 0.9)

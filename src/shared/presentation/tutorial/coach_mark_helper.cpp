@@ -60,10 +60,36 @@ void CoachMarkTour::attach(QQuickItem *context, QQuickItem *overlay)
             skip();
     });
     connect(context, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
-        if (window != m_window)
+        if (window == m_window)
+            return;
+        // The window itself going away takes its content apart: nothing of it is touched then.
+        if (windowGoing())
+            abandon();
+        else
             skip();
     });
+    // Every frame: whatever moved the target (a slide, a layout, a resize) drew one.
+    if (m_window)
+        connect(m_window, &QQuickWindow::afterAnimating, this, &CoachMarkTour::place);
+    place();
     overlay->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void CoachMarkTour::follow(QQuickItem *target)
+{
+    m_target = target;
+    place();
+}
+
+void CoachMarkTour::place()
+{
+    QRectF rect;
+    if (!m_done && m_target && m_overlay && m_target->window() == m_overlay->window())
+        rect = m_target->mapRectToItem(m_overlay, QRectF(0, 0, m_target->width(), m_target->height()));
+    if (rect == m_targetRect)
+        return;
+    m_targetRect = rect;
+    Q_EMIT targetRectChanged();
 }
 
 void CoachMarkTour::end(QJSValue &callback)
@@ -116,13 +142,19 @@ void CoachMarkTour::skip()
     Q_EMIT ended();
 }
 
+bool CoachMarkTour::windowGoing() const
+{
+    // A window being destroyed lets go of its content item before it takes the content apart.
+    return !m_window || !m_window->contentItem();
+}
+
 void CoachMarkTour::abandon()
 {
     if (m_done)
         return;
     m_done = true;
     runningTours().removeAll(this);
-    if (m_overlay) {
+    if (m_overlay && !windowGoing()) {
         m_overlay->setVisible(false);
         m_overlay->setEnabled(false);
     }

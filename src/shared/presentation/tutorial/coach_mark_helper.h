@@ -18,12 +18,18 @@
  * page is covered or closed, the view is hidden or destroyed) the tour ends with it, so that no
  * overlay stays over later screens. While it runs it holds the keyboard; when it ends the
  * focus goes back where it was (or where the page asked it to go meanwhile).
+ *
+ * The highlight stays on its target however the target moves: the page sliding in, a layout
+ * that settles after the tour started, a resized window. The target's place is taken again
+ * with every frame the window draws, as anything that moves it draws one.
  */
 class CoachMarkTour : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Started by CoachMarkHelper.show")
+    /** The highlighted target's rectangle in the overlay's coordinates; empty before the overlay is placed. */
+    Q_PROPERTY(QRectF targetRect READ targetRect NOTIFY targetRectChanged)
 public:
     CoachMarkTour(QJSValue onFinish, QJSValue onSkip, QObject *parent = nullptr);
     ~CoachMarkTour() override;
@@ -33,6 +39,9 @@ public:
     /** The learner skipped (the skip control, Escape or Back); the overlay then closes. */
     Q_INVOKABLE void skip();
     bool isDone() const { return m_done; }
+    /** The overlay highlights \a target now (null: none). */
+    Q_INVOKABLE void follow(QQuickItem *target);
+    QRectF targetRect() const { return m_targetRect; }
 
     /** The tour that runs over \a window, if any (the latest one). */
     static CoachMarkTour *runningIn(const QQuickWindow *window);
@@ -45,6 +54,7 @@ Q_SIGNALS:
     void skipped();
     /** The overlay closes itself on this. */
     void ended();
+    void targetRectChanged();
 
 private:
     friend class CoachMarkHelper;
@@ -53,6 +63,10 @@ private:
     /** The view went away: the overlay closes without the callbacks, whose objects may be gone. */
     void abandon();
     void restoreFocus();
+    /** Whether the tour's window is gone or being destroyed. */
+    bool windowGoing() const;
+    /** Takes the target's rectangle again. */
+    void place();
 
     QJSValue m_onFinish;
     QJSValue m_onSkip;
@@ -61,6 +75,8 @@ private:
     QPointer<QQuickItem> m_context;
     QPointer<QQuickItem> m_overlay;
     QPointer<QQuickItem> m_returnFocus;
+    QPointer<QQuickItem> m_target;
+    QRectF m_targetRect;
 };
 
 /** Guided tours over views of the window: each target is highlighted in turn with a title and a text. */
