@@ -385,6 +385,7 @@ TEST(DerslerSeed, EveryGermanLineOfTheArabicLessonsIsIsolatedWithItsMarks)
             ++ayrilanSatir;
             int derinlik = 0;
             int parantez = 0;
+            bool disarida = false;
             for (const QChar c : satir) {
                 if (c.unicode() == 0x2066) {
                     ++derinlik;
@@ -397,9 +398,9 @@ TEST(DerslerSeed, EveryGermanLineOfTheArabicLessonsIsIsolatedWithItsMarks)
                 }
                 ASSERT_GE(derinlik, 0);
                 EXPECT_LE(derinlik, 1);
-                if (latin(c))
-                    EXPECT_EQ(derinlik, 1) << "a Latin letter outside a run";
+                disarida = disarida || (latin(c) && derinlik == 0);
             }
+            EXPECT_FALSE(disarida) << "a Latin letter outside a run";
             EXPECT_EQ(derinlik, 0);
             // A German line or cell: one run from its first to its last mark.
             if (!std::any_of(satir.cbegin(), satir.cend(), arapca)) {

@@ -353,14 +353,17 @@ TEST(MarkdownGovde, GermanInAnArabicLessonKeepsItsMarkAtItsEnd)
     bicim.setMarkdown(u"# التعريف بالنفس\n\n**Anna:** Hallo! Ich heiße Anna. Wie heißt du?\n\n"
                       "**النادل:** Guten Tag! Was möchten Sie trinken?\n\n"
                       "| الألمانية | العربية |\n|---|---|\n| Ich komme aus … | أنا من … |\n\n"
-                      "فاعل أفعال الطقس دائمًا **es**.\n"_s);
+                      "فاعل أفعال الطقس دائمًا **es**.\n\n"
+                      "> في المواقف الرسمية نقول *Sie* بدل *du*: *Wie heißen **Sie**?*\n"_s);
     QTextDocument doc;
     QTextOption sagdanSola = doc.defaultTextOption();
     sagdanSola.setTextDirection(Qt::RightToLeft);
     doc.setDefaultTextOption(sagdanSola); // as the text view of a right-to-left interface sets it
-    bicim.uygula(&doc);
+    // Laid out after every change, as the text view does while the lesson look is applied.
     doc.setTextWidth(800);
-    doc.size(); // lays it out
+    QObject::connect(&doc, &QTextDocument::contentsChanged, &doc, [&doc] { doc.size(); });
+    bicim.uygula(&doc);
+    doc.size();
 
     const struct
     {
@@ -372,6 +375,7 @@ TEST(MarkdownGovde, GermanInAnArabicLessonKeepsItsMarkAtItsEnd)
         {"a German line", u"du"_s, u"?"_s, true},
         {"German after an Arabic speaker", u"trinken"_s, u"?"_s, true},
         {"a table cell", u"aus"_s, u"…"_s, true},
+        {"a German question in a quote", u"heißen"_s, u"?"_s, true},
         {"the Arabic sentence's full stop after a German word", u"es"_s, u"."_s, false},
     };
     for (const auto &d : durumlar) {

@@ -75,20 +75,20 @@ namespace {
 
 /**
  * The line \a satir with its Latin runs isolated, the marks shown as [ and ]; a stretch between
- * two * is emphasised (bold in the lesson) and the * are not part of the line.
+ * two * is bold, one between two _ italic, and the * and _ are not part of the line.
  */
 QString ayrilmis(const QString &satir)
 {
     QString metin;
     QList<int> vurgu;
-    bool vurgulu = false;
+    int simdiki = 0;
     for (const QChar c : satir) {
-        if (c == u'*') {
-            vurgulu = !vurgulu;
+        if (c == u'*' || c == u'_') {
+            simdiki ^= c == u'*' ? 1 : 2;
             continue;
         }
         metin.append(c);
-        vurgu.append(vurgulu ? 1 : 0);
+        vurgu.append(simdiki);
     }
     QString out = yon::latinParcalariniAyir(metin, vurgu);
     out.replace(QChar(0x2066), u'[');
@@ -115,6 +115,8 @@ TEST(YonMetni, LatinRunsOfARightToLeftLineKeepTheirOwnPunctuation)
          "[Wie ist das Wetter heute?] – كيف الطقس اليوم؟"},
         {"the Arabic sentence's full stop after a word in bold", "فاعل أفعال الطقس دائمًا *es*.",
          "فاعل أفعال الطقس دائمًا [es]."},
+        {"the question mark in italics after a word in bold italics",
+         "نقول _Wie heißen *Sie*?_", "نقول [Wie heißen Sie?]"},
         {"a bracket it opened, not the full stop after it", "طبيب العائلة (Hausarzt). فهو يعرفك",
          "طبيب العائلة [(Hausarzt)]. فهو يعرفك"},
         {"a German sentence with its explanation in brackets",

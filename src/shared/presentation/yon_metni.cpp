@@ -1,6 +1,7 @@
 #include "shared/presentation/yon_metni.h"
 
 #include <QStringView>
+#include <algorithm>
 
 namespace yon {
 
@@ -79,8 +80,11 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
 {
     QList<std::pair<qsizetype, qsizetype>> out;
     const qsizetype n = satir.size();
+    // A mark belongs to the letter before it when they share their emphasis, or have none: the
+    // question mark in italics after a word in bold italics does, the plain full stop after a
+    // word in bold does not.
     const auto ayniVurgu = [&vurgu](qsizetype a, qsizetype b) {
-        return vurgu.size() <= std::max(a, b) || vurgu.at(a) == vurgu.at(b);
+        return vurgu.size() <= std::max(a, b) || vurgu.at(a) == vurgu.at(b) || (vurgu.at(a) & vurgu.at(b)) != 0;
     };
     const auto gorunur = [&satir](qsizetype i) { return !satir.at(i).isSpace() && !isaret(satir.at(i)); };
 

@@ -21,7 +21,8 @@ QString soldanSaga(const QString &metin);
  * punctuation after it (Wie heißt du? with its question mark). A full stop or comma after a
  * closing bracket, or with other emphasis than the run's last character (a word in bold before
  * the Arabic sentence's full stop), belongs to the right-to-left sentence. \a vurgu gives each
- * character's emphasis as a number (empty: all alike). A line without right-to-left letters is
+ * character's emphasis as bits (bold, italic, …; empty: all alike); a mark that shares a bit with
+ * the run's last character, or has the same emphasis, is the run's. A line without right-to-left letters is
  * one run from its first to its last visible character.
  */
 QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, const QList<int> &vurgu = {});

@@ -104,12 +104,14 @@ void latinParcalariniAyir(QTextDocument *doc)
             eklemeler.append({b.position() + int(son), QChar(0x2069)});
         }
     }
-    // From the end, so that each position still holds when it is reached.
+    // From the end, so that each position still holds when it is reached; in one change.
     QTextCursor c(doc);
+    c.beginEditBlock();
     for (auto it = eklemeler.crbegin(); it != eklemeler.crend(); ++it) {
         c.setPosition(it->first);
         c.insertText(QString(it->second));
     }
+    c.endEditBlock();
 }
 
 } // namespace
