@@ -17,13 +17,14 @@ QString soldanSaga(const QString &metin);
 /**
  * The stretches [start, end) of \a satir, a line of right-to-left text, that keep the order of
  * Latin text: each run from its first to its last Latin letter or digit, between right-to-left
- * letters, with a number or an opening mark just before it, the brackets it opened, and the
- * punctuation after it (Wie heißt du? with its question mark). A full stop or comma after a
- * closing bracket, or with other emphasis than the run's last character (a word in bold before
- * the Arabic sentence's full stop), belongs to the right-to-left sentence. \a vurgu gives each
- * character's emphasis as bits (bold, italic, …; empty: all alike); a mark that shares a bit with
- * the run's last character, or has the same emphasis, is the run's. A line without right-to-left letters is
- * one run from its first to its last visible character.
+ * letters and Arabic marks, with a number or an opening mark just before it, the brackets it
+ * opened, and the punctuation after it (Wie heißt du? with its question mark). A full stop after
+ * a closing bracket, a comma or colon with Arabic text after it, and a mark with other emphasis
+ * than the run's last character (the plain full stop after a word in bold) belong to the
+ * right-to-left sentence. \a vurgu gives each character's emphasis as bits (bold, italic, …;
+ * empty: all alike); a mark with the same emphasis as the run's last character, or one bit in
+ * common, is the run's. A line without right-to-left letters is one run from its first to its
+ * last visible character.
  */
 QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, const QList<int> &vurgu = {});
 

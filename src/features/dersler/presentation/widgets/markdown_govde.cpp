@@ -84,7 +84,7 @@ bool sagdanSolaMi(const QTextDocument *doc)
  * line in an Arabic lesson keeps its order and its final mark at its own right end; the emphasis
  * of each character (bold, italic, code) tells whether a mark after a run belongs to it.
  */
-void latinParcalariniAyir(QTextDocument *doc)
+void belgedekiLatinParcalariniAyir(QTextDocument *doc)
 {
     QList<std::pair<int, QChar>> eklemeler; // position, mark
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -295,5 +295,5 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
     }
 
     if (sagdanSolaMi(doc))
-        latinParcalariniAyir(doc);
+        belgedekiLatinParcalariniAyir(doc);
 }
