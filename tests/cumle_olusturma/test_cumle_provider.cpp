@@ -434,8 +434,9 @@ TEST_F(CumleProvider, AnAcceptedOtherOrderScoresFullAndIsShown)
     QStringList metinleri;
     for (const QJsonValue &row : siralar)
         metinleri << row.toObject().value(u"cumle"_s).toString();
-    EXPECT_EQ(metinleri, (QStringList{u"Jeden Tag stehe ich um sieben Uhr auf."_s, u"Um sieben Uhr stehe ich jeden Tag auf."_s,
-                                      u"Ich stehe um sieben Uhr jeden Tag auf."_s}));
+    // "Ich stehe um sieben Uhr jeden Tag auf." is reviewed and refused: the time of day does not
+    // go before the frequency.
+    EXPECT_EQ(metinleri, (QStringList{u"Jeden Tag stehe ich um sieben Uhr auf."_s, u"Um sieben Uhr stehe ich jeden Tag auf."_s}));
 
     const QString yapi = backend_test::adminValue(
         u"select \"CumleYapi\" from \"AlmancaCumlelerTablo\" where id = %1"_s.arg(ids.first()));
@@ -453,7 +454,7 @@ TEST_F(CumleProvider, AnAcceptedOtherOrderScoresFullAndIsShown)
     p->seciliSeviyeDegistir(u"A1"_s);
     await(p->oturumuBaslat());
     ASSERT_TRUE(p->soru().has_value());
-    ASSERT_EQ(p->soru()->digerSiralar.size(), 3);
+    ASSERT_EQ(p->soru()->digerSiralar.size(), 2);
     EXPECT_EQ(p->gosterilenCumle(), u"Ich stehe jeden Tag um sieben Uhr auf."_s) << "before the answer: the stored order";
 
     // The learner fronts the time: "jeden Tag stehe Ich um sieben Uhr auf".

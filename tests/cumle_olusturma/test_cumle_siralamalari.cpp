@@ -25,8 +25,16 @@ const Cumle &aufstehen()
 {
     static const Cumle c{{u"Ich"_s, u"stehe"_s, u"jeden"_s, u"Tag"_s, u"um"_s, u"sieben"_s, u"Uhr"_s, u"auf"_s, u"."_s},
                          {{{2, 3, 1, 0, 4, 5, 6, 7, 8}, u"Jeden Tag stehe ich um sieben Uhr auf."_s},
-                          {{4, 5, 6, 1, 0, 2, 3, 7, 8}, u"Um sieben Uhr stehe ich jeden Tag auf."_s},
-                          {{0, 1, 4, 5, 6, 2, 3, 7, 8}, u"Ich stehe um sieben Uhr jeden Tag auf."_s}}};
+                          {{4, 5, 6, 1, 0, 2, 3, 7, 8}, u"Um sieben Uhr stehe ich jeden Tag auf."_s}}};
+    return c;
+}
+
+const Cumle &deutschLernen()
+{
+    static const Cumle c{{u"Ich"_s, u"lerne"_s, u"seit"_s, u"einem"_s, u"Jahr"_s, u"Deutsch"_s, u"."_s},
+                         {{{2, 3, 4, 1, 0, 5, 6}, u"Seit einem Jahr lerne ich Deutsch."_s},
+                          {{5, 1, 0, 2, 3, 4, 6}, u"Deutsch lerne ich seit einem Jahr."_s},
+                          {{0, 1, 5, 2, 3, 4, 6}, u"Ich lerne Deutsch seit einem Jahr."_s}}};
     return c;
 }
 
@@ -98,8 +106,10 @@ TEST(CumleSiralamalari, EveryAcceptedOrderScoresAsTheStoredOneAndIsShown)
          u"Jeden Tag stehe ich um sieben Uhr auf."_s},
         {"clock time fronted", &aufstehen(), u"um sieben Uhr stehe Ich jeden Tag auf"_s, 10, 1,
          u"Um sieben Uhr stehe ich jeden Tag auf."_s},
-        {"adverbials exchanged in the middle field", &aufstehen(), u"Ich stehe um sieben Uhr jeden Tag auf"_s, 10, 2,
-         u"Ich stehe um sieben Uhr jeden Tag auf."_s},
+        {"object and adverbial exchanged in the middle field", &deutschLernen(), u"Ich lerne Deutsch seit einem Jahr"_s,
+         10, 2, u"Ich lerne Deutsch seit einem Jahr."_s},
+        {"object fronted", &deutschLernen(), u"Deutsch lerne Ich seit einem Jahr"_s, 10, 1,
+         u"Deutsch lerne ich seit einem Jahr."_s},
         {"subject first after a fronted adverbial", &winter(), u"es ist Im Winter sehr kalt"_s, 10, 0,
          u"Es ist im Winter sehr kalt."_s},
         {"stored order with a fronted adverbial", &winter(), u"Im Winter ist es sehr kalt"_s, 10, -1,
@@ -133,6 +143,8 @@ TEST(CumleSiralamalari, OrdersGermanDoesNotAllowDoNotScoreFull)
         {"finite verb third", &aufstehen(), u"jeden Tag Ich stehe um sieben Uhr auf"_s},
         {"particle beside the finite verb", &aufstehen(), u"Ich stehe auf jeden Tag um sieben Uhr"_s},
         {"two elements before the verb", &aufstehen(), u"um sieben Uhr jeden Tag stehe Ich auf"_s},
+        // German allows it, but the time of day does not go before a frequency without a context
+        {"an order not accepted for its sentence", &aufstehen(), u"Ich stehe um sieben Uhr jeden Tag auf"_s},
         {"an element cut apart", &aufstehen(), u"Tag stehe Ich jeden um sieben Uhr auf"_s},
         {"verb first in a statement", &winter(), u"ist es Im Winter sehr kalt"_s},
         {"participle not last", &kuchen(), u"Ich habe gemacht gestern einen Kuchen"_s},

@@ -1,6 +1,7 @@
 // The lessons on the real local backend with the seed lessons: browsing a family's categories and
 // topics, reading a lesson, marks and favourites that only their owner sees and that come back in
-// a new session, the guide's read-aloud, a guest's marks, the search's list of all topics, and what the backend refuses.
+// a new session, the guide's read-aloud, a guest's marks, the search's list of all topics, what the backend refuses,
+// and the German of every Arabic lesson as the view isolates it.
 
 #include "backend_test_support.h"
 #include "support/test_support.h"
@@ -12,11 +13,16 @@
 #include "platform/audio/audio_player.h"
 #include "support/recording_speech_engine.h"
 #include "features/dersler/presentation/ders_gruplama.h"
+#include "features/dersler/presentation/widgets/markdown_govde.h"
 #include "platform/backend/auth_client.h"
 
 #include <QHash>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using testing_support::await;
 using namespace Qt::StringLiterals;
@@ -347,4 +353,65 @@ TEST_F(DerslerBackend, OnlyTheGuideHasReadAloud)
     EXPECT_EQ(ekran.tts(), nullptr);
     ekran.toggleTts(); // nothing to stop or read
     ekran.kapanis();
+}
+
+// Every Arabic lesson of the seed as the view shows it: right to left, each German run isolated
+// left to right with its own punctuation, a German line or table cell whole, brackets with their
+// partners inside one run.
+TEST(DerslerSeed, EveryGermanLineOfTheArabicLessonsIsIsolatedWithItsMarks)
+{
+    REQUIRE_TEST_DATABASE();
+    const QList<QStringList> dersler =
+        backend_test::adminRows(u"select konu_id, icerik_metni from ders_icerikleri where dil = 'ar' order by konu_id"_s);
+    ASSERT_GE(dersler.size(), 50);
+    const auto latin = [](QChar c) { return c.direction() == QChar::DirL && c.unicode() != 0x200E; };
+    const auto arapca = [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; };
+    int ayrilanSatir = 0;
+    int almancaSatir = 0;
+    for (const QStringList &ders : dersler) {
+        SCOPED_TRACE(ders.at(0).toStdString());
+        MarkdownGovdeBicimi bicim;
+        bicim.setMarkdown(ders.at(1));
+        QTextDocument doc;
+        QTextOption sagdanSola = doc.defaultTextOption();
+        sagdanSola.setTextDirection(Qt::RightToLeft);
+        doc.setDefaultTextOption(sagdanSola);
+        bicim.uygula(&doc);
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QString satir = b.text();
+            if (!std::any_of(satir.cbegin(), satir.cend(), latin))
+                continue;
+            SCOPED_TRACE(satir.toStdString());
+            ++ayrilanSatir;
+            int derinlik = 0;
+            int parantez = 0;
+            bool disarida = false;
+            for (const QChar c : satir) {
+                if (c.unicode() == 0x2066) {
+                    ++derinlik;
+                    parantez = 0;
+                } else if (c.unicode() == 0x2069) {
+                    --derinlik;
+                    EXPECT_EQ(parantez, 0) << "a bracket without its partner in a run";
+                } else if (derinlik > 0) {
+                    parantez += c == u'(' ? 1 : c == u')' ? -1 : 0;
+                }
+                ASSERT_GE(derinlik, 0);
+                EXPECT_LE(derinlik, 1);
+                disarida = disarida || (latin(c) && derinlik == 0);
+            }
+            EXPECT_FALSE(disarida) << "a Latin letter outside a run";
+            EXPECT_EQ(derinlik, 0);
+            // A German line or cell: one run from its first to its last mark.
+            if (!std::any_of(satir.cbegin(), satir.cend(), arapca)) {
+                ++almancaSatir;
+                const QString gorunen = satir.trimmed();
+                EXPECT_EQ(gorunen.front().unicode(), 0x2066);
+                EXPECT_EQ(gorunen.back().unicode(), 0x2069);
+                EXPECT_EQ(gorunen.count(QChar(0x2066)), 1);
+            }
+        }
+    }
+    std::cout << "Arabic lessons: " << dersler.size() << ", lines with Latin text isolated: " << ayrilanSatir
+              << ", of them German lines or cells: " << almancaSatir << std::endl;
 }

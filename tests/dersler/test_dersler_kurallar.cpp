@@ -12,11 +12,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <algorithm>
+#include <QGlyphRun>
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -328,4 +330,84 @@ TEST(MarkdownGovde, LessonLookOfTablesQuotesAndHeadings)
     EXPECT_EQ(h1c.charFormat().foreground().color(), QColor(0xFF009688u)) << "a level-1 heading is in the family's colour";
     EXPECT_TRUE(doc.toPlainText().contains(u"Ende."_s));
     EXPECT_FALSE(doc.toPlainText().contains(u"|"_s)) << "the table is a table, not text";
+}
+
+namespace {
+
+/** Where the character at \a index of block \a b is drawn. */
+QRectF karakterYeri(const QTextBlock &b, int index)
+{
+    QRectF out;
+    for (const QGlyphRun &run : b.layout()->glyphRuns(index, 1))
+        out |= run.boundingRect();
+    return out;
+}
+
+} // namespace
+
+// In an Arabic lesson, which the view shows right to left, a German line ends with its own mark
+// at its right end, and a German word in an Arabic sentence leaves the sentence its full stop.
+TEST(MarkdownGovde, GermanInAnArabicLessonKeepsItsMarkAtItsEnd)
+{
+    MarkdownGovdeBicimi bicim;
+    bicim.setMarkdown(u"# التعريف بالنفس\n\n**Anna:** Hallo! Ich heiße Anna. Wie heißt du?\n\n"
+                      "**النادل:** Guten Tag! Was möchten Sie trinken?\n\n"
+                      "| الألمانية | العربية |\n|---|---|\n| Ich komme aus … | أنا من … |\n\n"
+                      "فاعل أفعال الطقس دائمًا **es**.\n\n"
+                      "> في المواقف الرسمية نقول *Sie* بدل *du*: *Wie heißen **Sie**?*\n"_s);
+    QTextDocument doc;
+    QTextOption sagdanSola = doc.defaultTextOption();
+    sagdanSola.setTextDirection(Qt::RightToLeft);
+    doc.setDefaultTextOption(sagdanSola); // as the text view of a right-to-left interface sets it
+    // Laid out after every change, as the text view does while the lesson look is applied.
+    doc.setTextWidth(800);
+    QObject::connect(&doc, &QTextDocument::contentsChanged, &doc, [&doc] { doc.size(); });
+    bicim.uygula(&doc);
+    doc.size();
+
+    const struct
+    {
+        const char *ad;
+        QString sonKelime; // the last word of a run
+        QString isaret;
+        bool isaretSagda;
+    } durumlar[] = {
+        {"a German line", u"du"_s, u"?"_s, true},
+        {"German after an Arabic speaker", u"trinken"_s, u"?"_s, true},
+        {"a table cell", u"aus"_s, u"…"_s, true},
+        {"a German question in a quote", u"heißen"_s, u"?"_s, true},
+        {"the Arabic sentence's full stop after a German word", u"es"_s, u"."_s, false},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QTextCursor bulunan = doc.find(d.sonKelime, 0, QTextDocument::FindWholeWords);
+        ASSERT_FALSE(bulunan.isNull());
+        const QTextBlock b = bulunan.block();
+        ASSERT_EQ(b.textDirection(), Qt::RightToLeft);
+        const int harf = bulunan.selectionEnd() - 1 - b.position();
+        int isaret = harf + 1;
+        while (b.text().at(isaret) != d.isaret.at(0))
+            ++isaret;
+        const QRectF harfYeri = karakterYeri(b, harf);
+        const QRectF isaretYeri = karakterYeri(b, isaret);
+        ASSERT_FALSE(harfYeri.isEmpty());
+        ASSERT_FALSE(isaretYeri.isEmpty());
+        if (d.isaretSagda)
+            EXPECT_GE(isaretYeri.left(), harfYeri.right() - 0.5) << "the mark to the right of the run's last letter";
+        else
+            EXPECT_LE(isaretYeri.right(), harfYeri.left() + 0.5) << "the Arabic full stop at the left end";
+    }
+    // German text without the marks reads as before.
+    EXPECT_TRUE(doc.toPlainText().remove(QChar(0x2066)).remove(QChar(0x2069)).contains(u"Anna: Hallo! Ich heiße Anna."_s));
+}
+
+// A lesson in a left-to-right language gets no marks.
+TEST(MarkdownGovde, ALeftToRightLessonStaysAsWritten)
+{
+    MarkdownGovdeBicimi bicim;
+    bicim.setMarkdown(u"# Kendini tanıtmak\n\n**Anna:** Hallo! Wie heißt du?\n\n| Almanca | Türkçe |\n|---|---|\n| Ich komme aus … | … lıyım |\n"_s);
+    QTextDocument doc;
+    bicim.uygula(&doc);
+    EXPECT_FALSE(doc.toPlainText().contains(QChar(0x2066)));
+    EXPECT_FALSE(doc.toPlainText().contains(QChar(0x2069)));
 }

@@ -1,7 +1,7 @@
 // The lesson screens clicked through on the local backend as a guest: a family's categories, a
 // category's topics, a lesson with its table and quote (screenshots light and dark), the
-// favourite and completion marks that the topic list shows on the way back, the search, and
-// the log-in state of a lesson without a session.
+// favourite and completion marks that the topic list shows on the way back, the search, the
+// log-in state of a lesson without a session, and the German lines of an Arabic lesson.
 
 #include "backend_test_support.h"
 #include "ui_harness.h"
@@ -10,10 +10,17 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
+#include "shared/providers/locale_provider.h"
 
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testing_support::await;
@@ -132,6 +139,59 @@ TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
         EXPECT_FALSE(run.item(u"dersSesliOkuma"_s)->isVisible()) << "nothing to read without content";
         run.click(run.waitForItem(u"dersEmptyAction"_s));
         EXPECT_TRUE(run.waitForPage(u"loginScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// The first dialogue lesson in Arabic as a learner opens it: right to left, and each German line,
+// table cell and quote ends with its own mark at its right end (photographed).
+TEST(DerslerViews, AnArabicDialogueLessonKeepsTheGermanMarksAtTheirEnds)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        await(run.state().localeProvider()->setLocale(AppLocale{u"ar"_s, {}}));
+        run.openOn(u"/diyalog_dersleri"_s);
+        ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"kategoriKart"_s).isEmpty(); }, 10000));
+        run.click(gorunenler(run, u"kategoriKart"_s).first());
+        ASSERT_TRUE(run.waitForPage(u"konularScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"konuKart"_s).isEmpty(); }, 10000));
+        run.click(gorunenler(run, u"konuKart"_s).first());
+        ASSERT_TRUE(run.waitForPage(u"icerikScreen"_s));
+        QQuickItem *metin = run.waitForItem(u"dersMetni"_s, 10000);
+        ASSERT_NE(metin, nullptr);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return metin->property("length").toInt() > 100; }));
+        QTest::qWait(300);
+        auto *belge = metin->property("textDocument").value<QQuickTextDocument *>();
+        ASSERT_NE(belge, nullptr);
+        const QTextDocument *doc = belge->textDocument();
+        // Each wholly German line or cell: its last mark is drawn at the right end of the line.
+        int almancaSatir = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QString satir = b.text();
+            const bool latin = std::any_of(satir.cbegin(), satir.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0250; });
+            const bool arapca = std::any_of(satir.cbegin(), satir.cend(), [](QChar c) { return c.direction() == QChar::DirAL; });
+            if (!latin || arapca)
+                continue;
+            SCOPED_TRACE(satir.toStdString());
+            ++almancaSatir;
+            EXPECT_EQ(b.textDirection(), Qt::RightToLeft) << "the page is right to left";
+            int son = int(satir.size()) - 1;
+            while (son > 0 && (satir.at(son).isSpace() || satir.at(son).category() == QChar::Other_Format))
+                --son;
+            QRectF isaret, satirin;
+            for (const QGlyphRun &r : b.layout()->glyphRuns(son, 1))
+                isaret |= r.boundingRect();
+            for (const QGlyphRun &r : b.layout()->glyphRuns(0, int(satir.size())))
+                satirin |= r.boundingRect();
+            EXPECT_GE(isaret.right(), satirin.right() - 0.5) << "its last mark at its right end";
+        }
+        EXPECT_GE(almancaSatir, 10) << "six lines of dialogue and four table cells";
+        EXPECT_TRUE(run.screenshot(shotPath(u"ders_icerik_ar"_s)));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -62,6 +62,12 @@ class LessonChecks(unittest.TestCase):
             ("# Titel\n\n| a | b |\n|---|---|\n| 1 | 2 | 3 |", True),
             ("# Titel\n\n| a | b |\n| 1 | 2 |", True),
             ("# Titel\n\n```\ncode", True),
+            # German in an Arabic lesson as it is written, and with a direction mark typed in
+            ("# التعريف\n\n**Anna:** Wie heißt du?\n\n| Woher kommst du? | من أين أنت؟ |\n|---|---|", False),
+            ("# التعريف\n\n**Anna:** Wie heißt du?\u200e", True),
+            ("# التعريف\n\n| Woher kommst du?\u200e | من أين أنت؟ |\n|---|---|", True),
+            ("# التعريف\n\n*sein* \u200f**war**", True),
+            ("# التعريف\n\n\u2066Wie heißt du?\u2069", True),
         ]
         for body, reported in table:
             with self.subTest(body):

@@ -86,8 +86,17 @@ class Orders(unittest.TestCase):
             ("Ich habe gestern einen Kuchen gemacht.", "Ich habe einen Kuchen gestern gemacht.", False),
             ("Ich fahre mit dem Auto zur Arbeit.", "Ich fahre zur Arbeit mit dem Auto.", False),
             ("Wir gehen heute Abend ins Kino.", "Wir gehen ins Kino heute Abend.", False),
-            # two adverbials: time before manner and place
-            ("Ich stehe jeden Tag um sieben Uhr auf.", "Ich stehe um sieben Uhr jeden Tag auf.", True),
+            # a noun object without an article or with a definite one before an adverbial phrase,
+            # with or without a verb after it
+            ("Ich lerne seit einem Jahr Deutsch.", "Ich lerne Deutsch seit einem Jahr.", True),
+            ("Die Männer spielen im Park Fußball.", "Die Männer spielen Fußball im Park.", True),
+            ("Wir dürfen im Park Fußball spielen.", "Wir dürfen Fußball im Park spielen.", True),
+            ("Wir haben am Abend Brot gegessen.", "Wir haben Brot am Abend gegessen.", True),
+            # but not before a one-word adverb of time or frequency
+            ("Er isst nie Fleisch.", "Er isst Fleisch nie.", False),
+            # two adverbials: time before manner and place, a frequency before the time of day
+            ("Ich stehe jeden Tag um sieben Uhr auf.", "Ich stehe um sieben Uhr jeden Tag auf.", False),
+            ("Ich stehe jeden Tag um sieben Uhr auf.", "Um sieben Uhr stehe ich jeden Tag auf.", True),
             ("Wir kochen heute zusammen.", "Wir kochen zusammen heute.", False),
             ("Er wohnt seit zwei Jahren in Berlin.", "Er wohnt in Berlin seit zwei Jahren.", False),
             # one element in the front field: an adverbial of time, place, means or company
@@ -97,7 +106,23 @@ class Orders(unittest.TestCase):
             ("Er wohnt seit zwei Jahren in Berlin.", "In Berlin wohnt er seit zwei Jahren.", True),
             ("Nach dem Essen trinken wir einen Kaffee.", "Wir trinken nach dem Essen einen Kaffee.", True),
             ("Vielleicht kommt er morgen.", "Er kommt vielleicht morgen.", True),
-            # not an object, a direction or a manner adverb without a context
+            # an object, a prepositional object or a direction in front as a topic, with an element
+            # left behind that takes the stress
+            ("Ich trinke gern warme Milch.", "Warme Milch trinke ich gern.", True),
+            ("Ich fahre mit dem Bus zum Flughafen.", "Zum Flughafen fahre ich mit dem Bus.", True),
+            ("Ich lerne seit einem Jahr Deutsch.", "Deutsch lerne ich seit einem Jahr.", True),
+            ("Die Männer spielen im Park Fußball.", "Fußball spielen die Männer im Park.", True),
+            ("Wir dürfen im Park Fußball spielen.", "Fußball dürfen wir im Park spielen.", True),
+            ("Ich habe meiner Mutter ein Geschenk gekauft.", "Meiner Mutter habe ich ein Geschenk gekauft.", True),
+            ("Wir denken oft an dich.", "An dich denken wir oft.", True),
+            ("Er hat den Brief nicht geschrieben.", "Den Brief hat er nicht geschrieben.", True),
+            # but not with only the subject, a pronoun or a sentence adverb left behind, not an
+            # object with ein or kein, not the noun of Geburtstag haben, not a manner adverb
+            ("Wir sind zum Flughafen gefahren.", "Zum Flughafen sind wir gefahren.", False),
+            ("Ich lade dich zum Essen ein.", "Zum Essen lade ich dich ein.", False),
+            ("Hoffentlich bestehst du die Prüfung.", "Die Prüfung bestehst du hoffentlich.", False),
+            ("Ich habe gestern einen Kuchen gemacht.", "Einen Kuchen habe ich gestern gemacht.", False),
+            ("Meine Schwester hatte gestern Geburtstag.", "Geburtstag hatte meine Schwester gestern.", False),
             ("Der Mann trinkt einen Kaffee.", "Einen Kaffee trinkt der Mann.", False),
             ("Ich helfe meiner Mutter.", "Meiner Mutter helfe ich.", False),
             ("Ich gehe zum Arzt.", "Zum Arzt gehe ich.", False),

@@ -70,3 +70,75 @@ TEST(YonMetni, FiguresAndGermanSentencesAreIsolatedLeftToRight)
     // Other languages run left to right already and get no marks.
     EXPECT_FALSE(lookupAppLocalizations(u"de")->wordProgress(0, 116).contains(QChar(0x2066)));
 }
+
+namespace {
+
+/**
+ * The line \a satir with its Latin runs isolated, the marks shown as [ and ]; a stretch between
+ * two * is bold, one between two _ italic, and the * and _ are not part of the line.
+ */
+QString ayrilmis(const QString &satir)
+{
+    QString metin;
+    QList<int> vurgu;
+    int simdiki = 0;
+    for (const QChar c : satir) {
+        if (c == u'*' || c == u'_') {
+            simdiki ^= c == u'*' ? 1 : 2;
+            continue;
+        }
+        metin.append(c);
+        vurgu.append(simdiki);
+    }
+    QString out = yon::latinParcalariniAyir(metin, vurgu);
+    out.replace(QChar(0x2066), u'[');
+    out.replace(QChar(0x2069), u']');
+    return out;
+}
+
+} // namespace
+
+TEST(YonMetni, LatinRunsOfARightToLeftLineKeepTheirOwnPunctuation)
+{
+    const struct
+    {
+        const char *ad;
+        const char *satir;
+        const char *beklenen;
+    } durumlar[] = {
+        {"a German line: one run from its first to its last mark", "Anna: Hallo! Ich heiße Anna. Wie heißt du?",
+         "[Anna: Hallo! Ich heiße Anna. Wie heißt du?]"},
+        {"the spaces around stay outside", "  Ich komme aus …  ", "  [Ich komme aus …]  "},
+        {"German after an Arabic speaker", "النادل: Guten Tag! Was möchten Sie trinken?",
+         "النادل: [Guten Tag! Was möchten Sie trinken?]"},
+        {"German before an Arabic translation", "*Wie ist das Wetter heute?* – كيف الطقس اليوم؟",
+         "[Wie ist das Wetter heute?] – كيف الطقس اليوم؟"},
+        {"the Arabic sentence's full stop after a word in bold", "فاعل أفعال الطقس دائمًا *es*.",
+         "فاعل أفعال الطقس دائمًا [es]."},
+        {"the question mark in italics after a word in bold italics",
+         "نقول _Wie heißen *Sie*?_", "نقول [Wie heißen Sie?]"},
+        {"a bracket it opened, not the full stop after it", "طبيب العائلة (Hausarzt). فهو يعرفك",
+         "طبيب العائلة [(Hausarzt)]. فهو يعرفك"},
+        {"a German sentence with its explanation in brackets",
+         "Die Frau, der ich helfe, heißt Maria. (Dativ: ich helfe der Frau) – المرأة التي أساعدها",
+         "[Die Frau, der ich helfe, heißt Maria. (Dativ: ich helfe der Frau)] – المرأة التي أساعدها"},
+        {"an Arabic bracket after the German stays Arabic", "*Ich fahre mit dem Bus.* (أذهب بالحافلة.)",
+         "[Ich fahre mit dem Bus.] (أذهب بالحافلة.)"},
+        {"a number before it, not the colon", "الثمن: 6,50 Euro.", "الثمن: [6,50 Euro.]"},
+        {"a digit after its last letter", "telc وGoethe B1", "[telc] و[Goethe B1]"},
+        {"words joined by the Arabic and", "أربع وحدات: Lesen وHören وSchreiben",
+         "أربع وحدات: [Lesen] و[Hören] و[Schreiben]"},
+        {"the Arabic comma divides an Arabic list", "مثل Lesen، Hören", "مثل [Lesen]، [Hören]"},
+        {"an opening bracket whose partner follows Arabic text", "(Dativ: حالة الجر)", "([Dativ]: حالة الجر)"},
+        {"a colon before Arabic text is the Arabic text's", "Dativ: حالة الجر", "[Dativ]: حالة الجر"},
+        {"German quotes belong to it", "„Hallo“ تعني مرحبًا", "[„Hallo“] تعني مرحبًا"},
+        {"the colon inside it stays", "نستعمل kein: Das ist kein Hund. (هذا ليس كلبًا.)",
+         "نستعمل [kein: Das ist kein Hund.] (هذا ليس كلبًا.)"},
+        {"Arabic only: nothing to isolate", "كيف الطقس؟ في الصفحة 5", "كيف الطقس؟ في الصفحة 5"},
+        {"no letters: nothing to isolate", "| 5 – 10 % |", "| 5 – 10 % |"},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(ayrilmis(QString::fromUtf8(d.satir)), QString::fromUtf8(d.beklenen));
+    }
+}

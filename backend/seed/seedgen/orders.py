@@ -19,8 +19,8 @@ negation, one finite verb, no comma and no conjunction between clauses). The rul
 
 An element moves whole, with its words in their order; the verb keeps its places (finite verb
 second, the rest of the verb at the end). The rules give what German grammar allows, not what
-sounds natural without a context (an object in the front field, a direction before the end of
-the middle field): every candidate is reviewed by hand and listed as accepted or not, and the
+sounds natural without a context (the head of source/sentence_orders.txt says how each shape is
+judged): every candidate is reviewed by hand and listed as accepted or not, and the
 generator takes an order only when it is one of the candidates of its sentence."""
 
 from __future__ import annotations

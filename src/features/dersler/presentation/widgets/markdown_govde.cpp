@@ -1,6 +1,7 @@
 #include "features/dersler/presentation/widgets/markdown_govde.h"
 
 #include "core/utils/yeni_deger.h"
+#include "shared/presentation/yon_metni.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +9,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +55,63 @@ void sutunlariTersCevir(QTextTable *t)
             t->cellAt(r, b).firstCursorPosition().insertFragment(sol);
         }
     }
+}
+
+/**
+ * Whether \a doc is right-to-left text: the view sets it so, or its first letter is Arabic (a
+ * lesson opens with its heading).
+ */
+bool sagdanSolaMi(const QTextDocument *doc)
+{
+    if (doc->defaultTextOption().textDirection() == Qt::RightToLeft)
+        return true;
+    for (const QChar c : doc->toPlainText()) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return false;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+/**
+ * Isolates each Latin run of every line of \a doc as left-to-right (LRI … PDI), so that a German
+ * line in an Arabic lesson keeps its order and its final mark at its own right end; the emphasis
+ * of each character (bold, italic, code) tells whether a mark after a run belongs to it.
+ */
+void belgedekiLatinParcalariniAyir(QTextDocument *doc)
+{
+    QList<std::pair<int, QChar>> eklemeler; // position, mark
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString metin = b.text();
+        QList<int> vurgu(metin.size(), 0);
+        for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            const int sinif = (cf.fontWeight() > QFont::Normal ? 1 : 0) | (cf.fontItalic() ? 2 : 0)
+                              | (cf.fontFixedPitch() ? 4 : 0);
+            const int bas = f.position() - b.position();
+            for (int k = std::max(bas, 0); k < std::min<int>(bas + f.length(), int(metin.size())); ++k)
+                vurgu[k] = sinif;
+        }
+        for (const auto &[bas, son] : yon::latinParcalari(metin, vurgu)) {
+            eklemeler.append({b.position() + int(bas), QChar(0x2066)});
+            eklemeler.append({b.position() + int(son), QChar(0x2069)});
+        }
+    }
+    // From the end, so that each position still holds when it is reached; in one change.
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (auto it = eklemeler.crbegin(); it != eklemeler.crend(); ++it) {
+        c.setPosition(it->first);
+        c.insertText(QString(it->second));
+    }
+    c.endEditBlock();
 }
 
 } // namespace
@@ -234,4 +293,7 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
             QTextCursor(b).setBlockFormat(bf);
         }
     }
+
+    if (sagdanSolaMi(doc))
+        belgedekiLatinParcalariniAyir(doc);
 }

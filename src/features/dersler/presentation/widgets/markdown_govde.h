@@ -14,7 +14,8 @@ class QTextDocument;
  * dialect: tables, strike-through, links) and gives it the lesson look: level-1 headings bold in
  * the family's colour, level-2 and level-3 headings bold, paragraphs with a line height of 1.6,
  * quotes with a bar in the family's colour, tables with thin borders in the divider colour and
- * bold header cells, code blocks on a grey box.
+ * bold header cells, code blocks on a grey box. In right-to-left text (the Arabic lessons) each
+ * Latin run is isolated left to right, so that a German line keeps its final mark at its end.
  */
 class MarkdownGovdeBicimi : public QObject
 {
