@@ -1,5 +1,6 @@
 #include "core/async/sinyal_bekleme.h"
 
+#include <QProcess>
 #include <QTimer>
 
 namespace sinyal_bekleme_detay {
@@ -45,3 +46,12 @@ void Bekleyis::devamEt()
 }
 
 } // namespace sinyal_bekleme_detay
+
+QCoro::Task<bool> baslamasiniBekle(QProcess *surec, std::chrono::milliseconds sinir)
+{
+    if (surec && surec->state() == QProcess::Starting) {
+        auto basladi = sinyaliBekle(surec, &QProcess::started, sinir);
+        co_return co_await basladi;
+    }
+    co_return surec && surec->state() == QProcess::Running;
+}

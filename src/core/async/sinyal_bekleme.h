@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+class QProcess;
 class QTimer;
 
 /*
@@ -112,3 +113,9 @@ QCoro::Task<std::optional<Deger>> sinyalDegeriniBekle(Gonderen *gonderen, Sinyal
         co_return std::nullopt;
     co_return deger;
 }
+
+/**
+ * Waits until \a surec, just started, runs: true when it does, false when it could not be started
+ * or did not start within \a sinir (as QProcess::waitForStarted, without blocking).
+ */
+QCoro::Task<bool> baslamasiniBekle(QProcess *surec, std::chrono::milliseconds sinir);
