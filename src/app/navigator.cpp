@@ -3,9 +3,9 @@
 #include "app/app_state.h"
 #include "app/route_table.h"
 #include "core/async/result_relay.h"
+#include "core/async/sinyal_bekleme.h"
 #include "core/utils/yeni_deger.h"
 
-#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcNav, "quillavar.navigation")
@@ -119,8 +119,9 @@ QCoro::Task<QVariant> Navigator::push(QString name, QVariant arguments)
     m_stack.append(entry);
     Q_EMIT entryPushed(entry);
     Q_EMIT stackChanged();
-    const auto result = co_await qCoro(relay.get(), &ResultRelay::finished);
-    co_return result;
+    auto finished = sinyalDegeriniBekle(relay.get(), &ResultRelay::finished);
+    const std::optional<QVariant> result = co_await finished;
+    co_return result.value_or(QVariant());
 }
 
 bool Navigator::pushNamed(const QString &name, const QVariant &arguments)

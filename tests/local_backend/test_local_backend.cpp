@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -390,6 +391,65 @@ TEST_F(LocalBackend, AStoppedServerWithEverythingAppliedIsStartedWithoutTheScrip
     // The scripts can stop it (their lock was let go).
     EXPECT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);
     EXPECT_FALSE(isRunning(dir));
+}
+
+TEST_F(LocalBackend, AStoppedServerIsStartedOnABusyMachineWhoseEventLoopIsHeldUp)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(start(dir).outcome, Outcome::Ready);
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("stop")}).code, 0);
+
+    // A busy machine: the launched server is slow to get ready, and the event loop is held up
+    // again and again meanwhile, so that the server's writes to its files and the time limit of
+    // the launcher's wait for them fall due in the same turn. The wait ends once each time, and
+    // the start goes on to the end. (The server is held with SIGSTOP from its first write until
+    // the third hold-up, so that it is not ready before the wait has run into its time limit.)
+    struct Held
+    {
+        pid_t pid = 0;
+        ~Held() { release(); }
+        void release()
+        {
+            if (pid > 0)
+                ::kill(std::exchange(pid, 0), SIGCONT);
+        }
+    } server;
+    int holdUps = 0;
+    QTimer busy;
+    busy.setInterval(5);
+    QObject::connect(&busy, &QTimer::timeout, [&] {
+        if (++holdUps == 1) {
+            // The first hold-up lasts until the server has written its pid file, without a turn
+            // of the loop: the change is seen after the hold-up, when the time limit is due too.
+            for (int tries = 0; server.pid == 0 && tries < 10000; ++tries) {
+                QFile pidFile(dir + QStringLiteral("/pgdata/postmaster.pid"));
+                const qint64 pid = pidFile.open(QIODevice::ReadOnly) ? pidFile.readLine().trimmed().toLongLong() : 0;
+                if (pid > 0 && ::kill(pid_t(pid), SIGSTOP) == 0)
+                    server.pid = pid_t(pid);
+                else
+                    ::usleep(1000);
+            }
+        }
+        ::usleep(300 * 1000);
+        if (holdUps == 3)
+            server.release();
+    });
+    LocalBackendLauncher launcher(dir, kTools);
+    QList<Step> steps;
+    QObject::connect(&launcher, &LocalBackendLauncher::stepChanged, [&](Step step) {
+        steps.append(step);
+        if (step == Step::Start)
+            busy.start();
+    });
+    const auto result = await(launcher.ensureRunning(), kSlowMs);
+    busy.stop();
+    server.release();
+    EXPECT_GE(holdUps, 3);
+    ASSERT_EQ(result.outcome, Outcome::Ready) << result.detail.toStdString();
+    EXPECT_TRUE(result.log.isEmpty()) << "the server was launched without the scripts: " << result.log.toStdString();
+    EXPECT_TRUE(steps.contains(Step::Start));
+    EXPECT_TRUE(isRunning(dir));
+    EXPECT_EQ(sql(dir, QStringLiteral("select 1")), QStringLiteral("1"));
 }
 
 TEST_F(LocalBackend, StaleServerFilesAreRecovered)

@@ -1,6 +1,7 @@
 #include "core/async/kare_sonrasi.h"
 
-#include <QCoro/QCoroSignal>
+#include "core/async/sinyal_bekleme.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTimer>
@@ -31,5 +32,6 @@ QCoro::Task<void> sonrakiKareyiBekle(std::chrono::milliseconds sinir)
     QObject::connect(pencere, &QQuickWindow::frameSwapped, saat.get(), [s = saat.get()] { s->start(0); },
                      Qt::QueuedConnection);
     saat->start(sinir);
-    co_await qCoro(saat.get(), &QTimer::timeout);
+    auto bitti = sinyaliBekle(saat.get(), &QTimer::timeout);
+    co_await bitti;
 }

@@ -1,8 +1,7 @@
 #include "core/services/popup_host.h"
 
 #include "core/async/result_relay.h"
-
-#include <QCoro/QCoroSignal>
+#include "core/async/sinyal_bekleme.h"
 
 #include <memory>
 
@@ -60,8 +59,9 @@ QCoro::Task<QVariant> PopupHost::show(PopupRequest::Kind kind, QString component
     // The request is deleted as soon as it finishes; the relay outlives the wake-up.
     auto relay = std::make_unique<ResultRelay>();
     connect(request, &PopupRequest::finished, relay.get(), &ResultRelay::finished);
-    const auto result = co_await qCoro(relay.get(), &ResultRelay::finished);
-    co_return result;
+    auto finished = sinyalDegeriniBekle(relay.get(), &ResultRelay::finished);
+    const std::optional<QVariant> result = co_await finished;
+    co_return result.value_or(QVariant());
 }
 
 QCoro::Task<QVariant> PopupHost::showSheet(QString component, QVariantMap properties, bool dismissible)

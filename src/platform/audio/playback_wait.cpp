@@ -1,6 +1,6 @@
 #include "platform/audio/playback_wait.h"
 
-#include <QCoro/QCoroSignal>
+#include "core/async/sinyal_bekleme.h"
 
 void PlaybackWait::release(const QString &error)
 {
@@ -22,8 +22,10 @@ void PlaybackWait::handOver(Pointer next)
 QCoro::Task<PlaybackWait::Pointer> PlaybackWait::follow(Pointer wait)
 {
     while (wait) {
-        if (!wait->isSettled())
-            co_await qCoro(wait.get(), &PlaybackWait::settled);
+        if (!wait->isSettled()) {
+            auto settled = sinyaliBekle(wait.get(), &PlaybackWait::settled);
+            co_await settled;
+        }
         if (wait->isReleased())
             co_return wait;
         wait = wait->m_next;

@@ -1,8 +1,8 @@
 #include "platform/backend/local_backend_launcher.h"
 
+#include "core/async/sinyal_bekleme.h"
+
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroProcess>
-#include <QCoro/QCoroSignal>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -233,12 +233,12 @@ QCoro::Task<bool> untilAccepting(QString backendDir, int timeoutMs)
                 watcher.addPath(pidFile);
             if (serverReady(backendDir))
                 co_return true;
-            auto written = qCoro(&watcher, &QFileSystemWatcher::fileChanged, guard);
+            auto written = sinyaliBekle(&watcher, &QFileSystemWatcher::fileChanged, guard);
             co_await written;
         } else if (seenPidFile) {
             co_return false; // the server went away again
         } else {
-            auto created = qCoro(&watcher, &QFileSystemWatcher::directoryChanged, guard);
+            auto created = sinyaliBekle(&watcher, &QFileSystemWatcher::directoryChanged, guard);
             co_await created;
         }
     }
@@ -671,8 +671,8 @@ QCoro::Task<int> LocalBackendLauncher::runStartScript(QByteArray digest, QString
     connect(process, &QProcess::readyReadStandardError, this, readErrors);
     qCInfo(lcLocalBackend).noquote() << "starting the local backend in" << m_backendDir;
     process->start(QStringLiteral("bash"), {script(), QStringLiteral("start"), QStringLiteral("--progress")});
-    auto watched = qCoro(process);
-    const bool started = co_await watched.waitForStarted();
+    auto starting = baslamasiniBekle(process, std::chrono::seconds(30));
+    const bool started = co_await starting;
     if (!self)
         co_return -1;
     if (!started) {
@@ -682,7 +682,7 @@ QCoro::Task<int> LocalBackendLauncher::runStartScript(QByteArray digest, QString
         co_return -1;
     }
     if (process->state() != QProcess::NotRunning) {
-        auto finished = qCoro(process, &QProcess::finished);
+        auto finished = sinyaliBekle(process, &QProcess::finished);
         co_await finished;
     }
     if (!self)
@@ -700,9 +700,9 @@ QCoro::Task<bool> LocalBackendLauncher::recoverServer()
 {
     QPointer<LocalBackendLauncher> self(this);
     if (m_recovering) {
-        auto finished = qCoro(this, &LocalBackendLauncher::recoveryFinished);
-        const bool running = co_await finished;
-        co_return self && running;
+        auto finished = sinyalDegeriniBekle(this, &LocalBackendLauncher::recoveryFinished);
+        const std::optional<bool> running = co_await finished;
+        co_return self && running.value_or(false);
     }
     m_recovering = true;
     qCWarning(lcLocalBackend).noquote() << "the connection to the local backend failed; checking its server";

@@ -1,6 +1,7 @@
 #include "platform/backend/local_backend_wait.h"
 
-#include <QCoro/QCoroSignal>
+#include "core/async/sinyal_bekleme.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -82,7 +83,7 @@ QCoro::Task<bool> LocalBackendWait::untilReady()
     bool ready = false;
     while (true) {
         if (m_starting) {
-            auto finished = qCoro(this, &LocalBackendWait::startFinished);
+            auto finished = sinyaliBekle(this, &LocalBackendWait::startFinished);
             co_await finished;
             if (!self)
                 co_return false;
@@ -94,8 +95,9 @@ QCoro::Task<bool> LocalBackendWait::untilReady()
         }
         m_failed = true;
         Q_EMIT changed();
-        auto decision = qCoro(this, &LocalBackendWait::decided);
-        const bool again = co_await decision;
+        auto decision = sinyalDegeriniBekle(this, &LocalBackendWait::decided);
+        const std::optional<bool> answer = co_await decision;
+        const bool again = answer.value_or(false);
         if (!self)
             co_return false;
         m_failed = false;

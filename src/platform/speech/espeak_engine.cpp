@@ -1,8 +1,8 @@
 #include "platform/speech/espeak_engine.h"
 
+#include "core/async/sinyal_bekleme.h"
 #include "platform/speech/speech_voices.h"
 
-#include <QCoro/QCoroProcess>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,13 +65,19 @@ QCoro::Task<SpeechAudio> EspeakEngine::synthesize(QString text, QString language
     process->setProcessChannelMode(QProcess::SeparateChannels);
     const QStringList arguments{QStringLiteral("-v"), voice, QStringLiteral("-b"), QStringLiteral("1"),
                                 QStringLiteral("--stdin"), QStringLiteral("--stdout")};
-    const bool started = co_await qCoro(*process).start(program, arguments, QIODevice::ReadWrite, std::chrono::seconds(5));
+    process->start(program, arguments, QIODevice::ReadWrite);
+    auto starting = baslamasiniBekle(process.get(), std::chrono::seconds(5));
+    const bool started = co_await starting;
     if (!started)
         throw SpeechError(QStringLiteral("espeak-ng could not be started: ") + process->errorString());
     process->write(text.toUtf8());
     process->write("\n");
     process->closeWriteChannel();
-    const bool finished = co_await qCoro(*process).waitForFinished(timeout);
+    bool finished = false;
+    if (process->state() != QProcess::NotRunning) {
+        auto ending = sinyaliBekle(process.get(), &QProcess::finished, timeout);
+        finished = co_await ending;
+    }
     if (!finished) {
         process->kill();
         process->waitForFinished(1000);

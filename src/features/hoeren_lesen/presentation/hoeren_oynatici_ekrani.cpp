@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/navigator.h"
 #include "core/async/arkaplan.h"
+#include "core/async/sinyal_bekleme.h"
 #include "shared/providers/dictionary_provider.h"
 #include "shared/presentation/widgets/word_meaning/word_meaning_dialog.h"
 #include "features/hoeren_lesen/domain/oynatici/hoeren_oynatici_kurallari.h"
@@ -14,7 +15,6 @@
 #include "shared/presentation/katalog_metni.h"
 #include "shared/providers/locale_provider.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <algorithm>
 #include <chrono>
@@ -40,7 +40,8 @@ QCoro::Task<void> yuklenmeyiBekle(AudioPlayer *oynatici, std::chrono::millisecon
         const auto kalan = std::chrono::duration_cast<std::chrono::milliseconds>(bitis - std::chrono::steady_clock::now());
         if (kalan <= 0ms)
             co_return;
-        co_await qCoro(oynatici, &AudioPlayer::stateChanged, kalan);
+        auto degisti = sinyaliBekle(oynatici, &AudioPlayer::stateChanged, kalan);
+        co_await degisti;
     }
 }
 
@@ -303,8 +304,10 @@ QCoro::Task<void> HoerenOynaticiController::sesiKur()
     if (tamam) {
         co_await yuklenmeyiBekle(oynatici.get(), 15s);
         // The length may follow the loaded file by a moment.
-        if (oynatici->state() == AudioPlayer::State::Paused && oynatici->duration() <= 0)
-            co_await qCoro(oynatici.get(), &AudioPlayer::durationChanged, 1000ms);
+        if (oynatici->state() == AudioPlayer::State::Paused && oynatici->duration() <= 0) {
+            auto uzunluk = sinyaliBekle(oynatici.get(), &AudioPlayer::durationChanged, 1000ms);
+            co_await uzunluk;
+        }
         tamam = oynatici->state() == AudioPlayer::State::Paused || oynatici->state() == AudioPlayer::State::Playing;
     }
     if (!self || !m_provider)

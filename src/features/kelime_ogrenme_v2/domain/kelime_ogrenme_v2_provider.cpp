@@ -2,6 +2,7 @@
 
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 
+#include "core/async/sinyal_bekleme.h"
 #include "core/services/app_services.h"
 #include "core/utils/error_text.h"
 #include "shared/domain/liste_kaynagi.h"
@@ -9,7 +10,6 @@
 #include "platform/prefs/preference_store.h"
 #include "shared/data/repositories/profil_tercihleri.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDebug>
 #include <QJsonArray>
 #include <exception>
@@ -760,8 +760,10 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::saveUserPreferencesToSupabase()
     const QPointer<KelimeOgrenmeV2Provider> guard(this);
     m_kayitBekliyor = true;
     if (m_kayitSuruyor) {
-        while (guard && m_kayitSuruyor)
-            co_await qCoro(this, &KelimeOgrenmeV2Provider::_kayitBitti);
+        while (guard && m_kayitSuruyor) {
+            auto bitti = sinyaliBekle(this, &KelimeOgrenmeV2Provider::_kayitBitti);
+            co_await bitti;
+        }
         co_return;
     }
     m_kayitSuruyor = true;

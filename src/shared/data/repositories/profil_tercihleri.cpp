@@ -1,12 +1,12 @@
 #include "shared/data/repositories/profil_tercihleri.h"
 
+#include "core/async/sinyal_bekleme.h"
 #include "core/services/app_services.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/prefs/preference_store.h"
 
-#include <QCoro/QCoroSignal>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
@@ -152,8 +152,10 @@ QCoro::Task<bool> ProfilTercihleri::yaz(QJsonObject deger)
     const QString anahtar = m_anahtar;
 
     const quint64 benim = ++sira->verilen;
-    while (sira->biten + 1 != benim)
-        co_await qCoro(sira.get(), &profil_tercihleri_detay::YazmaSirasi::ilerledi);
+    while (sira->biten + 1 != benim) {
+        auto ilerledi = sinyaliBekle(sira.get(), &profil_tercihleri_detay::YazmaSirasi::ilerledi);
+        co_await ilerledi;
+    }
 
     auto bitir = [sira, benim]() {
         sira->biten = benim;
