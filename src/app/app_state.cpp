@@ -40,6 +40,29 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
+// The holders an account change leaves to themselves; every other one registers with it (HesabaBagli).
+// The look of the window, its language and the downloaded dictionary belong to the computer.
+template<>
+inline constexpr bool hesaptanBagimsiz<ThemeProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<ThemeController> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<LocaleProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<DictionaryProvider> = true;
+// The role, the profile and the statistics are read again by the sign-in's success rule and by
+// their screens, which keep what they show until the new account's answer arrives.
+template<>
+inline constexpr bool hesaptanBagimsiz<EntitlementProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<ProfileProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<IstatistikProvider> = true;
+// The drills' settings are the preference store's account values, which it reads again when the
+// store reports another account.
+template<>
+inline constexpr bool hesaptanBagimsiz<MgAyarlar> = true;
+
 namespace {
 AppState *s_instance = nullptr;
 }
@@ -59,6 +82,9 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     // Before any holder reads a value: what a learner chose is kept per account.
     tercihleriHesabaAyir(m_prefs);
     registerDefaultHolders();
+    // After the holders have started over for another account, the pages of the previous one go.
+    if (HesapDegisimi *degisim = HesapDegisimi::of(static_cast<BackendClient *>(nullptr)))
+        connect(degisim, &HesapDegisimi::degisti, m_navigator, &Navigator::hesapDegisti);
     // Without an audio output every sound fails; the run says so once and goes on.
     new SesCikisiUyarisi(m_messenger, [this]() {
         return KatalogMetni{QStringLiteral("audioOutputMissing"), QStringLiteral("Ses çıkışı yok — sesler ve seslendirme duyulmayacak.")}(

@@ -235,6 +235,38 @@ void Navigator::removeTop(int count, bool immediate, const QVariant &topResult)
     }
 }
 
+void Navigator::hesapDegisti()
+{
+    qsizetype ilk = -1;
+    for (qsizetype i = 0; i < m_stack.size(); ++i) {
+        RouteEntry *entry = m_stack.at(i);
+        const QString ad = entry->name().isEmpty() ? entry->url().fileName() : entry->name();
+        if (!m_routes.hesapDegisinceKalir(ad)) {
+            ilk = i;
+            break;
+        }
+    }
+    if (ilk < 0)
+        return;
+    RouteEntry *eski = m_stack.at(ilk);
+    const QString ad = eski->name();
+    const QVariant arguments = eski->arguments();
+    qCInfo(lcNav) << "account changed: closing" << (m_stack.size() - ilk) << "page(s) from"
+                  << (ad.isEmpty() ? eski->url().fileName() : ad);
+    // A page opened for a task of the previous account (a path step, homework, the daily tour) closes;
+    // free practice opens again. The first page has nothing below it: it opens again in any case.
+    const bool yenidenAc = !ad.isEmpty() && (ilk == 0 || !arguments.isValid() || arguments.isNull());
+    RouteEntry *yeni = yenidenAc ? makeEntry(ad, arguments) : nullptr;
+    if (!yeni && ilk == 0)
+        return; // the first page stays: nothing would be left below it
+    removeTop(int(m_stack.size() - ilk), true);
+    if (yeni) {
+        m_stack.append(yeni);
+        Q_EMIT entryPushed(yeni);
+    }
+    Q_EMIT stackChanged();
+}
+
 void Navigator::release(RouteEntry *entry)
 {
     if (entry && entry->parent() == this && !m_stack.contains(entry))

@@ -11,6 +11,10 @@
 
 using testing_support::await;
 
+// A stand-in that holds nothing of an account.
+template<>
+inline constexpr bool hesaptanBagimsiz<TestSharedHolder> = true;
+
 namespace {
 
 class NavigatorTest : public ::testing::Test

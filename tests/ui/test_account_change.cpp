@@ -1,0 +1,351 @@
+// An account change in one run of the application, on the real test backend: a guest who signs up
+// (and keeps the same user id), a sign-out and a sign-in as another account. One notifier tells every
+// account-scoped holder; the word exercises record a converted guest's next answers under the account,
+// another account finds its own defaults, an exercise page open at the change opens again for the
+// new account and the library follows the change while it stays open.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
+#include "platform/backend/auth_client.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "shared/data/repositories/tts_repository.h"
+#include "shared/data/services/sfx_service.h"
+#include "shared/domain/hesap_degisimi.h"
+#include "shared/domain/kelime_kaynagi.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+/** The rows a learner's answers left: in an exercise's statistics table and in the daily activity. */
+struct Satirlar
+{
+    int istatistik = 0;
+    int gunluk = 0;
+};
+
+/** One word exercise as a learner drives it: answering as a guest, and answering \a n times as a member. */
+struct Egzersiz
+{
+    const char *ad;
+    /** The sum of answers the exercise's statistics table holds for a user (%1). */
+    QString istatistikSql;
+    /** The daily-activity kind the exercise writes. */
+    QString gunlukTur;
+    std::function<void(ui_test::AppRun &)> misafirCevaplar;
+    std::function<void(ui_test::AppRun &, int n)> uyeCevaplar;
+};
+
+Satirlar satirlar(const Egzersiz &e, const QString &userId)
+{
+    return {backend_test::adminValue(e.istatistikSql.arg(userId)).toInt(),
+            backend_test::adminValue(u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity "
+                                     "where user_id = '%1' and kelime_tur = '%2'"_s.arg(userId, e.gunlukTur))
+                .toInt()};
+}
+
+// The vocabulary: the question view over the app-wide holder, as the screen makes it.
+std::unique_ptr<QuestionViewWidgetState> soruGorunumu(ui_test::AppRun &run)
+{
+    auto view = std::make_unique<QuestionViewWidgetState>(&run.state(), run.state().get<KelimeOgrenmeV2Provider>(),
+                                                          &run.client(), new SfxService, new TtsService, nullptr);
+    view->setAltCevapSecici([](QString, QList<SubAnswerOption> options) -> QCoro::Task<std::optional<SubAnswerOption>> {
+        co_return options.first();
+    });
+    view->setSonucSayfasi([](QVariantMap) -> QCoro::Task<void> { co_return; });
+    return view;
+}
+
+void kelimeCevapla(QuestionViewWidgetState &view, int n)
+{
+    view.start();
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(waitUntil([&] { return !view.isLoading() && !view.tokens().isEmpty() && !view.hasResult(); }, 20000));
+        QJsonObject secenek;
+        for (const QJsonObject &o : view.options()) {
+            if (o.value(u"id"_s).toInteger() == view.word().value(u"id"_s).toInteger())
+                secenek = o;
+        }
+        ASSERT_FALSE(secenek.isEmpty());
+        await(view._anaCevapSecildi(secenek));
+    }
+}
+
+KelimeOgrenmeV2Provider *kelime(ui_test::AppRun &run)
+{
+    auto *p = run.state().get<KelimeOgrenmeV2Provider>();
+    p->updateOtomatikSeslendirme(false);
+    p->updateOtomatikCeviriSeslendirme(false);
+    return p;
+}
+
+// Word from meaning: the app-wide holder, answered right.
+void anlamCevapla(AnlamdanKelimeProvider &p, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p.mevcutSoru().has_value()) << i;
+        p.cevapKontrol(p.mevcutSoru()->dogruIndex);
+        await(p.yazmalarinBitmesi());
+        await(p.sonrakiSoru());
+    }
+}
+
+// Articles: the quiz over the app-wide holder, answered with the noun's article.
+void artikelCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<artikel_calisma::ArtikelProvider>();
+    SfxService sessiz;
+    sessiz.setEnabled(false);
+    p->updateSesEfekti(false);
+    p->updateOtomatikSeslendirme(false);
+    artikel_calisma::ArtikelCalismaQuizController quiz;
+    quiz.setProvider(p);
+    quiz.setServisler(nullptr, &sessiz);
+    quiz.setSesBekle(false);
+    for (int i = 0; i < n; ++i) {
+        await(quiz._yeniSoruGetir());
+        ASSERT_TRUE(p->mevcutKelime().has_value()) << i;
+        await(quiz._artikelSec(artikel_calisma::artikelMetniOf(*p->mevcutKelime()).split(u' ').first()));
+    }
+    await(p->yazmalarinBitmesi());
+}
+
+const QList<Egzersiz> &egzersizler()
+{
+    static const QList<Egzersiz> tablo{
+        {"vocabulary",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
+         // The vocabulary counts a day's answers by the word's type: every question here asks a noun.
+         u"NOUN"_s,
+         [](ui_test::AppRun &run) {
+             kelime(run)->misafirOturumuBaslat();
+             auto view = soruGorunumu(run);
+             kelimeCevapla(*view, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             KelimeOgrenmeV2Provider *p = kelime(run);
+             // The screen opens again for the account: its wizard chooses afresh.
+             p->updateSeciliKelimeTurleri({u"NOUN"_s});
+             p->updateSeciliKelimeSeviyeleri({u"A1"_s});
+             auto view = soruGorunumu(run);
+             kelimeCevapla(*view, n);
+         }},
+        {"word from meaning",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime_bulma where user_id = '%1'"_s,
+         u"kelime_bulma"_s,
+         [](ui_test::AppRun &run) {
+             auto *p = run.state().get<AnlamdanKelimeProvider>();
+             p->misafirOturumuBaslat();
+             await(p->oturumuBaslat(u"tr"_s, true));
+             anlamCevapla(*p, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             auto *p = run.state().get<AnlamdanKelimeProvider>();
+             await(p->loadKelimeSayilari());
+             p->turDegistir(u"NOUN"_s);
+             p->seviyeDegistir(u"A1"_s);
+             await(p->oturumuBaslat(u"tr"_s));
+             anlamCevapla(*p, n);
+         }},
+        {"articles",
+         u"select coalesce(sum(soru_art_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
+         u"artikel"_s,
+         [](ui_test::AppRun &run) {
+             run.state().get<artikel_calisma::ArtikelProvider>()->misafirOturumuBaslat();
+             artikelCevapla(run, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             run.state().get<artikel_calisma::ArtikelProvider>()->updateSeciliSeviyeler({u"A1"_s});
+             artikelCevapla(run, n);
+         }},
+    };
+    return tablo;
+}
+
+class HesapDegisimiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        run = std::make_unique<ui_test::AppRun>(profile.path());
+    }
+    void TearDown() override
+    {
+        {
+            ui_test::WritesSettled settled;
+        }
+        run.reset();
+    }
+
+    /** The guest signs up with an e-mail and a password, as the sign-up tab does. */
+    void uyeOl()
+    {
+        const AuthResult sonuc = await(
+            AuthRepository(&run->client()).convertWithEmail(backend_test::uniqueEmail(u"donusum"_s), ui_test::kPassword, u"Deniz"_s));
+        ASSERT_TRUE(sonuc.isSuccess) << sonuc.rawMessage.value_or(QString()).toStdString();
+        ASSERT_FALSE(run->client().auth()->currentUser()->isAnonymous);
+    }
+    void girisYap(const QString &email)
+    {
+        if (run->client().auth()->currentUser())
+            await(run->client().auth()->signOut());
+        ASSERT_TRUE(await(run->client().auth()->signInWithPassword(email, ui_test::kPassword)).user.has_value());
+    }
+
+    QTemporaryDir profile;
+    std::unique_ptr<ui_test::AppRun> run;
+};
+
+/** A holder that counts the account changes it is told of. */
+struct Sayac : HesabaBagli
+{
+    explicit Sayac(BackendClient *client)
+        : HesabaBagli(client)
+    {
+    }
+    void hesapDegisti() override { ++kez; }
+    int kez = 0;
+};
+
+} // namespace
+
+TEST_F(HesapDegisimiTest, EveryChangeOfAccountIsToldOnceAndARenewalIsNot)
+{
+    const QString baska = ui_test::makeAccount(u"degisim-baska"_s);
+    const QString misafir = ui_test::signInAsGuest(*run);
+    Sayac sayac(&run->client());
+    QSignalSpy degisti(HesapDegisimi::of(&run->client()), &HesapDegisimi::degisti);
+
+    await(run->client().auth()->refreshSession());
+    EXPECT_EQ(sayac.kez, 0) << "a renewed token is the same account";
+    uyeOl();
+    EXPECT_EQ(run->client().auth()->currentUser()->id, misafir);
+    EXPECT_EQ(sayac.kez, 1) << "a guest who signs up keeps its id and is still another account";
+    await(run->client().auth()->signOut());
+    EXPECT_EQ(sayac.kez, 2);
+    {
+        Sayac gecici(&run->client());
+        girisYap(baska);
+        EXPECT_EQ(gecici.kez, 1);
+    }
+    EXPECT_EQ(sayac.kez, 3);
+    ui_test::signInAsGuest(*run);
+    EXPECT_EQ(sayac.kez, 4) << "a holder gone is not told any more, the others are";
+    EXPECT_EQ(degisti.count(), 4);
+}
+
+TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWordExercise)
+{
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        run = std::make_unique<ui_test::AppRun>(profile.path());
+        const QString id = ui_test::signInAsGuest(*run);
+        e.misafirCevaplar(*run);
+        EXPECT_EQ(satirlar(e, id).istatistik, 0) << "a guest keeps no statistics";
+
+        uyeOl();
+        e.uyeCevaplar(*run, 3);
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == 3; }, 10000))
+            << "statistics after sign-up: " << satirlar(e, id).istatistik;
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == 3; }, 10000))
+            << "daily activity after sign-up: " << satirlar(e, id).gunluk;
+        {
+            ui_test::WritesSettled settled;
+        }
+        run.reset();
+    }
+}
+
+TEST_F(HesapDegisimiTest, AnotherAccountFindsItsOwnDefaultChoicesAndCounters)
+{
+    const QString a = ui_test::makeAccount(u"degisim-a"_s);
+    const QString b = ui_test::makeAccount(u"degisim-b"_s);
+    girisYap(a);
+    for (const Egzersiz &e : egzersizler())
+        e.uyeCevaplar(*run, 2);
+    KelimeOgrenmeV2Provider *v2 = kelime(*run);
+    auto *anlam = run->state().get<AnlamdanKelimeProvider>();
+    auto *artikel = run->state().get<artikel_calisma::ArtikelProvider>();
+    ASSERT_EQ(v2->oturumSoruSayisi(), 2);
+    ASSERT_EQ(anlam->oturumSoruSayisi(), 2);
+    ASSERT_EQ(artikel->oturumSoruSayisi(), 2);
+
+    girisYap(b);
+    EXPECT_TRUE(v2->seciliKelimeSeviyeleri().isEmpty()) << "the wizard chooses afresh";
+    EXPECT_TRUE(v2->seciliKelimeTurleri().isEmpty());
+    EXPECT_EQ(v2->oturumSoruSayisi(), 0);
+    EXPECT_EQ(v2->cevaplananSayisi(), 0);
+    EXPECT_EQ(v2->ddSoruToplamKelimeSayisi(), 0);
+    EXPECT_TRUE(v2->cevapGecmisi().isEmpty());
+    EXPECT_TRUE(anlam->seciliTurler().isEmpty());
+    EXPECT_TRUE(anlam->seciliSeviyeler().isEmpty());
+    EXPECT_FALSE(anlam->oturumAktif());
+    EXPECT_FALSE(anlam->mevcutSoru().has_value());
+    EXPECT_EQ(anlam->oturumSoruSayisi(), 0);
+    EXPECT_TRUE(artikel->seciliSeviyeler().isEmpty());
+    EXPECT_EQ(artikel->oturumSoruSayisi(), 0);
+    EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
+    EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
+
+    // B's answers are B's, and A's statistics stay A's.
+    const QString bId = run->client().auth()->currentUser()->id;
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        e.uyeCevaplar(*run, 1);
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, bId).istatistik == 1; }, 10000));
+    }
+}
+
+TEST_F(HesapDegisimiTest, AnExercisePageOpensAgainForTheNewAccountAndTheLibraryStaysAndFollowsIt)
+{
+    ui_test::signInAsGuest(*run);
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+
+    // The listening library of a guest: its banner, no statistics button.
+    nav->pushNamed(u"/hoeren_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_NE(run->waitForItem(u"kutuphaneMisafirBanner"_s), nullptr);
+    RouteEntry *kutuphane = nav->current();
+    uyeOl();
+    EXPECT_EQ(nav->current(), kutuphane) << "the library stays open";
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *banner = run->item(u"kutuphaneMisafirBanner"_s);
+        QQuickItem *istatistik = run->item(u"kutuphaneIstatistik"_s);
+        return banner && !banner->isVisible() && istatistik && istatistik->isVisible();
+    })) << "the member's library shows no guest banner and its statistics button";
+    EXPECT_NE(run->waitForItem(u"kategoriKarti_0"_s, 10000), nullptr) << "its library is loaded again";
+
+    // The vocabulary open in guest mode: another account opens it again, as a member's.
+    ui_test::signInAsGuest(*run);
+    nav->pushNamed(u"/cumlede_kelime_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
+    RouteEntry *egzersiz = nav->current();
+    const int derinlik = nav->depth();
+    kelime(*run)->misafirOturumuBaslat();
+    ASSERT_TRUE(kelime(*run)->misafirModu());
+    uyeOl();
+    EXPECT_NE(nav->current(), egzersiz) << "the exercise page is made again";
+    EXPECT_EQ(nav->depth(), derinlik);
+    EXPECT_EQ(nav->current()->name(), u"/cumlede_kelime_calisma"_s);
+    EXPECT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
+    EXPECT_FALSE(kelime(*run)->misafirModu());
+    EXPECT_EQ(qobject_cast<HavuzKaynagi *>(kelime(*run)->kelimeKaynagi()) != nullptr, true)
+        << "the words come from the pool again";
+}
