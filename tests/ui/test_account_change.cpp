@@ -253,6 +253,8 @@ TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWord
 {
     for (const Egzersiz &e : egzersizler()) {
         SCOPED_TRACE(e.ad);
+        // A run of its own for each exercise (the one before has gone first: it takes the process's services with it).
+        run.reset();
         run = std::make_unique<ui_test::AppRun>(profile.path());
         const QString id = ui_test::signInAsGuest(*run);
         e.misafirCevaplar(*run);
@@ -267,7 +269,6 @@ TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWord
         {
             ui_test::WritesSettled settled;
         }
-        run.reset();
     }
 }
 
