@@ -48,6 +48,8 @@ struct Egzersiz
     QString gunlukTur;
     std::function<void(ui_test::AppRun &)> misafirCevaplar;
     std::function<void(ui_test::AppRun &, int n)> uyeCevaplar;
+    /** The answers of the running session, as its strip counts them. */
+    std::function<int(ui_test::AppRun &)> oturumSayaci;
 };
 
 Satirlar satirlar(const Egzersiz &e, const QString &userId)
@@ -143,7 +145,8 @@ const QList<Egzersiz> &egzersizler()
              p->updateSeciliKelimeSeviyeleri({u"A1"_s});
              auto view = soruGorunumu(run);
              kelimeCevapla(*view, n);
-         }},
+         },
+         [](ui_test::AppRun &run) { return run.state().get<KelimeOgrenmeV2Provider>()->oturumSoruSayisi(); }},
         {"word from meaning",
          u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime_bulma where user_id = '%1'"_s,
          u"kelime_bulma"_s,
@@ -160,7 +163,8 @@ const QList<Egzersiz> &egzersizler()
              p->seviyeDegistir(u"A1"_s);
              await(p->oturumuBaslat(u"tr"_s));
              anlamCevapla(*p, n);
-         }},
+         },
+         [](ui_test::AppRun &run) { return run.state().get<AnlamdanKelimeProvider>()->oturumSoruSayisi(); }},
         {"articles",
          u"select coalesce(sum(soru_art_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
          u"artikel"_s,
@@ -171,7 +175,8 @@ const QList<Egzersiz> &egzersizler()
          [](ui_test::AppRun &run, int n) {
              run.state().get<artikel_calisma::ArtikelProvider>()->updateSeciliSeviyeler({u"A1"_s});
              artikelCevapla(run, n);
-         }},
+         },
+         [](ui_test::AppRun &run) { return run.state().get<artikel_calisma::ArtikelProvider>()->oturumSoruSayisi(); }},
     };
     return tablo;
 }
@@ -260,7 +265,9 @@ TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWord
         e.misafirCevaplar(*run);
         EXPECT_EQ(satirlar(e, id).istatistik, 0) << "a guest keeps no statistics";
 
+        ASSERT_EQ(e.oturumSayaci(*run), 2);
         uyeOl();
+        EXPECT_EQ(e.oturumSayaci(*run), 0) << "the guest's session ends with the sign-up";
         e.uyeCevaplar(*run, 3);
         EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == 3; }, 10000))
             << "statistics after sign-up: " << satirlar(e, id).istatistik;
