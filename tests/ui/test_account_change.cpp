@@ -17,11 +17,13 @@
 #include "shared/data/repositories/auth_repository.h"
 #include "shared/data/repositories/tts_repository.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/domain/gunluk_tur_raporu.h"
 #include "shared/domain/hesap_degisimi.h"
 #include "shared/domain/kelime_kaynagi.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -356,4 +358,68 @@ TEST_F(HesapDegisimiTest, AnExercisePageOpensAgainForTheNewAccountAndTheLibraryS
     EXPECT_FALSE(kelime(*run)->misafirModu());
     EXPECT_EQ(qobject_cast<HavuzKaynagi *>(kelime(*run)->kelimeKaynagi()) != nullptr, true)
         << "the words come from the pool again";
+}
+
+TEST_F(HesapDegisimiTest, EveryPageOfAnAccountsWorkOpensAgainForTheNextAccount)
+{
+    // Two accounts take turns (a guest per page would meet the limit of guest sign-ins); the sign-up of
+    // a guest is the same change to the navigator, tried on the vocabulary above.
+    const QString hesaplar[] = {ui_test::makeAccount(u"sayfa-a"_s), ui_test::makeAccount(u"sayfa-b"_s)};
+    testing_support::LogCapture log;
+    girisYap(hesaplar[0]);
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+    const RouteTable &rotalar = run->state().routes();
+    int acilan = 0;
+    for (const QString &rota : rotalar.names()) {
+        if (rotalar.hesapDegisinceKalir(rota) || rota.startsWith(u"/admin"_s))
+            continue;
+        SCOPED_TRACE(rota.toStdString());
+        ASSERT_EQ(nav->depth(), 1);
+        ASSERT_TRUE(nav->pushNamed(rota));
+        RouteEntry *sayfa = nav->current();
+        QTest::qWait(300);
+        ++acilan;
+        const AuthResponse giris =
+            await(run->client().auth()->signInWithPassword(hesaplar[acilan % 2], ui_test::kPassword));
+        ASSERT_TRUE(giris.user.has_value());
+        ASSERT_EQ(nav->depth(), 2);
+        EXPECT_NE(nav->current(), sayfa) << "the page is made again for the next account";
+        EXPECT_EQ(nav->current()->name(), rota);
+        QTest::qWait(300);
+        nav->pop();
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    }
+    EXPECT_GE(acilan, 20);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST_F(HesapDegisimiTest, ADailyTourVisitReportsNothingToTheNextAccount)
+{
+    // A tour visit's page closes after the change: what it still reports would land in the new account's tour.
+    struct Tur : GunlukTurKaydi
+    {
+        void cevapYaz(const QString &, int sayi) override { yazilan << sayi; }
+        bool adimTamamlandi(const QString &) override { return tamam = true; }
+        QCoro::Task<void> kaydet() override
+        {
+            ++kayit;
+            co_return;
+        }
+        QList<int> yazilan;
+        bool tamam = false;
+        int kayit = 0;
+    } tur;
+    ui_test::signInAsGuest(*run);
+    GunlukTurRaporu rapor(&tur, u"/artikel_calisma"_s, GunlukCalismaArgs{});
+    rapor.cevapYaz();
+    ASSERT_EQ(tur.yazilan.size(), 1);
+
+    uyeOl();
+    rapor.cevapSayildi();
+    await(rapor.ayrilirken());
+    EXPECT_EQ(tur.yazilan.size(), 1);
+    EXPECT_FALSE(tur.tamam);
+    EXPECT_EQ(tur.kayit, 0);
 }
