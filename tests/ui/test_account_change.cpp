@@ -12,6 +12,7 @@
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/mini_gramer_6/domain/providers/derece_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/backend/auth_client.h"
 #include "shared/data/repositories/auth_repository.h"
@@ -52,6 +53,8 @@ struct Egzersiz
     std::function<void(ui_test::AppRun &, int n)> uyeCevaplar;
     /** The answers of the running session, as its strip counts them. */
     std::function<int(ui_test::AppRun &)> oturumSayaci;
+    /** A guest's answers are kept (the drills keep a guest's cells, which become the account's). */
+    bool misafirKaydeder = false;
 };
 
 Satirlar satirlar(const Egzersiz &e, const QString &userId)
@@ -128,6 +131,18 @@ void artikelCevapla(ui_test::AppRun &run, int n)
     await(p->yazmalarinBitmesi());
 }
 
+// A grammar drill (comparison): the app-wide holder, each answer typed right.
+void dereceCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<DereceProvider>();
+    await(p->oturumuBaslat(u"A1"_s, DereceFormu::komparativ, 50));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soruVar()) << i;
+        p->cevapVerYaz(p->soru()->beklenen);
+        p->sonrakiSoru();
+    }
+}
+
 const QList<Egzersiz> &egzersizler()
 {
     static const QList<Egzersiz> tablo{
@@ -179,6 +194,13 @@ const QList<Egzersiz> &egzersizler()
              artikelCevapla(run, n);
          },
          [](ui_test::AppRun &run) { return run.state().get<artikel_calisma::ArtikelProvider>()->oturumSoruSayisi(); }},
+        {"comparison drill",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece'"_s,
+         u"mg_derece"_s,
+         [](ui_test::AppRun &run) { dereceCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { dereceCevapla(run, n); },
+         [](ui_test::AppRun &run) { return run.state().get<DereceProvider>()->soruSayisi(); },
+         true},
     };
     return tablo;
 }
@@ -256,7 +278,7 @@ TEST_F(HesapDegisimiTest, EveryChangeOfAccountIsToldOnceAndARenewalIsNot)
     EXPECT_EQ(degisti.count(), 4);
 }
 
-TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWordExercise)
+TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInTheWordExercisesAndADrill)
 {
     for (const Egzersiz &e : egzersizler()) {
         SCOPED_TRACE(e.ad);
@@ -265,16 +287,20 @@ TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInEveryWord
         run = std::make_unique<ui_test::AppRun>(profile.path());
         const QString id = ui_test::signInAsGuest(*run);
         e.misafirCevaplar(*run);
-        EXPECT_EQ(satirlar(e, id).istatistik, 0) << "a guest keeps no statistics";
+        if (!e.misafirKaydeder)
+            EXPECT_EQ(satirlar(e, id).istatistik, 0) << "a guest keeps no statistics";
+        // What the guest left (its writes run in the background) before the account answers.
+        QTest::qWait(300);
+        const Satirlar once = satirlar(e, id);
 
         ASSERT_EQ(e.oturumSayaci(*run), 2);
         uyeOl();
         EXPECT_EQ(e.oturumSayaci(*run), 0) << "the guest's session ends with the sign-up";
         e.uyeCevaplar(*run, 3);
-        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == 3; }, 10000))
-            << "statistics after sign-up: " << satirlar(e, id).istatistik;
-        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == 3; }, 10000))
-            << "daily activity after sign-up: " << satirlar(e, id).gunluk;
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == once.istatistik + 3; }, 10000))
+            << "statistics after sign-up: " << satirlar(e, id).istatistik << " after " << once.istatistik;
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == once.gunluk + 3; }, 10000))
+            << "daily activity after sign-up: " << satirlar(e, id).gunluk << " after " << once.gunluk;
         {
             ui_test::WritesSettled settled;
         }
@@ -294,6 +320,7 @@ TEST_F(HesapDegisimiTest, AnotherAccountFindsItsOwnDefaultChoicesAndCounters)
     ASSERT_EQ(v2->oturumSoruSayisi(), 2);
     ASSERT_EQ(anlam->oturumSoruSayisi(), 2);
     ASSERT_EQ(artikel->oturumSoruSayisi(), 2);
+    ASSERT_EQ(run->state().get<DereceProvider>()->soruSayisi(), 2);
 
     girisYap(b);
     EXPECT_TRUE(v2->seciliKelimeSeviyeleri().isEmpty()) << "the wizard chooses afresh";
@@ -311,6 +338,10 @@ TEST_F(HesapDegisimiTest, AnotherAccountFindsItsOwnDefaultChoicesAndCounters)
     EXPECT_EQ(artikel->oturumSoruSayisi(), 0);
     EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
     EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
+    auto *derece = run->state().get<DereceProvider>();
+    EXPECT_FALSE(derece->oturumAktif());
+    EXPECT_EQ(derece->soruSayisi(), 0);
+    EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
 
     // B's answers are B's, and A's statistics stay A's.
     const QString bId = run->client().auth()->currentUser()->id;
