@@ -82,9 +82,6 @@ AppState::AppState(PreferenceStore &prefs, QObject *parent)
     // Before any holder reads a value: what a learner chose is kept per account.
     tercihleriHesabaAyir(m_prefs);
     registerDefaultHolders();
-    // After the holders have started over for another account, the pages of the previous one go.
-    if (HesapDegisimi *degisim = HesapDegisimi::of(static_cast<BackendClient *>(nullptr)))
-        connect(degisim, &HesapDegisimi::degisti, m_navigator, &Navigator::hesapDegisti);
     // Without an audio output every sound fails; the run says so once and goes on.
     new SesCikisiUyarisi(m_messenger, [this]() {
         return KatalogMetni{QStringLiteral("audioOutputMissing"), QStringLiteral("Ses çıkışı yok — sesler ve seslendirme duyulmayacak.")}(

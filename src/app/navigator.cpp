@@ -4,6 +4,8 @@
 #include "app/route_table.h"
 #include "core/async/result_relay.h"
 #include "core/utils/yeni_deger.h"
+#include "platform/backend/backend_client.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
@@ -97,6 +99,12 @@ RouteEntry *Navigator::makeEntry(const QString &name, const QVariant &arguments)
 
 bool Navigator::setInitialRoute(const QString &name, const QVariant &arguments)
 {
+    // The pages follow the account of the process's backend, which exists once a first route is shown.
+    if (!m_hesapDegisimi) {
+        m_hesapDegisimi = HesapDegisimi::of(static_cast<BackendClient *>(nullptr));
+        if (m_hesapDegisimi)
+            connect(m_hesapDegisimi, &HesapDegisimi::degisti, this, &Navigator::hesapDegisti);
+    }
     RouteEntry *entry = makeEntry(name, arguments);
     if (!entry)
         return false;

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppState;
+class HesapDegisimi;
 class RouteTable;
 struct RouteDef;
 
@@ -147,4 +148,5 @@ private:
     const RouteTable &m_routes;
     QList<RouteEntry *> m_stack;
     bool m_viewAttached = false;
+    QPointer<HesapDegisimi> m_hesapDegisimi;
 };

@@ -4,11 +4,29 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 
+#include <utility>
+
+namespace {
+/** Holders of the process's client made while it did not exist yet. */
+QList<HesabaBagli *> &bekleyenler()
+{
+    static QList<HesabaBagli *> liste;
+    return liste;
+}
+} // namespace
+
 HesapDegisimi::HesapDegisimi(AuthClient *auth)
     : QObject(auth)
     , m_auth(auth)
     , m_kimlik(kimlikOf(auth))
 {
+    BackendClient *surec = appServices().backend.data();
+    if (surec && surec->auth() == auth) {
+        for (HesabaBagli *tutucu : std::exchange(bekleyenler(), {})) {
+            tutucu->m_bildirici = this;
+            kaydet(tutucu);
+        }
+    }
     // The listener first receives the latest event: it finds the account it started with.
     auth->onAuthStateChange(this, [this](const AuthEvent &) { oturumOlayi(); });
 }
@@ -71,10 +89,13 @@ HesabaBagli::HesabaBagli(BackendClient *client)
 {
     if (m_bildirici)
         m_bildirici->kaydet(this);
+    else if (!client)
+        bekleyenler().append(this);
 }
 
 HesabaBagli::~HesabaBagli()
 {
     if (m_bildirici)
         m_bildirici->birak(this);
+    bekleyenler().removeAll(this);
 }

@@ -26,7 +26,9 @@ struct HesapKimligi
  * (HesabaBagli registers itself on construction); a token renewal or any event that keeps the
  * same user and the same guest flag changes nothing.
  *
- * The preference store already reads the new account's values when the holders are told.
+ * The preference store already reads the new account's values when the holders are told. A holder
+ * of the process's client made before that client exists (early in start-up) waits and is taken on
+ * by the notifier of the process's client when it is first asked for.
  */
 class HesapDegisimi : public QObject
 {
@@ -85,5 +87,6 @@ protected:
     explicit HesabaBagli(BackendClient *client = nullptr);
 
 private:
+    friend class HesapDegisimi;
     QPointer<HesapDegisimi> m_bildirici;
 };
