@@ -40,6 +40,29 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
+// The holders an account change leaves to themselves; every other one registers with it (HesabaBagli).
+// The look of the window, its language and the downloaded dictionary belong to the computer.
+template<>
+inline constexpr bool hesaptanBagimsiz<ThemeProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<ThemeController> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<LocaleProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<DictionaryProvider> = true;
+// The role, the profile and the statistics are read again by the sign-in's success rule and by
+// their screens, which keep what they show until the new account's answer arrives.
+template<>
+inline constexpr bool hesaptanBagimsiz<EntitlementProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<ProfileProvider> = true;
+template<>
+inline constexpr bool hesaptanBagimsiz<IstatistikProvider> = true;
+// The drills' settings are the preference store's account values, which it reads again when the
+// store reports another account.
+template<>
+inline constexpr bool hesaptanBagimsiz<MgAyarlar> = true;
+
 namespace {
 AppState *s_instance = nullptr;
 }

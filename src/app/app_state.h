@@ -9,6 +9,7 @@
 #include "core/theme/theme_controller.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "shared/providers/istatistik_provider.h"
+#include "shared/domain/hesap_degisimi.h"
 #include "l10n/catalogue.h"
 #include "core/theme/theme_provider.h"
 #include "shared/providers/app_shell.h"
@@ -18,11 +19,21 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 
 class PreferenceStore;
 class QJSEngine;
 class QQmlEngine;
+
+/**
+ * Set for a holder that an account change does not reset: it holds what belongs to the computer
+ * (theme, language, dictionary) or follows the account by reloads of its own. Every other holder
+ * of the registry is account-scoped and derives from HesabaBagli, which the registry checks when the
+ * holder is declared. Specialise it next to the holder's registration.
+ */
+template<typename T>
+inline constexpr bool hesaptanBagimsiz = false;
 
 /**
  * The registry of app-wide state holders and services, created on first use and kept for the run;
@@ -81,6 +92,9 @@ public:
     template<typename T>
     void registerHolder(std::function<T *(AppState &)> factory)
     {
+        static_assert(std::is_base_of_v<HesabaBagli, T> || hesaptanBagimsiz<T>,
+                      "An app-wide holder is account-scoped (derive it from HesabaBagli, whose hesapDegisti() "
+                      "ends its session on an account change) or declared hesaptanBagimsiz");
         m_factories.insert(std::type_index(typeid(T)), [factory](AppState &app) -> QObject * { return factory(app); });
     }
 

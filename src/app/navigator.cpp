@@ -5,6 +5,8 @@
 #include "core/async/result_relay.h"
 #include "core/async/sinyal_bekleme.h"
 #include "core/utils/yeni_deger.h"
+#include "platform/backend/backend_client.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QLoggingCategory>
 
@@ -97,6 +99,12 @@ RouteEntry *Navigator::makeEntry(const QString &name, const QVariant &arguments)
 
 bool Navigator::setInitialRoute(const QString &name, const QVariant &arguments)
 {
+    // The pages follow the account of the process's backend, which exists once a first route is shown.
+    if (!m_hesapDegisimi) {
+        m_hesapDegisimi = HesapDegisimi::of(static_cast<BackendClient *>(nullptr));
+        if (m_hesapDegisimi)
+            connect(m_hesapDegisimi, &HesapDegisimi::degisti, this, &Navigator::hesapDegisti);
+    }
     RouteEntry *entry = makeEntry(name, arguments);
     if (!entry)
         return false;
@@ -234,6 +242,38 @@ void Navigator::removeTop(int count, bool immediate, const QVariant &topResult)
         if (!m_viewAttached)
             removed[i]->deleteLater();
     }
+}
+
+void Navigator::hesapDegisti()
+{
+    qsizetype ilk = -1;
+    for (qsizetype i = 0; i < m_stack.size(); ++i) {
+        RouteEntry *entry = m_stack.at(i);
+        const QString ad = entry->name().isEmpty() ? entry->url().fileName() : entry->name();
+        if (!m_routes.hesapDegisinceKalir(ad)) {
+            ilk = i;
+            break;
+        }
+    }
+    if (ilk < 0)
+        return;
+    RouteEntry *eski = m_stack.at(ilk);
+    const QString ad = eski->name();
+    const QVariant arguments = eski->arguments();
+    qCInfo(lcNav) << "account changed: closing" << (m_stack.size() - ilk) << "page(s) from"
+                  << (ad.isEmpty() ? eski->url().fileName() : ad);
+    // A page opened for a task of the previous account (a path step, homework, the daily tour) closes;
+    // free practice opens again. The first page has nothing below it: it opens again in any case.
+    const bool yenidenAc = !ad.isEmpty() && (ilk == 0 || !arguments.isValid() || arguments.isNull());
+    RouteEntry *yeni = yenidenAc ? makeEntry(ad, arguments) : nullptr;
+    if (!yeni && ilk == 0)
+        return; // the first page stays: nothing would be left below it
+    removeTop(int(m_stack.size() - ilk), true);
+    if (yeni) {
+        m_stack.append(yeni);
+        Q_EMIT entryPushed(yeni);
+    }
+    Q_EMIT stackChanged();
 }
 
 void Navigator::release(RouteEntry *entry)

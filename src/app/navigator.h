@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppState;
+class HesapDegisimi;
 class RouteTable;
 struct RouteDef;
 
@@ -118,6 +119,13 @@ public:
     /** Closes routes until \a name is on top. */
     Q_INVOKABLE void popUntil(const QString &name);
 
+    /**
+     * The account changed: the lowest page that shows an account's work (any page the route table
+     * does not declare as staying) and every page over it close; a named route among them opens
+     * again for the new account in its place, with its arguments.
+     */
+    void hesapDegisti();
+
     /** Called by the root view: removed entries then live until their page is gone. */
     Q_INVOKABLE void attachView() { m_viewAttached = true; }
     /** Called by the root view once the page of a removed \a entry has been destroyed. */
@@ -140,4 +148,5 @@ private:
     const RouteTable &m_routes;
     QList<RouteEntry *> m_stack;
     bool m_viewAttached = false;
+    QPointer<HesapDegisimi> m_hesapDegisimi;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -34,6 +35,19 @@ public:
     /** The route names in alphabetical order, the same in every run. */
     QStringList names() const;
 
+    /**
+     * Declares the route (or the page, by its QML file name) as one that shows no account's work in
+     * progress: an account change leaves it open. Every other page is closed or opened again for
+     * the new account (Navigator::hesapDegisti), so that a page added later cannot keep the
+     * previous account's session.
+     */
+    void hesapDegisinceKalsin(const QString &routeOrComponent) { m_hesaptanBagimsiz.insert(routeOrComponent); }
+    bool hesapDegisinceKalir(const QString &routeOrComponent) const
+    {
+        return m_hesaptanBagimsiz.contains(routeOrComponent);
+    }
+
 private:
     QHash<QString, RouteDef> m_routes;
+    QSet<QString> m_hesaptanBagimsiz;
 };

@@ -17,6 +17,15 @@ namespace quillavar {
 
 void registerRoutes(RouteTable &routes)
 {
+    // The pages an account change leaves open: the start and sign-in, home and the hubs, the learner's
+    // own screens, which follow the account themselves, and the two libraries. Every other page (an
+    // exercise, a drill, a game, a lesson, a list, homework, the path's tasks) closes or opens again
+    // for the new account.
+    for (const char *kalir : {"/", "/login", "/signup", "/homepage", "/istatistikler", "/mini_gramer_hub", "/ayarlar",
+                              "/profil", "/yardim", "/oyunlar", "/sozluk", "/lernpfad", "/lesen_calisma",
+                              "/hoeren_calisma", "OnboardingScreen.qml", "KategoriSayfasi.qml", "LicenseScreen.qml",
+                              "OpenSourceLicensesScreen.qml", "LicenseTextScreen.qml", "IstatistikHeatmapScreen.qml"})
+        routes.hesapDegisinceKalsin(QString::fromLatin1(kalir));
     routes.add(QStringLiteral("/"), {QStringLiteral("WelcomeScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/login"), {QStringLiteral("LoginScreen.qml"), {}, {}, {}});
     routes.add(QStringLiteral("/signup"), {QStringLiteral("SignupScreen.qml"), {}, {}, {}});

@@ -11,6 +11,10 @@
 
 using testing_support::await;
 
+// A stand-in that holds nothing of an account.
+template<>
+inline constexpr bool hesaptanBagimsiz<TestSharedHolder> = true;
+
 namespace {
 
 class NavigatorTest : public ::testing::Test
@@ -191,4 +195,45 @@ TEST_F(NavigatorTest, PopupResultIsAwaited)
     ASSERT_TRUE(testing_support::waitUntil([&] { return pending->done; }));
     EXPECT_EQ(pending->value->toString(), QStringLiteral("de"));
     EXPECT_EQ(popups->openCount(), 0);
+}
+
+TEST_F(NavigatorTest, AnAccountChangeClosesThePagesOfAnAccountsWorkAndOpensFreePracticeAgain)
+{
+    app->routes().hesapDegisinceKalsin(QStringLiteral("/"));
+    app->routes().hesapDegisinceKalsin(QStringLiteral("/home"));
+    TestCountArgs gorev;
+    gorev.target = 3;
+    struct Case
+    {
+        const char *ad;
+        QStringList yigin; ///< routes over "/"; "+Page.qml" is an unnamed page, "@/detail" a route with an argument
+        QStringList sonra; ///< the route names after the change ("" for an unnamed page)
+        bool ustYeni; ///< the top entry is a new one
+    };
+    const Case cases[] = {
+        {"nothing of an account's work", {"/home"}, {"/", "/home"}, false},
+        {"free practice opens again", {"/home", "/detail"}, {"/", "/home", "/detail"}, true},
+        {"and the pages over it close", {"/home", "/detail", "+Sheet.qml", "/owned"}, {"/", "/home", "/detail"}, true},
+        {"a task of the previous account closes", {"/home", "@/detail", "/owned"}, {"/", "/home"}, false},
+        {"an unnamed page closes", {"+Sheet.qml"}, {"/"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ad);
+        nav().setInitialRoute(QStringLiteral("/"));
+        for (const QString &r : c.yigin) {
+            if (r.startsWith(u'+'))
+                nav().pushPage(r.mid(1));
+            else if (r.startsWith(u'@'))
+                nav().pushNamed(r.mid(1), QVariant::fromValue(gorev));
+            else
+                nav().pushNamed(r);
+        }
+        RouteEntry *ust = nav().current();
+        nav().hesapDegisti();
+        EXPECT_EQ(nav().routeNames(), c.sonra);
+        if (c.ustYeni)
+            EXPECT_NE(nav().current(), ust) << "made again for the new account";
+        else if (c.sonra.size() == c.yigin.size() + 1)
+            EXPECT_EQ(nav().current(), ust);
+    }
 }

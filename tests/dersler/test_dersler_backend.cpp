@@ -240,12 +240,12 @@ TEST_F(DerslerBackend, AGuestMarksButNobodyWithoutASession)
                   u"select count(*) from user_lesson_progress where user_id = '%1'"_s.arg(misafirId)),
               u"1"_s);
 
-    // Signed out: the toggle writes nothing and tells nobody.
+    // Signed out: the guest's marks go with its account, and the toggle writes nothing and tells nobody.
     await(misafir->auth()->signOut());
+    EXPECT_FALSE(misafirDurum.ddKonuTamamlandi(konu));
     QSignalSpy spy(&misafirDurum, &DerslerProvider::changed);
     await(misafirDurum.toggleTamamlandi(konu, DersTipi::entegrasyon));
     EXPECT_EQ(spy.count(), 0);
-    EXPECT_TRUE(misafirDurum.ddKonuTamamlandi(konu));
     EXPECT_EQ(backend_test::adminValue(
                   u"select count(*) from user_lesson_progress where user_id = '%1'"_s.arg(misafirId)),
               u"1"_s);

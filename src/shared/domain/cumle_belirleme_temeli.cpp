@@ -51,6 +51,7 @@ KriterliSecimAyari secimAyari(const QString &etiket)
 CumleBelirlemeTemeli::CumleBelirlemeTemeli(CumleBelirlemeKimligi kimlik, QObject *parent, BackendClient *client,
                                            PreferenceStore *yerel)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_kimlik(std::move(kimlik))
     , m_baglam(client, yerel)
     , m_service(client ? client : appServices().backend.data())
@@ -605,4 +606,9 @@ QStringList CumleBelirlemeTemeli::siraliListe(const QSet<QString> &set)
     QStringList list(set.cbegin(), set.cend());
     list.sort();
     return list;
+}
+
+void CumleBelirlemeTemeli::hesapDegisti()
+{
+    m_sahiplik->hesapDegisti();
 }

@@ -5,6 +5,7 @@
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QDebug>
@@ -62,7 +63,7 @@ struct CumleGenelIlerleme
  * progress; the guided stages with their check every 25 answers; the daily activity of an answer.
  * Each exercise's state holder derives from it and keeps its own selection, question and answers.
  */
-class CumleBelirlemeTemeli : public QObject, public HariciCumleMotoru
+class CumleBelirlemeTemeli : public QObject, public HariciCumleMotoru, public HesabaBagli
 {
     Q_OBJECT
     Q_INTERFACES(HariciCumleMotoru)
@@ -76,6 +77,9 @@ class CumleBelirlemeTemeli : public QObject, public HariciCumleMotoru
     Q_PROPERTY(int beklemeSuresiSaniye READ beklemeSuresiSaniye NOTIFY changed)
 
 public:
+    /** Another account: its session and settings start over (see KullaniciSahipligi). */
+    void hesapDegisti() override;
+
     /** The criterion draw: an integer 0..99. */
     using Zar = std::function<int()>;
 

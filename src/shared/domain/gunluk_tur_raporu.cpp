@@ -4,6 +4,8 @@ GunlukTurRaporu::GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalism
     : m_tur(tur)
     , m_turNesnesi(dynamic_cast<QObject *>(tur))
     , m_nesneVar(m_turNesnesi)
+    , m_hesapDegisimi(HesapDegisimi::of(static_cast<BackendClient *>(nullptr)))
+    , m_hesap(m_hesapDegisimi ? m_hesapDegisimi->kimlik() : HesapKimligi{})
     , m_rota(std::move(rota))
     , m_args(args)
     , m_sayac(std::move(sayac))
@@ -12,6 +14,8 @@ GunlukTurRaporu::GunlukTurRaporu(GunlukTurKaydi *tur, QString rota, GunlukCalism
 
 GunlukTurKaydi *GunlukTurRaporu::tur() const
 {
+    if (m_hesapDegisimi && m_hesapDegisimi->kimlik() != m_hesap)
+        return nullptr;
     return m_nesneVar && !m_turNesnesi ? nullptr : m_tur;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/domain/gunluk_calisma_args.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -28,7 +29,8 @@ public:
  * What an exercise opened as a module of the daily tour reports, under its own route: after each
  * counted answer the step's solved count; at the target the total and the step done (which saves),
  * after which the exercise closes itself; when the learner leaves earlier, the total and a save.
- * Exercises hold one while they run with a GunlukCalismaArgs.
+ * Exercises hold one while they run with a GunlukCalismaArgs. It reports to the tour of the account
+ * it was made for only: after an account change (its page closing late) it reports nothing.
  *
  * The visit's answers are counted by the report itself (cevapSayildi), or, when the exercise keeps
  * the count in its state holder, read from \a sayac; that counter starts at zero when the visit
@@ -72,6 +74,9 @@ private:
     /** Guards m_tur when the tour is an object that can go away. */
     QPointer<QObject> m_turNesnesi;
     bool m_nesneVar;
+    /** The account of the visit, where the process has a backend. */
+    QPointer<HesapDegisimi> m_hesapDegisimi;
+    HesapKimligi m_hesap;
     QString m_rota;
     GunlukCalismaArgs m_args;
     Sayac m_sayac;

@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 KelimeEgzersizTemeli::KelimeEgzersizTemeli(KelimeEgzersizKimligi kimlik, QObject *parent, BackendClient *client,
                                            PreferenceStore *yerel)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_kimlik(std::move(kimlik))
     , m_clientOverride(client)
     , m_yerelOverride(yerel)
@@ -31,6 +32,40 @@ KelimeEgzersizTemeli::KelimeEgzersizTemeli(KelimeEgzersizKimligi kimlik, QObject
 }
 
 KelimeEgzersizTemeli::~KelimeEgzersizTemeli() = default;
+
+void KelimeEgzersizTemeli::hesapDegisti()
+{
+    hariciOturumuKapa();
+    hesapIcinSifirla();
+    m_tercihler->hesapDegisti();
+    m_gorunumTuru = SoruGorunumTuru::klasik;
+    m_yaziBoyutu = 1.0;
+    m_cevapSonrasiSeslendirme = false;
+    m_sesEfekti = true;
+    m_beklemeSuresiSaniye = 2;
+    m_calismaModu = CalismaModu::serbest;
+    m_rehberliBaslatildi = false;
+    m_senkronizeEdildi = false;
+    m_seciliSeviyeler.clear();
+    m_misafir = false;
+    m_misafirGorulenIdler.clear();
+    m_yukleniyor = false;
+    m_secimNedeni = KelimeSecimNedeni::yeni;
+    m_secici.pencere().temizle();
+    m_bonus = 0;
+    oturumSayaclariniSifirla();
+    m_cevapGecmisi.clear();
+    m_havuzToplam = 0;
+    m_cevaplananSayisi = 0;
+    m_ortalamaDogruluk = 0;
+    m_asamaMastery = 0;
+    m_sonKontrolMastery = 0;
+    m_gecisBildirimi.reset();
+    m_asamaKapisi = RehberliAsamaKapisi(m_kimlik.kontrolAraligi, int(m_kimlik.asamaEsigi * 100), m_kimlik.sonAsama);
+    m_asamaKapisi.aktifAsama = 0;
+    Q_EMIT changed();
+    hesapIcinYukle();
+}
 
 BackendClient *KelimeEgzersizTemeli::client() const
 {

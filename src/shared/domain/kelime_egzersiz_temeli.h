@@ -2,6 +2,7 @@
 
 #include "shared/data/repositories/egzersiz_ayarlari.h"
 #include "shared/domain/calisma_modu.h"
+#include "shared/domain/hesap_degisimi.h"
 #include "shared/domain/kelime_secim_nedeni.h"
 #include "shared/domain/kriter_zari.h"
 #include "shared/domain/rehberli_asama_kapisi.h"
@@ -57,7 +58,7 @@ struct KelimeEgzersizKimligi
  * guided stages measured on the device with their notice; and the daily-tour session. Each
  * exercise's state holder derives from it and keeps its own settings, selection and answers.
  */
-class KelimeEgzersizTemeli : public QObject
+class KelimeEgzersizTemeli : public QObject, public HesabaBagli
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -90,6 +91,13 @@ public:
     static constexpr double kAsamaEsigi = 0.7;
 
     ~KelimeEgzersizTemeli() override;
+
+    /**
+     * Another account: the daily-tour session and the running session end, and every setting, the
+     * selection, the guest flag, the stage, the figures and the answers go back to a new holder's,
+     * before the new account's settings are read (hesapIcinYukle).
+     */
+    void hesapDegisti() override;
 
     /** Seeds the random generator (the criterion roll and what the exercise draws with it) for repeatable tests. */
     void setRastgeleTohum(quint32 tohum) { m_rastgele.seed(tohum); }
@@ -244,6 +252,10 @@ protected:
     virtual double asamaKapsamasi() const { return 0; }
     /** A stage was passed and its filters applied (before the notice is raised). */
     virtual void asamaGecildi() {}
+    /** Another account: the exercise puts its own session, selection and settings back to a new holder's. */
+    virtual void hesapIcinSifirla() = 0;
+    /** After the reset: the exercise reads the new account's settings. */
+    virtual void hesapIcinYukle() = 0;
     /** The word counts arrived (before listeners are told). */
     virtual void kelimeSayilariGeldi() {}
 

@@ -3,6 +3,7 @@
 #include "core/services/app_services.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
+#include "shared/domain/hesap_degisimi.h"
 
 KullaniciSahipligi::KullaniciSahipligi(BackendClient *client, std::function<void()> yenile, QObject *parent)
     : QObject(parent)
@@ -10,9 +11,6 @@ KullaniciSahipligi::KullaniciSahipligi(BackendClient *client, std::function<void
     , m_varsayilanClient(client == nullptr)
     , m_yenile(std::move(yenile))
 {
-    BackendClient *backend = client ? client : appServices().backend.data();
-    if (backend && backend->auth())
-        backend->auth()->onAuthStateChange(this, [this](const AuthEvent &) { oturumDegisti(); });
 }
 
 KullaniciSahipligi::~KullaniciSahipligi() = default;
@@ -30,14 +28,20 @@ std::optional<QString> KullaniciSahipligi::oturumKullanicisi() const
 
 quint64 KullaniciSahipligi::yuklemeBasladi()
 {
-    m_sahip = oturumKullanicisi();
+    BackendClient *backend = m_varsayilanClient ? appServices().backend.data() : m_client.data();
+    const HesapKimligi kimlik = HesapDegisimi::kimlikOf(backend ? backend->auth() : nullptr);
+    m_sahip = kimlik.kullanici;
+    m_sahipMisafir = kimlik.misafir;
     m_biliniyor = true;
     return ++m_yukleme;
 }
 
-void KullaniciSahipligi::oturumDegisti()
+void KullaniciSahipligi::hesapDegisti()
 {
-    if (!m_biliniyor || oturumKullanicisi() == m_sahip)
+    if (!m_biliniyor)
+        return;
+    BackendClient *backend = m_varsayilanClient ? appServices().backend.data() : m_client.data();
+    if (HesapDegisimi::kimlikOf(backend ? backend->auth() : nullptr) == HesapKimligi{m_sahip, m_sahipMisafir})
         return;
     if (m_yenile)
         m_yenile();

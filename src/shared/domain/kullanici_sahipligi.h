@@ -9,11 +9,11 @@
 class BackendClient;
 
 /**
- * Whose settings an app-wide state holder holds: the session user of its last load. The holder lives
- * for the whole run while accounts come and go; when the session passes to another user (a sign-out, a
- * sign-in as someone else, a guest start), this calls the holder's reload, which puts the holder back
- * to its defaults and loads that user's settings. An event that keeps the same user (a token renewal)
- * changes nothing, and nothing happens before the holder's first load.
+ * Whose settings an app-wide state holder holds: the session account of its last load. The holder lives
+ * for the whole run while accounts come and go; on an account change (HesapDegisimi, which the holder
+ * hands on through hesapDegisti()) that leaves the session with another user or turns the guest into a
+ * member, this calls the holder's reload, which puts the holder back to its defaults and loads that
+ * account's settings. Nothing happens before the holder's first load.
  *
  * Every load takes a number (yuklemeBasladi); a load that finishes after a newer one began applies
  * nothing (guncel), so one user's settings never land on the next user's holder.
@@ -23,7 +23,7 @@ class KullaniciSahipligi : public QObject
     Q_OBJECT
 
 public:
-    /** Follows \a client's authentication (the process's client without one); \a yenile reloads the holder. */
+    /** Reads the session of \a client (the process's client without one); \a yenile reloads the holder. */
     KullaniciSahipligi(BackendClient *client, std::function<void()> yenile, QObject *parent = nullptr);
     ~KullaniciSahipligi() override;
 
@@ -40,13 +40,16 @@ public:
     /** The session user now. */
     std::optional<QString> oturumKullanicisi() const;
 
+    /** The account changed: reloads the holder when its last load was for another account. */
+    void hesapDegisti();
+
 private:
-    void oturumDegisti();
 
     QPointer<BackendClient> m_client;
     bool m_varsayilanClient;
     std::function<void()> m_yenile;
     std::optional<QString> m_sahip;
+    bool m_sahipMisafir = false;
     bool m_biliniyor = false;
     quint64 m_yukleme = 0;
 };

@@ -6,7 +6,8 @@
 #include "shared/providers/locale_provider.h"
 
 MgSaglayiciOrtami::MgSaglayiciOrtami(BackendClient *client, QObject *sahip, MgOturumSonu sonu)
-    : m_cekirdek(new MgOturumCekirdegi(sahip))
+    : HesabaBagli(client)
+    , m_cekirdek(new MgOturumCekirdegi(sahip))
     , m_client(client)
     , m_random(QRandomGenerator::securelySeeded())
     , m_sonu(sonu)
@@ -76,6 +77,13 @@ void MgSaglayiciOrtami::hariciOturumuKapat()
     _havuzuBirak();
     m_cekirdek->statlariTemizle();
     _degisti();
+}
+
+void MgSaglayiciOrtami::hesapDegisti()
+{
+    m_cekirdek->oturumuSifirla();
+    _secimleriSifirla();
+    hariciOturumuKapat();
 }
 
 quint64 MgSaglayiciOrtami::oturumuAc()

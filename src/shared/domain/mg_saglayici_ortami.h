@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/hesap_degisimi.h"
+
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
@@ -32,7 +34,7 @@ struct MgOturumSonu
  * QObject), so that the lookups, the test hooks and the next/renew/end/close steps stand in this
  * one place; a drill supplies its question, its answer state and its change signals.
  */
-class MgSaglayiciOrtami
+class MgSaglayiciOrtami : public HesabaBagli
 {
 public:
     /**
@@ -75,6 +77,11 @@ public:
      * path or homework run left or done, an account change).
      */
     virtual void hariciOturumuKapat();
+    /**
+     * Another account: the session ends and its history goes, the pool and the cells are
+     * forgotten as hariciOturumuKapat does, and the drill's choices go back to a new holder's.
+     */
+    void hesapDegisti() override;
 
 protected:
     /** Draws the next question of the session's pool (none when it cannot). */
@@ -89,6 +96,8 @@ protected:
     virtual void _oturumBitti() = 0;
     /** A close from outside: forgets the pool and whatever the drill read with it. */
     virtual void _havuzuBirak() {}
+    /** An account change: the drill's own choices (tense, verb, form, ...) go back to a new holder's. */
+    virtual void _secimleriSifirla() {}
 
     /**
      * Opens a session: active, loading, the session core's session zeroed. Returns this start's

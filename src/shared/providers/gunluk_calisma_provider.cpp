@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 GunlukCalismaProvider::GunlukCalismaProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kGunlukCalisma), this, client, yerel))
     // A tour belongs to one user: another session user means another tour.
     , m_sahiplik(new KullaniciSahipligi(client, [this] { kullaniciDegisti(); }, this))
@@ -226,4 +227,9 @@ QList<GcAdim> GunlukCalismaProvider::turUret() const
     for (const QString &route : gcSabitModuller())
         tour.append(GcAdim{route, target, 0, false});
     return tour;
+}
+
+void GunlukCalismaProvider::hesapDegisti()
+{
+    m_sahiplik->hesapDegisti();
 }

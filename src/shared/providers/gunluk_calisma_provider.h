@@ -3,6 +3,7 @@
 #include "shared/domain/gc_kayit.h"
 #include "shared/domain/gc_adim.h"
 #include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -22,7 +23,7 @@ class ProfilTercihleri;
  * kept under the profile preference "gunluk_calisma". Exercises opened from the tour report their
  * answers here through a GunlukTurRaporu; the home band, the preset sheet and the runner read it.
  */
-class GunlukCalismaProvider : public QObject, public GunlukTurKaydi
+class GunlukCalismaProvider : public QObject, public GunlukTurKaydi, public HesabaBagli
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +41,9 @@ class GunlukCalismaProvider : public QObject, public GunlukTurKaydi
     Q_PROPERTY(int toplamCozulen READ toplamCozulen NOTIFY changed)
 
 public:
+    /** Another account: its session and settings start over (see KullaniciSahipligi). */
+    void hesapDegisti() override;
+
     using Saat = std::function<QDateTime()>;
 
     /**

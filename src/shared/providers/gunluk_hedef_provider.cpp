@@ -45,6 +45,7 @@ std::optional<int> GunlukHedefProvider::kayitliHedef(const QJsonValue &stored)
 
 GunlukHedefProvider::GunlukHedefProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(ProfilTercihleri::kGunlukHedef), this, client, yerel))
     , m_sahiplik(new KullaniciSahipligi(client, [this] { kullaniciDegisti(); }, this))
     , m_clientOverride(client)
@@ -126,4 +127,9 @@ void GunlukHedefProvider::yukleBaslat()
     if (m_sahiplik->biliniyor() && m_sahiplik->sahip() == m_sahiplik->oturumKullanicisi())
         return;
     yukle();
+}
+
+void GunlukHedefProvider::hesapDegisti()
+{
+    m_sahiplik->hesapDegisti();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/domain/hesap_degisimi.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QJsonValue>
@@ -20,7 +22,7 @@ class ProfilTercihleri;
  * account's. Loads and saves that end after the instance is gone, or after the account changed,
  * change nothing.
  */
-class GunlukHedefProvider : public QObject
+class GunlukHedefProvider : public QObject, public HesabaBagli
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,9 @@ class GunlukHedefProvider : public QObject
     Q_PROPERTY(bool yukleniyor READ yukleniyor NOTIFY changed)
 
 public:
+    /** Another account: its session and settings start over (see KullaniciSahipligi). */
+    void hesapDegisti() override;
+
     static constexpr int kEnAz = 5;
     static constexpr int kEnCok = 200;
 

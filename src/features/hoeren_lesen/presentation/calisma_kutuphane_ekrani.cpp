@@ -9,6 +9,7 @@
 #include "shared/domain/gunluk_calisma_args.h"
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
 #include "shared/providers/locale_provider.h"
+#include "shared/domain/hesap_degisimi.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,15 @@ QCoro::Task<void> misafirKilitSheetiGoster(AppState *app)
 CalismaKutuphaneController::CalismaKutuphaneController(QObject *parent)
     : CalismaTuruEkrani(parent)
 {
+    // The library stays open across an account change (a guest signing up from its banner): it
+    // shows the new account's library, guest banner and statistics button at once.
+    if (HesapDegisimi *degisim = HesapDegisimi::of(static_cast<BackendClient *>(nullptr))) {
+        connect(degisim, &HesapDegisimi::degisti, this, [this] {
+            if (m_tur)
+                arkaplandaCalistir(m_tur->kutuphaneYukle());
+            Q_EMIT changed();
+        });
+    }
 }
 
 QString CalismaKutuphaneController::icerikDili() const

@@ -123,12 +123,18 @@ QVariantList varyantListe(const QList<T> &items)
 
 KelimeOgrenmeV2Provider::KelimeOgrenmeV2Provider(QObject *parent, BackendClient *client, PreferenceStore *prefs)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_client(client ? client : appServices().backend.data())
     , m_prefs(prefs ? prefs : appServices().preferences)
     , m_questionService(m_client.data())
     , m_listeServisi(m_client.data())
     , m_tercihler(new ProfilTercihleri(QString::fromLatin1(kProfilAnahtari), this, m_client.data(), m_prefs.data()))
     , m_kelimeKaynagi(new HavuzKaynagi(m_questionService, {}, this))
+{
+    yerelAyarlariOku();
+}
+
+void KelimeOgrenmeV2Provider::yerelAyarlariOku()
 {
     // The store answers from memory: the local loads apply at once, in this order.
     loadGorunumTuru();
@@ -943,8 +949,45 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::syncUserPreferencesFromSupabase(QStri
 
 // --- Reset ------------------------------------------------------------------------------------------------
 
+void KelimeOgrenmeV2Provider::hesapDegisti()
+{
+    m_hariciOturum = false;
+    m_hariciHedef.reset();
+    m_seciliListe.reset();
+    m_listeModu = false;
+    m_modalModu = false;
+    resetAll();
+    kaynagiDegistir(new HavuzKaynagi(m_questionService, {}, this));
+    // A choice or a load still running was for the previous account.
+    ++m_filtreNesli;
+    m_profilSenkronize = false;
+    m_tercihler->hesapDegisti();
+    m_calismaModu = CalismaModu::serbest;
+    m_aktifAsama.reset();
+    m_cevaplamaTercihi.reset();
+    m_gosterimBazi.reset();
+    m_sonGosterilenYuzde = 0;
+    m_seciliCumlePreset = CumleTuruPreset::baslangic;
+    m_otomatikSeslendirme = true;
+    m_otomatikCeviriSeslendirme = true;
+    m_seslendirmeSirasi = SeslendirmeSirasi::onceSoru;
+    m_cevapSonrasiSeslendirme = false;
+    m_sesEfekti = true;
+    m_gramerRenklendirme = true;
+    m_gorunumTuru = SoruGorunumTuru::klasik;
+    m_coachMarkGosterildi = false;
+    m_altSiksizMod = true;
+    m_tempusAgirlikAktif = true;
+    m_secimNedeni = KelimeSecimNedeni::yeni;
+    yerelAyarlariOku();
+    Q_EMIT changed();
+}
+
 void KelimeOgrenmeV2Provider::resetAll()
 {
+    // The guest's fixed list gives way to the pool: a member's words are chosen and recorded again.
+    if (m_misafirModu)
+        kaynagiDegistir(new HavuzKaynagi(m_questionService, {}, this));
     m_misafirModu = false;
     m_seciliKelimeTurleri = QStringList();
     m_seciliKelimeSeviyeleri = QStringList();

@@ -10,6 +10,7 @@
 #include "shared/domain/modc_records.h"
 #include "shared/presentation/question_views/seslendirme_sirasi.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -45,7 +46,7 @@ class ProfilTercihleri;
  * the stored object, and the read does not undo them; saves go through the server-side
  * merge of one preference key, so other features' keys are never touched.
  */
-class KelimeOgrenmeV2Provider : public QObject
+class KelimeOgrenmeV2Provider : public QObject, public HesabaBagli
 {
     Q_OBJECT
     QML_ELEMENT
@@ -151,6 +152,8 @@ public:
     QString gorunumTuruAdi() const { return soruGorunumTuruAdi(m_gorunumTuru); }
     bool coachMarkGosterildi() const { return m_coachMarkGosterildi; }
 
+    /** Reads the settings kept on this computer for the signed-in account. */
+    void yerelAyarlariOku();
     void loadGorunumTuru();
     void loadSeslendirmeAyarlari();
     void loadSeslendirmeSirasi();
@@ -259,8 +262,14 @@ public:
     QCoro::Task<void> saveUserPreferencesToSupabase();
     /** The feature object of the current fields, as the profile stores it. */
     QJsonObject profilNesnesi() const;
-    /** Puts back the exercise state for a new start; stores nothing. */
+    /** Puts back the exercise state for a new start (the words come from the pool again); stores nothing. */
     Q_INVOKABLE void resetAll();
+    /**
+     * Another account (or the guest became a member): the daily-tour, list and modal sessions end,
+     * the exercise state goes back as resetAll does, the words come from the pool, and the new
+     * account's settings are read (locally now, from its profile when the screen next asks).
+     */
+    void hesapDegisti() override;
 
     // --- Word choice and modes ---------------------------------------------------------------
     KelimeKaynagi *kelimeKaynagi() const { return m_kelimeKaynagi; }

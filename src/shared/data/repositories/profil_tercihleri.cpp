@@ -178,6 +178,12 @@ void ProfilTercihleri::ayarDegisti(const QString &ad)
         m_degisenAyarlar.insert(ad);
 }
 
+void ProfilTercihleri::hesapDegisti()
+{
+    m_girdiOkundu = false;
+    m_degisenAyarlar.clear();
+}
+
 void ProfilTercihleri::girdiOkundu()
 {
     m_girdiOkundu = true;

@@ -119,6 +119,8 @@ public:
     /** The feature has applied its stored entry (or found none): later saves replace the entry whole. */
     void girdiOkundu();
     bool girdiOkunduMu() const { return m_girdiOkundu; }
+    /** Another account is signed in: its entry is unread and nothing was changed for it yet. */
+    void hesapDegisti();
     /** The settings changed here while the entry was not read (a read keeps them over the stored values). */
     const QSet<QString> &degisenAyarlar() const { return m_degisenAyarlar; }
 

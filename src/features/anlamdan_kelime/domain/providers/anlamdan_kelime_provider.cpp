@@ -661,6 +661,23 @@ void AnlamdanKelimeProvider::oturumuBitir()
     Q_EMIT changed();
 }
 
+void AnlamdanKelimeProvider::hesapIcinSifirla()
+{
+    m_cevaplamaCoktanSecme = true;
+    m_sikSayisi = 5;
+    m_otomatikIlerleme = true;
+    m_sikSeslendirme = true;
+    m_seciliTurler.clear();
+    m_goetheFiltresi = {0, 1};
+    m_aktifListe.reset();
+    m_listeKelimeIdleri.clear();
+    m_oturumAktif = false;
+    m_mevcutSoru.reset();
+    m_cevaplandi = false;
+    m_sonPuan = 0;
+    m_genelIlerleme = 0;
+}
+
 void AnlamdanKelimeProvider::misafirOturumuBaslat()
 {
     m_misafir = true;

@@ -166,6 +166,8 @@ protected:
     double asamaKapsamasi() const override { return ddAsamaKapsama(); }
     /** The pool follows the counts of the chosen types, levels and Goethe filter. */
     void kelimeSayilariGeldi() override;
+    void hesapIcinSifirla() override;
+    void hesapIcinYukle() override { yukle(); }
 
 private:
     QuestionService soruServisi() const;

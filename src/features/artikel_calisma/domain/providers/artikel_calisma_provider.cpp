@@ -415,6 +415,18 @@ void ArtikelProvider::seviyeDegistir(const QString &seviye)
     updateSeciliSeviyeler(secimiDegistir(m_seciliSeviyeler, seviye));
 }
 
+void ArtikelProvider::hesapIcinSifirla()
+{
+    m_otomatikSeslendirme = true;
+    m_sonEkIpucu = true;
+    m_coachMarkGosterildi = false;
+    m_genelYukleniyor = false;
+    m_mevcutKelime.reset();
+    istatistikSifirla();
+    m_sonKriter.clear();
+    m_sonDenemeSayisi = 0;
+}
+
 void ArtikelProvider::misafirOturumuBaslat()
 {
     m_misafir = true;

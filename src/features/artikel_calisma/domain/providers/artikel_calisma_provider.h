@@ -125,6 +125,8 @@ public:
     void setMevcutKelimeForTest(const QJsonObject &row) { m_mevcutKelime = row; }
 
 protected:
+    void hesapIcinSifirla() override;
+    void hesapIcinYukle() override { yukle(); }
     const EgzersizAyarlari &ayarlar() const override { return ayarTablosu(); }
     void ayarUygula(const QString &profilAdi, const QJsonValue &deger) override;
     void profilGirdisiUygulandi() override;

@@ -75,6 +75,7 @@ CumleFiltresi asamaFiltresi(const CumleModCAsama &asama)
 
 CumleOlusturmaProvider::CumleOlusturmaProvider(QObject *parent, BackendClient *client, PreferenceStore *yerel)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_baglam(client, yerel)
     , m_cumle(client)
     , m_service(client ? client : m_baglam.client())
@@ -786,4 +787,9 @@ QCoro::Task<std::optional<CumleModCMastery>> CumleOlusturmaProvider::modCMastery
     if (!userId)
         co_return std::nullopt;
     co_return co_await m_modC.masteryKontrol(QPointer<QObject>(this), _modCKancalari());
+}
+
+void CumleOlusturmaProvider::hesapDegisti()
+{
+    m_sahiplik->hesapDegisti();
 }

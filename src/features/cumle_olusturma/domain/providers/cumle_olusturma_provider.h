@@ -9,6 +9,7 @@
 #include "shared/domain/rehberli_asama_kapisi.h"
 #include "shared/domain/oturum_iskeleti.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -32,7 +33,7 @@ class ProfilTercihleri;
  * and daily activity of members, the answer history, the sentence counts per
  * level and the three stored settings (look, work mode, active stage).
  */
-class CumleOlusturmaProvider : public QObject, public HariciCumleMotoru
+class CumleOlusturmaProvider : public QObject, public HariciCumleMotoru, public HesabaBagli
 {
     Q_OBJECT
     Q_INTERFACES(HariciCumleMotoru)
@@ -64,6 +65,9 @@ class CumleOlusturmaProvider : public QObject, public HariciCumleMotoru
     Q_PROPERTY(int gecisYuzdesi READ gecisYuzdesi NOTIFY changed)
 
 public:
+    /** Another account: its session and settings start over (see KullaniciSahipligi). */
+    void hesapDegisti() override;
+
     /** Without \a client and \a yerel it uses the process's backend client and preference store. */
     explicit CumleOlusturmaProvider(QObject *parent = nullptr, BackendClient *client = nullptr,
                                     PreferenceStore *yerel = nullptr);

@@ -10,8 +10,17 @@ using namespace Qt::StringLiterals;
 
 DerslerProvider::DerslerProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_client(client)
 {
+}
+
+void DerslerProvider::hesapDegisti()
+{
+    m_kategoriler.clear();
+    m_konular.clear();
+    m_icerik.reset();
+    Q_EMIT changed();
 }
 
 BackendClient *DerslerProvider::client() const

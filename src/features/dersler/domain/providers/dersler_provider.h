@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/dersler/data/services/dersler_service.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -16,13 +17,16 @@ class BackendClient;
  * has-content flags, and the two toggles that write them. Loads and toggles never fail toward the
  * caller; listeners are told after every change (`changed`).
  */
-class DerslerProvider : public QObject
+class DerslerProvider : public QObject, public HesabaBagli
 {
     Q_OBJECT
 
 public:
     /** Reads and writes through \a client; without one, through the application's backend client. */
     explicit DerslerProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+
+    /** Another account: the categories, topics and content with the previous one's marks are dropped. */
+    void hesapDegisti() override;
 
     const QList<DersKategorisi> &kategoriler() const { return m_kategoriler; }
     bool kategorilerYukleniyor() const { return m_kategorilerYukleniyor; }

@@ -16,15 +16,14 @@ using namespace Qt::StringLiterals;
 CalismaOturumTemeli::CalismaOturumTemeli(QString etiket, QString onek, bool lpfLogla, BackendClient *client,
                                          PreferenceStore *prefs, QObject *parent)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_etiket(std::move(etiket))
     , m_onek(std::move(onek))
     , m_lpfLogla(lpfLogla)
     , m_client(client)
     , m_prefs(prefs)
 {
-    // What a learner opened and chose is theirs: another account starts from its own.
-    if (PreferenceStore *store = this->prefs())
-        connect(store, &PreferenceStore::accountChanged, this, [this]() { hesapDegisti(); });
+    // What a learner opened and chose is theirs: another account starts from its own (hesapDegisti).
 }
 
 BackendClient *CalismaOturumTemeli::client() const

@@ -2,6 +2,7 @@
 
 #include "core/async/arkaplan.h"
 #include "core/utils/error_text.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -53,7 +54,7 @@ struct IstatistikDurumu
  * (never for a guest), the remembered settings, and the rule that a title opened again on the same
  * day adds nothing more to the daily activity. Listeners are told through `changed`.
  */
-class CalismaOturumTemeli : public QObject
+class CalismaOturumTemeli : public QObject, public HesabaBagli
 {
     Q_OBJECT
 
@@ -74,6 +75,13 @@ public:
     /** Starts a daily-practice session with \a cozulen answers already done (ending a learning-path one). */
     void hariciOturumKur(int cozulen, std::optional<int> hedef);
     void hariciOturumuKapat();
+
+    /**
+     * Another account (or the guest became a member): the path and daily-practice sessions end, and
+     * the library, list, statistics, open content and settings held for the previous one are dropped
+     * and the new account's settings read. Each kind supplies it.
+     */
+    void hesapDegisti() override = 0;
 
     /** Whether the session user is a guest (false without a session). */
     bool misafirMi() const;
@@ -102,11 +110,6 @@ protected:
                         QObject *parent);
 
     PreferenceStore *prefs() const;
-    /**
-     * Another account is signed in: the library, list, statistics, open content and settings held
-     * for the previous one are dropped and the new account's settings read.
-     */
-    virtual void hesapDegisti() = 0;
     /** Writes \a puan under \a anahtar to the daily activity; nothing for a guest or without a user; never throws. */
     QCoro::Task<void> dailyStatsYaz(int puan, QString anahtar);
     /** Starts dailyStatsYaz without waiting. */
@@ -272,6 +275,13 @@ protected:
         Q_EMIT changed();
     }
 
+    /** The learning-path and the daily-practice sessions end, without a notice. */
+    void oturumlariSifirla()
+    {
+        lpfSifirla();
+        hariciSifirla();
+    }
+
 private:
     void lpfSifirla();
     void hariciSifirla();
@@ -336,6 +346,7 @@ protected:
     /** Drops the library, the list, the statistics and the text settings of the previous account. */
     void turDurumunuSifirla()
     {
+        this->oturumlariSifirla();
         m_kd = {};
         m_istatistik = {};
         metinAyarlariniSifirla();

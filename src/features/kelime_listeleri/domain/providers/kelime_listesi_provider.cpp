@@ -12,8 +12,17 @@
 
 KelimeListesiProvider::KelimeListesiProvider(BackendClient *client, QObject *parent)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_client(client)
 {
+}
+
+void KelimeListesiProvider::hesapDegisti()
+{
+    m_listeler.clear();
+    m_cumle.clear();
+    m_anlam.clear();
+    Q_EMIT changed();
 }
 
 BackendClient *KelimeListesiProvider::client() const

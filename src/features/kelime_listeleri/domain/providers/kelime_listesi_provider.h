@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/data/services/kelime_listesi_service.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -17,13 +18,16 @@ class BackendClient;
  * categories' titles, and for a learner with an account the progress on every list in the
  * vocabulary exercise and in word-from-meaning. One instance for the whole run.
  */
-class KelimeListesiProvider : public QObject
+class KelimeListesiProvider : public QObject, public HesabaBagli
 {
     Q_OBJECT
 
 public:
     /** Reads through \a client, or the application's backend when none is given. */
     explicit KelimeListesiProvider(BackendClient *client = nullptr, QObject *parent = nullptr);
+
+    /** Another account: the lists and the previous one's progress on them are dropped. */
+    void hesapDegisti() override;
 
     /** Reloads lists, category titles and (for a learner with an account) the progress. */
     QCoro::Task<void> loadListeler(QString dil);

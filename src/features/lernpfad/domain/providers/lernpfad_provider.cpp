@@ -26,6 +26,7 @@ QString istatistikTablosu(const LernpfadAdim &adim)
 
 LernpfadProvider::LernpfadProvider(QObject *parent, BackendClient *client)
     : QObject(parent)
+    , HesabaBagli(client)
     , m_client(client ? client : appServices().backend.data())
     , m_repo(m_client.data())
 {
@@ -36,6 +37,17 @@ LernpfadProvider::LernpfadProvider(QObject *parent, BackendClient *client)
 }
 
 LernpfadProvider::~LernpfadProvider() = default;
+
+void LernpfadProvider::hesapDegisti()
+{
+    const bool yuklenmisti = m_userId.has_value();
+    m_ilerlemeMap.clear();
+    m_listeYuzdeleri.clear();
+    m_userId.reset();
+    Q_EMIT changed();
+    if (yuklenmisti)
+        yukle();
+}
 
 std::optional<QString> LernpfadProvider::_oturumKullanicisi() const
 {

@@ -3,6 +3,7 @@
 #include "features/lernpfad/data/lernpfad_repository.h"
 #include "shared/domain/lernpfad_adim.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
+#include "shared/domain/hesap_degisimi.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -24,7 +25,7 @@ class BackendClient;
  *
  * Lists and maps are replaced whole, never changed in place.
  */
-class LernpfadProvider : public QObject
+class LernpfadProvider : public QObject, public HesabaBagli
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +41,9 @@ public:
 
     /** Without \a client it uses the process's backend client. */
     explicit LernpfadProvider(QObject *parent = nullptr, BackendClient *client = nullptr);
+
+    /** Another account: its path and progress are loaded in place of the previous one's. */
+    void hesapDegisti() override;
     ~LernpfadProvider() override;
 
     LernpfadRepository &repository() { return m_repo; }

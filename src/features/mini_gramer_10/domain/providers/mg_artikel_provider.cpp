@@ -226,4 +226,11 @@ void ArtikelProvider::_oturumBitti()
     m_soru.reset();
 }
 
+void ArtikelProvider::_secimleriSifirla()
+{
+    m_seciliKelimeler = tumKelimeler();
+    m_aktifKelime.reset();
+    m_seciliHaller.reset();
+}
+
 } // namespace mini_gramer_10

@@ -121,6 +121,9 @@ public:
 
     static QString _normalize(const QString &text) { return artikel_cekim::normalize(text); }
 
+protected:
+    void _secimleriSifirla() override;
+
 private:
     bool _havuzBos() const override { return m_isimHavuzu.isEmpty(); }
     void _soruUret() override;

@@ -217,3 +217,10 @@ void FiilCekimProvider::_oturumBitti()
     if (m_secici)
         m_secici->sifirla();
 }
+
+void FiilCekimProvider::_secimleriSifirla()
+{
+    m_aktifFiil.reset();
+    m_zaman = QStringLiteral("prasent");
+    m_ayrim = QStringLiteral("karisik");
+}

@@ -107,6 +107,9 @@ public:
     int ddSayilanFiil() const { return m_siniflar.sayilan(m_havuz); }
     QList<FiilCekim> ddIzinliFiiller() const { return m_havuz; }
 
+protected:
+    void _secimleriSifirla() override;
+
 private:
     bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;

@@ -225,3 +225,9 @@ void CumleSeinProvider::updateSoruTipi(const QString &tip)
         _soruUret();
     Q_EMIT changed();
 }
+
+void CumleSeinProvider::_secimleriSifirla()
+{
+    m_zaman = QStringLiteral("prasent");
+    m_soruTipi = QStringLiteral("karisik");
+}

@@ -152,3 +152,8 @@ void DereceProvider::_cevabiUnut()
     m_sonBonus = 0;
     m_verilenCevap.clear();
 }
+
+void DereceProvider::_secimleriSifirla()
+{
+    m_form = DereceFormu::komparativ;
+}

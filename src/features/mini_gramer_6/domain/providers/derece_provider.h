@@ -90,6 +90,9 @@ public:
      */
     static QString _normalize(const QString &text);
 
+protected:
+    void _secimleriSifirla() override;
+
 private:
     bool _havuzBos() const override { return m_havuz.isEmpty(); }
     void _soruUret() override;

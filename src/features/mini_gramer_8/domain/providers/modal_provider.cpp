@@ -342,3 +342,10 @@ void ModalProvider::_havuzuBirak()
     m_fiiller.clear();
     m_statKullanici.reset();
 }
+
+void ModalProvider::_secimleriSifirla()
+{
+    m_bekleyenFiil.reset();
+    m_seciliFiil.reset();
+    m_etkinTipler = {ModalSoruTipu::cekim, ModalSoruTipu::anlam, ModalSoruTipu::sira};
+}

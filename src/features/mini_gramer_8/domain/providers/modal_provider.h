@@ -113,6 +113,9 @@ public:
     /** The candidates of the next question of the current verb (the last answer's left out). */
     QList<ModalSoruAdayi> _adaylar() const;
 
+protected:
+    void _secimleriSifirla() override;
+
 private:
     void _soruUret() override;
     void _cevabiUnut() override;

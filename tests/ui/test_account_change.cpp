@@ -1,0 +1,456 @@
+// An account change in one run of the application, on the real test backend: a guest who signs up
+// (and keeps the same user id), a sign-out and a sign-in as another account. One notifier tells every
+// account-scoped holder; the word exercises record a converted guest's next answers under the account,
+// another account finds its own defaults, an exercise page open at the change opens again for the
+// new account and the library follows the change while it stays open.
+
+#include "backend_test_support.h"
+#include "ui_harness.h"
+
+#include "app/navigator.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
+#include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "features/artikel_calisma/presentation/screens/artikel_calisma_quiz.h"
+#include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
+#include "features/mini_gramer_6/domain/providers/derece_provider.h"
+#include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
+#include "platform/backend/auth_client.h"
+#include "shared/data/repositories/auth_repository.h"
+#include "shared/data/repositories/tts_repository.h"
+#include "shared/data/services/sfx_service.h"
+#include "shared/domain/gunluk_tur_raporu.h"
+#include "shared/domain/hesap_degisimi.h"
+#include "shared/domain/kelime_kaynagi.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using testing_support::await;
+using testing_support::waitUntil;
+
+namespace {
+
+/** The rows a learner's answers left: in an exercise's statistics table and in the daily activity. */
+struct Satirlar
+{
+    int istatistik = 0;
+    int gunluk = 0;
+};
+
+/** One word exercise as a learner drives it: answering as a guest, and answering \a n times as a member. */
+struct Egzersiz
+{
+    const char *ad;
+    /** The sum of answers the exercise's statistics table holds for a user (%1). */
+    QString istatistikSql;
+    /** The daily-activity kind the exercise writes. */
+    QString gunlukTur;
+    std::function<void(ui_test::AppRun &)> misafirCevaplar;
+    std::function<void(ui_test::AppRun &, int n)> uyeCevaplar;
+    /** The answers of the running session, as its strip counts them. */
+    std::function<int(ui_test::AppRun &)> oturumSayaci;
+    /** A guest's answers are kept (the drills keep a guest's cells, which become the account's). */
+    bool misafirKaydeder = false;
+};
+
+Satirlar satirlar(const Egzersiz &e, const QString &userId)
+{
+    return {backend_test::adminValue(e.istatistikSql.arg(userId)).toInt(),
+            backend_test::adminValue(u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity "
+                                     "where user_id = '%1' and kelime_tur = '%2'"_s.arg(userId, e.gunlukTur))
+                .toInt()};
+}
+
+// The vocabulary: the question view over the app-wide holder, as the screen makes it.
+std::unique_ptr<QuestionViewWidgetState> soruGorunumu(ui_test::AppRun &run)
+{
+    auto view = std::make_unique<QuestionViewWidgetState>(&run.state(), run.state().get<KelimeOgrenmeV2Provider>(),
+                                                          &run.client(), new SfxService, new TtsService, nullptr);
+    view->setAltCevapSecici([](QString, QList<SubAnswerOption> options) -> QCoro::Task<std::optional<SubAnswerOption>> {
+        co_return options.first();
+    });
+    view->setSonucSayfasi([](QVariantMap) -> QCoro::Task<void> { co_return; });
+    return view;
+}
+
+void kelimeCevapla(QuestionViewWidgetState &view, int n)
+{
+    view.start();
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(waitUntil([&] { return !view.isLoading() && !view.tokens().isEmpty() && !view.hasResult(); }, 20000));
+        QJsonObject secenek;
+        for (const QJsonObject &o : view.options()) {
+            if (o.value(u"id"_s).toInteger() == view.word().value(u"id"_s).toInteger())
+                secenek = o;
+        }
+        ASSERT_FALSE(secenek.isEmpty());
+        await(view._anaCevapSecildi(secenek));
+    }
+}
+
+KelimeOgrenmeV2Provider *kelime(ui_test::AppRun &run)
+{
+    auto *p = run.state().get<KelimeOgrenmeV2Provider>();
+    p->updateOtomatikSeslendirme(false);
+    p->updateOtomatikCeviriSeslendirme(false);
+    return p;
+}
+
+// Word from meaning: the app-wide holder, answered right.
+void anlamCevapla(AnlamdanKelimeProvider &p, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p.mevcutSoru().has_value()) << i;
+        p.cevapKontrol(p.mevcutSoru()->dogruIndex);
+        await(p.yazmalarinBitmesi());
+        await(p.sonrakiSoru());
+    }
+}
+
+// Articles: the quiz over the app-wide holder, answered with the noun's article.
+void artikelCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<artikel_calisma::ArtikelProvider>();
+    SfxService sessiz;
+    sessiz.setEnabled(false);
+    p->updateSesEfekti(false);
+    p->updateOtomatikSeslendirme(false);
+    artikel_calisma::ArtikelCalismaQuizController quiz;
+    quiz.setProvider(p);
+    quiz.setServisler(nullptr, &sessiz);
+    quiz.setSesBekle(false);
+    for (int i = 0; i < n; ++i) {
+        await(quiz._yeniSoruGetir());
+        ASSERT_TRUE(p->mevcutKelime().has_value()) << i;
+        await(quiz._artikelSec(artikel_calisma::artikelMetniOf(*p->mevcutKelime()).split(u' ').first()));
+    }
+    await(p->yazmalarinBitmesi());
+}
+
+// A grammar drill (comparison): the app-wide holder, each answer typed right.
+void dereceCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<DereceProvider>();
+    await(p->oturumuBaslat(u"A1"_s, DereceFormu::komparativ, 50));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soruVar()) << i;
+        p->cevapVerYaz(p->soru()->beklenen);
+        p->sonrakiSoru();
+    }
+}
+
+const QList<Egzersiz> &egzersizler()
+{
+    static const QList<Egzersiz> tablo{
+        {"vocabulary",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
+         // The vocabulary counts a day's answers by the word's type: every question here asks a noun.
+         u"NOUN"_s,
+         [](ui_test::AppRun &run) {
+             kelime(run)->misafirOturumuBaslat();
+             auto view = soruGorunumu(run);
+             kelimeCevapla(*view, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             KelimeOgrenmeV2Provider *p = kelime(run);
+             // The screen opens again for the account: its wizard chooses afresh.
+             p->updateSeciliKelimeTurleri({u"NOUN"_s});
+             p->updateSeciliKelimeSeviyeleri({u"A1"_s});
+             auto view = soruGorunumu(run);
+             kelimeCevapla(*view, n);
+         },
+         [](ui_test::AppRun &run) { return run.state().get<KelimeOgrenmeV2Provider>()->oturumSoruSayisi(); }},
+        {"word from meaning",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime_bulma where user_id = '%1'"_s,
+         u"kelime_bulma"_s,
+         [](ui_test::AppRun &run) {
+             auto *p = run.state().get<AnlamdanKelimeProvider>();
+             p->misafirOturumuBaslat();
+             await(p->oturumuBaslat(u"tr"_s, true));
+             anlamCevapla(*p, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             auto *p = run.state().get<AnlamdanKelimeProvider>();
+             await(p->loadKelimeSayilari());
+             p->turDegistir(u"NOUN"_s);
+             p->seviyeDegistir(u"A1"_s);
+             await(p->oturumuBaslat(u"tr"_s));
+             anlamCevapla(*p, n);
+         },
+         [](ui_test::AppRun &run) { return run.state().get<AnlamdanKelimeProvider>()->oturumSoruSayisi(); }},
+        {"articles",
+         u"select coalesce(sum(soru_art_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
+         u"artikel"_s,
+         [](ui_test::AppRun &run) {
+             run.state().get<artikel_calisma::ArtikelProvider>()->misafirOturumuBaslat();
+             artikelCevapla(run, 2);
+         },
+         [](ui_test::AppRun &run, int n) {
+             run.state().get<artikel_calisma::ArtikelProvider>()->updateSeciliSeviyeler({u"A1"_s});
+             artikelCevapla(run, n);
+         },
+         [](ui_test::AppRun &run) { return run.state().get<artikel_calisma::ArtikelProvider>()->oturumSoruSayisi(); }},
+        {"comparison drill",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece'"_s,
+         u"mg_derece"_s,
+         [](ui_test::AppRun &run) { dereceCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { dereceCevapla(run, n); },
+         [](ui_test::AppRun &run) { return run.state().get<DereceProvider>()->soruSayisi(); },
+         true},
+    };
+    return tablo;
+}
+
+class HesapDegisimiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_TEST_DATABASE();
+        run = std::make_unique<ui_test::AppRun>(profile.path());
+    }
+    void TearDown() override
+    {
+        {
+            ui_test::WritesSettled settled;
+        }
+        run.reset();
+    }
+
+    /** The guest signs up with an e-mail and a password, as the sign-up tab does. */
+    void uyeOl()
+    {
+        const AuthResult sonuc = await(
+            AuthRepository(&run->client()).convertWithEmail(backend_test::uniqueEmail(u"donusum"_s), ui_test::kPassword, u"Deniz"_s));
+        ASSERT_TRUE(sonuc.isSuccess) << sonuc.rawMessage.value_or(QString()).toStdString();
+        ASSERT_FALSE(run->client().auth()->currentUser()->isAnonymous);
+    }
+    void girisYap(const QString &email)
+    {
+        if (run->client().auth()->currentUser())
+            await(run->client().auth()->signOut());
+        ASSERT_TRUE(await(run->client().auth()->signInWithPassword(email, ui_test::kPassword)).user.has_value());
+    }
+
+    QTemporaryDir profile;
+    std::unique_ptr<ui_test::AppRun> run;
+};
+
+/** A holder that counts the account changes it is told of. */
+struct Sayac : HesabaBagli
+{
+    explicit Sayac(BackendClient *client)
+        : HesabaBagli(client)
+    {
+    }
+    void hesapDegisti() override { ++kez; }
+    int kez = 0;
+};
+
+} // namespace
+
+TEST_F(HesapDegisimiTest, EveryChangeOfAccountIsToldOnceAndARenewalIsNot)
+{
+    const QString baska = ui_test::makeAccount(u"degisim-baska"_s);
+    const QString misafir = ui_test::signInAsGuest(*run);
+    Sayac sayac(&run->client());
+    QSignalSpy degisti(HesapDegisimi::of(&run->client()), &HesapDegisimi::degisti);
+
+    await(run->client().auth()->refreshSession());
+    EXPECT_EQ(sayac.kez, 0) << "a renewed token is the same account";
+    uyeOl();
+    EXPECT_EQ(run->client().auth()->currentUser()->id, misafir);
+    EXPECT_EQ(sayac.kez, 1) << "a guest who signs up keeps its id and is still another account";
+    await(run->client().auth()->signOut());
+    EXPECT_EQ(sayac.kez, 2);
+    {
+        Sayac gecici(&run->client());
+        girisYap(baska);
+        EXPECT_EQ(gecici.kez, 1);
+    }
+    EXPECT_EQ(sayac.kez, 3);
+    ui_test::signInAsGuest(*run);
+    EXPECT_EQ(sayac.kez, 4) << "a holder gone is not told any more, the others are";
+    EXPECT_EQ(degisti.count(), 4);
+}
+
+TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInTheWordExercisesAndADrill)
+{
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        // A run of its own for each exercise (the one before has gone first: it takes the process's services with it).
+        run.reset();
+        run = std::make_unique<ui_test::AppRun>(profile.path());
+        const QString id = ui_test::signInAsGuest(*run);
+        e.misafirCevaplar(*run);
+        if (!e.misafirKaydeder)
+            EXPECT_EQ(satirlar(e, id).istatistik, 0) << "a guest keeps no statistics";
+        // What the guest left (its writes run in the background) before the account answers.
+        QTest::qWait(300);
+        const Satirlar once = satirlar(e, id);
+
+        ASSERT_EQ(e.oturumSayaci(*run), 2);
+        uyeOl();
+        EXPECT_EQ(e.oturumSayaci(*run), 0) << "the guest's session ends with the sign-up";
+        e.uyeCevaplar(*run, 3);
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == once.istatistik + 3; }, 10000))
+            << "statistics after sign-up: " << satirlar(e, id).istatistik << " after " << once.istatistik;
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == once.gunluk + 3; }, 10000))
+            << "daily activity after sign-up: " << satirlar(e, id).gunluk << " after " << once.gunluk;
+        {
+            ui_test::WritesSettled settled;
+        }
+    }
+}
+
+TEST_F(HesapDegisimiTest, AnotherAccountFindsItsOwnDefaultChoicesAndCounters)
+{
+    const QString a = ui_test::makeAccount(u"degisim-a"_s);
+    const QString b = ui_test::makeAccount(u"degisim-b"_s);
+    girisYap(a);
+    for (const Egzersiz &e : egzersizler())
+        e.uyeCevaplar(*run, 2);
+    KelimeOgrenmeV2Provider *v2 = kelime(*run);
+    auto *anlam = run->state().get<AnlamdanKelimeProvider>();
+    auto *artikel = run->state().get<artikel_calisma::ArtikelProvider>();
+    ASSERT_EQ(v2->oturumSoruSayisi(), 2);
+    ASSERT_EQ(anlam->oturumSoruSayisi(), 2);
+    ASSERT_EQ(artikel->oturumSoruSayisi(), 2);
+    ASSERT_EQ(run->state().get<DereceProvider>()->soruSayisi(), 2);
+
+    girisYap(b);
+    EXPECT_TRUE(v2->seciliKelimeSeviyeleri().isEmpty()) << "the wizard chooses afresh";
+    EXPECT_TRUE(v2->seciliKelimeTurleri().isEmpty());
+    EXPECT_EQ(v2->oturumSoruSayisi(), 0);
+    EXPECT_EQ(v2->cevaplananSayisi(), 0);
+    EXPECT_EQ(v2->ddSoruToplamKelimeSayisi(), 0);
+    EXPECT_TRUE(v2->cevapGecmisi().isEmpty());
+    EXPECT_TRUE(anlam->seciliTurler().isEmpty());
+    EXPECT_TRUE(anlam->seciliSeviyeler().isEmpty());
+    EXPECT_FALSE(anlam->oturumAktif());
+    EXPECT_FALSE(anlam->mevcutSoru().has_value());
+    EXPECT_EQ(anlam->oturumSoruSayisi(), 0);
+    EXPECT_TRUE(artikel->seciliSeviyeler().isEmpty());
+    EXPECT_EQ(artikel->oturumSoruSayisi(), 0);
+    EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
+    EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
+    auto *derece = run->state().get<DereceProvider>();
+    EXPECT_FALSE(derece->oturumAktif());
+    EXPECT_EQ(derece->soruSayisi(), 0);
+    EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
+
+    // B's answers are B's, and A's statistics stay A's.
+    const QString bId = run->client().auth()->currentUser()->id;
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        e.uyeCevaplar(*run, 1);
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, bId).istatistik == 1; }, 10000));
+    }
+}
+
+TEST_F(HesapDegisimiTest, AnExercisePageOpensAgainForTheNewAccountAndTheLibraryStaysAndFollowsIt)
+{
+    ui_test::signInAsGuest(*run);
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+
+    // The listening library of a guest: its banner, no statistics button.
+    nav->pushNamed(u"/hoeren_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    ASSERT_NE(run->waitForItem(u"kutuphaneMisafirBanner"_s), nullptr);
+    RouteEntry *kutuphane = nav->current();
+    uyeOl();
+    EXPECT_EQ(nav->current(), kutuphane) << "the library stays open";
+    EXPECT_TRUE(waitUntil([&] {
+        QQuickItem *banner = run->item(u"kutuphaneMisafirBanner"_s);
+        QQuickItem *istatistik = run->item(u"kutuphaneIstatistik"_s);
+        return banner && !banner->isVisible() && istatistik && istatistik->isVisible();
+    })) << "the member's library shows no guest banner and its statistics button";
+    EXPECT_NE(run->waitForItem(u"kategoriKarti_0"_s, 10000), nullptr) << "its library is loaded again";
+
+    // The vocabulary open in guest mode: another account opens it again, as a member's.
+    ui_test::signInAsGuest(*run);
+    nav->pushNamed(u"/cumlede_kelime_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
+    RouteEntry *egzersiz = nav->current();
+    const int derinlik = nav->depth();
+    kelime(*run)->misafirOturumuBaslat();
+    ASSERT_TRUE(kelime(*run)->misafirModu());
+    uyeOl();
+    EXPECT_NE(nav->current(), egzersiz) << "the exercise page is made again";
+    EXPECT_EQ(nav->depth(), derinlik);
+    EXPECT_EQ(nav->current()->name(), u"/cumlede_kelime_calisma"_s);
+    EXPECT_TRUE(run->waitForPage(u"kelimeOgrenmeV2Screen"_s));
+    EXPECT_FALSE(kelime(*run)->misafirModu());
+    EXPECT_EQ(qobject_cast<HavuzKaynagi *>(kelime(*run)->kelimeKaynagi()) != nullptr, true)
+        << "the words come from the pool again";
+}
+
+TEST_F(HesapDegisimiTest, EveryPageOfAnAccountsWorkOpensAgainForTheNextAccount)
+{
+    // Two accounts take turns (a guest per page would meet the limit of guest sign-ins); the sign-up of
+    // a guest is the same change to the navigator, tried on the vocabulary above.
+    const QString hesaplar[] = {ui_test::makeAccount(u"sayfa-a"_s), ui_test::makeAccount(u"sayfa-b"_s)};
+    testing_support::LogCapture log;
+    girisYap(hesaplar[0]);
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+    const RouteTable &rotalar = run->state().routes();
+    int acilan = 0;
+    for (const QString &rota : rotalar.names()) {
+        if (rotalar.hesapDegisinceKalir(rota) || rota.startsWith(u"/admin"_s))
+            continue;
+        SCOPED_TRACE(rota.toStdString());
+        ASSERT_EQ(nav->depth(), 1);
+        ASSERT_TRUE(nav->pushNamed(rota));
+        RouteEntry *sayfa = nav->current();
+        QTest::qWait(300);
+        ++acilan;
+        const AuthResponse giris =
+            await(run->client().auth()->signInWithPassword(hesaplar[acilan % 2], ui_test::kPassword));
+        ASSERT_TRUE(giris.user.has_value());
+        ASSERT_EQ(nav->depth(), 2);
+        EXPECT_NE(nav->current(), sayfa) << "the page is made again for the next account";
+        EXPECT_EQ(nav->current()->name(), rota);
+        QTest::qWait(300);
+        nav->pop();
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    }
+    EXPECT_GE(acilan, 20);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+TEST_F(HesapDegisimiTest, ADailyTourVisitReportsNothingToTheNextAccount)
+{
+    // A tour visit's page closes after the change: what it still reports would land in the new account's tour.
+    struct Tur : GunlukTurKaydi
+    {
+        void cevapYaz(const QString &, int sayi) override { yazilan << sayi; }
+        bool adimTamamlandi(const QString &) override { return tamam = true; }
+        QCoro::Task<void> kaydet() override
+        {
+            ++kayit;
+            co_return;
+        }
+        QList<int> yazilan;
+        bool tamam = false;
+        int kayit = 0;
+    } tur;
+    ui_test::signInAsGuest(*run);
+    GunlukTurRaporu rapor(&tur, u"/artikel_calisma"_s, GunlukCalismaArgs{});
+    rapor.cevapYaz();
+    ASSERT_EQ(tur.yazilan.size(), 1);
+
+    uyeOl();
+    rapor.cevapSayildi();
+    await(rapor.ayrilirken());
+    EXPECT_EQ(tur.yazilan.size(), 1);
+    EXPECT_FALSE(tur.tamam);
+    EXPECT_EQ(tur.kayit, 0);
+}
