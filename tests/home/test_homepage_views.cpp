@@ -526,3 +526,30 @@ TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }
+
+// Reaching the goal sets off one burst of confetti over the whole window, with nothing in the log.
+TEST(HomepageViews, ReachingTheGoalShowsTheConfettiOverTheWindow)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(AuthRepository(&run.client()).signIn(makeAccount(QStringLiteral("home-confetti")), kPassword));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QQuickItem *card = run.waitForItem(QStringLiteral("homepageBugunKarti"));
+        ASSERT_NE(card, nullptr);
+        QObject *durum = card->property("durum").value<QObject *>();
+        ASSERT_NE(durum, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(durum, "konfetiIste"));
+        const auto confetti = [&] {
+            return run.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("konfetiAglari"));
+        };
+        ASSERT_TRUE(waitUntil([&] { return confetti() != nullptr; }, 3000)) << qmlWarnings(log).toStdString();
+        EXPECT_EQ(confetti()->size(), QSizeF(run.window()->size()));
+        EXPECT_TRUE(waitUntil([&] { return confetti() == nullptr; }, 5000)) << "the burst removes itself";
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
