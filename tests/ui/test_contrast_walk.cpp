@@ -544,6 +544,43 @@ void libraryLists(AppRun &run, Measurer &m)
     }
 }
 
+/** The Integration category's page: the guides not built yet, dimmed, with their "coming soon" badge. */
+void guidesComingSoon(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/homepage"), QStringLiteral("homepage"));
+    tap(run, QStringLiteral("kategoriKarti_entegrasyon"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi"), 10000));
+    ASSERT_NE(run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"), 10000), nullptr);
+    ASSERT_NE(run.waitForItem(QStringLiteral("modulYakinda"), 10000), nullptr);
+    m.measure(900);
+}
+
+/** The vocabulary wizard's sentence level with the recommended preset chosen: its badge on the chosen card. */
+void recommendedSentenceLevelChosen(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/cumlede_kelime_calisma"), QStringLiteral("kelimeOgrenmeV2Screen"));
+    tap(run, QStringLiteral("modCard_serbest"));
+    tap(run, QStringLiteral("modContinueButton"));
+    tap(run, QStringLiteral("level_A1"));
+    tap(run, QStringLiteral("wizardNext"));
+    tap(run, QStringLiteral("type_NOUN"));
+    tap(run, QStringLiteral("wizardNext"));
+    ASSERT_NE(run.waitForItem(QStringLiteral("sentenceType"), 10000), nullptr);
+    QQuickItem *recommended = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const char *preset : {"baslangic", "temel", "orta", "ileri"}) {
+            QQuickItem *card = run.item(QStringLiteral("preset_") + QLatin1String(preset));
+            if (card && card->property("recommended").toBool())
+                recommended = card;
+        }
+        return recommended != nullptr;
+    }, 10000));
+    if (!recommended->property("selected").toBool())
+        run.click(recommended);
+    ASSERT_TRUE(waitUntil([&] { return recommended->property("selected").toBool(); }));
+    m.measure(700);
+}
+
 /** A way, past what a route shows by itself, into the states a learner reaches by playing or reading on. */
 struct Journey
 {
@@ -560,6 +597,8 @@ const Journey kJourneys[] = {
     {"exam lesson", lessonPage<DersTipi::sinav>},
     {"guide lesson", lessonPage<DersTipi::entegrasyon>},
     {"library lists", libraryLists},
+    {"guides coming soon", guidesComingSoon},
+    {"recommended sentence level chosen", recommendedSentenceLevelChosen},
 };
 
 /**

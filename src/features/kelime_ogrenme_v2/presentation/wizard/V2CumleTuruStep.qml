@@ -17,6 +17,8 @@ ColumnLayout {
     readonly property bool serbest: preset === "serbest"
     readonly property var oneri: p ? p.onerilenSet : ({ tempus: [], struktur: [], prateritumTurleri: [] })
     readonly property color accent: theme.semantic.warning
+    /** The "recommended" writing: the warning hue in the tone that reads on the cards and their tints. */
+    readonly property color accentText: theme.textTone(accent)
     property bool acik: serbest
     onSerbestChanged: if (serbest) acik = true
     spacing: 12
@@ -69,7 +71,7 @@ ColumnLayout {
                         text: V2Metin.t(L10n.t, "sentenceTypeRecommendedBadge", "önerilen")
                         font.pixelSize: 10
                         font.bold: true
-                        color: step.accent
+                        color: step.accentText
                     }
                 }
             }
@@ -124,7 +126,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 text: V2Metin.t(L10n.t, "sentenceTypeRecommendedBadge", "önerilen")
                 font.pixelSize: 9
-                color: step.accent
+                color: step.accentText
             }
         }
     }
