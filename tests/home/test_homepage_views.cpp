@@ -133,7 +133,8 @@ TEST(HomepageViews, AGuestsFirstVisitTheWelcomeSheetThenACategoryPageAndBack)
         ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
         QQuickItem *austria = run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"));
         ASSERT_NE(austria, nullptr);
-        EXPECT_LT(austria->opacity(), 0.7);
+        // Its icon and texts are dimmed; its coming-soon badge, which says why, is not.
+        EXPECT_LT(austria->property("contentItem").value<QQuickItem *>()->opacity(), 0.7);
         const int depth = run.state().navigator()->depth();
         run.click(austria);
         QTest::qWait(100);

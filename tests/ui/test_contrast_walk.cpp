@@ -561,10 +561,16 @@ void recommendedSentenceLevelChosen(AppRun &run, Measurer &m)
     openRoute(run, QStringLiteral("/cumlede_kelime_calisma"), QStringLiteral("kelimeOgrenmeV2Screen"));
     tap(run, QStringLiteral("modCard_serbest"));
     tap(run, QStringLiteral("modContinueButton"));
-    tap(run, QStringLiteral("level_A1"));
-    tap(run, QStringLiteral("wizardNext"));
-    tap(run, QStringLiteral("type_NOUN"));
-    tap(run, QStringLiteral("wizardNext"));
+    // The wizard opens at its first step with what was chosen last time (in the second theme, A1 nouns).
+    for (int step = 0; step < 4 && !live(run, QStringLiteral("sentenceType")); ++step) {
+        for (const char *choice : {"level_A1", "type_NOUN"}) {
+            if (QQuickItem *card = live(run, QLatin1String(choice)); card && !card->property("selected").toBool())
+                run.click(card);
+        }
+        if (QQuickItem *next = live(run, QStringLiteral("wizardNext")))
+            run.click(next);
+        QTest::qWait(300);
+    }
     ASSERT_NE(run.waitForItem(QStringLiteral("sentenceType"), 10000), nullptr);
     QQuickItem *recommended = nullptr;
     ASSERT_TRUE(waitUntil([&] {

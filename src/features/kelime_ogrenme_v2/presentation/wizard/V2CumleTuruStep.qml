@@ -40,7 +40,10 @@ ColumnLayout {
         onClicked: step.p.setCumlePresetAdi(preset)
         background: Rectangle {
             radius: 12
-            color: card.selected ? Qt.rgba(step.theme.scheme.primary.r, step.theme.scheme.primary.g, step.theme.scheme.primary.b, 0.10)
+            // The chosen card's tint is laid over the card's own surface, not over what lies behind
+            // it (the settings card's darker grey), so that its writing keeps its contrast.
+            color: card.selected ? Qt.tint(step.theme.scheme.surface,
+                                           Qt.rgba(step.theme.scheme.primary.r, step.theme.scheme.primary.g, step.theme.scheme.primary.b, 0.10))
                                  : step.theme.scheme.surface
             border.width: card.selected || card.visualFocus ? 1.6 : 1
             border.color: card.selected || card.visualFocus ? step.theme.accent : step.theme.scheme.outlineVariant
