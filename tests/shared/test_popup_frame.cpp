@@ -3,7 +3,6 @@
 
 #include "core/services/popup_host.h"
 
-
 TEST_F(RootViewFixture, ASheetTallerThanTheWindowScrollsToItsLastLine)
 {
     startRoot();
