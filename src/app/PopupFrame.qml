@@ -53,8 +53,8 @@ Popup {
         radius: 16
     }
 
-    // Content taller than the frame (which the window caps) scrolls: a sheet of its own scrolling
-    // (SheetSurface) never is, any other is moved in the frame by the wheel or a drag.
+    // Content taller than the frame (which the window caps) scrolls in it, by the wheel or a drag.
+    // A sheet that scrolls itself (SheetSurface) is never taller than the frame.
     contentItem: Flickable {
         id: scroller
         objectName: "popupFrameScroller"
