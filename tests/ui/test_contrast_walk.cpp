@@ -139,7 +139,15 @@ void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QS
             const bool large = px >= 24 || (px >= 18.66 && font.weight() >= QFont::Bold);
             const double needed = icon || large ? color_contrast::kControl : color_contrast::kText;
             // The writing as drawn: over what it stands on, first guessed from the box's most common colour.
-            const QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            // A solid icon on a gradient: its one colour outnumbers each shade of the gradient in its
+            // tight box. Where the box's most common colour is the icon's own, drawn over the most
+            // common other colour around it (a margin of 4 px), that other colour is what it stands on.
+            if (icon) {
+                const QColor outside = mostFrequent(frame, shown.toAlignedRect().adjusted(-4, -4, 4, 4), &guess);
+                if (outside.isValid() && near(guess.rgb(), color_contrast::over(colour, outside).rgb()))
+                    guess = outside;
+            }
             const QColor drawn = color_contrast::over(colour, guess);
             QColor background = mostFrequent(frame, shown.toAlignedRect(), &drawn);
             if (!background.isValid())
