@@ -53,13 +53,28 @@ Popup {
         radius: 16
     }
 
-    // The overlay lies outside the root item, so popups follow the interface's direction themselves.
-    contentItem: Loader {
-        id: contentLoader
+    // Content taller than the frame (which the window caps) scrolls in it, by the wheel or a drag.
+    // A sheet that scrolls itself (SheetSurface) is never taller than the frame.
+    contentItem: Flickable {
+        id: scroller
+        objectName: "popupFrameScroller"
         clip: true
         focus: true
-        LayoutMirroring.enabled: App.locale.rightToLeft
-        LayoutMirroring.childrenInherit: true
+        contentWidth: width
+        contentHeight: contentLoader.height
+        interactive: contentHeight > height + 0.5
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        // The overlay lies outside the root item, so popups follow the interface's direction themselves.
+        Loader {
+            id: contentLoader
+            width: scroller.width
+            height: Math.max(scroller.height, implicitHeight)
+            focus: true
+            LayoutMirroring.enabled: App.locale.rightToLeft
+            LayoutMirroring.childrenInherit: true
+        }
     }
 
     Component.onCompleted: {
@@ -78,6 +93,7 @@ Popup {
         for (const name in values)
             item[name] = values[name]
         item.prepareAgain()
+        scroller.contentY = 0
         open()
     }
 

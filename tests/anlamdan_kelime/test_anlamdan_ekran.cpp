@@ -85,7 +85,8 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
 
         // Guided: the intro of the active stage with its mastery card.
         ASSERT_NE(gorunur(run, u"anlamdanRehberliStage"_s), nullptr);
-        EXPECT_EQ(metni(gorunur(run, u"asamaAdi"_s)), u"Başlangıç 1"_s);
+        // The stage's name in the interface language.
+        EXPECT_EQ(metni(gorunur(run, u"asamaAdi"_s)), u"Beginner 1"_s);
         EXPECT_EQ(metni(gorunur(run, u"asamaSayaci"_s)), u"Stage 1/8"_s);
         EXPECT_EQ(metni(gorunur(run, u"masteryDurum"_s)), u"The next stage unlocks when you reach the thresholds"_s);
 
@@ -534,4 +535,61 @@ TEST(AnlamdanEkran, Screenshots)
             await(p->yazmalarinBitmesi());
         }
     }
+}
+
+namespace {
+
+/** \a item's box in the coordinates of \a in. */
+QRectF kutusu(QQuickItem *item, QQuickItem *in)
+{
+    return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+// The settings sheet at 1100 × 760 and lower: its rows stand one under the other (the delay's
+// slider above the font size's), and what does not fit is reached by scrolling.
+TEST(AnlamdanEkran, TheSettingsSheetsRowsStandApartAndScrollWhenTallerThanTheWindow)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"anlam-ayar"_s);
+        await(run.state().localeProvider()->setLocale(AppLocale{u"en"_s, {}}));
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"anlamdanKelimeScreen"_s));
+        AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
+        p->updateOtomatikIlerleme(true);
+        run.click(gorunur(run, u"modCard_serbest"_s));
+        run.click(gorunur(run, u"modContinueButton"_s));
+        ASSERT_NE(gorunur(run, u"anlamdanWizard"_s), nullptr);
+        for (const int yukseklik : {760, 520}) {
+            run.window()->resize(1100, yukseklik);
+            QMetaObject::invokeMethod(run.currentPage(), "showSettings");
+            QQuickItem *sheet = gorunur(run, u"anlamdanAyarlarSheet"_s);
+            ASSERT_NE(sheet, nullptr);
+            QTest::qWait(600);
+            QQuickItem *bekleme = gorunur(run, u"beklemeSlider"_s);
+            QQuickItem *yazi = gorunur(run, u"yaziBoyutuSlider"_s);
+            ASSERT_TRUE(bekleme && yazi);
+            EXPECT_LE(kutusu(bekleme, sheet).bottom(), kutusu(yazi, sheet).top() + 0.5)
+                << yukseklik << ": the delay's slider lies over the font size's";
+            EXPECT_TRUE(run.screenshot(shotPath(u"anlamdan_ayarlar_1100x"_s + QString::number(yukseklik))));
+            // The last row is reached by scrolling the sheet.
+            auto *flick = sheet->findChild<QQuickItem *>(u"sheetFlick"_s);
+            ASSERT_NE(flick, nullptr);
+            flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+            QTest::qWait(100);
+            const QRectF shown = kutusu(yazi, sheet);
+            EXPECT_GE(shown.top(), 0.0) << yukseklik;
+            EXPECT_LE(shown.bottom(), sheet->height() + 0.5) << yukseklik << ": the font size's slider cannot be reached";
+            run.state().popups()->openRequests().constFirst()->close();
+            ASSERT_TRUE(gizli(run, u"anlamdanAyarlarSheet"_s));
+            ASSERT_TRUE(waitUntil([&] { return run.state().popups()->openCount() == 0; }));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

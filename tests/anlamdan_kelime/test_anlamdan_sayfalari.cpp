@@ -109,8 +109,9 @@ TEST_F(AnlamdanSayfaTest, TheModeChoiceAndTheStageIntro)
     mod.modSec(u"rehberli"_s);
     EXPECT_TRUE(mod.rehberli());
     EXPECT_EQ(provider->seciliTurler(), QStringList{u"NOUN"_s});
-    EXPECT_EQ(mod.asamaAdi(), u"Başlangıç 1"_s);
-    EXPECT_EQ(mod.asamaAciklama(), u"A1 · İsimler"_s);
+    // The stage's name and description in the interface language (English here).
+    EXPECT_EQ(mod.asamaAdi(), u"Beginner 1"_s);
+    EXPECT_EQ(mod.asamaAciklama(), u"A1 · Nouns"_s);
     EXPECT_EQ(mod.asamaSayaci(), katalog->modcStageProgress(1, 8));
     // A pool of 0: coverage 0, shown as the answered count over 0, never unlocked.
     EXPECT_EQ(mod.kapsamaMetni(), u"0/0"_s);

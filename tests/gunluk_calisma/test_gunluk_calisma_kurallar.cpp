@@ -211,6 +211,35 @@ TEST(GunlukHedefOnerisi, PicksTheSpotAskedMostAndTheFirstOfEquals)
     EXPECT_FALSE(gunlukHedefOnerisi({}));
 }
 
+TEST(GunlukHedefOnerisi, TheBodyNamesAWordTypeSpotByItsLabelInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char *dil;
+        const char *tip;
+        const char *etiket;
+        QString (AppLocalizations::*beklenen)() const;
+    } durumlar[] = {
+        {"en", "kelime_tur", "NOUN", &AppLocalizations::noun},
+        {"uk", "kelime_tur", "VERB", &AppLocalizations::verb},
+        {"ar", "kelime_tur", "ADJ", &AppLocalizations::adjective},
+        {"tr", "kelime_tur", "ADP", &AppLocalizations::preposition},
+    };
+    for (const auto &d : durumlar) {
+        const auto t = lookupAppLocalizations(QString::fromLatin1(d.dil));
+        QVariantMap oneri = spot(QString::fromLatin1(d.etiket), 9);
+        oneri[u"tip"_s] = QString::fromLatin1(d.tip);
+        const QString metin = gunlukHedefOneriMetni(t.get(), oneri);
+        EXPECT_EQ(metin, t->tzRecBody((t.get()->*d.beklenen)(), u"3/10"_s, t->tzModKelime())) << d.dil;
+        EXPECT_FALSE(metin.contains(QString::fromLatin1(d.etiket))) << d.dil << ": " << metin.toStdString();
+    }
+    // A tense keeps its German name in every language.
+    const auto uk = lookupAppLocalizations(u"uk"_s);
+    QVariantMap tempus = spot(u"Perfekt"_s, 4, u"/tempus_belirleme_calisma"_s);
+    tempus[u"tip"_s] = u"tempus"_s;
+    EXPECT_EQ(gunlukHedefOneriMetni(uk.get(), tempus), uk->tzRecBody(u"Perfekt"_s, u"3/10"_s, uk->tzModTempus()));
+}
+
 TEST(ModulAdlari, NameModulesAndWeakSpotsByTheirExercise)
 {
     const auto en = lookupAppLocalizations(u"en");

@@ -6,7 +6,9 @@
 #include "features/home/presentation/widgets/konfeti_gostergesi.h"
 #include "l10n/app_localizations.h"
 #include "l10n/app_localizations_lookup.h"
+#include "shared/presentation/widgets/icons/material_icon_helper.h"
 
+#include <QRawFont>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <random>
@@ -79,6 +81,29 @@ TEST(Kategoriler, TheSevenCategoriesTheirTargetsAndModules)
     EXPECT_TRUE(Kategoriler::bul(QStringLiteral("oyun")).adminTitle.bos());
     EXPECT_EQ(Kategoriler::bul(QStringLiteral("ogren")).adminTitle(nullptr), QStringLiteral("Gramer"));
     EXPECT_TRUE(Kategoriler::bul(QStringLiteral("yok")).id.isEmpty());
+}
+
+// The icon font has one style: a name of another style ("menu_book_outlined") is drawn with the
+// plain glyph. Every card of a category page shows a glyph the font has, and no two cards of a page
+// (its modules and the administrator's) show the same one.
+TEST(Kategoriler, EachCardOfAPageShowsAGlyphOfItsOwnThatTheIconFontHas)
+{
+    const QRawFont font(QStringLiteral(":/assets/fonts/MaterialIcons-Regular.ttf"), 24);
+    ASSERT_TRUE(font.isValid());
+    for (const KategoriTanimi &k : Kategoriler::liste()) {
+        QHash<QString, QString> gorulen;
+        for (const ModulTanimi &m : k.modules + k.adminModules) {
+            const QString glif = MaterialIconHelper::glyph(m.icon);
+            EXPECT_TRUE(font.supportsCharacter(glif.toUcs4().constFirst())) << m.route.toStdString() << " " << m.icon.toStdString();
+            EXPECT_NE(glif, MaterialIconHelper::resolve(QString())) << m.route.toStdString() << " " << m.icon.toStdString();
+            // The three guides are one family of pages and share the globe.
+            if (m.icon == u"public_outlined")
+                continue;
+            EXPECT_FALSE(gorulen.contains(glif))
+                << m.route.toStdString() << " draws the glyph of " << gorulen.value(glif).toStdString();
+            gorulen.insert(glif, m.route);
+        }
+    }
 }
 
 TEST(Kategoriler, TextsComeFromTheCatalogueOrTheirFallbacks)

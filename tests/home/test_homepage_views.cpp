@@ -133,7 +133,8 @@ TEST(HomepageViews, AGuestsFirstVisitTheWelcomeSheetThenACategoryPageAndBack)
         ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
         QQuickItem *austria = run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"));
         ASSERT_NE(austria, nullptr);
-        EXPECT_LT(austria->opacity(), 0.7);
+        // Its icon and texts are dimmed; its coming-soon badge, which says why, is not.
+        EXPECT_LT(austria->property("contentItem").value<QQuickItem *>()->opacity(), 0.7);
         const int depth = run.state().navigator()->depth();
         run.click(austria);
         QTest::qWait(100);
@@ -523,6 +524,33 @@ TEST(HomepageViews, ACategoryCardFliesIntoItsPagesHeader)
         press(run, Qt::Key_Escape);
         ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
         EXPECT_TRUE(waitUntil([&] { return kart->opacity() == 1.0; }, 2000));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+// Reaching the goal sets off one burst of confetti over the whole window, with nothing in the log.
+TEST(HomepageViews, ReachingTheGoalShowsTheConfettiOverTheWindow)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(AuthRepository(&run.client()).signIn(makeAccount(QStringLiteral("home-confetti")), kPassword));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QQuickItem *card = run.waitForItem(QStringLiteral("homepageBugunKarti"));
+        ASSERT_NE(card, nullptr);
+        QObject *durum = card->property("durum").value<QObject *>();
+        ASSERT_NE(durum, nullptr);
+        ASSERT_TRUE(QMetaObject::invokeMethod(durum, "konfetiIste"));
+        const auto confetti = [&] {
+            return run.window()->contentItem()->findChild<QQuickItem *>(QStringLiteral("konfetiAglari"));
+        };
+        ASSERT_TRUE(waitUntil([&] { return confetti() != nullptr; }, 3000)) << qmlWarnings(log).toStdString();
+        EXPECT_EQ(confetti()->size(), QSizeF(run.window()->size()));
+        EXPECT_TRUE(waitUntil([&] { return confetti() == nullptr; }, 5000)) << "the burst removes itself";
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }

@@ -11,6 +11,8 @@
 #include "features/entitlement/entitlement_provider.h"
 #include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
 #include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
+#include "l10n/app_localizations.h"
+#include "l10n/app_localizations_lookup.h"
 #include "platform/backend/backend_client.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
@@ -85,6 +87,16 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
     run->click(item(u"artikelKelime_ein"_s));
     EXPECT_TRUE(item(u"wizardNext"_s)->isEnabled());
     shotInEveryLook(u"artikel_wizard_kelime"_s);
+    // Each word's meaning is the catalogue's, in the interface language.
+    for (const char *dil : {"ar", "en"}) {
+        setLook(QString::fromLatin1(dil), false);
+        const auto t = lookupAppLocalizations(QString::fromLatin1(dil));
+        for (const auto &[kelime, anlam] : {std::pair{u"ein"_s, &AppLocalizations::anlamArtikelEin},
+                                            std::pair{u"kein"_s, &AppLocalizations::anlamArtikelKein},
+                                            std::pair{u"mein"_s, &AppLocalizations::anlamArtikelMein}})
+            EXPECT_TRUE(item(u"artikelKelime_"_s + kelime)->property("alt").toString().startsWith((t.get()->*anlam)() + u" · "_s))
+                << dil << " " << item(u"artikelKelime_"_s + kelime)->property("alt").toString().toStdString();
+    }
     setLook(u"tr"_s, false);
     run->click(item(u"wizardNext"_s));
     run->click(item(u"artikelHal_nominativ"_s));

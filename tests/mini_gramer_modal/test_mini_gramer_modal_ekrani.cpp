@@ -71,6 +71,16 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
     ASSERT_TRUE(run->waitForItem(u"modalFiilSecim"_s));
     ASSERT_NE(item(u"modalFiilKarti_möchten"_s), nullptr);
     shotInEveryLook(u"modal_secim"_s);
+    // The verb cards' line names the question kinds in the interface language.
+    setLook(u"uk"_s, false);
+    {
+        ModalScreenController *secim = page()->findChild<ModalScreenController *>();
+        ASSERT_NE(secim, nullptr);
+        ASSERT_FALSE(secim->fiilKartlari().isEmpty());
+        for (const QVariant &kart : secim->fiilKartlari())
+            EXPECT_TRUE(kart.toMap().value(u"altBaslik"_s).toString().endsWith(u" · дієвідмінювання / значення / Satzbau"_s))
+                << kart.toMap().value(u"altBaslik"_s).toString().toStdString();
+    }
     setLook(u"tr"_s, false);
 
     // Word order: the chips in the right order, the remove button, the check button.
@@ -86,6 +96,17 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
         run->click(item(u"modalToken%1"_s.arg(yer)));
         ASSERT_TRUE(testing_support::waitUntil([&] { return ctl->dizilim().contains(token); }));
     };
+    // The pool's chips stand centred in their row.
+    {
+        QQuickItem *havuz = item(u"modalTokenHavuzu"_s);
+        ASSERT_NE(havuz, nullptr);
+        QRectF kapsam;
+        for (QQuickItem *cip : havuz->childItems())
+            if (cip->objectName().startsWith(u"modalToken"_s) && cip->isVisible())
+                kapsam |= QRectF(cip->position(), cip->size());
+        ASSERT_FALSE(kapsam.isEmpty());
+        EXPECT_NEAR(kapsam.left(), havuz->width() - kapsam.right(), 1.0);
+    }
     yerlestir(dogru.at(2));
     EXPECT_EQ(text(u"modalTokenSilMetni"_s), dogru.at(2));
     run->click(item(u"modalTokenSil"_s));

@@ -12,6 +12,7 @@
 #include "shared/domain/lernpfad_args.h"
 #include "features/sayi_ogrenme_v2/presentation/sayi_v2_ekrani.h"
 #include "platform/backend/auth_client.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -157,6 +158,38 @@ TEST(OyunEkranlari, TheNumberDrillTakesTypedDigitsAndShowsOneWayToSend)
         }
         // After the sheet, the next question has the keyboard in its field again.
         EXPECT_TRUE(waitUntil([&] { return sayiAlaniOdakta(run); }, 3000));
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The level tiles share the step's width: each level's name and range show whole (not
+// "Basic Numbers (0-…"), in the languages with the longest names too.
+TEST(OyunEkranlari, TheNumberLevelTilesShowTheirWholeNames)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        uyeOl(run, u"sayi-seviyeler"_s);
+        run.openOn(u"/homepage"_s);
+        run.window()->resize(1100, 760);
+        for (const char *dil : {"en", "pl", "ar", "uk"}) {
+            testing_support::await(run.state().localeProvider()->setLocale(AppLocale{QString::fromLatin1(dil), {}}));
+            run.state().navigator()->pushNamedAndRemoveUntil(u"/sayilarla_pratik"_s);
+            ASSERT_TRUE(run.waitForPage(u"sayiV2Ekrani"_s));
+            QTest::qWait(300);
+            for (int seviye = 1; seviye <= 8; ++seviye) {
+                QQuickItem *kutu = run.waitForItem(u"sayiSeviye_"_s + QString::number(seviye));
+                ASSERT_NE(kutu, nullptr);
+                auto *ad = kutu->findChild<QQuickItem *>(u"wizardChipLabel"_s);
+                ASSERT_NE(ad, nullptr);
+                EXPECT_FALSE(ad->property("truncated").toBool())
+                    << dil << " level " << seviye << ": " << ad->property("text").toString().toStdString();
+            }
+            EXPECT_TRUE(run.screenshot(shotPath(u"sayi_seviyeler_1100_"_s + QString::fromLatin1(dil))));
+        }
         WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();

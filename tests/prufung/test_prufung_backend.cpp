@@ -184,6 +184,7 @@ TEST_F(PrufungBackend, EveryMotorAnsweredRightPassesAndMarksTheStepDone)
     ASSERT_EQ(exam->durum(), PrufungProvider::Durum::hazir) << exam->hataMesajiMetni().toStdString();
     EXPECT_EQ(exam->toplamPlanlanan(), 6);
     EXPECT_EQ(exam->bolumEtiketi(), u"Wortschatz"_s);
+    EXPECT_EQ(exam->ilerlemeMetni(), u"Wortschatz · 0/6"_s);
 
     QStringList gorulen;
     for (int i = 0; i < 10 && exam->durum() == PrufungProvider::Durum::hazir; ++i) {
@@ -194,6 +195,8 @@ TEST_F(PrufungBackend, EveryMotorAnsweredRightPassesAndMarksTheStepDone)
     EXPECT_EQ(gorulen, (QStringList{u"kelime"_s, u"artikel"_s, u"uretim"_s, u"tempus"_s, u"satzglied"_s, u"cumle"_s}))
         << "every section ran, none was skipped";
     ASSERT_EQ(exam->durum(), PrufungProvider::Durum::bitti);
+    // Past the last section the bar shows the counts alone, no separator before them.
+    EXPECT_EQ(exam->ilerlemeMetni(), u"6/6"_s);
     EXPECT_EQ(exam->sonucYuzde(), 100);
     EXPECT_TRUE(exam->gecti());
     EXPECT_TRUE(exam->zayifAlanlar().isEmpty());

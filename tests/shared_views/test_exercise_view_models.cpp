@@ -4,7 +4,9 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/color_scheme.h"
 #include "l10n/app_localizations_lookup.h"
+#include "shared/domain/mini_gramer_cekim_stat.h"
 #include "shared/presentation/exercise_scaffold/exercise_app_bar.h"
+#include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"
 #include "shared/presentation/question_views/quiz_answer_tiles.h"
 #include "shared/presentation/result_view/result_view_hero.h"
 #include "shared/presentation/widgets/akilli_secim.h"
@@ -342,6 +344,20 @@ TEST(SessionStrip, RightPartCountsAndAccuracyColour)
     EXPECT_EQ(sessionStripView(d, true, kLight).rightItems.last().color, QColor(0xFFB703));
     d.numberOnly = true;
     EXPECT_EQ(texts(sessionStripView(d, false, kLight).rightItems), QStringList{QStringLiteral("#10")});
+}
+
+// Two answers right of three: the ratio rounds to 67, a drill that rounds its shares down gives 66
+// and the strip shows what the drill gives, as its verb chips beside it do.
+TEST(SessionStrip, TheSessionShareIsTheExercisesOwnWhenItGivesOne)
+{
+    SessionStripData d;
+    d.questionNo = 3;
+    d.correctCount = 2;
+    d.wrongCount = 1;
+    EXPECT_EQ(sessionStripView(d, false, kLight).rightItems.last().text, QStringLiteral("67"));
+    d.sessionPercent = MgOturumOzeti::dogrulukYuzde(2, 3);
+    EXPECT_EQ(sessionStripView(d, false, kLight).rightItems.last().text, QStringLiteral("66"));
+    EXPECT_EQ((MiniGramerCekimStat{3, 2, 1, 0}.dogrulukYuzde()), 66) << "a verb's share of the same answers";
 }
 
 TEST(SessionStrip, FreeModeLeftPart)

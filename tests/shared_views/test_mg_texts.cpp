@@ -8,6 +8,7 @@
 #include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"
 
 #include <QJsonObject>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +153,43 @@ TEST(SharedViewTexts, AnswerLabelsEndInABlankInEveryLanguage)
     }
 }
 
+TEST(MiniGramerTexts, TheDrillTitlesOfALanguageNameTheDrillsAlike)
+{
+    // What comes before the drill's own name (up to ":" or " · ") is one and the same words in
+    // every drill title of a language, spelled as the hub's title where the language translates them.
+    const QList<QString (AppLocalizations::*)() const> basliklar{
+        &AppLocalizations::cardMg1,   &AppLocalizations::cardMg2,   &AppLocalizations::cardMg3,
+        &AppLocalizations::cardMg4Pr, &AppLocalizations::cardMg4Pt, &AppLocalizations::cardMg5Pr,
+        &AppLocalizations::cardMg5Pt, &AppLocalizations::cardMg6K,  &AppLocalizations::cardMg6S,
+        &AppLocalizations::cardMg7,   &AppLocalizations::cardMg8,   &AppLocalizations::cardMg10,
+        &AppLocalizations::cardMg11,  &AppLocalizations::cardMg12,  &AppLocalizations::cardMg13,
+        &AppLocalizations::mgSifatBaslik,
+    };
+    const auto onEk = [](const QString &baslik) {
+        const qsizetype iki = baslik.indexOf(u':');
+        const qsizetype nokta = baslik.indexOf(QStringLiteral(" \u00b7 "));
+        const qsizetype son = iki < 0 ? nokta : nokta < 0 ? iki : std::min(iki, nokta);
+        return son < 0 ? baslik : baslik.left(son);
+    };
+    for (const QString &dil : kLanguages) {
+        const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(dil);
+        const QString ilk = onEk((t.get()->*basliklar.constFirst())());
+        for (const auto baslik : basliklar)
+            EXPECT_EQ(onEk((t.get()->*baslik)()), ilk) << dil.toStdString() << ": " << (t.get()->*baslik)().toStdString();
+        if (dil == u"ar" || dil == u"pl" || dil == u"ru" || dil == u"uk")
+            EXPECT_EQ(ilk, t->cardMgHub()) << dil.toStdString();
+    }
+}
+
+TEST(MiniGramerTexts, ListeningTitlesKeepTheGermanWordAsReadingTitlesDo)
+{
+    for (const QString &dil : kLanguages) {
+        const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(dil);
+        EXPECT_EQ(t->hoerenTitle().contains(QStringLiteral("Hören")), t->lesenTitle().contains(QStringLiteral("Lesen")))
+            << dil.toStdString() << ": " << t->hoerenTitle().toStdString();
+    }
+}
+
 TEST(MiniGramerTexts, TheTitlesOfDrillsEightToElevenReadAsGiven)
 {
     // German terms stay, "Mini Gramer" is kept where the texts keep it; the Arabic title of drill 8
@@ -163,14 +201,14 @@ TEST(MiniGramerTexts, TheTitlesOfDrillsEightToElevenReadAsGiven)
         QString beklenen;
     } durumlar[] = {
         {"en", &AppLocalizations::cardMg8, QStringLiteral("Mini Gramer: Modalverben")},
-        {"ar", &AppLocalizations::cardMg8, QStringLiteral("قواعد مصغّرة: Modalverben")},
-        {"ru", &AppLocalizations::cardMg8, QStringLiteral("Мини грамматика: Modalverben")},
-        {"uk", &AppLocalizations::cardMg8, QStringLiteral("Міні граматика: Modalverben")},
+        {"ar", &AppLocalizations::cardMg8, QStringLiteral("القواعد المصغّرة: Modalverben")},
+        {"ru", &AppLocalizations::cardMg8, QStringLiteral("Мини-грамматика: Modalverben")},
+        {"uk", &AppLocalizations::cardMg8, QStringLiteral("Міні-граматика: Modalverben")},
         {"en", &AppLocalizations::cardMg9, QStringLiteral("Modal Verbs")},
-        {"en", &AppLocalizations::cardMg10, QStringLiteral("Mini Grammar · Article Words")},
+        {"en", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer · Article Words")},
         {"tr", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer · Artikelwörter")},
-        {"ar", &AppLocalizations::cardMg10, QStringLiteral("قواعد مصغرة · كلمات أدوات التعريف")},
-        {"en", &AppLocalizations::cardMg11, QStringLiteral("Mini Grammar · Possessives")},
+        {"ar", &AppLocalizations::cardMg10, QStringLiteral("القواعد المصغّرة · كلمات أدوات التعريف")},
+        {"en", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possessives")},
         {"de", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesiv")},
         {"tr", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesivler")},
     };

@@ -9,6 +9,8 @@
 #include "shared/providers/locale_provider.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -135,8 +137,18 @@ TEST_F(Gallery, ResultPanelsEndTheirTimelineOnTheDerivedValues)
     click(find(QStringLiteral("resultArticleClose")));
 
     QQuickItem *wrong = find(QStringLiteral("galleryHero_2"));
-    EXPECT_TRUE(findItem(wrong, QStringLiteral("resultFirstTime"))->isVisible());
+    QQuickItem *firstTime = findItem(wrong, QStringLiteral("resultFirstTime"));
+    EXPECT_TRUE(firstTime->isVisible());
     EXPECT_FALSE(findItem(wrong, QStringLiteral("resultComparison"))->isVisible());
+    // The line's mark and words are drawn by the font each names (no empty box for a sign it lacks).
+    for (QQuickItem *part : firstTime->childItems()) {
+        if (!part->inherits("QQuickText"))
+            continue;
+        const QFontMetricsF metrics(part->property("font").value<QFont>());
+        for (const char32_t c : part->property("text").toString().toUcs4())
+            EXPECT_TRUE(c == U' ' || metrics.inFontUcs4(c)) << "U+" << std::hex << unsigned(c) << " is not in "
+                                                            << part->property("font").value<QFont>().family().toStdString();
+    }
 }
 
 TEST_F(Gallery, TheResultPanelsClosingLineStartsWhereTheLanguageReads)

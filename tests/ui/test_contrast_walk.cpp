@@ -139,7 +139,15 @@ void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QS
             const bool large = px >= 24 || (px >= 18.66 && font.weight() >= QFont::Bold);
             const double needed = icon || large ? color_contrast::kControl : color_contrast::kText;
             // The writing as drawn: over what it stands on, first guessed from the box's most common colour.
-            const QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            QColor guess = mostFrequent(frame, shown.toAlignedRect(), nullptr);
+            // A solid icon on a gradient: its one colour outnumbers each shade of the gradient in its
+            // tight box. Where the box's most common colour is the icon's own, drawn over the most
+            // common other colour around it (a margin of 4 px), that other colour is what it stands on.
+            if (icon) {
+                const QColor outside = mostFrequent(frame, shown.toAlignedRect().adjusted(-4, -4, 4, 4), &guess);
+                if (outside.isValid() && near(guess.rgb(), color_contrast::over(colour, outside).rgb()))
+                    guess = outside;
+            }
             const QColor drawn = color_contrast::over(colour, guess);
             QColor background = mostFrequent(frame, shown.toAlignedRect(), &drawn);
             if (!background.isValid())
@@ -544,6 +552,49 @@ void libraryLists(AppRun &run, Measurer &m)
     }
 }
 
+/** The Integration category's page: the guides not built yet, dimmed, with their "coming soon" badge. */
+void guidesComingSoon(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/homepage"), QStringLiteral("homepage"));
+    tap(run, QStringLiteral("kategoriKarti_entegrasyon"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi"), 10000));
+    ASSERT_NE(run.waitForItem(QStringLiteral("modulKarti_/avusturya_rehberi"), 10000), nullptr);
+    ASSERT_NE(run.waitForItem(QStringLiteral("modulYakinda"), 10000), nullptr);
+    m.measure(900);
+}
+
+/** The vocabulary wizard's sentence level with the recommended preset chosen: its badge on the chosen card. */
+void recommendedSentenceLevelChosen(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/cumlede_kelime_calisma"), QStringLiteral("kelimeOgrenmeV2Screen"));
+    tap(run, QStringLiteral("modCard_serbest"));
+    tap(run, QStringLiteral("modContinueButton"));
+    // The wizard opens at its first step with what was chosen last time (in the second theme, A1 nouns).
+    for (int step = 0; step < 4 && !live(run, QStringLiteral("sentenceType")); ++step) {
+        for (const char *choice : {"level_A1", "type_NOUN"}) {
+            if (QQuickItem *card = live(run, QLatin1String(choice)); card && !card->property("selected").toBool())
+                run.click(card);
+        }
+        if (QQuickItem *next = live(run, QStringLiteral("wizardNext")))
+            run.click(next);
+        QTest::qWait(300);
+    }
+    ASSERT_NE(run.waitForItem(QStringLiteral("sentenceType"), 10000), nullptr);
+    QQuickItem *recommended = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const char *preset : {"baslangic", "temel", "orta", "ileri"}) {
+            QQuickItem *card = run.item(QStringLiteral("preset_") + QLatin1String(preset));
+            if (card && card->property("recommended").toBool())
+                recommended = card;
+        }
+        return recommended != nullptr;
+    }, 10000));
+    if (!recommended->property("selected").toBool())
+        run.click(recommended);
+    ASSERT_TRUE(waitUntil([&] { return recommended->property("selected").toBool(); }));
+    m.measure(700);
+}
+
 /** A way, past what a route shows by itself, into the states a learner reaches by playing or reading on. */
 struct Journey
 {
@@ -560,6 +611,8 @@ const Journey kJourneys[] = {
     {"exam lesson", lessonPage<DersTipi::sinav>},
     {"guide lesson", lessonPage<DersTipi::entegrasyon>},
     {"library lists", libraryLists},
+    {"guides coming soon", guidesComingSoon},
+    {"recommended sentence level chosen", recommendedSentenceLevelChosen},
 };
 
 /**

@@ -84,12 +84,15 @@ QList<KategoriTanimi> Kategoriler::liste()
     KategoriTanimi ogren = kategori("ogren", "school_outlined", m("katOgren", QStringLiteral("Learn")),
                                     m("katOgrenDesc", QStringLiteral("Lessons, dictionary, grammar")),
                                     g("#7C3AED", "#6D28D9"), g("#6D28D9", "#5B21B6"));
+    // The icon font has the filled style only, where an outlined or rounded name falls back to the
+    // filled glyph: grammar lessons take the open book beside the dictionary's closed one, vocabulary
+    // lessons the letters and the mini-grammar hub the checklist beside the conjugation trainer's mark.
     ogren.modules = {
-        modul("menu_book_outlined", m("dersTipiGramer", QStringLiteral("Grammar")),
+        modul("auto_stories", m("dersTipiGramer", QStringLiteral("Grammar")),
               m("dersTipiGramerAciklama", QStringLiteral("Grammar rules")), "/gramer_dersleri"),
         modul("record_voice_over_outlined", m("dersTipiDiyalog", QStringLiteral("Dialogues")),
               m("dersTipiDiyalogAciklama", QStringLiteral("Everyday dialogues")), "/diyalog_dersleri"),
-        modul("spellcheck_outlined", m("dersTipiKelime", QStringLiteral("Vocabulary")),
+        modul("abc", m("dersTipiKelime", QStringLiteral("Vocabulary")),
               m("dersTipiKelimeAciklama", QStringLiteral("Word lists by topic")), "/kelime_dersleri"),
         modul("school_outlined", m("dersTipiSinav", QStringLiteral("Exam Prep")),
               m("dersTipiSinavAciklama", QStringLiteral("Goethe, Telc, TestDaF")), "/sinav_dersleri"),
@@ -106,7 +109,7 @@ QList<KategoriTanimi> Kategoriler::liste()
               "/cumle_ogesi_belirleme_calisma"),
         modul("spellcheck_rounded", m("calismaTitle", QStringLiteral("Conjugation Trainer")),
               m("cardKonjugationDesc", QStringLiteral("Verb conjugation and plural forms")), "/konjugasyon_calisma"),
-        modul("spellcheck_rounded", m("cardMgHub", QStringLiteral("Mini Gramer")),
+        modul("fact_check", m("cardMgHub", QStringLiteral("Mini Gramer")),
               m("cardMgHubDesc", QStringLiteral("Tüm mini gramer modülleri tek yerde")), "/mini_gramer_hub"),
         modul("route", m("lpTitle", QStringLiteral("My learning path")),
               m("cardLernpfadDesc", QStringLiteral("Steps, exams and progress")), "/lernpfad"),

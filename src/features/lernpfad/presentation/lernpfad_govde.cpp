@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "core/theme/app_theme.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
 #include "features/lernpfad/presentation/lernpfad_adim_acici.h"
@@ -308,7 +309,8 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
             if (m_app) {
                 if (const std::optional<ZayifNokta> zayif = lpfEnZayifNokta(m_app->istatistikProvider()->zayifNoktalar())) {
                     ogeler.append(QVariantMap{{u"tur"_s, u"zayif"_s},
-                                              {u"satir"_s, zayif->etiket + u" ("_s + zayif->detay + u")"_s},
+                                              {u"satir"_s, zayifNoktaEtiketi(t, zayif->tip, zayif->etiket) + u" ("_s
+                                                                   + zayif->detay + u")"_s},
                                               {u"rota"_s, zayif->rota}});
                 }
             }

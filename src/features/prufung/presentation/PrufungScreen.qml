@@ -28,8 +28,7 @@ RoutePage {
         ExerciseAppBar {
             Layout.fillWidth: true
             title: L10n.t ? L10n.t.prufungTitle : "Abschlusstest"
-            trailingText: page.exam ? page.exam.bolumEtiketi + " · " + page.exam.toplamCevaplanan + "/"
-                                      + page.exam.toplamPlanlanan : ""
+            trailingText: page.exam ? page.exam.ilerlemeMetni : ""
         }
         ProgressBar {
             objectName: "prufungIlerleme"

@@ -80,15 +80,20 @@ RoutePage {
         spacing: 14
         WizardStepHeader { Layout.fillWidth: true; iconName: "stairs"; title: L10n.t.selectLevels; description: L10n.t.selectLevelsDesc }
         Flow {
+            id: seviyeAkisi
             Layout.fillWidth: true
             spacing: 10
+            // As many columns of at least 220 as the step has room for, the tiles sharing its width:
+            // a level's name and range ("Basic Numbers (0-20)") then fit in their two lines.
+            readonly property int sutun: Math.max(1, Math.floor((width + spacing) / (220 + spacing)))
+            readonly property real kutuGenisligi: Math.floor((width - (sutun - 1) * spacing) / sutun)
             Repeater {
                 model: page.seviyeler
                 WizardLevelChip {
                     required property var modelData
                     readonly property string rozet: ctl.rozetler[String(modelData.seviye)] || ""
                     objectName: "sayiSeviye_" + modelData.seviye
-                    width: 170
+                    width: seviyeAkisi.kutuGenisligi
                     label: modelData.text
                     iconName: ctl.kilitliSeviyeler.indexOf(modelData.seviye) >= 0 ? "lock" : modelData.icon
                     selected: ctl.seciliSeviyeler.indexOf(modelData.seviye) >= 0

@@ -7,6 +7,7 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/domain/mg_fiil_saglayici.h"
 #include "shared/domain/oturum_iskeleti.h"
+#include "shared/presentation/exercise_scaffold/mg_oturum_ozeti.h"
 #include "shared/presentation/exercise_scaffold/mg_settings_sheet.h"
 #include "shared/presentation/exercise_scaffold/mg_tts_mixin.h"
 #include "shared/presentation/widgets/session_strip.h"
@@ -154,6 +155,8 @@ QVariant MgEkranTabani::seritVerisi() const
         d.questionNo = m_saglayici.cevapSayisi();
         d.correctCount = m_saglayici.dogruSayisi();
         d.wrongCount = m_saglayici.yanlisSayisi();
+        // Rounded down, as the drill's shares beside it (a verb's or a cell's, the session summary).
+        d.sessionPercent = MgOturumOzeti::dogrulukYuzde(d.correctCount, d.questionNo);
     }
     d.label = hedefEtiketi();
     return QVariant::fromValue(d);

@@ -447,10 +447,11 @@ Item {
                     width: parent.width
                     visible: hero.previousCount === 0
                     spacing: 6
-                    Text {
-                        text: "🆕"
-                        font.pixelSize: 13
-                        // Where no colour emoji font draws it, the sign takes the line's colour (not black on a dark sheet).
+                    // The "new" mark from the icon font: the packaged fonts have no emoji to draw 🆕 with.
+                    IconGlyph {
+                        objectName: "resultFirstTimeMark"
+                        name: "fiber_new"
+                        size: 16
                         color: hero.theme.textTone(hero.theme.semantic.info)
                     }
                     Text {

@@ -149,6 +149,7 @@ Item {
 
     Flickable {
         id: flick
+        objectName: "sheetFlick"
         anchors.fill: parent
         anchors.topMargin: sheet.topPadding + headerLoader.height
         contentWidth: width

@@ -28,6 +28,11 @@ QString kelimeTuruEtiketi(const AppLocalizations *katalog, const QString &kod)
     return kod;
 }
 
+QString zayifNoktaEtiketi(const AppLocalizations *katalog, const QString &tip, const QString &etiket)
+{
+    return tip == u"kelime_tur"_s ? kelimeTuruEtiketi(katalog, etiket) : etiket;
+}
+
 QString KelimeTuruEtiketi::etiket(QmlAppLocalizations *catalogue, const QString &kod)
 {
     return kelimeTuruEtiketi(catalogue ? &catalogue->catalogue() : nullptr, kod);

@@ -14,6 +14,12 @@ class QmlAppLocalizations;
  */
 QString kelimeTuruEtiketi(const AppLocalizations *katalog, const QString &kod);
 
+/**
+ * The name a weak spot is shown by: for a word-type spot (\a tip "kelime_tur") the label of its
+ * code, else its own label (tense and element names are German terms in every language).
+ */
+QString zayifNoktaEtiketi(const AppLocalizations *katalog, const QString &tip, const QString &etiket);
+
 /** The word-type labels for the views: `KelimeTuruEtiketi.etiket(L10n.t, "NOUN")`. */
 class KelimeTuruEtiketi : public QObject
 {

@@ -92,7 +92,8 @@ SessionStripView sessionStripView(const SessionStripData &d, bool onDark, const 
         const double accuracy = d.questionNo < 1 ? 0.0 : double(d.correctCount) / d.questionNo;
         v.rightItems.append({QStringLiteral("check_circle_rounded"), QString::number(d.correctCount), success});
         v.rightItems.append({QStringLiteral("cancel_rounded"), QString::number(d.wrongCount), error});
-        v.rightItems.append({QStringLiteral("percent_rounded"), QString::number(sessionStripRound(accuracy * 100)),
+        const int percent = d.sessionPercent ? *d.sessionPercent : sessionStripRound(accuracy * 100);
+        v.rightItems.append({QStringLiteral("percent_rounded"), QString::number(percent),
                              sessionStripAccuracyColor(accuracy, onDark)});
     }
 

@@ -19,6 +19,11 @@ struct SessionStripData
     int questionNo = 0;
     int correctCount = 0;
     int wrongCount = 0;
+    /**
+     * The session's accuracy in percent as the exercise states it elsewhere on its screen (the
+     * grammar drills round their shares down); none: correctCount / questionNo, rounded.
+     */
+    std::optional<int> sessionPercent;
     // Free mode: the selected pool.
     std::optional<int> poolTotal;
     std::optional<int> poolAnswered;

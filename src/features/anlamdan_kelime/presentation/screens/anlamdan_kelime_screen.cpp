@@ -12,6 +12,7 @@
 #include "shared/presentation/exercise_scaffold/cevap_sonrasi_ses.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
 #include "shared/presentation/widgets/session_strip.h"
+#include "shared/presentation/widgets/asama_etiketi.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/providers/locale_provider.h"
 
@@ -494,8 +495,9 @@ QVariantMap AnlamdanKelimeScreenController::gecisDegerleri() const
     v[u"mastery"_s] = b.mastery;
     if (b.yeniAsama >= 0 && b.yeniAsama <= kAnlamdanSonAsama) {
         const AnlamdanAsama &asama = anlamdanAsamalari().at(b.yeniAsama);
-        v[u"asamaAdi"_s] = asama.ad;
-        v[u"asamaAciklama"_s] = asama.aciklama;
+        const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+        v[u"asamaAdi"_s] = asamaAdiMetni(katalog, asama.ad);
+        v[u"asamaAciklama"_s] = asamaAciklamaMetni(katalog, asama.aciklama);
     }
     return v;
 }

@@ -107,56 +107,63 @@ SheetSurface {
         checked: sheet.p ? sheet.p.otomatikIlerleme : true
         onSwitched: (value) => sheet.p.updateOtomatikIlerleme(value)
     }
-    ColumnLayout {
+    // The delay's rows stand in the sheet's own column, as the font size's do: a nested layout
+    // kept the height its wrapping description had in the first, narrow pass, and its slider fell
+    // onto the font size's.
+    Item {
         id: waitBlock
         objectName: "beklemeBlogu"
         visible: sheet.p ? sheet.p.otomatikIlerleme : false
-        Layout.fillWidth: true
-        Layout.topMargin: 8
-        spacing: 4
         readonly property string badgeText: (sheet.p ? sheet.p.beklemeSuresiSaniye : 2) + " " + L10n.t.secondsSuffix
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            IconGlyph { name: "timer"; size: 20; color: sheet.theme.accent }
-            Label {
-                Layout.fillWidth: true
-                text: L10n.t.autoLoadDelay
-                font.weight: Font.DemiBold
-                color: sheet.theme.scheme.onSurface
-            }
-            Rectangle {
-                implicitWidth: waitBadge.implicitWidth + 16
-                implicitHeight: waitBadge.implicitHeight + 6
-                radius: height / 2
-                color: sheet.theme.scheme.primaryContainer
-                Label {
-                    id: waitBadge
-                    objectName: "beklemeRozeti"
-                    anchors.centerIn: parent
-                    text: waitBlock.badgeText
-                    font.weight: Font.Bold
-                    color: sheet.theme.scheme.onPrimaryContainer
-                }
-            }
-        }
+        Layout.fillWidth: true
+        implicitHeight: 4
+    }
+    RowLayout {
+        visible: waitBlock.visible
+        Layout.fillWidth: true
+        spacing: 8
+        IconGlyph { name: "timer"; size: 20; color: sheet.theme.accent }
         Label {
             Layout.fillWidth: true
-            text: L10n.t.autoLoadDelayDesc
-            wrapMode: Text.Wrap
-            font.pixelSize: sheet.theme.textTheme.bodySmall.size
-            color: sheet.theme.scheme.onSurfaceVariant
+            text: L10n.t.autoLoadDelay
+            font.weight: Font.DemiBold
+            color: sheet.theme.scheme.onSurface
         }
-        DbSlider {
-            objectName: "beklemeSlider"
-            Layout.fillWidth: true
-            from: 1
-            to: 10
-            divisions: 9
-            value: sheet.p ? sheet.p.beklemeSuresiSaniye : 2
-            displayValue: waitBlock.badgeText
-            onMoved: sheet.p.updateBeklemeSuresiSaniye(Math.round(value))
+        Rectangle {
+            implicitWidth: waitBadge.implicitWidth + 16
+            implicitHeight: waitBadge.implicitHeight + 6
+            radius: height / 2
+            color: sheet.theme.scheme.primaryContainer
+            Label {
+                id: waitBadge
+                objectName: "beklemeRozeti"
+                anchors.centerIn: parent
+                text: waitBlock.badgeText
+                font.weight: Font.Bold
+                color: sheet.theme.scheme.onPrimaryContainer
+            }
         }
+    }
+    Label {
+        visible: waitBlock.visible
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        text: L10n.t.autoLoadDelayDesc
+        wrapMode: Text.Wrap
+        font.pixelSize: sheet.theme.textTheme.bodySmall.size
+        color: sheet.theme.scheme.onSurfaceVariant
+    }
+    DbSlider {
+        objectName: "beklemeSlider"
+        visible: waitBlock.visible
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        from: 1
+        to: 10
+        divisions: 9
+        value: sheet.p ? sheet.p.beklemeSuresiSaniye : 2
+        displayValue: waitBlock.badgeText
+        onMoved: sheet.p.updateBeklemeSuresiSaniye(Math.round(value))
     }
     MenuSeparator { Layout.fillWidth: true }
     Label {

@@ -51,7 +51,7 @@ Item {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "Aşama " + (dialog.yeniAsama + 1) + (dialog.asamaAdi !== "" ? ": " + dialog.asamaAdi : "")
+            text: (L10n.t ? L10n.t.modcStageOf(dialog.yeniAsama + 1) : "Aşama " + (dialog.yeniAsama + 1)) + (dialog.asamaAdi !== "" ? ": " + dialog.asamaAdi : "")
             font.weight: Font.Bold
             color: dialog.theme.scheme.onSurface
         }

@@ -4,6 +4,7 @@
 #include "app_localizations.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/anlamdan_kelime/presentation/widgets/anlamdan_wizard_controller.h"
+#include "shared/presentation/widgets/asama_etiketi.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/presentation/holder_izleme.h"
 
@@ -85,13 +86,14 @@ QString AnlamdanModController::asamaSayaci() const
 
 QString AnlamdanModController::asamaAdi() const
 {
-    return rehberli() ? anlamdanAsamalari().at(std::clamp(m_provider->aktifAsama(), 0, kAnlamdanSonAsama)).ad
+    return rehberli() ? asamaAdiMetni(katalog(), anlamdanAsamalari().at(std::clamp(m_provider->aktifAsama(), 0, kAnlamdanSonAsama)).ad)
                       : QString();
 }
 
 QString AnlamdanModController::asamaAciklama() const
 {
-    return rehberli() ? anlamdanAsamalari().at(std::clamp(m_provider->aktifAsama(), 0, kAnlamdanSonAsama)).aciklama
+    return rehberli() ? asamaAciklamaMetni(katalog(), anlamdanAsamalari().at(std::clamp(m_provider->aktifAsama(), 0,
+                                                                                            kAnlamdanSonAsama)).aciklama)
                       : QString();
 }
 

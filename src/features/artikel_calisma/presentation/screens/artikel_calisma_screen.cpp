@@ -6,6 +6,7 @@
 #include "core/utils/yeni_deger.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
 #include "features/entitlement/entitlement_provider.h"
+#include "shared/presentation/widgets/asama_etiketi.h"
 
 #include <QDebug>
 #include <cmath>
@@ -171,15 +172,17 @@ QVariantMap ArtikelCalismaController::gecisDegerleri() const
     if (!m_provider || !m_provider->gecisBildirimi())
         return v;
     const ArtikelGecisBildirimi &b = *m_provider->gecisBildirimi();
+    const AppLocalizations *t = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
     v[u"onceki"_s] = b.oncekiAsama + 1;
     v[u"yeni"_s] = b.yeniAsama + 1;
     // Halves round away from zero.
     v[u"yuzde"_s] = QString::number(std::lround(b.mastery * 100));
+    const QString asamaNo = t ? t->modcStageOf(b.yeniAsama + 1) : u"Aşama "_s + QString::number(b.yeniAsama + 1);
     if (const std::optional<ArtikelAsama> asama = artikelAsamasi(b.yeniAsama)) {
-        v[u"asamaSatiri"_s] = u"Aşama "_s + QString::number(b.yeniAsama + 1) + u": "_s + asama->ad;
-        v[u"asamaAciklama"_s] = asama->aciklama;
+        v[u"asamaSatiri"_s] = asamaNo + u": "_s + asamaAdiMetni(t, asama->ad);
+        v[u"asamaAciklama"_s] = asamaAciklamaMetni(t, asama->aciklama);
     } else {
-        v[u"asamaSatiri"_s] = u"Aşama "_s + QString::number(b.yeniAsama + 1);
+        v[u"asamaSatiri"_s] = asamaNo;
     }
     return v;
 }

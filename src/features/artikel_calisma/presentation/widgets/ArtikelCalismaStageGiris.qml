@@ -16,7 +16,7 @@ Item {
 
     readonly property bool rehberli: root.provider !== null && root.provider.calismaModu === "rehberli"
     readonly property int indeks: root.provider ? root.provider.aktifAsama : 0
-    readonly property var asama: ArtikelCalismaAsamalari.asama(indeks)
+    readonly property var asama: ArtikelCalismaAsamalari.asama(L10n.t, indeks)
 
     LoadingSpinner {
         anchors.centerIn: parent

@@ -1,6 +1,8 @@
 #include "features/artikel_calisma/presentation/widgets/artikel_calisma_gorunum.h"
 
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "l10n/qml_app_localizations.h"
+#include "shared/presentation/widgets/asama_etiketi.h"
 #include "shared/presentation/widgets/session_strip.h"
 
 #include <algorithm>
@@ -9,13 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace artikel_calisma {
 
-QVariantMap ArtikelCalismaAsamalari::asama(int indeks)
+QVariantMap ArtikelCalismaAsamalari::asama(QmlAppLocalizations *catalogue, int indeks)
 {
     QVariantMap v;
     if (const std::optional<ArtikelAsama> a = artikelAsamasi(indeks)) {
+        const AppLocalizations *t = catalogue ? &catalogue->catalogue() : nullptr;
         v[u"indeks"_s] = a->indeks;
-        v[u"ad"_s] = a->ad;
-        v[u"aciklama"_s] = a->aciklama;
+        v[u"ad"_s] = asamaAdiMetni(t, a->ad);
+        v[u"aciklama"_s] = asamaAciklamaMetni(t, a->aciklama);
         v[u"seviyeler"_s] = a->seviyeler;
     }
     return v;

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QmlAppLocalizations;
+
 
 namespace artikel_calisma {
 
@@ -14,13 +16,17 @@ class ArtikelCalismaAsamalari : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("features/artikel_calisma/domain/providers/artikel_calisma_provider.h")
+    Q_MOC_INCLUDE("l10n/qml_app_localizations.h")
     QML_ELEMENT
     QML_SINGLETON
 public:
     using QObject::QObject;
 
-    /** Stage \a indeks as {indeks, ad, aciklama, seviyeler}; an empty map beyond the list. */
-    Q_INVOKABLE static QVariantMap asama(int indeks);
+    /**
+     * Stage \a indeks as {indeks, ad, aciklama, seviyeler}, its name and description in the language of
+     * \a catalogue (L10n.t; a binding on it follows the language); an empty map beyond the list.
+     */
+    Q_INVOKABLE static QVariantMap asama(QmlAppLocalizations *catalogue, int indeks);
     /** The session strip's data (a SessionStripData) of the holder's session. */
     Q_INVOKABLE static QVariant seritVerisi(artikel_calisma::ArtikelProvider *provider);
 };

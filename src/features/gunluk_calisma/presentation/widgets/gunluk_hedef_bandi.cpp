@@ -6,6 +6,7 @@
 #include "shared/providers/gunluk_hedef_provider.h"
 #include "features/gunluk_calisma/presentation/gunluk_calisma_acici.h"
 #include "l10n/catalogue.h"
+#include "shared/presentation/widgets/kelime_turu_etiketi.h"
 
 #include <QDebug>
 #include <QJSEngine>
@@ -51,6 +52,16 @@ std::optional<QVariantMap> gunlukHedefOnerisi(const QVariantList &zayifNoktalar)
         }
     }
     return best;
+}
+
+QString gunlukHedefOneriMetni(const AppLocalizations *t, const QVariantMap &oneri)
+{
+    const QString etiket = zayifNoktaEtiketi(t, oneri.value(u"tip"_s).toString(), oneri.value(u"etiket"_s).toString());
+    const QString detay = oneri.value(u"detay"_s).toString();
+    const QString modul = _modulEtiketi(t, oneri.value(u"rota"_s).toString());
+    if (!t)
+        return u"Schwäche erkannt: „"_s + etiket + u"“ ("_s + detay + u"). Übe besonders: "_s + modul + u"."_s;
+    return t->tzRecBody(etiket, detay, modul);
 }
 
 QString _modulEtiketi(const AppLocalizations *t, const QString &rota)
@@ -178,13 +189,7 @@ QString GunlukHedefSheetDurumu::oneriMetni() const
 {
     if (!m_oneri)
         return {};
-    const AppLocalizations *t = bantKatalogu(m_app);
-    const QString etiket = m_oneri->value(u"etiket"_s).toString();
-    const QString detay = m_oneri->value(u"detay"_s).toString();
-    const QString modul = _modulEtiketi(t, m_oneri->value(u"rota"_s).toString());
-    if (!t)
-        return u"Schwäche erkannt: „"_s + etiket + u"“ ("_s + detay + u"). Übe besonders: "_s + modul + u"."_s;
-    return t->tzRecBody(etiket, detay, modul);
+    return gunlukHedefOneriMetni(bantKatalogu(m_app), *m_oneri);
 }
 
 QString GunlukHedefSheetDurumu::oneriIpucu() const

@@ -21,6 +21,12 @@ Q_MOC_INCLUDE("shared/providers/gunluk_hedef_provider.h")
  */
 std::optional<QVariantMap> gunlukHedefOnerisi(const QVariantList &zayifNoktalar);
 
+/**
+ * The recommendation's body for the weak spot \a oneri: its name in the interface language (a
+ * word-type code by its label), its detail and the exercise that trains it.
+ */
+QString gunlukHedefOneriMetni(const AppLocalizations *t, const QVariantMap &oneri);
+
 /** The label of the exercise that trains a weak spot of \a rota (words for any other route). */
 QString _modulEtiketi(const AppLocalizations *t, const QString &rota);
 

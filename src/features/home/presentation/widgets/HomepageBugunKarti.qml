@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quillavar
 
 // Today's questions against the daily goal; the header folds the daily-study band in and out.
@@ -26,7 +27,8 @@ Rectangle {
     Component { id: konfetiAglari; KonfetiAglari {} }
     /** One burst of confetti above everything in the window; nothing without a window. */
     function showKonfeti() {
-        const overlay = card.Overlay.overlay
+        // The templates' overlay, as the popups use it: the Basic style's import has none to attach.
+        const overlay = T.Overlay.overlay
         if (overlay)
             konfetiAglari.createObject(overlay)
     }

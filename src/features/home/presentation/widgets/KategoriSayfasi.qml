@@ -122,7 +122,8 @@ RoutePage {
                     color: page.ink
                 }
             }
-            IconGlyph { name: ctrl.icon; size: 36; color: Qt.rgba(page.ink.r, page.ink.g, page.ink.b, 0.6) }
+            // Subdued, yet an icon that reads at 3:1 on the lightest of the gradients (Integration's green).
+            IconGlyph { name: ctrl.icon; size: 36; color: Qt.rgba(page.ink.r, page.ink.g, page.ink.b, 0.75) }
         }
     }
 

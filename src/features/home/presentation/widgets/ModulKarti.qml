@@ -25,10 +25,21 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     implicitHeight: 76
-    opacity: anim * (kullanilamaz ? 0.6 : 1)
+    // A module not built yet is dimmed, all but its badge: that says why, and is read.
+    readonly property real soluk: kullanilamaz ? 0.6 : 1
+    opacity: anim
     scale: 0.96 + 0.04 * anim
 
+    ComingSoonBadge {
+        objectName: "modulYakinda"
+        z: 1
+        visible: card.kullanilamaz
+        accent: card.theme.textTone(card.accent)
+        fill: Qt.rgba(card.accent.r, card.accent.g, card.accent.b, 0.15)
+    }
+
     background: Rectangle {
+        opacity: card.soluk
         radius: 16
         color: card.theme.scheme.surface
         border.width: card.visualFocus ? 2 : 1
@@ -39,14 +50,10 @@ AbstractButton {
             color: card.accent
             opacity: card.down ? 0.12 : card.hovered ? 0.05 : 0
         }
-        ComingSoonBadge {
-            objectName: "modulYakinda"
-            visible: card.kullanilamaz
-            accent: card.accent
-        }
     }
 
     contentItem: RowLayout {
+        opacity: card.soluk
         spacing: 14
         Item { implicitWidth: 2 }
         Rectangle {

@@ -17,6 +17,8 @@ ColumnLayout {
     readonly property bool serbest: preset === "serbest"
     readonly property var oneri: p ? p.onerilenSet : ({ tempus: [], struktur: [], prateritumTurleri: [] })
     readonly property color accent: theme.semantic.warning
+    /** The "recommended" writing: the warning hue in the tone that reads on the cards and their tints. */
+    readonly property color accentText: theme.textTone(accent)
     property bool acik: serbest
     onSerbestChanged: if (serbest) acik = true
     spacing: 12
@@ -38,7 +40,10 @@ ColumnLayout {
         onClicked: step.p.setCumlePresetAdi(preset)
         background: Rectangle {
             radius: 12
-            color: card.selected ? Qt.rgba(step.theme.scheme.primary.r, step.theme.scheme.primary.g, step.theme.scheme.primary.b, 0.10)
+            // The chosen card's tint is laid over the card's own surface, not over what lies behind
+            // it (the settings card's darker grey), so that its writing keeps its contrast.
+            color: card.selected ? Qt.tint(step.theme.scheme.surface,
+                                           Qt.rgba(step.theme.scheme.primary.r, step.theme.scheme.primary.g, step.theme.scheme.primary.b, 0.10))
                                  : step.theme.scheme.surface
             border.width: card.selected || card.visualFocus ? 1.6 : 1
             border.color: card.selected || card.visualFocus ? step.theme.accent : step.theme.scheme.outlineVariant
@@ -69,7 +74,7 @@ ColumnLayout {
                         text: V2Metin.t(L10n.t, "sentenceTypeRecommendedBadge", "önerilen")
                         font.pixelSize: 10
                         font.bold: true
-                        color: step.accent
+                        color: step.accentText
                     }
                 }
             }
@@ -124,7 +129,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 text: V2Metin.t(L10n.t, "sentenceTypeRecommendedBadge", "önerilen")
                 font.pixelSize: 9
-                color: step.accent
+                color: step.accentText
             }
         }
     }

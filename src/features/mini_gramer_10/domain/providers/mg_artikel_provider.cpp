@@ -56,6 +56,7 @@ QVariantList ArtikelProvider::kelimeKartlari() const
         out.append(QVariantMap{{u"ad"_s, kok(kelime)},
                                {u"kok"_s, kok(kelime)},
                                {u"anlam"_s, anlam(kelime)},
+                               {u"anlamAnahtari"_s, anlamAnahtari(kelime)},
                                {u"grup"_s, grup(kelime)},
                                {u"hucreSayisi"_s, kelimeHucreSayisi(kelime)}});
     return out;

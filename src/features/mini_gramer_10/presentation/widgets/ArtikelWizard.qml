@@ -10,7 +10,7 @@ MgWizard {
     id: wizard
     objectName: "artikelWizard"
 
-    /** The words the drill offers: {ad, kok, anlam, grup, hucreSayisi}. */
+    /** The words the drill offers: {ad, kok, anlam, anlamAnahtari, grup, hucreSayisi}. */
     property var kelimeKartlari: []
     /** The start: the chosen word names and case names (empty: all cases). */
     signal basla(var kelimeler, var haller)
@@ -50,7 +50,7 @@ MgWizard {
                         required property var modelData
                         objectName: "artikelKelime_" + modelData.ad
                         baslik: modelData.kok
-                        alt: modelData.anlam + " · " + (wizard.t ? wizard.t.mgNhucre(modelData.hucreSayisi) : modelData.hucreSayisi + " hücre")
+                        alt: MgAnlam.coz(L10n.t, modelData.anlamAnahtari, modelData.anlam) + " · " + (wizard.t ? wizard.t.mgNhucre(modelData.hucreSayisi) : modelData.hucreSayisi + " hücre")
                         secili: wc.seciliKelimeler.indexOf(modelData.ad) >= 0
                         onClicked: wc.kelimeDegistir(modelData.ad)
                     }

@@ -199,10 +199,11 @@ QVariantList ModalScreenController::fiilKartlari() const
     QVariantList kartlar;
     if (!m_provider)
         return kartlar;
+    const AppLocalizations *t = katalog();
     for (const MiniGramerFiil &fiil : m_provider->ddIzinliFiiller()) {
-        QString alt = fiil.zamanEtiketi + u" · çekim / anlam / Satzbau"_s;
+        QString alt = fiil.zamanEtiketi + u" · "_s + KatalogMetni{u"mg8SoruTurleri"_s, u"çekim / anlam / Satzbau"_s}(t);
         if (const int n = m_provider->fiilSoruToplami(fiil.mastar); n >= 1)
-            alt += u" · "_s + QString::number(n) + u" soru"_s;
+            alt += u" · "_s + (t ? t->nQuestions(n) : QString::number(n) + u" soru"_s);
         const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(fiil.mastar);
         kartlar.append(QVariantMap{{u"mastar"_s, fiil.mastar},
                                    {u"altBaslik"_s, alt},

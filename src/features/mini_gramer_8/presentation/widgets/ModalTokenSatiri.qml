@@ -65,12 +65,13 @@ ColumnLayout {
         }
     }
 
-    Flow {
+    // The chips in a centred wrap.
+    OrtaliAkis {
         objectName: "modalTokenHavuzu"
         visible: !row.cevaplandi && row.havuz.length > 0
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignHCenter
         spacing: 8
+        rightToLeft: LayoutMirroring.enabled
         Repeater {
             model: row.havuz
             delegate: Button {

@@ -79,6 +79,14 @@ QString PrufungProvider::durumAdi() const
 
 QString PrufungProvider::bolumEtiketi() const { return bolumBitti() ? QString() : prufungBolumEtiketi(aktifBilesen().motor); }
 
+QString PrufungProvider::ilerlemeMetni() const
+{
+    const QString sayilar = QString::number(toplamCevaplanan()) + u'/' + QString::number(toplamPlanlanan());
+    const QString etiket = bolumEtiketi();
+    // Past the last section there is no label: no separator before the counts then.
+    return etiket.isEmpty() ? sayilar : etiket + u" · "_s + sayilar;
+}
+
 int PrufungProvider::toplamPlanlanan() const
 {
     int n = 0;

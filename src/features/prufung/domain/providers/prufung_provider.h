@@ -48,6 +48,8 @@ class PrufungProvider : public QObject
     Q_PROPERTY(QString aktifMotor READ aktifMotorMetni NOTIFY changed)
     /** The label of the running section; "" outside the sections or for a motor outside the table. */
     Q_PROPERTY(QString bolumEtiketi READ bolumEtiketi NOTIFY changed)
+    /** The app bar's progress: the section label, " · " and answered/planned; the counts alone without a label. */
+    Q_PROPERTY(QString ilerlemeMetni READ ilerlemeMetni NOTIFY changed)
     Q_PROPERTY(int toplamCevaplanan READ toplamCevaplanan NOTIFY changed)
     Q_PROPERTY(int toplamPlanlanan READ toplamPlanlanan NOTIFY changed)
     Q_PROPERTY(int sonucYuzde READ sonucYuzde NOTIFY changed)
@@ -121,6 +123,7 @@ public:
     const PrufungBilesen &aktifBilesen() const { return m_bilesenler.at(m_bolumIndex); }
     QString aktifMotorMetni() const { return bolumBitti() ? QString() : aktifBilesen().motor; }
     QString bolumEtiketi() const;
+    QString ilerlemeMetni() const;
     int toplamPlanlanan() const;
     QList<PrufungAlanSonucu> alanSonuclari() const;
     QList<PrufungAlanSonucu> zayifAlanlar() const;

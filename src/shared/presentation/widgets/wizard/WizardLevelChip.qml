@@ -55,6 +55,7 @@ AbstractButton {
                 selected: chip.selected
             }
             Label {
+                objectName: "wizardChipLabel"
                 Layout.fillWidth: true
                 text: chip.label
                 wrapMode: Text.Wrap
