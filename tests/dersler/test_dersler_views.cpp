@@ -10,6 +10,7 @@
 #include "app/navigator.h"
 #include "core/theme/theme_provider.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
+#include "shared/providers/locale_provider.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -132,6 +133,49 @@ TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
         EXPECT_FALSE(run.item(u"dersSesliOkuma"_s)->isVisible()) << "nothing to read without content";
         run.click(run.waitForItem(u"dersEmptyAction"_s));
         EXPECT_TRUE(run.waitForPage(u"loginScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// A list row's chevron points to the end of the row, where the row leads: right in Turkish, left in
+// Arabic, on the lesson families' categories and on a category's topics.
+TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        for (const QString language : {u"tr"_s, u"ar"_s}) {
+            SCOPED_TRACE(language.toStdString());
+            await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+            const int end = language == u"ar"_s ? -1 : 1;
+            run.openOn(u"/gramer_dersleri"_s);
+            ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+            const struct
+            {
+                const char *page;
+                const char *row;
+            } lists[] = {{"kategorilerScreen", "kategoriKart"}, {"konularScreen", "konuKart"}};
+            for (const auto &list : lists) {
+                SCOPED_TRACE(list.row);
+                ASSERT_TRUE(run.waitForPage(QString::fromLatin1(list.page)));
+                ASSERT_TRUE(testing_support::waitUntil(
+                    [&] { return !gorunenler(run, QString::fromLatin1(list.row)).isEmpty(); }, 10000));
+                QTest::qWait(300);
+                for (QQuickItem *row : gorunenler(run, QString::fromLatin1(list.row))) {
+                    QQuickItem *chevron = ui_test::directionalGlyph(row);
+                    ASSERT_NE(chevron, nullptr);
+                    EXPECT_EQ(ui_test::drawnDirection(chevron), end);
+                    // And it stands at that end.
+                    const qreal middle = ui_test::sceneRect(row).center().x();
+                    EXPECT_EQ(ui_test::sceneRect(chevron).center().x() > middle, end > 0);
+                }
+                if (QLatin1String(list.row) == "kategoriKart"_L1)
+                    run.click(gorunenler(run, u"kategoriKart"_s).first());
+            }
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
