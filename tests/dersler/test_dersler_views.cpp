@@ -138,7 +138,7 @@ TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
 }
 
 // A list row's chevron points to the end of the row, where the row leads: right in Turkish, left in
-// Arabic, on the lesson families' categories and on a category's topics.
+// Arabic, on Learn's modules, the lesson families' categories and a category's topics.
 TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
 {
     REQUIRE_TEST_DATABASE();
@@ -147,17 +147,27 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
     {
         AppRun run(profile.path());
         ui_test::signInAsGuest(run);
+        // The window opens in Turkish; the language changes while it is open, as a learner changes it.
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
         for (const QString language : {u"tr"_s, u"ar"_s}) {
             SCOPED_TRACE(language.toStdString());
             await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
             const int end = language == u"ar"_s ? -1 : 1;
-            run.openOn(u"/gramer_dersleri"_s);
-            ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+            // Home, Learn, grammar lessons, a category: the way a learner takes.
+            run.state().navigator()->pushNamedAndRemoveUntil(u"/homepage"_s);
+            ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+            QTest::qWait(800);
+            run.click(run.waitForItem(u"kategoriKarti_ogren"_s));
+            ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
             const struct
             {
                 const char *page;
                 const char *row;
-            } lists[] = {{"kategorilerScreen", "kategoriKart"}, {"konularScreen", "konuKart"}};
+                const char *next; // the row clicked to go on
+            } lists[] = {{"kategoriSayfasi", "modulKarti_/gramer_dersleri", "modulKarti_/gramer_dersleri"},
+                         {"kategorilerScreen", "kategoriKart", "kategoriKart"},
+                         {"konularScreen", "konuKart", nullptr}};
             for (const auto &list : lists) {
                 SCOPED_TRACE(list.row);
                 ASSERT_TRUE(run.waitForPage(QString::fromLatin1(list.page)));
@@ -172,8 +182,10 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
                     const qreal middle = ui_test::sceneRect(row).center().x();
                     EXPECT_EQ(ui_test::sceneRect(chevron).center().x() > middle, end > 0);
                 }
-                if (QLatin1String(list.row) == "kategoriKart"_L1)
-                    run.click(gorunenler(run, u"kategoriKart"_s).first());
+                if (language == u"ar"_s)
+                    run.screenshot(shotPath(u"chevrons_ar_"_s + QString::fromLatin1(list.page)));
+                if (list.next)
+                    run.click(gorunenler(run, QString::fromLatin1(list.next)).first());
             }
         }
     }
