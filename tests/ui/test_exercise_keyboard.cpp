@@ -788,6 +788,17 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
                 EXPECT_TRUE(focusRingShownFor(run.window()->contentItem(), next)) << screen.goesOn << " shows no ring";
                 pressKey(run, Qt::Key_Return);
                 EXPECT_TRUE(waitUntil([&] { return !next->isVisible(); }, 3000)) << "Enter on " << screen.goesOn << " went on";
+                // After a click the keyboard is out of use; an answer by its number key puts it in
+                // use again, and the ring shows on the button that goes on.
+                OptionKeys *nextKeys = nullptr;
+                ASSERT_TRUE(waitUntil([&] { return (nextKeys = shownOptionKeys(run)) && nextKeys->optionAt(0); }))
+                    << "the next question";
+                QTest::mouseClick(run.window(), Qt::LeftButton, Qt::NoModifier, QPoint(run.window()->width() / 2, run.window()->height() - 4));
+                QTest::qWait(100);
+                pressKey(run, Qt::Key_1);
+                ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }));
+                EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), next); }, 2000))
+                    << screen.goesOn << " shows no ring after a number key";
             }
         }
         WritesSettled settled;
