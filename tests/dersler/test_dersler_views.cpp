@@ -150,7 +150,7 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
         // The window opens in Turkish; the language changes while it is open, as a learner changes it.
         run.openOn(u"/homepage"_s);
         ASSERT_TRUE(run.waitForPage(u"homepage"_s));
-        for (const QString language : {u"tr"_s, u"ar"_s}) {
+        for (const QString &language : {u"tr"_s, u"ar"_s}) {
             SCOPED_TRACE(language.toStdString());
             await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
             const int end = language == u"ar"_s ? -1 : 1;

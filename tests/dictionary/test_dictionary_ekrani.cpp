@@ -256,7 +256,7 @@ TEST_F(DictionaryEkrani, SigningUpFromTheGuestViewShowsTheDictionaryAtOnce)
 TEST_F(DictionaryEkrani, TheSearchFieldTheMeaningAndTheAlphabetReadTheirWay)
 {
     openHomeAndLoad();
-    for (const QString language : {u"tr"_s, u"ar"_s}) {
+    for (const QString &language : {u"tr"_s, u"ar"_s}) {
         SCOPED_TRACE(language.toStdString());
         const bool rtl = language == u"ar"_s;
         setLook(language, false);

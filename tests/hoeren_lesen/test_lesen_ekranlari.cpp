@@ -603,7 +603,7 @@ TEST_F(LesenEkranlari, MixedLinesReadPartAfterPartInTheInterfacesDirection)
         {"/lesen_calisma", "listeAlt", false},
         {"/lesen_calisma", "lesenOlgular", true},
     };
-    for (const QString dil : {u"tr"_s, u"ar"_s}) {
+    for (const QString &dil : {u"tr"_s, u"ar"_s}) {
         setLook(dil, false);
         for (const auto &s : satirlar) {
             SCOPED_TRACE((dil + u' ' + QLatin1String(s.rota) + u' ' + QLatin1String(s.satir)).toStdString());
