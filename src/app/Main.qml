@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quillavar
 
 // The root window: the route stack, the snack bar and the popup layer.
@@ -143,6 +144,23 @@ ApplicationWindow {
             window.openFrame(component, request, key)
         }
     }
+
+    // Sheets, menus and tips stand in the window's overlay, outside the root item: they read the
+    // way the pages do.
+    Binding {
+        target: root.T.Overlay.overlay
+        property: "LayoutMirroring.enabled"
+        value: App.locale.rightToLeft
+    }
+    Binding {
+        target: root.T.Overlay.overlay
+        property: "LayoutMirroring.childrenInherit"
+        value: true
+    }
+
+    // The one tooltip of every control opens with the text its control has then (a click
+    // during its delay may have changed it).
+    ToolTipFollower { tip: root.ToolTip.toolTip }
 
     function openFrame(component, request, key) {
         const frame = component.createObject(window.contentItem, { request: request, reuseKey: key })

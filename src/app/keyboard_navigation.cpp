@@ -64,6 +64,29 @@ bool pagePopupOpen(QQuickWindow *window)
 
 } // namespace
 
+class KeyboardNavigation::KeyUse : public QObject
+{
+public:
+    explicit KeyUse(KeyboardNavigation *navigation)
+        : QObject(navigation)
+        , m_navigation(navigation)
+    {
+        // The application's filters see an event before the filters of the object it goes to.
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched == m_navigation->m_window)
+            m_navigation->setKeyboardInUse(true);
+        return false;
+    }
+
+private:
+    KeyboardNavigation *m_navigation;
+};
+
 KeyboardNavigation::KeyboardNavigation(Navigator *navigator, PopupHost *popups, QObject *parent)
     : QObject(parent)
     , m_navigator(navigator)
@@ -87,7 +110,10 @@ void KeyboardNavigation::attach(QQuickWindow *window)
         return;
     m_window->installEventFilter(this);
     connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardNavigation::onFocusChanged);
+    if (!m_keyUse)
+        m_keyUse = new KeyUse(this);
 }
+
 
 void KeyboardNavigation::setKeyboardInUse(bool inUse)
 {

@@ -59,6 +59,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /**
+     * Notes every key pressed in the window as the keyboard in use, before the window's own
+     * filters, one of which may take the key for itself (an answer's number key).
+     */
+    class KeyUse;
+
     void setKeyboardInUse(bool inUse);
     void onFocusChanged();
     void moveHiddenFocus();
@@ -73,4 +79,5 @@ private:
     QPointer<QQuickItem> m_lastFocus;
     /** The focus came back from a closed popup and no key has moved it since. */
     bool m_focusFromPopup = false;
+    KeyUse *m_keyUse = nullptr;
 };

@@ -486,8 +486,8 @@ TEST(CumleEkran, Screenshots)
             QTest::qWait(300);
             shot(u"sonuc"_s);
             // The next arrow points the way the line reads.
-            EXPECT_EQ(gorunur(run, u"cumleSonraki"_s)->property("iconName").toString(),
-                      QLatin1String(language) == u"ar"_s ? u"arrow_back"_s : u"arrow_forward"_s);
+            EXPECT_EQ(ui_test::drawnDirection(ui_test::directionalGlyph(gorunur(run, u"cumleSonraki"_s))),
+                      QLatin1String(language) == u"ar"_s ? -1 : 1);
             run.state().navigator()->pop();
             ASSERT_TRUE(waitUntil([&] { return run.state().navigator()->depth() == 1; }));
 

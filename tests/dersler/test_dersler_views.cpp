@@ -195,3 +195,58 @@ TEST(DerslerViews, AnArabicDialogueLessonKeepsTheGermanMarksAtTheirEnds)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+// A list row's chevron points to the end of the row, where the row leads: right in Turkish, left in
+// Arabic, on Learn's modules, the lesson families' categories and a category's topics.
+TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        // The window opens in Turkish; the language changes while it is open, as a learner changes it.
+        run.openOn(u"/homepage"_s);
+        ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+        for (const QString &language : {u"tr"_s, u"ar"_s}) {
+            SCOPED_TRACE(language.toStdString());
+            await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+            const int end = language == u"ar"_s ? -1 : 1;
+            // Home, Learn, grammar lessons, a category: the way a learner takes.
+            run.state().navigator()->pushNamedAndRemoveUntil(u"/homepage"_s);
+            ASSERT_TRUE(run.waitForPage(u"homepage"_s));
+            QTest::qWait(800);
+            run.click(run.waitForItem(u"kategoriKarti_ogren"_s));
+            ASSERT_TRUE(run.waitForPage(u"kategoriSayfasi"_s));
+            const struct
+            {
+                const char *page;
+                const char *row;
+                const char *next; // the row clicked to go on
+            } lists[] = {{"kategoriSayfasi", "modulKarti_/gramer_dersleri", "modulKarti_/gramer_dersleri"},
+                         {"kategorilerScreen", "kategoriKart", "kategoriKart"},
+                         {"konularScreen", "konuKart", nullptr}};
+            for (const auto &list : lists) {
+                SCOPED_TRACE(list.row);
+                ASSERT_TRUE(run.waitForPage(QString::fromLatin1(list.page)));
+                ASSERT_TRUE(testing_support::waitUntil(
+                    [&] { return !gorunenler(run, QString::fromLatin1(list.row)).isEmpty(); }, 10000));
+                QTest::qWait(300);
+                for (QQuickItem *row : gorunenler(run, QString::fromLatin1(list.row))) {
+                    QQuickItem *chevron = ui_test::directionalGlyph(row);
+                    ASSERT_NE(chevron, nullptr);
+                    EXPECT_EQ(ui_test::drawnDirection(chevron), end);
+                    // And it stands at that end.
+                    const qreal middle = ui_test::sceneRect(row).center().x();
+                    EXPECT_EQ(ui_test::sceneRect(chevron).center().x() > middle, end > 0);
+                }
+                if (language == u"ar"_s)
+                    run.screenshot(shotPath(u"chevrons_ar_"_s + QString::fromLatin1(list.page)));
+                if (list.next)
+                    run.click(gorunenler(run, QString::fromLatin1(list.next)).first());
+            }
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}

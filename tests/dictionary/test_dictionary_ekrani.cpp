@@ -289,3 +289,52 @@ TEST_F(DictionaryEkrani, SigningUpFromTheGuestViewShowsTheDictionaryAtOnce)
     ASSERT_FALSE(list.isEmpty());
     EXPECT_EQ(list.first().toMap().value(u"word"_s).toString(), u"Haus"_s);
 }
+
+// In Arabic the search field has its magnifier on the right and its clear button on the left, a
+// word's meaning starts on the right; the alphabet's German letters run from A on the left in
+// every language. Turkish the other way round.
+TEST_F(DictionaryEkrani, TheSearchFieldTheMeaningAndTheAlphabetReadTheirWay)
+{
+    openHomeAndLoad();
+    for (const QString &language : {u"tr"_s, u"ar"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool rtl = language == u"ar"_s;
+        setLook(language, false);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+
+        GrammarRichTextModel sentence;
+        sentence.setTokens(cumle());
+        sentence.activate(u"token:1"_s);
+        QQuickItem *meaning = run->waitForItem(u"wordMeaningText"_s);
+        ASSERT_NE(meaning, nullptr);
+        EXPECT_EQ(meaning->property("effectiveHorizontalAlignment").toInt(), int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+        closeTopPopup();
+
+        run->state().navigator()->pushNamedAndRemoveUntil(u"/sozluk"_s);
+        ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+        QQuickItem *field = item(u"dictionarySearchField"_s);
+        run->click(field);
+        for (const char harf : {'h', 'a'})
+            QTest::keyClick(run->window(), harf);
+        QQuickItem *clear = item(u"dictionaryClear"_s);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return clear->isVisible(); }));
+        const qreal middle = ui_test::sceneRect(field).center().x();
+        EXPECT_EQ(ui_test::sceneRect(item(u"dictionarySearchIcon"_s)).center().x() > middle, rtl);
+        EXPECT_EQ(ui_test::sceneRect(clear).center().x() < middle, rtl);
+        if (rtl)
+            run->screenshot(ui_test::shotPath(u"dictionary_search_ar"_s));
+
+        run->state().navigator()->pushNamedAndRemoveUntil(u"/almanca_harflerle_pratik"_s);
+        QQuickItem *a = run->waitForItem(u"harf_A"_s, 10000);
+        QQuickItem *b = run->waitForItem(u"harf_B"_s, 10000);
+        ASSERT_TRUE(a && b);
+        QTest::qWait(200);
+        EXPECT_LT(ui_test::sceneRect(a).center().x(), ui_test::sceneRect(b).center().x()) << "A before B, on the left";
+        if (rtl)
+            run->screenshot(ui_test::shotPath(u"alphabet_ar"_s));
+        run->state().navigator()->pushNamedAndRemoveUntil(u"/homepage"_s);
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    }
+    setLook(u"tr"_s, false);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+}

@@ -23,7 +23,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QGlyphRun>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -506,4 +508,129 @@ TEST(AnalizliMetinGorunumu, AMeaningAskedForJustBeforeTheWindowClosesOpensNowher
     pencere.reset();
     QTest::qWait(300);
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** Whether \a c is one of the invisible marks that steer the writing direction. */
+bool yonIsareti(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+/**
+ * Whether the parts of \a satir (joined by " · ") come one after another in the reading order of
+ * the line as the text layout draws it with \a font (its direction taken from the text, as a
+ * Label's), each part in one piece: from the left when \a sagdanSola is false, else from the
+ * right. \a neden tells what is wrong.
+ */
+bool okumaSirasinda(const QString &satir, const QFont &font, bool sagdanSola, QString *neden)
+{
+    // The parts in the text without its marks, and where each stands in the text itself.
+    QString yalin;
+    QList<int> asil;
+    for (int i = 0; i < satir.size(); ++i) {
+        if (!yonIsareti(satir.at(i))) {
+            yalin += satir.at(i);
+            asil << i;
+        }
+    }
+    const QString ayirac = u" · "_s;
+    QList<std::pair<int, int>> parcalar; // [from, to) in the text itself
+    for (int bas = 0; bas < yalin.size();) {
+        int son = int(yalin.indexOf(ayirac, bas));
+        if (son < 0)
+            son = int(yalin.size());
+        parcalar.append({asil.at(bas), asil.at(son - 1) + 1});
+        bas = son + int(ayirac.size());
+    }
+    QTextLayout yerlesim(satir, font);
+    yerlesim.beginLayout();
+    QTextLine cizgi = yerlesim.createLine();
+    cizgi.setLineWidth(100000);
+    yerlesim.endLayout();
+    QList<QRectF> kutular;
+    for (const auto &[bas, son] : parcalar) {
+        QRectF kutu;
+        for (const QGlyphRun &dizi : yerlesim.glyphRuns(bas, son - bas))
+            kutu = kutu.united(dizi.boundingRect());
+        kutular << kutu;
+    }
+    for (int i = 0; i + 1 < kutular.size(); ++i) {
+        const bool sirada = sagdanSola ? kutular[i].left() >= kutular[i + 1].right() - 0.5
+                                       : kutular[i].right() <= kutular[i + 1].left() + 0.5;
+        if (!sirada) {
+            *neden = u"part %1 \"%2\" and part %3 \"%4\" are out of order or run into each other"_s.arg(i + 1)
+                         .arg(satir.mid(parcalar[i].first, parcalar[i].second - parcalar[i].first))
+                         .arg(i + 2)
+                         .arg(satir.mid(parcalar[i + 1].first, parcalar[i + 1].second - parcalar[i + 1].first));
+            return false;
+        }
+    }
+    return true;
+}
+
+/** The shown items named \a ad below \a kok. */
+QList<QQuickItem *> gorunenler(QQuickItem *kok, const QString &ad)
+{
+    QList<QQuickItem *> out;
+    if (!kok || !kok->isVisible())
+        return out;
+    if (kok->objectName() == ad)
+        out << kok;
+    for (QQuickItem *c : kok->childItems())
+        out << gorunenler(c, ad);
+    return out;
+}
+
+} // namespace
+
+// The lines that join parts of both directions ("Der Morgen · ~18 s · 36 words", "A1 · 34 words
+// · 1 paragraph · ~1 min") read part after part in the interface's direction, each part whole: a
+// German title first does not turn an Arabic line left to right, nor does a count leave its word.
+TEST_F(LesenEkranlari, MixedLinesReadPartAfterPartInTheInterfacesDirection)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    const struct
+    {
+        const char *rota;
+        const char *satir; // the line's label
+        bool okuyucu;      // on the reader, after the list's first item
+    } satirlar[] = {
+        {"/hoeren_calisma", "listeAlt", false},
+        {"/lesen_calisma", "listeAlt", false},
+        {"/lesen_calisma", "lesenOlgular", true},
+    };
+    for (const QString &dil : {u"tr"_s, u"ar"_s}) {
+        setLook(dil, false);
+        for (const auto &s : satirlar) {
+            SCOPED_TRACE((dil + u' ' + QLatin1String(s.rota) + u' ' + QLatin1String(s.satir)).toStdString());
+            run->state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(s.rota));
+            ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+            run->click(run->waitForItem(u"kategoriKarti_0"_s, 10000));
+            ASSERT_TRUE(run->waitForPage(u"calismaListeScreen"_s));
+            ASSERT_NE(run->waitForItem(u"listeOgesi_0"_s, 10000), nullptr);
+            if (s.okuyucu) {
+                run->click(item(u"listeOgesi_0"_s));
+                ASSERT_TRUE(run->waitForPage(u"lesenMetinScreen"_s));
+                ASSERT_TRUE(waitUntil([&] { return !text(u"lesenOlgular"_s).isEmpty(); }, 10000));
+            }
+            QTest::qWait(200);
+            const QList<QQuickItem *> etiketler = gorunenler(page(), QString::fromLatin1(s.satir));
+            ASSERT_FALSE(etiketler.isEmpty());
+            for (QQuickItem *etiket : etiketler) {
+                const QString satir = etiket->property("text").toString();
+                ASSERT_TRUE(satir.contains(u" · "_s)) << satir.toStdString();
+                QString neden;
+                EXPECT_TRUE(okumaSirasinda(satir, etiket->property("font").value<QFont>(), dil == u"ar"_s, &neden))
+                    << neden.toStdString();
+            }
+            if (dil == u"ar"_s)
+                run->screenshot(ui_test::shotPath(u"karisik_satir_"_s + QLatin1String(s.satir) + u'_'
+                                                  + QString::fromLatin1(s.rota).mid(1)));
+        }
+    }
+    setLook(u"tr"_s, false);
 }

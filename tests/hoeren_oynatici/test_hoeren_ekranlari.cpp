@@ -358,3 +358,72 @@ TEST_F(HoerenEkranlari, ADailyPracticeTargetSavesTheScoreAndTheQuizGoesOn)
     EXPECT_TRUE(item(u"quizDevam"_s)->isVisible()) << "the quiz goes on";
     EXPECT_EQ(run->currentPage()->objectName(), u"hoerenQuizScreen"_s);
 }
+
+// Moved onto the play button and clicked at once, before the tip's delay is out: the tip that
+// then opens says what the next click does (pause while playing, play while paused), not what
+// the button said when the pointer arrived.
+TEST_F(HoerenEkranlari, ATipAfterAClickAtOnceSaysWhatTheNextClickDoes)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->state().navigator()->pushNamed(u"/hoeren_calisma"_s);
+    ilkIcerigiAc();
+    const AppLocalizations &t = ui_test::texts(*run);
+    QQuickItem *oynat = item(u"hoerenOynat"_s);
+    oynat->setProperty("hoverEnabled", true); // the offscreen platform asks for no hover effects
+    const QPoint orta = oynat->mapToScene(QPointF(oynat->width() / 2, oynat->height() / 2)).toPoint();
+    const struct
+    {
+        bool caliyor;
+        QString ipucu;
+    } adimlar[] = {{true, t.hoerenDuraklat()}, {false, t.hoerenOynat()}};
+    for (const auto &adim : adimlar) {
+        SCOPED_TRACE(adim.ipucu.toStdString());
+        // Away, then onto the button and a click in the same moment.
+        QTest::mouseMove(run->window(), QPoint(2, run->window()->height() - 2));
+        ASSERT_TRUE(waitUntil([&] { return run->visibleToolTip().isEmpty(); }, 3000));
+        QTest::mouseMove(run->window(), orta);
+        QTest::mouseClick(run->window(), Qt::LeftButton, Qt::NoModifier, orta);
+        ASSERT_TRUE(waitUntil([&] { return oynatici()->caliyor() == adim.caliyor; }));
+        EXPECT_TRUE(waitUntil([&] { return !run->visibleToolTip().isEmpty(); }, 3000));
+        EXPECT_EQ(run->visibleToolTip(), adim.ipucu);
+    }
+}
+
+// The continue card opens the last content wherever it is clicked (its title, not only its play
+// icon); the category tiles of a library at 1100 px stand in the middle of the page.
+TEST_F(HoerenEkranlari, TheContinueCardOpensWhereverItIsClickedAndTheTilesStandInTheMiddle)
+{
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    run->state().navigator()->pushNamed(u"/hoeren_calisma"_s);
+    ilkIcerigiAc();
+    run->state().navigator()->pushNamedAndRemoveUntil(u"/hoeren_calisma"_s);
+    ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+    QQuickItem *sonBaslik = run->waitForItem(u"kutuphaneSonBaslik"_s, 10000);
+    ASSERT_NE(sonBaslik, nullptr);
+    QTest::qWait(300);
+    run->click(sonBaslik);
+    EXPECT_TRUE(run->waitForPage(u"hoerenOynaticiScreen"_s));
+
+    ASSERT_EQ(run->window()->width(), 1100);
+    for (const QString &dil : {u"tr"_s, u"ar"_s}) {
+        SCOPED_TRACE(dil.toStdString());
+        setLook(dil, false);
+        for (const QString &rota : {u"/hoeren_calisma"_s, u"/lesen_calisma"_s}) {
+            SCOPED_TRACE(rota.toStdString());
+            run->state().navigator()->pushNamedAndRemoveUntil(rota);
+            ASSERT_TRUE(run->waitForPage(u"calismaKutuphaneScreen"_s));
+            ASSERT_NE(run->waitForItem(u"kategoriKarti_0"_s, 10000), nullptr);
+            QTest::qWait(300);
+            QRectF kutular;
+            for (int i = 0; QQuickItem *kart = run->item(u"kategoriKarti_%1"_s.arg(i)); ++i)
+                kutular = kutular.united(ui_test::sceneRect(kart));
+            const QRectF sayfa = ui_test::sceneRect(page());
+            EXPECT_NEAR(kutular.left() - sayfa.left(), sayfa.right() - kutular.right(), 1.0);
+            if (dil == u"ar"_s)
+                run->screenshot(ui_test::shotPath(u"kutuphane_izgara_ar"_s + rota.mid(1)));
+        }
+    }
+    setLook(u"tr"_s, false);
+}

@@ -554,3 +554,95 @@ TEST(HomepageViews, ReachingTheGoalShowsTheConfettiOverTheWindow)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }
+
+namespace {
+
+/** The focus ring drawn for \a control below \a root (shown or not); else null. */
+QQuickItem *ringOf(QQuickItem *root, QQuickItem *control)
+{
+    if (!root)
+        return nullptr;
+    if (QByteArray(root->metaObject()->className()).startsWith("FocusRing")
+        && root->property("control").value<QQuickItem *>() == control)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = ringOf(child, control))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The ⋮ menu reads the way the page does: in Arabic its icons stand on the right of their texts,
+// which start on the right; in Turkish the other way round.
+TEST(HomepageViews, TheMenuReadsTheWayThePageDoes)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(AuthRepository(&run.client()).signIn(makeAccount(QStringLiteral("home-menu-rtl")), kPassword));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        for (const char *language : {"tr", "ar"}) {
+            SCOPED_TRACE(language);
+            const bool rtl = QLatin1String(language) == QLatin1String("ar");
+            await(run.state().localeProvider()->setLocale(AppLocale{QLatin1String(language), {}}));
+            run.click(run.waitForItem(QStringLiteral("homepageMore")));
+            QQuickItem *entry = run.waitForItem(QStringLiteral("homepageMenu_logout"));
+            ASSERT_NE(entry, nullptr);
+            QTest::qWait(300);
+            QQuickItem *icon = entry->findChildren<QQuickItem *>(QStringLiteral("homepageMenuIcon")).value(0);
+            QQuickItem *text = entry->findChildren<QQuickItem *>(QStringLiteral("homepageMenuText")).value(0);
+            ASSERT_TRUE(icon && text);
+            EXPECT_EQ(sceneRect(icon).center().x() > sceneRect(text).center().x(), rtl);
+            EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+            if (rtl)
+                run.screenshot(shotPath(QStringLiteral("home_menu_ar")));
+            press(run, Qt::Key_Escape);
+            EXPECT_TRUE(waitUntil([&] { return !entry->isVisible(); }, 2000));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+// The focus ring of every card of the home grid is drawn whole, also on the cards at the grid's
+// edges, inside the scroll area that clips the grid.
+TEST(HomepageViews, EveryCardsFocusRingIsWhole)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(AuthRepository(&run.client()).signIn(makeAccount(QStringLiteral("home-rings")), kPassword));
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        QQuickItem *scroll = run.waitForItem(QStringLiteral("homepageScroll"));
+        ASSERT_NE(scroll, nullptr);
+        QTest::qWait(1500); // the cards' entrance
+        int rings = 0;
+        for (const char *id : {"kelime", "lesen", "horen", "ogren", "entegrasyon", "oyun", "ayarlar"}) {
+            SCOPED_TRACE(id);
+            const QString name = QStringLiteral("kategoriKarti_") + QLatin1String(id);
+            QQuickItem *card = tabToItem(run, name, 30);
+            ASSERT_NE(card, nullptr);
+            QTest::qWait(100);
+            QQuickItem *ring = ringOf(card, card);
+            ASSERT_NE(ring, nullptr);
+            ASSERT_TRUE(ring->isVisible());
+            ++rings;
+            const QRectF shown = sceneRect(scroll).adjusted(-0.5, -0.5, 0.5, 0.5);
+            EXPECT_TRUE(shown.contains(sceneRect(ring))) << "ring " << sceneRect(ring).left() << "," << sceneRect(ring).top()
+                                                         << " " << sceneRect(ring).right() << "," << sceneRect(ring).bottom()
+                                                         << " in " << shown.left() << "," << shown.top() << " "
+                                                         << shown.right() << "," << shown.bottom();
+        }
+        EXPECT_EQ(rings, 7);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}

@@ -398,3 +398,43 @@ TEST(TempusEkran, Screenshots)
         }
     }
 }
+
+// The wizard's switch rows keep their icon clear of their title, at the start of the row: on the
+// left in Turkish, on the right in Arabic.
+TEST(TempusEkran, TheWizardsSwitchRowsKeepTheirIconsClearOfTheirTitles)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    for (const char *language : {"tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool rtl = QLatin1String(language) == "ar"_L1;
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        WritesSettled settled;
+        uyeOl(run, u"tempus-satir"_s);
+        await(run.state().localeProvider()->setLocale(AppLocale{QLatin1String(language), {}}));
+        run.openOn(kRoute);
+        ASSERT_TRUE(run.waitForPage(kPage));
+        run.click(gorunur(run, u"modCard_serbest"_s));
+        run.click(gorunur(run, u"modContinueButton"_s));
+        gorunur(run, u"tempusWizardWidget"_s);
+        for (int i = 0; i < 3 && !(run.item(u"wizardAutoPronunciation"_s) && run.item(u"wizardAutoPronunciation"_s)->isVisible()); ++i)
+            run.click(gorunur(run, u"wizardNext"_s));
+        ASSERT_NE(gorunur(run, u"wizardAutoPronunciation"_s), nullptr);
+        QTest::qWait(400);
+        for (const char *name : {"wizardAutoPronunciation", "wizardAutoAdvance", "wizardSoundEffects"}) {
+            SCOPED_TRACE(name);
+            const QString row = QString::fromLatin1(name);
+            const QRectF icon = sceneRect(run.item(row + u"Icon"_s));
+            const QRectF title = sceneRect(run.item(row + u"Title"_s));
+            ASSERT_FALSE(icon.isEmpty());
+            ASSERT_FALSE(title.isEmpty());
+            EXPECT_FALSE(icon.intersects(title)) << "the icon covers the title";
+            EXPECT_EQ(icon.center().x() > title.center().x(), rtl) << "the icon stands at the row's start";
+        }
+        if (rtl)
+            run.screenshot(shotPath(u"tempus_wizard_ayarlar_ar"_s));
+        run.state().navigator()->pop();
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}

@@ -557,6 +557,8 @@ struct ChoiceScreen
     std::vector<const char *> alsoFocused = {};
     /** The route's argument, made when the row comes (the exam's step, the homework). */
     std::function<QVariant(AppRun &)> arguments = {};
+    /** The button that goes on after an answer, where the question shows one: it takes the focus. */
+    const char *goesOn = nullptr;
 };
 
 /** The steps from a route's mode choice into free work. */
@@ -607,9 +609,10 @@ bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
 
 // Every multiple-choice question answers by its number keys through the one mechanism: on each
 // screen (the grammar drills' cards, article practice, word from meaning, tense, vocabulary, the
-// conjugation drill, the listening quiz, homework, the exam), key 2 clicks the second option (as the mouse would), and
-// a key beyond the last option does nothing. Tab reaches each option (and the speaker buttons
-// beside the options of word from meaning), which then shows that it has the keyboard.
+// conjugation drill, the listening and reading quizzes, homework, the exam), key 2 clicks the second option (as the
+// mouse would), and a key beyond the last option does nothing. Tab reaches each option (and the speaker buttons
+// beside the options of word from meaning), which then shows that it has the keyboard. Where an answer is followed
+// by a button that goes on (the quizzes' Continue), that button takes the focus with its ring, and Enter presses it.
 TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
 {
     REQUIRE_TEST_DATABASE();
@@ -675,7 +678,8 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
              }
              return false;
          }}},
-        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}},
+        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}, {}, {}, "quizDevam"},
+        {"/lesen_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("lesenQuizBasla")}, {}, {}, "quizDevam"},
         // Homework of a course the learner is enrolled in, on a stage answered by options.
         {"/odev", {}, {}, [](AppRun &run) {
              const QString kurs = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -773,6 +777,28 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
             EXPECT_EQ(picked.count(), 1);
             if (!picked.isEmpty()) {
                 EXPECT_EQ(picked.first().first().toInt(), 1);
+            }
+            if (screen.goesOn) {
+                // The answer given by the keyboard, the keyboard goes on from the button that
+                // leads to the next question: it has the focus, shows its ring, and Enter presses it.
+                QQuickItem *next = nullptr;
+                ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }))
+                    << screen.goesOn << " shown";
+                EXPECT_TRUE(waitUntil([&] { return focusedItem(run) == next; }, 2000)) << "focus on " << focusedName(run).toStdString();
+                EXPECT_TRUE(focusRingShownFor(run.window()->contentItem(), next)) << screen.goesOn << " shows no ring";
+                pressKey(run, Qt::Key_Return);
+                EXPECT_TRUE(waitUntil([&] { return !next->isVisible(); }, 3000)) << "Enter on " << screen.goesOn << " went on";
+                // After a click the keyboard is out of use; an answer by its number key puts it in
+                // use again, and the ring shows on the button that goes on.
+                OptionKeys *nextKeys = nullptr;
+                ASSERT_TRUE(waitUntil([&] { return (nextKeys = shownOptionKeys(run)) && nextKeys->optionAt(0); }))
+                    << "the next question";
+                QTest::mouseClick(run.window(), Qt::LeftButton, Qt::NoModifier, QPoint(run.window()->width() / 2, run.window()->height() - 4));
+                QTest::qWait(100);
+                pressKey(run, Qt::Key_1);
+                ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }));
+                EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), next); }, 2000))
+                    << screen.goesOn << " shows no ring after a number key";
             }
         }
         WritesSettled settled;

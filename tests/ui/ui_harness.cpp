@@ -250,6 +250,52 @@ QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs, bool backwards
     return focusedWithin(run, name);
 }
 
+namespace {
+
+/** +1 for an icon name that points right as drawn unmirrored, -1 for one that points left, else 0. */
+int nameDirection(const QString &name)
+{
+    for (const char *right : {"chevron_right", "arrow_forward", "arrow_right", "navigate_next"}) {
+        if (name.startsWith(QLatin1String(right)))
+            return 1;
+    }
+    for (const char *left : {"chevron_left", "arrow_back", "arrow_left", "navigate_before"}) {
+        if (name.startsWith(QLatin1String(left)))
+            return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+QQuickItem *directionalGlyph(QQuickItem *root)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->metaObject()->indexOfProperty("flipInRtl") >= 0 && nameDirection(root->property("name").toString()) != 0)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = directionalGlyph(child))
+            return found;
+    }
+    return nullptr;
+}
+
+int drawnDirection(QQuickItem *glyph)
+{
+    if (!glyph)
+        return 0;
+    // A mirroring transform anywhere above the glyph turns its left edge to the right of its right one.
+    const bool turned = glyph->mapToScene(QPointF(0, 0)).x() > glyph->mapToScene(QPointF(glyph->width(), 0)).x();
+    const int direction = nameDirection(glyph->property("name").toString());
+    return turned ? -direction : direction;
+}
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).normalized() : QRectF();
+}
+
 WritesSettled::~WritesSettled()
 {
     testing_support::waitUntil([] { return !AuthFormController::hasPendingWrites(); }, 10000);

@@ -91,6 +91,16 @@ QQuickItem *focusedWithin(AppRun &run, const QString &name);
  */
 QQuickItem *tabToItem(AppRun &run, const QString &name, int tabs = 40, bool backwards = false);
 
+/** A directional icon below \a root (an IconGlyph named chevron_… or arrow_…), the first in tree order; else null. */
+QQuickItem *directionalGlyph(QQuickItem *root);
+/**
+ * The way the directional icon \a glyph is drawn pointing on the screen, its name and any
+ * mirroring taken together: -1 to the left, +1 to the right, 0 when it names no direction.
+ */
+int drawnDirection(QQuickItem *glyph);
+/** The rectangle of \a item in the window. */
+QRectF sceneRect(QQuickItem *item);
+
 /** Lets the remember-me writes of a sign-in end before the run's stores go (declare it after the run). */
 struct WritesSettled
 {

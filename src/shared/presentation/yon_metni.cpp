@@ -2,6 +2,9 @@
 
 #include <QStringView>
 #include <algorithm>
+#include "l10n/app_localizations.h"
+
+#include <QLocale>
 
 namespace yon {
 
@@ -175,6 +178,34 @@ QString latinParcalariniAyir(const QString &satir, const QList<int> &vurgu)
     for (auto it = parcalar.crbegin(); it != parcalar.crend(); ++it) {
         out.insert(it->second, pdi);
         out.insert(it->first, lri);
+    }
+    return out;
+}
+
+bool sagdanSola(const AppLocalizations *t)
+{
+    return t && QLocale(t->localeName()).textDirection() == Qt::RightToLeft;
+}
+
+QString satir(const QStringList &parcalar, const AppLocalizations *t, const QString &ayirac)
+{
+    QStringList dolu;
+    for (const QString &parca : parcalar) {
+        if (!parca.isEmpty())
+            dolu << parca;
+    }
+    if (!sagdanSola(t))
+        return dolu.join(ayirac);
+    if (dolu.isEmpty())
+        return QString();
+    constexpr QChar rlm(0x200F);
+    constexpr QChar fsi(0x2068);
+    constexpr QChar pdi(0x2069);
+    QString out(rlm);
+    for (qsizetype i = 0; i < dolu.size(); ++i) {
+        if (i > 0)
+            out += ayirac;
+        out += fsi + dolu.at(i) + pdi;
     }
     return out;
 }

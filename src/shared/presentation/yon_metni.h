@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <utility>
+#include <QStringList>
+
+class AppLocalizations;
 
 /**
  * Writing direction inside mixed texts: a German sentence or a figure like "0 / 116" set in an
@@ -30,5 +33,17 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
 
 /** \a satir with each stretch of latinParcalari() isolated as left-to-right. */
 QString latinParcalariniAyir(const QString &satir, const QList<int> &vurgu = {});
+/** Whether the language of \a t is written from right to left (no catalogue: Turkish, no). */
+bool sagdanSola(const AppLocalizations *t);
+
+/**
+ * One line of \a parcalar joined by \a ayirac ("A1 · 34 words · ~1 min") that reads in the
+ * direction of \a t's language. Under a right-to-left language each part is isolated by its own
+ * first letter (FSI … PDI), so that a German title keeps its order and an Arabic count its number
+ * beside its word, and a right-to-left mark leads the line, so that the parts follow one another
+ * from the right even where the first one is German. A left-to-right language joins the parts
+ * as they are. Empty parts are left out.
+ */
+QString satir(const QStringList &parcalar, const AppLocalizations *t, const QString &ayirac = QStringLiteral(" · "));
 
 } // namespace yon

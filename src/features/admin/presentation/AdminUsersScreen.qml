@@ -75,7 +75,8 @@ RoutePage {
             onCursorPositionChanged: if (activeFocus) ctrl.aramaDegisti(text)
             IconGlyph {
                 anchors.verticalCenter: parent.verticalCenter
-                x: alan.mirrored ? parent.width - width - 10 : 10
+                anchors.left: parent.left
+                anchors.leftMargin: 10
                 name: "search"
                 size: 20
                 color: page.theme.scheme.onSurfaceVariant
@@ -84,7 +85,8 @@ RoutePage {
                 objectName: "adminUsersClear"
                 visible: alan.text.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                x: alan.mirrored ? 2 : parent.width - width - 2
+                anchors.right: parent.right
+                anchors.rightMargin: 2
                 implicitWidth: 36
                 implicitHeight: 36
                 Accessible.name: L10n.t ? L10n.t.derslerAramaTemizle : "Temizle"

@@ -104,7 +104,8 @@ FocusScope {
             objectName: "cumleSonraki"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            iconName: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
+            iconName: "arrow_forward"
+            iconFlipInRtl: true
             text: L10n.t ? L10n.t.nextQuestion : ""
             onClicked: view.gorunum.sonraki()
         }

@@ -115,6 +115,14 @@ RoutePage {
                         Layout.fillWidth: true
                         implicitHeight: devamSatiri.implicitHeight + 24
                         surfaceColor: page.theme.scheme.primaryContainer
+                        // The whole card opens the last content, as every card of the library opens
+                        // what it shows; the play button stays the keyboard's way to it.
+                        MouseArea {
+                            objectName: "kutuphaneDevamAlani"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: ctl.sonuAc()
+                        }
                         RowLayout {
                             id: devamSatiri
                             anchors.fill: parent
@@ -155,7 +163,12 @@ RoutePage {
                         id: izgara
                         readonly property int sutun: Math.max(2, Math.ceil(govde.width / 240))
                         readonly property real hucre: Math.max(0, (govde.width - (sutun - 1) * spacing) / sutun)
-                        Layout.preferredWidth: govde.width
+                        // Fewer kinds than columns (four at 1100 px) leave columns empty: the tiles
+                        // in use stand in the middle, whichever side the layout starts on.
+                        readonly property int dolu: Math.max(1, Math.min(sutun, ctl.kategoriler.length))
+                        objectName: "kategoriIzgarasi"
+                        Layout.preferredWidth: dolu * hucre + (dolu - 1) * spacing
+                        Layout.alignment: Qt.AlignHCenter
                         columns: sutun
                         spacing: 12
                         Repeater {

@@ -134,11 +134,14 @@ Item {
                 }
             }
         }
-        Button {
+        // The shared filled action: it shows its ring under the keyboard, and after an answer the
+        // keyboard goes on from it (the answered options are disabled and let the focus go).
+        FilledIconButton {
             objectName: "quizDevam"
             visible: govde.ctl.cevaplandi
             Layout.fillWidth: true
             text: govde.devamMetni
+            onVisibleChanged: if (visible) forceActiveFocus(Qt.OtherFocusReason)
             onClicked: govde.ctl.devam()
         }
     }

@@ -8,6 +8,7 @@
 #include "l10n/catalogue.h"
 #include "shared/domain/gunluk_calisma_args.h"
 #include "shared/presentation/widgets/guest_lock_sheet/guest_lock_sheet.h"
+#include "shared/presentation/yon_metni.h"
 #include "shared/providers/locale_provider.h"
 #include "shared/domain/hesap_degisimi.h"
 
@@ -319,7 +320,7 @@ QVariantList CalismaListeController::ogeler() const
         const CalismaListeOgesi &o = liste.at(i);
         out.append(QVariantMap{{u"baslikId"_s, o.baslikId},
                                {u"baslik"_s, m_tur->ogeBasligi(o)},
-                               {u"alt"_s, m_tur->ogeAltParcalari(t(), o).join(u" · "_s)},
+                               {u"alt"_s, yon::satir(m_tur->ogeAltParcalari(t(), o), t())},
                                {u"cefr"_s, o.cefr},
                                {u"kilitli"_s, kilitliMi(misafir, seviyeSecili, i, sira)},
                                {u"tamam"_s, o.tamam},

@@ -128,7 +128,7 @@ QString CalismaQuizTemeli::turSkorlari() const
     QStringList parcalar;
     for (const auto &[tur, ad] : turlar())
         parcalar << u"%1: %2/%3"_s.arg(ad(t())).arg(m_quiz->dogruSayisi(tur)).arg(turToplami(tur));
-    return parcalar.join(u" · "_s);
+    return yon::satir(parcalar, t());
 }
 
 QVariantList CalismaQuizTemeli::yanlislar() const

@@ -115,7 +115,7 @@ QString LesenMetinController::olgular() const
 {
     if (!m_provider || !m_provider->metin())
         return QString();
-    return lesenOlgulari(t(), *m_provider->metin()).join(u" · "_s);
+    return yon::satir(lesenOlgulari(t(), *m_provider->metin()), t());
 }
 
 QVariantList LesenMetinController::paragraflar() const

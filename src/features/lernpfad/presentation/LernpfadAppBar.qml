@@ -17,6 +17,8 @@ ToolBar {
     component BarButton: ToolButton {
         id: button
         property string iconName
+        /** The icon points the way (a back arrow): drawn mirrored where the layout is. */
+        property bool iconFlipInRtl: false
         implicitWidth: 48
         implicitHeight: 48
         ToolTip.visible: hovered && ToolTip.text !== ""
@@ -24,7 +26,7 @@ ToolBar {
         Accessible.name: ToolTip.text
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        contentItem: IconGlyph { name: button.iconName; size: 24; color: bar.theme.appBar.foreground }
+        contentItem: IconGlyph { name: button.iconName; flipInRtl: button.iconFlipInRtl; size: 24; color: bar.theme.appBar.foreground }
         background: Rectangle {
             radius: 24
             color: bar.theme.appBar.foreground
@@ -40,7 +42,8 @@ ToolBar {
         BarButton {
             objectName: "lernpfadGeri"
             visible: App.navigator.canPop
-            iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+            iconName: "arrow_back"
+            iconFlipInRtl: true
             ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             onClicked: App.navigator.pop()
         }

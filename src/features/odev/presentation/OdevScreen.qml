@@ -379,7 +379,8 @@ RoutePage {
                     color: page.theme.scheme.onSecondaryContainer
                 }
                 IconGlyph {
-                    name: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
+                    name: "arrow_forward"
+                    flipInRtl: true
                     size: 20
                     color: page.theme.scheme.onSecondaryContainer
                 }

@@ -133,7 +133,8 @@ RoutePage {
         objectName: "prufungDevam"
         Layout.fillWidth: true
         Layout.topMargin: 8
-        iconName: LayoutMirroring.enabled ? "arrow_back" : "arrow_forward"
+        iconName: "arrow_forward"
+        iconFlipInRtl: true
         text: L10n.t ? L10n.t.prufungContinue : "Devam"
     }
 

@@ -46,6 +46,8 @@ ToolBar {
     component BarButton: ToolButton {
         id: button
         property string iconName: ""
+        /** The icon points the way (a back arrow): drawn mirrored where the layout is. */
+        property bool iconFlipInRtl: false
         implicitWidth: 48
         implicitHeight: 48
         ToolTip.visible: hovered && ToolTip.text !== ""
@@ -53,6 +55,7 @@ ToolBar {
         Accessible.name: ToolTip.text
         contentItem: IconGlyph {
             name: button.iconName
+            flipInRtl: button.iconFlipInRtl
             size: 24
             color: bar.theme.appBar.foreground
         }
@@ -76,7 +79,8 @@ ToolBar {
         BarButton {
             objectName: "exerciseBack"
             visible: bar.showBack && App.navigator.canPop
-            iconName: LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
+            iconName: "arrow_back"
+            iconFlipInRtl: true
             ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
             onClicked: bar.backAction ? bar.backAction() : App.navigator.back()
         }

@@ -9,6 +9,8 @@ Button {
     id: button
     /** The Material icon's name; empty for none. */
     property string iconName
+    /** The icon points the way (a forward arrow): drawn mirrored where the layout is. */
+    property bool iconFlipInRtl: false
     readonly property var theme: ThemeScope.theme
     readonly property color labelColor: enabled ? theme.scheme.onPrimary
                                                 : Qt.rgba(theme.scheme.onSurface.r, theme.scheme.onSurface.g,
@@ -24,6 +26,7 @@ Button {
             active: button.iconName !== ""
             sourceComponent: IconGlyph {
                 name: button.iconName
+                flipInRtl: button.iconFlipInRtl
                 size: 20
                 color: button.labelColor
             }

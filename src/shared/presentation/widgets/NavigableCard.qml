@@ -116,7 +116,8 @@ AbstractButton {
     Component {
         id: defaultTrailing
         IconGlyph {
-            name: card.mirrored ? "chevron_left" : "chevron_right"
+            name: "chevron_right"
+            flipInRtl: true
             size: 20
             color: card.theme.scheme.onSurfaceVariant
         }

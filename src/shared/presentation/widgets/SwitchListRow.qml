@@ -32,6 +32,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 2
             Label {
+                objectName: row.objectName + "Title"
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 text: row.title

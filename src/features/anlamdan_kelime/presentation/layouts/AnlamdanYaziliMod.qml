@@ -90,7 +90,7 @@ Flickable {
             contentItem: RowLayout {
                 spacing: 6
                 Label { text: next.text; font.weight: Font.DemiBold; color: view.theme.accent }
-                IconGlyph { name: next.mirrored ? "arrow_back" : "arrow_forward"; size: 18; color: view.theme.accent }
+                IconGlyph { name: "arrow_forward"; flipInRtl: true; size: 18; color: view.theme.accent }
             }
             background: Rectangle {
                 implicitHeight: 40

@@ -69,7 +69,8 @@ Item {
                     spacing: 2
                     IconGlyph {
                         visible: index > 0
-                        name: strip.LayoutMirroring.enabled ? "chevron_left" : "chevron_right"
+                        name: "chevron_right"
+                        flipInRtl: true
                         size: 14
                         color: strip.mutedColor
                         anchors.verticalCenter: parent.verticalCenter

@@ -34,13 +34,11 @@ RoutePage {
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: L10n.t.goBack
-                contentItem: Text {
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: App.theme.iconFont
-                    font.pixelSize: 24
+                contentItem: IconGlyph {
+                    name: "arrow_back"
+                    flipInRtl: true
+                    size: 24
                     color: page.theme.scheme.onSurface
-                    text: page.LayoutMirroring.enabled ? "arrow_forward" : "arrow_back"
                 }
                 onClicked: App.navigator.pop()
             }

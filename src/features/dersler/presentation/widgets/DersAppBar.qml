@@ -32,7 +32,8 @@ ToolBar {
             Accessible.name: ToolTip.text
             onClicked: App.navigator.pop()
             contentItem: IconGlyph {
-                name: back.mirrored ? "arrow_forward" : "arrow_back"
+                name: "arrow_back"
+                flipInRtl: true
                 size: 24
                 color: bar.theme.appBar.foreground
             }

@@ -96,7 +96,8 @@ NavigableCard {
             IconGlyph { objectName: "konuFavoriIsareti"; visible: kart.favori; name: "star"; size: 20; color: kart.theme.textTone("#FFC107") }
             IconGlyph { objectName: "konuTamamIsareti"; visible: kart.tamamlandi; name: "check_circle"; size: 20; color: kart.theme.textTone("#4CAF50") }
             IconGlyph {
-                name: kart.mirrored ? "chevron_left" : "chevron_right"
+                name: "chevron_right"
+                flipInRtl: true
                 size: 20
                 color: kart.ikincil
             }

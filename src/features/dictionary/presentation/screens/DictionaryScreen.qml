@@ -49,9 +49,12 @@ RoutePage {
                 border.color: alan.activeFocus ? page.theme.accent : page.theme.scheme.outline
             }
             onTextEdited: ctrl._onChanged(text)
+            // Anchors follow the layout's direction (a text field has no `mirrored` of its own).
             IconGlyph {
+                objectName: "dictionarySearchIcon"
                 anchors.verticalCenter: parent.verticalCenter
-                x: alan.mirrored ? parent.width - width - 12 : 12
+                anchors.left: parent.left
+                anchors.leftMargin: 12
                 name: "search"
                 size: 22
                 color: page.theme.scheme.onSurfaceVariant
@@ -61,7 +64,8 @@ RoutePage {
                 objectName: "dictionaryClear"
                 visible: ctrl.metin.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                x: alan.mirrored ? 4 : parent.width - width - 4
+                anchors.right: parent.right
+                anchors.rightMargin: 4
                 implicitWidth: 40
                 implicitHeight: 40
                 ToolTip.visible: hovered

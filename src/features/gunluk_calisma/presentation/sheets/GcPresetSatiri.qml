@@ -52,12 +52,12 @@ AbstractButton {
                 wrapMode: Text.Wrap
             }
         }
-        Text {
+        IconGlyph {
             visible: row.okVar
             Layout.rightMargin: 4
-            text: row.mirrored ? "chevron_left" : "chevron_right"
-            font.family: App.theme.iconFont
-            font.pixelSize: 22
+            name: "chevron_right"
+            flipInRtl: true
+            size: 22
             color: row.theme.scheme.onSurfaceVariant
         }
     }

@@ -7,6 +7,8 @@ import Quillavar
 AbstractButton {
     id: button
     property string ikon: ""
+    /** The icon points the way (a forward arrow): drawn mirrored where the layout is. */
+    property bool ikonFlipInRtl: false
     property color renk: theme.scheme.primary
     property color yaziRengi: theme.scheme.onPrimary
     readonly property var theme: App.theme.current
@@ -24,11 +26,11 @@ AbstractButton {
             id: row
             anchors.centerIn: parent
             spacing: 8
-            Text {
+            IconGlyph {
                 visible: button.ikon !== ""
-                text: button.ikon
-                font.family: App.theme.iconFont
-                font.pixelSize: 20
+                name: button.ikon
+                flipInRtl: button.ikonFlipInRtl
+                size: 20
                 color: button.enabled ? button.yaziRengi : button.theme.scheme.onSurfaceVariant
             }
             Text {

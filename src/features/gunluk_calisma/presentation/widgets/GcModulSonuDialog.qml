@@ -67,7 +67,8 @@ Item {
             GcDoluButon {
                 id: nextButton
                 objectName: "gcNextModule"
-                ikon: App.locale.rightToLeft ? "arrow_back" : "arrow_forward"
+                ikon: "arrow_forward"
+                ikonFlipInRtl: true
                 text: L10n.t.gcNextModule
                 onClicked: dialog.kapat(true)
             }

@@ -68,11 +68,11 @@ AbstractButton {
                 zemin: Qt.rgba(band.vurgu.r, band.vurgu.g, band.vurgu.b, 0.18)
             }
         }
-        Text {
+        IconGlyph {
             Layout.alignment: Qt.AlignVCenter
-            text: band.mirrored ? "chevron_left" : "chevron_right"
-            font.family: App.theme.iconFont
-            font.pixelSize: 22
+            name: "chevron_right"
+            flipInRtl: true
+            size: 22
             color: band.theme.scheme.onSurfaceVariant
         }
     }

@@ -69,8 +69,12 @@ RoutePage {
             }
             Baslik { text: L10n.t ? L10n.t.germanAlphabet : "" }
             Flow {
+                objectName: "harfIzgarasi"
                 Layout.fillWidth: true
                 spacing: 8
+                // German letters in their order, A first on the left, in every interface language.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 Repeater {
                     model: ctl.harfler
                     Dugme {

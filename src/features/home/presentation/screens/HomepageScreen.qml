@@ -92,7 +92,7 @@ RoutePage {
                             contentItem: RowLayout {
                                 spacing: 12
                                 opacity: item.enabled ? 1 : 0.5
-                                IconGlyph { name: item.modelData.icon; size: 20; color: page.theme.scheme.onSurface }
+                                IconGlyph { objectName: "homepageMenuIcon"; name: item.modelData.icon; size: 20; color: page.theme.scheme.onSurface }
                                 Label {
                                     objectName: "homepageMenuText"
                                     Layout.fillWidth: true
@@ -180,12 +180,17 @@ RoutePage {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentHeight: grid.height + 12
+            // The cards' focus rings stand a few pixels outside them: the grid keeps that room
+            // inside the clipped area, so the ring of a card at the edge is whole.
+            readonly property real ringRoom: 4
+            contentHeight: grid.height + 12 + ringRoom
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             HomepageBentoGrid {
                 id: grid
-                width: scroll.width
+                x: scroll.ringRoom
+                y: scroll.ringRoom
+                width: scroll.width - 2 * scroll.ringRoom
                 kategoriler: home.kategoriler
                 enter: page.enter
                 // A card whose page opens flies into the page's header: it leaves its place empty meanwhile.

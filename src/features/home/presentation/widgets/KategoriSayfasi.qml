@@ -91,7 +91,7 @@ RoutePage {
                 ToolTip.text: L10n.t ? L10n.t.backButton : "Geri"
                 Accessible.name: ToolTip.text
                 onClicked: ctrl.geri()
-                contentItem: IconGlyph { name: backButton.mirrored ? "arrow_forward" : "arrow_back"; size: 24; color: page.ink }
+                contentItem: IconGlyph { name: "arrow_back"; flipInRtl: true; size: 24; color: page.ink }
                 background: Rectangle {
                     radius: 24
                     color: "white"

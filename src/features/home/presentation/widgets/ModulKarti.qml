@@ -100,7 +100,8 @@ AbstractButton {
         }
         IconGlyph {
             visible: !card.kullanilamaz
-            name: card.mirrored ? "chevron_left" : "chevron_right"
+            name: "chevron_right"
+            flipInRtl: true
             size: 22
             color: card.theme.scheme.onSurfaceVariant
         }

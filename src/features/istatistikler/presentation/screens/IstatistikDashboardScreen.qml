@@ -247,7 +247,8 @@ RoutePage {
                                         }
                                     }
                                     IconGlyph {
-                                        name: weakRow.mirrored ? "chevron_left" : "chevron_right"
+                                        name: "chevron_right"
+                                        flipInRtl: true
                                         size: 20
                                         color: page.muted
                                     }

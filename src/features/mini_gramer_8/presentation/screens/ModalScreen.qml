@@ -138,7 +138,8 @@ RoutePage {
                             }
                             IconGlyph {
                                 visible: !kart.yuzdeVar
-                                name: kart.mirrored ? "chevron_left" : "chevron_right"
+                                name: "chevron_right"
+                                flipInRtl: true
                                 size: 22
                                 color: page.theme.scheme.onSurfaceVariant
                             }

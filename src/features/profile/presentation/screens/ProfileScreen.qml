@@ -439,7 +439,8 @@ RoutePage {
                             }
                         }
                         IconGlyph {
-                            name: deleteEntry.mirrored ? "chevron_left" : "chevron_right"
+                            name: "chevron_right"
+                            flipInRtl: true
                             size: 22
                             color: page.theme.scheme.onSurfaceVariant
                         }

@@ -79,7 +79,8 @@ ItemDelegate {
             name: row.trailing === "check" ? "check"
                 : row.trailing === "external" ? "open_in_new"
                 : row.trailing === "expand" ? "expand_more"
-                : row.mirrored ? "chevron_left" : "chevron_right"
+                : "chevron_right"
+            flipInRtl: name === "chevron_right"
             size: row.trailing === "external" ? 18 : 22
             color: row.trailing === "check" ? row.theme.accent : row.theme.scheme.onSurfaceVariant
             rotation: row.trailing === "expand" && row.expanded ? 180 : 0

@@ -35,7 +35,8 @@ ToolBar {
             Keys.onEnterPressed: clicked()
             onClicked: App.navigator.pop()
             contentItem: IconGlyph {
-                name: back.mirrored ? "arrow_forward" : "arrow_back"
+                name: "arrow_back"
+                flipInRtl: true
                 size: 24
                 color: bar.theme.appBar.foreground
             }

@@ -58,7 +58,7 @@ ColumnLayout {
             background: Rectangle { radius: 10; color: header.visualFocus || header.hovered ? step.theme.scheme.surfaceContainerHighest : "transparent" }
             contentItem: RowLayout {
                 spacing: 10
-                IconGlyph { name: step.expanded ? "expand_more" : (header.mirrored ? "chevron_left" : "chevron_right"); size: 22; color: step.theme.scheme.onSurfaceVariant }
+                IconGlyph { name: step.expanded ? "expand_more" : "chevron_right"; flipInRtl: !step.expanded; size: 22; color: step.theme.scheme.onSurfaceVariant }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2

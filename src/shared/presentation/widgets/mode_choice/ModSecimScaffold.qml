@@ -164,7 +164,8 @@ Flickable {
                         color: continueButton.labelColor
                     }
                     IconGlyph {
-                        name: continueButton.mirrored ? "arrow_back_rounded" : "arrow_forward_rounded"
+                        name: "arrow_forward_rounded"
+                        flipInRtl: true
                         size: 18
                         color: continueButton.labelColor
                     }

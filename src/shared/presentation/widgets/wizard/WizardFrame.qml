@@ -162,7 +162,7 @@ Item {
                 contentItem: RowLayout {
                     spacing: 6
                     Item { Layout.fillWidth: root.gradientNavigation }
-                    IconGlyph { name: back.mirrored ? "arrow_forward" : "arrow_back"; size: 18; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.accent }
+                    IconGlyph { name: "arrow_back"; flipInRtl: true; size: 18; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.accent }
                     Label { text: root.previousLabel; color: root.gradientNavigation ? root.theme.scheme.onSurface : root.theme.accent; font.weight: Font.DemiBold }
                     Item { Layout.fillWidth: root.gradientNavigation }
                 }
@@ -198,7 +198,8 @@ Item {
                         color: primary.enabled || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
                     }
                     IconGlyph {
-                        name: root.lastStep ? "play_arrow" : (primary.mirrored ? "arrow_back" : "arrow_forward")
+                        name: root.lastStep ? "play_arrow" : "arrow_forward"
+                        flipInRtl: !root.lastStep
                         size: 18
                         color: primary.enabled || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
                     }

@@ -27,6 +27,8 @@ Item {
             width: parent.width
             text: dialog.html
             textFormat: Text.StyledText
+            // Starts where the interface reads (a meaning led by its German word would go left).
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             lineHeight: 1.5
             font.pixelSize: dialog.theme.textTheme.bodyMedium.size

@@ -40,7 +40,7 @@ ColumnLayout {
                 color: demo.theme.scheme.onSurface
                 placeholderTextColor: demo.theme.scheme.onSurfaceVariant
                 background: Rectangle { radius: 8; color: "transparent"; border.width: 1; border.color: demo.theme.scheme.outline }
-                IconGlyph { anchors.verticalCenter: parent.verticalCenter; x: alan.mirrored ? parent.width - width - 8 : 8; name: "search"; size: 18; color: demo.theme.scheme.onSurfaceVariant }
+                IconGlyph { anchors.verticalCenter: parent.verticalCenter; anchors.left: parent.left; anchors.leftMargin: 8; name: "search"; size: 18; color: demo.theme.scheme.onSurfaceVariant }
                 Label {
                     anchors.bottom: parent.top
                     text: L10n.t ? L10n.t.galleryIconNameLabel : "İkon adı"
