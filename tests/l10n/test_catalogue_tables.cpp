@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -207,6 +208,26 @@ TEST(CatalogueTables, TextsOfOtherLanguagesNameTurkishOnlyWhereTheyAreAboutIt)
                 continue;
             EXPECT_FALSE(catalogue->text(key).value_or(QString()).contains(turkish))
                 << n.language << " " << key.toStdString() << ": " << catalogue->text(key).value_or(QString()).toStdString();
+        }
+    }
+}
+
+// After an Arabic letter, digits take the Arabic number's direction, so a range such as "0-20" or
+// "3–30" is drawn backwards ("20-0") unless it is isolated as left-to-right (U+2066 … U+2069).
+TEST(CatalogueTables, ArabicTextsIsolateTheirNumberRanges)
+{
+    const auto catalogue = lookupAppLocalizations(u"ar"_s);
+    const QRegularExpression range(u"\\d+\\s*[-–]\\s*\\w+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &key : AppLocalizations::plainTextKeys()) {
+        const QString text = catalogue->text(key).value_or(QString());
+        if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.direction() == QChar::DirAL; }))
+            continue;
+        for (auto it = range.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const qsizetype open = text.lastIndexOf(QChar(0x2066), m.capturedStart());
+            const qsizetype close = open < 0 ? -1 : text.indexOf(QChar(0x2069), open);
+            EXPECT_TRUE(open >= 0 && close >= m.capturedEnd())
+                << key.toStdString() << ": " << m.captured().toStdString() << " in " << text.toStdString();
         }
     }
 }
