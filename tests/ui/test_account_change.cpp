@@ -55,6 +55,8 @@ struct Egzersiz
     std::function<int(ui_test::AppRun &)> oturumSayaci;
     /** A guest's answers are kept (the drills keep a guest's cells, which become the account's). */
     bool misafirKaydeder = false;
+    /** After another account signs in: the holder shows that account's own defaults (no choices, no counters). */
+    std::function<void(ui_test::AppRun &)> varsayilanlar = {};
 };
 
 Satirlar satirlar(const Egzersiz &e, const QString &userId)
@@ -163,7 +165,16 @@ const QList<Egzersiz> &egzersizler()
              auto view = soruGorunumu(run);
              kelimeCevapla(*view, n);
          },
-         [](ui_test::AppRun &run) { return run.state().get<KelimeOgrenmeV2Provider>()->oturumSoruSayisi(); }},
+         [](ui_test::AppRun &run) { return run.state().get<KelimeOgrenmeV2Provider>()->oturumSoruSayisi(); },
+         false,
+         [](ui_test::AppRun &run) {
+             KelimeOgrenmeV2Provider *v2 = run.state().get<KelimeOgrenmeV2Provider>();
+             EXPECT_TRUE(v2->seciliKelimeSeviyeleri().isEmpty()) << "the wizard chooses afresh";
+             EXPECT_TRUE(v2->seciliKelimeTurleri().isEmpty());
+             EXPECT_EQ(v2->cevaplananSayisi(), 0);
+             EXPECT_EQ(v2->ddSoruToplamKelimeSayisi(), 0);
+             EXPECT_TRUE(v2->cevapGecmisi().isEmpty());
+         }},
         {"word from meaning",
          u"select coalesce(sum(soru_toplam), 0) from user_stat_kelime_bulma where user_id = '%1'"_s,
          u"kelime_bulma"_s,
@@ -181,7 +192,15 @@ const QList<Egzersiz> &egzersizler()
              await(p->oturumuBaslat(u"tr"_s));
              anlamCevapla(*p, n);
          },
-         [](ui_test::AppRun &run) { return run.state().get<AnlamdanKelimeProvider>()->oturumSoruSayisi(); }},
+         [](ui_test::AppRun &run) { return run.state().get<AnlamdanKelimeProvider>()->oturumSoruSayisi(); },
+         false,
+         [](ui_test::AppRun &run) {
+             auto *anlam = run.state().get<AnlamdanKelimeProvider>();
+             EXPECT_TRUE(anlam->seciliTurler().isEmpty());
+             EXPECT_TRUE(anlam->seciliSeviyeler().isEmpty());
+             EXPECT_FALSE(anlam->oturumAktif());
+             EXPECT_FALSE(anlam->mevcutSoru().has_value());
+         }},
         {"articles",
          u"select coalesce(sum(soru_art_toplam), 0) from user_stat_kelime where user_id = '%1'"_s,
          u"artikel"_s,
@@ -193,14 +212,26 @@ const QList<Egzersiz> &egzersizler()
              run.state().get<artikel_calisma::ArtikelProvider>()->updateSeciliSeviyeler({u"A1"_s});
              artikelCevapla(run, n);
          },
-         [](ui_test::AppRun &run) { return run.state().get<artikel_calisma::ArtikelProvider>()->oturumSoruSayisi(); }},
+         [](ui_test::AppRun &run) { return run.state().get<artikel_calisma::ArtikelProvider>()->oturumSoruSayisi(); },
+         false,
+         [](ui_test::AppRun &run) {
+             auto *artikel = run.state().get<artikel_calisma::ArtikelProvider>();
+             EXPECT_TRUE(artikel->seciliSeviyeler().isEmpty());
+             EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
+             EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
+         }},
         {"comparison drill",
          u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece'"_s,
          u"mg_derece"_s,
          [](ui_test::AppRun &run) { dereceCevapla(run, 2); },
          [](ui_test::AppRun &run, int n) { dereceCevapla(run, n); },
          [](ui_test::AppRun &run) { return run.state().get<DereceProvider>()->soruSayisi(); },
-         true},
+         true,
+         [](ui_test::AppRun &run) {
+             auto *derece = run.state().get<DereceProvider>();
+             EXPECT_FALSE(derece->oturumAktif());
+             EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
+         }},
     };
     return tablo;
 }
@@ -314,34 +345,18 @@ TEST_F(HesapDegisimiTest, AnotherAccountFindsItsOwnDefaultChoicesAndCounters)
     girisYap(a);
     for (const Egzersiz &e : egzersizler())
         e.uyeCevaplar(*run, 2);
-    KelimeOgrenmeV2Provider *v2 = kelime(*run);
-    auto *anlam = run->state().get<AnlamdanKelimeProvider>();
-    auto *artikel = run->state().get<artikel_calisma::ArtikelProvider>();
-    ASSERT_EQ(v2->oturumSoruSayisi(), 2);
-    ASSERT_EQ(anlam->oturumSoruSayisi(), 2);
-    ASSERT_EQ(artikel->oturumSoruSayisi(), 2);
-    ASSERT_EQ(run->state().get<DereceProvider>()->soruSayisi(), 2);
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        ASSERT_EQ(e.oturumSayaci(*run), 2);
+    }
 
     girisYap(b);
-    EXPECT_TRUE(v2->seciliKelimeSeviyeleri().isEmpty()) << "the wizard chooses afresh";
-    EXPECT_TRUE(v2->seciliKelimeTurleri().isEmpty());
-    EXPECT_EQ(v2->oturumSoruSayisi(), 0);
-    EXPECT_EQ(v2->cevaplananSayisi(), 0);
-    EXPECT_EQ(v2->ddSoruToplamKelimeSayisi(), 0);
-    EXPECT_TRUE(v2->cevapGecmisi().isEmpty());
-    EXPECT_TRUE(anlam->seciliTurler().isEmpty());
-    EXPECT_TRUE(anlam->seciliSeviyeler().isEmpty());
-    EXPECT_FALSE(anlam->oturumAktif());
-    EXPECT_FALSE(anlam->mevcutSoru().has_value());
-    EXPECT_EQ(anlam->oturumSoruSayisi(), 0);
-    EXPECT_TRUE(artikel->seciliSeviyeler().isEmpty());
-    EXPECT_EQ(artikel->oturumSoruSayisi(), 0);
-    EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
-    EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
-    auto *derece = run->state().get<DereceProvider>();
-    EXPECT_FALSE(derece->oturumAktif());
-    EXPECT_EQ(derece->soruSayisi(), 0);
-    EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
+    for (const Egzersiz &e : egzersizler()) {
+        SCOPED_TRACE(e.ad);
+        EXPECT_EQ(e.oturumSayaci(*run), 0) << "B's session counter starts at zero";
+        if (e.varsayilanlar)
+            e.varsayilanlar(*run);
+    }
 
     // B's answers are B's, and A's statistics stay A's.
     const QString bId = run->client().auth()->currentUser()->id;
