@@ -179,6 +179,17 @@ TEST_F(Gallery, TheResultPanelsClosingLineStartsWhereTheLanguageReads)
                 EXPECT_NEAR(sign.right(), hero->width(), 1.0) << c.line << " in Arabic";
             else
                 EXPECT_NEAR(sign.left(), 0.0, 1.0) << c.line << " in Turkish";
+            // The parts follow one another at the row's spacing: the rest of the row stays empty after them
+            // (a row without a filler spread its parts across the width, the words far from their sign).
+            QRectF previous = sign;
+            for (QQuickItem *part : line->childItems().mid(1)) {
+                if (!part->isVisible() || part->implicitWidth() <= 0)
+                    continue;
+                const QRectF r = part->mapRectToItem(hero, QRectF(0, 0, part->width(), part->height()));
+                const qreal gap = rtl ? previous.left() - r.right() : r.left() - previous.right();
+                EXPECT_LE(gap, 9.0) << c.line << (rtl ? " in Arabic" : " in Turkish");
+                previous = r;
+            }
         }
     }
 }

@@ -440,6 +440,8 @@ Item {
                             color: hero.theme.textTone(hero.trendColor)
                         }
                     }
+                    // Takes the rest of the row, so that the parts stand together from its start.
+                    Item { Layout.fillWidth: true }
                 }
                 RowLayout {
                     objectName: "resultFirstTime"
@@ -462,6 +464,7 @@ Item {
                         font.weight: Font.DemiBold
                         color: hero.theme.textTone(hero.theme.semantic.info)
                     }
+                    Item { Layout.fillWidth: true }
                 }
             }
         }
