@@ -13,6 +13,7 @@
 #include "core/theme/color_contrast.h"
 #include "core/theme/theme_provider.h"
 #include "features/dersler/data/enums/ders_tipi.h"
+#include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/dersler/domain/providers/dersler_provider.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
@@ -595,6 +596,26 @@ void recommendedSentenceLevelChosen(AppRun &run, Measurer &m)
     m.measure(700);
 }
 
+/** Word from meaning's question in each of its three looks, with the word's badges on the meaning. */
+void wordFromMeaningLooks(AppRun &run, Measurer &m)
+{
+    openRoute(run, QStringLiteral("/anlamdan_kelimeye_calisma"), QStringLiteral("anlamdanKelimeScreen"));
+    auto *p = run.state().get<AnlamdanKelimeProvider>();
+    p->updateCevaplamaCoktanSecme(true);
+    await(p->loadKelimeSayilari());
+    p->turDegistir(QStringLiteral("NOUN"));
+    p->seviyeDegistir(QStringLiteral("A1"));
+    await(p->oturumuBaslat(run.state().localeProvider()->contentLanguage()));
+    ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru().has_value() && !p->yukleniyor(); }, 10000));
+    for (const char *look : {"klasik", "quizGame", "immersion"}) {
+        p->updateGorunumTuruAdi(QLatin1String(look));
+        ASSERT_NE(run.waitForItem(QStringLiteral("rozetTur")), nullptr) << look;
+        m.measure(600);
+    }
+    p->updateGorunumTuruAdi(QStringLiteral("klasik"));
+    await(p->yazmalarinBitmesi());
+}
+
 /** A way, past what a route shows by itself, into the states a learner reaches by playing or reading on. */
 struct Journey
 {
@@ -613,6 +634,7 @@ const Journey kJourneys[] = {
     {"library lists", libraryLists},
     {"guides coming soon", guidesComingSoon},
     {"recommended sentence level chosen", recommendedSentenceLevelChosen},
+    {"word from meaning looks", wordFromMeaningLooks},
 };
 
 /**

@@ -18,6 +18,9 @@ Item {
     property bool safeAreaTop: true
 
     readonly property var outerTheme: ThemeScope.parentTheme
+    /** What the content stands on: the sheet of paper, or the page where there is none. */
+    readonly property color paperColor: paperCard && outerTheme.card.color.a > 0 ? outerTheme.card.color
+                                                                                 : LayoutTheme.immersionPageBackground(outerTheme.dark)
     function inset(key) { return contentInsets && contentInsets[key] !== undefined ? contentInsets[key] : 0 }
 
     ThemeScope.look: "immersion"

@@ -1,6 +1,7 @@
 #include "shared/presentation/widgets/session_strip.h"
 
 #include "core/theme/color_contrast.h"
+#include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
@@ -148,8 +149,10 @@ SessionStripModel::SessionStripModel(QObject *parent)
 QVariantMap SessionStripModel::build(const QVariant &data, bool onDark, const AppTheme &theme)
 {
     const SessionStripView v = sessionStripView(data.value<SessionStripData>(), onDark, theme);
-    // What the strip's translucent box lies on: the page, or the quiz game's dark backdrop.
-    const QColor ground = color_contrast::over(v.background, onDark ? QColor(0x12, 0x12, 0x12) : theme.scaffoldBackground);
+    // What the strip's translucent box lies on: the page, or the quiz game's violet backdrop (taken at
+    // the middle of its gradient, lighter than the top where the strip stands, so the ink reads there).
+    const QColor ground = color_contrast::over(
+        v.background, onDark ? LayoutThemeHelper::quizGameBackground(theme.dark).at(1) : theme.scaffoldBackground);
     const QColor chipGround = color_contrast::over(v.chipBackground, ground);
     return {{QStringLiteral("background"), v.background},
             {QStringLiteral("outline"), v.outline},

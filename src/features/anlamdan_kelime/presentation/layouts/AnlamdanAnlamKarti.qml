@@ -33,6 +33,7 @@ Rectangle {
         }
         AnlamdanRozetBandi {
             Layout.alignment: Qt.AlignHCenter
+            zemin: card.color
             kelimeTuru: card.soru ? card.soru.kelimeTuru : ""
             neden: card.neden
         }

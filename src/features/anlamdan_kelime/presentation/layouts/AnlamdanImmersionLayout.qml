@@ -12,7 +12,8 @@ ImmersionShell {
     readonly property AnlamdanKelimeProvider provider: controller.provider
     readonly property var soru: provider.mevcutSoru
     readonly property var theme: ThemeScope.theme
-    readonly property color gold: "#B8860B"
+    // The book's gold, in the tone of it that reads on the paper.
+    readonly property color gold: App.theme.readableTone("#B8860B", paperColor)
 
     header: Component {
         SessionStrip { stripData: look.controller.seritVerisi; onDark: false }
@@ -45,6 +46,7 @@ ImmersionShell {
             }
             AnlamdanRozetBandi {
                 Layout.alignment: Qt.AlignHCenter
+                zemin: look.paperColor
                 kelimeTuru: look.soru ? look.soru.kelimeTuru : ""
                 neden: look.provider.secimNedeni
             }

@@ -44,6 +44,8 @@ QuizGameShell {
                     }
                     AnlamdanRozetBandi {
                         Layout.alignment: Qt.AlignHCenter
+                        // The translucent card over the lightest part of the quiz's gradient.
+                        zemin: Qt.tint(LayoutTheme.quizGameBackground(look.outerTheme.dark)[2], Qt.rgba(1, 1, 1, 0.12))
                         kelimeTuru: look.soru ? look.soru.kelimeTuru : ""
                         neden: look.provider.secimNedeni
                     }

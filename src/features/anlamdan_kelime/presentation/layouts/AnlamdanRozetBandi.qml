@@ -10,6 +10,8 @@ Row {
     property string kelimeTuru
     /** "guclendirme", "gelisim", "odaklan" or "yeni". */
     property string neden
+    /** What the badges stand on (the meaning card's colour). */
+    property color zemin: ThemeScope.theme.card.color
 
     readonly property var tur: ({
         text: KelimeTuruEtiketi.etiket(L10n.t, kelimeTuru),
@@ -31,7 +33,7 @@ Row {
         implicitWidth: chipText.implicitWidth + 20
         implicitHeight: chipText.implicitHeight + 8
         radius: height / 2
-        color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
+        color: Qt.tint(band.zemin, Qt.rgba(tint.r, tint.g, tint.b, 0.12))
         border.width: 1
         border.color: tint
         Label {
@@ -40,7 +42,8 @@ Row {
             text: parent.text
             font.pixelSize: 11
             font.weight: Font.Bold
-            color: parent.tint
+            // The hue's tone that reads on the badge (the raw hues read at about 2:1 on the dark card).
+            color: App.theme.readableTone(parent.tint, parent.color)
         }
     }
 
