@@ -21,6 +21,14 @@
 #include "shared/domain/gunluk_tur_raporu.h"
 #include "shared/domain/hesap_degisimi.h"
 #include "shared/domain/kelime_kaynagi.h"
+#include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
+#include "features/tempus_belirleme/domain/providers/tempus_belirleme_provider.h"
+#include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
+#include "features/sayi_ogrenme_v2/presentation/sayi_v2_ekrani.h"
+#include "features/konjugasyon/domain/konjugasyon_provider.h"
+#include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
+#include "features/kelime_yazma/presentation/screens/kelime_yazma_ayar_screen.h"
+#include "core/services/popup_host.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,7 +55,7 @@ struct Egzersiz
     const char *ad;
     /** The sum of answers the exercise's statistics table holds for a user (%1). */
     QString istatistikSql;
-    /** The daily-activity kind the exercise writes. */
+    /** The daily-activity kind the exercise writes (several separated by commas). */
     QString gunlukTur;
     std::function<void(ui_test::AppRun &)> misafirCevaplar;
     std::function<void(ui_test::AppRun &, int n)> uyeCevaplar;
@@ -57,13 +65,15 @@ struct Egzersiz
     bool misafirKaydeder = false;
     /** After another account signs in: the holder shows that account's own defaults (no choices, no counters). */
     std::function<void(ui_test::AppRun &)> varsayilanlar = {};
+    /** The daily-activity count that \a n answers add, where it is not one per answer. */
+    std::function<int(int n)> gunlukArtisi = {};
 };
 
 Satirlar satirlar(const Egzersiz &e, const QString &userId)
 {
     return {backend_test::adminValue(e.istatistikSql.arg(userId)).toInt(),
             backend_test::adminValue(u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity "
-                                     "where user_id = '%1' and kelime_tur = '%2'"_s.arg(userId, e.gunlukTur))
+                                     "where user_id = '%1' and kelime_tur = any(string_to_array('%2', ','))"_s.arg(userId, e.gunlukTur))
                 .toInt()};
 }
 
@@ -143,6 +153,220 @@ void dereceCevapla(ui_test::AppRun &run, int n)
         p->cevapVerYaz(p->soru()->beklenen);
         p->sonrakiSoru();
     }
+}
+
+// Sentence exercises and recognition drills
+// Sentence building: the app-wide holder, each sentence's words placed in their stored order.
+void cumleCevapla(ui_test::AppRun &run, int n, bool misafir)
+{
+    auto *p = run.state().get<CumleOlusturmaProvider>();
+    if (misafir) {
+        p->misafirOturumuBaslat();
+    } else {
+        p->seciliSeviyeDegistir(u"A1"_s);
+        p->zorlukDegistir(u"kolay"_s);
+    }
+    await(p->oturumuBaslat(misafir));
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soru().has_value()) << i;
+        for (const KelimeToken &t : p->soru()->karistirilabilirKelimeler())
+            p->kelimeEkle(t);
+        ASSERT_TRUE(p->kelimeBankasi().isEmpty()) << i;
+        await(p->cevapKontrol());
+        ASSERT_EQ(p->sonPuan(), 10) << i;
+        await(p->sonrakiSoru());
+    }
+}
+
+// Tense recognition: the app-wide holder with the present tense chosen, each tense named right.
+void tempusCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<TempusBelirlemeProvider>();
+    await(p->updateSesEfekti(false));
+    await(p->updateOtomatikSeslendirme(false));
+    await(p->updateSeviye(u"A1"_s));
+    // The wizard's own choice of tenses.
+    p->updatePreset(TempusPreset::serbest);
+    p->updateSeciliTempuslar({0});
+    await(p->oturumuBaslat());
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soru().has_value()) << i;
+        await(p->cevapKontrol(p->soru()->dogruIndex));
+        ASSERT_TRUE(p->sonDogru()) << i;
+        await(p->sonrakiSoru());
+    }
+}
+
+// Sentence elements: the app-wide holder on its first preset, each element marked whole.
+void satzgliedCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<CumleOgesiBelirlemeProvider>();
+    await(p->updateSesEfekti(false));
+    await(p->updateOtomatikSeslendirme(false));
+    await(p->updateSeviye(u"A1"_s));
+    await(p->oturumuBaslat());
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soru().has_value()) << i;
+        for (qint64 grup : p->soru()->dogruGruplar)
+            p->toggleToken(grup);
+        await(p->cevapKontrol());
+        ASSERT_TRUE(p->sonDogru()) << i;
+        await(p->sonrakiSoru());
+    }
+}
+
+// The number drill, conjugation and word writing keep their state with their page, as a learner
+// meets them: the window opens once on the home screen, the page is pushed unless it is on top,
+// and the state is the one of the navigator's entry (an account change closes it or opens it anew).
+/** The topmost entry of \a rota in the navigator's stack; none when no such page is open. */
+RouteEntry *acikSayfa(ui_test::AppRun &run, const QString &rota)
+{
+    const QList<RouteEntry *> &yigin = run.state().navigator()->stack();
+    for (auto it = yigin.crbegin(); it != yigin.crend(); ++it) {
+        if ((*it)->name() == rota)
+            return *it;
+    }
+    return nullptr;
+}
+
+/** The controller of type \a T in the page shown for \a sayfa (a page below the top one included). */
+template<typename T>
+T *sayfaKontrolu(ui_test::AppRun &run, RouteEntry *sayfa)
+{
+    if (!run.window() || !sayfa)
+        return nullptr;
+    std::function<QQuickItem *(QQuickItem *)> bul = [&](QQuickItem *oge) -> QQuickItem * {
+        if (oge->property("routeEntry").value<QObject *>() == sayfa)
+            return oge;
+        for (QQuickItem *alt : oge->childItems()) {
+            if (QQuickItem *bulunan = bul(alt))
+                return bulunan;
+        }
+        return nullptr;
+    };
+    QQuickItem *oge = bul(run.window()->contentItem());
+    return oge ? oge->findChild<T *>() : nullptr;
+}
+
+SayiV2EkraniController *sayiKontrolu(ui_test::AppRun &run, RouteEntry *sayfa)
+{
+    return sayfaKontrolu<SayiV2EkraniController>(run, sayfa);
+}
+
+/** The answers of the number drill's open page; none without one (an account change closed it or opened it anew). */
+int sayiSayaci(ui_test::AppRun &run)
+{
+    RouteEntry *sayfa = acikSayfa(run, SayiV2EkraniController::kRota);
+    if (!sayfa)
+        return 0;
+    SayiV2EkraniController *ctl = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (ctl = sayiKontrolu(run, sayfa)) != nullptr; }, 8000)) << "the drill's page is shown";
+    return ctl ? ctl->cevaplanan() : -1;
+}
+
+/** The entry of \a rota on top, pushed unless it is there already; the window opens first on the home screen. */
+RouteEntry *sayfaAc(ui_test::AppRun &run, const QString &rota)
+{
+    if (!run.window()) {
+        run.openOn(u"/homepage"_s);
+        EXPECT_TRUE(run.waitForPage(u"homepage"_s));
+    }
+    Navigator *nav = run.state().navigator();
+    if (nav->current()->name() != rota)
+        EXPECT_TRUE(nav->pushNamed(rota));
+    return nav->current();
+}
+
+void sayiCevapla(ui_test::AppRun &run, int n)
+{
+    RouteEntry *sayfa = sayfaAc(run, SayiV2EkraniController::kRota);
+    SayiV2EkraniController *ctl = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (ctl = sayiKontrolu(run, sayfa)) != nullptr; }, 8000));
+    ASSERT_TRUE(run.waitForPage(u"sayiV2Ekrani"_s));
+    if (!ctl->oturumAktif()) {
+        // The set-up: level 1 (the cardinal numbers), then the settings, then the start.
+        ctl->seviyeDokun(1);
+        ctl->ileri();
+        ctl->ileri();
+    }
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(waitUntil([&] { return ctl->soruVar() && !ctl->cevaplandi(); })) << i;
+        ASSERT_TRUE(ctl->cevapGonder(ctl->soru()->cevap)) << i;
+        ASSERT_EQ(ctl->puan(), 10) << i;
+        run.click(run.waitForItem(u"sayiDevam"_s));
+        ASSERT_TRUE(waitUntil([&] { return !ctl->cevaplandi() && run.state().popups()->openCount() == 0; })) << i;
+    }
+}
+
+// Conjugation: the route's entry holds the drill; level A2 (all three tenses), each form given
+// right as the question asks it (chosen or typed).
+KonjugasyonProvider *konjugasyon(ui_test::AppRun &run)
+{
+    RouteEntry *sayfa = acikSayfa(run, u"/konjugasyon_calisma"_s);
+    return sayfa ? qobject_cast<KonjugasyonProvider *>(sayfa->holder()) : nullptr;
+}
+
+void konjugasyonCevapla(ui_test::AppRun &run, int n)
+{
+    RouteEntry *sayfa = sayfaAc(run, u"/konjugasyon_calisma"_s);
+    auto *p = qobject_cast<KonjugasyonProvider *>(sayfa->holder());
+    ASSERT_NE(p, nullptr);
+    if (p->durum() == KonjugasyonDurum::secim) {
+        p->seviyeSec(u"A2"_s);
+        await(p->basla());
+    }
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(p->durum(), KonjugasyonDurum::hazir) << p->hataMetni().toStdString();
+        ASSERT_TRUE(p->soruVar()) << i;
+        if (p->soru()->coktanSecmeli())
+            await(p->sikSec(p->cevap()));
+        else
+            await(p->yaziliVer(p->cevap()));
+        ASSERT_EQ(p->puanDegeri(), 10) << i;
+        await(p->devam());
+    }
+}
+
+// Word writing: a game of the set-up wizard (A1 nouns, the medium preset), each word typed right,
+// and the game ended after the answers as the screen's end does. Its state holder lives with the
+// game's page, which the wizard's page opens over itself.
+KelimeYazmaAyarController *yazmaAyari(ui_test::AppRun &run)
+{
+    RouteEntry *sayfa = acikSayfa(run, u"/kelime_yazma_oyunu"_s);
+    if (!run.window() || !sayfa)
+        return nullptr;
+    KelimeYazmaAyarController *bulunan = nullptr;
+    waitUntil([&] { return (bulunan = sayfaKontrolu<KelimeYazmaAyarController>(run, sayfa)) != nullptr; }, 8000);
+    return bulunan;
+}
+
+void yazmaCevapla(ui_test::AppRun &run, int n)
+{
+    // Back from a game's result to its wizard, else the wizard opened.
+    if (acikSayfa(run, u"/kelime_yazma_oyunu"_s))
+        run.state().navigator()->popUntil(u"/kelime_yazma_oyunu"_s);
+    sayfaAc(run, u"/kelime_yazma_oyunu"_s);
+    ASSERT_TRUE(run.waitForPage(u"kelimeYazmaAyarScreen"_s));
+    KelimeYazmaAyarController *ayar = yazmaAyari(run);
+    ASSERT_NE(ayar, nullptr);
+    // The wizard's steps: the preset (medium), level and word type, the numbers, the start.
+    ayar->ileri();
+    ayar->seviyeSec(u"A1"_s);
+    ayar->turSec(u"NOUN"_s);
+    ayar->ileri();
+    ayar->ileri();
+    KelimeYazmaProvider *oyun = ayar->sonOyun();
+    ASSERT_NE(oyun, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return oyun->playing() && oyun->hasQuestion(); }, 20000)) << oyun->errorText().toStdString();
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(waitUntil([&] { return oyun->currentIndex() == i && oyun->lastResult() == KySonuc::none && !oyun->answerLocked(); }, 5000)) << i;
+        oyun->cevapGonder(oyun->currentQuestion()->dogruCevap());
+        ASSERT_EQ(oyun->lastResult(), KySonuc::correct) << i;
+    }
+    ASSERT_TRUE(waitUntil([&] { return oyun->currentIndex() == n && !oyun->answerLocked(); }, 5000));
+    QSignalSpy kayit(oyun, &KelimeOyunuTemeli::kayitTamamlandi);
+    oyun->_oyunuBitir();
+    ASSERT_TRUE(kayit.count() > 0 || kayit.wait(10000)) << "the game's result is stored";
 }
 
 const QList<Egzersiz> &egzersizler()
@@ -232,6 +456,117 @@ const QList<Egzersiz> &egzersizler()
              EXPECT_FALSE(derece->oturumAktif());
              EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
          }},
+        // The sentence exercises and recognition drills.
+        {"sentence building",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_cumle where user_id = '%1'"_s,
+         u"cumle"_s,
+         [](ui_test::AppRun &run) { cumleCevapla(run, 2, true); },
+         [](ui_test::AppRun &run, int n) { cumleCevapla(run, n, false); },
+         [](ui_test::AppRun &run) { return run.state().get<CumleOlusturmaProvider>()->cevaplanan(); },
+         false,
+         [](ui_test::AppRun &run) {
+             auto *cumle = run.state().get<CumleOlusturmaProvider>();
+             EXPECT_TRUE(cumle->seciliSeviyeler().isEmpty()) << "the wizard chooses afresh";
+             EXPECT_FALSE(cumle->zorluk().has_value());
+             EXPECT_FALSE(cumle->oturumAktif());
+             EXPECT_FALSE(cumle->misafir());
+             EXPECT_TRUE(cumle->sonCevaplar().isEmpty());
+             EXPECT_TRUE(cumle->sonCidler().isEmpty());
+         }},
+        // The two recognition exercises have no guest mode: a guest's answers are counted under its
+        // user like a member's (its daily activity is not: that is a member's).
+        {"tense recognition",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_tempus where user_id = '%1'"_s,
+         u"TEMPUS"_s,
+         [](ui_test::AppRun &run) { tempusCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { tempusCevapla(run, n); },
+         [](ui_test::AppRun &run) { return run.state().get<TempusBelirlemeProvider>()->cevaplanan(); },
+         true,
+         [](ui_test::AppRun &run) {
+             auto *tempus = run.state().get<TempusBelirlemeProvider>();
+             EXPECT_FALSE(tempus->oturumAktif());
+             EXPECT_TRUE(tempus->sesEfekti()) << "the previous account's switch is not B's";
+             EXPECT_TRUE(tempus->cevapGecmisi().isEmpty());
+             EXPECT_TRUE(tempus->sonCidler().isEmpty());
+             EXPECT_EQ(tempus->toplamSoru(), 0);
+             EXPECT_EQ(tempus->seciliPreset(), TempusPreset::baslangic);
+         }},
+        {"sentence elements",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_satzglied where user_id = '%1'"_s,
+         u"SATZGLIED"_s,
+         [](ui_test::AppRun &run) { satzgliedCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { satzgliedCevapla(run, n); },
+         [](ui_test::AppRun &run) { return run.state().get<CumleOgesiBelirlemeProvider>()->cevaplanan(); },
+         true,
+         [](ui_test::AppRun &run) {
+             auto *satzglied = run.state().get<CumleOgesiBelirlemeProvider>();
+             EXPECT_FALSE(satzglied->oturumAktif());
+             EXPECT_TRUE(satzglied->sesEfekti()) << "the previous account's switch is not B's";
+             EXPECT_TRUE(satzglied->cevapGecmisi().isEmpty());
+             EXPECT_TRUE(satzglied->sonCidler().isEmpty());
+             EXPECT_EQ(satzglied->toplamSoru(), 0);
+             EXPECT_EQ(satzglied->seciliRoller(), (QStringList{u"sb"_s, u"fi"_s}));
+         }},
+        // The number drill: its level 1 asks cardinal numbers, counted for the day under "sayi_cardinal".
+        {"number drill",
+         u"select coalesce(sum(soru_toplam), 0) from user_stat_sayi where user_id = '%1'"_s,
+         u"sayi_cardinal"_s,
+         [](ui_test::AppRun &run) { sayiCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { sayiCevapla(run, n); },
+         [](ui_test::AppRun &run) { return sayiSayaci(run); },
+         false,
+         [](ui_test::AppRun &run) {
+             // The page opens again for B: its set-up from the start, B's (empty) statistics.
+             RouteEntry *sayfa = acikSayfa(run, SayiV2EkraniController::kRota);
+             ASSERT_NE(sayfa, nullptr);
+             SayiV2EkraniController *ctl = sayiKontrolu(run, sayfa);
+             ASSERT_NE(ctl, nullptr);
+             EXPECT_FALSE(ctl->oturumAktif());
+             EXPECT_TRUE(ctl->secili().isEmpty());
+             EXPECT_TRUE(ctl->gecmis().isEmpty());
+             EXPECT_TRUE(waitUntil([&] { return ctl->istatistikler().isEmpty(); }));
+         }},
+        // Conjugation: its answers go to the words' statistics, which the vocabulary fills too; the
+        // level A2 tells its words from the vocabulary's A1 nouns. Each answer counts for the day
+        // under its word's type.
+        {"conjugation",
+         uR"(select coalesce(sum(s.soru_toplam), 0) from user_stat_kelime s join "AlmancaKelimelerTablo" k on k.id = s.kelime_id
+             where s.user_id = '%1' and k."Duzey" = 'A2')"_s,
+         u"VERB,NOUN"_s,
+         [](ui_test::AppRun &run) { konjugasyonCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { konjugasyonCevapla(run, n); },
+         [](ui_test::AppRun &run) {
+             // An account change closes the drill's page or opens it anew: no page, no answers.
+             KonjugasyonProvider *p = konjugasyon(run);
+             return p ? p->soruldu() : 0;
+         },
+         false,
+         [](ui_test::AppRun &run) {
+             if (KonjugasyonProvider *p = konjugasyon(run)) {
+                 EXPECT_EQ(p->durum(), KonjugasyonDurum::secim);
+                 EXPECT_EQ(p->seviye(), u"A1"_s);
+             }
+         }},
+        // Word writing stores a game's result, not each answer: the words solved are summed over its
+        // games, and each game counts once for the day. A guest's games are stored too.
+        {"word writing",
+         u"select coalesce(sum(cozulen_adet), 0) from user_score_yazma where user_id = '%1'"_s,
+         u"kelime_yazma"_s,
+         [](ui_test::AppRun &run) { yazmaCevapla(run, 2); },
+         [](ui_test::AppRun &run, int n) { yazmaCevapla(run, n); },
+         [](ui_test::AppRun &run) {
+             KelimeYazmaAyarController *ayar = acikSayfa(run, u"/kelime_yazma_oyunu"_s) ? yazmaAyari(run) : nullptr;
+             return ayar && ayar->sonOyun() ? ayar->sonOyun()->solvedCount() : 0;
+         },
+         true,
+         [](ui_test::AppRun &run) {
+             // The wizard opens anew (or not at all): no game of the previous account is left.
+             if (KelimeYazmaAyarController *ayar = acikSayfa(run, u"/kelime_yazma_oyunu"_s) ? yazmaAyari(run) : nullptr) {
+                 EXPECT_EQ(ayar->sonOyun(), nullptr);
+                 EXPECT_TRUE(ayar->seviye().isEmpty());
+             }
+         },
+         [](int) { return 1; }},
     };
     return tablo;
 }
@@ -330,7 +665,8 @@ TEST_F(HesapDegisimiTest, AGuestWhoSignsUpIsRecordedFromTheNextAnswerInTheWordEx
         e.uyeCevaplar(*run, 3);
         EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).istatistik == once.istatistik + 3; }, 10000))
             << "statistics after sign-up: " << satirlar(e, id).istatistik << " after " << once.istatistik;
-        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == once.gunluk + 3; }, 10000))
+        const int gunlukArtisi = e.gunlukArtisi ? e.gunlukArtisi(3) : 3;
+        EXPECT_TRUE(waitUntil([&] { return satirlar(e, id).gunluk == once.gunluk + gunlukArtisi; }, 10000))
             << "daily activity after sign-up: " << satirlar(e, id).gunluk << " after " << once.gunluk;
         {
             ui_test::WritesSettled settled;
