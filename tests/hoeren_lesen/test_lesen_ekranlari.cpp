@@ -503,6 +503,18 @@ TEST(AnalizliMetinGorunumu, AMeaningAskedForJustBeforeTheWindowClosesOpensNowher
         anlamli = bul(gorunum);
         return anlamli && anlamli->width() > 0;
     }));
+    QObject *ipucu = nullptr;
+    for (QObject *c : anlamli->children())
+        if (c->inherits("QQuickToolTip"))
+            ipucu = c;
+    ASSERT_NE(ipucu, nullptr);
+    // The meaning shows after a moment under the pointer, and goes when the pointer leaves the word.
+    QTest::mouseMove(pencere.get(), anlamli->mapToScene(QPointF(anlamli->width() / 2, anlamli->height() / 2)).toPoint());
+    EXPECT_FALSE(ipucu->property("visible").toBool()) << "not at once";
+    EXPECT_TRUE(waitUntil([&] { return ipucu->property("opened").toBool(); }, 2000));
+    QTest::mouseMove(pencere.get(), QPoint(690, 390));
+    EXPECT_TRUE(waitUntil([&] { return !ipucu->property("visible").toBool(); }, 2000));
+
     QTest::mouseMove(pencere.get(), anlamli->mapToScene(QPointF(anlamli->width() / 2, anlamli->height() / 2)).toPoint());
     QTest::qWait(20);
     pencere.reset();

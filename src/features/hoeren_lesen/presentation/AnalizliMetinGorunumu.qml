@@ -18,6 +18,29 @@ Column {
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
 
+    // The word whose meaning shows: the one under the pointer for a moment. The wait is kept here
+    // rather than in the tooltip's own delay, so that the tip opens at once when it is asked to,
+    // while the binding that asks still finds the word in its window (a tip still waiting when the
+    // page went under the pointer opened nowhere).
+    property Item bekleyenKelime: null
+    property Item ipucuKelimesi: null
+    Timer {
+        id: ipucuGecikmesi
+        interval: 100
+        onTriggered: gorunum.ipucuKelimesi = gorunum.bekleyenKelime
+    }
+    function uzerinde(kelime, icinde) {
+        if (icinde) {
+            bekleyenKelime = kelime
+            ipucuKelimesi = null
+            ipucuGecikmesi.restart()
+        } else if (bekleyenKelime === kelime) {
+            ipucuGecikmesi.stop()
+            bekleyenKelime = null
+            ipucuKelimesi = null
+        }
+    }
+
     Repeater {
         model: gorunum.paragraflar
         delegate: Item {
@@ -72,8 +95,9 @@ Column {
                                 ToolTip {
                                     // Not once the word has left its window (its page going
                                     // under the pointer): the tooltip would have nowhere to open.
-                                    visible: kelime.anlamli && fare.containsMouse && kelime.Window.window !== null
-                                    delay: 100
+                                    visible: kelime.anlamli && gorunum.ipucuKelimesi === kelime && fare.containsMouse
+                                             && kelime.Window.window !== null
+                                    delay: 0
                                     timeout: 5000
                                     y: kelime.height
                                     contentItem: Text {
@@ -92,6 +116,7 @@ Column {
                                     hoverEnabled: kelime.anlamli
                                     cursorShape: kelime.anlamli ? Qt.PointingHandCursor : Qt.ArrowCursor
                                     onClicked: gorunum.kelimeTiklandi(kelime.modelData.sorgu, kelime.modelData.pos)
+                                    onContainsMouseChanged: gorunum.uzerinde(kelime, containsMouse)
                                 }
                             }
                         }
