@@ -229,6 +229,28 @@ TEST_F(KelimeYazmaBackend, AGuestsRunIsStoredToo)
     EXPECT_EQ(skorSatirlari(id), u"10|A1|VERB|easy|f|1|1|1|1|7|7|3"_s);
 }
 
+// The learner leaves the result at once: the game goes before the server has answered its writes,
+// and both the score and the day's count are still kept.
+TEST_F(KelimeYazmaBackend, AGameLeftRightAfterItEndsKeepsItsScoreAndTheDaysCount)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"yazmagider"_s, kPassword);
+    ElleSaat saat;
+    auto kosu = gercekKosu(uye.client.get(), &saat);
+    kosu->seviye = u"A1"_s;
+    kosu->kelimeTuru = u"NOUN"_s;
+    kosu->soruSayisi = 8;
+    ASSERT_TRUE(baslat(*kosu)) << kosu->errorText().toStdString();
+    kosu->cevapGonder(kosu->currentQuestion()->dogruCevap());
+    saat.ilerlet(1200);
+    kosu->_oyunuBitir();
+    kosu.reset();
+    const QString gunluk = uR"(select coalesce(sum(calisma_sayi), 0) from user_daily_activity
+                               where user_id = '%1' and kelime_tur = 'kelime_yazma')"_s.arg(uye.id);
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !skorSatirlari(uye.id).isEmpty(); }, 10000));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return backend_test::adminValue(gunluk) == u"1"_s; }, 10000))
+        << backend_test::adminValue(gunluk).toStdString();
+}
+
 TEST_F(KelimeYazmaBackend, TheQuestionProcedureChecksItsFiltersAndCapsTheCount)
 {
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"yazmafiltre"_s, kPassword);

@@ -246,16 +246,20 @@ void KelimeOyunuTemeli::_skoruKaydet()
     kayit.kalanCan = m_livesLeft;
     kayit.baslangicCan = m_startingLives;
     kayit.yildiz = m_stars;
-    // The tag is copied: the service goes with the game, which may be gone when a write fails.
-    [](QPointer<KelimeOyunuTemeli> self, OyunSkorServisi *skor, OyunSkorKaydi kayit, QString etiket) -> QCoro::Task<void> {
+    // Both writes start now, while the service is here: each takes what it needs before it waits, so
+    // the score and the day's count are kept when the game goes (the learner leaves its result)
+    // before the server has answered. The tag is copied for the same reason.
+    QCoro::Task<void> skorYazisi = m_skor->saveSkor(kayit);
+    QCoro::Task<void> gunlukYazisi = m_skor->updateDailyStats(kayit.skor);
+    [](QPointer<KelimeOyunuTemeli> self, QCoro::Task<void> skorYazisi, QCoro::Task<void> gunlukYazisi,
+       QString etiket) -> QCoro::Task<void> {
         try {
-            co_await skor->saveSkor(kayit);
-            if (self)
-                co_await skor->updateDailyStats(kayit.skor);
+            co_await std::move(skorYazisi);
+            co_await std::move(gunlukYazisi);
         } catch (...) {
             qDebug().noquote() << etiket + u" Skor kayıt hatası: "_s + ::errorText(std::current_exception());
         }
         if (self)
             Q_EMIT self->kayitTamamlandi();
-    }(this, m_skor.get(), kayit, m_skor->ayarlar().logEtiketi);
+    }(this, std::move(skorYazisi), std::move(gunlukYazisi), m_skor->ayarlar().logEtiketi);
 }
