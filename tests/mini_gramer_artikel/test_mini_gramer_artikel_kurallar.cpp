@@ -2,7 +2,7 @@
 // case and gender, the 124 cells with their keys and labels, the nouns of a cell, the typed-answer
 // normaliser, the noun rows of the pool (articles missing), the set-up wizard, the ein-words
 // session (every chosen word asked, the last cell avoided, no card without a noun, make-up points,
-// history) and the possessive session (persons, options, speech text, make-up points).
+// history, an account change) and the possessive session (persons, options, speech text, make-up points).
 
 #include "core/services/popup_host.h"
 #include "features/mini_gramer_10/data/artikel_havuz_repo.h"
@@ -14,10 +14,12 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "support/test_support.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QSignalSpy>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -468,4 +470,34 @@ TEST(ArtikelDrill, ANewSelectionOffersEveryWordAgain)
         adlar.append(k.toMap().value(u"ad"_s).toString());
     EXPECT_EQ(adlar, (QStringList{u"ein"_s, u"kein"_s, u"mein"_s, u"dein"_s, u"sein"_s, u"ihr"_s, u"unser"_s,
                                   u"euer"_s}));
+}
+
+TEST(ArtikelDrill, AnotherAccountFindsNoCellsOfThePreviousOneAndNoStartOfItStillLoading)
+{
+    // This drill has no runs from outside, so its own close only ends the session; an account change
+    // still takes the previous account's cells.
+    auto p = drill(tamHavuz());
+    await(p->oturumuBaslat());
+    p->kelimeKumesiSec({u"mein"_s});
+    p->cevapVer(p->soru()->dogruIndex);
+    ASSERT_EQ(p->kelimeDogrulukYuzde(ArtikelKelime::mein), 100);
+    p->hesapDegisti();
+    EXPECT_FALSE(p->kelimeDogrulukYuzde(ArtikelKelime::mein).has_value());
+    EXPECT_TRUE(p->cekirdek()->statlar().isEmpty());
+    EXPECT_FALSE(p->oturumAktif());
+
+    // A start whose nouns arrive after the change is dropped (a new choice lets one go on).
+    auto q = drill({});
+    q->setHavuzFn([](QString) -> QCoro::Task<QList<NounHavuzKaydi>> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(30));
+        co_return tamHavuz();
+    });
+    QCoro::Task<void> baslangic = q->oturumuBaslat();
+    ASSERT_TRUE(q->yukleniyor());
+    q->hesapDegisti();
+    EXPECT_FALSE(q->yukleniyor());
+    await(std::move(baslangic));
+    EXPECT_TRUE(q->isimHavuzu().isEmpty());
+    EXPECT_FALSE(q->yukleniyor());
+    EXPECT_FALSE(q->oturumAktif());
 }

@@ -29,6 +29,17 @@
 #include "features/kelime_yazma/domain/providers/kelime_yazma_provider.h"
 #include "features/kelime_yazma/presentation/screens/kelime_yazma_ayar_screen.h"
 #include "core/services/popup_host.h"
+#include "features/mini_gramer/domain/providers/mini_gramer_provider.h"
+#include "features/mini_gramer_10/domain/providers/mg_artikel_provider.h"
+#include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
+#include "features/mini_gramer_2/domain/providers/mini_gramer_sifat_provider.h"
+#include "features/mini_gramer_3/domain/providers/cogul_provider.h"
+#include "features/mini_gramer_4/domain/providers/fiil_cekim_provider.h"
+#include "features/mini_gramer_5/domain/providers/cumle_sein_provider.h"
+#include "features/mini_gramer_8/domain/providers/modal_provider.h"
+#include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
+#include "features/mini_gramer_hal/domain/providers/hal_provider.h"
+#include "shared/domain/mini_gramer_fiil.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -369,6 +380,211 @@ void yazmaCevapla(ui_test::AppRun &run, int n)
     ASSERT_TRUE(kayit.count() > 0 || kayit.wait(10000)) << "the game's result is stored";
 }
 
+// Grammar drills
+
+/**
+ * The answers a drill keeps: its cells of module \a modul (the ones whose item \a kosul admits, where
+ * two drills share a module) in the drills' one statistics table.
+ */
+QString drilIstatistigi(const QString &modul, const QString &kosul = {})
+{
+    return u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and modul = '"_s
+           + modul + u"'"_s + (kosul.isEmpty() ? QString() : u" and "_s + kosul);
+}
+
+/** The auxiliary verbs' items in module "fiil", which the modal verb forms drill shares. */
+const QString kYardimciFiiller = u"split_part(anahtar, ':', 1) in ('sein', 'haben', 'werden')"_s;
+
+/** Answers \a n questions of a started drill right (\a dogru gives the answer), each followed by the next one. */
+template<typename P, typename F>
+void drilCevapla(P *p, int n, F dogru)
+{
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->yukleniyor());
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(p->soruVar()) << i;
+        dogru(*p);
+        ASSERT_TRUE(p->cevaplandi()) << i;
+        EXPECT_TRUE(p->sonDogru()) << i;
+        p->sonrakiSoru();
+    }
+}
+
+/**
+ * The state holder of a drill whose holder lives with its route: the one of its open page, or of
+ * the page opened over the home page as the hub opens it.
+ */
+template<typename P>
+P *sayfaTutucusu(ui_test::AppRun &run, const QString &rota)
+{
+    Navigator *nav = run.state().navigator();
+    if (nav->depth() == 0)
+        nav->setInitialRoute(u"/homepage"_s);
+    for (RouteEntry *sayfa : nav->stack()) {
+        if (sayfa->name() == rota)
+            return qobject_cast<P *>(sayfa->holder());
+    }
+    nav->pushNamed(rota);
+    return qobject_cast<P *>(nav->current()->holder());
+}
+
+/** What another account finds in any drill: no session, no question, no history, none of the previous account's cells. */
+void drilBos(MgSaglayici *p)
+{
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->oturumAktif());
+    EXPECT_FALSE(p->yukleniyor());
+    EXPECT_FALSE(p->soruVar());
+    EXPECT_TRUE(p->ddCevapGecmisi().isEmpty());
+    EXPECT_TRUE(p->cekirdek()->statlar().isEmpty()) << "the previous account's cells are forgotten";
+}
+
+/**
+ * A drill's row: its answers go to module \a modul (\a kosul: see drilIstatistigi) and to the daily
+ * activity "mg_" and the module, a guest's too; \a cevapla starts a session as the screen does and
+ * answers right; \a secimler checks the drill's own choices of a new holder.
+ */
+Egzersiz drilSatiri(const char *ad, const QString &modul, const QString &kosul,
+                    std::function<MgSaglayici *(ui_test::AppRun &)> tutucu,
+                    std::function<void(ui_test::AppRun &, int)> cevapla,
+                    std::function<void(ui_test::AppRun &)> secimler = {})
+{
+    return {ad,
+            drilIstatistigi(modul, kosul),
+            u"mg_"_s + modul,
+            [cevapla](ui_test::AppRun &run) { cevapla(run, 2); },
+            cevapla,
+            [tutucu](ui_test::AppRun &run) { return tutucu(run)->soruSayisi(); },
+            true,
+            [tutucu, secimler](ui_test::AppRun &run) {
+                drilBos(tutucu(run));
+                if (secimler)
+                    secimler(run);
+            }};
+}
+
+template<typename P>
+std::function<MgSaglayici *(ui_test::AppRun &)> uygulamaDrili()
+{
+    return [](ui_test::AppRun &run) -> MgSaglayici * { return run.state().get<P>(); };
+}
+
+template<typename P>
+std::function<MgSaglayici *(ui_test::AppRun &)> sayfaDrili(const QString &rota)
+{
+    return [rota](ui_test::AppRun &run) -> MgSaglayici * { return sayfaTutucusu<P>(run, rota); };
+}
+
+// The auxiliary verbs: the group chooser, then the card of "sein".
+void yardimciFiilCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<MiniGramerProvider>();
+    await(p->oturumuBaslat({u"sein"_s}, u"prasent"_s, u"hilfsverben"_s));
+    drilCevapla(p, n, [](MiniGramerProvider &d) { d.cevapVer(d.soruDogruIndex()); });
+}
+
+// Adjective endings: the wizard's choice of one type and one case.
+void sifatCevapla(ui_test::AppRun &run, int n)
+{
+    using namespace mini_gramer_sifatlar;
+    auto *p = run.state().get<MiniGramerSifatProvider>();
+    await(p->oturumuBaslat());
+    p->halKumesiGuncelle(halKumesi({halAdi(MiniGramerSifatHal::akkusativ)}));
+    p->tipKumesiSec({tipAdi(MiniGramerSifatTipi::schwach)});
+    drilCevapla(p, n, [](MiniGramerSifatProvider &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+// Plurals: the A1 nouns, each plural typed.
+void cogulCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<CogulProvider>();
+    await(p->oturumuBaslat());
+    drilCevapla(p, n, [](CogulProvider &d) { d.cevapVer(d.soru()->kelime.plural); });
+}
+
+// Verb conjugation: the separable verbs in the simple past, as the hub's tense and the class chooser give them.
+void fiilCekimCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<FiilCekimProvider>();
+    await(p->oturumuBaslat(fiil_ayrim::trennbar, u"prateritum"_s, u"A1"_s, 1000));
+    drilCevapla(p, n, [](FiilCekimProvider &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+// "sein" with an adjective: choice questions in the simple past, as the hub's quick start opens it.
+void seinCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<CumleSeinProvider>();
+    await(p->oturumuBaslat(u"secmeli"_s, u"prateritum"_s));
+    drilCevapla(p, n, [](CumleSeinProvider &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+// Modal verbs: free practice over the three question types, the verb chooser's "können".
+void modalCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<ModalProvider>();
+    await(p->oturumuBaslat());
+    p->fiilSec(u"können"_s);
+    drilCevapla(p, n, [](ModalProvider &d) {
+        const ModalSoru &soru = *d.mevcutSoru();
+        switch (soru.tip) {
+        case ModalSoruTipu::cekim: d.cevapVer(std::nullopt, soru.cekimDogruIndeks); break;
+        case ModalSoruTipu::anlam: d.cevapVer(std::nullopt, soru.anlamDogruIndeks); break;
+        case ModalSoruTipu::sira: d.cevapVer(soru.dogruDizilim, std::nullopt); break;
+        }
+    });
+}
+
+const QString kModalCekimRotasi = u"/lernpfad_miniGramer_9"_s;
+const QString kPossesivRotasi = u"/lernpfad_miniGramer_11"_s;
+
+// Modal verb forms: the holder of its page.
+void modalCekimCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = sayfaTutucusu<ModalCekimProvider>(run, kModalCekimRotasi);
+    ASSERT_NE(p, nullptr);
+    await(p->oturumuBaslat());
+    drilCevapla(p, n, [](ModalCekimProvider &d) { d.cevapVer(d.soruDogruIndex()); });
+}
+
+// Ein-words: the wizard's choice of "mein" in the dative.
+void artikelKelimeCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<mini_gramer_10::ArtikelProvider>();
+    await(p->oturumuBaslat());
+    p->halKumesiGuncelle(mini_gramer_sifatlar::halKumesi({mini_gramer_sifatlar::halAdi(MiniGramerSifatHal::dativ)}));
+    p->kelimeKumesiSec({artikel_cekim::kok(ArtikelKelime::mein)});
+    drilCevapla(p, n, [](mini_gramer_10::ArtikelProvider &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+// Possessives: the holder of its page.
+void possesivCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = sayfaTutucusu<PossesivProvider>(run, kPossesivRotasi);
+    ASSERT_NE(p, nullptr);
+    await(p->oturumuBaslat());
+    drilCevapla(p, n, [](PossesivProvider &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+// The case drills: the nouns of the drill's level.
+template<typename P>
+void halCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<P>();
+    await(p->oturumuBaslat());
+    drilCevapla(p, n, [](P &d) { d.cevapVer(d.dogruIndex()); });
+}
+
+template<typename P>
+Egzersiz halSatiri(const char *ad, HalTuru hal)
+{
+    return drilSatiri(ad, HalTanimi::of(hal).modul, {}, uygulamaDrili<P>(), &halCevapla<P>,
+                      [](ui_test::AppRun &run) {
+                          auto *p = run.state().get<P>();
+                          EXPECT_TRUE(p->ddHavuz().isEmpty());
+                          EXPECT_FALSE(p->soruKurulamadi());
+                      });
+}
+
 const QList<Egzersiz> &egzersizler()
 {
     static const QList<Egzersiz> tablo{
@@ -567,6 +783,67 @@ const QList<Egzersiz> &egzersizler()
              }
          },
          [](int) { return 1; }},
+        drilSatiri("auxiliary verb drill", u"fiil"_s, kYardimciFiiller, uygulamaDrili<MiniGramerProvider>(),
+                   &yardimciFiilCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<MiniGramerProvider>();
+                       EXPECT_EQ(p->zaman(), u"tumu"_s);
+                       EXPECT_EQ(p->grup(), u"tumu"_s);
+                       EXPECT_FALSE(p->aktifFiil().has_value());
+                       EXPECT_TRUE(p->havuz() == mini_gramer_fiiller::tumu());
+                   }),
+        drilSatiri("adjective endings drill", u"sifat"_s, {}, uygulamaDrili<MiniGramerSifatProvider>(), &sifatCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<MiniGramerSifatProvider>();
+                       EXPECT_FALSE(p->aktifTip().has_value()) << "the wizard is due";
+                       EXPECT_FALSE(p->halKumesi().has_value());
+                       EXPECT_TRUE(p->ddIzinliTipler() == mini_gramer_sifatlar::tumTipler());
+                   }),
+        drilSatiri("plural drill", u"cogul"_s, {}, uygulamaDrili<CogulProvider>(), &cogulCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<CogulProvider>();
+                       EXPECT_TRUE(p->ddIzinliKelimeler().isEmpty());
+                       EXPECT_FALSE(p->hedefDuzenler().has_value());
+                   }),
+        drilSatiri("verb conjugation drill", u"fiilcek"_s, {}, uygulamaDrili<FiilCekimProvider>(), &fiilCekimCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<FiilCekimProvider>();
+                       EXPECT_EQ(p->zaman(), u"prasent"_s);
+                       EXPECT_EQ(p->ayrim(), fiil_ayrim::karisik);
+                       EXPECT_FALSE(p->aktifFiil().has_value());
+                       EXPECT_TRUE(p->ddIzinliFiiller().isEmpty());
+                   }),
+        drilSatiri("sein sentence drill", u"seinsifat"_s, {}, uygulamaDrili<CumleSeinProvider>(), &seinCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<CumleSeinProvider>();
+                       EXPECT_EQ(p->zaman(), u"prasent"_s);
+                       EXPECT_EQ(p->soruTipi(), u"karisik"_s);
+                       EXPECT_TRUE(p->ddKombinasyonlar().isEmpty());
+                   }),
+        drilSatiri("modal verb drill", u"modal"_s, {}, uygulamaDrili<ModalProvider>(), &modalCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<ModalProvider>();
+                       EXPECT_TRUE(p->seciliMastar().isEmpty()) << "the verb chooser is due";
+                       EXPECT_EQ(p->ddTipler().size(), 3);
+                       EXPECT_TRUE(p->ddIzinliFiiller().isEmpty());
+                   }),
+        // Its holder lives with its page, which the account change makes again: the row drives the open page's.
+        drilSatiri("modal verb forms drill", u"fiil"_s, u"not "_s + kYardimciFiiller,
+                   sayfaDrili<ModalCekimProvider>(kModalCekimRotasi), &modalCekimCevapla),
+        drilSatiri("ein-words drill", u"artikel"_s, {}, uygulamaDrili<mini_gramer_10::ArtikelProvider>(),
+                   &artikelKelimeCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<mini_gramer_10::ArtikelProvider>();
+                       EXPECT_FALSE(p->aktifKelime().has_value()) << "the wizard is due";
+                       EXPECT_TRUE(p->seciliKelimeler() == artikel_cekim::tumKelimeler());
+                       EXPECT_FALSE(p->seciliHaller().has_value());
+                   }),
+        // Its holder lives with its page too.
+        drilSatiri("possessives drill", u"possesiv"_s, {}, sayfaDrili<PossesivProvider>(kPossesivRotasi),
+                   &possesivCevapla),
+        halSatiri<AkkusativProvider>("accusative drill", HalTuru::akkusativ),
+        halSatiri<DativProvider>("dative drill", HalTuru::dativ),
+        halSatiri<GenitivProvider>("genitive drill", HalTuru::genitiv),
     };
     return tablo;
 }

@@ -83,7 +83,9 @@ void MgSaglayiciOrtami::hesapDegisti()
 {
     m_cekirdek->oturumuSifirla();
     _secimleriSifirla();
-    hariciOturumuKapat();
+    // The whole close, also in a drill whose own close from outside does less (one without runs
+    // only ends its session): the previous account's cells and a start still loading for it go.
+    MgSaglayiciOrtami::hariciOturumuKapat();
 }
 
 quint64 MgSaglayiciOrtami::oturumuAc()
