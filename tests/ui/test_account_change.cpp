@@ -299,7 +299,7 @@ void eslestir(ui_test::AppRun &run, int n, bool bitir)
 {
     KelimeEslestirmeProvider *oyun = nullptr;
     oyunAc<KelimeEslestirmeAyarController>(run, u"/kelime_eslestirme_oyunu"_s, oyun);
-    if (!oyun)
+    if (!oyun || ::testing::Test::HasFatalFailure())
         return;
     for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(oyun->playing()) << i;
@@ -319,7 +319,7 @@ void yaz(ui_test::AppRun &run, int n, bool bitir)
 {
     KelimeYazmaProvider *oyun = nullptr;
     oyunAc<KelimeYazmaAyarController>(run, u"/kelime_yazma_oyunu"_s, oyun);
-    if (!oyun)
+    if (!oyun || ::testing::Test::HasFatalFailure())
         return;
     for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(waitUntil([&] { return oyun->playing() && oyun->hasQuestion() && !oyun->answerLocked() && oyun->currentIndex() == i; }, 10000))

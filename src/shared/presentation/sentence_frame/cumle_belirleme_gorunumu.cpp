@@ -13,6 +13,11 @@ CumleBelirlemeGorunumu::CumleBelirlemeGorunumu(QString etiket, QObject *parent)
 {
 }
 
+CumleBelirlemeTemeli *CumleBelirlemeGorunumu::temel() const
+{
+    return m_temel;
+}
+
 void CumleBelirlemeGorunumu::temelKoy(CumleBelirlemeTemeli *temel)
 {
     if (m_temel == temel)

@@ -32,7 +32,7 @@ class CumleBelirlemeGorunumu : public QObject
     Q_PROPERTY(QVariantList cevapGecmisi READ cevapGecmisi NOTIFY changed)
 
 public:
-    CumleBelirlemeTemeli *temel() const { return m_temel; }
+    CumleBelirlemeTemeli *temel() const;
     /** Follows \a temel's changes (nothing when it is already followed). */
     void temelKoy(CumleBelirlemeTemeli *temel);
 
