@@ -369,6 +369,64 @@ TEST_F(HoerenLesenBackend, ALateTranslationIsDroppedAndReopeningAddsNoDailyActiv
     EXPECT_EQ(sayi(gunluk.arg(uye.id, u"hoeren"_s)), 3);
 }
 
+TEST_F(HoerenLesenBackend, WhatWasAskedBeforeAnAccountChangeIsDroppedWhenItComesAfterIt)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"hoeren-hesap"_s, kPassword);
+    const int icerikId = sayi(u"select min(id) from hoeren_basliklari"_s);
+    const int metinId = sayi(u"select min(id) from lesen_metinleri"_s);
+    const int kategoriId = sayi(u"select min(id) from lesen_kategorileri"_s);
+    HoerenCalismaProvider hoeren(uye.client.get(), prefs.get());
+    LesenCalismaProvider lesen(uye.client.get(), prefs.get());
+
+    // An opening, the library, a list and the statistics are on their way when the account changes
+    // (the notifier tells every holder at once): their answers belong to the previous account.
+    auto acilis = testing_support::start(hoeren.icerikAc(icerikId, u"tr"_s));
+    auto kutuphane = testing_support::start(hoeren.kutuphaneYukle());
+    auto istatistik = testing_support::start(hoeren.istatistikYukle());
+    auto metin = testing_support::start(lesen.metinAc(metinId));
+    auto liste = testing_support::start(lesen.listeYukle(kategoriId, std::nullopt));
+    static_cast<HesabaBagli &>(hoeren).hesapDegisti();
+    static_cast<HesabaBagli &>(lesen).hesapDegisti();
+    ASSERT_TRUE(testing_support::waitUntil(
+        [&] { return acilis->done && kutuphane->done && istatistik->done && metin->done && liste->done; }, 20000));
+
+    EXPECT_FALSE(acilis->value.value_or(true));
+    EXPECT_FALSE(hoeren.icerik().has_value());
+    EXPECT_FALSE(hoeren.icerikYukleniyor());
+    EXPECT_FALSE(hoeren.sonIcerikId().has_value());
+    EXPECT_FALSE(prefs->getInt(u"hoeren_son_icerik_id"_s).has_value()) << "not in the next account's preferences";
+    EXPECT_FALSE(hoeren.kutuphane().has_value());
+    EXPECT_FALSE(hoeren.kutuphaneYukleniyor());
+    EXPECT_FALSE(hoeren.istatistik().has_value());
+    EXPECT_FALSE(hoeren.istatistikYukleniyor());
+    EXPECT_FALSE(metin->value.value_or(true));
+    EXPECT_FALSE(lesen.metin().has_value());
+    EXPECT_FALSE(lesen.metinYukleniyor());
+    EXPECT_FALSE(lesen.sonMetinId().has_value());
+    EXPECT_FALSE(prefs->getInt(u"lesen_son_metin_id"_s).has_value());
+    EXPECT_FALSE(lesen.seciliKategoriId().has_value());
+    EXPECT_TRUE(lesen.liste().isEmpty());
+    EXPECT_FALSE(lesen.listeYukleniyor());
+    // The dropped openings add no point to the day of the account that is signed in now.
+    const QString gunluk = u"select coalesce(sum(calisma_sayi), 0) from user_daily_activity "
+                           "where user_id = '%1' and kelime_tur = '%2'"_s;
+    await(uye.client->rpc(u"hoeren_kutuphane_getir"_s)); // the unawaited writes were queued before this
+    EXPECT_EQ(sayi(gunluk.arg(uye.id, u"hoeren"_s)), 0);
+    EXPECT_EQ(sayi(gunluk.arg(uye.id, u"lesen"_s)), 0);
+
+    // What is asked after the change is the new account's.
+    ASSERT_TRUE(await(hoeren.icerikAc(icerikId, u"tr"_s)));
+    EXPECT_EQ(hoeren.sonIcerikId(), icerikId);
+    await(hoeren.kutuphaneYukle());
+    EXPECT_TRUE(hoeren.kutuphane().has_value());
+    ASSERT_TRUE(await(lesen.metinAc(metinId)));
+    await(lesen.listeYukle(kategoriId, std::nullopt));
+    EXPECT_FALSE(lesen.liste().isEmpty());
+    await(uye.client->rpc(u"hoeren_kutuphane_getir"_s));
+    EXPECT_EQ(sayi(gunluk.arg(uye.id, u"hoeren"_s)), 1);
+    EXPECT_EQ(sayi(gunluk.arg(uye.id, u"lesen"_s)), 1);
+}
+
 TEST_F(HoerenLesenBackend, TheLearningPathTaskOfEveryCategory)
 {
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"horen-lesen-gorev"_s, kPassword);

@@ -40,12 +40,19 @@
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
 #include "features/mini_gramer_hal/domain/providers/hal_provider.h"
 #include "shared/domain/mini_gramer_fiil.h"
+#include "features/hoeren_lesen/domain/providers/hoeren_calisma_provider.h"
+#include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/hoeren_quiz_ekrani.h"
+#include "features/hoeren_lesen/presentation/lesen_ekranlari.h"
+#include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
+#include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using testing_support::await;
@@ -400,7 +407,8 @@ template<typename P, typename F>
 void drilCevapla(P *p, int n, F dogru)
 {
     ASSERT_NE(p, nullptr);
-    ASSERT_FALSE(p->yukleniyor());
+    // A drill's page shown in the window may still be loading its own start.
+    ASSERT_TRUE(waitUntil([&] { return !p->yukleniyor(); }, 10000));
     for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(p->soruVar()) << i;
         dogru(*p);
@@ -583,6 +591,166 @@ Egzersiz halSatiri(const char *ad, HalTuru hal)
                           EXPECT_TRUE(p->ddHavuz().isEmpty());
                           EXPECT_FALSE(p->soruKurulamadi());
                       });
+}
+
+// Listening and reading; the word games
+//
+// Listening and reading keep a finished quiz per text, not each answer: in their rows an "answer" is
+// a text opened and its quiz answered right to the end. Their statistics are the finished quizzes,
+// their day is the first opening of each text that day (every quiz answer also counts under
+// "<kind>_quiz"), and their strip counts quiz answers, read here in quizzes of the open text's size.
+
+/** \a n texts of a kind (`hoeren_basliklari` or `lesen_metinleri`) whose quiz has as many questions as the guest's text, that one first. */
+QList<int> esitSorulu(const QString &tur, const QString &tablo, const QString &soruSayisi, int n)
+{
+    const QString misafirin = u"ic.hoeren_lesen_misafir_basligi('%1')"_s.arg(tur);
+    const QString sql = u"select b.id from %1 b, (select %2 as k from %1 where id = %3) g "
+                        "where (select %2 from %1 c where c.id = b.id) = g.k order by b.id = %3 desc, b.id limit %4"_s
+                            .arg(tablo, soruSayisi, misafirin)
+                            .arg(n);
+    QList<int> out;
+    for (const QStringList &satir : backend_test::adminRows(sql))
+        out << satir.at(0).toInt();
+    return out;
+}
+
+QList<int> dinlenecekler(int n)
+{
+    return esitSorulu(u"hoeren"_s, u"hoeren_basliklari"_s,
+                      u"jsonb_array_length(quiz_lueckentext) + jsonb_array_length(quiz_rf) + jsonb_array_length(quiz_mc)"_s, n);
+}
+
+QList<int> okunacaklar(int n)
+{
+    return esitSorulu(u"lesen"_s, u"lesen_metinleri"_s, u"jsonb_array_length(quiz_ja_nein) + jsonb_array_length(quiz_mc)"_s, n);
+}
+
+/** Answers the quiz screen \a quiz over \a sorular right, one question after the other, to its end. */
+template <class Quiz>
+void quizCoz(Quiz &quiz, const QList<SecmeliSoru> &sorular)
+{
+    ASSERT_FALSE(sorular.isEmpty());
+    for (const SecmeliSoru &s : sorular) {
+        ASSERT_FALSE(quiz.bitti());
+        quiz.cevapla(s.dogruDeger);
+        ASSERT_TRUE(quiz.cevaplandi());
+        ASSERT_TRUE(quiz.sonDogru()) << s.frage.toStdString();
+        quiz.devam();
+    }
+    ASSERT_TRUE(quiz.bitti());
+}
+
+// Listening: each content opened from the library's list (a guest's with its access) and its quiz done.
+void hoerenDinle(ui_test::AppRun &run, const QList<int> &basliklar)
+{
+    auto *p = run.state().get<HoerenCalismaProvider>();
+    const IcerikErisim erisim = p->misafirMi() ? IcerikErisim::misafir : IcerikErisim::full;
+    for (int id : basliklar) {
+        ASSERT_TRUE(await(p->icerikAc(id, u"tr"_s, erisim))) << id << ' ' << p->icerikHata().value_or(QString()).toStdString();
+        HoerenQuizController quiz;
+        quizCoz(quiz, hoerenQuizSorulari(*p->icerik()));
+    }
+}
+
+int hoerenQuizleri(ui_test::AppRun &run)
+{
+    auto *p = run.state().get<HoerenCalismaProvider>();
+    const int soru = p->icerik() ? int(hoerenQuizSorulari(*p->icerik()).size()) : 1;
+    return p->hariciSayac() / soru;
+}
+
+// Reading: each text opened from the library's list and its quiz done.
+void lesenOku(ui_test::AppRun &run, const QList<int> &basliklar)
+{
+    auto *p = run.state().get<LesenCalismaProvider>();
+    const IcerikErisim erisim = p->misafirMi() ? IcerikErisim::misafir : IcerikErisim::full;
+    for (int id : basliklar) {
+        ASSERT_TRUE(await(p->metinAc(id, erisim))) << id << ' ' << p->metinHata().value_or(QString()).toStdString();
+        LesenQuizController quiz;
+        quizCoz(quiz, LesenQuizOturumu::sorular(*p->metin()));
+    }
+}
+
+int lesenQuizleri(ui_test::AppRun &run)
+{
+    auto *p = run.state().get<LesenCalismaProvider>();
+    const int soru = p->metin() ? int(LesenQuizOturumu::sorular(*p->metin()).size()) : 1;
+    return p->hariciSayac() / soru;
+}
+
+// The word games have no holder for the whole run: the set-up wizard makes one per game, which lives
+// with the game's page. A game's row finds it on the route stack, as its screen has it; the strip
+// counts the words solved. A game keeps one score row per finished game (a guest's too) and counts a
+// finished game once in the day.
+
+/** The game on the topmost page of the route stack that holds one of type \a Oyun; none without such a page. */
+template <class Oyun>
+Oyun *acikOyun(ui_test::AppRun &run)
+{
+    const QList<RouteEntry *> &yigin = run.state().navigator()->stack();
+    for (auto it = yigin.crbegin(); it != yigin.crend(); ++it) {
+        if (auto *oyun = qobject_cast<Oyun *>((*it)->arguments().value<QObject *>()))
+            return oyun;
+    }
+    return nullptr;
+}
+
+template <class Oyun>
+int oyunSayaci(ui_test::AppRun &run)
+{
+    Oyun *oyun = acikOyun<Oyun>(run);
+    return oyun ? oyun->solvedCount() : 0;
+}
+
+/** The games menu opens the set-up at \a rota; its wizard takes the easy preset, A1 nouns, and starts a game on its page. */
+template <class Ayar, class Oyun>
+void oyunAc(ui_test::AppRun &run, const QString &rota, Oyun *&oyun)
+{
+    Navigator *nav = run.state().navigator();
+    // The window of a run opens on a first page, from which the pages follow the account; this run has no window.
+    if (nav->depth() == 0)
+        ASSERT_TRUE(nav->setInitialRoute(u"/oyunlar"_s));
+    ASSERT_TRUE(nav->pushNamed(rota));
+    Ayar ayar;
+    ayar.presetSec(u"easy"_s);
+    ayar.seviyeSec(u"A1"_s);
+    ayar.turSec(u"NOUN"_s);
+    ayar._baslat();
+    oyun = ayar.sonOyun();
+    ASSERT_NE(oyun, nullptr);
+    ASSERT_EQ(acikOyun<Oyun>(run), oyun) << "the game is on the page the wizard opened";
+    // Where an earlier row opened the window, the game's screen starts the game itself.
+    if (!run.window() || !waitUntil([&] { return oyun->playing(); }, 5000))
+        await(oyun->oyunuBaslatAsync());
+    ASSERT_TRUE(oyun->playing()) << oyun->errorText().toStdString();
+}
+
+/** The end-game confirmation: the game ends and its result and day are written. */
+void oyunuBitir(KelimeOyunuTemeli &oyun)
+{
+    QSignalSpy kayit(&oyun, &KelimeOyunuTemeli::kayitTamamlandi);
+    oyun._oyunuBitir();
+    ASSERT_TRUE(!kayit.isEmpty() || kayit.wait(10000));
+}
+
+/** Word matching: \a n pairs matched right, the game ended when \a bitir. */
+void eslestir(ui_test::AppRun &run, int n, bool bitir)
+{
+    KelimeEslestirmeProvider *oyun = nullptr;
+    oyunAc<KelimeEslestirmeAyarController>(run, u"/kelime_eslestirme_oyunu"_s, oyun);
+    if (!oyun || ::testing::Test::HasFatalFailure())
+        return;
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(oyun->playing()) << i;
+        const QList<KelimeCifti> ciftler = oyun->turCiftleri();
+        const auto cift = std::find_if(ciftler.cbegin(), ciftler.cend(), [](const KelimeCifti &c) { return !c.eslesti; });
+        ASSERT_NE(cift, ciftler.cend()) << i;
+        oyun->almancaSec(cift->almanca);
+        oyun->ceviriSec(cift->ceviri);
+        ASSERT_EQ(oyun->lastResult(), MatchResult::correct) << i;
+    }
+    if (bitir)
+        oyunuBitir(*oyun);
 }
 
 const QList<Egzersiz> &egzersizler()
@@ -844,6 +1012,60 @@ const QList<Egzersiz> &egzersizler()
         halSatiri<AkkusativProvider>("accusative drill", HalTuru::akkusativ),
         halSatiri<DativProvider>("dative drill", HalTuru::dativ),
         halSatiri<GenitivProvider>("genitive drill", HalTuru::genitiv),
+        {"listening",
+         // A finished quiz per content (see above); a guest's quizzes are not kept.
+         u"select count(*) from user_hoeren_quiz where user_id = '%1'"_s,
+         u"hoeren"_s,
+         [](ui_test::AppRun &run) {
+             const QList<int> misafirin = dinlenecekler(1);
+             hoerenDinle(run, {misafirin.first(), misafirin.first()});
+         },
+         [](ui_test::AppRun &run, int n) { hoerenDinle(run, dinlenecekler(n)); },
+         hoerenQuizleri,
+         false,
+         [](ui_test::AppRun &run) {
+             auto *hoeren = run.state().get<HoerenCalismaProvider>();
+             EXPECT_EQ(hoeren->hariciSayac(), 0);
+             EXPECT_FALSE(hoeren->icerik().has_value()) << "the previous account's content is closed";
+             EXPECT_FALSE(hoeren->sonIcerikId().has_value()) << "B has listened to nothing yet";
+             EXPECT_FALSE(hoeren->sonIcerikBaslik().has_value());
+             EXPECT_FALSE(hoeren->hariciOturumAktif());
+             EXPECT_FALSE(hoeren->lpfOturumAktif());
+         }},
+        {"reading",
+         // A finished quiz per text (see above); a guest's quizzes are not kept.
+         u"select count(*) from user_lesen_quiz where user_id = '%1'"_s,
+         u"lesen"_s,
+         [](ui_test::AppRun &run) {
+             const QList<int> misafirin = okunacaklar(1);
+             lesenOku(run, {misafirin.first(), misafirin.first()});
+         },
+         [](ui_test::AppRun &run, int n) { lesenOku(run, okunacaklar(n)); },
+         lesenQuizleri,
+         false,
+         [](ui_test::AppRun &run) {
+             auto *lesen = run.state().get<LesenCalismaProvider>();
+             EXPECT_EQ(lesen->hariciSayac(), 0);
+             EXPECT_FALSE(lesen->metin().has_value()) << "the previous account's text is closed";
+             EXPECT_FALSE(lesen->ceviri().has_value());
+             EXPECT_FALSE(lesen->sonMetinId().has_value()) << "B has read nothing yet";
+             EXPECT_FALSE(lesen->sonMetinBaslik().has_value());
+             EXPECT_FALSE(lesen->hariciOturumAktif());
+             EXPECT_FALSE(lesen->lpfOturumAktif());
+         }},
+        {"word matching",
+         // The words solved in finished games; the day counts each finished game once.
+         u"select coalesce(sum(cozulen_adet), 0) from user_score_eslestirme where user_id = '%1'"_s,
+         u"kelime_eslestirme"_s,
+         // The guest's game is still running at the sign-up: it closes with its page and keeps nothing.
+         [](ui_test::AppRun &run) { eslestir(run, 2, false); },
+         [](ui_test::AppRun &run, int n) { eslestir(run, n, true); },
+         oyunSayaci<KelimeEslestirmeProvider>,
+         // A guest's finished games are kept (and become the account's); this one is never finished.
+         true,
+         // Every game is made new by its wizard: nothing of the previous account's is open any more.
+         [](ui_test::AppRun &run) { EXPECT_EQ(acikOyun<KelimeEslestirmeProvider>(run), nullptr); },
+         [](int) { return 1; }},
     };
     return tablo;
 }

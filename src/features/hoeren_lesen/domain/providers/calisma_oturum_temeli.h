@@ -145,6 +145,7 @@ protected:
     QCoro::Task<void> istatistikYukleOrtak(IstatistikDurumu<I> &d, Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
+        const quint64 hesap = m_hesapNesli;
         d.yukleniyor = true;
         Q_EMIT changed();
         std::exception_ptr hata;
@@ -154,7 +155,7 @@ protected:
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!self)
+        if (!self || !ayniHesap(hesap))
             co_return;
         if (sonuc) {
             d.istatistik = std::move(sonuc);
@@ -179,6 +180,7 @@ protected:
     QCoro::Task<void> kutuphaneYukleOrtak(KutuphaneDurumu<K, O> &d, Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
+        const quint64 hesap = m_hesapNesli;
         d.kutuphaneYukleniyor = true;
         d.kutuphaneHata.reset();
         Q_EMIT changed();
@@ -192,7 +194,7 @@ protected:
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!self)
+        if (!self || !ayniHesap(hesap))
             co_return;
         if (sonuc)
             d.kutuphane = std::move(sonuc);
@@ -210,6 +212,7 @@ protected:
                                       Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
+        const quint64 hesap = m_hesapNesli;
         d.seciliKategoriId = kategoriId;
         d.seciliSeviye = seviye;
         d.listeYukleniyor = true;
@@ -221,7 +224,7 @@ protected:
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!self)
+        if (!self || !ayniHesap(hesap))
             co_return;
         if (hata)
             hataLogla(QStringLiteral("liste hatası: "), hata);
@@ -252,21 +255,23 @@ protected:
         if (misafirMi())
             co_return;
         QPointer<CalismaOturumTemeli> self(this);
+        const quint64 hesap = m_hesapNesli;
         std::exception_ptr hata;
         try {
             co_await yaz(servis);
-            if (!self)
+            // The figures of the next account are loaded by its own screens.
+            if (!self || !ayniHesap(hesap))
                 co_return;
             co_await kutuphaneYukleOrtak(d, servis);
-            if (self && d.seciliKategoriId) {
+            if (self && ayniHesap(hesap) && d.seciliKategoriId) {
                 QList<O> liste = co_await servis.listeGetir(*d.seciliKategoriId, d.seciliSeviye);
-                if (self)
+                if (self && ayniHesap(hesap))
                     d.liste = std::move(liste);
             }
         } catch (...) {
             hata = std::current_exception();
         }
-        if (!self)
+        if (!self || !ayniHesap(hesap))
             co_return;
         if (hata) {
             hataLogla(QStringLiteral("quiz sonuc yazma hatası: "), hata);
@@ -281,6 +286,16 @@ protected:
         lpfSifirla();
         hariciSifirla();
     }
+
+    /**
+     * Another account starts: what is still on its way for the previous one (an opening, a
+     * translation, the library, a list, the statistics) is dropped when it comes.
+     */
+    void hesapNesliniIlerlet() { ++m_hesapNesli; }
+    /** The account changes told to this holder so far; taken before a request, compared after it. */
+    quint64 hesapNesli() const { return m_hesapNesli; }
+    /** Whether no account change has come since \a nesil was taken. */
+    bool ayniHesap(quint64 nesil) const { return nesil == m_hesapNesli; }
 
 private:
     void lpfSifirla();
@@ -307,6 +322,7 @@ private:
     int m_hariciSayac = 0;
     int m_hariciBaslangic = 0;
     std::optional<QDate> m_bugunTest;
+    quint64 m_hesapNesli = 0;
 };
 
 /**
@@ -343,9 +359,10 @@ protected:
     using CalismaOturumTemeli::CalismaOturumTemeli;
 
     Servis servis() const { return Servis(client()); }
-    /** Drops the library, the list, the statistics and the text settings of the previous account. */
+    /** Drops the library, the list, the statistics and the text settings of the previous account, and what is still on its way for it. */
     void turDurumunuSifirla()
     {
+        this->hesapNesliniIlerlet();
         this->oturumlariSifirla();
         m_kd = {};
         m_istatistik = {};

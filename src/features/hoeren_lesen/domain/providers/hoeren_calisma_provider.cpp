@@ -29,6 +29,8 @@ void HoerenCalismaProvider::hesapDegisti()
 {
     turDurumunuSifirla();
     m_icerik.reset();
+    m_icerikYukleniyor = false;
+    m_ceviriYukleniyor = false;
     m_icerikHata.reset();
     m_icerikKilitli = false;
     m_icerikSesUrl.reset();
@@ -79,8 +81,9 @@ void HoerenCalismaProvider::oynaticiKaydiSil(const OynaticiKancasi &kanca)
 QCoro::Task<bool> HoerenCalismaProvider::icerikAc(int baslikId, QString dil, IcerikErisim erisim)
 {
     QPointer<HoerenCalismaProvider> self(this);
+    const quint64 hesap = hesapNesli();
     co_await aktifOynaticiyiDurdur();
-    if (!self)
+    if (!self || !ayniHesap(hesap))
         co_return false;
     m_icerikYukleniyor = true;
     m_icerikHata.reset();
@@ -100,7 +103,8 @@ QCoro::Task<bool> HoerenCalismaProvider::icerikAc(int baslikId, QString dil, Ice
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!self)
+    // Opened for the previous account: not shown, remembered or counted for the next one.
+    if (!self || !ayniHesap(hesap))
         co_return false;
     if (hata) {
         m_icerikHata = errorText(hata);
@@ -118,12 +122,12 @@ QCoro::Task<bool> HoerenCalismaProvider::icerikAc(int baslikId, QString dil, Ice
     if (PreferenceStore *store = prefs()) {
         try {
             co_await store->setInt(hoerenAnahtar(kSonIcerikId), baslikId);
-            if (self && m_sonIcerikBaslik)
+            if (self && ayniHesap(hesap) && m_sonIcerikBaslik)
                 co_await store->setString(hoerenAnahtar(kSonIcerikBaslik), *m_sonIcerikBaslik);
         } catch (...) {
         }
     }
-    if (!self)
+    if (!self || !ayniHesap(hesap))
         co_return false;
     acilisAktivitesiYaz(baslikId, u"hoeren"_s);
     m_icerikYukleniyor = false;
@@ -140,6 +144,7 @@ QCoro::Task<void> HoerenCalismaProvider::ceviriDiliGetir(QString dil)
         co_return;
     m_sonCeviriAnahtari = istek;
     QPointer<HoerenCalismaProvider> self(this);
+    const quint64 hesap = hesapNesli();
     const quint64 acilisNo = m_acilanIcerikNo;
     const HoerenIcerik onceki = *m_icerik;
     m_ceviriYukleniyor = true;
@@ -151,7 +156,7 @@ QCoro::Task<void> HoerenCalismaProvider::ceviriDiliGetir(QString dil)
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!self)
+    if (!self || !ayniHesap(hesap))
         co_return;
     if (hata) {
         hataLogla(u"çeviri hatası: "_s, hata);

@@ -27,6 +27,8 @@ void LesenCalismaProvider::hesapDegisti()
 {
     turDurumunuSifirla();
     m_metin.reset();
+    m_metinYukleniyor = false;
+    m_ceviriYukleniyor = false;
     m_metinHata.reset();
     m_metinKilitli = false;
     m_ceviri.reset();
@@ -55,6 +57,7 @@ QCoro::Task<void> LesenCalismaProvider::prefsYukle()
 QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisim)
 {
     QPointer<LesenCalismaProvider> self(this);
+    const quint64 hesap = hesapNesli();
     m_metinYukleniyor = true;
     m_metinHata.reset();
     m_metinKilitli = false;
@@ -68,7 +71,8 @@ QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisi
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!self)
+    // Opened for the previous account: not shown, remembered or counted for the next one.
+    if (!self || !ayniHesap(hesap))
         co_return false;
     if (hata) {
         m_metinHata = errorText(hata);
@@ -85,12 +89,12 @@ QCoro::Task<bool> LesenCalismaProvider::metinAc(int baslikId, IcerikErisim erisi
     if (PreferenceStore *store = prefs()) {
         try {
             co_await store->setInt(lesenAnahtar(kSonMetinId), baslikId);
-            if (self && m_sonMetinBaslik)
+            if (self && ayniHesap(hesap) && m_sonMetinBaslik)
                 co_await store->setString(lesenAnahtar(kSonMetinBaslik), *m_sonMetinBaslik);
         } catch (...) {
         }
     }
-    if (!self)
+    if (!self || !ayniHesap(hesap))
         co_return false;
     acilisAktivitesiYaz(baslikId, u"lesen"_s);
     m_metinYukleniyor = false;
@@ -104,6 +108,7 @@ QCoro::Task<void> LesenCalismaProvider::ceviriGetir(QString dil)
         co_return;
     QPointer<LesenCalismaProvider> self(this);
     const int baslikId = m_metin->baslikId;
+    const quint64 hesap = hesapNesli();
     const quint64 acilisNo = m_acilanMetinNo;
     m_ceviriYukleniyor = true;
     m_ceviriHata.reset();
@@ -115,7 +120,7 @@ QCoro::Task<void> LesenCalismaProvider::ceviriGetir(QString dil)
     } catch (...) {
         hata = std::current_exception();
     }
-    if (!self)
+    if (!self || !ayniHesap(hesap))
         co_return;
     if (acilisNo != m_acilanMetinNo) {
         // Another text opened meanwhile: this answer belongs to none of what is shown.
