@@ -262,6 +262,46 @@ TEST_F(Views, TheTourHighlightStaysOnItsTargetAfterTheSlideAndOnResize)
     EXPECT_FALSE(sceneRect(text).intersects(sceneRect(hole)));
 }
 
+// The tour's text and its skip control stand at the reading start and end: left and right in
+// Turkish, right and left in Arabic, with the text read from its own side.
+TEST_F(Views, TheTourReadsTheWayTheInterfaceDoes)
+{
+    open(QStringLiteral("question"));
+    app->routes().add(QStringLiteral("/tour"),
+                      {QUrl::fromLocalFile(QStringLiteral(TEST_QML_DIR "/TourPage.qml")).toString(), {}, {}, {}});
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(language.toStdString());
+        setLook(language, false);
+        app->navigator()->pushNamed(QStringLiteral("/tour"));
+        QQuickItem *text = nullptr;
+        QQuickItem *title = nullptr;
+        QQuickItem *skip = nullptr;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            text = find(QStringLiteral("coachMarkContent"));
+            title = find(QStringLiteral("coachMarkTitle"));
+            skip = find(QStringLiteral("coachMarkSkip"));
+            return text && title && skip && text->isVisible();
+        }));
+        const qreal w = window->contentItem()->width();
+        const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QRectF skipBox = skip->mapRectToScene(QRectF(0, 0, skip->width(), skip->height()));
+        const bool rtl = language == QLatin1String("ar");
+        if (rtl) {
+            EXPECT_NEAR(box.right(), w - 20, 1.0);
+            EXPECT_LT(skipBox.center().x(), w / 2);
+            EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+        } else {
+            EXPECT_NEAR(box.left(), 20, 1.0);
+            EXPECT_GT(skipBox.center().x(), w / 2);
+            EXPECT_EQ(title->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !find(QStringLiteral("coachMarkContent")); }));
+        app->navigator()->pop();
+        QTest::qWait(400);
+    }
+}
+
 // The strip follows its figures as they change after every answer, also when the number of its
 // items changes (free practice with a pool, then a guided stage).
 TEST_F(Views, TheSessionStripShowsTheFiguresOfEveryAnswer)

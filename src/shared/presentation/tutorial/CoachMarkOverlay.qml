@@ -33,6 +33,9 @@ Item {
     anchors.fill: parent
     z: 10000
     focus: true
+    // Over the window's content, outside the pages: it reads the way the interface does itself.
+    LayoutMirroring.enabled: App.locale.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     function next() {
         if (index + 1 < targets.length)
@@ -94,7 +97,8 @@ Item {
         id: content
         objectName: "coachMarkContent"
         readonly property bool above: overlay.current && overlay.current.align === "top"
-        x: 20
+        // At the reading start: the left in left-to-right languages, the right in right-to-left ones.
+        x: overlay.LayoutMirroring.enabled ? overlay.width - 20 - width : 20
         width: Math.min(overlay.width - 40, 420)
         y: CoachMarkHelper.textY(overlay.hole, implicitHeight, overlay.height, above)
         spacing: 6
