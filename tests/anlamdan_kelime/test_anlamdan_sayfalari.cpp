@@ -9,7 +9,9 @@
 #include "l10n/app_localizations_lookup.h"
 #include "platform/prefs/preference_store.h"
 
+#include <QGlyphRun>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -132,6 +134,38 @@ TEST_F(AnlamdanSayfaTest, TheModeChoiceAndTheStageIntro)
     EXPECT_FALSE(mod.rehberli());
     // The stage's filters stay for the wizard.
     EXPECT_EQ(provider->seciliSeviyeler(), QStringList{u"A1"_s});
+}
+
+// The first stage's label joins a level and a word type: in Arabic the level comes first from the
+// right, as the line is read, and the same in Turkish from the left.
+TEST_F(AnlamdanSayfaTest, TheFirstStagesLabelReadsInTheInterfacesDirection)
+{
+    for (const QString &dil : {u"tr"_s, u"ar"_s}) {
+        SCOPED_TRACE(dil.toStdString());
+        const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(dil);
+        AnlamdanModController mod;
+        mod.setKatalog(t.get());
+        const QString etiket = mod.asamaEtiketi(0);
+        const QString tur = *t->text(u"noun"_s);
+        QTextLayout yerlesim(etiket, QFont(u"Noto Sans"_s, 11));
+        yerlesim.beginLayout();
+        yerlesim.createLine().setLineWidth(10000);
+        yerlesim.endLayout();
+        const auto kutu = [&](const QString &parca) {
+            QRectF r;
+            for (const QGlyphRun &g : yerlesim.glyphRuns(int(etiket.indexOf(parca)), int(parca.size())))
+                r = r.united(g.boundingRect());
+            return r;
+        };
+        const QRectF seviye = kutu(u"A1"_s);
+        const QRectF turKutusu = kutu(tur);
+        ASSERT_FALSE(seviye.isEmpty());
+        ASSERT_FALSE(turKutusu.isEmpty());
+        if (dil == u"ar"_s)
+            EXPECT_GE(seviye.left(), turKutusu.right() - 0.5) << "A1 stands right of the word type";
+        else
+            EXPECT_LE(seviye.right(), turKutusu.left() + 0.5) << "A1 stands left of the word type";
+    }
 }
 
 TEST_F(AnlamdanSayfaTest, AWordListOpensTheWizardOnItsSettingsStep)

@@ -7,6 +7,7 @@
 #include "shared/presentation/widgets/asama_etiketi.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/presentation/holder_izleme.h"
+#include "shared/presentation/yon_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,8 @@ void AnlamdanModController::serbesteGec()
 QString AnlamdanModController::asamaEtiketi(int indeks) const
 {
     if (indeks <= 0)
-        return u"A1·"_s + metin(u"noun"_s, u"Noun"_s);
+        // The level and the word type read in the interface's direction ("A1" first from the right in Arabic).
+        return yon::satir({u"A1"_s, metin(u"noun"_s, u"Noun"_s)}, katalog(), u"·"_s);
     if (indeks == 1)
         return u"+"_s + metin(u"verb"_s, u"Verb"_s);
     if (indeks == 2)
