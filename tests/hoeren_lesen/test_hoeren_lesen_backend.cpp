@@ -385,8 +385,8 @@ TEST_F(HoerenLesenBackend, WhatWasAskedBeforeAnAccountChangeIsDroppedWhenItComes
     auto istatistik = testing_support::start(hoeren.istatistikYukle());
     auto metin = testing_support::start(lesen.metinAc(metinId));
     auto liste = testing_support::start(lesen.listeYukle(kategoriId, std::nullopt));
-    static_cast<HesabaBagli &>(hoeren).hesapDegisti();
-    static_cast<HesabaBagli &>(lesen).hesapDegisti();
+    static_cast<HesabaBagli &>(hoeren).hesapDegisimiBildir();
+    static_cast<HesabaBagli &>(lesen).hesapDegisimiBildir();
     ASSERT_TRUE(testing_support::waitUntil(
         [&] { return acilis->done && kutuphane->done && istatistik->done && metin->done && liste->done; }, 20000));
 

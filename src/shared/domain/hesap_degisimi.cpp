@@ -67,7 +67,7 @@ void HesapDegisimi::oturumOlayi()
         if (!self)
             return;
         if (m_kayitlilar.contains(tutucu))
-            tutucu->hesapDegisti();
+            tutucu->hesapDegisimiBildir();
     }
     if (self)
         Q_EMIT degisti();

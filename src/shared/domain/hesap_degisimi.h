@@ -45,9 +45,6 @@ public:
     /** The account of \a auth's session now. */
     static HesapKimligi kimlikOf(const AuthClient *auth);
 
-    /** The holders told on the next change, in registration order. */
-    int kayitliSayisi() const { return int(m_kayitlilar.size()); }
-
 Q_SIGNALS:
     /** The account changed; every registered holder has been reset already. */
     void degisti();
@@ -82,11 +79,30 @@ public:
     /** Another account (or the same guest, now a member) is signed in: start over for it. */
     virtual void hesapDegisti() = 0;
 
+    /**
+     * What the notifier does for each holder on a change (a test plays a change with it): what is
+     * still on its way for the previous account sees the change (ayniHesap), then hesapDegisti().
+     */
+    void hesapDegisimiBildir()
+    {
+        ++m_hesapNesli;
+        hesapDegisti();
+    }
+
 protected:
     /** Registers with the account change of \a client (the process's client without one). */
     explicit HesabaBagli(BackendClient *client = nullptr);
 
+    /**
+     * The account changes told to this holder so far. A request for the account's data takes it
+     * before it waits and drops its answer when ayniHesap() says another account came meanwhile.
+     */
+    quint64 hesapNesli() const { return m_hesapNesli; }
+    /** Whether no account change has come since \a nesil was taken. */
+    bool ayniHesap(quint64 nesil) const { return nesil == m_hesapNesli; }
+
 private:
     friend class HesapDegisimi;
     QPointer<HesapDegisimi> m_bildirici;
+    quint64 m_hesapNesli = 0;
 };

@@ -145,7 +145,7 @@ protected:
     QCoro::Task<void> istatistikYukleOrtak(IstatistikDurumu<I> &d, Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
-        const quint64 hesap = m_hesapNesli;
+        const quint64 hesap = hesapNesli();
         d.yukleniyor = true;
         Q_EMIT changed();
         std::exception_ptr hata;
@@ -180,7 +180,7 @@ protected:
     QCoro::Task<void> kutuphaneYukleOrtak(KutuphaneDurumu<K, O> &d, Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
-        const quint64 hesap = m_hesapNesli;
+        const quint64 hesap = hesapNesli();
         d.kutuphaneYukleniyor = true;
         d.kutuphaneHata.reset();
         Q_EMIT changed();
@@ -212,7 +212,7 @@ protected:
                                       Servis servis)
     {
         QPointer<CalismaOturumTemeli> self(this);
-        const quint64 hesap = m_hesapNesli;
+        const quint64 hesap = hesapNesli();
         d.seciliKategoriId = kategoriId;
         d.seciliSeviye = seviye;
         d.listeYukleniyor = true;
@@ -255,7 +255,7 @@ protected:
         if (misafirMi())
             co_return;
         QPointer<CalismaOturumTemeli> self(this);
-        const quint64 hesap = m_hesapNesli;
+        const quint64 hesap = hesapNesli();
         std::exception_ptr hata;
         try {
             co_await yaz(servis);
@@ -287,15 +287,6 @@ protected:
         hariciSifirla();
     }
 
-    /**
-     * Another account starts: what is still on its way for the previous one (an opening, a
-     * translation, the library, a list, the statistics) is dropped when it comes.
-     */
-    void hesapNesliniIlerlet() { ++m_hesapNesli; }
-    /** The account changes told to this holder so far; taken before a request, compared after it. */
-    quint64 hesapNesli() const { return m_hesapNesli; }
-    /** Whether no account change has come since \a nesil was taken. */
-    bool ayniHesap(quint64 nesil) const { return nesil == m_hesapNesli; }
 
 private:
     void lpfSifirla();
@@ -322,7 +313,6 @@ private:
     int m_hariciSayac = 0;
     int m_hariciBaslangic = 0;
     std::optional<QDate> m_bugunTest;
-    quint64 m_hesapNesli = 0;
 };
 
 /**
@@ -359,10 +349,12 @@ protected:
     using CalismaOturumTemeli::CalismaOturumTemeli;
 
     Servis servis() const { return Servis(client()); }
-    /** Drops the library, the list, the statistics and the text settings of the previous account, and what is still on its way for it. */
+    /**
+     * Drops the library, the list, the statistics and the text settings of the previous account;
+     * what is still on its way for it is dropped when it comes (the account generation of HesabaBagli).
+     */
     void turDurumunuSifirla()
     {
-        this->hesapNesliniIlerlet();
         this->oturumlariSifirla();
         m_kd = {};
         m_istatistik = {};
