@@ -16,6 +16,7 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -101,11 +102,16 @@ TEST_F(ModalEkrani, TheModalDrillsOpenFromTheHubAndTakeTokensChoicesAndForms)
         QQuickItem *havuz = item(u"modalTokenHavuzu"_s);
         ASSERT_NE(havuz, nullptr);
         QRectF kapsam;
-        for (QQuickItem *cip : havuz->childItems())
-            if (cip->objectName().startsWith(u"modalToken"_s) && cip->isVisible())
-                kapsam |= QRectF(cip->position(), cip->size());
-        ASSERT_FALSE(kapsam.isEmpty());
-        EXPECT_NEAR(kapsam.left(), havuz->width() - kapsam.right(), 1.0);
+        const auto ortada = [&] {
+            kapsam = {};
+            for (QQuickItem *cip : havuz->childItems())
+                if (cip->objectName().startsWith(u"modalToken"_s) && cip->isVisible())
+                    kapsam |= QRectF(cip->position(), cip->size());
+            return !kapsam.isEmpty() && std::abs(kapsam.left() - (havuz->width() - kapsam.right())) <= 1.0;
+        };
+        // The row is placed when the positioner is next laid out, after the question has come.
+        EXPECT_TRUE(testing_support::waitUntil(ortada, 3000))
+            << "chips from " << kapsam.left() << " to " << kapsam.right() << " in " << havuz->width();
     }
     yerlestir(dogru.at(2));
     EXPECT_EQ(text(u"modalTokenSilMetni"_s), dogru.at(2));
