@@ -1,26 +1,36 @@
-# What the application needs to run its own local backend (the script that
-# creates, starts, upgrades and stops it, the migration runner, the SQL and the
-# seed), laid out beside the program where LocalBackendLauncher::findTools looks:
-#   build tree:  <build>/share/quillavar/{scripts,backend} (links to the sources)
-#   installed:   <prefix>/share/quillavar/... beside <prefix>/bin/quillavar
+# What the application needs to run its own local backend (the script that creates,
+# starts, upgrades and stops it, the migration runner, the SQL and the seed loaders with
+# what they load), laid out beside the program where LocalBackendLauncher::findTools looks:
+#   build tree:  <build>/share/quillavar (copies, staged at every build)
+#   installed:   <prefix>/share/quillavar beside <prefix>/bin/quillavar
+# Both are made from the one list packaging/runtime-files.txt: the install takes the staged
+# tree as it is, so what the build tree runs from and what is installed cannot differ.
 include(GNUInstallDirs)
+include(${CMAKE_SOURCE_DIR}/cmake/share_files.cmake)
 
 set(QUILLAVAR_TOOLS_BUILD_DIR ${CMAKE_BINARY_DIR}/share/quillavar)
-file(MAKE_DIRECTORY ${QUILLAVAR_TOOLS_BUILD_DIR})
+set(QUILLAVAR_RUNTIME_FILES_LIST ${CMAKE_SOURCE_DIR}/packaging/runtime-files.txt)
+# Build folders of before held links to the whole source folders here: nothing is copied
+# through them into the sources.
 foreach(part scripts backend)
-  if(NOT EXISTS ${QUILLAVAR_TOOLS_BUILD_DIR}/${part})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${part} ${QUILLAVAR_TOOLS_BUILD_DIR}/${part} SYMBOLIC)
+  if(IS_SYMLINK ${QUILLAVAR_TOOLS_BUILD_DIR}/${part})
+    file(REMOVE ${QUILLAVAR_TOOLS_BUILD_DIR}/${part})
   endif()
 endforeach()
 
-set(QUILLAVAR_TOOLS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/quillavar)
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/local-backend DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/scripts)
-install(FILES ${CMAKE_SOURCE_DIR}/scripts/lib/pg-cluster.sh ${CMAKE_SOURCE_DIR}/scripts/lib/backup-repair.sql
-  ${CMAKE_SOURCE_DIR}/scripts/lib/backup-check.sql DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/scripts/lib)
-install(PROGRAMS ${CMAKE_SOURCE_DIR}/backend/migrate DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/backend/local ${CMAKE_SOURCE_DIR}/backend/migrations
-  DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend FILES_MATCHING PATTERN "*.sql")
-# The seed: its loaders and the generated content they load (not the generator).
-file(GLOB QUILLAVAR_SEED_LOADERS ${CMAKE_SOURCE_DIR}/backend/seed/load*)
-install(PROGRAMS ${QUILLAVAR_SEED_LOADERS} DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend/seed)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/backend/seed/generated DESTINATION ${QUILLAVAR_TOOLS_INSTALL_DIR}/backend/seed)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLAVAR_RUNTIME_FILES_LIST})
+quillavar_share_files(QUILLAVAR_RUNTIME_FILES ${CMAKE_SOURCE_DIR} ${QUILLAVAR_RUNTIME_FILES_LIST})
+list(TRANSFORM QUILLAVAR_RUNTIME_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE runtime_sources)
+set(stamp ${CMAKE_BINARY_DIR}/CMakeFiles/quillavar_share.stamp)
+add_custom_command(OUTPUT ${stamp}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DLIST_FILE=${QUILLAVAR_RUNTIME_FILES_LIST}
+          -DSTAGE_DIR=${QUILLAVAR_TOOLS_BUILD_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/stage_share_files.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+  DEPENDS ${runtime_sources} ${QUILLAVAR_RUNTIME_FILES_LIST}
+          ${CMAKE_SOURCE_DIR}/cmake/share_files.cmake ${CMAKE_SOURCE_DIR}/cmake/stage_share_files.cmake
+  COMMENT "Staging share/quillavar"
+  VERBATIM)
+add_custom_target(quillavar_share ALL DEPENDS ${stamp})
+
+install(DIRECTORY ${QUILLAVAR_TOOLS_BUILD_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quillavar
+  USE_SOURCE_PERMISSIONS PATTERN __pycache__ EXCLUDE)
