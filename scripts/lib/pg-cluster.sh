@@ -46,6 +46,20 @@ pgc_urlencode() {
   printf '%s' "$out"
 }
 
+# Quotes a value for a POSIX shell: '...', each ' inside written '\''.
+pgc_shell_quote() {
+  local q="'\\''"
+  printf "'%s'" "${1//\'/$q}"
+}
+
+# The socket folder as one element of the server's list of socket folders (-k,
+# unix_socket_directories): in double quotes, a " inside doubled, so that a comma,
+# a blank or a quote in the backend folder's path keeps it one folder.
+pgc_socket_dir_item() {
+  local d="$1/run"
+  printf '"%s"' "${d//\"/\"\"}"
+}
+
 # The URL the application uses (role authenticator) and the owner's URL.
 pgc_url() { echo "postgresql://authenticator@/quillavar?host=$(pgc_urlencode "$1/run")"; }
 pgc_admin_url() { echo "postgresql://postgres@/${2:-quillavar}?host=$(pgc_urlencode "$1/run")"; }
@@ -185,8 +199,12 @@ pgc_init() {
     return 1
   }
   local conf
+  # A string of the configuration file: a backslash inside doubled, a ' written ''.
+  local sockets
+  sockets=$(pgc_socket_dir_item "$dir")
+  sockets=${sockets//\\/\\\\}
   conf="listen_addresses = ''
-unix_socket_directories = '$dir/run'
+unix_socket_directories = '${sockets//\'/\'\'}'
 unix_socket_permissions = 0700
 timezone = 'UTC'
 log_timezone = 'UTC'
@@ -222,8 +240,15 @@ pgc_start() {
   # hold them for as long as it runs.
   # The socket folder is given here too: the one in postgresql.conf is where
   # the cluster was created, and the folder may have been moved since.
-  pgc_as_server "$bindir/pg_ctl" -D "$dir/pgdata" -l "$dir/log/server.log" -o "-k '$dir/run'" -W start \
-    >/dev/null 8>&- 9>&- \
+  # pg_ctl starts the server through a shell, with its -D, -l and -o written into that
+  # shell's command line: the data folder goes in PGDATA instead, the server's output into
+  # the log through the redirection here, and the socket folder quoted for that shell, so
+  # that no character of the backend folder's path is taken apart or run. The log is made
+  # by the server's user, who appends to it.
+  [ -e "$dir/log/server.log" ] || pgc_as_server touch "$dir/log/server.log"
+  pgc_as_server env PGDATA="$dir/pgdata" "$bindir/pg_ctl" \
+    -o "-k $(pgc_shell_quote "$(pgc_socket_dir_item "$dir")")" -W start \
+    >>"$dir/log/server.log" 2>&1 8>&- 9>&- \
     && pgc_wait_ready "$dir" 60 "$log_from" || {
     echo "local-backend: the server did not start; the end of its log:" >&2
     tail -n 20 "$dir/log/server.log" >&2
@@ -332,7 +357,10 @@ pgc_backup() {
   trap 'kill $pgc_dump_pid $pgc_snap_pid 2>/dev/null; wait $pgc_dump_pid 2>/dev/null; rm -f "$pgc_partial"; exit 130' INT TERM HUP
   # A session that ends early must not end this script with it.
   trap '' PIPE
-  local to_snap from_snap
+  local to_snap from_snap check_sql=$pgc_root/scripts/lib/backup-check.sql
+  # A psql string: a backslash inside doubled, a ' written ''.
+  check_sql=${check_sql//\\/\\\\}
+  check_sql=${check_sql//\'/\'\'}
   coproc PGC_SNAP { exec "$bindir/psql" -X -q -At -v ON_ERROR_STOP=1 -d "$admin" 2>&1; }
   pgc_snap_pid=$PGC_SNAP_PID
   # Copies of the pipes: bash closes its own when the session ends.
@@ -340,7 +368,7 @@ pgc_backup() {
   {
     echo "begin transaction isolation level repeatable read, read only;"
     echo "select pg_export_snapshot();"
-    echo "\\i '$pgc_root/scripts/lib/backup-check.sql'"
+    echo "\\i '$check_sql'"
     echo "select '@checked';"
   } >&"$to_snap" 2>/dev/null
   snapshot=
@@ -413,7 +441,19 @@ pgc_backup_ok() {
   local file=$1 record=${2:-} expected actual
   pgc_backup_fault=
   if ! [ -f "$file" ]; then
-    pgc_backup_fault="there is no such file"
+    if [ -d "$file" ]; then
+      pgc_backup_fault="it is a folder, not a file"
+    elif [ -c "$file" ] || [ -b "$file" ]; then
+      pgc_backup_fault="it is a device, not a file"
+    elif [ -p "$file" ]; then
+      pgc_backup_fault="it is a pipe, not a file"
+    elif [ -S "$file" ]; then
+      pgc_backup_fault="it is a socket, not a file"
+    elif [ -e "$file" ]; then
+      pgc_backup_fault="it is not a regular file"
+    else
+      pgc_backup_fault="there is no such file"
+    fi
     return 1
   fi
   if [ -f "$file.sha256" ]; then

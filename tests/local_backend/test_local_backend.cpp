@@ -1139,6 +1139,153 @@ TEST_F(LocalBackend, ARestoreNamesTheDamagedNewestBackupItSkipsAndKeepsTheLastTw
     EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("older"));
 }
 
+TEST_F(LocalBackend, ARefusedRestoreSaysWhyBeforeItAnnouncesAnythingAndChangesNothing)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('backed up')"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    const QString whole = dir + QStringLiteral("/backups/") + backups(dir).constFirst();
+    sql(dir, QStringLiteral("update public.known_state set v = 'current'"));
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.dump"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PGDMP but not really");
+    }
+
+    struct Case
+    {
+        const char *name;
+        QString file;
+        bool appRuns;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a device", QStringLiteral("/dev/null"), false,
+         QStringLiteral("/dev/null is no whole backup (it is a device, not a file)")},
+        {"a folder", m_dir.path(), false,
+         QDir(m_dir.path()).canonicalPath() + QStringLiteral(" is no whole backup (it is a folder, not a file)")},
+        {"no such file", m_dir.filePath(QStringLiteral("missing.dump")), false,
+         QStringLiteral("missing.dump is no whole backup (there is no such file)")},
+        {"a damaged file", damaged, false, QStringLiteral("(pg_restore cannot read it back")},
+        {"the application runs", whole, true, QStringLiteral("Quillavar is using the backend; quit it and restore again")},
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<LocalBackendLauncher> app;
+        if (c.appRuns) {
+            app = std::make_unique<LocalBackendLauncher>(dir, kTools);
+            ASSERT_EQ(await(app->ensureRunning(), kSlowMs).outcome, Outcome::Ready) << c.name;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), dir);
+        env.insert(QStringLiteral("QUILLAVAR_UNUSED_WAIT"), QStringLiteral("1"));
+        const Finished refused =
+            run(QStringLiteral("bash"), {kTools + QStringLiteral("/scripts/local-backend"), QStringLiteral("restore"), c.file}, env);
+        EXPECT_NE(refused.code, 0) << c.name;
+        EXPECT_TRUE(refused.output.contains(c.reason)) << c.name << ": " << refused.output.toStdString();
+        EXPECT_FALSE(refused.output.contains(QStringLiteral("restoring"))) << c.name << ": " << refused.output.toStdString();
+        EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs).isEmpty()) << c.name;
+        EXPECT_TRUE(isRunning(dir)) << c.name;
+        EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("current")) << c.name;
+    }
+}
+
+TEST_F(LocalBackend, ARestoreKeepsTheCopyItMadeAndPrunesTheOthersByWhenTheyWereSetAside)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    ASSERT_EQ(backUp(dir).code, 0);
+    const QString backup = backups(dir).constFirst();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+
+    struct Copy
+    {
+        const char *name;
+        qint64 ageHours; // since it was set aside
+        bool kept;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<Copy> before;
+    };
+    const Case cases[] = {
+        // A clock that once ran ahead named two copies of the future: the one made now stays.
+        {"names of the future", {{"pgdata.before-restore-20990101T000000Z", 48, false},
+                                 {"pgdata.before-restore-20990102T000000Z", 24, true}}},
+        // The names disagree with the times: the copy set aside last stays beside the new one.
+        {"names older than their times", {{"pgdata.before-restore-20000101T000000Z", 1, true},
+                                          {"pgdata.before-restore-20250101T000000Z", 240, false}}},
+    };
+    for (const Case &c : cases) {
+        for (const QString &old : QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs))
+            ASSERT_TRUE(QDir(dir + u'/' + old).removeRecursively());
+        for (const Copy &copy : c.before) {
+            const QString path = dir + u'/' + QLatin1String(copy.name);
+            ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/base")));
+            const Finished aged = run(QStringLiteral("touch"),
+                                      {QStringLiteral("-d"), QStringLiteral("@%1").arg(now - copy.ageHours * 3600), path});
+            ASSERT_EQ(aged.code, 0) << aged.output.toStdString();
+        }
+
+        const Finished restored = localBackend(dir, {QStringLiteral("restore"), backup});
+        ASSERT_EQ(restored.code, 0) << c.name << ": " << restored.output.toStdString();
+        const QRegularExpressionMatch made =
+            QRegularExpression(QStringLiteral("the data before the restore is kept in (\\S+)\n")).match(restored.output);
+        ASSERT_TRUE(made.hasMatch()) << c.name << ": " << restored.output.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(made.captured(1) + QStringLiteral("/PG_VERSION")))
+            << c.name << ": the copy just made is kept";
+        EXPECT_FALSE(restored.output.contains(QStringLiteral("removed the older copy ") + made.captured(1)))
+            << c.name << ": " << restored.output.toStdString();
+        for (const Copy &copy : c.before) {
+            const QString path = dir + u'/' + QLatin1String(copy.name);
+            EXPECT_EQ(QFileInfo::exists(path), copy.kept) << c.name << ": " << copy.name;
+            EXPECT_EQ(restored.output.contains(QStringLiteral("removed the older copy ") + path), !copy.kept)
+                << c.name << ": " << restored.output.toStdString();
+        }
+        EXPECT_EQ(QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs).size(), 2) << c.name;
+    }
+}
+
+TEST(LocalBackendCluster, IsCreatedAndStartedInAFolderWhosePathHoldsQuotesAndShellCharacters)
+{
+    QTemporaryDir root;
+    const QString lib = kTools + QStringLiteral("/scripts/lib/pg-cluster.sh");
+    // folder name: what pg_ctl's shell, the server's list of socket folders or its configuration
+    // file would take apart (a comma is left out: the clients' host setting is a list too)
+    const QString names[] = {
+        QStringLiteral("it's"),
+        QStringLiteral("say \"x\" twice"),
+        QStringLiteral("$HOME `id` back\\slash"),
+    };
+    for (const QString &name : names) {
+        const QString dir = root.filePath(name);
+        // Creation as a first start makes it (without the content), a query on its socket, the
+        // settings the application reads, and a stop.
+        const Finished made = run(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral(R"sh(
+            set -e
+            source "$1"
+            pgc_init "$2" true
+            pgc_start "$2"
+            "$(pgc_bindir)/psql" -X -At -d "$(pgc_admin_url "$2" postgres)" -c "select 'answers'"
+            pgc_is_running "$2" && echo running
+            pgc_stop "$2"
+            pgc_is_running "$2" || echo stopped)sh"), QStringLiteral("cluster"), lib, dir});
+        EXPECT_EQ(made.code, 0) << name.toStdString() << ": " << made.output.toStdString();
+        EXPECT_TRUE(made.output.contains(QStringLiteral("answers\nrunning\nstopped"))) << name.toStdString() << ": "
+                                                                                       << made.output.toStdString();
+        // The settings come out as shell assignments that give back the folder as it is.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), dir);
+        const Finished settings = run(QStringLiteral("bash"), {QStringLiteral("-c"),
+            QStringLiteral(R"sh(eval "$("$1" env)" && printf '%s' "$QUILLAVAR_STORAGE_ROOT")sh"),
+            QStringLiteral("settings"), kTools + QStringLiteral("/scripts/local-backend")}, env);
+        EXPECT_EQ(settings.code, 0) << name.toStdString() << ": " << settings.output.toStdString();
+        EXPECT_EQ(settings.output, dir + QStringLiteral("/storage")) << name.toStdString();
+    }
+}
+
 /** "table.column=rows" of every column that refers to an account and names \a id, one a line. */
 QString rowsOfAccount(const QString &backendDir, const QString &id)
 {
