@@ -86,6 +86,13 @@ class Orders(unittest.TestCase):
             ("Ich habe gestern einen Kuchen gemacht.", "Ich habe einen Kuchen gestern gemacht.", False),
             ("Ich fahre mit dem Auto zur Arbeit.", "Ich fahre zur Arbeit mit dem Auto.", False),
             ("Wir gehen heute Abend ins Kino.", "Wir gehen ins Kino heute Abend.", False),
+            # an indefinite or quantified object, the new information, may follow a direction or a
+            # place; a definite one may not
+            ("Ich nehme eine Flasche Wasser aus dem Kühlschrank.",
+             "Ich nehme aus dem Kühlschrank eine Flasche Wasser.", True),
+            ("Ich habe alle Freunde zur Party eingeladen.", "Ich habe zur Party alle Freunde eingeladen.", True),
+            ("Ich lege das Buch auf den Tisch.", "Ich lege auf den Tisch das Buch.", False),
+            ("Ich stelle die Flasche in den Kühlschrank.", "Ich stelle in den Kühlschrank die Flasche.", False),
             # a noun object without an article or with a definite one before an adverbial phrase,
             # with or without a verb after it
             ("Ich lerne seit einem Jahr Deutsch.", "Ich lerne Deutsch seit einem Jahr.", True),
@@ -106,6 +113,22 @@ class Orders(unittest.TestCase):
             ("Er wohnt seit zwei Jahren in Berlin.", "In Berlin wohnt er seit zwei Jahren.", True),
             ("Nach dem Essen trinken wir einen Kaffee.", "Wir trinken nach dem Essen einen Kaffee.", True),
             ("Vielleicht kommt er morgen.", "Er kommt vielleicht morgen.", True),
+            # a duration in the front field, but not the length that dauern needs
+            ("Wir mussten lange warten.", "Lange mussten wir warten.", True),
+            ("Wir telefonieren stundenlang.", "Stundenlang telefonieren wir.", True),
+            ("Wir sparen jahrelang für ein Haus.", "Jahrelang sparen wir für ein Haus.", True),
+            ("Ich schlafe mindestens sieben Stunden.", "Mindestens sieben Stunden schlafe ich.", True),
+            ("Die Vorbereitung dauert lange.", "Lange dauert die Vorbereitung.", False),
+            # a sentence adverb of extent, certainty or negation in the front field, but not a word
+            # that belongs to one phrase, the degree of an adjective or one that opens no clause
+            ("Ich esse hauptsächlich Gemüse.", "Hauptsächlich esse ich Gemüse.", True),
+            ("Ich mag besonders Äpfel.", "Besonders mag ich Äpfel.", True),
+            ("Die Arbeit ist teilweise fertig.", "Teilweise ist die Arbeit fertig.", True),
+            ("Das ist keineswegs einfach.", "Keineswegs ist das einfach.", True),
+            ("Er kommt bestimmt.", "Bestimmt kommt er.", True),
+            ("Er ist sozusagen mein Chef.", "Sozusagen ist er mein Chef.", False),
+            ("Die Musik ist wirklich laut.", "Wirklich ist die Musik laut.", False),
+            ("Ich bin nämlich krank.", "Nämlich bin ich krank.", False),
             # an object, a prepositional object or a direction in front as a topic, with an element
             # left behind that takes the stress
             ("Ich trinke gern warme Milch.", "Warme Milch trinke ich gern.", True),
