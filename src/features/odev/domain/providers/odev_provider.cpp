@@ -489,7 +489,11 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
     try {
         co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
         if (guard)
-            co_await m_evaluator.updateDailyStats(puan, kelime.value(u"KelimeTuru").toString());
+            // A homework's answer names it: it counts for that homework alone.
+            co_await m_evaluator.updateDailyStats(puan, kelime.value(u"KelimeTuru").toString(),
+                                                  m_kaynak == u"hausaufgabe"_s && m_gorev
+                                                      ? std::optional<QString>(m_gorev->id)
+                                                      : std::nullopt);
     } catch (...) {
         qDebug().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
