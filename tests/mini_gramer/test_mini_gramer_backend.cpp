@@ -448,3 +448,42 @@ TEST_F(MiniGramerAkis, ClosingTheSessionSummaryAnyWayLeavesTheDrillUsable)
     }
     ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"fiil_pt"_s) == 20; }, 15000));
 }
+
+TEST_F(MiniGramerAkis, EveryAnswerOfAHomeworkRunNamesItsHomeworkAndAFreeRunAfterItNone)
+{
+    // Two open homework of the drill's kind: the answers count for the one the drill runs as.
+    const QString odev = odevOlustur(uye.id, u"toplam"_s, 50);
+    const QString diger = odevOlustur(uye.id, u"toplam"_s, 50);
+    const auto sayilan = [&](const QString &id) {
+        return adminValue(u"select coalesce((select kayitli_cevap from hausaufgabe_abgabe "
+                          "where hausaufgabe_id = '%1' and schueler_id = '%2'), 0)"_s.arg(id, uye.id))
+            .toInt();
+    };
+    {
+        MiniGramerScreenController ekran(&drill, &host, &ayarlar);
+        LernpfadMiniGramerArgs args;
+        args.odevId = odev;
+        args.fiiller = {u"sein"_s};
+        args.mod = u"toplam"_s;
+        args.odevHedefSoru = 50;
+        ekran.acilis(QVariant::fromValue(args));
+        ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"soru"_s && drill.soruVar(); }));
+        for (int i = 0; i < 3; ++i) {
+            cevapla(ekran, i == 1);
+            ASSERT_TRUE(waitUntil([&] { return !ekran.mesgul(); }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return sayilan(odev) == 3; }, 15000)) << sayilan(odev);
+        EXPECT_EQ(sayilan(diger), 0);
+        ekran.ayrilirken();
+    }
+    // The drill's state holder outlives the screen: a free run afterwards names no homework.
+    MiniGramerScreenController serbest(&drill, &host, &ayarlar);
+    serbest.acilis(QVariant());
+    serbest._grupSecildi(u"hilfsverben_pt"_s);
+    serbest._hilfsFiilSecildi(u"haben"_s);
+    ASSERT_TRUE(waitUntil([&] { return drill.soruVar(); }));
+    cevapla(serbest);
+    ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"fiil_pt"_s) == 1; }, 15000));
+    EXPECT_EQ(sayilan(odev), 3);
+    EXPECT_EQ(sayilan(diger), 0);
+}
