@@ -225,6 +225,23 @@ const ProcedureCase kProcedureCases[] = {
     {"guest word from meaning", nullptr, "select count(*) from misafir_kelimebulma_siradaki(null, 'tr', 4)"},
     {"guest sentence building", "select count(*) from bench_onceki_misafir_cumle_siradaki(null)",
      "select count(*) from misafir_cumle_siradaki(null)"},
+    // Every answer: a grammar drill's answer in a cell the learner holds, in a new cell of each
+    // module whose bound grows with the content, and an exercise's answer for the day.
+    {"drill answer, held cell", "select count(*) from bench_onceki_mg_cevap_kaydet('cogul', 'gehaltene zelle', true)",
+     "select count(*) from mg_cevap_kaydet('cogul', 'gehaltene zelle', true)"},
+    {"drill answer, new plural cell",
+     "select count(*) from bench_onceki_mg_cevap_kaydet('cogul', 'b' || gen_random_uuid(), true)",
+     "select count(*) from mg_cevap_kaydet('cogul', 'a' || gen_random_uuid(), true)"},
+    {"drill answer, new conjugation cell",
+     "select count(*) from bench_onceki_mg_cevap_kaydet('fiilcek', 'b' || gen_random_uuid(), true)",
+     "select count(*) from mg_cevap_kaydet('fiilcek', 'a' || gen_random_uuid(), true)"},
+    {"drill answer, new sein cell",
+     "select count(*) from bench_onceki_mg_cevap_kaydet('seinsifat', 'b' || gen_random_uuid(), true)",
+     "select count(*) from mg_cevap_kaydet('seinsifat', 'a' || gen_random_uuid(), true)"},
+    {"drill answer, new case cell",
+     "select count(*) from bench_onceki_mg_cevap_kaydet('akkus', 'b' || gen_random_uuid(), true)",
+     "select count(*) from mg_cevap_kaydet('akkus', 'a' || gen_random_uuid(), true)"},
+    {"exercise answer for the day", nullptr, "select update_daily_stats(10, 'NOUN')"},
 };
 
 double timedSql(const char *sql)

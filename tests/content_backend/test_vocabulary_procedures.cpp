@@ -637,7 +637,7 @@ TEST_F(VocabularyProcedures, DailyActivityAddsUpPerKey)
     };
     add(10, u"NOUN"_s);
     add(8, u"NOUN"_s);
-    add(0, u"mg_sifat"_s);
+    add(0, u"sayi"_s);
     const QJsonArray days = await(alice.client->from(u"user_daily_activity"_s)
                                       .select(u"tarih, kelime_tur, calisma_sayi, calisma_oran"_s)
                                       .order(u"kelime_tur"_s)

@@ -5,6 +5,7 @@
 // himself; the my-courses and messages lists.
 
 #include "question_test_support.h"
+#include "odev_turleri.h"
 
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
@@ -443,7 +444,8 @@ TEST_F(KursBackend, AStudentsCountIsBoundedByTheAnswersRecordedAndAWithdrawnHome
     // that one), no further.
     EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_geoeffnet_yap"_s, QJsonObject{{u"p_hausaufgabe_id"_s, id}})), QString());
     for (int i = 0; i < 3; ++i)
-        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s}}));
+        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s},
+                                                                   {u"p_hausaufgabe_id"_s, id}}));
     EXPECT_EQ(yaz("hausaufgabe_fortschritt_yaz", 3), QString());
     EXPECT_EQ(abgabe(id, uye.id).value(1), u"3"_s);
     EXPECT_EQ(yaz("hausaufgabe_erledigt_yap", 10000), QString());
@@ -467,72 +469,131 @@ TEST_F(KursBackend, AStudentsCountIsBoundedByTheAnswersRecordedAndAWithdrawnHome
     EXPECT_TRUE(abgabe(ikinci, uye.id).isEmpty());
 }
 
-TEST_F(KursBackend, AHomeworkCountsOnlyTheAnswersOfItsKindGivenSinceItWasOpened)
+namespace {
+
+/** One answer of \a uye recorded under the activity key \a anahtar (a drill's "mg_…" through its
+ *  answer, any other through the day's activity), given in the homework \a odevId when there is one. */
+void cevapVer(const backend_test::SignedUpMember &uye, const QString &anahtar, const std::optional<QString> &odevId,
+              const QString &hucre = u"tablo:hucre"_s)
+{
+    QJsonObject params;
+    QString prosedur;
+    if (anahtar.startsWith(u"mg_"_s)) {
+        prosedur = u"mg_cevap_kaydet"_s;
+        params = {{u"p_modul"_s, anahtar.mid(3)}, {u"p_anahtar"_s, hucre}, {u"p_dogru"_s, true}};
+    } else {
+        prosedur = u"update_daily_stats"_s;
+        params = {{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, anahtar}};
+    }
+    if (odevId)
+        params.insert(u"p_hausaufgabe_id"_s, *odevId);
+    EXPECT_EQ(red(uye.client->rpc(prosedur, params)), QString()) << anahtar.toStdString();
+}
+
+/** The answers the server counted for \a uyeId's submission of \a odevId (0 without one). */
+int sayilan(const QString &odevId, const QString &uyeId)
+{
+    return backend_test::adminValue(u"select coalesce((select kayitli_cevap from hausaufgabe_abgabe "
+                                    "where hausaufgabe_id = '%1' and schueler_id = '%2'), 0)"_s.arg(odevId, uyeId))
+        .toInt();
+}
+
+} // namespace
+
+TEST_F(KursBackend, EveryKindOfHomeworkCountsTheAnswersOfItsOwnDrillGivenInIt)
 {
     backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"tur-lehrer"_s, kPassword);
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"tur-uye"_s, kPassword);
     const Kurs k = kurs(lehrer.id, u"Sortierkurs"_s);
     uyeYap(k.id, uye.id);
+    for (const odev_turleri::Tur &t : odev_turleri::kTurler) {
+        SCOPED_TRACE(t.tur);
+        const QString id = odev(k.id, QString::fromUtf8(t.tur), u"{}"_s);
+        // Another open homework of the same kind: an answer counts for the homework it was given in alone.
+        const QString ikinci = odev(k.id, QString::fromUtf8(t.tur), u"{}"_s);
+        int beklenen = 0;
+        for (const char *anahtar : odev_turleri::kCevapAnahtarlari) {
+            cevapVer(uye, QString::fromUtf8(anahtar), id, u"tablo:"_s + QString::fromUtf8(t.tur));
+            for (const char *sayilan : t.sayilanlar)
+                beklenen += qstrcmp(sayilan, anahtar) == 0 ? 1 : 0;
+            EXPECT_EQ(sayilan(id, uye.id), beklenen) << "after an answer under " << anahtar;
+        }
+        EXPECT_EQ(beklenen, int(t.sayilanlar.size()));
+        EXPECT_EQ(sayilan(ikinci, uye.id), 0);
+    }
+}
+
+TEST_F(KursBackend, AnswersOfOtherExercisesOtherCoursesAndOtherStudentsCountForNoHomework)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"hic-lehrer"_s, kPassword);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"hic-uye"_s, kPassword);
+    backend_test::SignedUpMember diger = backend_test::signedUpMember(u"hic-diger"_s, kPassword);
+    const Kurs k = kurs(lehrer.id, u"Eigenkurs"_s);
+    const Kurs baska = kurs(lehrer.id, u"Fremdkurs"_s);
+    uyeYap(k.id, uye.id);
+    uyeYap(k.id, diger.id);
     const QString kelimeOdevi = odev(k.id, u"odev"_s, u"{}"_s);
     const QString cogulOdevi = odev(k.id, u"minigramer3"_s, u"{}"_s);
-    const QString fiilOdevi = odev(k.id, u"minigramer"_s, u"{}"_s);
-    const QStringList odevler{kelimeOdevi, cogulOdevi, fiilOdevi};
-    const auto gunluk = [&](const QString &anahtar) {
-        await(uye.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, anahtar}}));
-    };
-    const auto cevap = [&](const QString &modul, const QString &anahtar) {
-        await(uye.client->rpc(u"mg_cevap_kaydet"_s,
-                              QJsonObject{{u"p_modul"_s, modul}, {u"p_anahtar"_s, anahtar}, {u"p_dogru"_s, true}}));
-    };
+    const QString yabanciOdev = odev(baska.id, u"minigramer3"_s, u"{}"_s);
+    const QString geriCekilen = odev(k.id, u"minigramer3"_s, u"{}"_s);
+    backend_test::adminExec(u"update hausaufgabe set is_active = false where id = '%1'"_s.arg(geriCekilen));
+    for (const QString &id : {kelimeOdevi, cogulOdevi})
+        EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_geoeffnet_yap"_s, QJsonObject{{u"p_hausaufgabe_id"_s, id}})), QString());
     const auto ilerleme = [&](const QString &id) {
         EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_fortschritt_yaz"_s,
                                       QJsonObject{{u"p_hausaufgabe_id"_s, id}, {u"p_fragen_geloest"_s, 10000}})),
                   QString());
         return abgabe(id, uye.id).value(1).toInt();
     };
+    const QString hucre = u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer "
+                          "where user_id = '%1' and modul = 'cogul'"_s.arg(uye.id);
 
-    // Answers given before the homework was opened count for none of them, though the day holds them.
-    for (int i = 0; i < 5; ++i) {
-        gunluk(u"NOUN"_s);
-        cevap(u"cogul"_s, u"hund"_s);
-        cevap(u"fiil"_s, u"sein:ich"_s);
+    // Answers of the same kinds given outside the homework (the free vocabulary exercise, the
+    // conjugation drill, the exam, a free plural drill) count for none, though the day holds them.
+    for (int i = 0; i < 3; ++i) {
+        cevapVer(uye, u"NOUN"_s, std::nullopt);
+        cevapVer(uye, u"mg_cogul"_s, std::nullopt, u"hund"_s);
     }
-    for (const QString &id : odevler)
-        EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_geoeffnet_yap"_s, QJsonObject{{u"p_hausaufgabe_id"_s, id}})), QString());
+    // Given in a homework of a course he is not in, or one withdrawn: the answer is recorded,
+    // nothing is counted.
+    cevapVer(uye, u"mg_cogul"_s, yabanciOdev, u"hund"_s);
+    cevapVer(uye, u"mg_cogul"_s, geriCekilen, u"hund"_s);
+    EXPECT_EQ(backend_test::adminValue(hucre), u"5"_s);
+    EXPECT_EQ(sayilan(yabanciOdev, uye.id), 0);
+    EXPECT_EQ(sayilan(geriCekilen, uye.id), 0);
+    // Another student's answers named with this homework count for his own submission only.
+    cevapVer(diger, u"mg_cogul"_s, cogulOdevi, u"hund"_s);
+    cevapVer(diger, u"NOUN"_s, kelimeOdevi);
+    EXPECT_EQ(sayilan(cogulOdevi, diger.id), 1);
+    EXPECT_EQ(ilerleme(kelimeOdevi), 1) << "only the answer that may be on its way";
+    EXPECT_EQ(ilerleme(cogulOdevi), 1);
 
-    // After the opening: answers of other exercises, other drills and content openings count for
-    // none; each homework counts its own kind's.
-    gunluk(u"kelime_bulma"_s);
-    gunluk(u"TEMPUS"_s);
-    gunluk(u"cumle"_s);
-    cevap(u"sifat"_s, u"stark:nom:m"_s);
-    cevap(u"fiilcek"_s, u"prasent:gehen:ich"_s);
-    const QString baslik = backend_test::adminValue(u"select min(id) from hoeren_basliklari"_s);
-    await(uye.client->rpc(u"icerik_acilis_kaydet"_s, QJsonObject{{u"p_tur"_s, u"hoeren"_s}, {u"p_baslik_id"_s, baslik.toInt()}}));
-    for (const QString &id : odevler)
-        EXPECT_EQ(ilerleme(id), 1) << "only the answer that may be on its way: " << id.toStdString();
-
-    gunluk(u"VERB"_s);
-    gunluk(u"NOUN"_s);
-    cevap(u"cogul"_s, u"katze"_s);
-    cevap(u"fiil"_s, u"haben:du"_s);
-    cevap(u"fiil_pt"_s, u"sein:wir"_s);
-    cevap(u"fiil_pt"_s, u"sein:ihr"_s);
-    EXPECT_EQ(ilerleme(kelimeOdevi), 3);
-    EXPECT_EQ(ilerleme(cogulOdevi), 2);
-    EXPECT_EQ(ilerleme(fiilOdevi), 4);
-
-    // A done homework counts no further answers; another student's answers never count for this one.
+    // The drills' keys are the server's: a client cannot send them as the day's activity, in any
+    // letter case, with or without a homework.
+    for (const QString &anahtar : {u"mg_cogul"_s, u"MG_Cogul"_s, u"mg_"_s}) {
+        for (const std::optional<QString> &id : {std::optional<QString>(), std::optional<QString>(cogulOdevi)}) {
+            QJsonObject params{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, anahtar}};
+            if (id)
+                params.insert(u"p_hausaufgabe_id"_s, *id);
+            const std::optional<BackendError> geri = backend_test::refusal(uye.client->rpc(u"update_daily_stats"_s, params));
+            ASSERT_TRUE(geri.has_value()) << anahtar.toStdString();
+            EXPECT_EQ(geri->code(), u"22023"_s);
+        }
+    }
+    EXPECT_EQ(backend_test::adminValue(u"select calisma_sayi from user_daily_activity where user_id = '%1' "
+                                       "and kelime_tur = 'mg_cogul'"_s.arg(uye.id)),
+              u"5"_s);
     EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_erledigt_yap"_s,
-                                  QJsonObject{{u"p_hausaufgabe_id"_s, cogulOdevi}, {u"p_fragen_geloest"_s, 0}})),
+                                  QJsonObject{{u"p_hausaufgabe_id"_s, cogulOdevi}, {u"p_fragen_geloest"_s, 10000}})),
               QString());
-    cevap(u"cogul"_s, u"maus"_s);
-    EXPECT_EQ(backend_test::adminValue(u"select kayitli_cevap from hausaufgabe_abgabe where hausaufgabe_id = '%1'"_s.arg(cogulOdevi)),
-              u"1"_s);
-    backend_test::SignedUpMember diger = backend_test::signedUpMember(u"tur-diger"_s, kPassword);
-    uyeYap(k.id, diger.id);
-    await(diger.client->rpc(u"update_daily_stats"_s, QJsonObject{{u"puan_val"_s, 10}, {u"kelime_tur_val"_s, u"NOUN"_s}}));
+    EXPECT_EQ(abgabe(cogulOdevi, uye.id).mid(0, 2), (QStringList{u"erledigt"_s, u"1"_s}));
+
+    // Answers given in it count; once it is done, no more.
+    cevapVer(uye, u"NOUN"_s, kelimeOdevi);
+    cevapVer(uye, u"VERB"_s, kelimeOdevi);
     EXPECT_EQ(ilerleme(kelimeOdevi), 3);
+    cevapVer(uye, u"mg_cogul"_s, cogulOdevi, u"katze"_s);
+    EXPECT_EQ(sayilan(cogulOdevi, uye.id), 0);
 }
 
 TEST_F(KursBackend, TheModeAndTargetAreReadFromTheColumnsAndFromTheParameters)

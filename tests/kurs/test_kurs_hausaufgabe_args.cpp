@@ -13,11 +13,13 @@
 #include "shared/domain/lernpfad_args.h"
 #include "support/loopback_http_server.h"
 #include "support/test_support.h"
+#include "odev_turleri.h"
 
 #include <QJsonDocument>
 #include <QMetaProperty>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -154,17 +156,19 @@ TEST(ModulTablosu, RoutesAndLabelsByExactKey)
         const char *route;
         const char *label;
     };
-    for (const Satir &s : {Satir{"odev", "/odev", "Stufe üben"},
-                           Satir{"minigramer", "/lernpfad_miniGramer_1", "Mini Gramer: Verben"},
-                           Satir{"minigramer9", "/lernpfad_miniGramer_9", "Mini Gramer: Modalverben (Konjugation)"},
-                           Satir{"minigramer13", "/lernpfad_miniGramer_13", "Mini Gramer: Genitiv"},
-                           Satir{"kelime", "/cumlede_kelime_calisma", "Wörter lernen"},
+    // Every homework kind of the drills and the word-in-sentence engine (the table the counting
+    // test on the backend shares), then the other exercises and keys that are no module.
+    std::vector<Satir> satirlar;
+    for (const odev_turleri::Tur &t : odev_turleri::kTurler)
+        satirlar.push_back(Satir{t.tur, t.rota, t.etiket});
+    for (const Satir &s : {Satir{"kelime", "/cumlede_kelime_calisma", "Wörter lernen"},
                            Satir{"kelime_bulma", "/anlamdan_kelimeye_calisma", "Wörter finden"},
                            Satir{"satzglied", "/cumle_ogesi_belirleme_calisma", "Satzglieder"},
                            Satir{"yazma", "/kelime_yazma_oyunu", "Wörter schreiben"},
-                           Satir{"minigramer10", "/homepage", "minigramer10"},
                            Satir{"Kelime", "/homepage", "Kelime"},
-                           Satir{"diktat", "/homepage", "diktat"}}) {
+                           Satir{"diktat", "/homepage", "diktat"}})
+        satirlar.push_back(s);
+    for (const Satir &s : satirlar) {
         const QString modul = QString::fromUtf8(s.modul);
         EXPECT_EQ(SchuelerHausaufgabenRepository::modulRoute(modul), QString::fromUtf8(s.route)) << s.modul;
         EXPECT_EQ(SchuelerHausaufgabenRepository::modulLabel(modul), QString::fromUtf8(s.label)) << s.modul;

@@ -20,6 +20,12 @@
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/domain/mg_kosu.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
+#include "shared/domain/mini_gramer_fiil.h"
+#include "shared/domain/mini_gramer_sifatlar.h"
+#include "features/mini_gramer_10/domain/artikel_cekim.h"
+#include "features/mini_gramer_11/domain/possesiv_kisiler.h"
+#include "features/mini_gramer_5/domain/sein_yuzey.h"
+#include "features/mini_gramer_hal/domain/hal_nomen.h"
 
 #include <QSignalSpy>
 #include <set>
@@ -179,6 +185,73 @@ TEST_F(MiniGramerBackend, TheServerRefusesUnknownModulesAndMalformedKeysAreSkipp
     EXPECT_TRUE(await(baskaRepo.statlariGetir(uye.id, {u"sein"_s})).value(u"sein"_s).isEmpty());
 }
 
+TEST_F(MiniGramerBackend, EveryModulesBoundHoldsTheCellsItsDrillCanAskAndNotFarMore)
+{
+    // The cells each drill can ask, from the drill's own tables and the content it draws from,
+    // beside the module's bound. Every cell a drill can ask fits; beyond the 500 every module
+    // keeps, a bound allows at most four times the cells its drill can ask (the conjugation
+    // drill's bound keeps room for eight tenses where the drill asks two).
+    const auto sql = [](const char *abfrage) { return adminValue(QString::fromUtf8(abfrage)).toInt(); };
+    const int kisiler = int(kisiEtiketleri().size());
+    std::set<QString> fiiller;
+    int prateritumFiilleri = 0;
+    for (const MiniGramerFiil &f : mini_gramer_fiiller::tumu()) {
+        fiiller.insert(f.mastar);
+        prateritumFiilleri += f.prateritumFormlari ? 1 : 0;
+    }
+    for (const MiniGramerFiil &f : mini_gramer_fiiller::modalFiiller()) // the modal conjugation drill's
+        fiiller.insert(f.mastar);
+    const int sifatlar = sql("select count(*) from mg_sifatlar");
+    const int halIsimleri = sql("select count(*) from mg_hal_isimleri");
+    const int katmanlar = int(std::size(kHalKatmanlari));
+    const int zamanlar = 2; // Präsens and Präteritum
+    struct Satir
+    {
+        const char *modul;
+        qint64 sorulabilen;
+    };
+    const Satir satirlar[] = {
+        {"fiil", qint64(fiiller.size()) * kisiler},
+        {"fiil_pt", qint64(prateritumFiilleri) * kisiler},
+        {"sifat", qint64(mini_gramer_sifatlar::tumTipler().size()) * mini_gramer_sifatlar::kHucreler().size()},
+        {"cogul", sql("select count(*) from ic.mg_cogul_formlari")},
+        {"fiilcek", qint64(sql("select count(*) from \"AlmancaKelimelerTablo\" where \"KelimeTuru\" = 'VERB' "
+                               "and \"FiilAyrim\" in ('trennbare', 'untrennbare')")) * zamanlar * kisiler},
+        {"seinsifat", qint64(sifatlar) * seinYuzeyleri().size() * zamanlar},
+        {"derece", qint64(sifatlar) * 2},
+        {"akkus", qint64(halIsimleri) * katmanlar},
+        {"dativ", qint64(halIsimleri) * katmanlar},
+        {"genitiv", qint64(halIsimleri) * katmanlar},
+        {"modal", qint64(mini_gramer_fiiller::modalFiiller().size()) * (kisiler + 2)},
+        {"artikel", qint64(artikel_cekim::kArtikelHucreler().size())},
+        {"possesiv", qint64(possesiv::possesivKisiler().size())},
+    };
+    std::set<QString> moduller;
+    for (const Satir &s : satirlar) {
+        SCOPED_TRACE(s.modul);
+        moduller.insert(QString::fromUtf8(s.modul));
+        ASSERT_GT(s.sorulabilen, 0);
+        const qint64 sinir = adminValue(u"select ic.mg_hucre_siniri('%1')"_s.arg(QString::fromUtf8(s.modul))).toLongLong();
+        EXPECT_LE(s.sorulabilen, sinir) << "a cell the drill can ask would be refused";
+        EXPECT_LE(sinir, 500 + 4 * s.sorulabilen) << "far more than the drill can ask";
+    }
+    // Every module the server takes is in the table.
+    const QStringList gecerli = adminValue(
+        u"select string_agg(m, ',' order by m) from unnest(array['fiil', 'fiil_pt', 'sifat', 'cogul', 'fiilcek', "
+        "'seinsifat', 'derece', 'akkus', 'modal', 'artikel', 'possesiv', 'dativ', 'genitiv', 'x']) m "
+        "where ic.mg_modul_gecerli(m)"_s).split(u',');
+    EXPECT_EQ(std::set<QString>(gecerli.begin(), gecerli.end()), moduller);
+
+    // The content counts the bounds read follow the content as it changes.
+    const int onceki = adminValue(u"select ic.mg_hucre_siniri('derece')"_s).toInt();
+    EXPECT_EQ(adminValue(u"begin; insert into mg_sifatlar (id, pozitiv, komparativ, superlativ, duzey, sira) "
+                         "select (select max(id) from mg_sifatlar) + g, 'zzsinir' || g, 'xx', 'am yy', 'A1', 0 "
+                         "from generate_series(1, 3) g; select ic.mg_hucre_siniri('derece'); rollback"_s)
+                  .toInt(),
+              onceki + 6);
+    EXPECT_EQ(adminValue(u"select ic.mg_hucre_siniri('derece')"_s).toInt(), onceki);
+}
+
 TEST_F(MiniGramerBackend, ALearnersNewCellsAreBoundedPerModuleByWhatTheDrillsCanAsk)
 {
     // The bound of a module: 500 beyond what its content lets its drills ask.
@@ -218,6 +291,11 @@ TEST_F(MiniGramerBackend, ALearnersNewCellsAreBoundedPerModuleByWhatTheDrillsCan
         EXPECT_EQ(adminValue(u"select soru_toplam from user_stat_mini_gramer where user_id = '%1' and modul = '%2' "
                              "and anahtar = 'son:hucre'"_s.arg(id, modul)),
                   u"2"_s);
+        // A cell removed makes room for one new cell, no more.
+        backend_test::adminExec(u"delete from user_stat_mini_gramer where user_id = '%1' and modul = '%2' "
+                                "and anahtar = 'gecmis2'"_s.arg(id, modul));
+        EXPECT_FALSE(yaz(modul, u"bir:fazla"_s).has_value());
+        EXPECT_TRUE(yaz(modul, u"iki:fazla"_s).has_value());
     }
     // Another module, and another learner, are not touched by this learner's full modules.
     EXPECT_FALSE(yaz(u"fiil"_s, u"sein:ich"_s).has_value());
@@ -447,4 +525,43 @@ TEST_F(MiniGramerAkis, ClosingTheSessionSummaryAnyWayLeavesTheDrillUsable)
         EXPECT_TRUE(drill.soruVar());
     }
     ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"fiil_pt"_s) == 20; }, 15000));
+}
+
+TEST_F(MiniGramerAkis, EveryAnswerOfAHomeworkRunNamesItsHomeworkAndAFreeRunAfterItNone)
+{
+    // Two open homework of the drill's kind: the answers count for the one the drill runs as.
+    const QString odev = odevOlustur(uye.id, u"toplam"_s, 50);
+    const QString diger = odevOlustur(uye.id, u"toplam"_s, 50);
+    const auto sayilan = [&](const QString &id) {
+        return adminValue(u"select coalesce((select kayitli_cevap from hausaufgabe_abgabe "
+                          "where hausaufgabe_id = '%1' and schueler_id = '%2'), 0)"_s.arg(id, uye.id))
+            .toInt();
+    };
+    {
+        MiniGramerScreenController ekran(&drill, &host, &ayarlar);
+        LernpfadMiniGramerArgs args;
+        args.odevId = odev;
+        args.fiiller = {u"sein"_s};
+        args.mod = u"toplam"_s;
+        args.odevHedefSoru = 50;
+        ekran.acilis(QVariant::fromValue(args));
+        ASSERT_TRUE(waitUntil([&] { return ekran.sayfa() == u"soru"_s && drill.soruVar(); }));
+        for (int i = 0; i < 3; ++i) {
+            cevapla(ekran, i == 1);
+            ASSERT_TRUE(waitUntil([&] { return !ekran.mesgul(); }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return sayilan(odev) == 3; }, 15000)) << sayilan(odev);
+        EXPECT_EQ(sayilan(diger), 0);
+        ekran.ayrilirken();
+    }
+    // The drill's state holder outlives the screen: a free run afterwards names no homework.
+    MiniGramerScreenController serbest(&drill, &host, &ayarlar);
+    serbest.acilis(QVariant());
+    serbest._grupSecildi(u"hilfsverben_pt"_s);
+    serbest._hilfsFiilSecildi(u"haben"_s);
+    ASSERT_TRUE(waitUntil([&] { return drill.soruVar(); }));
+    cevapla(serbest);
+    ASSERT_TRUE(waitUntil([&] { return hucreToplami(uye.id, u"fiil_pt"_s) == 1; }, 15000));
+    EXPECT_EQ(sayilan(odev), 3);
+    EXPECT_EQ(sayilan(diger), 0);
 }

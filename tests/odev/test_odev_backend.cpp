@@ -102,7 +102,14 @@ protected:
 TEST_F(OdevBackend, AHomeworkAnsweredToItsTargetIsDoneAndASecondVisitChangesNothing)
 {
     question_test::Session s = question_test::member(u"odev_hedef"_s);
-    const QString id = odev(kurs(s.userId), uR"({"asama_id": 1, "hedef_soru": 3})"_s);
+    const QString kursId = kurs(s.userId);
+    const QString id = odev(kursId, uR"({"asama_id": 1, "hedef_soru": 3})"_s);
+    // Another open homework of the same kind, and the same answers given outside any homework.
+    const QString baska = odev(kursId, uR"({"asama_id": 1, "hedef_soru": 3})"_s);
+    const auto sayilan = [&](const QString &odevId) {
+        return backend_test::adminValue(u"select coalesce((select kayitli_cevap from hausaufgabe_abgabe "
+                                        "where hausaufgabe_id = '%1' and schueler_id = '%2'), 0)"_s.arg(odevId, s.userId));
+    };
 
     OdevProvider p(nullptr, s.client.get());
     await(p.baslat(id, u"tr"_s));
@@ -137,6 +144,8 @@ TEST_F(OdevBackend, AHomeworkAnsweredToItsTargetIsDoneAndASecondVisitChangesNoth
     EXPECT_EQ(bitti.fragen, 3);
     EXPECT_FALSE(bitti.erledigtAm.isEmpty());
     EXPECT_EQ(bitti.geoeffnetAm, ilk.geoeffnetAm);
+    EXPECT_EQ(sayilan(id), u"3"_s) << "each answer names its homework";
+    EXPECT_EQ(sayilan(baska), u"0"_s) << "and counts for no other";
     await(p.devam());
     EXPECT_EQ(p.durum(), OdevProvider::Durum::tamamlandi) << "a done run does not move on";
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QJsonValue>
+#include <QUuid>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -69,7 +70,15 @@ QCoro::Task<void> AnswerEvaluator::saveScore(QJsonObject previousRow, int score,
         qDebug().noquote() << QStringLiteral("saveScore hatası: ") + errorText(failure);
 }
 
-QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString category) const
+std::optional<QString> AnswerEvaluator::homeworkIdToSend(const std::optional<QString> &id)
+{
+    if (!id || QUuid::fromString(*id).isNull())
+        return std::nullopt;
+    return id;
+}
+
+QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString category,
+                                                   std::optional<QString> homeworkId) const
 {
     qDebug().noquote() << ">updateDailyStats";
     std::exception_ptr failure;
@@ -77,9 +86,11 @@ QCoro::Task<void> AnswerEvaluator::updateDailyStats(int points, QString category
         if (!m_client)
             throw std::runtime_error("no backend client");
         // The day is the learner's calendar day, the one the statistics read as "today".
-        const QJsonObject params{{QStringLiteral("puan_val"), points},
-                                 {QStringLiteral("kelime_tur_val"), category},
-                                 {QStringLiteral("p_yerel_tarih"), QDate::currentDate().toString(Qt::ISODate)}};
+        QJsonObject params{{QStringLiteral("puan_val"), points},
+                           {QStringLiteral("kelime_tur_val"), category},
+                           {QStringLiteral("p_yerel_tarih"), QDate::currentDate().toString(Qt::ISODate)}};
+        if (const std::optional<QString> homework = homeworkIdToSend(homeworkId))
+            params.insert(QStringLiteral("p_hausaufgabe_id"), *homework);
         co_await m_client->rpc(QStringLiteral("update_daily_stats"), params);
     } catch (...) {
         failure = std::current_exception();

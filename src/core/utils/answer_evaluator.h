@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class BackendClient;
 
@@ -43,10 +44,16 @@ public:
     /**
      * Adds \a points under \a category to today's activity of the signed-in
      * learner (the server takes the learner from the session); today is the
-     * device's local date (sent as p_yerel_tarih).
+     * device's local date (sent as p_yerel_tarih). \a homeworkId names the homework the answer was
+     * given in, so that it counts for that homework alone; none (or a text that is no homework id)
+     * counts it for no homework.
      * Never throws: a failure is logged as "updateDailyStats hatası: " + error.
      */
-    QCoro::Task<void> updateDailyStats(int points, QString category) const;
+    QCoro::Task<void> updateDailyStats(int points, QString category,
+                                       std::optional<QString> homeworkId = std::nullopt) const;
+
+    /** \a id when it has the form of a homework id (a UUID), else none: what goes to the server. */
+    static std::optional<QString> homeworkIdToSend(const std::optional<QString> &id);
 
 private:
     QPointer<BackendClient> m_client;

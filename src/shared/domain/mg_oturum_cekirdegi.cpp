@@ -64,7 +64,7 @@ int MgOturumCekirdegi::cevapKaydet(const MgCevap &cevap, MiniGramerIstatistikRep
     m_statlar[cevap.item].insert(cevap.cell, eski.kayit(cevap.dogru, bonus));
     if (repo && userId) {
         // Not awaited: the drill goes on while the answer is on its way.
-        auto yazim = yaz(repo, *userId, cevap, m_nesil);
+        auto yazim = yaz(repo, *userId, cevap, m_nesil, m_odevId);
         Q_UNUSED(yazim);
     }
 
@@ -87,11 +87,13 @@ int MgOturumCekirdegi::cevapKaydet(const MgCevap &cevap, MiniGramerIstatistikRep
     return bonus;
 }
 
-QCoro::Task<void> MgOturumCekirdegi::yaz(MiniGramerIstatistikRepo *repo, QString userId, MgCevap cevap, quint64 nesil)
+QCoro::Task<void> MgOturumCekirdegi::yaz(MiniGramerIstatistikRepo *repo, QString userId, MgCevap cevap, quint64 nesil,
+                                         std::optional<QString> odevId)
 {
     QPointer<MgOturumCekirdegi> guard(this);
     // The repository belongs to the drill that owns this core; both go together.
-    const std::optional<MgKayitSonucu> sonuc = co_await repo->kaydet(userId, cevap.dogru, cevap.item, cevap.cell);
+    const std::optional<MgKayitSonucu> sonuc =
+        co_await repo->kaydet(userId, cevap.dogru, cevap.item, cevap.cell, std::move(odevId));
     if (!guard || !sonuc || nesil != m_nesil)
         co_return;
     const MiniGramerCekimStat bellekte = statCek(cevap.item, cevap.cell);

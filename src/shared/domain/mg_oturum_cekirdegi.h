@@ -75,6 +75,14 @@ public:
      */
     int cevapKaydet(const MgCevap &cevap, MiniGramerIstatistikRepo *repo, const std::optional<QString> &userId);
 
+    /**
+     * The homework the drill runs as (none: a free run or a path step). Each answer's write names
+     * it, so that the answer counts for that homework alone. The screen that runs the homework
+     * sets it and takes it away when it goes.
+     */
+    void setOdevId(std::optional<QString> odevId) { m_odevId = std::move(odevId); }
+    const std::optional<QString> &odevId() const { return m_odevId; }
+
     // Session ------------------------------------------------------------------------------------
 
     int soruToplami() const { return m_soruToplami; }
@@ -107,7 +115,8 @@ Q_SIGNALS:
     void hucreGuncellendi();
 
 private:
-    QCoro::Task<void> yaz(MiniGramerIstatistikRepo *repo, QString userId, MgCevap cevap, quint64 nesil);
+    QCoro::Task<void> yaz(MiniGramerIstatistikRepo *repo, QString userId, MgCevap cevap, quint64 nesil,
+                          std::optional<QString> odevId);
 
     MgHucreHaritasi m_statlar;
     int m_soruToplami = 0;
@@ -118,4 +127,5 @@ private:
     QList<AnswerHistoryItem> m_cevapGecmisi;
     /** Changes when the cells in memory are replaced, so that late answers of the store skip them. */
     quint64 m_nesil = 0;
+    std::optional<QString> m_odevId;
 };

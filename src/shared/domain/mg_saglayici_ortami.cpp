@@ -76,6 +76,7 @@ void MgSaglayiciOrtami::hariciOturumuKapat()
     yuklemeyiBirak();
     _havuzuBirak();
     m_cekirdek->statlariTemizle();
+    m_cekirdek->setOdevId(std::nullopt);
     _degisti();
 }
 

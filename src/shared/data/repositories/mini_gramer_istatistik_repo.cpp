@@ -2,6 +2,7 @@
 
 #include "core/async/kare_sonrasi.h"
 #include "core/services/app_services.h"
+#include "core/utils/answer_evaluator.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/query_builder.h"
 
@@ -67,7 +68,7 @@ std::optional<std::pair<QString, QString>> MiniGramerIstatistikRepo::ayir(const 
 }
 
 QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QString userId, bool dogru, QString item,
-                                                                          QString cell)
+                                                                          QString cell, std::optional<QString> odevId)
 {
     Q_UNUSED(userId)
     // Copied: the log line comes after the wait.
@@ -79,6 +80,8 @@ QCoro::Task<std::optional<MgKayitSonucu>> MiniGramerIstatistikRepo::kaydet(QStri
                            {u"p_anahtar"_s, dbAnahtari(item, cell)},
                            {u"p_dogru"_s, dogru},
                            {u"p_guncelleme"_s, zaman}};
+        if (const std::optional<QString> odev = AnswerEvaluator::homeworkIdToSend(odevId))
+            params.insert(u"p_hausaufgabe_id"_s, *odev);
         // Sent once the answer's result is on screen: the drill draws its result sheet first.
         // Everything the call needs is copied above, so it goes out even when the drill has
         // closed meanwhile.

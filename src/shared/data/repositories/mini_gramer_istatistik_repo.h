@@ -66,9 +66,11 @@ public:
     /**
      * Records one answer in the cell \a item : \a cell for the session's user. Never throws: a
      * failure is logged ("[MiniGramer] istatistik yazılamadı: …") and gives none. \a userId names
-     * the caller's user for the log only; the server takes the user from the session.
+     * the caller's user for the log only; the server takes the user from the session. \a odevId:
+     * the homework the answer was given in (a drill run as homework), for which alone it counts.
      */
-    QCoro::Task<std::optional<MgKayitSonucu>> kaydet(QString userId, bool dogru, QString item, QString cell);
+    QCoro::Task<std::optional<MgKayitSonucu>> kaydet(QString userId, bool dogru, QString item, QString cell,
+                                                     std::optional<QString> odevId = std::nullopt);
 
     /**
      * The user's cells of this module for \a items: every requested item is present (an empty map

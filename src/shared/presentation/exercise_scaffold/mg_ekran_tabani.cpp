@@ -38,6 +38,7 @@ MgEkranTabani::MgEkranTabani(PopupHost *host, MgAyarlar *ayarlar, bool tts, QStr
 
 MgEkranTabani::~MgEkranTabani()
 {
+    odevKimliginiBirak();
     if (m_tts)
         m_tts->mgTtsDispose();
 }
@@ -176,6 +177,8 @@ void MgEkranTabani::acilis(const QVariant &arguments)
 QCoro::Task<void> MgEkranTabani::acilisiCalistir(QVariant arguments)
 {
     QPointer<MgEkranTabani> guard(this);
+    // The drill's state holder outlives its screens: a homework of an earlier screen is not this one's.
+    odevKimliginiKoy(std::nullopt);
     try {
         co_await _lernpfadArgsIsle(arguments);
     } catch (const std::exception &e) {
@@ -189,6 +192,8 @@ QCoro::Task<void> MgEkranTabani::kosuyuBaslat(MgKosuAyari ayar, std::function<QC
 {
     QPointer<MgEkranTabani> guard(this);
     setLpYukleniyor(true);
+    // Every answer of a homework run names the homework, from the session's first answer on.
+    odevKimliginiKoy(ayar.odevId);
     co_await oturumBaslat();
     if (!guard)
         co_return;
@@ -203,6 +208,20 @@ void MgEkranTabani::ayrilirken()
 {
     if (m_kosu->aktif() && m_saglayici.hariciOturumuKapat)
         m_saglayici.hariciOturumuKapat();
+    odevKimliginiBirak();
+}
+
+void MgEkranTabani::odevKimliginiKoy(std::optional<QString> odevId)
+{
+    if (m_drill)
+        m_drill->cekirdek()->setOdevId(std::move(odevId));
+}
+
+void MgEkranTabani::odevKimliginiBirak()
+{
+    // Only this screen's homework: a screen opened since then has set its own.
+    if (m_drill && m_kosu->ayar() && m_drill->cekirdek()->odevId() == m_kosu->ayar()->odevId)
+        m_drill->cekirdek()->setOdevId(std::nullopt);
 }
 
 // Answers ----------------------------------------------------------------------------------------

@@ -286,6 +286,10 @@ protected:
      * session with the record's values), then the run's progress read; stops when the screen goes.
      */
     QCoro::Task<void> kosuyuBaslat(MgKosuAyari ayar, std::function<QCoro::Task<void>()> oturumBaslat);
+    /** Names \a odevId as the homework of the drill's answers (none: no homework). */
+    void odevKimliginiKoy(std::optional<QString> odevId);
+    /** Takes this screen's homework from the drill's answers (when it still names it). */
+    void odevKimliginiBirak();
 
     /**
      * After an answer the drill has recorded: sound and speech of \a dogruForm, then the shared

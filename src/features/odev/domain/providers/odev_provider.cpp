@@ -488,8 +488,15 @@ QCoro::Task<bool> OdevProvider::cevapVer(Cevap secim)
     const QString userId = m_userId.value_or(QString());
     try {
         co_await m_evaluator.saveScore(kelime, puan, userId, tamSayi(kelime.value(u"id")));
-        if (guard)
-            co_await m_evaluator.updateDailyStats(puan, kelime.value(u"KelimeTuru").toString());
+        if (guard) {
+            // A homework's answer names it: it counts for that homework alone. (Kept in a local:
+            // the compiler mishandles a conditional's temporary inside a co_await's operand.)
+            std::optional<QString> odevId;
+            if (m_kaynak == u"hausaufgabe"_s && m_gorev)
+                odevId = m_gorev->id;
+            const QString tur = kelime.value(u"KelimeTuru").toString();
+            co_await m_evaluator.updateDailyStats(puan, tur, odevId);
+        }
     } catch (...) {
         qDebug().noquote() << u"[Odev] istatistik yazılamadı: "_s + errorText(std::current_exception());
     }
