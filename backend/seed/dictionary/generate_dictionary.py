@@ -101,6 +101,7 @@ DROPPED_LABELS = {
     "archaic", "obs.", "veraltet", "veraltend", "dated", "becoming dated", "altertümlich", "alt",
     "former name", "frühere Bezeichnung",
 }
+VULGAR_LABELS = {"vulg.", "slang", "Southern slang", "pej.", "disapproving", "often disapproving"}
 # Labels of register and region: such a sense comes after the plain ones.
 MINOR_LABELS = {
     "coll.", "ugs.", "humor.", "iron.", "euphem.", "Jugendsprache", "children's speech", "Kindersprache",
@@ -277,8 +278,10 @@ def english_senses(index_word, text):
     translations = []
     for term in _split_top(lead.group(2)):
         own = [l.strip() for l in re.findall(r"\[([^\]]*)\]", term)]
+        if any(l in VULGAR_LABELS for l in own):
+            return []   # a vulgar translation marks the sense as one
         if label_class(own) is None:
-            continue   # a translation marked dated or slang leaves only itself out ("bioscope" of Kino)
+            continue   # a translation marked dated or rare leaves only itself out ("bioscope" of Kino)
         labels += own
         t = re.sub(r"\[[^\]]*\]|<[^>]*>|/[^/]*/", "", term)
         t = respell(_without_abbreviation(clean(t).strip(" ,;")), ENGLISH_SPELLING)
@@ -835,7 +838,7 @@ def homograph_value(word, genders, project, lang):
     return "\n".join(blocks) if blocks else None
 
 
-def wanted_keys(fd, counts, common, lessons):
+def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES):
     """The keys of \a fd a learner needs: the content's words, the lesson's words a source has as
     headwords, and every word that stands in MIN_DICTIONARIES of the FreeDict dictionaries (the
     entries checked by hand are taken too)."""
@@ -844,16 +847,18 @@ def wanted_keys(fd, counts, common, lessons):
     out = []
     for key, entry in fd.items():
         word, pos = entry["word"], key.rsplit("-", 1)[1]
-        if key in counts or common.get(word, 0) >= MIN_DICTIONARIES \
+        if key in counts or common.get(word, 0) >= least \
                 or (word in lesson_nouns if pos == "noun" else word in lesson_others):
             out.append(key)
     return out
 
 
-def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, texts=None, lessons=None, nouns=None):
+def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, texts=None, lessons=None, nouns=None,
+          least=MIN_DICTIONARIES):
     """{lang: {key: value}} and what the German-English dictionary knows of the words
     (knowledge), whose plural forms the rules of the entries need. \a lexicon: read_lexicon;
-    \a texts: the listening and reading texts; \a lessons: lesson_words; \a nouns: project_nouns."""
+    \a texts: the listening and reading texts; \a lessons: lesson_words; \a nouns: project_nouns;
+    \a least: in how many FreeDict dictionaries a word must stand to be taken."""
     lexicon = lexicon or read_lexicon(None)
     nouns = nouns or {}
     eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
@@ -872,7 +877,7 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
         plurals = plural_headwords(content, english)
         for key in project:
             entries[key] = value_of(project[key], fd.get(key), reviewed.get(key))
-        for key in sorted(set(wanted_keys(fd, counts, common, lessons or {})) | (set(reviewed) & set(fd))):
+        for key in sorted(set(wanted_keys(fd, counts, common, lessons or {}, least)) | (set(reviewed) & set(fd))):
             if key in project or key.endswith("-noun") and (not fd[key]["article"] or fd[key]["word"] in plurals):
                 continue   # a noun of no known gender (Arbeitsloser: an adjective's form), a plural form
             value = value_of(None, fd[key], reviewed.get(key))
