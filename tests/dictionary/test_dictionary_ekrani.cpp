@@ -289,8 +289,12 @@ TEST_F(DictionaryEkrani, ABeginnersWordsAreFoundWithTheirFirstSense)
         testing_support::await(run->state().localeProvider()->setLocale(AppLocale{c.language, {}}));
         ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
         testing_support::await(sozluk()->loadDictionary(c.language));
-        run->state().navigator()->pushNamedAndRemoveUntil(u"/sozluk"_s, c.query);
+        run->openOn(u"/sozluk"_s);
         ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+        QQuickItem *field = item(u"dictionarySearchField"_s);
+        field->setProperty("text", c.query.chopped(1));
+        run->click(field);
+        QTest::keyClick(run->window(), c.query.back().toLatin1());
         QVariantMap found;
         ASSERT_TRUE(testing_support::waitUntil([&] {
             QQuickItem *list = run->item(u"dictionaryResults"_s);

@@ -67,10 +67,11 @@ SEED = HERE.parent
 REVIEWED = SEED / "source" / "dictionary"
 LANGS = ["tr", "en", "ar", "de", "pl", "ro", "ru", "uk"]
 FREEDICT_SOURCE = {"en": "freedict-deu-eng", "tr": "freedict-deu-tur"}
-# How common a German word is: in how many of Debian's FreeDict German dictionaries it stands
-# (Bus, Haar and Hand stand in nearly all of them, Gerüste and Schwengel in two). A word that
-# stands in at least MIN_DICTIONARIES of them is taken, with every part of speech a source gives
-# it a meaning in; the words of the content are taken wherever a source has them.
+# Which words are taken: the German-Turkish dictionary is a learner's size (20,000 headwords), so
+# every word it explains is; of the German-English one (280,000) every word that the Turkish one
+# has too, and every word that stands in at least MIN_DICTIONARIES of Debian's FreeDict German
+# dictionaries, a measure of how common a word is (Bus, Haar and Hand stand in nearly all of them,
+# Gerüste and Schwengel in two). The words of the content are taken wherever a source has them.
 COMMONNESS_SOURCES = ["freedict-deu-" + x for x in ("bul", "ell", "eng", "fin", "fra", "ind", "ita", "kur",
                                                      "nld", "pol", "por", "rus", "spa", "swe", "tur")]
 MIN_DICTIONARIES = 4
@@ -838,16 +839,16 @@ def homograph_value(word, genders, project, lang):
     return "\n".join(blocks) if blocks else None
 
 
-def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES):
+def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES, also=frozenset()):
     """The keys of \a fd a learner needs: the content's words, the lesson's words a source has as
-    headwords, and every word that stands in MIN_DICTIONARIES of the FreeDict dictionaries (the
-    entries checked by hand are taken too)."""
+    headwords, every word that stands in \a least of the FreeDict dictionaries and the words
+    \a also (the entries checked by hand are taken too)."""
     lesson_nouns = {w.lower() for w in lessons if w[:1].isupper()}
     lesson_others = {w for w in lessons if w[:1].islower()}
     out = []
     for key, entry in fd.items():
         word, pos = entry["word"], key.rsplit("-", 1)[1]
-        if key in counts or common.get(word, 0) >= least \
+        if key in counts or common.get(word, 0) >= least or word in also \
                 or (word in lesson_nouns if pos == "noun" else word in lesson_others):
             out.append(key)
     return out
@@ -877,7 +878,9 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
         plurals = plural_headwords(content, english)
         for key in project:
             entries[key] = value_of(project[key], fd.get(key), reviewed.get(key))
-        for key in sorted(set(wanted_keys(fd, counts, common, lessons or {}, least)) | (set(reviewed) & set(fd))):
+        also = {k.rsplit("-", 1)[0] for k in out.get("tr", {})}
+        wanted = wanted_keys(fd, counts, common, lessons or {}, 0 if lang == "tr" else least, also)
+        for key in sorted(set(wanted) | (set(reviewed) & set(fd))):
             if key in project or key.endswith("-noun") and (not fd[key]["article"] or fd[key]["word"] in plurals):
                 continue   # a noun of no known gender (Arbeitsloser: an adjective's form), a plural form
             value = value_of(None, fd[key], reviewed.get(key))
