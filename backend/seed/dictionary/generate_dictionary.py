@@ -6,24 +6,32 @@
 Inputs:
   * backend/seed/generated/content.json: every practised word with its meaning in
     the eight content languages (tr en ar de pl ro ru uk);
+  * backend/seed/generated/hoeren_lesen.json and source/lessons: the words of the listening and
+    reading texts and of the German lessons;
   * Debian's FreeDict dictionaries (packages dict-freedict-deu-eng and
     dict-freedict-deu-tur, in /usr/share/dictd): more German words with English and
-    Turkish meanings, and more meanings of the practised words;
-  * backend/seed/source/dictionary/<lang>.txt: the entries checked by hand (see there).
+    Turkish meanings, and more meanings of the practised words; the other German FreeDict
+    dictionaries (dict-freedict-deu-*) tell how common a word is (see MIN_DICTIONARIES);
+  * Debian's German-English lexicon trans-de-en (/usr/share/trans/de-en) and the content's noun
+    paradigms (source/words): the genders and plurals of the nouns;
+  * backend/seed/source/dictionary/<lang>.txt: the entries checked by hand (see there);
+    homographs.txt: the nouns of two genders; no_entry.txt: the content's words no source has.
 
 What is taken from FreeDict, entry by entry:
   * only entries whose headword is the word itself: an abbreviation ("ALS" under als), a
     phrase and a plural form ("Drosseln", "Taschen", "Ränder") are not entries of the word;
-  * a noun's article is the gender of most of its German-English entries, weighed by their
-    examples and references; a Turkish headword with a capital letter and no gender in either
+  * a noun's article is the content's own, else the gender the lexicon gives it (noun_article);
+    a plural form is no headword unless it is a noun of its own (das Fliegen, die Reife), and
+    then it keeps only its own senses; a Turkish headword with a capital letter and no gender in either
     dictionary is no noun ("Interessant", "Stöbern") and is filed by what the German-English
     dictionary knows it as, or left out;
   * only senses of the key's part of speech, with a capital letter for nouns and none for the
     rest; the Turkish dictionary names no part of speech, so a Turkish sense is a verb when it is
     a Turkish infinitive (-mak/-mek) and the word is a verb, and any other part of speech the
     German-English dictionary knows for the word otherwise;
-  * no sense marked vulgar, slang, offensive, rare, archaic or dated, and no abbreviation among
-    the translations;
+  * no sense marked vulgar, slang or offensive, no translation marked rare, archaic or dated, no
+    abbreviation among the translations, and no translation with a German word or junk in it
+    (stray_tokens: hunspell's Turkish, English and German dictionaries decide);
   * senses in a useful order: the plain ones first, then colloquial, figurative and regional
     ones, then those of a special field (techn., med. …); among equals the one with more
     examples and references first (the core sense of a word has most), the order of the source
@@ -41,7 +49,9 @@ Output (default backend/seed/generated/sozluk/):
 --check builds everything in memory and fails when the output differs from what is checked in
 or a rule of the content is broken: an entry without a meaning, a practised word whose own
 meaning is not first, a Turkish verb with senses that are not verbs, a noun without an
-article, a headword that is the plural of another noun, a checked entry that is missing
+article or with another article than the lexicon's, a headword that is the plural of another
+noun, a checked entry that is missing, a word of the content without an entry (unless
+no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning
 (run by scripts/checks/seed-content). --review LANG N prints
 the N entries a learner meets most often (by the words of the sentences and texts), for the
 check by hand.
@@ -518,7 +528,7 @@ GERMAN_SMALL_WORDS = {"ich", "du", "ist", "sind", "bist", "nicht", "und", "oder"
                       "welcher", "welche", "schon", "noch", "sehr", "auch", "nur", "wenn", "weil", "dass"}
 # Words of a meaning that German and Turkish spell alike and Turkish uses ("Atlantik Okyanusu"),
 # and Turkish abbreviations ("Hz. İsa").
-TURKISH_AS_GERMAN = {"Atlantik", "Hz"}
+TURKISH_AS_GERMAN = {"Atlantik", "Hz", "internet"}
 HUNSPELL = {"tr": "tr_TR", "en": "en_US,en_GB", "de": "de_DE"}
 
 
@@ -535,7 +545,8 @@ class Spelling:
         if lang == "en":
             self.learn({v for w in words if w.lower() in GERMAN_SMALL_WORDS for v in (w, w.lower())}, ("en",))
         elif lang == "tr":
-            self.learn({w for w in words if len(w) > 1}, ("tr", "de"))
+            self.learn({w for w in words if len(w) > 1}, ("tr",))
+            self.learn({v for w in words if len(w) > 1 for v in (w, w.capitalize())}, ("de",))
 
     def learn(self, words, langs=tuple(HUNSPELL)):
         words = sorted(set(words))
@@ -573,7 +584,8 @@ def meaning_text(value):
 
 def stray_tokens(lang, text, spelling):
     """The words of a meaning \a text in \a lang that do not belong there: a German word that the
-    language's spelling does not know (in English: a German word English never writes), a letter
+    language's spelling does not know ("zucker" as well: German writes it with a capital; in English:
+    a German word English never writes), a letter
     standing alone ("a bölge", "i istek"), a Turkish word broken by a misread letter ("çöküWü",
     "güçiü", "liiet")."""
     if lang not in ("tr", "en"):
@@ -589,7 +601,7 @@ def stray_tokens(lang, text, spelling):
                 continue
             if t in TURKISH_AS_GERMAN or spelling.knows("tr", t):
                 continue
-            if spelling.knows("de", t) or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
+            if spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
                 found.append(t)
         elif t.lower() in GERMAN_SMALL_WORDS and not spelling.knows("en", t) and not spelling.knows("en", t.lower()):
             found.append(t)
