@@ -1081,25 +1081,12 @@ def licences(freedict_folder):
     return out
 
 
-def frequent_keys(content, lang, entries, n, rank=None):
-    """The \\a n keys of \\a entries that a learner meets most often: by how often the word is a
-    token of the sentences and texts, then by the practised words' frequency, then by how common
-    the German-English dictionary shows a word to be (\\a rank: english_knowledge), then by key."""
+def frequent_keys(content, lang, entries, n, rank=None, texts=None):
+    """The \a n keys of \a entries that a learner meets most often: by how often the word is a
+    token of the sentences and texts (\a texts: hoeren_lesen.json), then by the practised words'
+    frequency, then by how common a word is (\a rank: commonness), then by key."""
     rank = rank or {}
-    letter_pos = {"N": "noun", "V": "verb", "X": "verb", "J": "adj", "R": "adv", "A": "prep", "c": "conj"}
-    counts = collections.Counter()
-    sentences = [json.loads(s["CumleYapi"]) for s in content["sentences"]]
-    hl = SEED / "generated" / "hoeren_lesen.json"
-    if hl.exists():
-        texts = json.loads(hl.read_text(encoding="utf-8"))
-        for kind in ("hoeren", "lesen"):
-            for t in texts.get(kind, []):
-                sentences += [c["yapi"] for c in t["analiz"]]
-    for toks in sentences:
-        for t in toks:
-            pos = letter_pos.get(t[3])
-            if pos:
-                counts[f"{t[2].lower()}-{pos}"] += 1
+    counts = content_counts(content, texts)
     frequency = {f"{w['AlmancaKelime'].lower()}-{WORD_POS.get(w['KelimeTuru'], '')}": w.get("KullanimSikligi") or 0
                  for w in content["words"]}
     return sorted(entries, key=lambda k: (-counts[k], -frequency.get(k, 0), -rank.get(k.rsplit("-", 1)[0], 0),
@@ -1128,7 +1115,7 @@ def main():
     if args.review:
         lang, n = args.review[0], int(args.review[1])
         reviewed = read_reviewed(lang)
-        for key in frequent_keys(content, lang, entries[lang], n, english["rank"]):
+        for key in frequent_keys(content, lang, entries[lang], n, commonness(args.freedict), texts):
             mark = "checked" if key in reviewed else ""
             print(f"{key}\t{mark}\t{entries[lang][key]!r}")
         return
