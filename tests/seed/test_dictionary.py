@@ -325,12 +325,15 @@ class Dictionary(unittest.TestCase):
                         "Bohrer {m}; Meißel {n} [techn.] | Bohrer {pl}; Meißel {pl} :: cutter | cutters\n"
                         "Meißel {m} (Werkzeug) | Meißel {pl} :: chisel | chisels\n"
                         "Korn {n} | Körner {pl} :: grain | grains\n"
-                        "Einsortieren {n}; Einordnen {f} :: shelving\n", encoding="utf-8")
+                        "Einsortieren {n}; Einordnen {f} :: shelving\n"
+                        "Rasen {m} [agr.] | Zierrasen {m} | den Rasen mähen :: lawn | ornamental lawn | mow the lawn\n"
+                        "Rasen {n} :: rage\n", encoding="utf-8")
         lexicon = gd.read_lexicon(path)
-        self.assertEqual(lexicon["genders"]["leiter"], {"der": 3, "die": 3})
+        self.assertEqual(lexicon["genders"]["leiter"], {"der": 302, "die": 302})
         self.assertEqual(lexicon["plurals"], {"leitern": {"leiter"}, "leiterinnen": {"leiterin"}, "körner": {"korn"}})
-        english = {"pos": {"einordnen": ["verb"]}, "articles": {"meißel": "das"}}
-        for word, article in [("meißel", "der"), ("einordnen", "das"), ("korn", "das"), ("schnitzel", "das")]:
+        english = {"pos": {"einordnen": ["verb"], "rasen": ["verb"]}, "articles": {"meißel": "das"}}
+        for word, article in [("meißel", "der"), ("einordnen", "das"), ("korn", "das"), ("schnitzel", "das"),
+                              ("rasen", "der")]:
             with self.subTest(word=word):
                 self.assertEqual(gd.noun_article(word, {}, lexicon, english), article)
 

@@ -143,7 +143,8 @@ ENGLISH_SPELLING = {"ominuosly": "ominously"}
 # looks for: der Ober (waiter), die Elf (eleven, a team), das Polster, der Moment (instant).
 # And a few the lexicon gets wrong (das Schnitzel, the cutlet) or lacks (das Homeoffice).
 GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der", "schnitzel": "das",
-             "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das"}
+             "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das",
+             "einsetzen": "das", "schaubild": "das", "wettlauf": "der"}
 # Nouns only used in the plural: their article is the plural's.
 PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "lebensmittel"}
 # Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
@@ -413,9 +414,11 @@ LEXICON_TERM = re.compile(r"^([A-ZÄÖÜ][\wäöüß]*) \{([mfn](?:,[mfn])*|pl)\
 
 def read_lexicon(path):
     """What the German-English lexicon (trans-de-en) tells of the nouns, by lower-case word:
-    "genders": {word: Counter(article: weight)}, a line that begins with the noun weighing 3 and a
-    line that names it among other nouns 1 (Meißel: the tool, first of its line, der; a drill bit
-    after "Bohrer {m};", das); "plurals": {plural form: {singulars}}, from a line's plural part,
+    "genders": {word: Counter(article: weight)}, a line that begins with the noun weighing 300 and a
+    line that names it among other nouns 100 (Meißel: the tool, first of its line, der; a drill bit
+    after "Bohrer {m};", das); among equals the lines with more parts (plural, compounds, phrases:
+    the core sense has most) weigh more, one for each (der Rasen, the lawn with its compounds and
+    phrases; das Rasen, a rage); "plurals": {plural form: {singulars}}, from a line's plural part,
     form by form (Leiter {f} | Leitern {pl}: leitern - leiter). An empty lexicon when \a path is None."""
     genders, plurals = collections.defaultdict(collections.Counter), collections.defaultdict(set)
     if path is None:
@@ -429,7 +432,7 @@ def read_lexicon(path):
             for n, m in enumerate(heads):
                 if m and m.group(2) != "pl":
                     for g in m.group(2).split(","):
-                        genders[m.group(1).lower()][ARTICLE[g]] += 3 if n == 0 else 1
+                        genders[m.group(1).lower()][ARTICLE[g]] += 300 + len(parts) if n == 0 else 100
             if len(parts) < 2:
                 continue
             for n, t in enumerate(parts[1].split("; ")):
@@ -762,7 +765,7 @@ def project_entries(content, lang):
 def noun_article(word, nouns, lexicon, english):
     """The article of the noun \a word (lower case): the content's own paradigm; a gender fixed
     by hand where the lexicon leads astray (GENDER_OF); das for an infinitive used as a noun that
-    the lexicon does not make the head of a line of another gender (das Glänzen, das Einordnen);
+    the lexicon gives no heavier other gender (das Glänzen, das Einordnen; der Rasen, der Glauben);
     the gender of the lexicon's lines (weighed as read_lexicon says); else the German-English
     dictionary's. Empty when nobody knows."""
     if word in nouns:
@@ -771,8 +774,8 @@ def noun_article(word, nouns, lexicon, english):
         return GENDER_OF[word]
     genders = lexicon["genders"].get(word)
     if re.search(r"[^e]e[rl]?n$", word) and "verb" in english["pos"].get(word, []):
-        if not genders or genders.get("das", 0) == max(genders.values()) or max(genders.values()) < 3:
-            return "das"
+        if not genders or genders.get("das", 0) == max(genders.values()) or set(genders) == {"die"}:
+            return "das"   # a feminine infinitive is a slip of the lexicon (Einordnen {f})
     if genders:
         best = max(genders.values())
         tied = [a for a in ("der", "die", "das") if genders.get(a) == best]
@@ -789,7 +792,7 @@ def own_noun(word, nouns, lexicon, english):
         return True
     if noun_article(word, nouns, lexicon, english) == "das" and "verb" in english["pos"].get(word, []):
         return True
-    return max(lexicon["genders"].get(word, {}).values(), default=0) >= 3
+    return max(lexicon["genders"].get(word, {}).values(), default=0) >= 300   # heads a line
 
 
 def knowledge(eng, lexicon, nouns):
