@@ -548,6 +548,7 @@ class Spelling:
         if lang == "en":
             self.learn({v for w in words if w.lower() in GERMAN_SMALL_WORDS for v in (w, w.lower())}, ("en",))
         elif lang == "tr":
+            words = {w.split("'")[0] for w in words}
             self.learn({w for w in words if len(w) > 1}, ("tr",))
             self.learn({v for w in words if len(w) > 1 for v in (w, w.capitalize())}, ("de",))
 
@@ -598,6 +599,7 @@ def stray_tokens(lang, text, spelling):
         t = m.group(0)
         suffix = m.start() > 0 and text[m.start() - 1] == "-"
         if lang == "tr":
+            t = t.split("'")[0]   # a name's suffix stands after an apostrophe (İngiltere'ye)
             if len(t) == 1:
                 if not suffix and t not in ONE_LETTER_WORDS["tr"]:
                     found.append(t)
