@@ -351,6 +351,22 @@ class Dictionary(unittest.TestCase):
         with self.assertRaises(ValueError):
             gd.build(CONTENT, Path(self.tmp.name), folder, least=1)
 
+    def test_homographs_are_blocks_of_their_own(self):
+        folder = Path(self.tmp.name) / "reviewed3"
+        folder.mkdir(exist_ok=True)
+        (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | die | deniz | sea, ocean\n", encoding="utf-8")
+        entries, _ = gd.build(CONTENT, Path(self.tmp.name), folder, least=1)
+        self.assertEqual(entries["tr"]["see-noun"], "**göl**\n_der See_\n\n**deniz**\n_die See_")
+        self.assertEqual(entries["en"]["see-noun"], "**lake**\n_der See_\n\n**sea**, ocean\n_die See_")
+        self.assertNotIn("see-noun", entries["ar"])   # no source of Arabic meanings
+        # a gender the lexicon does not know, an article that is no block's
+        english = {"genders": {"see": {"der": 300, "die": 300}}}
+        (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | das | deniz | sea\n", encoding="utf-8")
+        broken = {"tr": {"see-noun": "**göl**\n_der See_\n\n**deniz**\n_die See_"}}
+        found = [p for p in gd.problems_of(broken, CONTENT, folder, english, counts={}) if "see" in p.lower()]
+        self.assertEqual(found, ["homographs.txt: the lexicon knows no das See",
+                                 "tr: see-noun has the article die, not one of homographs.txt"])
+
     def test_abbreviations(self):
         table = [("road Rd", "road"), ("medical doctor M.D.", "medical doctor"), ("apartment apt.", "apartment"),
                  ("bed bug", "bed bug"), ("ice tea", "ice tea")]

@@ -853,7 +853,7 @@ def homograph_value(word, genders, project, lang):
         else:
             continue
         blocks[-1] += f"\n_{article} {word.capitalize()}_"
-    return "\n".join(blocks) if blocks else None
+    return "\n\n".join(blocks) if blocks else None   # an empty line between the genders
 
 
 def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES, also=frozenset()):
