@@ -405,8 +405,11 @@ class ShippedDictionary(unittest.TestCase):
                    "stöbern-noun", "hetzen-noun", "pflegen-noun",
                    # old spellings
                    "greulich-adj", "rauh-adj", "steckenbleiben-verb", "as-noun"],
-            "en": ["alt-adv"],
+            "en": ["alt-adv",
+                   # plural forms with invented articles
+                   "gerüste-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"],
         }
+        table["tr"] += ["gerüste-noun", "körner-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"]
         for lang, keys in table.items():
             for key in keys:
                 with self.subTest(lang=lang, key=key):
@@ -429,20 +432,38 @@ class ShippedDictionary(unittest.TestCase):
             ("en", "verzweifelt-adj"): "**desperate**",
             ("en", "befriedigend-adj"): "**satisfactory**",
             ("ar", "lieben-verb"): "**يحبّ**",
+            # common words whose first sense was a rare one
+            ("tr", "arm-noun"): "**kol**", ("tr", "heft-noun"): "**defter**", ("tr", "geschäft-noun"): "**dükkân**",
+            ("tr", "boden-noun"): "**yer**", ("tr", "koffer-noun"): "**bavul**", ("tr", "birne-noun"): "**armut**",
+            ("tr", "haar-noun"): "**saç**", ("tr", "ticket-noun"): "**bilet**", ("tr", "bus-noun"): "**otobüs**",
+            ("en", "arm-noun"): "**arm**", ("en", "koffer-noun"): "**suitcase**", ("en", "spiegel-noun"): "**mirror**",
+            ("en", "birne-noun"): "**pear**", ("en", "bad-noun"): "**bath**", ("en", "verkäufer-noun"): "**shop assistant**",
+            ("en", "bedeutend-adj"): "**important**", ("en", "aufgeben-verb"): "**give up**",
+            # homographs: each gender with its own senses
+            ("tr", "see-noun"): "**göl**\n_der See_\n\n**deniz**\n_die See_",
+            ("tr", "steuer-noun"): "**vergi**\n_die Steuer_\n\n**direksiyon**",
+            ("en", "leiter-noun"): "**head**", ("tr", "mark-noun"): "**mark (eski Alman parası)**\n_die Mark_",
+            # a word that is a form of another keeps its own senses
+            ("tr", "reife-noun"): "**erginlik**, olgunluk\n", ("en", "fliegen-noun"): "**flying**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):
                 self.assertTrue(self.entries[lang].get(key, "").startswith(start), self.entries[lang].get(key))
         for lang in ("tr", "en"):
-            for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_")]:
+            for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_"),
+                                 ("meißel-noun", "_der Meißel_"), ("schnitzel-noun", "_das Schnitzel_"),
+                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_")]:
                 with self.subTest(lang=lang, key=key):
                     self.assertIn(article, self.entries[lang][key].split("\n"))
 
     def test_no_misspelling_or_leftover_is_shown(self):
         table = {
             "tr": ["dükkän", "lütufkär", "şikäyet", "dastek", "elektirikli", "ylım", "müz ", "zählen zu",
-                   "-für jan"],
-            "en": ["ominuosly", "oldly"],
+                   "-für jan",
+                   # German and junk left in Turkish meanings
+                   "Keine Ursache", "Unbefugten", "meine-schaften", "liiet", "çöküWü", "güçiü", "a bölge", "i istek",
+                   "e deniz"],
+            "en": ["ominuosly", "oldly", "dumbass", "Chase"],
             "ar": [","],   # Arabic alternatives are separated by "،"
         }
         for lang, words in table.items():
