@@ -444,7 +444,7 @@ class ShippedDictionary(unittest.TestCase):
             ("tr", "steuer-noun"): "**vergi**\n_die Steuer_\n\n**direksiyon**",
             ("en", "leiter-noun"): "**head**", ("tr", "mark-noun"): "**mark (eski Alman parası)**\n_die Mark_",
             # a word that is a form of another keeps its own senses
-            ("tr", "reife-noun"): "**erginlik**, olgunluk\n", ("en", "fliegen-noun"): "**flying**",
+            ("tr", "reife-noun"): "**olgunluk**, erginlik\n", ("en", "fliegen-noun"): "**flying**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):

@@ -144,7 +144,7 @@ ENGLISH_SPELLING = {"ominuosly": "ominously"}
 # And a few the lexicon gets wrong (das Schnitzel, the cutlet) or lacks (das Homeoffice).
 GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der", "schnitzel": "das",
              "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das",
-             "einsetzen": "das", "schaubild": "das", "wettlauf": "der"}
+             "einsetzen": "das", "schaubild": "das", "wettlauf": "der", "bord": "der"}
 # Nouns only used in the plural: their article is the plural's.
 PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "lebensmittel"}
 # Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
@@ -663,8 +663,7 @@ def freedict_entries(source, lang, english, spelling=None):
             if not key.endswith("-noun"):
                 continue
             word = entry["word"]
-            bases = set(english.get("forms_of", {}).get(word, ())) | \
-                {word[:-n] for n in (1, 2) if word[:-n] + "-noun" in merged and word in plural_guesses(word[:-n])}
+            bases = set(english.get("forms_of", {}).get(word, ()))
             theirs = {_same_spelling(t) for b in bases if b != word and b + "-noun" in merged
                       for t in merged[b + "-noun"]["terms"]}
             if theirs:
