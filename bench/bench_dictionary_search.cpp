@@ -4,11 +4,17 @@
 // word), so that a change of the machine's load falls on both. The box is synthetic: 100,000
 // entries by default (QUILLAVAR_BENCH_ENTRIES), German-like words of three to twelve letters with
 // one to three parts of speech, the translation in one of two languages. Also the index's build
-// (on the worker in the application).
+// (on the worker in the application). With QUILLAVAR_BENCH_DICTIONARY naming a published data file
+// (backend/seed/generated/sozluk/sozluk_en.jsonl.gz), the box is that file's entries and the
+// queries are prefixes of its words.
 //
 //   build/bench/bench_dictionary_search [--benchmark_filter=...]
 
+#include "core/utils/gzip.h"
 #include "shared/data/repositories/dictionary_repository.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -22,8 +28,33 @@ namespace {
 EncryptedBox::Contents g_box;
 QStringList g_words;
 
+QString g_language = QStringLiteral("tr");
+
+/** The entries of a published data file; false when it cannot be read. */
+bool loadBox(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<QByteArray> plain = gzip::decompress(file.readAll());
+    if (!plain)
+        return false;
+    const QString name = QFileInfo(path).completeBaseName(); // sozluk_en.jsonl
+    g_language = name.section(u'_', 1).section(u'.', 0, 0);
+    g_box = DictionaryService::parseLines(*plain, g_language).entries;
+    for (auto it = g_box.cbegin(); it != g_box.cend(); ++it)
+        g_words.append(DictionaryService::splitKey(it.key()).first);
+    return !g_box.isEmpty();
+}
+
 void makeBox()
 {
+    const QString published = qEnvironmentVariable("QUILLAVAR_BENCH_DICTIONARY");
+    if (!published.isEmpty()) {
+        if (!loadBox(published))
+            qFatal("bench_dictionary_search: cannot read %s", qPrintable(published));
+        return;
+    }
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("QUILLAVAR_BENCH_ENTRIES", &ok);
     const int entries = ok && n > 0 ? n : 100000;
@@ -59,7 +90,7 @@ void BM_DictionarySearch(benchmark::State &state)
         const auto timed = [&](const DictionarySearchIndex *with) {
             QElapsedTimer timer;
             timer.start();
-            benchmark::DoNotOptimize(DictionaryService::searchIn(g_box, with, q, QStringLiteral("tr")));
+            benchmark::DoNotOptimize(DictionaryService::searchIn(g_box, with, q, g_language));
             return double(timer.nsecsElapsed()) / 1e9;
         };
         const bool scanFirst = turn++ % 2 == 0;

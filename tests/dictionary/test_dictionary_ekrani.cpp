@@ -260,6 +260,62 @@ TEST_F(DictionaryEkrani, HeadwordsKeepTheirGermanSpelling)
     }
 }
 
+// Words a beginner meets in the app's own sentences are found with a first sense that is theirs,
+// in Turkish and in English; a noun of two genders shows each with its own meaning.
+TEST_F(DictionaryEkrani, ABeginnersWordsAreFoundWithTheirFirstSense)
+{
+    const struct
+    {
+        QString language;
+        QString query;
+        QString word;
+        QStringList shown; // what the exact match's text holds, in this order
+    } cases[] = {
+        {u"tr"_s, u"haar"_s, u"Haar"_s, {u"<b>saç</b>"_s, u"das Haar"_s}},
+        {u"tr"_s, u"hand"_s, u"Hand"_s, {u"<b>el</b>"_s, u"die Hand"_s}},
+        {u"tr"_s, u"bus"_s, u"Bus"_s, {u"<b>otobüs</b>"_s, u"der Bus"_s}},
+        {u"tr"_s, u"stunde"_s, u"Stunde"_s, {u"<b>saat</b>"_s, u"die Stunde"_s}},
+        {u"tr"_s, u"ticket"_s, u"Ticket"_s, {u"<b>bilet</b>"_s, u"das Ticket"_s}},
+        {u"tr"_s, u"see"_s, u"See"_s, {u"<b>göl</b>"_s, u"der See"_s, u"<b>deniz</b>"_s, u"die See"_s}},
+        {u"en"_s, u"haar"_s, u"Haar"_s, {u"<b>hair</b>"_s, u"das Haar"_s}},
+        {u"en"_s, u"hand"_s, u"Hand"_s, {u"<b>hand</b>"_s, u"die Hand"_s}},
+        {u"en"_s, u"bus"_s, u"Bus"_s, {u"<b>bus</b>"_s, u"der Bus"_s}},
+        {u"en"_s, u"stunde"_s, u"Stunde"_s, {u"<b>hour</b>"_s, u"die Stunde"_s}},
+        {u"en"_s, u"ticket"_s, u"Ticket"_s, {u"<b>ticket</b>"_s, u"das Ticket"_s}},
+        {u"en"_s, u"see"_s, u"See"_s, {u"<b>lake</b>"_s, u"der See"_s, u"<b>sea</b>"_s, u"die See"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.language + u' ' + c.query).toStdString());
+        testing_support::await(run->state().localeProvider()->setLocale(AppLocale{c.language, {}}));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !sozluk()->isLoading(); }, 15000));
+        testing_support::await(sozluk()->loadDictionary(c.language));
+        run->openOn(u"/sozluk"_s);
+        ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
+        QQuickItem *field = item(u"dictionarySearchField"_s);
+        field->setProperty("text", c.query.chopped(1));
+        run->click(field);
+        QTest::keyClick(run->window(), c.query.back().toLatin1());
+        QVariantMap found;
+        ASSERT_TRUE(testing_support::waitUntil([&] {
+            QQuickItem *list = run->item(u"dictionaryResults"_s);
+            const QVariantList model = list ? list->property("model").toList() : QVariantList();
+            if (!model.isEmpty() && model.first().toMap().value(u"word"_s) == c.word)
+                found = model.first().toMap();
+            return !found.isEmpty();
+        }, 15000));
+        EXPECT_TRUE(found.value(u"exact"_s).toBool());
+        const QString html = found.value(u"html"_s).toString();
+        qsizetype from = 0;
+        for (const QString &part : c.shown) {
+            const qsizetype at = html.indexOf(part, from);
+            EXPECT_GE(at, from) << part.toStdString() << " in " << html.toStdString();
+            from = at < 0 ? from : at + part.size();
+        }
+        EXPECT_TRUE(html.startsWith(c.shown.first())) << html.toStdString();
+    }
+    run->screenshot(ui_test::shotPath(u"dictionary_see_en"_s));
+}
+
 // A guest who signs up while the members-only view is shown gets the dictionary at once, with the
 // word typed meanwhile searched, even when the dictionary of that language was loaded before.
 TEST_F(DictionaryEkrani, SigningUpFromTheGuestViewShowsTheDictionaryAtOnce)

@@ -150,7 +150,7 @@ class Dictionary(unittest.TestCase):
         reviewed = folder / "reviewed"
         reviewed.mkdir()
         (reviewed / "en.txt").write_text("# checked\nherr-noun | ok\n", encoding="utf-8")
-        cls.entries, _ = gd.build(CONTENT, folder, reviewed)
+        cls.entries, _ = gd.build(CONTENT, folder, reviewed, least=1)
         cls.reviewed = reviewed
 
     @classmethod
@@ -284,8 +284,58 @@ class Dictionary(unittest.TestCase):
             with self.subTest(key=key):
                 broken = {l: {} for l in gd.LANGS}
                 broken[lang][key] = value
-                found = [p for p in gd.problems_of(broken, content, self.reviewed, english) if key in p.split(":")[1]]
+                found = [p for p in gd.problems_of(broken, content, self.reviewed, english, counts={})
+                         if key in p.split(":")[1]]
                 self.assertEqual(found, [problem] if problem else [])
+
+    def test_the_content_genders_and_meanings_checks(self):
+        content = {"words": [], "sentences": [{"CumleYapi": json.dumps([["Bus", 1, "Bus", "N", "", "sb"]])}]}
+        english = {"plurals": {"gerüste": "gerüst"}, "articles": {"meißel": "der", "bus": "der"}}
+        # a built entry (or None: no entry): the problem it is, of those the new checks find
+        table = [
+            (("tr", "haus-noun", "**ev**\n_das Haus_"), "tr: the content's word bus-noun has no entry"),
+            (("tr", "gerüste-noun", "**iskele**\n_das Gerüste_"), "tr: gerüste-noun is the plural of gerüst, not a headword"),
+            (("tr", "meißel-noun", "**keski**\n_das Meißel_"), "tr: meißel-noun has the article das, the lexicon gives der"),
+            (("tr", "ursache-noun", "**neden Keine Ursache! Bir şey değil!**\n_die Ursache_"),
+             "tr: ursache-noun has words that are no tr in its meaning: Keine, Ursache"),
+            (("tr", "revier-noun", "**a bölge**\n_das Revier_"), "tr: revier-noun has words that are no tr in its meaning: a"),
+            (("tr", "senke-noun", "**çöküWü**\n_die Senke_"), "tr: senke-noun has words that are no tr in its meaning: çöküWü"),
+            (("tr", "eindringlich-adj", "**güçiü**"), "tr: eindringlich-adj has words that are no tr in its meaning: güçiü"),
+            (("en", "wortspiel-noun", "**pun**\n_das Wortspiel_\n*Das ist ein Wortspiel.* – das ist a pun"),
+             "en: wortspiel-noun has words that are no en in its meaning: das, ist"),
+            # sound entries: a suffix, a German example, Turkish "o"
+            (("tr", "an-prep", "**-e, -a**, o\n*an der Wand* – duvarda"), None),
+            (("en", "bus-noun", "**bus**\n_der Bus_\n*mit dem Bus* – by bus"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key):
+                broken = {"tr": {"bus-noun": "**otobüs**\n_der Bus_"}, "en": {"bus-noun": "**bus**\n_der Bus_"}}
+                if key != "haus-noun":
+                    broken[lang][key] = value
+                else:
+                    del broken[lang]["bus-noun"]
+                found = [p for p in gd.problems_of(broken, content, self.reviewed, english) if "reviewed entry" not in p]
+                self.assertEqual(found, [problem] if problem else [])
+
+    def test_the_lexicon_gives_genders_and_plurals(self):
+        path = Path(self.tmp.name) / "de-en"
+        path.write_text("# Version :: test\n"
+                        "Leiter {m}; Leiterin {f} (eines Bereichs) | Leiter {pl}; Leiterinnen {pl} :: head | heads\n"
+                        "Leiter {f} (Aufstiegshilfe) | Leitern {pl} :: ladder | ladders\n"
+                        "Bohrer {m}; Meißel {n} [techn.] | Bohrer {pl}; Meißel {pl} :: cutter | cutters\n"
+                        "Meißel {m} (Werkzeug) | Meißel {pl} :: chisel | chisels\n"
+                        "Korn {n} | Körner {pl} :: grain | grains\n"
+                        "Einsortieren {n}; Einordnen {f} :: shelving\n"
+                        "Rasen {m} [agr.] | Zierrasen {m} | den Rasen mähen :: lawn | ornamental lawn | mow the lawn\n"
+                        "Rasen {n} :: rage\n", encoding="utf-8")
+        lexicon = gd.read_lexicon(path)
+        self.assertEqual(lexicon["genders"]["leiter"], {"der": 302, "die": 302})
+        self.assertEqual(lexicon["plurals"], {"leitern": {"leiter"}, "leiterinnen": {"leiterin"}, "körner": {"korn"}})
+        english = {"pos": {"einordnen": ["verb"], "rasen": ["verb"]}, "articles": {"meißel": "das"}}
+        for word, article in [("meißel", "der"), ("einordnen", "das"), ("korn", "das"), ("schnitzel", "das"),
+                              ("rasen", "der")]:
+            with self.subTest(word=word):
+                self.assertEqual(gd.noun_article(word, {}, lexicon, english), article)
 
     def test_reviewed_entries_replace_freedict(self):
         folder = Path(self.tmp.name) / "reviewed2"
@@ -293,13 +343,29 @@ class Dictionary(unittest.TestCase):
         (folder / "en.txt").write_text("kommen-verb | arrive | Woher kommst du? – Where are you from?\n"
                                        "herr-noun | gentleman, sir\n"
                                        "regnen-verb | -\n", encoding="utf-8")
-        entries, _ = gd.build(CONTENT, Path(self.tmp.name), folder)
+        entries, _ = gd.build(CONTENT, Path(self.tmp.name), folder, least=1)
         self.assertEqual(entries["en"]["kommen-verb"], "**to come**\narrive\n*Woher kommst du?* – Where are you from?")
         self.assertEqual(entries["en"]["herr-noun"], "**gentleman**, sir\n_der Herr_")
         self.assertNotIn("regnen-verb", entries["en"])
         (folder / "en.txt").write_text("kommen-verb | ok\nkommen-verb | -\n", encoding="utf-8")
         with self.assertRaises(ValueError):
-            gd.build(CONTENT, Path(self.tmp.name), folder)
+            gd.build(CONTENT, Path(self.tmp.name), folder, least=1)
+
+    def test_homographs_are_blocks_of_their_own(self):
+        folder = Path(self.tmp.name) / "reviewed3"
+        folder.mkdir(exist_ok=True)
+        (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | die | deniz | sea, ocean\n", encoding="utf-8")
+        entries, _ = gd.build(CONTENT, Path(self.tmp.name), folder, least=1)
+        self.assertEqual(entries["tr"]["see-noun"], "**göl**\n_der See_\n\n**deniz**\n_die See_")
+        self.assertEqual(entries["en"]["see-noun"], "**lake**\n_der See_\n\n**sea**, ocean\n_die See_")
+        self.assertNotIn("see-noun", entries["ar"])   # no source of Arabic meanings
+        # a gender the lexicon does not know, an article that is no block's
+        english = {"genders": {"see": {"der": 300, "die": 300}}}
+        (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | das | deniz | sea\n", encoding="utf-8")
+        broken = {"tr": {"see-noun": "**göl**\n_der See_\n\n**deniz**\n_die See_"}}
+        found = [p for p in gd.problems_of(broken, CONTENT, folder, english, counts={}) if "see" in p.lower()]
+        self.assertEqual(found, ["homographs.txt: the lexicon knows no das See",
+                                 "tr: see-noun has the article die, not one of homographs.txt"])
 
     def test_abbreviations(self):
         table = [("road Rd", "road"), ("medical doctor M.D.", "medical doctor"), ("apartment apt.", "apartment"),
@@ -339,8 +405,11 @@ class ShippedDictionary(unittest.TestCase):
                    "stöbern-noun", "hetzen-noun", "pflegen-noun",
                    # old spellings
                    "greulich-adj", "rauh-adj", "steckenbleiben-verb", "as-noun"],
-            "en": ["alt-adv"],
+            "en": ["alt-adv",
+                   # plural forms with invented articles
+                   "gerüste-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"],
         }
+        table["tr"] += ["gerüste-noun", "körner-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"]
         for lang, keys in table.items():
             for key in keys:
                 with self.subTest(lang=lang, key=key):
@@ -363,20 +432,38 @@ class ShippedDictionary(unittest.TestCase):
             ("en", "verzweifelt-adj"): "**desperate**",
             ("en", "befriedigend-adj"): "**satisfactory**",
             ("ar", "lieben-verb"): "**يحبّ**",
+            # common words whose first sense was a rare one
+            ("tr", "arm-noun"): "**kol**", ("tr", "heft-noun"): "**defter**", ("tr", "geschäft-noun"): "**dükkân**",
+            ("tr", "boden-noun"): "**yer**", ("tr", "koffer-noun"): "**bavul**", ("tr", "birne-noun"): "**armut**",
+            ("tr", "haar-noun"): "**saç**", ("tr", "ticket-noun"): "**bilet**", ("tr", "bus-noun"): "**otobüs**",
+            ("en", "arm-noun"): "**arm**", ("en", "koffer-noun"): "**suitcase**", ("en", "spiegel-noun"): "**mirror**",
+            ("en", "birne-noun"): "**pear**", ("en", "bad-noun"): "**bath**", ("en", "verkäufer-noun"): "**shop assistant**",
+            ("en", "bedeutend-adj"): "**important**", ("en", "aufgeben-verb"): "**give up**",
+            # homographs: each gender with its own senses
+            ("tr", "see-noun"): "**göl**\n_der See_\n\n**deniz**\n_die See_",
+            ("tr", "steuer-noun"): "**vergi**\n_die Steuer_\n\n**direksiyon**",
+            ("en", "leiter-noun"): "**head**", ("tr", "mark-noun"): "**mark (eski Alman parası)**\n_die Mark_",
+            # a word that is a form of another keeps its own senses
+            ("tr", "reife-noun"): "**olgunluk**, erginlik\n", ("en", "fliegen-noun"): "**flying**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):
                 self.assertTrue(self.entries[lang].get(key, "").startswith(start), self.entries[lang].get(key))
         for lang in ("tr", "en"):
-            for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_")]:
+            for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_"),
+                                 ("meißel-noun", "_der Meißel_"), ("schnitzel-noun", "_das Schnitzel_"),
+                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_")]:
                 with self.subTest(lang=lang, key=key):
                     self.assertIn(article, self.entries[lang][key].split("\n"))
 
     def test_no_misspelling_or_leftover_is_shown(self):
         table = {
             "tr": ["dükkän", "lütufkär", "şikäyet", "dastek", "elektirikli", "ylım", "müz ", "zählen zu",
-                   "-für jan"],
-            "en": ["ominuosly", "oldly"],
+                   "-für jan",
+                   # German and junk left in Turkish meanings
+                   "Keine Ursache", "Unbefugten", "meine-schaften", "liiet", "çöküWü", "güçiü", "a bölge", "i istek",
+                   "e deniz"],
+            "en": ["ominuosly", "oldly", "dumbass", "Chase"],
             "ar": [","],   # Arabic alternatives are separated by "،"
         }
         for lang, words in table.items():

@@ -6,24 +6,32 @@
 Inputs:
   * backend/seed/generated/content.json: every practised word with its meaning in
     the eight content languages (tr en ar de pl ro ru uk);
+  * backend/seed/generated/hoeren_lesen.json and source/lessons: the words of the listening and
+    reading texts and of the German lessons;
   * Debian's FreeDict dictionaries (packages dict-freedict-deu-eng and
     dict-freedict-deu-tur, in /usr/share/dictd): more German words with English and
-    Turkish meanings, and more meanings of the practised words;
-  * backend/seed/source/dictionary/<lang>.txt: the entries checked by hand (see there).
+    Turkish meanings, and more meanings of the practised words; the other German FreeDict
+    dictionaries (dict-freedict-deu-*) tell how common a word is (see MIN_DICTIONARIES);
+  * Debian's German-English lexicon trans-de-en (/usr/share/trans/de-en) and the content's noun
+    paradigms (source/words): the genders and plurals of the nouns;
+  * backend/seed/source/dictionary/<lang>.txt: the entries checked by hand (see there);
+    homographs.txt: the nouns of two genders; no_entry.txt: the content's words no source has.
 
 What is taken from FreeDict, entry by entry:
   * only entries whose headword is the word itself: an abbreviation ("ALS" under als), a
     phrase and a plural form ("Drosseln", "Taschen", "Ränder") are not entries of the word;
-  * a noun's article is the gender of most of its German-English entries, weighed by their
-    examples and references; a Turkish headword with a capital letter and no gender in either
+  * a noun's article is the content's own, else the gender the lexicon gives it (noun_article);
+    a plural form is no headword unless it is a noun of its own (das Fliegen, die Reife), and
+    then it keeps only its own senses; a Turkish headword with a capital letter and no gender in either
     dictionary is no noun ("Interessant", "Stöbern") and is filed by what the German-English
     dictionary knows it as, or left out;
   * only senses of the key's part of speech, with a capital letter for nouns and none for the
     rest; the Turkish dictionary names no part of speech, so a Turkish sense is a verb when it is
     a Turkish infinitive (-mak/-mek) and the word is a verb, and any other part of speech the
     German-English dictionary knows for the word otherwise;
-  * no sense marked vulgar, slang, offensive, rare, archaic or dated, and no abbreviation among
-    the translations;
+  * no sense marked vulgar, slang or offensive, no translation marked rare, archaic or dated, no
+    abbreviation among the translations, and no translation with a German word or junk in it
+    (stray_tokens: hunspell's Turkish, English and German dictionaries decide);
   * senses in a useful order: the plain ones first, then colloquial, figurative and regional
     ones, then those of a special field (techn., med. …); among equals the one with more
     examples and references first (the core sense of a word has most), the order of the source
@@ -41,7 +49,9 @@ Output (default backend/seed/generated/sozluk/):
 --check builds everything in memory and fails when the output differs from what is checked in
 or a rule of the content is broken: an entry without a meaning, a practised word whose own
 meaning is not first, a Turkish verb with senses that are not verbs, a noun without an
-article, a headword that is the plural of another noun, a checked entry that is missing
+article or with another article than the lexicon's, a headword that is the plural of another
+noun, a checked entry that is missing, a word of the content without an entry (unless
+no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning
 (run by scripts/checks/seed-content). --review LANG N prints
 the N entries a learner meets most often (by the words of the sentences and texts), for the
 check by hand.
@@ -57,6 +67,8 @@ import hashlib
 import io
 import json
 import re
+import shutil
+import subprocess
 import sys
 from pathlib import Path
 
@@ -64,9 +76,23 @@ HERE = Path(__file__).resolve().parent
 SEED = HERE.parent
 REVIEWED = SEED / "source" / "dictionary"
 LANGS = ["tr", "en", "ar", "de", "pl", "ro", "ru", "uk"]
-# How many FreeDict entries are added per language, at most.
-FREEDICT_LIMIT = {"en": 4200, "tr": 4200}
 FREEDICT_SOURCE = {"en": "freedict-deu-eng", "tr": "freedict-deu-tur"}
+# Which words are taken: the German-Turkish dictionary is a learner's size (20,000 headwords), so
+# every word it explains is; of the German-English one (280,000) every word that the Turkish one
+# has too, and every word that stands in at least MIN_DICTIONARIES of Debian's FreeDict German
+# dictionaries, a measure of how common a word is (Bus, Haar and Hand stand in nearly all of them,
+# Gerüste and Schwengel in two). The words of the content are taken wherever a source has them.
+COMMONNESS_SOURCES = ["freedict-deu-" + x for x in ("bul", "ell", "eng", "fin", "fra", "ind", "ita", "kur",
+                                                     "nld", "pol", "por", "rus", "spa", "swe", "tur")]
+MIN_DICTIONARIES = 4
+# Debian's German-English dictionary of the TU Chemnitz (package trans-de-en): every noun of a
+# sense with its gender, and its plural ("Leiter {f} (Aufstiegshilfe) | Leitern {pl}").
+LEXICON = Path("/usr/share/trans/de-en")
+WORDS = SEED / "source" / "words"
+LESSONS = SEED / "source" / "lessons"
+# The parts of speech of the content's tokens that the dictionary explains (the letters of the
+# analysed sentences: noun, verb, auxiliary or modal verb, adjective, adverb).
+TOKEN_POS = {"N": "noun", "V": "verb", "X": "verb", "J": "adj", "R": "adv"}
 WORD_POS = {"NOUN": "noun", "VERB": "verb", "ADJ": "adj", "ADV": "adv", "ADP": "prep", "CCONJ": "conj"}
 FD_POS = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv", "prep": "prep", "conj": "conj",
           "pron": "pron", "num": "num", "art": "art", "int": "interj"}
@@ -86,6 +112,7 @@ DROPPED_LABELS = {
     "archaic", "obs.", "veraltet", "veraltend", "dated", "becoming dated", "altertümlich", "alt",
     "former name", "frühere Bezeichnung",
 }
+VULGAR_LABELS = {"vulg.", "slang", "Southern slang", "pej.", "disapproving", "often disapproving"}
 # Labels of register and region: such a sense comes after the plain ones.
 MINOR_LABELS = {
     "coll.", "ugs.", "humor.", "iron.", "euphem.", "Jugendsprache", "children's speech", "Kindersprache",
@@ -114,7 +141,12 @@ TURKISH_SPELLING = {
 ENGLISH_SPELLING = {"ominuosly": "ominously"}
 # Genders of nouns of two genders whose entries weigh the other way than the sense a learner
 # looks for: der Ober (waiter), die Elf (eleven, a team), das Polster, der Moment (instant).
-GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der"}
+# And a few the lexicon gets wrong (das Schnitzel, the cutlet) or lacks (das Homeoffice).
+GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der", "schnitzel": "das",
+             "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das",
+             "einsetzen": "das", "schaubild": "das", "wettlauf": "der", "bord": "der"}
+# Nouns only used in the plural: their article is the plural's.
+PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "lebensmittel"}
 # Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
 UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "au": "äu"}
 # English words that no translation and no example of a learner's dictionary needs; a few
@@ -257,7 +289,12 @@ def english_senses(index_word, text):
     labels = [l.strip() for l in re.findall(r"\[([^\]]*)\]", lead.group(1))]
     translations = []
     for term in _split_top(lead.group(2)):
-        labels += [l.strip() for l in re.findall(r"\[([^\]]*)\]", term)]
+        own = [l.strip() for l in re.findall(r"\[([^\]]*)\]", term)]
+        if any(l in VULGAR_LABELS for l in own):
+            return []   # a vulgar translation marks the sense as one
+        if label_class(own) is None:
+            continue   # a translation marked dated or rare leaves only itself out ("bioscope" of Kino)
+        labels += own
         t = re.sub(r"\[[^\]]*\]|<[^>]*>|/[^/]*/", "", term)
         t = respell(_without_abbreviation(clean(t).strip(" ,;")), ENGLISH_SPELLING)
         if not t or ABBREVIATION.fullmatch(t):
@@ -372,8 +409,214 @@ def english_knowledge(eng):
     return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals}
 
 
-def freedict_entries(source, lang, english):
-    """{key: {"word", "senses" (ranked), "article", "example"}} of one FreeDict dictionary."""
+LEXICON_TERM = re.compile(r"^([A-ZÄÖÜ][\wäöüß]*) \{([mfn](?:,[mfn])*|pl)\}(?:\s*(?:\([^)]*\)|\[[^\]]*\]|/[^/]*/|<[^>]*>))*$")
+
+
+def read_lexicon(path):
+    """What the German-English lexicon (trans-de-en) tells of the nouns, by lower-case word:
+    "genders": {word: Counter(article: weight)}, a line that begins with the noun weighing 300 and a
+    line that names it among other nouns 100 (Meißel: the tool, first of its line, der; a drill bit
+    after "Bohrer {m};", das); among equals the lines with more parts (plural, compounds, phrases:
+    the core sense has most) weigh more, one for each (der Rasen, the lawn with its compounds and
+    phrases; das Rasen, a rage); "plurals": {plural form: {singulars}}, from a line's plural part,
+    form by form (Leiter {f} | Leitern {pl}: leitern - leiter). An empty lexicon when \a path is None."""
+    genders, plurals = collections.defaultdict(collections.Counter), collections.defaultdict(set)
+    if path is None:
+        return {"genders": {}, "plurals": {}}
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            if line.startswith("#") or " :: " not in line:
+                continue
+            parts = line.split(" :: ", 1)[0].split(" | ")
+            heads = [LEXICON_TERM.match(t.strip()) for t in parts[0].split("; ")]
+            for n, m in enumerate(heads):
+                if m and m.group(2) != "pl":
+                    for g in m.group(2).split(","):
+                        genders[m.group(1).lower()][ARTICLE[g]] += 300 + len(parts) if n == 0 else 100
+            if len(parts) < 2:
+                continue
+            for n, t in enumerate(parts[1].split("; ")):
+                m = LEXICON_TERM.match(t.strip())
+                if m and m.group(2) == "pl" and n < len(heads) and heads[n] and heads[n].group(2) != "pl" \
+                        and m.group(1) != heads[n].group(1):
+                    plurals[m.group(1).lower()].add(heads[n].group(1).lower())
+    return {"genders": dict(genders), "plurals": dict(plurals)}
+
+
+def project_nouns(folder=WORDS):
+    """{lower-case lemma: (article, plural form or "")} of the nouns the content declines itself
+    (the practised nouns and the words that only fill sentences)."""
+    out = {}
+    for name in ("nouns.txt", "extra.txt"):
+        path = folder / name
+        if not path.exists():
+            continue
+        for line in path.read_text(encoding="utf-8").splitlines():
+            cols = [c.strip() for c in line.split("|")]
+            if line.startswith("#") or len(cols) < 4:
+                continue
+            if name == "extra.txt":
+                if cols[0] != "N":
+                    continue
+                cols = cols[1:]
+            lemma, article, plural = cols[0], cols[1], cols[3]
+            if article not in ("der", "die", "das"):
+                continue
+            form = "" if plural == "-" else lemma if plural == "=" else \
+                lemma + plural[1:] if plural.startswith("-") else plural
+            out[lemma.lower()] = (article, form.lower())
+    return out
+
+
+def commonness(folder, names=COMMONNESS_SOURCES):
+    """{lower-case word: in how many of the dictionaries \a names (those in \a folder) it stands}."""
+    counts = collections.Counter()
+    for name in names:
+        path = folder / f"{name}.index"
+        if not path.exists():
+            continue
+        with open(path, encoding="utf-8") as index:
+            counts.update({line.split("\t", 1)[0] for line in index if HEADWORD.match(line.split("\t", 1)[0])})
+    return counts
+
+
+def content_counts(content, texts=None):
+    """{key: how often a learner meets it}: the lemmas of the nouns, verbs, adjectives and adverbs
+    of the sentences and of the listening and reading texts (\a texts: hoeren_lesen.json), and the
+    practised words (word lists, games and drills draw on them), each at least once."""
+    counts = collections.Counter()
+    sentences = [json.loads(s["CumleYapi"]) for s in content.get("sentences", [])]
+    for kind in ("hoeren", "lesen"):
+        for t in (texts or {}).get(kind, []):
+            sentences += [c["yapi"] for c in t["analiz"]]
+    for toks in sentences:
+        for t in toks:
+            pos = TOKEN_POS.get(t[3])
+            if pos and HEADWORD.match(t[2].lower()):
+                counts[f"{t[2].lower()}-{pos}"] += 1
+    for w in content.get("words", []):
+        pos = WORD_POS.get(w.get("KelimeTuru"), "")
+        if pos:
+            counts[f"{w['AlmancaKelime'].lower()}-{pos}"] += 0
+    return counts
+
+
+def lesson_words(folder=LESSONS):
+    """{word as written: times} of the German lessons' texts (their "@icerik de" parts)."""
+    counts = collections.Counter()
+    if not folder.exists():
+        return counts
+    for path in sorted(folder.glob("*.txt")):
+        german = False
+        for line in path.read_text(encoding="utf-8").splitlines():
+            if line.startswith("@"):
+                german = line.strip() == "@icerik de"
+                continue
+            if german:
+                counts.update(re.findall(r"(?<![\w-])[A-Za-zÄÖÜäöüß]{2,}(?![\w-])", line))
+    return counts
+
+
+MEANING_TOKEN = re.compile(r"[^\W\d_]+(?:'[^\W\d_]+)*")
+# Words of one letter that a meaning may hold ("o" is Turkish for he, she, it, that); a letter
+# after a hyphen is a suffix ("-a, -e": the dative's endings).
+ONE_LETTER_WORDS = {"tr": {"o"}}
+# German words that English never writes, the ones a German example left in an English meaning
+# consists of ("Ich gehe nicht", "es gibt").
+GERMAN_SMALL_WORDS = {"ich", "du", "ist", "sind", "bist", "nicht", "und", "oder", "aber", "sich", "mich", "dich",
+                      "mir", "dir", "ihm", "ihn", "uns", "euch", "ein", "eine", "einen", "einem", "einer", "eines",
+                      "kein", "keine", "keinen", "mein", "meine", "dein", "deine", "sein", "seine", "ihre",
+                      "der", "den", "dem", "des", "das", "zum", "zur", "vom", "beim", "ins", "im", "auf", "für",
+                      "mit", "von", "gibt", "hat", "haben", "wird", "werden", "kann", "muss", "alles", "nichts",
+                      "welcher", "welche", "schon", "noch", "sehr", "auch", "nur", "wenn", "weil", "dass"}
+# Words of a meaning that German and Turkish spell alike and Turkish uses ("Atlantik Okyanusu"),
+# and Turkish abbreviations ("Hz. İsa").
+TURKISH_AS_GERMAN = {"Atlantik", "Hz", "internet"}
+HUNSPELL = {"tr": "tr_TR", "en": "en_US,en_GB", "de": "de_DE"}
+
+
+class Spelling:
+    """Which words hunspell's Turkish, English and German dictionaries know. \a words(lang) are
+    looked up all at once (hunspell is started once per language)."""
+
+    def __init__(self):
+        self.known = {}
+
+    def learn_for(self, lang, text):
+        """Looks up at once the words of \a text that stray_tokens asks about in \a lang."""
+        words = set(MEANING_TOKEN.findall(text))
+        if lang == "en":
+            self.learn({v for w in words if w.lower() in GERMAN_SMALL_WORDS for v in (w, w.lower())}, ("en",))
+        elif lang == "tr":
+            words = {w.split("'")[0] for w in words}
+            self.learn({w for w in words if len(w) > 1}, ("tr",))
+            self.learn({v for w in words if len(w) > 1 for v in (w, w.capitalize())}, ("de",))
+
+    def learn(self, words, langs=tuple(HUNSPELL)):
+        words = sorted(set(words))
+        for lang in langs:
+            dic = HUNSPELL[lang]
+            if shutil.which("hunspell") is None:
+                raise RuntimeError("the meanings' check needs hunspell with its tr_TR, en_US, en_GB and de_DE "
+                                   "dictionaries (Debian hunspell-tr, hunspell-en-us, hunspell-en-gb, hunspell-de-de)")
+            todo = [w for w in words if (lang, w) not in self.known]
+            out = subprocess.run(["hunspell", "-d", dic, "-i", "UTF-8", "-l"], input="\n".join(todo) + "\n",
+                                 capture_output=True, text=True, encoding="utf-8", check=True).stdout
+            unknown = {line.strip() for line in out.splitlines()}
+            for w in todo:
+                self.known[(lang, w)] = w not in unknown
+
+    def knows(self, lang, word):
+        if (lang, word) not in self.known:
+            self.learn([word], (lang,))
+        return self.known[(lang, word)]
+
+
+def meaning_text(value):
+    """The text of an entry that is in the meaning's language: its meanings and the translation
+    of its example, without the article lines and the German of the example."""
+    out = []
+    for line in value.split("\n"):
+        if re.fullmatch(r"_[^_]+_", line):
+            continue
+        if line.startswith("*") and not line.startswith("**"):
+            example = re.match(r"^\*.*?\* – (.*)$", line)
+            line = example.group(1) if example else ""
+        out.append(line.replace("*", ""))
+    return "\n".join(out)
+
+
+def stray_tokens(lang, text, spelling):
+    """The words of a meaning \a text in \a lang that do not belong there: a German word that the
+    language's spelling does not know ("zucker" as well: German writes it with a capital; in English:
+    a German word English never writes), a letter
+    standing alone ("a bölge", "i istek"), a Turkish word broken by a misread letter ("çöküWü",
+    "güçiü", "liiet")."""
+    if lang not in ("tr", "en"):
+        return []
+    found = []
+    for m in MEANING_TOKEN.finditer(text):
+        t = m.group(0)
+        suffix = m.start() > 0 and text[m.start() - 1] == "-"
+        if lang == "tr":
+            t = t.split("'")[0]   # a name's suffix stands after an apostrophe (İngiltere'ye)
+            if len(t) == 1:
+                if not suffix and t not in ONE_LETTER_WORDS["tr"]:
+                    found.append(t)
+                continue
+            if t in TURKISH_AS_GERMAN or spelling.knows("tr", t):
+                continue
+            if spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
+                found.append(t)
+        elif t.lower() in GERMAN_SMALL_WORDS and not spelling.knows("en", t) and not spelling.knows("en", t.lower()):
+            found.append(t)
+    return found
+
+
+def freedict_entries(source, lang, english, spelling=None):
+    """{key: {"word", "senses" (ranked), "article", "example"}} of one FreeDict dictionary; with
+    \a spelling (Spelling), a translation or example with a word that is no word of the language
+    (stray_tokens) is left out."""
     merged = {}
     for word in sorted(source):
         genders = [ARTICLE[t] for text in source[word] for t in head_of(text.split("\n", 1)[0])[1]
@@ -412,6 +655,26 @@ def freedict_entries(source, lang, english):
             terms = nouns or terms
         entry["terms"] = terms
         entry["example"] = entry["senses"][0][3]
+    if lang == "tr":
+        # The Turkish dictionary files the senses of a plural under the plural's letters (Reife:
+        # "bilezik, yüzük" of der Reif, rings; Fliegen: "sinek" of die Fliege): a noun that is also
+        # a form of another noun keeps only the senses that are not the other noun's.
+        for key, entry in merged.items():
+            if not key.endswith("-noun"):
+                continue
+            word = entry["word"]
+            bases = set(english.get("forms_of", {}).get(word, ()))
+            theirs = {_same_spelling(t) for b in bases if b != word and b + "-noun" in merged
+                      for t in merged[b + "-noun"]["terms"]}
+            if theirs:
+                entry["terms"] = [t for t in entry["terms"] if _same_spelling(t) not in theirs]
+    if spelling is not None:
+        spelling.learn_for(lang, " ".join(
+            " ".join(e["terms"]) + " " + (e["example"][1] if e["example"] else "") for e in merged.values()))
+        for entry in merged.values():
+            entry["terms"] = [t for t in entry["terms"] if not stray_tokens(lang, t, spelling)]
+            if entry["example"] and stray_tokens(lang, entry["example"][1], spelling):
+                entry["example"] = None
     return merged
 
 
@@ -500,37 +763,171 @@ def project_entries(content, lang):
     return out
 
 
-def build(content, freedict_folder, reviewed_folder=REVIEWED):
-    """{lang: {key: value}} and what the German-English dictionary knows of the words
-    (english_knowledge), whose plural forms the rules of the entries need."""
-    eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
+def noun_article(word, nouns, lexicon, english):
+    """The article of the noun \a word (lower case): the content's own paradigm; a gender fixed
+    by hand where the lexicon leads astray (GENDER_OF); das for an infinitive used as a noun that
+    the lexicon gives no heavier other gender (das Glänzen, das Einordnen; der Rasen, der Glauben);
+    the gender of the lexicon's lines (weighed as read_lexicon says); else the German-English
+    dictionary's. Empty when nobody knows."""
+    if word in nouns:
+        return nouns[word][0]
+    if word in GENDER_OF:
+        return GENDER_OF[word]
+    genders = lexicon["genders"].get(word)
+    if re.search(r"[^e]e[rl]?n$", word) and "verb" in english["pos"].get(word, []):
+        if not genders or genders.get("das", 0) == max(genders.values()) or set(genders) == {"die"}:
+            return "das"   # a feminine infinitive is a slip of the lexicon (Einordnen {f})
+    if genders:
+        best = max(genders.values())
+        tied = [a for a in ("der", "die", "das") if genders.get(a) == best]
+        fd = english["articles"].get(word)
+        return fd if fd in tied else tied[0]
+    return english["articles"].get(word, "")
+
+
+def own_noun(word, nouns, lexicon, english):
+    """\a word is a noun of its own, not only a form of another: a noun of the content's
+    paradigms, an infinitive used as a noun (das Fliegen), or a noun that heads a line of the
+    lexicon (die Reife, ripeness; der Fächer, a fan; not "Reste {f}", named once among others)."""
+    if word in nouns:
+        return True
+    if noun_article(word, nouns, lexicon, english) == "das" and "verb" in english["pos"].get(word, []):
+        return True
+    return max(lexicon["genders"].get(word, {}).values(), default=0) >= 300   # heads a line
+
+
+def knowledge(eng, lexicon, nouns):
+    """english_knowledge of the German-English dictionary with the lexicon's and the content's
+    genders and plurals: "articles" for every noun they know, "plurals" {plural form: singular} of
+    the forms that are no noun of their own, "forms_of" {word: the nouns it is a plural of}."""
     english = english_knowledge(eng)
-    rank = english["rank"]
+    words = set(english["articles"]) | set(lexicon["genders"]) | set(nouns)
+    english["articles"] = {w: a for w in sorted(words) if (a := noun_article(w, nouns, lexicon, english))}
+    forms = collections.defaultdict(set)
+    for form, singular in english["plurals"].items():
+        forms[form].add(singular)
+    for form, singulars in lexicon["plurals"].items():
+        forms[form] |= {s for s in singulars if form in plural_guesses(s)}
+    for lemma, (_, plural) in nouns.items():
+        if plural and plural != lemma:
+            forms[plural].add(lemma)
+    english["genders"] = lexicon["genders"]
+    english["forms_of"] = {f: sorted(s - {f}) for f, s in forms.items() if s - {f}}
+    english["plurals"] = {f: s[0] for f, s in english["forms_of"].items()
+                          if not own_noun(f, nouns, lexicon, english)}
+    return english
+
+
+def read_homographs(folder=REVIEWED):
+    """{word: [(article, {lang: [senses]})]} of the nouns of one spelling and two or three genders
+    with meanings of their own (der See, lake; die See, sea), as homographs.txt lists them."""
+    path = folder / "homographs.txt"
+    out = {}
+    if not path.exists():
+        return out
+    for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        parts = [p.strip() for p in line.split("|")]
+        if len(parts) != 4 or parts[1] not in ("der", "die", "das") or not HEADWORD.match(parts[0]):
+            raise ValueError(f"homographs.txt:{number}: expected 'word | article | tr senses | en senses'")
+        senses = {lang: [t.strip() for t in text.split(",") if t.strip()] for lang, text in zip(("tr", "en"), parts[2:])}
+        out.setdefault(parts[0], []).append((parts[1], senses))
+    return out
+
+
+def homograph_value(word, genders, project, lang):
+    """The entry of a homograph: one block per gender, its senses in bold first and its article
+    line; the project's meaning first in the block of the project's gender."""
+    blocks = []
+    for article, senses in genders:
+        terms = senses.get(lang, [])
+        if project and project[1] == f"{article} {word.capitalize()}":
+            said = {_plain(m) for m in project[0].split(",")}
+            extra = [t for t in terms if _plain(t) not in said]
+            blocks.append(f"**{project[0]}**" + ("\n" + ", ".join(extra) if extra else ""))
+        elif terms:
+            blocks.append(f"**{terms[0]}**" + (", " + ", ".join(terms[1:]) if len(terms) > 1 else ""))
+        else:
+            continue
+        blocks[-1] += f"\n_{article} {word.capitalize()}_"
+    return "\n\n".join(blocks) if blocks else None   # an empty line between the genders
+
+
+def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES, also=frozenset()):
+    """The keys of \a fd a learner needs: the content's words, the lesson's words a source has as
+    headwords, every word that stands in \a least of the FreeDict dictionaries and the words
+    \a also (the entries checked by hand are taken too)."""
+    lesson_nouns = {w.lower() for w in lessons if w[:1].isupper()}
+    lesson_others = {w for w in lessons if w[:1].islower()}
+    out = []
+    for key, entry in fd.items():
+        word, pos = entry["word"], key.rsplit("-", 1)[1]
+        if key in counts or common.get(word, 0) >= least or word in also \
+                or (word in lesson_nouns if pos == "noun" else word in lesson_others):
+            out.append(key)
+    return out
+
+
+def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, texts=None, lessons=None, nouns=None,
+          least=MIN_DICTIONARIES):
+    """{lang: {key: value}} and what the German-English dictionary knows of the words
+    (knowledge), whose plural forms the rules of the entries need. \a lexicon: read_lexicon;
+    \a texts: the listening and reading texts; \a lessons: lesson_words; \a nouns: project_nouns;
+    \a least: in how many FreeDict dictionaries a word must stand to be taken."""
+    lexicon = lexicon or read_lexicon(None)
+    nouns = nouns or {}
+    eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
+    english = knowledge(eng, lexicon, nouns)
     sources = {"en": eng, "tr": read_dictd(freedict_folder, FREEDICT_SOURCE["tr"])}
+    counts = content_counts(content, texts)
+    common = commonness(freedict_folder)
+    homographs = read_homographs(reviewed_folder)
+    spelling = Spelling()
     out = {}
     for lang in LANGS:
         project = project_entries(content, lang)
         reviewed = read_reviewed(lang, reviewed_folder)
-        fd = freedict_entries(sources[lang], lang, english) if lang in sources else {}
+        fd = freedict_entries(sources[lang], lang, english, spelling) if lang in sources else {}
         entries = {}
+        plurals = plural_headwords(content, english)
         for key in project:
             entries[key] = value_of(project[key], fd.get(key), reviewed.get(key))
-        ranked = sorted((k for k in fd if k not in project), key=lambda k: (-rank.get(fd[k]["word"], 0), k))
-        for key in ranked[:FREEDICT_LIMIT.get(lang, 0)]:
+        also = {k.rsplit("-", 1)[0] for k in out.get("tr", {})}
+        wanted = wanted_keys(fd, counts, common, lessons or {}, 0 if lang == "tr" else least, also)
+        for key in sorted(set(wanted) | (set(reviewed) & set(fd))):
+            if key in project or key.endswith("-noun") and (not fd[key]["article"] or fd[key]["word"] in plurals):
+                continue   # a noun of no known gender (Arbeitsloser: an adjective's form), a plural form
             value = value_of(None, fd[key], reviewed.get(key))
             if value is not None:
                 entries[key] = value
+        for key, (terms, example) in reviewed.items():
+            if key not in entries and key not in fd and terms:
+                # A word of the content that no FreeDict dictionary of the language has, given
+                # its meaning by hand (Ticket: "bilet").
+                word, pos = key.rsplit("-", 1)
+                article = english["articles"].get(word) or GENDER_OF.get(word) or ("die" if word in PLURALIA_TANTUM else "") \
+                    if pos == "noun" else ""
+                entries[key] = value_of(project.get(key), {"word": word, "terms": [], "example": None,
+                                                           "article": article}, (terms, example))
+        if lang in sources:
+            for word, genders in homographs.items():
+                value = homograph_value(word, genders, project.get(f"{word}-noun"), lang)
+                if value is not None:
+                    entries[f"{word}-noun"] = value
         out[lang] = entries
     return out, english
 
 
 def plural_headwords(content, english):
-    """{plural form: singular} of the nouns: the German-English dictionary's plural forms and the
-    nominative plurals of the practised nouns' paradigms, each unless it is a singular noun itself
-    (Reisen, plural of Reise, is also the noun "das Reisen"). \\a english: english_knowledge."""
+    """{plural form: singular} of the nouns: the plural forms of the German-English dictionary
+    and of the lexicon that are no noun of their own (knowledge), and the nominative plurals of the
+    practised nouns' paradigms that are no noun either (Reisen, plural of Reise, is also the noun
+    "das Reisen"). \a english: knowledge."""
     plurals = dict(english.get("plurals", {}))
     singulars = {w["AlmancaKelime"].lower() for w in content["words"] if w.get("KelimeTuru") == "NOUN"}
-    singulars |= set(english.get("articles", {}))
+    singulars |= set(english.get("articles", {})) - set(plurals)
     for w in content["words"]:
         if w.get("KelimeTuru") != "NOUN" or not w.get("HalKat_v3_Kompakt"):
             continue
@@ -541,25 +938,69 @@ def plural_headwords(content, english):
     return {p: s for p, s in plurals.items() if p not in singulars}
 
 
-def problems_of(entries, content, reviewed_folder=REVIEWED, english=None):
-    """What the rules of the dictionary find wrong in the built entries; \\a english: what the
-    German-English dictionary knows of the words (english_knowledge), for its plural forms."""
+def read_no_entry(folder=REVIEWED):
+    """{key: reason} of the content's words that no source explains (no_entry.txt)."""
+    path = folder / "no_entry.txt"
+    out = {}
+    if path.exists():
+        for number, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            line = raw.strip()
+            if not line or line.startswith("#"):
+                continue
+            key, sep, reason = (p.strip() for p in line.partition("|"))
+            if not sep or not reason or not re.fullmatch(r"[a-zäöüß]+-[a-z]+", key):
+                raise ValueError(f"no_entry.txt:{number}: expected 'key | reason'")
+            out[key] = reason
+    return out
+
+
+def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts=None, spelling=None):
+    """What the rules of the dictionary find wrong in the built entries. \a english: knowledge
+    (the plural forms and the genders of the lexicon); \a counts: content_counts, the words a
+    learner meets (by default those of \a content); \a spelling: Spelling."""
     problems = []
-    plurals = plural_headwords(content, english or {})
+    english = english or {}
+    plurals = plural_headwords(content, english)
+    articles = english.get("articles", {})
+    genders = english.get("genders", {})
+    homographs = read_homographs(reviewed_folder)
+    counts = content_counts(content) if counts is None else counts
+    no_entry = read_no_entry(reviewed_folder)
+    spelling = spelling or Spelling()
+    for word, blocks in homographs.items():
+        for article, _ in blocks:
+            if word in genders and article not in genders[word]:
+                problems.append(f"homographs.txt: the lexicon knows no {article} {word.capitalize()}")
     for lang, values in entries.items():
         project = project_entries(content, lang)
         for key, (meaning, _) in project.items():
             if not values.get(key, "").startswith(f"**{meaning}**"):
                 problems.append(f"{lang}: {key} does not begin with the project's meaning {meaning!r}")
+        if lang in FREEDICT_SOURCE:
+            spelling.learn_for(lang, meaning_text("\n".join(values.values())))
+            for key in sorted(counts):
+                if key not in values and key not in no_entry:
+                    problems.append(f"{lang}: the content's word {key} has no entry")
         for key, value in values.items():
             first = value.split("\n", 1)[0]
             if not re.match(r"^\*\*[^*]+\*\*", first):
                 problems.append(f"{lang}: {key} has no meaning")
             if key.endswith("-noun"):
-                if not re.search(r"^_(der|die|das) [^_]+_$", value, re.M):
+                word = key[:-5]
+                shown = re.findall(r"^_(der|die|das) [^_]+_$", value, re.M)
+                if not shown:
                     problems.append(f"{lang}: the noun {key} has no article")
-                if key[:-5] in plurals:
-                    problems.append(f"{lang}: {key} is the plural of {plurals[key[:-5]]}, not a headword")
+                elif word in homographs:
+                    wrong = [a for a in shown if a not in {a for a, _ in homographs[word]}]
+                    if wrong:
+                        problems.append(f"{lang}: {key} has the article {wrong[0]}, not one of homographs.txt")
+                elif articles.get(word) and shown[0] != articles[word]:
+                    problems.append(f"{lang}: {key} has the article {shown[0]}, the lexicon gives {articles[word]}")
+                if word in plurals:
+                    problems.append(f"{lang}: {key} is the plural of {plurals[word]}, not a headword")
+            stray = stray_tokens(lang, meaning_text(value), spelling)
+            if stray:
+                problems.append(f"{lang}: {key} has words that are no {lang} in its meaning: {', '.join(stray)}")
             if lang == "tr" and key.endswith("-verb") and key not in project:
                 senses = [t.strip() for t in first.replace("*", "").split(",")]
                 wrong = [t for t in senses if not TURKISH_INFINITIVE.search(t)]
@@ -568,6 +1009,10 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None):
         for key, (terms, _) in read_reviewed(lang, reviewed_folder).items():
             if key not in values and terms != []:
                 problems.append(f"{lang}: the reviewed entry {key} is not in the dictionary")
+    with_sources = [lang for lang in FREEDICT_SOURCE if lang in entries]
+    for key in sorted(no_entry):
+        if with_sources and all(key in entries[lang] for lang in with_sources):
+            problems.append(f"no_entry.txt: {key} has an entry now")
     return problems
 
 
@@ -640,25 +1085,12 @@ def licences(freedict_folder):
     return out
 
 
-def frequent_keys(content, lang, entries, n, rank=None):
-    """The \\a n keys of \\a entries that a learner meets most often: by how often the word is a
-    token of the sentences and texts, then by the practised words' frequency, then by how common
-    the German-English dictionary shows a word to be (\\a rank: english_knowledge), then by key."""
+def frequent_keys(content, lang, entries, n, rank=None, texts=None):
+    """The \a n keys of \a entries that a learner meets most often: by how often the word is a
+    token of the sentences and texts (\a texts: hoeren_lesen.json), then by the practised words'
+    frequency, then by how common a word is (\a rank: commonness), then by key."""
     rank = rank or {}
-    letter_pos = {"N": "noun", "V": "verb", "X": "verb", "J": "adj", "R": "adv", "A": "prep", "c": "conj"}
-    counts = collections.Counter()
-    sentences = [json.loads(s["CumleYapi"]) for s in content["sentences"]]
-    hl = SEED / "generated" / "hoeren_lesen.json"
-    if hl.exists():
-        texts = json.loads(hl.read_text(encoding="utf-8"))
-        for kind in ("hoeren", "lesen"):
-            for t in texts.get(kind, []):
-                sentences += [c["yapi"] for c in t["analiz"]]
-    for toks in sentences:
-        for t in toks:
-            pos = letter_pos.get(t[3])
-            if pos:
-                counts[f"{t[2].lower()}-{pos}"] += 1
+    counts = content_counts(content, texts)
     frequency = {f"{w['AlmancaKelime'].lower()}-{WORD_POS.get(w['KelimeTuru'], '')}": w.get("KullanimSikligi") or 0
                  for w in content["words"]}
     return sorted(entries, key=lambda k: (-counts[k], -frequency.get(k, 0), -rank.get(k.rsplit("-", 1)[0], 0),
@@ -672,23 +1104,26 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--review", nargs=2, metavar=("LANG", "N"))
     args = parser.parse_args()
-    for name in FREEDICT_SOURCE.values():
-        if not (args.freedict / f"{name}.index").exists():
-            sys.exit(f"generate_dictionary: {args.freedict}/{name}.index is missing "
-                     "(apt-get install dict-freedict-deu-eng dict-freedict-deu-tur)")
+    missing = [f"dict-{name}" for name in COMMONNESS_SOURCES if not (args.freedict / f"{name}.index").exists()]
+    if missing or not LEXICON.exists():
+        sys.exit(f"generate_dictionary: {args.freedict} or {LEXICON} lacks a dictionary "
+                 f"(apt-get install {' '.join(missing + ['trans-de-en'])})")
     content = json.loads((SEED / "generated" / "content.json").read_text(encoding="utf-8"))
+    hl = SEED / "generated" / "hoeren_lesen.json"
+    texts = json.loads(hl.read_text(encoding="utf-8")) if hl.exists() else {}
     try:
-        entries, english = build(content, args.freedict)
+        entries, english = build(content, args.freedict, lexicon=read_lexicon(LEXICON), texts=texts,
+                                 lessons=lesson_words(), nouns=project_nouns())
     except ValueError as e:
         sys.exit(f"generate_dictionary: {e}")
     if args.review:
         lang, n = args.review[0], int(args.review[1])
         reviewed = read_reviewed(lang)
-        for key in frequent_keys(content, lang, entries[lang], n, english["rank"]):
+        for key in frequent_keys(content, lang, entries[lang], n, commonness(args.freedict), texts):
             mark = "checked" if key in reviewed else ""
             print(f"{key}\t{mark}\t{entries[lang][key]!r}")
         return
-    problems = problems_of(entries, content, english=english)
+    problems = problems_of(entries, content, english=english, counts=content_counts(content, texts))
     files = files_of(entries)
     texts = licences(args.freedict)
     if args.check:
