@@ -702,6 +702,7 @@ TEST(VocabularyViews, TheModalVerbSentencesStartAtZeroOnASecondVisit)
         EXPECT_EQ(w.provider()->oturumDogru(), 0);
         EXPECT_TRUE(w.provider()->cevapGecmisi().isEmpty());
         for (int n = 0; n < 2; ++n) {
+            QTest::qWait(600); // the page has slid in: the tiles are where they are drawn
             w.answerRight();
             ASSERT_TRUE(waitUntil([&] { return w.provider()->oturumSoruSayisi() == n + 1; })) << n;
             if (w.run->waitForItem(u"v2ResultSheet"_s, 3000))
