@@ -47,6 +47,7 @@
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 #include "features/auth/presentation/screens/mini_gramer_hub_screen.h"
+#include "shared/providers/profile_provider.h"
 #include "platform/backend/backend_error.h"
 
 #include <QSignalSpy>
@@ -1303,12 +1304,14 @@ TEST_F(HesapDegisimiTest, ADailyTourVisitReportsNothingToTheNextAccount)
 
 namespace {
 
-/** How the backend ends a member's session while the app runs. */
+/** How the backend ends a session while the app runs. */
 struct OturumSonu
 {
     const char *ad;
     /** Ends the session of \a email on the backend, then lets the app find out as it would. */
     std::function<void(ui_test::AppRun &, const QString &email)> bitir;
+    /** The session is a guest's (a member's otherwise). */
+    bool misafir = false;
 };
 
 const QList<OturumSonu> &oturumSonlari()
@@ -1331,6 +1334,13 @@ const QList<OturumSonu> &oturumSonlari()
                                      "where session_id in (select id from auth.sessions where user_id = '%1')"_s.arg(id));
              EXPECT_THROW(await(run.client().auth()->refreshSession()), BackendError);
          }},
+        // A guest's session, all of its sessions removed on the backend: its next request is refused.
+        {"a guest's session removed",
+         [](ui_test::AppRun &run, const QString &) {
+             backend_test::adminExec(u"delete from auth.sessions where user_id = '%1'"_s.arg(run.client().auth()->currentUser()->id));
+             EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
+         },
+         true},
     };
     return tablo;
 }
@@ -1343,15 +1353,23 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
         SCOPED_TRACE(sonu.ad);
         run.reset();
         run = std::make_unique<ui_test::AppRun>(profile.path());
-        const QString email = ui_test::makeAccount(u"oturum-sonu"_s);
-        girisYap(email);
+        QString email;
+        if (sonu.misafir) {
+            ui_test::signInAsGuest(*run);
+        } else {
+            email = ui_test::makeAccount(u"oturum-sonu"_s);
+            girisYap(email);
+        }
         const QString uye = run->client().auth()->currentUser()->id;
-        backend_test::adminExec(u"update kullanicilar set full_name = 'Ayla Sonbahar' where id = '%1'"_s.arg(uye));
         run->openOn(u"/homepage"_s);
         ASSERT_TRUE(run->waitForPage(u"homepage"_s));
-        QQuickItem *ad = run->waitForItem(u"heroName"_s);
-        ASSERT_NE(ad, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return ad->property("text").toString() == u"Ayla Sonbahar"_s; }));
+        if (!sonu.misafir) {
+            backend_test::adminExec(u"update kullanicilar set full_name = 'Ayla Sonbahar' where id = '%1'"_s.arg(uye));
+            await(run->state().get<ProfileProvider>()->loadProfile());
+            QQuickItem *ad = run->waitForItem(u"heroName"_s);
+            ASSERT_NE(ad, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return ad->property("text").toString() == u"Ayla Sonbahar"_s; }));
+        }
 
         // Article practice is open when the backend ends the session.
         Navigator *nav = run->state().navigator();
@@ -1359,7 +1377,8 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
         ASSERT_TRUE(run->waitForPage(u"artikelCalismaScreen"_s));
         QStringList acilanlar;
         QObject::connect(nav, &Navigator::entryPushed, nav, [&](RouteEntry *e) { acilanlar << e->name(); });
-        const QString mesaj = ui_test::texts(*run).sessionEnded();
+        // A member is asked to sign in again; a guest is told it goes on as a new guest.
+        const QString mesaj = sonu.misafir ? ui_test::texts(*run).guestSessionEnded() : ui_test::texts(*run).sessionEnded();
         QSet<int> gosterilen;
         Messenger *messenger = run->state().messenger();
         QObject::connect(messenger, &Messenger::changed, messenger, [&] {

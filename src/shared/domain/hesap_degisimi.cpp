@@ -59,7 +59,7 @@ void HesapDegisimi::oturumOlayi(bool sonlandi)
     const HesapKimligi yeni = kimlikOf(m_auth);
     if (yeni == m_kimlik)
         return;
-    m_kimlik = yeni;
+    m_onceki = std::exchange(m_kimlik, yeni);
     m_oturumSonlandi = sonlandi && !yeni.kullanici;
     // A holder's reset may make or end other holders: each one still registered is told once.
     const QList<HesabaBagli *> tutucular = m_kayitlilar;

@@ -49,6 +49,8 @@ public:
      * elsewhere, a renewal refused): nobody here asked for it and no account follows by itself.
      */
     bool oturumSonlandi() const { return m_oturumSonlandi; }
+    /** The account before the latest change (a guest's session that ended, say). */
+    HesapKimligi onceki() const { return m_onceki; }
 
 Q_SIGNALS:
     /** The account changed; every registered holder has been reset already. */
@@ -65,6 +67,7 @@ private:
 
     QPointer<AuthClient> m_auth;
     HesapKimligi m_kimlik;
+    HesapKimligi m_onceki;
     bool m_oturumSonlandi = false;
     QList<HesabaBagli *> m_kayitlilar;
 };
