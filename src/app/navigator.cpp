@@ -1,12 +1,14 @@
 #include "app/navigator.h"
 
 #include "app/app_state.h"
+#include "app/oturum_sonu.h"
 #include "app/route_table.h"
 #include "core/async/result_relay.h"
 #include "core/async/sinyal_bekleme.h"
 #include "core/utils/yeni_deger.h"
 #include "platform/backend/backend_client.h"
 #include "shared/domain/hesap_degisimi.h"
+#include "shared/domain/mini_gramer_hizli_args.h"
 
 #include <QLoggingCategory>
 
@@ -102,8 +104,13 @@ bool Navigator::setInitialRoute(const QString &name, const QVariant &arguments)
     // The pages follow the account of the process's backend, which exists once a first route is shown.
     if (!m_hesapDegisimi) {
         m_hesapDegisimi = HesapDegisimi::of(static_cast<BackendClient *>(nullptr));
-        if (m_hesapDegisimi)
+        if (m_hesapDegisimi) {
             connect(m_hesapDegisimi, &HesapDegisimi::degisti, this, &Navigator::hesapDegisti);
+            connect(m_hesapDegisimi, &HesapDegisimi::oturumSonaErdi, this, [this] {
+                auto task = oturumSonunuKarsila(&m_app);
+                Q_UNUSED(task);
+            });
+        }
     }
     RouteEntry *entry = makeEntry(name, arguments);
     if (!entry)
@@ -263,8 +270,12 @@ void Navigator::hesapDegisti()
     qCInfo(lcNav) << "account changed: closing" << (m_stack.size() - ilk) << "page(s) from"
                   << (ad.isEmpty() ? eski->url().fileName() : ad);
     // A page opened for a task of the previous account (a path step, homework, the daily tour) closes;
-    // free practice opens again. The first page has nothing below it: it opens again in any case.
-    const bool yenidenAc = !ad.isEmpty() && (ilk == 0 || !arguments.isValid() || arguments.isNull());
+    // free practice (also a drill the grammar hub starts on one form) opens again. The first page has
+    // nothing below it: it opens again in any case. A session the backend ended opens nothing for no
+    // one: the guest that follows it starts from home (oturumSonunuKarsila).
+    const bool serbest = !arguments.isValid() || arguments.isNull() || MiniGramerHizliArgs::from(arguments);
+    const bool sonlandi = m_hesapDegisimi && m_hesapDegisimi->oturumSonlandi();
+    const bool yenidenAc = !ad.isEmpty() && (ilk == 0 || (serbest && !sonlandi));
     RouteEntry *yeni = yenidenAc ? makeEntry(ad, arguments) : nullptr;
     if (!yeni && ilk == 0)
         return; // the first page stays: nothing would be left below it

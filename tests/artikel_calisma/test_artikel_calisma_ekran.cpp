@@ -506,3 +506,45 @@ TEST(ArtikelEkran, Screenshots)
         }
     }
 }
+
+// The first-use tour over the question: at the widths a learner uses, its text stands clear of
+// Der, Die and Das and of the highlighted part, step after step.
+TEST(ArtikelEkran, TheTourTextCoversNoArticleButton)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const QSize boyut : {QSize(1100, 800), QSize(900, 700)}) {
+        SCOPED_TRACE(boyut.width());
+        QTemporaryDir profile;
+        AppRun run(profile.path());
+        WritesSettled settled;
+        signInAsGuest(run);
+        ArtikelProvider *p = run.state().get<ArtikelProvider>();
+        p->updateSesEfekti(false);
+        p->updateOtomatikSeslendirme(false);
+        run.openOn(u"/homepage"_s);
+        run.window()->resize(boyut);
+        run.state().navigator()->pushNamed(kRoute);
+        ASSERT_TRUE(run.waitForPage(u"artikelCalismaScreen"_s));
+        ASSERT_TRUE(soruHazir(p, 0));
+        QQuickItem *tur = run.waitForItem(u"coachMarkOverlay"_s, 8000);
+        ASSERT_NE(tur, nullptr);
+        const int adimlar = int(tur->property("targets").toList().size());
+        ASSERT_EQ(adimlar, 2);
+        for (int i = 0; i < adimlar; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return tur->property("index").toInt() == i; })) << i;
+            QTest::qWait(500); // the page has slid in and the text has its place
+            const QRectF metin = sceneRect(run.item(u"coachMarkContent"_s));
+            ASSERT_FALSE(metin.isEmpty());
+            EXPECT_FALSE(metin.intersects(sceneRect(run.item(u"coachMarkHole"_s)))) << "step " << i;
+            for (const QString &a : {u"Der"_s, u"Die"_s, u"Das"_s}) {
+                const QRectF buton = sceneRect(run.item(u"artikelButon_"_s + a));
+                EXPECT_FALSE(metin.intersects(buton))
+                    << "step " << i << ": the text (y " << metin.top() << " to " << metin.bottom() << ") lies over "
+                    << a.toStdString() << " (y " << buton.top() << " to " << buton.bottom() << ")";
+            }
+            EXPECT_TRUE(run.screenshot(shotPath(u"artikel_tur_%1_%2"_s.arg(boyut.width()).arg(i))));
+            run.click(tur);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !run.item(u"coachMarkOverlay"_s); }));
+    }
+}

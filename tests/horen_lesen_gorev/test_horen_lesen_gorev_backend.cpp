@@ -264,9 +264,10 @@ TEST_F(HorenLesenGorevBackend, AFailedFirstStatisticsLoadShowsItsErrorAndTheRetr
     EXPECT_FALSE(lesen.istatistikHata().has_value());
     EXPECT_EQ(ekran.sutunlar().size(), 7);
 
-    // A later failure keeps the figures on screen: the session ends on the server while the client still
-    // holds it (a sign-out would be another account, whose screen starts empty).
-    backend_test::adminExec(u"delete from auth.sessions where user_id = '%1'"_s.arg(client->auth()->currentUser()->id));
+    // A later failure keeps the figures on screen: the request's token is refused while the session
+    // lives on (a session that ended would be another account, no one's, whose screen starts empty).
+    backend_test::adminExec(u"update auth.sessions set access_token_hash = '\\x00'::bytea where user_id = '%1'"_s.arg(
+        client->auth()->currentUser()->id));
     ekran.tekrarDene();
     ASSERT_TRUE(waitUntil([&] { return !lesen.istatistikYukleniyor(); }, 8000));
     EXPECT_TRUE(lesen.istatistikHata().has_value());

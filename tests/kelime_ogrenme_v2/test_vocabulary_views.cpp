@@ -10,6 +10,7 @@
 #include "app/navigator.h"
 #include "core/services/popup_host.h"
 #include "core/theme/theme_provider.h"
+#include "features/auth/presentation/screens/mini_gramer_hub_screen.h"
 #include "features/entitlement/entitlement_provider.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
@@ -637,4 +638,79 @@ TEST(VocabularyViews, TheAdministratorSheetFollowsTheRoleAndShowsTheLiveChoice)
         ASSERT_TRUE(waitUntil([&] { return !menuValues().contains(u"admin"_s); }));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// The first-use tour over the first question, at the widths where its text lay over the first
+// option: each step's text stands clear of every answer tile and of the highlighted part.
+TEST(VocabularyViews, TheTourTextCoversNoAnswerTile)
+{
+    REQUIRE_TEST_DATABASE();
+    for (const int genislik : {1100, 900}) {
+        SCOPED_TRACE(genislik);
+        Pencere w;
+        w.run->window()->resize(QSize(genislik, 760));
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.wizardiGec();
+        ASSERT_TRUE(w.questionReady());
+        QQuickItem *tur = w.item(u"coachMarkOverlay"_s);
+        ASSERT_NE(tur, nullptr);
+        const int adimlar = int(tur->property("targets").toList().size());
+        ASSERT_GE(adimlar, 3);
+        for (int i = 0; i < adimlar; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return tur->property("index").toInt() == i; })) << i;
+            QTest::qWait(500);
+            const QRectF metin = ui_test::sceneRect(w.run->item(u"coachMarkContent"_s));
+            ASSERT_FALSE(metin.isEmpty());
+            EXPECT_FALSE(metin.intersects(ui_test::sceneRect(w.run->item(u"coachMarkHole"_s)))) << "step " << i;
+            for (int k = 0; k < w.view()->options().size(); ++k) {
+                QQuickItem *tile = w.run->item(u"quizTile_"_s + QString::number(k));
+                if (!tile || !tile->isVisible())
+                    continue;
+                const QRectF kutu = ui_test::sceneRect(tile);
+                EXPECT_FALSE(metin.intersects(kutu)) << "step " << i << ": the text (y " << metin.top() << " to "
+                                                     << metin.bottom() << ") lies over tile " << k << " (y "
+                                                     << kutu.top() << " to " << kutu.bottom() << ")";
+            }
+            w.run->screenshot(klasorShotPath(u"tur_%1_%2"_s.arg(genislik).arg(i)));
+            w.run->click(tur);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !w.run->item(u"coachMarkOverlay"_s); }));
+    }
+}
+
+// The grammar hub's modal-verb sentences, as every drill: a second visit starts its counters and
+// its last answers at zero.
+TEST(VocabularyViews, TheModalVerbSentencesStartAtZeroOnASecondVisit)
+{
+    REQUIRE_TEST_DATABASE();
+    Pencere w;
+    w.provider()->markCoachMarkGosterildi();
+    Navigator *nav = w.run->state().navigator();
+    nav->pushNamedAndRemoveUntil(u"/mini_gramer_hub"_s, u"/homepage"_s);
+    ASSERT_TRUE(w.run->waitForPage(u"miniGramerHub"_s));
+    MiniGramerHubController hub(&w.run->state(), nullptr);
+    const QList<MiniGramerKarti> kartlar = MiniGramerHubController::kartListesi(nullptr);
+    const auto kart = std::find_if(kartlar.cbegin(), kartlar.cend(), [](const MiniGramerKarti &k) { return k.rota.isEmpty(); });
+    ASSERT_NE(kart, kartlar.cend());
+    for (int ziyaret = 0; ziyaret < 2; ++ziyaret) {
+        SCOPED_TRACE(ziyaret);
+        hub.kartAc(int(kart - kartlar.cbegin()));
+        ASSERT_TRUE(w.questionReady());
+        ASSERT_TRUE(w.provider()->modalModu());
+        EXPECT_EQ(w.provider()->oturumSoruSayisi(), 0);
+        EXPECT_EQ(w.provider()->oturumDogru(), 0);
+        EXPECT_TRUE(w.provider()->cevapGecmisi().isEmpty());
+        for (int n = 0; n < 2; ++n) {
+            QTest::qWait(600); // the page has slid in: the tiles are where they are drawn
+            w.answerRight();
+            ASSERT_TRUE(waitUntil([&] { return w.provider()->oturumSoruSayisi() == n + 1; })) << n;
+            if (w.run->waitForItem(u"v2ResultSheet"_s, 3000))
+                w.click(u"v2ResultContinue"_s);
+            ASSERT_TRUE(w.questionReady()) << n;
+        }
+        EXPECT_EQ(w.provider()->oturumSoruSayisi(), 2);
+        nav->pop();
+        ASSERT_TRUE(w.run->waitForPage(u"miniGramerHub"_s));
+    }
 }

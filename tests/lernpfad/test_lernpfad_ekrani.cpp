@@ -156,3 +156,35 @@ TEST_F(LernpfadEkrani, BlockTabsAreInSightWhenThePathOpensMirrored)
     EXPECT_TRUE(testing_support::waitUntil([&] { return ikinci->property("checked").toBool(); }));
     EXPECT_FALSE(sekme->property("checked").toBool());
 }
+
+// A second visit opens as the first did: at the top of the block, its "today" card (the next step
+// to continue with) in sight, not scrolled past it.
+TEST_F(LernpfadEkrani, ASecondVisitOpensWithTheTodayCardInSight)
+{
+    yoneticiYap();
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+    qreal ilkKaydirma = -1;
+    for (int ziyaret = 0; ziyaret < 2; ++ziyaret) {
+        SCOPED_TRACE(ziyaret);
+        nav->pushNamed(u"/lernpfad"_s);
+        ASSERT_TRUE(run->waitForPage(u"lernpfadScreen"_s));
+        QQuickItem *kart = item(u"lpDevamKarti"_s);
+        ASSERT_NE(kart, nullptr);
+        QTest::qWait(1200); // the slide and the one scroll to the active step are over
+        QQuickItem *sekme = run->item(u"lpfBlokSekmesi_A1"_s);
+        ASSERT_NE(sekme, nullptr);
+        const QRectF gorunen = ui_test::sceneRect(sekme);
+        const QRectF kartYeri = ui_test::sceneRect(kart);
+        EXPECT_TRUE(gorunen.contains(kartYeri)) << "the card at y " << kartYeri.top() << " to " << kartYeri.bottom()
+                                                << ", the tab shows y " << gorunen.top() << " to " << gorunen.bottom();
+        const qreal kaydirma = sekme->property("contentY").toReal();
+        if (ziyaret == 0)
+            ilkKaydirma = kaydirma;
+        else
+            EXPECT_DOUBLE_EQ(kaydirma, ilkKaydirma);
+        nav->pop();
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    }
+}

@@ -96,25 +96,46 @@ TEST(KeyboardRules, TheTourCutsOutTheTargetItselfAndNotACircleAroundABar)
     }
 }
 
-TEST(KeyboardRules, TheTourTextStandsBesideTheCutOutNeverOnIt)
+TEST(KeyboardRules, TheTourTextStandsBesideTheCutOutNeverOnItNorOnAControl)
 {
     const qreal gap = CoachMarkHelper::kTextGap;
-    const qreal height = 700; // the skip control keeps the bottom kSkipRoom free
+    const qreal edge = CoachMarkHelper::kEdge;
+    const QSizeF area(1000, 700); // the skip control keeps the bottom kSkipRoom free
+    const qreal bottom = area.height() - CoachMarkHelper::kSkipRoom;
+    const QSizeF text(400, 80);
+    const qreal end = area.width() - edge - text.width();
     const struct
     {
         const char *what;
         QRectF hole;
-        qreal text;
         bool above;
-        qreal expected;
+        QList<QRectF> controls;
+        bool rightToLeft;
+        QPointF expected;
     } cases[] = {
-        {"below as asked", QRectF(0, 100, 400, 100), 80, false, 200 + gap},
-        {"above as asked", QRectF(0, 400, 400, 100), 80, true, 400 - gap - 80},
-        {"above asked, no room: below", QRectF(0, 40, 400, 100), 80, true, 140 + gap},
-        {"below asked, no room: above", QRectF(0, 560, 400, 60), 80, false, 560 - gap - 80},
-        {"no room on either side: at the larger side's edge", QRectF(0, 60, 400, 520), 80, false,
-         height - CoachMarkHelper::kSkipRoom - 80},
+        {"below as asked", QRectF(0, 100, 400, 100), false, {}, false, {edge, 200 + gap}},
+        {"above as asked", QRectF(0, 400, 400, 100), true, {}, false, {edge, 400 - gap - 80}},
+        {"above asked, no room: below", QRectF(0, 40, 400, 100), true, {}, false, {edge, 140 + gap}},
+        {"below asked, no room: above", QRectF(0, 560, 400, 60), false, {}, false, {edge, 560 - gap - 80}},
+        {"no room on either side: at the larger side's edge", QRectF(0, 60, 1000, 520), false, {}, false,
+         {edge, bottom - 80}},
+        {"no room above or below a narrow cut-out: beside it", QRectF(0, 60, 400, 520), false, {}, false, {end, edge}},
+        {"right to left: at the right", QRectF(0, 100, 400, 100), false, {}, true, {end, 200 + gap}},
+        // The article buttons right below the noun: the text goes below them, not over them.
+        {"a row of buttons below the cut-out: past it", QRectF(0, 100, 400, 100), false,
+         {QRectF(edge, 216, 960, 48)}, false, {edge, 264}},
+        {"a button at the line's start: the text at its end", QRectF(0, 100, 400, 100), false,
+         {QRectF(edge, 216, 200, 48)}, false, {end, 200 + gap}},
+        {"controls fill the side asked for: the other side", QRectF(0, 300, 400, 100), false,
+         {QRectF(0, 416, 1000, 220)}, false, {edge, 300 - gap - 80}},
+        {"the other side has a control too: clear of both", QRectF(0, 300, 400, 100), false,
+         {QRectF(0, 416, 1000, 220), QRectF(0, 180, 1000, 60)}, false, {edge, 100}},
     };
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(CoachMarkHelper::textY(c.hole, c.text, height, c.above), c.expected) << c.what;
+    for (const auto &c : cases) {
+        QVariantList controls;
+        for (const QRectF &r : c.controls)
+            controls.append(r);
+        const QPointF at = CoachMarkHelper::textPlace(c.hole, text, area, c.above, controls, c.rightToLeft);
+        EXPECT_EQ(at, c.expected) << c.what << ": " << at.x() << ", " << at.y();
+    }
 }

@@ -46,6 +46,9 @@
 #include "features/hoeren_lesen/presentation/lesen_ekranlari.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
+#include "features/auth/presentation/screens/mini_gramer_hub_screen.h"
+#include "shared/providers/profile_provider.h"
+#include "platform/backend/backend_error.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,18 +162,6 @@ void artikelCevapla(ui_test::AppRun &run, int n)
         await(quiz._artikelSec(artikel_calisma::artikelMetniOf(*p->mevcutKelime()).split(u' ').first()));
     }
     await(p->yazmalarinBitmesi());
-}
-
-// A grammar drill (comparison): the app-wide holder, each answer typed right.
-void dereceCevapla(ui_test::AppRun &run, int n)
-{
-    auto *p = run.state().get<DereceProvider>();
-    await(p->oturumuBaslat(u"A1"_s, DereceFormu::komparativ, 50));
-    for (int i = 0; i < n; ++i) {
-        ASSERT_TRUE(p->soruVar()) << i;
-        p->cevapVerYaz(p->soru()->beklenen);
-        p->sonrakiSoru();
-    }
 }
 
 // Sentence exercises and recognition drills
@@ -526,6 +517,15 @@ void seinCevapla(ui_test::AppRun &run, int n)
     drilCevapla(p, n, [](CumleSeinProvider &d) { d.cevapVer(d.dogruIndex()); });
 }
 
+// Comparison: the superlative (not the form a new holder starts on), each answer typed right.
+void dereceCevapla(ui_test::AppRun &run, int n)
+{
+    auto *p = run.state().get<DereceProvider>();
+    await(p->oturumuBaslat(u"A1"_s, DereceFormu::superlativ, 50));
+    ASSERT_EQ(p->form(), DereceFormu::superlativ);
+    drilCevapla(p, n, [](DereceProvider &d) { d.cevapVerYaz(d.soru()->beklenen); });
+}
+
 // Modal verbs: free practice over the three question types, the verb chooser's "können".
 void modalCevapla(ui_test::AppRun &run, int n)
 {
@@ -767,6 +767,9 @@ const QList<Egzersiz> &egzersizler()
          },
          [](ui_test::AppRun &run, int n) {
              KelimeOgrenmeV2Provider *p = kelime(run);
+             // A member's words come from the pool, never from the guest's source.
+             EXPECT_NE(qobject_cast<HavuzKaynagi *>(p->kelimeKaynagi()), nullptr) << "the pool is the member's source";
+             EXPECT_FALSE(p->misafirModu());
              // The screen opens again for the account: its wizard chooses afresh.
              p->updateSeciliKelimeTurleri({u"NOUN"_s});
              p->updateSeciliKelimeSeviyeleri({u"A1"_s});
@@ -827,18 +830,6 @@ const QList<Egzersiz> &egzersizler()
              EXPECT_TRUE(artikel->seciliSeviyeler().isEmpty());
              EXPECT_EQ(artikel->calismaModu(), CalismaModu::serbest);
              EXPECT_TRUE(artikel->cevapGecmisi().isEmpty());
-         }},
-        {"comparison drill",
-         u"select coalesce(sum(soru_toplam), 0) from user_stat_mini_gramer where user_id = '%1' and modul = 'derece'"_s,
-         u"mg_derece"_s,
-         [](ui_test::AppRun &run) { dereceCevapla(run, 2); },
-         [](ui_test::AppRun &run, int n) { dereceCevapla(run, n); },
-         [](ui_test::AppRun &run) { return run.state().get<DereceProvider>()->soruSayisi(); },
-         true,
-         [](ui_test::AppRun &run) {
-             auto *derece = run.state().get<DereceProvider>();
-             EXPECT_FALSE(derece->oturumAktif());
-             EXPECT_TRUE(derece->ddCevapGecmisi().isEmpty());
          }},
         // The sentence exercises and recognition drills.
         {"sentence building",
@@ -987,6 +978,12 @@ const QList<Egzersiz> &egzersizler()
                        EXPECT_EQ(p->zaman(), u"prasent"_s);
                        EXPECT_EQ(p->soruTipi(), u"karisik"_s);
                        EXPECT_TRUE(p->ddKombinasyonlar().isEmpty());
+                   }),
+        drilSatiri("comparison drill", u"derece"_s, {}, uygulamaDrili<DereceProvider>(), &dereceCevapla,
+                   [](ui_test::AppRun &run) {
+                       auto *p = run.state().get<DereceProvider>();
+                       EXPECT_EQ(p->form(), DereceFormu::komparativ) << "A's superlative is not B's";
+                       EXPECT_TRUE(p->ddHavuz().isEmpty());
                    }),
         drilSatiri("modal verb drill", u"modal"_s, {}, uygulamaDrili<ModalProvider>(), &modalCevapla,
                    [](ui_test::AppRun &run) {
@@ -1303,4 +1300,148 @@ TEST_F(HesapDegisimiTest, ADailyTourVisitReportsNothingToTheNextAccount)
     EXPECT_EQ(tur.yazilan.size(), 1);
     EXPECT_FALSE(tur.tamam);
     EXPECT_EQ(tur.kayit, 0);
+}
+
+namespace {
+
+/** How the backend ends a session while the app runs. */
+struct OturumSonu
+{
+    const char *ad;
+    /** Ends the session of \a email on the backend, then lets the app find out as it would. */
+    std::function<void(ui_test::AppRun &, const QString &email)> bitir;
+    /** The session is a guest's (a member's otherwise). */
+    bool misafir = false;
+};
+
+const QList<OturumSonu> &oturumSonlari()
+{
+    static const QList<OturumSonu> tablo{
+        // Signed out everywhere from another device: the app's next request is refused.
+        {"signed out elsewhere",
+         [](ui_test::AppRun &run, const QString &email) {
+             auto baska = backend_test::localClient();
+             await(baska->initialize());
+             ASSERT_TRUE(await(baska->auth()->signInWithPassword(email, ui_test::kPassword)).user.has_value());
+             await(baska->auth()->signOut(SignOutScope::Global));
+             EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
+         }},
+        // The refresh token was used by someone else: the app's own renewal is refused.
+        {"refresh token used twice",
+         [](ui_test::AppRun &run, const QString &) {
+             const QString id = run.client().auth()->currentUser()->id;
+             backend_test::adminExec(u"update auth.refresh_tokens set revoked = true, revoked_at = now() - interval '1 day' "
+                                     "where session_id in (select id from auth.sessions where user_id = '%1')"_s.arg(id));
+             EXPECT_THROW(await(run.client().auth()->refreshSession()), BackendError);
+         }},
+        // A guest's session, all of its sessions removed on the backend: its next request is refused.
+        {"a guest's session removed",
+         [](ui_test::AppRun &run, const QString &) {
+             backend_test::adminExec(u"delete from auth.sessions where user_id = '%1'"_s.arg(run.client().auth()->currentUser()->id));
+             EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
+         },
+         true},
+    };
+    return tablo;
+}
+
+} // namespace
+
+TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGuestFromHome)
+{
+    for (const OturumSonu &sonu : oturumSonlari()) {
+        SCOPED_TRACE(sonu.ad);
+        run.reset();
+        run = std::make_unique<ui_test::AppRun>(profile.path());
+        QString email;
+        if (sonu.misafir) {
+            ui_test::signInAsGuest(*run);
+        } else {
+            email = ui_test::makeAccount(u"oturum-sonu"_s);
+            girisYap(email);
+        }
+        const QString uye = run->client().auth()->currentUser()->id;
+        run->openOn(u"/homepage"_s);
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+        if (!sonu.misafir) {
+            backend_test::adminExec(u"update kullanicilar set full_name = 'Ayla Sonbahar' where id = '%1'"_s.arg(uye));
+            await(run->state().get<ProfileProvider>()->loadProfile());
+            QQuickItem *ad = run->waitForItem(u"heroName"_s);
+            ASSERT_NE(ad, nullptr);
+            ASSERT_TRUE(waitUntil([&] { return ad->property("text").toString() == u"Ayla Sonbahar"_s; }));
+        }
+
+        // Article practice is open when the backend ends the session.
+        Navigator *nav = run->state().navigator();
+        nav->pushNamed(u"/artikel_calisma"_s);
+        ASSERT_TRUE(run->waitForPage(u"artikelCalismaScreen"_s));
+        QStringList acilanlar;
+        QObject::connect(nav, &Navigator::entryPushed, nav, [&](RouteEntry *e) { acilanlar << e->name(); });
+        // A member is asked to sign in again; a guest is told it goes on as a new guest.
+        const QString mesaj = sonu.misafir ? ui_test::texts(*run).guestSessionEnded() : ui_test::texts(*run).sessionEnded();
+        QSet<int> gosterilen;
+        Messenger *messenger = run->state().messenger();
+        QObject::connect(messenger, &Messenger::changed, messenger, [&] {
+            if (messenger->isVisible() && messenger->text() == mesaj)
+                gosterilen.insert(messenger->serial());
+        });
+
+        sonu.bitir(*run, email);
+
+        // The learner is told, and goes on as a new guest on a home made for the guest.
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<AuthUser> kim = run->client().auth()->currentUser();
+            return kim && kim->isAnonymous && kim->id != uye;
+        }, 10000)) << "a guest session follows";
+        ASSERT_TRUE(waitUntil([&] { return nav->routeNames() == QStringList{u"/homepage"_s}; }))
+            << nav->routeNames().join(u' ').toStdString();
+        EXPECT_FALSE(acilanlar.contains(u"/artikel_calisma"_s)) << "no exercise page opens for no one";
+        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+        EXPECT_NE(run->waitForItem(u"homepageGuestBanner"_s), nullptr) << "the guest's banner";
+        QQuickItem *yeniAd = run->waitForItem(u"heroName"_s);
+        ASSERT_NE(yeniAd, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return yeniAd->property("text").toString() == ui_test::texts(*run).heroGuest(); }))
+            << "the previous account's name is gone: " << yeniAd->property("text").toString().toStdString();
+        QTest::qWait(300);
+        EXPECT_EQ(gosterilen.size(), 1) << "said once";
+        EXPECT_TRUE(run->state().messenger()->text() == mesaj || !run->state().messenger()->isVisible());
+        {
+            ui_test::WritesSettled settled;
+        }
+    }
+}
+
+TEST_F(HesapDegisimiTest, ADrillTheGrammarHubStartsOnOneFormOpensAgainForTheNextAccount)
+{
+    // Free practice all the same: the auxiliary verbs on one verb and tense, a tense or a degree.
+    const QString hesaplar[] = {ui_test::makeAccount(u"hub-a"_s), ui_test::makeAccount(u"hub-b"_s)};
+    girisYap(hesaplar[0]);
+    run->openOn(u"/homepage"_s);
+    ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+    Navigator *nav = run->state().navigator();
+    nav->pushNamed(u"/mini_gramer_hub"_s);
+    ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
+    MiniGramerHubController hub(&run->state(), nullptr);
+    const QList<MiniGramerKarti> kartlar = MiniGramerHubController::kartListesi(nullptr);
+    int acilan = 0;
+    for (int i = 0; i < kartlar.size(); ++i) {
+        if (!kartlar[i].args)
+            continue;
+        SCOPED_TRACE(kartlar[i].baslik.toStdString());
+        hub.kartAc(i);
+        ASSERT_EQ(nav->depth(), 3);
+        RouteEntry *sayfa = nav->current();
+        ASSERT_EQ(sayfa->name(), kartlar[i].rota);
+        QTest::qWait(300);
+        ++acilan;
+        ASSERT_TRUE(await(run->client().auth()->signInWithPassword(hesaplar[acilan % 2], ui_test::kPassword)).user.has_value());
+        ASSERT_EQ(nav->depth(), 3) << "the drill is not closed";
+        EXPECT_NE(nav->current(), sayfa) << "the drill is made again for the next account";
+        EXPECT_EQ(nav->current()->name(), kartlar[i].rota);
+        EXPECT_EQ(MiniGramerHizliArgs::from(nav->current()->arguments()), kartlar[i].args) << "on the same form";
+        QTest::qWait(300);
+        nav->pop();
+        ASSERT_TRUE(run->waitForPage(u"miniGramerHub"_s));
+    }
+    EXPECT_GE(acilan, 9);
 }

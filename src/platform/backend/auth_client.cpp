@@ -124,14 +124,15 @@ void AuthClient::reportAccount()
         m_preferences->setAccount(m_session ? std::optional<QString>(m_session->user.id) : std::nullopt);
 }
 
-void AuthClient::emitEvent(AuthChangeEvent event)
+void AuthClient::emitEvent(AuthChangeEvent event, bool endedByBackend)
 {
-    m_latest = AuthEvent{event, m_session};
+    m_latest = AuthEvent{event, m_session, endedByBackend};
     qCDebug(lcAuth) << "auth event" << authChangeEventName(event);
     Q_EMIT authStateChanged(*m_latest);
 }
 
-QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session, AuthChangeEvent event)
+QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session, AuthChangeEvent event,
+                                         bool endedByBackend)
 {
     QPointer<AuthClient> self(this);
     m_session = std::move(session);
@@ -141,7 +142,7 @@ QCoro::Task<void> AuthClient::setSession(std::optional<AuthSession> session, Aut
     co_await persistSession();
     if (!self)
         co_return;
-    emitEvent(event);
+    emitEvent(event, endedByBackend);
 }
 
 QCoro::Task<void> AuthClient::persistSession()
@@ -236,7 +237,7 @@ QCoro::Task<void> AuthClient::runRefresh(std::shared_ptr<QPromise<AuthSession>> 
             // The backend no longer knows this session (signed out elsewhere,
             // or its refresh token was used twice): it is over here too.
             qCDebug(lcAuth) << "session renewal refused:" << failure->message();
-            co_await setSession(std::nullopt, AuthChangeEvent::SignedOut);
+            co_await setSession(std::nullopt, AuthChangeEvent::SignedOut, true);
         }
         fail(*failure);
         co_return;
@@ -253,6 +254,19 @@ QCoro::Task<void> AuthClient::runRefresh(std::shared_ptr<QPromise<AuthSession>> 
     co_await setSession(session, AuthChangeEvent::TokenRefreshed);
     promise->addResult(*session);
     promise->finish();
+}
+
+QCoro::Task<void> AuthClient::requestRefused(QString accessToken)
+{
+    // Only the token still in force tells anything: a renewal or another account came meanwhile.
+    if (!m_session || m_session->accessToken != accessToken)
+        co_return;
+    try {
+        co_await refreshSession();
+    } catch (const BackendError &error) {
+        // Refused: the session has ended here too (runRefresh). Offline: it stays as it is.
+        qCDebug(lcAuth) << "a refused token's session could not be renewed:" << error.message();
+    }
 }
 
 QCoro::Task<std::optional<QString>> AuthClient::accessToken()

@@ -66,8 +66,13 @@ public:
      *  themselves, are refused with BackendError (Kind::Auth). */
     QCoro::Task<AuthSession> getSessionFromUrl(QUrl link);
 
-    /** Renews the session now (one renewal at a time; concurrent callers share it). */
+    /** Renews the session now (one renewal at a time; concurrent callers share it). A renewal
+     *  the backend refuses ends the session here too (SignedOut, AuthEvent::endedByBackend). */
     QCoro::Task<AuthSession> refreshSession();
+    /** A request made with \a accessToken was refused as unauthorised: when that token is still
+     *  the session's, the session is renewed to learn whether the backend still knows it (a
+     *  session ended elsewhere then ends here). Never fails. */
+    QCoro::Task<void> requestRefused(QString accessToken);
 
     /** Restores the session kept by an earlier run and emits InitialSession. An expired
      *  session is kept and renewed in the background. */
@@ -80,7 +85,8 @@ Q_SIGNALS:
     void authStateChanged(const AuthEvent &event);
 
 private:
-    QCoro::Task<void> setSession(std::optional<AuthSession> session, AuthChangeEvent event);
+    QCoro::Task<void> setSession(std::optional<AuthSession> session, AuthChangeEvent event,
+                                 bool endedByBackend = false);
     QCoro::Task<void> persistSession();
     QCoro::Task<void> runRefresh(std::shared_ptr<QPromise<AuthSession>> promise);
     QCoro::Task<void> backgroundRefresh();
@@ -88,7 +94,7 @@ private:
     void scheduleRefresh();
     /** Tells the preference store whose session is in force (its account keys follow it). */
     void reportAccount();
-    void emitEvent(AuthChangeEvent event);
+    void emitEvent(AuthChangeEvent event, bool endedByBackend = false);
     void restrictPreferenceFile();
 
     BackendTransport *m_transport;

@@ -58,6 +58,9 @@ struct AuthEvent
 {
     AuthChangeEvent event = AuthChangeEvent::InitialSession;
     std::optional<AuthSession> session;
+    /** A SignedOut that nobody here asked for: the backend no longer knows the session (it was
+     *  signed out elsewhere, or its refresh token was revoked or used twice). */
+    bool endedByBackend = false;
 };
 Q_DECLARE_METATYPE(AuthEvent)
 

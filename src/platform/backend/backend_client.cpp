@@ -10,6 +10,13 @@
 
 namespace {
 
+/** Whether the backend refused the request's access token itself (not what the token may do). */
+bool tokenRefused(const BackendError &error)
+{
+    // The local backend names it; the hosted REST service answers 401 with its JWT codes.
+    return error.code() == u"bad_jwt" || (error.status() == 401 && error.code().startsWith(u"PGRST3"));
+}
+
 bool isLoopback(const QString &host)
 {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
@@ -90,7 +97,23 @@ QCoro::Task<QJsonValue> BackendClient::runTable(TableRequest request)
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
         throw BackendError::clientClosed();
-    co_return co_await m_transport->table(std::move(request), token);
+    std::optional<BackendError> failure;
+    try {
+        co_return co_await m_transport->table(std::move(request), token);
+    } catch (const BackendError &error) {
+        failure = error;
+    }
+    co_await sessionCheck(self, token, *failure);
+    throw *failure;
+}
+
+QCoro::Task<void> BackendClient::sessionCheck(QPointer<BackendClient> self, std::optional<QString> token,
+                                              BackendError failure)
+{
+    // A session ended elsewhere is found out at once, not at the next renewal: the request's
+    // failure reaches its caller after the account change (to no one) has been told.
+    if (self && token && tokenRefused(failure))
+        co_await m_auth->requestRefused(*token);
 }
 
 QCoro::Task<QJsonValue> BackendClient::rpc(QString name, QJsonObject params)
@@ -103,7 +126,14 @@ QCoro::Task<QJsonValue> BackendClient::rpc(QString name, QJsonObject params)
     const std::optional<QString> token = co_await m_auth->accessToken();
     if (!self)
         throw BackendError::clientClosed();
-    co_return co_await m_transport->rpc(std::move(name), std::move(params), token);
+    std::optional<BackendError> failure;
+    try {
+        co_return co_await m_transport->rpc(std::move(name), std::move(params), token);
+    } catch (const BackendError &error) {
+        failure = error;
+    }
+    co_await sessionCheck(self, token, *failure);
+    throw *failure;
 }
 
 QCoro::Task<QString> BackendClient::uploadObject(QString bucket, QString path, QByteArray data, FileOptions options)

@@ -8,8 +8,10 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
+class BackendError;
 class BackendTransport;
 class PreferenceStore;
 class QNetworkAccessManager;
@@ -68,6 +70,8 @@ public:
     QCoro::Task<QString> signObjectUrl(QString bucket, QString path, int expiresInSeconds);
 
 private:
+    QCoro::Task<void> sessionCheck(QPointer<BackendClient> self, std::optional<QString> token, BackendError failure);
+
     QString m_url;
     bool m_local = false;
     std::unique_ptr<BackendTransport> m_transport;

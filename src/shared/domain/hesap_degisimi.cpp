@@ -28,7 +28,7 @@ HesapDegisimi::HesapDegisimi(AuthClient *auth)
         }
     }
     // The listener first receives the latest event: it finds the account it started with.
-    auth->onAuthStateChange(this, [this](const AuthEvent &) { oturumOlayi(); });
+    auth->onAuthStateChange(this, [this](const AuthEvent &olay) { oturumOlayi(olay.endedByBackend); });
 }
 
 HesapDegisimi *HesapDegisimi::of(AuthClient *auth)
@@ -54,12 +54,13 @@ HesapKimligi HesapDegisimi::kimlikOf(const AuthClient *auth)
     return {user->id, user->isAnonymous};
 }
 
-void HesapDegisimi::oturumOlayi()
+void HesapDegisimi::oturumOlayi(bool sonlandi)
 {
     const HesapKimligi yeni = kimlikOf(m_auth);
     if (yeni == m_kimlik)
         return;
-    m_kimlik = yeni;
+    m_onceki = std::exchange(m_kimlik, yeni);
+    m_oturumSonlandi = sonlandi && !yeni.kullanici;
     // A holder's reset may make or end other holders: each one still registered is told once.
     const QList<HesabaBagli *> tutucular = m_kayitlilar;
     const QPointer<HesapDegisimi> self(this);
@@ -69,8 +70,11 @@ void HesapDegisimi::oturumOlayi()
         if (m_kayitlilar.contains(tutucu))
             tutucu->hesapDegisimiBildir();
     }
-    if (self)
-        Q_EMIT degisti();
+    if (!self)
+        return;
+    Q_EMIT degisti();
+    if (self && m_oturumSonlandi)
+        Q_EMIT oturumSonaErdi();
 }
 
 void HesapDegisimi::kaydet(HesabaBagli *tutucu)

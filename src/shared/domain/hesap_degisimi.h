@@ -44,20 +44,31 @@ public:
     HesapKimligi kimlik() const { return m_kimlik; }
     /** The account of \a auth's session now. */
     static HesapKimligi kimlikOf(const AuthClient *auth);
+    /**
+     * Whether the latest change was the end of a session that the backend ended (signed out
+     * elsewhere, a renewal refused): nobody here asked for it and no account follows by itself.
+     */
+    bool oturumSonlandi() const { return m_oturumSonlandi; }
+    /** The account before the latest change (a guest's session that ended, say). */
+    HesapKimligi onceki() const { return m_onceki; }
 
 Q_SIGNALS:
     /** The account changed; every registered holder has been reset already. */
     void degisti();
+    /** After degisti(): the change was a session the backend ended (oturumSonlandi()). */
+    void oturumSonaErdi();
 
 private:
     friend class HesabaBagli;
     explicit HesapDegisimi(AuthClient *auth);
-    void oturumOlayi();
+    void oturumOlayi(bool sonlandi);
     void kaydet(HesabaBagli *tutucu);
     void birak(HesabaBagli *tutucu);
 
     QPointer<AuthClient> m_auth;
     HesapKimligi m_kimlik;
+    HesapKimligi m_onceki;
+    bool m_oturumSonlandi = false;
     QList<HesabaBagli *> m_kayitlilar;
 };
 

@@ -57,8 +57,9 @@ CalismaKutuphaneController::CalismaKutuphaneController(QObject *parent)
     // The library stays open across an account change (a guest signing up from its banner): it
     // shows the new account's library, guest banner and statistics button at once.
     if (HesapDegisimi *degisim = HesapDegisimi::of(static_cast<BackendClient *>(nullptr))) {
-        connect(degisim, &HesapDegisimi::degisti, this, [this] {
-            if (m_tur)
+        connect(degisim, &HesapDegisimi::degisti, this, [this, degisim] {
+            // No one signed in (a session that ended): nothing to ask until the next account comes.
+            if (m_tur && degisim->kimlik().kullanici)
                 arkaplandaCalistir(m_tur->kutuphaneYukle());
             Q_EMIT changed();
         });

@@ -153,6 +153,10 @@ QCoro::Task<void> KelimeOgrenmeV2Provider::listeModunaGir(QJsonObject liste, std
     m_seciliListe = liste;
     m_calismaModu = CalismaModu::serbest;
     m_listeModu = true;
+    // A list's page (the hub's modal-verb sentences too) starts a session of its own: the counters
+    // and last answers of an earlier visit stay behind, as every drill's do.
+    m_oturumSoruSayisi = m_oturumDogru = m_oturumYakin = m_oturumYanlis = 0;
+    m_cevapGecmisi.clear();
     const std::optional<QString> seviye = seviyeZorla ? seviyeZorla : modCSeviye();
     m_seciliCumlePreset = seviye ? onerilenPresetHesapla({*seviye}) : CumleTuruPreset::baslangic;
     _uygulaEfektifFiltre();

@@ -32,23 +32,30 @@ Flickable {
         easing.type: Easing.OutCubic
     }
 
-    // Once per tab: bring the active step's row into view, at 0.3 of the visible height.
+    // Once per tab: bring the active step's row into view, at 0.3 of the visible height. Only once
+    // the tab has its height: a page made with its path already held (a second visit) is built
+    // before the window gives it a size, and a row's place measured against no height lies past
+    // the "today" card.
     function aktifeKaydir() {
-        if (kaydirildi || vertiefung || ctrl.aktifBlok !== blok || ctrl.aktifBlok === "")
+        if (kaydirildi || vertiefung || ctrl.aktifBlok !== blok || ctrl.aktifBlok === "" || sekme.height <= 0)
             return
-        kaydirildi = true
-        Qt.callLater(function () {
-            for (var i = 0; i < tekrar.count; ++i) {
-                var oge = tekrar.itemAt(i)
-                if (oge && oge.aktifSatir) {
-                    var hedef = oge.y + sutun.y - sekme.height * 0.3
-                    kaydirma.to = Math.max(0, Math.min(hedef, sekme.contentHeight - sekme.height))
-                    kaydirma.start()
-                    return
-                }
-            }
-        })
+        Qt.callLater(sekme.kaydir)
     }
+    function kaydir() {
+        if (kaydirildi || sekme.height <= 0)
+            return
+        for (var i = 0; i < tekrar.count; ++i) {
+            var oge = tekrar.itemAt(i)
+            if (oge && oge.aktifSatir) {
+                kaydirildi = true
+                var hedef = oge.y + sutun.y - sekme.height * 0.3
+                kaydirma.to = Math.max(0, Math.min(hedef, sekme.contentHeight - sekme.height))
+                kaydirma.start()
+                return
+            }
+        }
+    }
+    onHeightChanged: aktifeKaydir()
     Component.onCompleted: aktifeKaydir()
 
     component Dokunulur: AbstractButton {

@@ -97,10 +97,15 @@ Item {
         id: content
         objectName: "coachMarkContent"
         readonly property bool above: overlay.current && overlay.current.align === "top"
-        // At the reading start: the left in left-to-right languages, the right in right-to-left ones.
-        x: overlay.LayoutMirroring.enabled ? overlay.width - 20 - width : 20
+        // Beside the cut-out and clear of the page's controls, from the reading start: the left in
+        // left-to-right languages, the right in right-to-left ones.
+        readonly property point place: CoachMarkHelper.textPlace(overlay.hole, Qt.size(width, implicitHeight),
+                                                                 Qt.size(overlay.width, overlay.height), above,
+                                                                 overlay.tour ? overlay.tour.controls : [],
+                                                                 overlay.LayoutMirroring.enabled)
+        x: place.x
         width: Math.min(overlay.width - 40, 420)
-        y: CoachMarkHelper.textY(overlay.hole, implicitHeight, overlay.height, above)
+        y: place.y
         spacing: 6
         Label {
             objectName: "coachMarkTitle"

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 Q_LOGGING_CATEGORY(lcCoachMark, "quillavar.coachmark")
@@ -86,10 +87,25 @@ void CoachMarkTour::place()
     QRectF rect;
     if (!m_done && m_target && m_overlay && m_target->window() == m_overlay->window())
         rect = m_target->mapRectToItem(m_overlay, QRectF(0, 0, m_target->width(), m_target->height()));
+    // The page's controls move with it (the slide, a layout that settles) and come and go with its content.
+    QList<QRectF> controls = m_done ? QList<QRectF>() : CoachMarkHelper::controlsUnder(m_overlay);
+    if (controls != m_controls) {
+        m_controls = std::move(controls);
+        Q_EMIT controlsChanged();
+    }
     if (rect == m_targetRect)
         return;
     m_targetRect = rect;
     Q_EMIT targetRectChanged();
+}
+
+QVariantList CoachMarkTour::controls() const
+{
+    QVariantList list;
+    list.reserve(m_controls.size());
+    for (const QRectF &r : m_controls)
+        list.append(r);
+    return list;
 }
 
 void CoachMarkTour::end(QJSValue &callback)
@@ -190,21 +206,111 @@ QVariantMap CoachMarkHelper::hole(const QRectF &target, bool circle)
     return {{QStringLiteral("rect"), rect}, {QStringLiteral("radius"), std::min<qreal>(12, rect.height() / 2)}};
 }
 
-qreal CoachMarkHelper::textY(const QRectF &hole, qreal textHeight, qreal areaHeight, bool above)
+namespace {
+
+/** Whether \a item is a control a learner uses: one the keyboard reaches, a button, a field. */
+bool isControl(const QQuickItem *item)
+{
+    if (item->activeFocusOnTab())
+        return true;
+    for (const QMetaObject *m = item->metaObject(); m; m = m->superClass()) {
+        const char *name = m->className();
+        if (qstrcmp(name, "QQuickAbstractButton") == 0 || qstrcmp(name, "QQuickTextInput") == 0
+            || qstrcmp(name, "QQuickTextEdit") == 0)
+            return true;
+    }
+    return false;
+}
+
+void collectControls(const QQuickItem *item, const QQuickItem *overlay, QList<QRectF> &out)
+{
+    if (item == overlay || !item->isVisible() || item->opacity() < 0.01)
+        return;
+    const qsizetype before = out.size();
+    for (const QQuickItem *child : item->childItems())
+        collectControls(child, overlay, out);
+    if (item->width() <= 0 || item->height() <= 0 || !isControl(item))
+        return;
+    const QRectF rect = item->mapRectToItem(overlay, QRectF(0, 0, item->width(), item->height()));
+    // A list or a page the keyboard enters, which holds controls of its own, counts by them alone.
+    const qreal areaSize = overlay->width() * overlay->height();
+    if (out.size() > before && rect.width() * rect.height() > areaSize / 4)
+        return;
+    if (rect.intersects(QRectF(0, 0, overlay->width(), overlay->height())))
+        out.append(rect);
+}
+
+qreal overlapArea(const QRectF &a, const QRectF &b)
+{
+    const QRectF both = a & b;
+    return both.isValid() ? both.width() * both.height() : 0;
+}
+
+} // namespace
+
+QList<QRectF> CoachMarkHelper::controlsUnder(const QQuickItem *overlay)
+{
+    QList<QRectF> out;
+    if (!overlay || !overlay->window())
+        return out;
+    collectControls(overlay->window()->contentItem(), overlay, out);
+    return out;
+}
+
+QPointF CoachMarkHelper::textPlace(const QRectF &hole, const QSizeF &text, const QSizeF &area, bool above,
+                                   const QVariantList &controls, bool rightToLeft)
 {
     const qreal top = kEdge;
-    const qreal bottom = areaHeight - kSkipRoom;
-    const qreal aboveY = hole.top() - kTextGap - textHeight;
+    const qreal bottom = area.height() - kSkipRoom;
+    const qreal h = text.height();
+    const qreal start = rightToLeft ? area.width() - kEdge - text.width() : kEdge;
+    const qreal end = rightToLeft ? kEdge : area.width() - kEdge - text.width();
+    QList<QRectF> obstacles;
+    for (const QVariant &c : controls)
+        obstacles.append(c.toRectF());
+    // What a place covers: the cut-out counts far more than a control under the shade.
+    const auto covered = [&](const QRectF &r) {
+        qreal sum = hole.isEmpty() ? 0 : 100 * overlapArea(r, hole.adjusted(-kTextGap / 2, -kTextGap / 2, kTextGap / 2, kTextGap / 2));
+        for (const QRectF &o : obstacles)
+            sum += overlapArea(r, o);
+        return sum;
+    };
+    const qreal aboveY = hole.top() - kTextGap - h;
     const qreal belowY = hole.bottom() + kTextGap;
-    const bool fitsAbove = aboveY >= top;
-    const bool fitsBelow = belowY + textHeight <= bottom;
-    if (above ? fitsAbove : !fitsBelow && fitsAbove)
-        return aboveY;
-    if (fitsBelow)
-        return belowY;
-    // Fits on neither side: inside the area, on the side with more room.
-    const qreal y = hole.top() - top > bottom - hole.bottom() ? top : bottom - textHeight;
-    return std::max(top, y);
+    const bool aboveFirst = above ? aboveY >= top : belowY + h > bottom && aboveY >= top;
+    // The places in the order they are preferred: beside the cut-out on the first side, further
+    // from it step by step, the same on the other side; each at the reading start, then its end.
+    QList<QPointF> places;
+    const qreal step = 4;
+    const auto side = [&](bool upwards) {
+        if (upwards) {
+            for (qreal y = std::min(aboveY, bottom - h); y >= top; y -= step)
+                places << QPointF(start, y) << QPointF(end, y);
+        } else {
+            for (qreal y = std::max(belowY, top); y + h <= bottom; y += step)
+                places << QPointF(start, y) << QPointF(end, y);
+        }
+    };
+    side(aboveFirst);
+    side(!aboveFirst);
+    // Fits on neither side: anywhere in the area.
+    for (qreal y = top; y + h <= bottom; y += step)
+        places << QPointF(start, y) << QPointF(end, y);
+    std::optional<QPointF> best;
+    qreal bestCovered = 0;
+    for (const QPointF &p : places) {
+        const qreal c = covered(QRectF(p, text));
+        if (c <= 0)
+            return p;
+        if (!best || c < bestCovered) {
+            best = p;
+            bestCovered = c;
+        }
+    }
+    if (best)
+        return *best;
+    // Taller than the area: from its top.
+    return QPointF(start, top);
 }
 
 CoachMarkTour *CoachMarkHelper::show(QQuickItem *context, const QJSValue &onFinish, const QJSValue &onSkip,

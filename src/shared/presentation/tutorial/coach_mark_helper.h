@@ -30,6 +30,8 @@ class CoachMarkTour : public QObject
     QML_UNCREATABLE("Started by CoachMarkHelper.show")
     /** The highlighted target's rectangle in the overlay's coordinates; empty before the overlay is placed. */
     Q_PROPERTY(QRectF targetRect READ targetRect NOTIFY targetRectChanged)
+    /** The page's controls under the overlay (rectangles in its coordinates), which the text keeps clear of. */
+    Q_PROPERTY(QVariantList controls READ controls NOTIFY controlsChanged)
 public:
     CoachMarkTour(QJSValue onFinish, QJSValue onSkip, QObject *parent = nullptr);
     ~CoachMarkTour() override;
@@ -42,6 +44,7 @@ public:
     /** The overlay highlights \a target now (null: none). */
     Q_INVOKABLE void follow(QQuickItem *target);
     QRectF targetRect() const { return m_targetRect; }
+    QVariantList controls() const;
 
     /** The tour that runs over \a window, if any (the latest one). */
     static CoachMarkTour *runningIn(const QQuickWindow *window);
@@ -55,6 +58,7 @@ Q_SIGNALS:
     /** The overlay closes itself on this. */
     void ended();
     void targetRectChanged();
+    void controlsChanged();
 
 private:
     friend class CoachMarkHelper;
@@ -77,6 +81,7 @@ private:
     QPointer<QQuickItem> m_returnFocus;
     QPointer<QQuickItem> m_target;
     QRectF m_targetRect;
+    QList<QRectF> m_controls;
 };
 
 /** Guided tours over views of the window: each target is highlighted in turn with a title and a text. */
@@ -119,9 +124,16 @@ public:
      */
     Q_INVOKABLE static QVariantMap hole(const QRectF &target, bool circle);
     /**
-     * Where the text (\a textHeight high) stands beside \a hole in an area \a areaHeight high:
-     * on the side \a above asks for when it fits there, else on the other side, else where it
-     * covers the least of the cut-out. Never over the skip control's room at the bottom.
+     * Where the text (\a text in size) stands in an area of \a area size: beside \a hole, on
+     * the side \a above asks for when it fits there, else on the other side, and never over a
+     * control of the page (\a controls, rectangles in the area) nor over the cut-out: where the
+     * place next to the cut-out covers one, the text moves further from it, then to the other
+     * side, then to the far end of the line (the left in \a rightToLeft). Where every place
+     * covers something, the one that covers the least (the cut-out counting most). Its left edge
+     * starts at the reading start; never over the skip control's room at the bottom.
      */
-    Q_INVOKABLE static qreal textY(const QRectF &hole, qreal textHeight, qreal areaHeight, bool above);
+    Q_INVOKABLE static QPointF textPlace(const QRectF &hole, const QSizeF &text, const QSizeF &area, bool above,
+                                         const QVariantList &controls, bool rightToLeft);
+    /** The rectangles (in \a overlay's coordinates) of the controls shown in \a overlay's window, the overlay's own left out. */
+    static QList<QRectF> controlsUnder(const QQuickItem *overlay);
 };
