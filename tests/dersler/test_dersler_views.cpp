@@ -240,6 +240,20 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
                     // And it stands at that end.
                     const qreal middle = ui_test::sceneRect(row).center().x();
                     EXPECT_EQ(ui_test::sceneRect(chevron).center().x() > middle, end > 0);
+                    // In Arabic a row's title reads from the right, also one that starts with
+                    // German ("sein وhaben").
+                    if (language == u"ar"_s) {
+                        for (QQuickItem *title : ui_test::visibleItems(row, u"navigableCardTitle"_s)) {
+                            QString why;
+                            EXPECT_TRUE(ui_test::readsFromTheRight(title, &why)) << why.toStdString();
+                        }
+                    }
+                }
+                if (language == u"ar"_s && QLatin1String(list.row) == "konuKart"_L1) {
+                    bool germanFirst = false;
+                    for (QQuickItem *title : gorunenler(run, u"navigableCardTitle"_s))
+                        germanFirst = germanFirst || title->property("text").toString().contains(u"sein و"_s);
+                    EXPECT_TRUE(germanFirst) << "the topics show a title that starts with German";
                 }
                 if (language == u"ar"_s)
                     run.screenshot(shotPath(u"chevrons_ar_"_s + QString::fromLatin1(list.page)));

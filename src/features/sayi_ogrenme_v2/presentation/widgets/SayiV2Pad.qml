@@ -12,6 +12,9 @@ ColumnLayout {
     property var gonder: null
     readonly property var theme: ThemeScope.theme
     readonly property string ayirac: SayiV2Gorunum.ayirac(kategori)
+    // A number pad keeps 1-2-3 from the left in every interface language, as a telephone's does.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     width: Math.min(360, parent ? parent.width : 360)
     Layout.preferredWidth: Math.min(360, parent ? parent.width : 360)
     spacing: 8
