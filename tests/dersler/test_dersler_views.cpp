@@ -14,6 +14,7 @@
 
 #include <QGlyphRun>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QQuickTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,7 +244,8 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
                     // In Arabic a row's title reads from the right, also one that starts with
                     // German ("sein وhaben").
                     if (language == u"ar"_s) {
-                        for (QQuickItem *title : ui_test::visibleItems(row, u"navigableCardTitle"_s)) {
+                        for (QQuickItem *title : ui_test::visibleItems(row, u"navigableCardTitle"_s)
+                                                     + ui_test::visibleItems(row, u"konuBaslik"_s)) {
                             QString why;
                             EXPECT_TRUE(ui_test::readsFromTheRight(title, &why)) << why.toStdString();
                         }
@@ -251,8 +253,11 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
                 }
                 if (language == u"ar"_s && QLatin1String(list.row) == "konuKart"_L1) {
                     bool germanFirst = false;
-                    for (QQuickItem *title : gorunenler(run, u"navigableCardTitle"_s))
-                        germanFirst = germanFirst || title->property("text").toString().contains(u"sein و"_s);
+                    for (QQuickItem *title : gorunenler(run, u"konuBaslik"_s)) {
+                        QString plain = title->property("text").toString();
+                        plain.remove(QRegularExpression(u"[\\x{200F}\\x{2066}-\\x{2069}]"_s));
+                        germanFirst = germanFirst || plain.startsWith(u"sein و"_s);
+                    }
                     EXPECT_TRUE(germanFirst) << "the topics show a title that starts with German";
                 }
                 if (language == u"ar"_s)
