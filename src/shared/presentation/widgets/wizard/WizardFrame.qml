@@ -289,6 +289,13 @@ Item {
             objectName: "wizardNavBar"
             Layout.fillWidth: true
             implicitHeight: desktopNav.implicitHeight + 28
+            // A rule above the buttons while the step goes on below them.
+            Rectangle {
+                visible: desktopScroll.contentHeight > desktopScroll.availableHeight
+                width: parent.width
+                height: 1
+                color: root.theme.scheme.outlineVariant
+            }
             NavRow {
                 id: desktopNav
                 width: Math.min(parent.width - 64, 760)
