@@ -14,6 +14,7 @@
 
 #include <QGlyphRun>
 #include <QQuickItem>
+#include <QMap>
 #include <QRegularExpression>
 #include <QQuickTextDocument>
 #include <QTemporaryDir>
@@ -140,6 +141,48 @@ TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
         EXPECT_FALSE(run.item(u"dersSesliOkuma"_s)->isVisible()) << "nothing to read without content";
         run.click(run.waitForItem(u"dersEmptyAction"_s));
         EXPECT_TRUE(run.waitForPage(u"loginScreen"_s));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// The guide's topic tiles stand in rows centred under the title, the last row's too, at any width
+// and in either direction.
+TEST(DerslerViews, TheGuidesTilesStandInCentredRows)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        run.openOn(u"/almanya_rehberi"_s);
+        ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"entegrasyonKategoriKart"_s).isEmpty(); }, 10000));
+        for (const QString &language : {u"tr"_s, u"ar"_s}) {
+            await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+            for (const int width : {1100, 700, 420}) {
+                SCOPED_TRACE((language + u' ' + QString::number(width)).toStdString());
+                run.window()->resize(width, 760);
+                QTest::qWait(300);
+                const QList<QQuickItem *> tiles = gorunenler(run, u"entegrasyonKategoriKart"_s);
+                ASSERT_FALSE(tiles.isEmpty());
+                const QRectF area = ui_test::sceneRect(tiles.first()->parentItem());
+                QMap<int, std::pair<double, double>> rows; // top → leftmost, rightmost edge
+                for (QQuickItem *tile : tiles) {
+                    const QRectF r = ui_test::sceneRect(tile);
+                    auto it = rows.find(qRound(r.top()));
+                    if (it == rows.end())
+                        rows.insert(qRound(r.top()), {r.left(), r.right()});
+                    else
+                        *it = {std::min(it->first, r.left()), std::max(it->second, r.right())};
+                }
+                for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                    EXPECT_NEAR(it->first - area.left(), area.right() - it->second, 1.0) << "the row at " << it.key();
+                if (width == 700)
+                    run.screenshot(shotPath(u"rehber_kutulari_"_s + language));
+            }
+        }
+        await(run.state().localeProvider()->setLocale(AppLocale{u"tr"_s, {}}));
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -12,9 +12,6 @@ ColumnLayout {
     property var gonder: null
     readonly property var theme: ThemeScope.theme
     readonly property string ayirac: SayiV2Gorunum.ayirac(kategori)
-    // A number pad keeps 1-2-3 from the left in every interface language, as a telephone's does.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
     width: Math.min(360, parent ? parent.width : 360)
     Layout.preferredWidth: Math.min(360, parent ? parent.width : 360)
     spacing: 8
@@ -57,6 +54,9 @@ ColumnLayout {
         RowLayout {
             required property var modelData
             Layout.fillWidth: true
+            // The keys keep 1-2-3 from the left in every interface language, as a telephone's pad does.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             spacing: 8
             Tus { etiket: modelData[0] }
             Tus { etiket: modelData[1] }
@@ -65,6 +65,8 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         Tus {
             visible: pad.ayirac !== ""
