@@ -506,6 +506,13 @@ TEST(AnlamdanEkran, Screenshots)
             run.click(gorunur(run, u"wizardNext"_s));
             run.click(gorunur(run, u"wizardNext"_s));
             gorunur(run, u"wizardStep_settings"_s);
+            // In a window 760 high the last step's buttons stay in sight.
+            run.window()->resize(1280, 760);
+            QTest::qWait(400);
+            for (const QString &button : {u"wizardPrevious"_s, u"wizardNext"_s}) {
+                const QRectF r = ui_test::sceneRect(gorunur(run, button));
+                EXPECT_LE(r.bottom(), run.window()->height()) << button.toStdString() << " lies below the window";
+            }
             shot(u"wizard_ayar"_s);
             run.window()->resize(420, 820);
             shot(u"wizard_dar"_s);
@@ -523,6 +530,13 @@ TEST(AnlamdanEkran, Screenshots)
             for (const char *gorunum : {"klasik", "quizGame", "immersion"}) {
                 p->updateGorunumTuruAdi(QLatin1String(gorunum));
                 shot(u"soru_"_s + QLatin1String(gorunum));
+                // An option's word starts beside its speaker: at the right in Arabic, as the row is turned.
+                const bool rtl = QLatin1String(language) == "ar"_L1;
+                const QList<QQuickItem *> words = ui_test::visibleItems(run.window()->contentItem(), u"sikMetni"_s);
+                ASSERT_TRUE(QLatin1String(gorunum) == "quizGame"_L1 || !words.isEmpty()) << gorunum;
+                for (QQuickItem *word : words)
+                    EXPECT_EQ(word->property("effectiveHorizontalAlignment").toInt(), rtl ? int(Qt::AlignRight) : int(Qt::AlignLeft))
+                        << gorunum << " " << language << " " << word->property("text").toString().toStdString();
             }
             run.click(gorunur(run, u"sik_"_s + p->mevcutSoru()->secenekler.at((p->mevcutSoru()->dogruIndex + 1) % p->mevcutSoru()->secenekler.size())));
             gorunur(run, u"anlamdanSonucSheet"_s);

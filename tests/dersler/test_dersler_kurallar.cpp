@@ -401,6 +401,76 @@ TEST(MarkdownGovde, GermanInAnArabicLessonKeepsItsMarkAtItsEnd)
     EXPECT_TRUE(doc.toPlainText().remove(QChar(0x2066)).remove(QChar(0x2069)).contains(u"Anna: Hallo! Ich heiße Anna."_s));
 }
 
+// In an Arabic lesson a German ending keeps its hyphen in front ("-ung", not "ung-"), a stem its
+// hyphen behind, and an arrow that joins two German parts points the way the German reads.
+TEST(MarkdownGovde, GermanFragmentsAndArrowsInAnArabicLessonReadTheGermanWay)
+{
+    MarkdownGovdeBicimi bicim;
+    bicim.setMarkdown(u"# أداة التعريف\n\n"
+                      "- الأسماء المنتهية بـ *-ung* و*-heit* و*-keit* مؤنثة: **die** Zeitung.\n\n"
+                      "> إذا انتهى الجذر بـ *-t* أو *-d* نضيف **e** قبل اللاحقة.\n\n"
+                      "> في الجمع يأخذ الاسم **-n**: *mit den Kinder**n***.\n\n"
+                      "نحصل على جذر الفعل بحذف *-en* من المصدر: *mach**en*** ← *mach-*. ثم نضيف لواحق الأشخاص.\n\n"
+                      "> الضمير يتبع جنس الاسم: *die Jacke* ← ***sie** ist zu klein*، *der Pullover* ← ***er** passt*.\n\n"
+                      "*Das ist der Mann. Der Mann wohnt neben uns.* ← *Das ist der Mann, **der** neben uns **wohnt**.* (هذا هو الرجل)\n\n"
+                      "وفي *siebzehn* يسقط المقطع -en.\n"_s);
+    QTextDocument doc;
+    QTextOption sagdanSola = doc.defaultTextOption();
+    sagdanSola.setTextDirection(Qt::RightToLeft);
+    doc.setDefaultTextOption(sagdanSola);
+    doc.setTextWidth(4000);
+    QObject::connect(&doc, &QTextDocument::contentsChanged, &doc, [&doc] { doc.size(); });
+    bicim.uygula(&doc);
+    doc.size();
+
+    const struct
+    {
+        const char *ad;
+        QString metin; // as the view holds it, found whole
+        int sol;       // the character drawn left …
+        int sag;       // … of this one
+    } durumlar[] = {
+        {"-ung", u"-ung"_s, 0, 1},
+        {"-heit", u"-heit"_s, 0, 1},
+        {"-keit", u"-keit"_s, 0, 1},
+        {"-t", u"-t "_s, 0, 1},
+        {"-d", u"-d"_s, 0, 1},
+        {"-n before its example", u"-n: mit den Kindern"_s, 0, 1},
+        {"the example after -n", u"-n: mit den Kindern"_s, 1, 18},
+        {"-en", u"-en"_s, 0, 1},
+        {"a stem's trailing hyphen", u"mach-"_s, 3, 4},
+        {"machen → mach-", u"machen → mach-"_s, 0, 9},
+        {"die Jacke → sie ist zu klein", u"die Jacke → sie ist zu klein"_s, 8, 12},
+        {"der Pullover → er passt", u"der Pullover → er passt"_s, 11, 15},
+        {"two sentences of a relative clause", u"Der Mann wohnt neben uns. → Das ist der Mann"_s, 0, 28},
+        {"the numbers lesson's -en", u"المقطع -en"_s, 7, 8},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QString duz;
+        QList<int> asil; // the text without its direction marks, and where each character stands
+        const QString belge = doc.toPlainText();
+        for (int i = 0; i < belge.size(); ++i) {
+            if (belge.at(i) != QChar(0x2066) && belge.at(i) != QChar(0x2069)) {
+                duz += belge.at(i);
+                asil << i;
+            }
+        }
+        const qsizetype yer = duz.indexOf(d.metin);
+        ASSERT_GE(yer, 0) << "not in the lesson as \"" << d.metin.toStdString() << "\"";
+        const int solYer = asil.at(int(yer) + d.sol);
+        const int sagYer = asil.at(int(yer) + d.sag);
+        const QTextBlock b = doc.findBlock(solYer);
+        ASSERT_EQ(b.textDirection(), Qt::RightToLeft);
+        const QRectF sol = karakterYeri(b, solYer - b.position());
+        const QRectF sag = karakterYeri(b, sagYer - b.position());
+        ASSERT_FALSE(sol.isEmpty());
+        ASSERT_FALSE(sag.isEmpty());
+        EXPECT_LE(sol.right(), sag.left() + 0.5) << "\"" << QString(duz.at(yer + d.sol)).toStdString() << "\" left of \""
+                                                 << QString(duz.at(yer + d.sag)).toStdString() << "\"";
+    }
+}
+
 // A lesson in a left-to-right language gets no marks.
 TEST(MarkdownGovde, ALeftToRightLessonStaysAsWritten)
 {

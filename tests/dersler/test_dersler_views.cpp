@@ -14,6 +14,8 @@
 
 #include <QGlyphRun>
 #include <QQuickItem>
+#include <QMap>
+#include <QRegularExpression>
 #include <QQuickTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,48 @@ TEST(DerslerViews, TheGuideShowsTilesAndALessonWithoutASessionAsksToLogIn)
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
 
+// The guide's topic tiles stand in rows centred under the title, the last row's too, at any width
+// and in either direction.
+TEST(DerslerViews, TheGuidesTilesStandInCentredRows)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        run.openOn(u"/almanya_rehberi"_s);
+        ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return !gorunenler(run, u"entegrasyonKategoriKart"_s).isEmpty(); }, 10000));
+        for (const QString &language : {u"tr"_s, u"ar"_s}) {
+            await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+            for (const int width : {1100, 700, 420}) {
+                SCOPED_TRACE((language + u' ' + QString::number(width)).toStdString());
+                run.window()->resize(width, 760);
+                QTest::qWait(300);
+                const QList<QQuickItem *> tiles = gorunenler(run, u"entegrasyonKategoriKart"_s);
+                ASSERT_FALSE(tiles.isEmpty());
+                const QRectF area = ui_test::sceneRect(tiles.first()->parentItem());
+                QMap<int, std::pair<double, double>> rows; // top → leftmost, rightmost edge
+                for (QQuickItem *tile : tiles) {
+                    const QRectF r = ui_test::sceneRect(tile);
+                    auto it = rows.find(qRound(r.top()));
+                    if (it == rows.end())
+                        rows.insert(qRound(r.top()), {r.left(), r.right()});
+                    else
+                        *it = {std::min(it->first, r.left()), std::max(it->second, r.right())};
+                }
+                for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                    EXPECT_NEAR(it->first - area.left(), area.right() - it->second, 1.0) << "the row at " << it.key();
+                if (width == 700)
+                    run.screenshot(shotPath(u"rehber_kutulari_"_s + language));
+            }
+        }
+        await(run.state().localeProvider()->setLocale(AppLocale{u"tr"_s, {}}));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
 // The first dialogue lesson in Arabic as a learner opens it: right to left, and each German line,
 // table cell and quote ends with its own mark at its right end (photographed).
 TEST(DerslerViews, AnArabicDialogueLessonKeepsTheGermanMarksAtTheirEnds)
@@ -240,6 +284,24 @@ TEST(DerslerViews, EveryRowsChevronPointsToTheEndOfItsRow)
                     // And it stands at that end.
                     const qreal middle = ui_test::sceneRect(row).center().x();
                     EXPECT_EQ(ui_test::sceneRect(chevron).center().x() > middle, end > 0);
+                    // In Arabic a row's title reads from the right, also one that starts with
+                    // German ("sein وhaben").
+                    if (language == u"ar"_s) {
+                        for (QQuickItem *title : ui_test::visibleItems(row, u"navigableCardTitle"_s)
+                                                     + ui_test::visibleItems(row, u"konuBaslik"_s)) {
+                            QString why;
+                            EXPECT_TRUE(ui_test::readsFromTheRight(title, &why)) << why.toStdString();
+                        }
+                    }
+                }
+                if (language == u"ar"_s && QLatin1String(list.row) == "konuKart"_L1) {
+                    bool germanFirst = false;
+                    for (QQuickItem *title : gorunenler(run, u"konuBaslik"_s)) {
+                        QString plain = title->property("text").toString();
+                        plain.remove(QRegularExpression(u"[\\x{200F}\\x{2066}-\\x{2069}]"_s));
+                        germanFirst = germanFirst || plain.startsWith(u"sein و"_s);
+                    }
+                    EXPECT_TRUE(germanFirst) << "the topics show a title that starts with German";
                 }
                 if (language == u"ar"_s)
                     run.screenshot(shotPath(u"chevrons_ar_"_s + QString::fromLatin1(list.page)));

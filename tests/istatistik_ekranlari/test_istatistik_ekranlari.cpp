@@ -64,6 +64,16 @@ TEST(IstatistikDashboard, CefrRowsWriteCountsSeenPartAndPercent)
     }
     EXPECT_EQ(IstatistikDashboardController::cefrSatiri(tr(), {u"A2"_s, 6, 2, 1})[u"satir"_s].toString(),
               u"1 / 6 ("_s + tr()->questionsSolved() + u" 2)"_s);
+    // In Arabic the line reads from the right: the figures isolated in their order, the note
+    // after them Arabic text of the line, not part of a left-to-right stretch.
+    const AppLocalizations *ar = katalog("ar");
+    for (const CefrKonum &k : {CefrKonum{u"A2"_s, 6, 2, 1}, CefrKonum{u"B1"_s, 4, 0, 0}}) {
+        const QString satir = IstatistikDashboardController::cefrSatiri(ar, k)[u"satir"_s].toString();
+        const QString not_ = k.cevaplanan >= 1 ? ar->questionsSolved() + u" 2"_s : ar->noActivityToday();
+        EXPECT_TRUE(satir.isRightToLeft()) << satir.toStdString();
+        EXPECT_EQ(satir, u"\u200F\u2066%1 / %2\u2069 (%3)"_s.arg(k.ogrenilen).arg(k.havuzToplam).arg(not_))
+            << satir.toStdString();
+    }
 }
 
 TEST(IstatistikDashboard, AWeakSpotIsCriticalBelowFiveEvenWhenItsBadgeReadsFive)

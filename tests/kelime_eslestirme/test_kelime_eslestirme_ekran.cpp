@@ -191,6 +191,13 @@ TEST(KelimeEslestirmeEkran, TheTranslationsAreInTheLearnersContentLanguage)
                                             [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
             EXPECT_TRUE(arapca) << cift.almanca.toStdString() << " → " << cift.ceviri.toStdString();
         }
+        // The time left shrinks towards the bar's start: its right end in Arabic.
+        QQuickItem *bar = run.waitForItem(u"keZamanCubugu"_s);
+        QQuickItem *kalan = run.waitForItem(u"keZamanDolgusu"_s);
+        ASSERT_TRUE(bar && kalan);
+        ASSERT_TRUE(waitUntil([&] { return kalan->width() < bar->width() - 2; }, 8000));
+        EXPECT_NEAR(ui_test::sceneRect(kalan).right(), ui_test::sceneRect(bar).right(), 0.5);
+        EXPECT_GT(ui_test::sceneRect(kalan).left(), ui_test::sceneRect(bar).left() + 1);
         oyun->_oyunuBitir();
         WritesSettled settled;
     }

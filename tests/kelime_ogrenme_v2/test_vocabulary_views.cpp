@@ -552,6 +552,52 @@ TEST(VocabularyViews, TheSentenceTypeStepSetsPresetsAndFineTuning)
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
 
+// In Arabic the wizard's lines read from the right: the sentence levels' descriptions that start
+// with a German tense ("Präsens وPräteritum …") and the summary rows of the last step. In a window
+// 760 high the last step's buttons stay in sight.
+TEST(VocabularyViews, InArabicTheWizardReadsFromTheRightAndKeepsItsButtonsInALowWindow)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    for (const bool dark : {false, true}) {
+        Pencere w(u"ar"_s, dark);
+        w.provider()->markCoachMarkGosterildi();
+        w.run->window()->resize(1280, 760);
+        w.click(u"modCard_serbest"_s);
+        w.click(u"modContinueButton"_s);
+        w.click(u"level_A1"_s);
+        w.click(u"wizardNext"_s);
+        w.click(u"type_NOUN"_s);
+        w.click(u"wizardNext"_s);
+        ASSERT_NE(w.item(u"sentenceType"_s), nullptr);
+        QTest::qWait(300);
+        const QList<QQuickItem *> descriptions = ui_test::visibleItems(w.run->window()->contentItem(), u"presetAciklamasi"_s);
+        ASSERT_FALSE(descriptions.isEmpty());
+        for (QQuickItem *d : descriptions) {
+            QString why;
+            EXPECT_TRUE(ui_test::readsFromTheRight(d, &why)) << why.toStdString();
+        }
+        w.run->screenshot(klasorShotPath(u"sentence_type_ar"_s + (dark ? u"_dark"_s : u"_light"_s)));
+        w.click(u"wizardNext"_s);
+        ASSERT_NE(w.item(u"v2SelectionSummary"_s), nullptr);
+        QTest::qWait(300);
+        const QList<QQuickItem *> rows = ui_test::visibleItems(w.run->window()->contentItem(), u"v2SummaryRow"_s);
+        ASSERT_EQ(rows.size(), 4);
+        for (QQuickItem *row : rows) {
+            QString why;
+            EXPECT_TRUE(ui_test::readsFromTheRight(row, &why)) << why.toStdString();
+        }
+        for (const QString &button : {u"wizardPrevious"_s, u"wizardNext"_s}) {
+            const QRectF r = ui_test::sceneRect(w.item(button));
+            EXPECT_LE(r.bottom(), w.run->window()->height()) << button.toStdString() << " lies below the window";
+        }
+        w.run->screenshot(klasorShotPath(u"settings_ar_760"_s + (dark ? u"_dark"_s : u"_light"_s)));
+        w.click(u"wizardNext"_s);
+        ASSERT_TRUE(w.questionReady());
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
 /** The set-up wizard in its three widths; "Get Started" of the layout on screen starts the run. */
 TEST(VocabularyViews, TheWizardInItsThreeWidths)
 {

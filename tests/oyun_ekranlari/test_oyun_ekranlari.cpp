@@ -158,6 +158,26 @@ TEST(OyunEkranlari, TheNumberDrillTakesTypedDigitsAndShowsOneWayToSend)
         }
         // After the sheet, the next question has the keyboard in its field again.
         EXPECT_TRUE(waitUntil([&] { return sayiAlaniOdakta(run); }, 3000));
+        // The pad keeps 1-2-3 from the left in Arabic too, as a telephone's pad does.
+        ctl->padAyarla(true);
+        for (const QString &dil : {u"tr"_s, u"ar"_s}) {
+            testing_support::await(run.state().localeProvider()->setLocale(AppLocale{dil, {}}));
+            QTest::qWait(300);
+            for (const char *satir : {"123", "456", "789"}) {
+                QQuickItem *onceki = nullptr;
+                for (const char *c = satir; *c; ++c) {
+                    QQuickItem *tus = run.waitForItem(u"sayiTus_"_s + QLatin1Char(*c));
+                    ASSERT_NE(tus, nullptr);
+                    if (onceki)
+                        EXPECT_LT(ui_test::sceneRect(onceki).center().x(), ui_test::sceneRect(tus).center().x())
+                            << dil.toStdString() << ": " << *(c - 1) << " left of " << *c;
+                    onceki = tus;
+                }
+            }
+            if (dil == u"ar"_s)
+                EXPECT_TRUE(run.screenshot(shotPath(u"sayi_pad_ar"_s)));
+        }
+        testing_support::await(run.state().localeProvider()->setLocale(AppLocale{u"tr"_s, {}}));
         WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();

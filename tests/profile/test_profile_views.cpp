@@ -215,3 +215,53 @@ TEST(ProfileScreen, EditSaveAndDeleteTheAccountIntoAFreshGuestSession)
     EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from kullanicilar where id = '%1'").arg(id)),
               QStringLiteral("0"));
 }
+
+// The edit form reads the way the interface does: a field's icon leads it (at the left in Turkish,
+// at the right in Arabic) and stands beside the typed text, not over it; the dice that suggests a
+// user name follows its field.
+TEST(ProfileScreen, TheEditFormsIconsLeadTheirFieldsInEitherDirection)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profilyon"));
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    run.click(run.waitForItem(QStringLiteral("profilDuzenle"), 8000));
+    ASSERT_TRUE(run.state().get<ProfileProvider>()->duzenlemeModu());
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool rtl = language == QLatin1String("ar");
+        await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+        QTest::qWait(300);
+        for (const char *name : {"profilAdAlani", "profilEpostaAlani", "profilKullaniciAdiAlani"}) {
+            QQuickItem *field = ui_test::visibleItems(run.waitForItem(QLatin1String(name)), QStringLiteral("alan")).value(0);
+            ASSERT_NE(field, nullptr) << name;
+            QQuickItem *icon = nullptr;
+            for (QQuickItem *child : field->childItems()) {
+                if (child->metaObject()->indexOfProperty("flipInRtl") >= 0)
+                    icon = child;
+            }
+            ASSERT_NE(icon, nullptr) << name;
+            const QRectF box = ui_test::sceneRect(field);
+            const QRectF mark = ui_test::sceneRect(icon);
+            // The icon within the padding on the field's leading side, where no text is drawn.
+            const double start = rtl ? box.right() - field->property("rightPadding").toDouble()
+                                     : box.left() + field->property("leftPadding").toDouble();
+            if (rtl)
+                EXPECT_GE(mark.left(), start - 0.5) << name;
+            else
+                EXPECT_LE(mark.right(), start + 0.5) << name;
+            EXPECT_EQ(mark.center().x() > box.center().x(), rtl) << name;
+        }
+        const QRectF user = ui_test::sceneRect(run.item(QStringLiteral("profilKullaniciAdiAlani")));
+        const QRectF dice = ui_test::sceneRect(run.item(QStringLiteral("profilKullaniciAdiOner")));
+        EXPECT_EQ(dice.center().x() < user.center().x(), rtl) << "the dice after its field";
+        if (rtl)
+            EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_edit_ar"))));
+    }
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+}

@@ -136,6 +136,15 @@ TEST(YonMetni, LatinRunsOfARightToLeftLineKeepTheirOwnPunctuation)
          "نستعمل [kein: Das ist kein Hund.] (هذا ليس كلبًا.)"},
         {"Arabic only: nothing to isolate", "كيف الطقس؟ في الصفحة 5", "كيف الطقس؟ في الصفحة 5"},
         {"no letters: nothing to isolate", "| 5 – 10 % |", "| 5 – 10 % |"},
+        {"a suffix keeps its hyphen", "الأسماء المنتهية بـ -ung و-heit و-keit", "الأسماء المنتهية بـ [-ung] و[-heit] و[-keit]"},
+        {"two endings", "إذا انتهى الجذر بـ -t أو -d نضيف", "إذا انتهى الجذر بـ [-t] أو [-d] نضيف"},
+        {"an ending before its example", "في الجمع يأخذ الاسم -n: mit den Kindern", "في الجمع يأخذ الاسم [-n: mit den Kindern]"},
+        {"a stem keeps its trailing hyphen, the arrow points the way the German reads", "بحذف -en: machen ← mach- ثم",
+         "بحذف [-en: machen → mach-] ثم"},
+        {"arrows between German parts of a list", "الضمير: die Jacke ← sie ist zu klein، der Pullover ← er passt",
+         "الضمير: [die Jacke → sie ist zu klein]، [der Pullover → er passt]"},
+        {"an arrow from Arabic to German stays", "عندي أخ ← Ich habe einen Bruder.", "عندي أخ ← [Ich habe einen Bruder.]"},
+        {"a dash with spaces is the sentence's", "Hallo - مرحبا", "[Hallo] - مرحبا"},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);

@@ -14,6 +14,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -191,6 +194,77 @@ TEST(SharedViewRules, SpacedLabelsKeepJoinedScriptsTogether)
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(SharedViewRules::letterSpacing(QString::fromUtf8(c.text), 1.2), c.spacing) << c.text;
     EXPECT_DOUBLE_EQ(SharedViewRules::letterSpacing(QStringLiteral("ABC"), -0.5), -0.5) << "a tightening is kept as asked";
+}
+
+namespace {
+
+/** An Arabic letter, digit or mark: what divides the German parts of a line. */
+bool arapca(QChar c)
+{
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF);
+}
+
+/** The boxes of the German parts of \a satir (from first to last letter between Arabic text), drawn as a label lays it out. */
+QList<QRectF> almancaKutulari(const QString &satir)
+{
+    QList<std::pair<int, int>> parcalar;
+    for (int i = 0; i < satir.size();) {
+        int j = i;
+        while (j < satir.size() && !arapca(satir.at(j)))
+            ++j;
+        int a = i, z = j - 1;
+        while (a < j && !(satir.at(a).isLetter() && satir.at(a).direction() == QChar::DirL))
+            ++a;
+        while (z >= a && !(satir.at(z).isLetter() && satir.at(z).direction() == QChar::DirL))
+            --z;
+        if (a <= z)
+            parcalar.append({a, z + 1});
+        i = std::max(j, i) + 1;
+    }
+    QTextLayout yerlesim(satir, QFont());
+    yerlesim.beginLayout();
+    QTextLine cizgi = yerlesim.createLine();
+    cizgi.setLineWidth(100000);
+    yerlesim.endLayout();
+    QList<QRectF> out;
+    for (const auto &[bas, son] : parcalar) {
+        QRectF kutu;
+        for (const QGlyphRun &r : yerlesim.glyphRuns(bas, son - bas))
+            kutu |= r.boundingRect();
+        out << kutu;
+    }
+    return out;
+}
+
+} // namespace
+
+// A line that mixes both directions reads from the right in a right-to-left interface, its German
+// parts one after another from the right, also where it starts with German; a left-to-right
+// interface keeps it as it is.
+TEST(SharedViewRules, MixedLinesTakeTheInterfacesDirection)
+{
+    const char *satirlar[] = {
+        "Präsens وPräteritum (sein/haben) + تراكيب أساسية", // a sentence level's description
+        "sein وhaben",                                      // a lesson title
+        "Präsens (3/5)",                                    // the path's weak spot
+        "حدّد زمن الجملة (Präsens، Perfekt...)",            // the tense card
+        "waren · hatten (الماضي)",
+        "ein/kein/mein وأدوات الملكية",
+    };
+    for (const char *s : satirlar) {
+        const QString satir = QString::fromUtf8(s);
+        SCOPED_TRACE(s);
+        EXPECT_EQ(SharedViewRules::mixedLine(satir, false), satir);
+        const QString sagdan = SharedViewRules::mixedLine(satir, true);
+        EXPECT_TRUE(sagdan.isRightToLeft());
+        QString yalin = sagdan;
+        yalin.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+        EXPECT_EQ(yalin, satir) << "only marks are added";
+        const QList<QRectF> kutular = almancaKutulari(sagdan);
+        for (int i = 0; i + 1 < kutular.size(); ++i)
+            EXPECT_GE(kutular[i].left(), kutular[i + 1].right() - 0.5) << "German part " << i + 1 << " right of part " << i + 2;
+    }
 }
 
 TEST(SharedViewRules, LayoutBreakpointsAndSpinnerStroke)

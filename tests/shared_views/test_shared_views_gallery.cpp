@@ -2,6 +2,7 @@
 // QML warning in light and dark, Turkish and Arabic; the main interactions work.
 // With QUILLAVAR_GALLERY_SHOTS set to a folder, each section is also saved as a PNG there.
 
+#include "core/theme/color_contrast.h"
 #include "core/services/popup_host.h"
 #include "gallery_fixture.h"
 #include "shared/presentation/widgets/son_cevaplar_sheet.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -190,6 +192,34 @@ TEST_F(Gallery, TheResultPanelsClosingLineStartsWhereTheLanguageReads)
                 EXPECT_LE(gap, 9.0) << c.line << (rtl ? " in Arabic" : " in Turkish");
                 previous = r;
             }
+        }
+    }
+}
+
+// A slider's track shows the part still to go on every surface, light and dark: the unfilled
+// track against the surface around it at 3:1 or more, as a control's marks need.
+TEST_F(Gallery, ASlidersUnfilledTrackStandsOutOnEverySurface)
+{
+    open(QStringLiteral("sliders"));
+    for (const bool dark : {false, true}) {
+        setLook(QStringLiteral("tr"), dark);
+        showSection(QStringLiteral("sliders"));
+        QTest::qWait(200);
+        const QImage frame = window->grabWindow();
+        for (const char *surface : {"scaffoldBackground", "surface", "surfaceContainerLow", "surfaceContainer",
+                                    "surfaceContainerHigh", "surfaceContainerHighest"}) {
+            SCOPED_TRACE(std::string(surface) + (dark ? " dark" : " light"));
+            QQuickItem *track = findItem(find(QStringLiteral("gallerySlider_") + QLatin1String(surface)),
+                                         QStringLiteral("dbSliderTrack"));
+            ASSERT_NE(track, nullptr);
+            const QRectF r = track->mapRectToScene(QRectF(0, 0, track->width(), track->height()));
+            const double scale = frame.width() / double(window->width());
+            // Three quarters along: past the handle, in the part still to go; the surface 12 px above.
+            const QPointF onTrack(r.left() + r.width() * 0.75, r.center().y());
+            const QColor drawn = frame.pixelColor((onTrack * scale).toPoint());
+            const QColor around = frame.pixelColor((QPointF(onTrack.x(), r.top() - 12) * scale).toPoint());
+            EXPECT_GE(color_contrast::ratio(drawn, around), color_contrast::kControl)
+                << drawn.name().toStdString() << " on " << around.name().toStdString();
         }
     }
 }

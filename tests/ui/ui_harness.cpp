@@ -17,8 +17,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <QGlyphRun>
 #include <QImage>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
 
 namespace ui_test {
 
@@ -294,6 +298,95 @@ int drawnDirection(QQuickItem *glyph)
 QRectF sceneRect(QQuickItem *item)
 {
     return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).normalized() : QRectF();
+}
+
+namespace {
+
+/** An Arabic letter, digit or mark (the comma ، of an Arabic list): what divides the German parts of a line. */
+bool rightToLeftChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+        return false;
+    const QChar::Direction d = c.direction();
+    return d == QChar::DirR || d == QChar::DirAL || d == QChar::DirAN || (u >= 0x0600 && u <= 0x06FF);
+}
+
+bool latinLetter(QChar c)
+{
+    return c.isLetter() && c.direction() == QChar::DirL;
+}
+
+} // namespace
+
+bool readsFromTheRight(QQuickItem *label, QString *why)
+{
+    QString text = label->property("text").toString();
+    if (label->property("textFormat").toInt() != 0 /* Text.PlainText */ && Qt::mightBeRichText(text))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    if (!text.isRightToLeft()) {
+        *why = QStringLiteral("\"%1\" lays out left to right").arg(text);
+        return false;
+    }
+    // The writing at the label's right edge (a label as wide as its text has nothing to align).
+    const double width = label->width();
+    const double content = label->property("contentWidth").toDouble();
+    if (content + 1 < width && !(label->property("effectiveHorizontalAlignment").toInt() & Qt::AlignRight)) {
+        *why = QStringLiteral("\"%1\" keeps to the left of its box").arg(text);
+        return false;
+    }
+    // The German parts between Arabic letters or marks, each from its first to its last letter.
+    QList<std::pair<int, int>> parts;
+    for (int i = 0; i < text.size();) {
+        if (rightToLeftChar(text.at(i))) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < text.size() && !rightToLeftChar(text.at(j)))
+            ++j;
+        int a = i, z = j - 1;
+        while (a < j && !latinLetter(text.at(a)))
+            ++a;
+        while (z >= a && !latinLetter(text.at(z)))
+            --z;
+        if (a <= z)
+            parts.append({a, z + 1});
+        i = j;
+    }
+    QTextLayout layout(text, label->property("font").value<QFont>());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QList<QRectF> boxes;
+    for (const auto &[from, to] : parts) {
+        QRectF box;
+        for (const QGlyphRun &run : layout.glyphRuns(from, to - from))
+            box |= run.boundingRect();
+        boxes << box;
+    }
+    for (int k = 0; k + 1 < boxes.size(); ++k) {
+        if (boxes[k].left() < boxes[k + 1].right() - 0.5) {
+            *why = QStringLiteral("in \"%1\" the German part \"%2\" does not stand right of \"%3\"").arg(
+                text, text.mid(parts[k].first, parts[k].second - parts[k].first),
+                text.mid(parts[k + 1].first, parts[k + 1].second - parts[k + 1].first));
+            return false;
+        }
+    }
+    return true;
+}
+
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> out;
+    if (!root || !root->isVisible())
+        return out;
+    if (root->objectName() == objectName)
+        out << root;
+    for (QQuickItem *child : root->childItems())
+        out << visibleItems(child, objectName);
+    return out;
 }
 
 WritesSettled::~WritesSettled()

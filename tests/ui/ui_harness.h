@@ -101,6 +101,16 @@ int drawnDirection(QQuickItem *glyph);
 /** The rectangle of \a item in the window. */
 QRectF sceneRect(QQuickItem *item);
 
+/**
+ * Whether the text item \a label reads from the right as a line of a right-to-left interface: its
+ * text (markup taken away) lays out right to left, its writing keeps to its right edge, and its
+ * German parts that Arabic letters or marks divide follow one another from the right ("Präsens"
+ * right of "Präteritum" in "Präsens وPräteritum …"). \a why tells what is wrong.
+ */
+bool readsFromTheRight(QQuickItem *label, QString *why);
+/** The visible items named \a objectName below \a root, in tree order. */
+QList<QQuickItem *> visibleItems(QQuickItem *root, const QString &objectName);
+
 /** Lets the remember-me writes of a sign-in end before the run's stores go (declare it after the run). */
 struct WritesSettled
 {

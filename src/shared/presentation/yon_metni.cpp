@@ -63,6 +63,12 @@ bool araIsareti(QChar c)
     return QStringView(u",:;").contains(c);
 }
 
+/** A hyphen: before or after a run's letters it marks a German fragment (-ung, mach-) and is the run's. */
+bool tire(QChar c)
+{
+    return c == u'-' || c == QChar(0x2010) || c == QChar(0x2011);
+}
+
 /** Between the digits of a number before a run (6,50 Euro; 10 %). */
 bool sayiArasi(QChar c)
 {
@@ -130,11 +136,14 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
         qsizetype z = j - 1;
         while (!latinHarf(satir.at(z)) && !rakam(satir.at(z)))
             --z;
+        // A hyphen just before its first letter is the fragment's own (-ung, -t): left outside,
+        // the right-to-left line would draw the suffix as "ung-".
+        const qsizetype ilk = a > i && tire(satir.at(a - 1)) ? a - 1 : a;
         // Before it: a number and opening marks, without the space or colon of the sentence around.
-        qsizetype bas = a;
+        qsizetype bas = ilk;
         while (bas > i && (rakam(satir.at(bas - 1)) || sayiArasi(satir.at(bas - 1)) || acilis(satir.at(bas - 1))))
             --bas;
-        while (bas < a && !rakam(satir.at(bas)) && !acilis(satir.at(bas)))
+        while (bas < ilk && !rakam(satir.at(bas)) && !acilis(satir.at(bas)))
             ++bas;
         // After it: the brackets it opened, then its own punctuation.
         int parantez = 0;
@@ -154,15 +163,20 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
                 ++son;
                 continue;
             }
+            // A hyphen right after its last letter (mach-) is the fragment's too.
+            if (son == z + 1 && tire(c) && ayniVurgu(z, son)) {
+                ++son;
+                continue;
+            }
             if (parantezKapandi || !(kapanis(c) || (araIsareti(c) && j == n)) || !ayniVurgu(z, son))
                 break;
             ++son;
         }
         // An opening bracket before it whose partner comes after Arabic text stays with that text.
-        while (bas < a && ((satir.at(bas) == u'(' && parantez > 0) || (satir.at(bas) == u'[' && koseli > 0))) {
+        while (bas < ilk && ((satir.at(bas) == u'(' && parantez > 0) || (satir.at(bas) == u'[' && koseli > 0))) {
             (satir.at(bas) == u'(' ? parantez : koseli) -= 1;
             ++bas;
-            while (bas < a && !rakam(satir.at(bas)) && !acilis(satir.at(bas)))
+            while (bas < ilk && !rakam(satir.at(bas)) && !acilis(satir.at(bas)))
                 ++bas;
         }
         out.append({bas, son});
@@ -171,15 +185,42 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
     return out;
 }
 
+QList<qsizetype> dondurulecekOklar(const QString &satir, const QList<std::pair<qsizetype, qsizetype>> &parcalar)
+{
+    QList<qsizetype> out;
+    for (const auto &[bas, son] : parcalar) {
+        for (qsizetype k = bas; k < son; ++k) {
+            if (satir.at(k) == QChar(0x2190))
+                out << k;
+        }
+    }
+    return out;
+}
+
 QString latinParcalariniAyir(const QString &satir, const QList<int> &vurgu)
 {
     QString out = satir;
     const auto parcalar = latinParcalari(satir, vurgu);
+    for (const qsizetype ok : dondurulecekOklar(satir, parcalar))
+        out[ok] = QChar(0x2192);
     for (auto it = parcalar.crbegin(); it != parcalar.crend(); ++it) {
         out.insert(it->second, pdi);
         out.insert(it->first, lri);
     }
     return out;
+}
+
+QString karisikSatir(const QString &satir, bool sagdanSolaArayuz)
+{
+    if (!sagdanSolaArayuz || satir.isEmpty())
+        return satir;
+    constexpr QChar rlm(0x200F);
+    return rlm + latinParcalariniAyir(satir);
+}
+
+QString karisikSatir(const QString &satir, const AppLocalizations *t)
+{
+    return karisikSatir(satir, sagdanSola(t));
 }
 
 bool sagdanSola(const AppLocalizations *t)

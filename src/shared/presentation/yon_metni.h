@@ -31,8 +31,28 @@ QString soldanSaga(const QString &metin);
  */
 QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, const QList<int> &vurgu = {});
 
-/** \a satir with each stretch of latinParcalari() isolated as left-to-right. */
+/**
+ * The positions of the arrows "←" inside the stretches \a parcalar of \a satir: an arrow that joins
+ * two German parts of one left-to-right run ("machen ← mach-", written for the right-to-left line)
+ * points the way the German reads once the run is isolated, so it is drawn as "→".
+ */
+QList<qsizetype> dondurulecekOklar(const QString &satir, const QList<std::pair<qsizetype, qsizetype>> &parcalar);
+
+/**
+ * \a satir with each stretch of latinParcalari() isolated as left-to-right, an arrow inside a
+ * stretch turned the way the German reads (dondurulecekOklar()).
+ */
 QString latinParcalariniAyir(const QString &satir, const QList<int> &vurgu = {});
+
+/**
+ * A line that mixes both directions as the interface reads it: under a right-to-left interface
+ * (\a sagdanSolaArayuz) a right-to-left mark leads it, so that it reads from the right even where
+ * it starts with a German word ("Präsens وPräteritum …", "Präsens (3/5)"), and only its Latin runs
+ * are isolated as left-to-right (latinParcalariniAyir()); a left-to-right interface keeps it as it is.
+ */
+QString karisikSatir(const QString &satir, bool sagdanSolaArayuz);
+/** karisikSatir() in the direction of \a t's language. */
+QString karisikSatir(const QString &satir, const AppLocalizations *t);
 /** Whether the language of \a t is written from right to left (no catalogue: Turkish, no). */
 bool sagdanSola(const AppLocalizations *t);
 

@@ -32,7 +32,8 @@ RoutePage {
                        : gallery.section === "question" ? question
                        : gallery.section === "small" ? small
                        : gallery.section === "immersion" ? immersion
-                       : gallery.section === "quizgame" ? quizgame : null
+                       : gallery.section === "quizgame" ? quizgame
+                       : gallery.section === "sliders" ? sliders : null
     }
 
     Component {
@@ -147,6 +148,32 @@ RoutePage {
                     revealedAnswer: "Hund"
                     showSpeakButton: true
                     speakOption: function(text) {}
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    // A slider, a third of the way, on each surface the app puts sliders on.
+    Component {
+        id: sliders
+        ColumnLayout {
+            spacing: 0
+            Repeater {
+                model: ["scaffoldBackground", "surface", "surfaceContainerLow", "surfaceContainer",
+                        "surfaceContainerHigh", "surfaceContainerHighest"]
+                Rectangle {
+                    required property string modelData
+                    objectName: "gallerySliderSurface_" + modelData
+                    Layout.fillWidth: true
+                    implicitHeight: 56
+                    color: modelData === "scaffoldBackground" ? gallery.theme.scaffoldBackground : gallery.theme.scheme[modelData]
+                    DbSlider {
+                        objectName: "gallerySlider_" + parent.modelData
+                        anchors.centerIn: parent
+                        width: 300
+                        value: 0.3
+                    }
                 }
             }
             Item { Layout.fillHeight: true }

@@ -282,7 +282,7 @@ Flickable {
                     Label {
                         objectName: "lpZayifSatir"
                         Layout.fillWidth: true
-                        text: zayifKart.veri.satir || ""
+                        text: SharedViewRules.mixedLine(zayifKart.veri.satir || "", App.locale.rightToLeft)
                         wrapMode: Text.WordWrap
                         color: sekme.theme.scheme.onSurfaceVariant
                     }

@@ -74,7 +74,7 @@ AbstractButton {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: card.description
+            text: SharedViewRules.mixedLine(card.description, App.locale.rightToLeft)
             font.pixelSize: 12
             color: card.theme.scheme.onSurfaceVariant
         }

@@ -29,9 +29,11 @@ Slider {
         height: 4
         implicitWidth: 200
         Rectangle {
+            objectName: "dbSliderTrack"
             anchors.fill: parent
             radius: 2
-            color: slider.theme.scheme.surfaceContainerHighest
+            // The part still to go reads against every surface a slider stands on (3:1 or more).
+            color: slider.theme.scheme.outline
         }
         Rectangle {
             // The filled part runs from the start edge (the right one in right-to-left languages).

@@ -91,7 +91,7 @@ AbstractButton {
                 objectName: "navigableCardTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: card.title
+                text: SharedViewRules.mixedLine(card.title, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -104,7 +104,7 @@ AbstractButton {
                 Layout.topMargin: 4
                 visible: card.subtitle.length > 0
                 horizontalAlignment: Text.AlignLeft
-                text: card.subtitle
+                text: SharedViewRules.mixedLine(card.subtitle, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

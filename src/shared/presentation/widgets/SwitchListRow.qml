@@ -35,7 +35,7 @@ ItemDelegate {
                 objectName: row.objectName + "Title"
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
-                text: row.title
+                text: SharedViewRules.mixedLine(row.title, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 font.pixelSize: row.theme.textTheme.bodyLarge.size
                 color: row.theme.scheme.onSurface
@@ -44,7 +44,7 @@ ItemDelegate {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
                 visible: row.subtitle !== ""
-                text: row.subtitle
+                text: SharedViewRules.mixedLine(row.subtitle, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 font.pixelSize: row.theme.textTheme.bodyMedium.size
                 color: row.theme.scheme.onSurfaceVariant

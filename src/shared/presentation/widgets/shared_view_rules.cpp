@@ -39,6 +39,11 @@ QString SharedViewRules::leftToRight(const QString &text)
     return yon::soldanSaga(text);
 }
 
+QString SharedViewRules::mixedLine(const QString &text, bool rightToLeft)
+{
+    return yon::karisikSatir(text, rightToLeft);
+}
+
 double SharedViewRules::letterSpacing(const QString &text, double spacing)
 {
     for (const QChar c : text) {

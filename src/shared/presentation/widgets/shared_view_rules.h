@@ -28,6 +28,12 @@ public:
     /** \a text isolated as left-to-right inside a line of either direction (a German sentence in Arabic). */
     Q_INVOKABLE static QString leftToRight(const QString &text);
     /**
+     * A line that may mix both directions ("Präsens وPräteritum …", a German lesson title) as the
+     * interface reads it: from the right when \a rightToLeft, with only its Latin runs isolated as
+     * left-to-right; unchanged in a left-to-right interface.
+     */
+    Q_INVOKABLE static QString mixedLine(const QString &text, bool rightToLeft);
+    /**
      * The letter spacing for a spaced-out label of \a text: \a spacing, but none for a text in a
      * joined script (Arabic), whose letters spacing would pull apart.
      */

@@ -69,7 +69,10 @@ RowLayout {
                 color: option.mark
             }
             Label {
+                objectName: "sikMetni"
                 Layout.fillWidth: true
+                // The word starts at the tile's reading side, beside its speaker, in either direction.
+                horizontalAlignment: Text.AlignLeft
                 text: option.text
                 wrapMode: Text.Wrap
                 font.pixelSize: 16 * option.fontScale

@@ -88,11 +88,14 @@ RoutePage {
                     }
                 }
             }
-            Flow {
+            // The guide's tiles in rows centred under the title, the last row's too.
+            OrtaliAkis {
                 id: tiles
+                objectName: "kategoriKutulari"
                 visible: !controller.cefrGrupla
                 Layout.fillWidth: true
                 spacing: 12
+                rightToLeft: LayoutMirroring.enabled
                 readonly property int perRow: Math.max(1, Math.floor((width + spacing) / (130 + spacing)))
                 readonly property real side: Math.max(130, Math.min(180, (width - (perRow - 1) * spacing) / perRow))
                 Repeater {

@@ -50,7 +50,7 @@ ToolBar {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             horizontalAlignment: Text.AlignLeft
-            text: bar.title
+            text: SharedViewRules.mixedLine(bar.title, App.locale.rightToLeft)
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -37,7 +37,7 @@ NavigableCard {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: kart.title
+                text: SharedViewRules.mixedLine(kart.title, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

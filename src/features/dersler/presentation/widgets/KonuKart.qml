@@ -68,7 +68,7 @@ NavigableCard {
                 objectName: "konuBaslik"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: kart.title
+                text: SharedViewRules.mixedLine(kart.title, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -80,7 +80,7 @@ NavigableCard {
                 visible: kart.subtitle.length > 0
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: kart.subtitle
+                text: SharedViewRules.mixedLine(kart.subtitle, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -82,11 +82,13 @@ bool sagdanSolaMi(const QTextDocument *doc)
 /**
  * Isolates each Latin run of every line of \a doc as left-to-right (LRI … PDI), so that a German
  * line in an Arabic lesson keeps its order and its final mark at its own right end; the emphasis
- * of each character (bold, italic, code) tells whether a mark after a run belongs to it.
+ * of each character (bold, italic, code) tells whether a mark after a run belongs to it; an arrow
+ * joining two German parts of a run points the way the German reads.
  */
 void belgedekiLatinParcalariniAyir(QTextDocument *doc)
 {
     QList<std::pair<int, QChar>> eklemeler; // position, mark
+    QList<int> oklar;                       // arrows inside a run
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QString metin = b.text();
         QList<int> vurgu(metin.size(), 0);
@@ -99,14 +101,24 @@ void belgedekiLatinParcalariniAyir(QTextDocument *doc)
             for (int k = std::max(bas, 0); k < std::min<int>(bas + f.length(), int(metin.size())); ++k)
                 vurgu[k] = sinif;
         }
-        for (const auto &[bas, son] : yon::latinParcalari(metin, vurgu)) {
+        const auto parcalar = yon::latinParcalari(metin, vurgu);
+        for (const qsizetype ok : yon::dondurulecekOklar(metin, parcalar))
+            oklar.append(b.position() + int(ok));
+        for (const auto &[bas, son] : parcalar) {
             eklemeler.append({b.position() + int(bas), QChar(0x2066)});
             eklemeler.append({b.position() + int(son), QChar(0x2069)});
         }
     }
-    // From the end, so that each position still holds when it is reached; in one change.
     QTextCursor c(doc);
     c.beginEditBlock();
+    // An arrow between two German parts of one run is turned the way the German reads, in its own format.
+    for (const int ok : std::as_const(oklar)) {
+        c.setPosition(ok + 1);
+        const QTextCharFormat bicim = c.charFormat();
+        c.setPosition(ok, QTextCursor::KeepAnchor);
+        c.insertText(QString(QChar(0x2192)), bicim);
+    }
+    // From the end, so that each position still holds when it is reached; in one change.
     for (auto it = eklemeler.crbegin(); it != eklemeler.crend(); ++it) {
         c.setPosition(it->first);
         c.insertText(QString(it->second));

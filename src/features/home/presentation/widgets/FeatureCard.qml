@@ -75,7 +75,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 horizontalAlignment: Text.AlignHCenter
-                text: card.title
+                text: SharedViewRules.mixedLine(card.title, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
@@ -88,7 +88,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 horizontalAlignment: Text.AlignHCenter
-                text: card.subtitle
+                text: SharedViewRules.mixedLine(card.subtitle, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

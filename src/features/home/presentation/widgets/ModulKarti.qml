@@ -69,7 +69,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: card.title
+                text: SharedViewRules.mixedLine(card.title, App.locale.rightToLeft)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 15
@@ -91,7 +91,7 @@ AbstractButton {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignLeft
-                text: card.subtitle
+                text: SharedViewRules.mixedLine(card.subtitle, App.locale.rightToLeft)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: 13

@@ -117,8 +117,7 @@ RoutePage {
                                     objectName: "cefrSatirMetni"
                                     Layout.fillWidth: true
                                     horizontalAlignment: Text.AlignLeft
-                                    // Figures keep their order in right-to-left languages.
-                                    text: SharedViewRules.leftToRight(cefr.modelData.satir)
+                                    text: cefr.modelData.satir
                                     elide: Text.ElideRight
                                     font.pixelSize: page.theme.textTheme.bodySmall.size
                                     color: page.muted

@@ -11,6 +11,7 @@
 #include "shared/presentation/widgets/stats/stat_cards.h"
 #include "shared/presentation/yuzde_metni.h"
 #include "shared/presentation/sayi_metni.h"
+#include "shared/presentation/yon_metni.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,10 +94,13 @@ QVariantMap IstatistikDashboardController::cefrSatiri(const AppLocalizations *t,
     const QString gorulen = k.cevaplanan >= 1
                                 ? metin(t, u"questionsSolved"_s, u"Solved"_s) + u' ' + QString::number(k.cevaplanan)
                                 : metin(t, u"noActivityToday"_s, u"No activity yet today"_s);
+    // The figures keep their order inside a right-to-left line; the note after them reads its own way.
+    const QString oranMetni = u"%1 / %2"_s.arg(k.ogrenilen).arg(k.havuzToplam);
+    const QString sayilar = yon::sagdanSola(t) ? yon::soldanSaga(oranMetni) : oranMetni;
     return {{u"seviye"_s, k.seviye},
             {u"renk"_s, E::seviyeRengi(k.seviye)},
             {u"oran"_s, oran},
-            {u"satir"_s, u"%1 / %2 (%3)"_s.arg(k.ogrenilen).arg(k.havuzToplam).arg(gorulen)},
+            {u"satir"_s, yon::karisikSatir(u"%1 (%2)"_s.arg(sayilar, gorulen), t)},
             {u"yuzde"_s, StatCards::percentText(oran)},
             {u"bosluk"_s, k.seviye == u"C2"_s ? 0 : 10}};
 }

@@ -193,6 +193,9 @@ RoutePage {
                         radius: 4
                         color: page.theme.scheme.surfaceContainerHighest
                         Rectangle {
+                            objectName: "keZamanDolgusu"
+                            // Anchored at the start, so the time left shrinks towards it in either direction.
+                            anchors.left: parent.left
                             width: parent.width * ctl.zamanOrani
                             height: parent.height
                             radius: 4

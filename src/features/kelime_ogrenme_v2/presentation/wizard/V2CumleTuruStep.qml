@@ -79,9 +79,10 @@ ColumnLayout {
                 }
             }
             Label {
+                objectName: "presetAciklamasi"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: step.wizard ? step.wizard.presetAciklamasi(card.preset) : ""
+                text: SharedViewRules.mixedLine(step.wizard ? step.wizard.presetAciklamasi(card.preset) : "", App.locale.rightToLeft)
                 font.pixelSize: 11
                 lineHeight: 1.25
                 color: step.theme.scheme.onSurfaceVariant

@@ -83,11 +83,16 @@ ColumnLayout {
                             spacing: 4
                             MenuSeparator { visible: index > 0; Layout.fillWidth: true; padding: 0 }
                             Label {
+                                objectName: "v2SummaryRow"
                                 Layout.fillWidth: true
+                                // Starts where the interface reads: the markup in front would make
+                                // the implicit alignment left in every language.
+                                horizontalAlignment: Text.AlignLeft
                                 wrapMode: Text.Wrap
                                 textFormat: Text.StyledText
                                 color: step.theme.scheme.onPrimary
-                                text: "<span style='opacity:0.75'>" + modelData.label + ": </span><b>" + modelData.value + "</b>"
+                                text: "<span style='opacity:0.75'>" + modelData.label + ": </span><b>"
+                                      + SharedViewRules.mixedLine(modelData.value, App.locale.rightToLeft) + "</b>"
                             }
                         }
                     }

@@ -60,7 +60,7 @@ RoutePage {
             }
             Label {
                 Layout.fillWidth: true
-                text: kart.altBaslik
+                text: SharedViewRules.mixedLine(kart.altBaslik, App.locale.rightToLeft)
                 wrapMode: Text.Wrap
                 color: page.theme.scheme.onSurface
             }

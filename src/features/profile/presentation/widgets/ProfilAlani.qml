@@ -26,11 +26,16 @@ ColumnLayout {
         id: input
         objectName: "alan"
         Layout.fillWidth: true
-        leftPadding: 40
+        // The icon leads the field: on its right in a right-to-left layout (a text field has no
+        // `mirrored` of its own; anchors follow the layout's direction).
+        leftPadding: input.LayoutMirroring.enabled ? 6 : 40
+        rightPadding: input.LayoutMirroring.enabled ? 40 : 6
         Accessible.name: field.label
         onTextEdited: field.edited(text)
         IconGlyph {
-            x: 10
+            objectName: "alanIkonu"
+            anchors.left: parent.left
+            anchors.leftMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             name: field.iconName
             size: 20

@@ -54,6 +54,9 @@ ColumnLayout {
         RowLayout {
             required property var modelData
             Layout.fillWidth: true
+            // The keys keep 1-2-3 from the left in every interface language, as a telephone's pad does.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             spacing: 8
             Tus { etiket: modelData[0] }
             Tus { etiket: modelData[1] }
@@ -62,6 +65,8 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         spacing: 8
         Tus {
             visible: pad.ayirac !== ""

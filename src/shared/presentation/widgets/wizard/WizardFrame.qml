@@ -261,21 +261,47 @@ Item {
         }
     }
 
-    // The desktop's scrolling column, at most 760 wide and centred.
-    component DesktopColumn: ScrollView {
-        id: desktopScroll
-        contentWidth: availableWidth
-        ColumnLayout {
-            width: Math.min(desktopScroll.availableWidth - 64, 760)
-            x: (desktopScroll.availableWidth - width) / 2
-            spacing: 20
-            Item { implicitHeight: 20 }
-            Welcome { size: "large" }
-            Progress {}
-            Badge {}
-            Content {}
-            NavRow {}
-            Item { implicitHeight: 24 }
+    // The desktop's scrolling column, at most 760 wide and centred, with the buttons under it: in a
+    // low window the step scrolls and Back and Start stay in sight, the scroll bar showing that
+    // more lies below.
+    component DesktopColumn: ColumnLayout {
+        spacing: 0
+        ScrollView {
+            id: desktopScroll
+            objectName: "wizardScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            ColumnLayout {
+                width: Math.min(desktopScroll.availableWidth - 64, 760)
+                x: (desktopScroll.availableWidth - width) / 2
+                spacing: 20
+                Item { implicitHeight: 20 }
+                Welcome { size: "large" }
+                Progress {}
+                Badge {}
+                Content {}
+                Item { implicitHeight: 4 }
+            }
+        }
+        Item {
+            objectName: "wizardNavBar"
+            Layout.fillWidth: true
+            implicitHeight: desktopNav.implicitHeight + 28
+            // A rule above the buttons while the step goes on below them.
+            Rectangle {
+                visible: desktopScroll.contentHeight > desktopScroll.availableHeight
+                width: parent.width
+                height: 1
+                color: root.theme.scheme.outlineVariant
+            }
+            NavRow {
+                id: desktopNav
+                width: Math.min(parent.width - 64, 760)
+                x: (parent.width - width) / 2
+                y: 8
+            }
         }
     }
 
@@ -412,6 +438,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     contentWidth: availableWidth
+                    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     ColumnLayout {
                         width: landscapeScroll.availableWidth - 40
                         x: 20
@@ -435,6 +462,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 contentWidth: availableWidth
+                ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 ColumnLayout {
                     width: portraitScroll.availableWidth - 32
                     x: 16
