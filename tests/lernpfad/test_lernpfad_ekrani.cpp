@@ -52,6 +52,15 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     const QString ilkAdim = text(u"lpDevamBaslik"_s);
     EXPECT_EQ(ilkAdim, u"Kelime bulma: Yiyecek ve İçecek"_s);
     EXPECT_EQ(textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s), u"A1 · %0"_s);
+    // Each language writes the block's percentage its own way.
+    for (const auto &[dil, etiket] : {std::pair{u"en"_s, u"A1 · 0%"_s}, std::pair{u"ru"_s, u"A1 · 0%"_s},
+                                      std::pair{u"de"_s, u"A1 · 0 %"_s}}) {
+        setLook(dil, false);
+        EXPECT_TRUE(testing_support::waitUntil([&] {
+            return textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s) == etiket;
+        })) << dil.toStdString() << ": " << textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s).toStdString();
+    }
+    setLook(u"tr"_s, false);
 
     // The first step is done elsewhere; F5 brings the screen up to date.
     backend_test::adminExec(u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) "
@@ -155,4 +164,28 @@ TEST_F(LernpfadEkrani, BlockTabsAreInSightWhenThePathOpensMirrored)
     run->click(ikinci);
     EXPECT_TRUE(testing_support::waitUntil([&] { return ikinci->property("checked").toBool(); }));
     EXPECT_FALSE(sekme->property("checked").toBool());
+}
+
+// The continue card's weak spot: a tense answered badly is named with its count, and the card
+// lays out at every width without a layout loop (the fixture fails on any view warning).
+TEST_F(LernpfadEkrani, TheWeakSpotCardNamesTheSpotAndLaysOutAtEveryWidth)
+{
+    yoneticiYap();
+    backend_test::adminExec(u"insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'Pr', 5, 2, 3, 3.5)"_s.arg(run->client().auth()->currentUser()->id));
+    testing_support::await(run->state().istatistikProvider()->loadDashboard());
+    ac();
+    ASSERT_NE(item(u"lpZayifKarti"_s), nullptr);
+    EXPECT_EQ(text(u"lpZayifSatir"_s), u"Präsens (2/5)"_s);
+    for (const int genislik : {1280, 900, 700, 420}) {
+        run->window()->resize(genislik, 800);
+        QTest::qWait(120);
+        QQuickItem *kart = item(u"lpZayifKarti"_s);
+        ASSERT_NE(kart, nullptr);
+        QQuickItem *buton = item(u"lpZayifUygula"_s);
+        const QRectF kutu = buton->mapRectToItem(kart, QRectF(0, 0, buton->width(), buton->height()));
+        EXPECT_TRUE(QRectF(0, 0, kart->width(), kart->height()).contains(kutu)) << genislik;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    shotInEveryLook(u"lernpfad_zayif"_s);
 }
