@@ -166,26 +166,35 @@ TEST_F(LernpfadEkrani, BlockTabsAreInSightWhenThePathOpensMirrored)
     EXPECT_FALSE(sekme->property("checked").toBool());
 }
 
-// The continue card's weak spot: a tense answered badly is named with its count, and the card
-// lays out at every width without a layout loop (the fixture fails on any view warning).
+// The continue card's weak spot: the weakest spot is named with its count, and the card lays out
+// in every language and width without a layout loop (the fixture fails on any view warning; a
+// long spot name used to make the card's row lay itself out again without end when it was made).
 TEST_F(LernpfadEkrani, TheWeakSpotCardNamesTheSpotAndLaysOutAtEveryWidth)
 {
     yoneticiYap();
+    const QString uid = run->client().auth()->currentUser()->id;
     backend_test::adminExec(u"insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
-                            "values ('%1', 'Pr', 5, 2, 3, 3.5)"_s.arg(run->client().auth()->currentUser()->id));
+                            "values ('%1', 'Pr', 5, 2, 3, 3.5)"_s.arg(uid));
+    backend_test::adminExec(u"insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'ax', 20, 1, 19, 0.5)"_s.arg(uid));
     testing_support::await(run->state().istatistikProvider()->loadDashboard());
     ac();
     ASSERT_NE(item(u"lpZayifKarti"_s), nullptr);
-    EXPECT_EQ(text(u"lpZayifSatir"_s), u"Präsens (2/5)"_s);
-    for (const int genislik : {1280, 900, 700, 420}) {
-        run->window()->resize(genislik, 800);
-        QTest::qWait(120);
-        QQuickItem *kart = item(u"lpZayifKarti"_s);
-        ASSERT_NE(kart, nullptr);
-        QQuickItem *buton = item(u"lpZayifUygula"_s);
-        const QRectF kutu = buton->mapRectToItem(kart, QRectF(0, 0, buton->width(), buton->height()));
-        EXPECT_TRUE(QRectF(0, 0, kart->width(), kart->height()).contains(kutu)) << genislik;
+    EXPECT_EQ(text(u"lpZayifSatir"_s), u"Akkusativ-Präpositional (1/20)"_s);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    for (const char *dil : {"tr", "pl", "ar"}) {
+        setLook(QString::fromLatin1(dil), false);
+        for (const int genislik : {1280, 900, 700, 420, 360}) {
+            run->window()->resize(genislik, 800);
+            QTest::qWait(60);
+            QQuickItem *kart = item(u"lpZayifKarti"_s);
+            ASSERT_NE(kart, nullptr);
+            QQuickItem *buton = item(u"lpZayifUygula"_s);
+            const QRectF kutu = buton->mapRectToItem(kart, QRectF(0, 0, buton->width(), buton->height()));
+            EXPECT_TRUE(QRectF(0, 0, kart->width(), kart->height()).contains(kutu)) << dil << " " << genislik;
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    run->window()->resize(1280, 800);
     shotInEveryLook(u"lernpfad_zayif"_s);
 }

@@ -140,7 +140,7 @@ TEST_F(CumleCerceve, SentenceBuildingBlocksNextAndSaysWhyOnlyAfterATryOnTheLevel
     click(find(u"level_B1"_s));
     EXPECT_EQ(cumle->seciliSeviyeler(), QStringList{u"B1"_s});
     EXPECT_TRUE(next->property("acik").toBool());
-    EXPECT_DOUBLE_EQ(next->opacity(), 1.0);
+    EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(next->opacity(), 1.0); }));
     EXPECT_FALSE(visible(u"wizardBlockedHint"_s));
     click(next);
     ASSERT_NE(find(u"zorluk"_s), nullptr);
