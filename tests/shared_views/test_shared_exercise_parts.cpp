@@ -241,11 +241,12 @@ TEST(WizardAdimlari, AViewSetsTheStepCountAndTheCondition)
     EXPECT_TRUE(wizard.ipucu().isEmpty()) << "no hint of its own: the frame shows the view's";
     wizard.ileri();
     EXPECT_EQ(wizard.adim(), 0);
+    EXPECT_TRUE(wizard.engelGoster()) << "the blocked try is noted (and notified), so the view may say why";
     wizard.setIleriSarti(true);
     wizard.ileri();
     EXPECT_TRUE(wizard.sonAdim());
     wizard.ileri();
     EXPECT_EQ(baslat.count(), 1);
     wizard.setIleriSarti(true);
-    EXPECT_EQ(changed.count(), 4) << "an unchanged condition does not notify";
+    EXPECT_EQ(changed.count(), 5) << "an unchanged condition does not notify";
 }
