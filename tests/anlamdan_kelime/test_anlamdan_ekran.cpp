@@ -102,10 +102,13 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         // Taking the last type away blocks the step and says why.
         run.click(gorunur(run, u"turKarti_NOUN"_s));
         ASSERT_TRUE(waitUntil([&] { return p->seciliTurler().isEmpty(); }));
-        EXPECT_EQ(metni(rozet), u"Select at least one word type to continue"_s);
-        EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
+        EXPECT_EQ(metni(rozet), u"Select at least one word type to see the count"_s);
+        EXPECT_FALSE(gorunur(run, u"wizardBlockedHint"_s)->isVisible()) << "no warning before a try";
         run.click(gorunur(run, u"wizardNext"_s));
         EXPECT_NE(gorunur(run, u"wizardStep_wordType"_s), nullptr);
+        EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
+        // The reason is said once: the count badge does not repeat the warning.
+        EXPECT_NE(metni(rozet), u"Select at least one word type to continue"_s);
 
         run.click(gorunur(run, u"turKarti_NOUN"_s));
         run.click(gorunur(run, u"wizardNext"_s));

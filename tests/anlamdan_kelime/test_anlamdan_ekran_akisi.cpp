@@ -5,6 +5,7 @@
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/anlamdan_kelime/presentation/layouts/anlamdan_kurallari.h"
 #include "features/anlamdan_kelime/presentation/screens/anlamdan_kelime_screen.h"
+#include "l10n/app_localizations_lookup.h"
 #include "shared/data/services/sfx_service.h"
 #include "shared/presentation/widgets/session_strip.h"
 #include "support/test_support.h"
@@ -204,8 +205,14 @@ TEST_F(AnlamdanAkisTest, AGuestLeavesFreelyBeforeTenAnswersAndIsAskedOnceAfter)
 
 TEST_F(AnlamdanAkisTest, TheSessionStripShowsTheStageAndAGuestsRunningNumber)
 {
-    struct Case { int asama; QString blok; };
-    for (const Case &c : {Case{0, u"A1 · İsim"_s}, Case{1, u"A1 · İsim+Fiil"_s}, Case{3, u"A1-A2 · Tüm türler"_s}}) {
+    // The stage's word types read in the interface language.
+    struct Case { const char *dil; int asama; QString blok; };
+    for (const Case &c : {Case{"tr", 0, u"A1 · İsim"_s}, Case{"tr", 1, u"A1 · İsim+Fiil"_s},
+                          Case{"tr", 3, u"A1-A2 · Tüm türler"_s}, Case{"en", 0, u"A1 · Noun"_s},
+                          Case{"en", 1, u"A1 · Noun+Verb"_s}, Case{"en", 3, u"A1-A2 · All types"_s},
+                          Case{"ru", 1, u"A1 · Существительное+Глагол"_s}, Case{"de", 3, u"A1-A2 · Alle Wortarten"_s}}) {
+        SCOPED_TRACE(c.dil);
+        const std::unique_ptr<AppLocalizations> katalog = lookupAppLocalizations(QString::fromLatin1(c.dil));
         QTemporaryDir d;
         PreferenceStore s(d.filePath(u"p.json"_s));
         await(s.setInt(u"anlamdan_kelime_aktif_asama"_s, c.asama));
@@ -213,6 +220,7 @@ TEST_F(AnlamdanAkisTest, TheSessionStripShowsTheStageAndAGuestsRunningNumber)
         AnlamdanKelimeProvider p(nullptr, nullptr, &s);
         await(p._loadAyarlar());
         AnlamdanKelimeScreenController e;
+        e.setKatalog(katalog.get());
         e.setProvider(&p);
         const SessionStripData d2 = e.seritVerisi().value<SessionStripData>();
         EXPECT_EQ(d2.stageBlock.value_or(QString()), c.blok);

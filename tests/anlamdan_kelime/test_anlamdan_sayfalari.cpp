@@ -47,6 +47,9 @@ TEST_F(AnlamdanSayfaTest, TheWizardStepsFollowTheSelection)
     wizard.setProvider(provider.get());
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::wordType);
     EXPECT_FALSE(wizard.ileriAcik());
+    EXPECT_TRUE(wizard.ipucu().isEmpty()) << "no reason before a try to go on";
+    wizard.ileri();
+    EXPECT_EQ(wizard.adim(), AnlamdanWizardController::wordType);
     EXPECT_EQ(wizard.ipucu(), katalog->text(u"selectAtLeastOneType"_s).value_or(
                                   u"Select at least one word type to continue"_s));
     EXPECT_TRUE(wizard.rozetYukleniyor()); // the counts are not loaded yet
@@ -178,6 +181,7 @@ TEST_F(AnlamdanSayfaTest, AWordListOpensTheWizardOnItsSettingsStep)
     EXPECT_EQ(wizard.adim(), AnlamdanWizardController::settings);
     EXPECT_FALSE(wizard.geriVar());
     EXPECT_FALSE(wizard.ileriAcik());
+    wizard.ileri();
     EXPECT_FALSE(wizard.ipucu().isEmpty());
     EXPECT_EQ(wizard.rozetMetni(), katalog->wordsFound(0));
     EXPECT_TRUE(wizard.rozetTamOpak());

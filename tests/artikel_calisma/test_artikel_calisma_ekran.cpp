@@ -124,8 +124,9 @@ TEST(ArtikelEkran, TheWizardIntoAFreeSessionThenAGuidedSessionWithAStageChange)
         ASSERT_NO_FATAL_FAILURE(serbestCalismaya(run));
         gorunur(run, u"artikelWizard"_s);
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
+        EXPECT_FALSE(gorunur(run, u"wizardBlockedHint"_s)->isVisible()) << "no warning before a try";
+        run.click(gorunur(run, u"wizardNext"_s)); // no level yet: stays and says why
         EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
-        run.click(gorunur(run, u"wizardNext"_s)); // no level yet: stays
         EXPECT_EQ(gorunur(run, u"wizardPrevious"_s)->isVisible(), false);
         run.click(gorunur(run, u"artikelSeviye_A1"_s));
         ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler() == QStringList{u"A1"_s}; }));

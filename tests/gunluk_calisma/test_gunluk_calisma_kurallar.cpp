@@ -243,7 +243,7 @@ TEST(GunlukHedefOnerisi, TheBodyNamesAWordTypeSpotByItsLabelInTheInterfaceLangua
 TEST(ModulAdlari, NameModulesAndWeakSpotsByTheirExercise)
 {
     const auto en = lookupAppLocalizations(u"en");
-    EXPECT_EQ(modulAdi(en.get(), u"/cumle_siralama_calisma"_s), u"Sentence Ordering Practice"_s);
+    EXPECT_EQ(modulAdi(en.get(), u"/cumle_siralama_calisma"_s), u"Sentence Building"_s);
     EXPECT_EQ(modulAdi(en.get(), u"/lesen_calisma"_s), u"Reading (Lesen)"_s);
     EXPECT_EQ(modulAdi(en.get(), u"/cumlede_kelime_calisma"_s), en->modKelimeOgrenme());
     EXPECT_EQ(modulAdi(en.get(), u"/hoeren_calisma"_s), u"/hoeren_calisma"_s);

@@ -79,9 +79,9 @@ TEST(KelimeEslestirmeEkran, FromHomeThroughTheWizardToAGameItsResultAndBack)
         ASSERT_NE(run.waitForItem(u"keSeviye_A1"_s), nullptr);
         run.click(run.waitForItem(u"keSeviye_A1"_s));
         QQuickItem *ileri = run.waitForItem(u"wizardNext"_s);
-        EXPECT_FALSE(ileri->isEnabled());
+        EXPECT_FALSE(ileri->property("acik").toBool());
         run.click(run.waitForItem(u"keTur_NOUN"_s));
-        EXPECT_TRUE(ileri->isEnabled());
+        EXPECT_TRUE(ileri->property("acik").toBool());
         QTest::qWait(300);
         EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_ayar_seviye"_s)));
         run.click(ileri);

@@ -241,12 +241,13 @@ TEST(KelimeEslestirmeAyar, OpeningAndGoingStraightOnGivesTheMediumPreset)
     EXPECT_TRUE(ctl.ileriAcik());
     ctl.ileri();
     EXPECT_EQ(ctl.adim(), 1);
-    // Only a level: the button is inert and the hint shows.
+    // Only a level: the button is inert; a try to go on shows the hint.
     ctl.seviyeSec(u"A1"_s);
     EXPECT_FALSE(ctl.ileriAcik());
-    EXPECT_FALSE(ctl.ipucu().isEmpty());
+    EXPECT_TRUE(ctl.ipucu().isEmpty());
     ctl.ileri();
     EXPECT_EQ(ctl.adim(), 1);
+    EXPECT_FALSE(ctl.ipucu().isEmpty());
     ctl.turSec(u"VERB"_s);
     EXPECT_TRUE(ctl.ileriAcik());
     EXPECT_TRUE(ctl.ipucu().isEmpty());

@@ -74,9 +74,9 @@ TEST(KelimeYazmaEkran, FromHomeThroughTheWizardToARunItsResultAndBack)
         // Level and word type: the button waits for both.
         run.click(run.waitForItem(u"kySeviye_A1"_s));
         QQuickItem *ileri = run.waitForItem(u"wizardNext"_s);
-        EXPECT_FALSE(ileri->isEnabled());
+        EXPECT_FALSE(ileri->property("acik").toBool());
         run.click(run.waitForItem(u"kyTur_NOUN"_s));
-        EXPECT_TRUE(ileri->isEnabled());
+        EXPECT_TRUE(ileri->property("acik").toBool());
         QTest::qWait(300);
         EXPECT_TRUE(run.screenshot(shotPath(u"kelime_yazma_ayar_seviye"_s)));
         run.click(ileri);

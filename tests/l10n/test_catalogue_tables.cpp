@@ -231,3 +231,68 @@ TEST(CatalogueTables, ArabicTextsIsolateTheirNumberRanges)
         }
     }
 }
+
+// A row names the screen it opens as the screen's own title does, and one action has one name:
+// a learner looks for the words of the row they tapped.
+TEST(CatalogueTables, RowsNameTheScreenTheyOpenAsItsTitleDoes)
+{
+    const struct
+    {
+        const char *row;
+        const char *title;
+    } pairs[] = {
+        // home rows and the app bar of the screen each opens
+        {"cardNumbers", "sayiOgrenmeTitle"},
+        {"cardWordWriting", "modKelimeYazma"},
+        {"cardWordMatching", "modKelimeEslestirme"},
+        {"cardSentences", "cumleOlusturmaTitle"},
+        {"cardArticle", "modArtikelCalisma"},
+        {"cardMgHub", "modMiniGramer"},
+        {"katOyun", "sectionGames"},
+        // the hub's card and the adjective drill's title
+        {"cardMg2", "mgSifatBaslik"},
+        // one skip of the guided tour and of a question, whichever screen shows it
+        {"onbSkip", "tutorialSkip"},
+        {"onbSkip", "skipQuestion"},
+    };
+    for (const QString &language : l10n::supportedLocales()) {
+        const auto catalogue = lookupAppLocalizations(language);
+        for (const auto &p : pairs) {
+            const std::optional<QString> row = catalogue->text(QString::fromLatin1(p.row));
+            const std::optional<QString> title = catalogue->text(QString::fromLatin1(p.title));
+            ASSERT_TRUE(row && title) << p.row << " " << p.title;
+            EXPECT_EQ(*row, *title) << language.toStdString() << " " << p.row << " / " << p.title;
+        }
+    }
+}
+
+// The sentence elements' internal codes (sb, fi, ax, oa, da, mo) are no words of any language.
+TEST(CatalogueTables, TextsShowNoSentenceElementCodes)
+{
+    const QRegularExpression codes(u"\\(\\s*(sb|fi|ax|oa|da|mo)(\\s*\\+\\s*(sb|fi|ax|oa|da|mo))*\\s*\\)"
+                                   u"|\\b(sb|fi|ax|oa|da|mo)\\s*\\+\\s*(sb|fi|ax|oa|da|mo)\\b"_s);
+    for (const QString &language : l10n::supportedLocales()) {
+        const auto catalogue = lookupAppLocalizations(language);
+        for (const QString &key : AppLocalizations::plainTextKeys()) {
+            const QString text = catalogue->text(key).value_or(QString());
+            EXPECT_FALSE(text.contains(codes)) << language.toStdString() << " " << key.toStdString() << ": "
+                                               << text.toStdString();
+        }
+    }
+}
+
+// German terms (Präsens, Akkusativ) stay German in every language, but a phrase of the interface
+// is translated: a Turkish text of several words that equals the German one, where English says it
+// otherwise, is an untranslated German text (a page title that asks in German).
+TEST(CatalogueTables, TurkishPhrasesAreNotLeftInGerman)
+{
+    const auto tr = lookupAppLocalizations(u"tr"_s);
+    const auto de = lookupAppLocalizations(u"de"_s);
+    const auto en = lookupAppLocalizations(u"en"_s);
+    for (const QString &key : AppLocalizations::plainTextKeys()) {
+        const QString german = de->text(key).value_or(QString());
+        if (!german.trimmed().contains(u' ') || en->text(key) == german)
+            continue;
+        EXPECT_NE(tr->text(key).value_or(QString()), german) << key.toStdString() << ": " << german.toStdString();
+    }
+}

@@ -52,6 +52,15 @@ TEST_F(LernpfadEkrani, AdministratorSeesThePathAndF5ReloadsIt)
     const QString ilkAdim = text(u"lpDevamBaslik"_s);
     EXPECT_EQ(ilkAdim, u"Kelime bulma: Yiyecek ve İçecek"_s);
     EXPECT_EQ(textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s), u"A1 · %0"_s);
+    // Each language writes the block's percentage its own way.
+    for (const auto &[dil, etiket] : {std::pair{u"en"_s, u"A1 · 0%"_s}, std::pair{u"ru"_s, u"A1 · 0%"_s},
+                                      std::pair{u"de"_s, u"A1 · 0 %"_s}}) {
+        setLook(dil, false);
+        EXPECT_TRUE(testing_support::waitUntil([&] {
+            return textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s) == etiket;
+        })) << dil.toStdString() << ": " << textBelow(item(u"lernpfadSekme_A1"_s), u"lernpfadSekmeEtiketi"_s).toStdString();
+    }
+    setLook(u"tr"_s, false);
 
     // The first step is done elsewhere; F5 brings the screen up to date.
     backend_test::adminExec(u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) "
@@ -187,4 +196,37 @@ TEST_F(LernpfadEkrani, ASecondVisitOpensWithTheTodayCardInSight)
         nav->pop();
         ASSERT_TRUE(run->waitForPage(u"homepage"_s));
     }
+}
+
+// The continue card's weak spot: the weakest spot is named with its count, and the card lays out
+// in every language and width without a layout loop (the fixture fails on any view warning; a
+// long spot name used to make the card's row lay itself out again without end when it was made).
+TEST_F(LernpfadEkrani, TheWeakSpotCardNamesTheSpotAndLaysOutAtEveryWidth)
+{
+    yoneticiYap();
+    const QString uid = run->client().auth()->currentUser()->id;
+    backend_test::adminExec(u"insert into user_stat_tempus (user_id, tempus, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'Pr', 5, 2, 3, 3.5)"_s.arg(uid));
+    backend_test::adminExec(u"insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'ax', 20, 1, 19, 0.5)"_s.arg(uid));
+    testing_support::await(run->state().istatistikProvider()->loadDashboard());
+    ac();
+    ASSERT_NE(item(u"lpZayifKarti"_s), nullptr);
+    EXPECT_EQ(text(u"lpZayifSatir"_s), u"Akkusativ-Präpositional (1/20)"_s);
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    for (const char *dil : {"tr", "pl", "ar"}) {
+        setLook(QString::fromLatin1(dil), false);
+        for (const int genislik : {1280, 900, 700, 420, 360}) {
+            run->window()->resize(genislik, 800);
+            QTest::qWait(60);
+            QQuickItem *kart = item(u"lpZayifKarti"_s);
+            ASSERT_NE(kart, nullptr);
+            QQuickItem *buton = item(u"lpZayifUygula"_s);
+            const QRectF kutu = buton->mapRectToItem(kart, QRectF(0, 0, buton->width(), buton->height()));
+            EXPECT_TRUE(QRectF(0, 0, kart->width(), kart->height()).contains(kutu)) << dil << " " << genislik;
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    run->window()->resize(1280, 800);
+    shotInEveryLook(u"lernpfad_zayif"_s);
 }

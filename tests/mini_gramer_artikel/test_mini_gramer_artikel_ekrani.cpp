@@ -82,10 +82,10 @@ TEST_F(ArtikelEkrani, TheEinWordsDrillIsSetUpFromTheHubAndAnsweredInBothCards)
         ASSERT_NE(item(u"artikelKelime_"_s + kelime), nullptr);
         EXPECT_EQ(item(u"artikelKelime_"_s + kelime)->parentItem(), baslik->parentItem()) << kelime.toStdString();
     }
-    EXPECT_FALSE(item(u"wizardNext"_s)->isEnabled());
+    EXPECT_FALSE(item(u"wizardNext"_s)->property("acik").toBool());
     run->click(item(u"artikelKelime_mein"_s));
     run->click(item(u"artikelKelime_ein"_s));
-    EXPECT_TRUE(item(u"wizardNext"_s)->isEnabled());
+    EXPECT_TRUE(item(u"wizardNext"_s)->property("acik").toBool());
     shotInEveryLook(u"artikel_wizard_kelime"_s);
     // Each word's meaning is the catalogue's, in the interface language.
     for (const char *dil : {"ar", "en"}) {

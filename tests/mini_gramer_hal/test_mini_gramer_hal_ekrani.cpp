@@ -87,6 +87,10 @@ TEST_F(HalEkrani, AnAdministratorReachesTheThreeCaseDrillsFromHomeThroughTheHub)
         EXPECT_EQ(text(u"halNomenCip"_s), soru.nomen.artikel + u' ' + soru.nomen.kelime);
         EXPECT_EQ(text(u"halNomTaraf"_s), soru.nomTaraf());
         EXPECT_EQ(text(u"halHedefYuzey"_s), soru.hedefYuzey() + u'.');
+        // German nouns are written with their capital on both sides of the arrow ("ein Kind → ___ Kind").
+        const QString isim = soru.katman == HalKatman::cogul ? soru.nomen.plural : soru.nomen.kelime;
+        EXPECT_TRUE(text(u"halNomTaraf"_s).contains(u' ' + isim)) << text(u"halNomTaraf"_s).toStdString();
+        EXPECT_TRUE(text(u"halHedefYuzey"_s).at(0).isUpper()) << text(u"halHedefYuzey"_s).toStdString();
         shotInEveryLook(d.ad + u"_soru"_s);
         setLook(u"tr"_s, false);
 

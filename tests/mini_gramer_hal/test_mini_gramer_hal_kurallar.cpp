@@ -93,42 +93,42 @@ TEST(HalKurallari, EveryCaseGenderAndLayerGetsItsArticleAndItsNounAfterTheBlank)
         QString hedef;
     } durumlar[] = {
         // Accusative: only the masculine changes; weak nouns take their -en.
-        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirli, u"den"_s, u"hund"_s},
-        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"einen"_s, u"hund"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::akkusativ, HalKatman::belirli, u"die"_s, u"frau"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"eine"_s, u"frau"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::belirli, u"das"_s, u"kind"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::belirsiz, u"ein"_s, u"kind"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::cogul, u"die"_s, u"kinder"_s},
+        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirli, u"den"_s, u"Hund"_s},
+        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"einen"_s, u"Hund"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::akkusativ, HalKatman::belirli, u"die"_s, u"Frau"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"eine"_s, u"Frau"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::belirli, u"das"_s, u"Kind"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::belirsiz, u"ein"_s, u"Kind"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::akkusativ, HalKatman::cogul, u"die"_s, u"Kinder"_s},
         {nomen(u"Der"_s, u"Student"_s, u"Studenten"_s, student), HalTuru::akkusativ, HalKatman::belirli, u"den"_s,
-         u"studenten"_s},
+         u"Studenten"_s},
         // Dative: dem / der / dem, einem / einer, plural den with the dative plural.
-        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"hund"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirli, u"der"_s, u"frau"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirsiz, u"einer"_s, u"frau"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"kind"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::belirsiz, u"einem"_s, u"kind"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::cogul, u"den"_s, u"kindern"_s},
-        {nomen(u"Das"_s, u"Herz"_s, u"Herzen"_s, herz), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"herzen"_s},
+        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"Hund"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirli, u"der"_s, u"Frau"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirsiz, u"einer"_s, u"Frau"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"Kind"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::belirsiz, u"einem"_s, u"Kind"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::dativ, HalKatman::cogul, u"den"_s, u"Kindern"_s},
+        {nomen(u"Das"_s, u"Herz"_s, u"Herzen"_s, herz), HalTuru::dativ, HalKatman::belirli, u"dem"_s, u"Herzen"_s},
         // Without a paradigm the dative plural falls back to the plural.
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s), HalTuru::dativ, HalKatman::cogul, u"den"_s, u"kinder"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s), HalTuru::dativ, HalKatman::cogul, u"den"_s, u"Kinder"_s},
         // Genitive: des / der / des, eines / einer, plural der with the plural as it is.
-        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::genitiv, HalKatman::belirsiz, u"eines"_s, u"hund"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::belirli, u"der"_s, u"frau"_s},
-        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::cogul, u"der"_s, u"frauen"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::genitiv, HalKatman::belirli, u"des"_s, u"kindes"_s},
-        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::genitiv, HalKatman::cogul, u"der"_s, u"kinder"_s},
+        {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::genitiv, HalKatman::belirsiz, u"eines"_s, u"Hund"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::belirli, u"der"_s, u"Frau"_s},
+        {nomen(u"Die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::cogul, u"der"_s, u"Frauen"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::genitiv, HalKatman::belirli, u"des"_s, u"Kindes"_s},
+        {nomen(u"Das"_s, u"Kind"_s, u"Kinder"_s, kind), HalTuru::genitiv, HalKatman::cogul, u"der"_s, u"Kinder"_s},
         {nomen(u"Das"_s, u"Herz"_s, u"Herzen"_s, herz), HalTuru::genitiv, HalKatman::belirsiz, u"eines"_s,
-         u"herzens"_s},
+         u"Herzens"_s},
         // An article in any spelling is the same article.
-        {nomen(u"der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirli, u"den"_s, u"hund"_s},
-        {nomen(u" DER "_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"einen"_s, u"hund"_s},
-        {nomen(u"die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirli, u"der"_s, u"frau"_s},
-        {nomen(u"dIE"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::belirsiz, u"einer"_s, u"frau"_s},
-        {nomen(u"das"_s, u"Kind"_s, u"Kinder"_s), HalTuru::akkusativ, HalKatman::belirli, u"das"_s, u"kind"_s},
+        {nomen(u"der"_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirli, u"den"_s, u"Hund"_s},
+        {nomen(u" DER "_s, u"Hund"_s, u"Hunde"_s), HalTuru::akkusativ, HalKatman::belirsiz, u"einen"_s, u"Hund"_s},
+        {nomen(u"die"_s, u"Frau"_s, u"Frauen"_s), HalTuru::dativ, HalKatman::belirli, u"der"_s, u"Frau"_s},
+        {nomen(u"dIE"_s, u"Frau"_s, u"Frauen"_s), HalTuru::genitiv, HalKatman::belirsiz, u"einer"_s, u"Frau"_s},
+        {nomen(u"das"_s, u"Kind"_s, u"Kinder"_s), HalTuru::akkusativ, HalKatman::belirli, u"das"_s, u"Kind"_s},
         // An unusable paradigm gives the word itself.
         {nomen(u"Der"_s, u"Hund"_s, u"Hunde"_s, u"{kaputt"_s), HalTuru::akkusativ, HalKatman::belirli, u"den"_s,
-         u"hund"_s},
+         u"Hund"_s},
     };
     for (const auto &d : durumlar) {
         const HalSoru s = soru(d.hal, d.n, d.katman);
@@ -153,13 +153,16 @@ TEST(HalKurallari, ThePromptStaysNominativeAndMarksAPluralThatLooksSingular)
         QString nom;
         QString tts;
     } durumlar[] = {
-        {lehrer, HalKatman::belirli, u"der lehrer"_s, u"der lehrer"_s},
-        {lehrer, HalKatman::belirsiz, u"ein lehrer"_s, u"ein lehrer"_s},
-        {lehrer, HalKatman::cogul, u"die lehrer (pl)"_s, u"die lehrer"_s},
-        {frau, HalKatman::belirli, u"die frau"_s, u"die frau"_s},
-        {frau, HalKatman::belirsiz, u"eine frau"_s, u"eine frau"_s},
-        {frau, HalKatman::cogul, u"die frauen"_s, u"die frauen"_s},
+        {lehrer, HalKatman::belirli, u"der Lehrer"_s, u"der Lehrer"_s},
+        {lehrer, HalKatman::belirsiz, u"ein Lehrer"_s, u"ein Lehrer"_s},
+        {lehrer, HalKatman::cogul, u"die Lehrer (pl)"_s, u"die Lehrer"_s},
+        {frau, HalKatman::belirli, u"die Frau"_s, u"die Frau"_s},
+        {frau, HalKatman::belirsiz, u"eine Frau"_s, u"eine Frau"_s},
+        {frau, HalKatman::cogul, u"die Frauen"_s, u"die Frauen"_s},
         {nomen(u"Das"_s, u"Obst"_s, QString()), HalKatman::cogul, u"die "_s, u"die "_s},
+        // A noun the pool wrote in lower case still reads as German writes it.
+        {nomen(u"Das"_s, u"kind"_s, u"kinder"_s), HalKatman::belirsiz, u"ein Kind"_s, u"ein Kind"_s},
+        {nomen(u"Das"_s, u"kind"_s, u"kinder"_s), HalKatman::cogul, u"die Kinder"_s, u"die Kinder"_s},
     };
     for (HalTuru hal : {HalTuru::akkusativ, HalTuru::dativ, HalTuru::genitiv}) {
         for (const auto &d : durumlar) {

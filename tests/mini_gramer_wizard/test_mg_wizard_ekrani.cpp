@@ -110,5 +110,5 @@ TEST_F(MgWizardEkrani, TheEinWordsWizardTakesItsLayoutFromTheWindowWidth)
     setLook(u"tr"_s, false);
     run->click(item(u"wizardPrevious"_s));
     ASSERT_NE(item(u"artikelKelime_mein"_s), nullptr);
-    EXPECT_TRUE(item(u"wizardNext"_s)->isEnabled());
+    EXPECT_TRUE(item(u"wizardNext"_s)->property("acik").toBool());
 }

@@ -56,10 +56,10 @@ TEST(OyunEkranlari, TheNumberDrillFromTheHomeCardToAnAnswerAndItsResult)
 
         // Step 0: nothing chosen, Next waits; level 1 chosen, on to the settings.
         QQuickItem *ileri = run.waitForItem(u"wizardNext"_s);
-        EXPECT_FALSE(ileri->isEnabled());
+        EXPECT_FALSE(ileri->property("acik").toBool());
         run.click(run.waitForItem(u"sayiSeviye_1"_s));
         EXPECT_EQ(ctl->secili(), QList<int>{1});
-        EXPECT_TRUE(ileri->isEnabled());
+        EXPECT_TRUE(ileri->property("acik").toBool());
         QTest::qWait(300);
         EXPECT_TRUE(run.screenshot(shotPath(u"sayi_seviyeler"_s)));
         run.click(ileri);

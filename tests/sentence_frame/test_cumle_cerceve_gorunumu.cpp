@@ -126,25 +126,45 @@ TEST_F(CumleCerceve, TheWizardNavigatesAndMarksDoneStepsInTheSidebar)
     EXPECT_NE(find(u"preset"_s), nullptr);
 }
 
-TEST_F(CumleCerceve, SentenceBuildingBlocksNextWithItsHintOnTheLevelStepOnly)
+TEST_F(CumleCerceve, SentenceBuildingBlocksNextAndSaysWhyOnlyAfterATryOnTheLevelStep)
 {
     open(u"cumle"_s, u"wizard"_s);
     setWidth(800);
     QQuickItem *next = find(u"wizardNext"_s);
-    EXPECT_FALSE(next->isEnabled());
+    EXPECT_FALSE(next->property("acik").toBool());
     EXPECT_DOUBLE_EQ(next->opacity(), 0.4);
-    EXPECT_TRUE(visible(u"wizardBlockedHint"_s));
+    EXPECT_FALSE(visible(u"wizardBlockedHint"_s)) << "no warning before the learner tried to go on";
+    click(next);
+    EXPECT_NE(find(u"level_B1"_s), nullptr) << "a blocked step stays";
+    EXPECT_TRUE(visible(u"wizardBlockedHint"_s)) << "a try to go on without a level says why";
     click(find(u"level_B1"_s));
     EXPECT_EQ(cumle->seciliSeviyeler(), QStringList{u"B1"_s});
-    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(next->property("acik").toBool());
+    EXPECT_TRUE(waitUntil([&] { return qFuzzyCompare(next->opacity(), 1.0); }));
     EXPECT_FALSE(visible(u"wizardBlockedHint"_s));
     click(next);
     ASSERT_NE(find(u"zorluk"_s), nullptr);
     click(find(u"zorluk_zor"_s));
     EXPECT_EQ(cumle->zorlukMetni(), u"zor"_s);
     cumle->seciliSeviyeDegistir(u"B1"_s);
-    EXPECT_FALSE(find(u"wizardNext"_s)->isEnabled()) << "no level: the start is blocked too";
+    EXPECT_FALSE(find(u"wizardNext"_s)->property("acik").toBool()) << "no level: the start is blocked too";
+    click(find(u"wizardNext"_s));
+    EXPECT_EQ(harness->property("starts").toInt(), 0);
     EXPECT_FALSE(visible(u"wizardBlockedHint"_s)) << "the hint belongs to the level step";
+}
+
+// Each step asks its own question: the difficulty step does not repeat the level step's.
+TEST_F(CumleCerceve, TheDifficultyStepAsksItsOwnQuestion)
+{
+    open(u"cumle"_s, u"wizard"_s);
+    setWidth(800);
+    click(find(u"level_A1"_s));
+    click(find(u"wizardNext"_s));
+    QQuickItem *baslik = find(u"zorlukBaslik"_s);
+    ASSERT_NE(baslik, nullptr);
+    const AppLocalizations *t = app->catalogue()->current();
+    EXPECT_EQ(baslik->property("description").toString(), t->selectDifficultyDesc());
+    EXPECT_NE(baslik->property("description").toString(), t->selectLevelDesc());
 }
 
 TEST_F(CumleCerceve, SettingsSheetsHandEachChangeToTheirStateHolder)

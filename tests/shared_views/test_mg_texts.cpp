@@ -155,29 +155,28 @@ TEST(SharedViewTexts, AnswerLabelsEndInABlankInEveryLanguage)
 
 TEST(MiniGramerTexts, TheDrillTitlesOfALanguageNameTheDrillsAlike)
 {
-    // What comes before the drill's own name (up to ":" or " · ") is one and the same words in
-    // every drill title of a language, spelled as the hub's title where the language translates them.
+    // Every drill title of a language starts with the hub's own name and one separator, ": ", before
+    // the drill's name: no language mixes "Mini Gramer" with its translation, or ":" with " · ".
     const QList<QString (AppLocalizations::*)() const> basliklar{
         &AppLocalizations::cardMg1,   &AppLocalizations::cardMg2,   &AppLocalizations::cardMg3,
         &AppLocalizations::cardMg4Pr, &AppLocalizations::cardMg4Pt, &AppLocalizations::cardMg5Pr,
         &AppLocalizations::cardMg5Pt, &AppLocalizations::cardMg6K,  &AppLocalizations::cardMg6S,
         &AppLocalizations::cardMg7,   &AppLocalizations::cardMg8,   &AppLocalizations::cardMg10,
         &AppLocalizations::cardMg11,  &AppLocalizations::cardMg12,  &AppLocalizations::cardMg13,
-        &AppLocalizations::mgSifatBaslik,
-    };
-    const auto onEk = [](const QString &baslik) {
-        const qsizetype iki = baslik.indexOf(u':');
-        const qsizetype nokta = baslik.indexOf(QStringLiteral(" \u00b7 "));
-        const qsizetype son = iki < 0 ? nokta : nokta < 0 ? iki : std::min(iki, nokta);
-        return son < 0 ? baslik : baslik.left(son);
+        &AppLocalizations::mgSifatBaslik, &AppLocalizations::mgCatFiilCekim, &AppLocalizations::mgCatCumleSein,
+        &AppLocalizations::mgCatDerece,
     };
     for (const QString &dil : kLanguages) {
         const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(dil);
-        const QString ilk = onEk((t.get()->*basliklar.constFirst())());
-        for (const auto baslik : basliklar)
-            EXPECT_EQ(onEk((t.get()->*baslik)()), ilk) << dil.toStdString() << ": " << (t.get()->*baslik)().toStdString();
-        if (dil == u"ar" || dil == u"pl" || dil == u"ru" || dil == u"uk")
-            EXPECT_EQ(ilk, t->cardMgHub()) << dil.toStdString();
+        EXPECT_EQ(t->modMiniGramer(), t->cardMgHub()) << dil.toStdString();
+        const QString onEk = t->cardMgHub() + QStringLiteral(": ");
+        for (const auto baslik : basliklar) {
+            const QString metin = (t.get()->*baslik)();
+            EXPECT_TRUE(metin.startsWith(onEk) && metin.size() > onEk.size()) << dil.toStdString() << ": " << metin.toStdString();
+            EXPECT_FALSE(metin.contains(QStringLiteral(" \u00b7 "))) << dil.toStdString() << ": " << metin.toStdString();
+        }
+        // The adjective drill's own title is the name its hub card gives it.
+        EXPECT_EQ(t->mgSifatBaslik(), t->cardMg2()) << dil.toStdString();
     }
 }
 
@@ -192,7 +191,7 @@ TEST(MiniGramerTexts, ListeningTitlesKeepTheGermanWordAsReadingTitlesDo)
 
 TEST(MiniGramerTexts, TheTitlesOfDrillsEightToElevenReadAsGiven)
 {
-    // German terms stay, "Mini Gramer" is kept where the texts keep it; the Arabic title of drill 8
+    // German terms stay, the hub's name starts each title; the Arabic title of drill 8
     // says "mini grammar", not "small grant".
     const struct
     {
@@ -200,17 +199,17 @@ TEST(MiniGramerTexts, TheTitlesOfDrillsEightToElevenReadAsGiven)
         QString (AppLocalizations::*metin)() const;
         QString beklenen;
     } durumlar[] = {
-        {"en", &AppLocalizations::cardMg8, QStringLiteral("Mini Gramer: Modalverben")},
+        {"en", &AppLocalizations::cardMg8, QStringLiteral("Mini Grammar: Modalverben")},
         {"ar", &AppLocalizations::cardMg8, QStringLiteral("القواعد المصغّرة: Modalverben")},
         {"ru", &AppLocalizations::cardMg8, QStringLiteral("Мини-грамматика: Modalverben")},
         {"uk", &AppLocalizations::cardMg8, QStringLiteral("Міні-граматика: Modalverben")},
         {"en", &AppLocalizations::cardMg9, QStringLiteral("Modal Verbs")},
-        {"en", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer · Article Words")},
-        {"tr", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer · Artikelwörter")},
-        {"ar", &AppLocalizations::cardMg10, QStringLiteral("القواعد المصغّرة · كلمات أدوات التعريف")},
-        {"en", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possessives")},
-        {"de", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesiv")},
-        {"tr", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer · Possesivler")},
+        {"en", &AppLocalizations::cardMg10, QStringLiteral("Mini Grammar: Article Words")},
+        {"tr", &AppLocalizations::cardMg10, QStringLiteral("Mini Gramer: Artikelwörter")},
+        {"ar", &AppLocalizations::cardMg10, QStringLiteral("القواعد المصغّرة: كلمات أدوات التعريف")},
+        {"en", &AppLocalizations::cardMg11, QStringLiteral("Mini Grammar: Possessives")},
+        {"de", &AppLocalizations::cardMg11, QStringLiteral("Mini-Grammatik: Possesiv")},
+        {"tr", &AppLocalizations::cardMg11, QStringLiteral("Mini Gramer: Possesivler")},
     };
     for (const auto &d : durumlar) {
         const std::unique_ptr<AppLocalizations> t = lookupAppLocalizations(QString::fromLatin1(d.dil));

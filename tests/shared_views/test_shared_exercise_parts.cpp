@@ -191,14 +191,20 @@ TEST(WizardAdimlari, MovesOnlyWhereAllowedAndStartsFromTheLastStepOnly)
         {"iii", 2, 1, true, {}},
         {"iiii", 2, 2, true, {}}, // confirming again starts again; the step stays
         {"iiig", 1, 1, true, {}},
+        // The reason shows only once the learner tried to go on from the blocked step.
+        {"x", 0, 0, false, {}},
         {"xi", 0, 0, false, u"Bir seçim yapın"_s},
+        {"xiox", 0, 0, false, u"Bir seçim yapın"_s},
+        {"ix", 1, 0, true, {}},
         {"ixi", 1, 0, true, u"Bir seçim yapın"_s},
-        {"ixg", 0, 0, false, u"Bir seçim yapın"_s}, // back is always allowed
+        {"ixig", 0, 0, false, {}}, // back is always allowed; the try belonged to the step left
+        {"ixigi", 0, 0, false, u"Bir seçim yapın"_s},
         {"xiio", 0, 0, false, {}},
         {"xiioi", 1, 0, true, {}},
         {"a", 2, 0, false, {}},
         {"ag", 2, 0, false, {}},
         {"ai", 2, 1, false, {}},
+        {"ax", 2, 0, false, {}},
         {"axi", 2, 0, false, u"Bir seçim yapın"_s},
     };
     for (const auto &c : cases) {
@@ -235,11 +241,12 @@ TEST(WizardAdimlari, AViewSetsTheStepCountAndTheCondition)
     EXPECT_TRUE(wizard.ipucu().isEmpty()) << "no hint of its own: the frame shows the view's";
     wizard.ileri();
     EXPECT_EQ(wizard.adim(), 0);
+    EXPECT_TRUE(wizard.engelGoster()) << "the blocked try is noted (and notified), so the view may say why";
     wizard.setIleriSarti(true);
     wizard.ileri();
     EXPECT_TRUE(wizard.sonAdim());
     wizard.ileri();
     EXPECT_EQ(baslat.count(), 1);
     wizard.setIleriSarti(true);
-    EXPECT_EQ(changed.count(), 4) << "an unchanged condition does not notify";
+    EXPECT_EQ(changed.count(), 5) << "an unchanged condition does not notify";
 }

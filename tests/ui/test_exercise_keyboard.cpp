@@ -532,7 +532,8 @@ Step until(std::function<bool(AppRun &)> ready)
 bool wizardNext(AppRun &run)
 {
     QQuickItem *next = nullptr;
-    if (!waitUntil([&] { return (next = liveOnPage(run, u"wizardNext"_s)) != nullptr; }, 15000))
+    // Next takes a press while its step is blocked too (to say why): wait until it leads on.
+    if (!waitUntil([&] { return (next = liveOnPage(run, u"wizardNext"_s)) != nullptr && next->property("acik").toBool(); }, 15000))
         return false;
     const auto frame = [&]() -> QQuickItem * {
         const QList<QQuickItem *> frames = shownNamed(run.currentPage(), u"wizardFrame"_s);

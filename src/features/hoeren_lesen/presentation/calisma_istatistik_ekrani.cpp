@@ -5,6 +5,7 @@
 #include "features/hoeren_lesen/presentation/calisma_kutuphane_ekrani.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <QDate>
 #include <QJsonValue>
@@ -61,9 +62,9 @@ int dakika(int saniye)
     return int(std::lround(double(saniye) / 60.0));
 }
 
-QString quizYuzdesi(double oran)
+QString quizYuzdesi(double oran, const AppLocalizations *texts)
 {
-    return u"%"_s + QString::number(std::lround(oran * 100.0));
+    return yuzde::metin(std::lround(oran * 100.0), texts);
 }
 
 } // namespace calisma_istatistik
@@ -115,7 +116,7 @@ QVariantList CalismaIstatistikController::figurler() const
         return {};
     const IstatistikMetinleri m = m_tur->istatistikMetinleri();
     const AppLocalizations *texts = t();
-    return {QVariantMap{{u"deger"_s, calisma_istatistik::quizYuzdesi(i->quizOran)}, {u"etiket"_s, m.quizOrtalamasi(texts)}},
+    return {QVariantMap{{u"deger"_s, calisma_istatistik::quizYuzdesi(i->quizOran, texts)}, {u"etiket"_s, m.quizOrtalamasi(texts)}},
             QVariantMap{{u"deger"_s, QString::number(i->cozulenSoru)}, {u"etiket"_s, m.cozulenSoru(texts)}},
             QVariantMap{{u"deger"_s, m_tur->ucuncuFigur(texts, i->ucuncuDeger)}, {u"etiket"_s, m.ucuncu(texts)}}};
 }

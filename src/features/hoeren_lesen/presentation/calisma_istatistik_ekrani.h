@@ -36,8 +36,8 @@ double cubukYuksekligi(int deger, int enBuyuk);
 QList<GrafikSutunu> grafik(const QList<QJsonObject> &gunler, const QString &gunAnahtari);
 /** Seconds as whole minutes, halves away from zero. */
 int dakika(int saniye);
-/** "%" followed by the rounded percentage of \a oran (0.856 gives "%86"). */
-QString quizYuzdesi(double oran);
+/** The rounded percentage of \a oran as \a texts' language writes it (0.856 gives "%86" in Turkish, "86%" in English). */
+QString quizYuzdesi(double oran, const AppLocalizations *texts = nullptr);
 
 } // namespace calisma_istatistik
 

@@ -267,14 +267,21 @@ Flickable {
                 id: zayifSatir
                 x: 12
                 y: 12
-                width: zayifKart.width - 24
+                // The card is made before the column gives it its width: never a negative width.
+                width: Math.max(0, zayifKart.width - 24)
                 spacing: 12
                 IconGlyph { name: "warning_amber"; size: 24; color: sekme.theme.errorText }
                 ColumnLayout {
+                    // The texts take the room the icon and the button leave. Their natural width is
+                    // not asked for: a wrapped line's width changes with the room it gets, and reading
+                    // it back made the row lay itself out again without end.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     spacing: 2
                     Label {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        wrapMode: Text.WordWrap
                         text: L10n.t ? L10n.t.lpWeakTitle : "Schwäche erkannt"
                         font.weight: Font.Bold
                         color: sekme.theme.scheme.onSurface
@@ -282,6 +289,7 @@ Flickable {
                     Label {
                         objectName: "lpZayifSatir"
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         text: SharedViewRules.mixedLine(zayifKart.veri.satir || "", App.locale.rightToLeft)
                         wrapMode: Text.WordWrap
                         color: sekme.theme.scheme.onSurfaceVariant

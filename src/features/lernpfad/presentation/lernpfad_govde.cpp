@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "core/theme/app_theme.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/yuzde_metni.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "features/lernpfad/domain/lernpfad_satirlar.h"
 #include "features/lernpfad/domain/providers/lernpfad_provider.h"
@@ -198,7 +199,7 @@ QVariantList LernpfadGovdeKontrol::bloklar() const
     for (const QString &blok : lpfBlokListesi(m_provider->adimlar())) {
         const int yuzde = blokYuzdesi(blok);
         liste.append(QVariantMap{{u"blok"_s, blok},
-                                 {u"etiket"_s, blok + u" · %"_s + QString::number(yuzde)},
+                                 {u"etiket"_s, blok + u" · "_s + yuzde::metin(yuzde, texts())},
                                  {u"tamam"_s, yuzde > 99}});
     }
     return liste;
@@ -386,7 +387,7 @@ QVariantList LernpfadGovdeKontrol::satirlar(const QString &blok, bool vertiefung
                                     : u"%1/%2"_s.arg(p.ilerlemeOf(adim).sayac).arg(guvenli([&] { return adim.hedefSoru(); }, 0));
             } else if (tip == u"liste"_s) {
                 oran = p.listeYuzdesi(adim);
-                alt = listeEtiketi(adim) + u" · %"_s + QString::number(yuvarla(oran * 100));
+                alt = listeEtiketi(adim) + u" · "_s + yuzde::metin(yuvarla(oran * 100), texts());
                 bar = true;
             } else {
                 alt = tipEtiketi(adim);

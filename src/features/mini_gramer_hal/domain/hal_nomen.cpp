@@ -211,7 +211,16 @@ QString hedefYuzey(HalTuru hal, const HalNomen &nomen, HalKatman katman)
     case HalTuru::dativ: yuzey = katman == HalKatman::cogul ? nomen.datYuzeyCogul() : nomen.datYuzeyTekil(); break;
     case HalTuru::genitiv: yuzey = katman == HalKatman::cogul ? nomen.plural : nomen.genYuzeyTekil(); break;
     }
-    return yuzey.toLower();
+    return isimYazimi(yuzey);
+}
+
+QString isimYazimi(const QString &isim)
+{
+    // A noun starts with a capital in German, whatever the pool or the paradigm wrote.
+    const QString yalin = isim.trimmed();
+    if (yalin.isEmpty())
+        return yalin;
+    return yalin.left(1).toUpper() + yalin.mid(1);
 }
 
 } // namespace hal_kurallari
@@ -226,10 +235,10 @@ QString HalSoru::dogruCevap() const
 QString HalSoru::nomTaraf() const
 {
     switch (katman) {
-    case HalKatman::belirli: return (nomen.artikelNormal() + u' ' + nomen.kelime).toLower();
-    case HalKatman::belirsiz: return (nomen.nomBelirsiz() + u' ' + nomen.kelime).toLower();
+    case HalKatman::belirli: return nomen.artikelNormal().toLower() + u' ' + hal_kurallari::isimYazimi(nomen.kelime);
+    case HalKatman::belirsiz: return nomen.nomBelirsiz() + u' ' + hal_kurallari::isimYazimi(nomen.kelime);
     case HalKatman::cogul:
-        return (u"die "_s + nomen.plural).toLower() + (nomen.yuzeyAyniMi() ? u" (pl)"_s : QString());
+        return u"die "_s + hal_kurallari::isimYazimi(nomen.plural) + (nomen.yuzeyAyniMi() ? u" (pl)"_s : QString());
     }
     return {};
 }
@@ -237,7 +246,7 @@ QString HalSoru::nomTaraf() const
 QString HalSoru::ttsMetni() const
 {
     if (katman == HalKatman::cogul)
-        return (u"die "_s + nomen.plural).toLower();
+        return u"die "_s + hal_kurallari::isimYazimi(nomen.plural);
     return nomTaraf();
 }
 

@@ -99,11 +99,11 @@ struct HalSoru
     int dogruIndex = 0;
 
     QString dogruCevap() const;
-    /** The nominative side of the prompt, in lower case ("der hund", "die lehrer (pl)"). */
+    /** The nominative side of the prompt: the article in lower case, the noun as German writes it ("der Hund", "die Lehrer (pl)"). */
     QString nomTaraf() const;
     /** The text read aloud: the nominative side without the plural mark. */
     QString ttsMetni() const;
-    /** The noun after the blank, in lower case, in the drill's case. */
+    /** The noun after the blank in the drill's case, capitalised ("Kind", "Kindern"). */
     QString hedefYuzey() const;
     /** The question's identity in a session: its noun and layer. */
     QString kimlik() const { return halKatmanAdi(katman) + u':' + nomen.anahtar(); }
@@ -115,7 +115,9 @@ namespace hal_kurallari {
 QString dogruCevap(HalTuru hal, const HalNomen &nomen, HalKatman katman);
 /** The base forms the options are drawn from. */
 QStringList tabanFormlar(HalTuru hal, HalKatman katman);
-/** The noun after the blank, in lower case. */
+/** The noun after the blank, capitalised. */
 QString hedefYuzey(HalTuru hal, const HalNomen &nomen, HalKatman katman);
+/** \a isim trimmed, its first letter a capital, the rest as written. */
+QString isimYazimi(const QString &isim);
 
 } // namespace hal_kurallari

@@ -37,18 +37,14 @@ QCoro::Task<void> guvenli(QCoro::Task<void> task, const char *ad)
     }
 }
 
-/** The type summary of a stage on the session strip. */
-QString turOzet(const QStringList &turler)
+/** The type summary of a stage on the session strip, in the interface language of \a katalog. */
+QString turOzet(const AppLocalizations *katalog, const QStringList &turler)
 {
     if (turler.size() >= 5)
-        return u"Tüm türler"_s;
-    static const QHash<QString, QString> adlar{
-        {u"NOUN"_s, u"İsim"_s}, {u"VERB"_s, u"Fiil"_s}, {u"ADJ"_s, u"Sıfat"_s},
-        {u"ADV"_s, u"Belirteç"_s}, {u"ADP"_s, u"Edat"_s},
-    };
+        return anlamdanMetin(katalog, u"allTypes"_s, u"All types"_s);
     QStringList parcalar;
     for (const QString &tur : turler)
-        parcalar << adlar.value(tur, tur);
+        parcalar << kelimeTuruEtiketi(katalog, tur);
     return parcalar.join(u'+');
 }
 } // namespace
@@ -75,6 +71,13 @@ void AnlamdanKelimeScreenController::setProvider(AnlamdanKelimeProvider *provide
     Q_EMIT changed();
 }
 
+const AppLocalizations *AnlamdanKelimeScreenController::katalog() const
+{
+    if (m_katalog)
+        return m_katalog;
+    return AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+}
+
 QString AnlamdanKelimeScreenController::sayfa() const
 {
     if (!m_provider)
@@ -91,7 +94,7 @@ QString AnlamdanKelimeScreenController::sayfa() const
 
 QString AnlamdanKelimeScreenController::baslik() const
 {
-    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+    const AppLocalizations *katalog = this->katalog();
     const bool liste = m_provider && m_provider->listeModu();
     if (liste) {
         const QString ad = m_provider->aktifListe()->value(u"liste_adi"_s).toString();
@@ -217,7 +220,8 @@ QVariant AnlamdanKelimeScreenController::seritVerisi() const
         d.poolAccuracy = p.ortalamaDogruluk();
     if (p.calismaModu() == CalismaModu::rehberli && !liste) {
         const AnlamdanAsama &asama = anlamdanAsamalari().at(std::clamp(p.aktifAsama(), 0, kAnlamdanSonAsama));
-        d.stageBlock = asama.seviyeler.join(u'-') + u" · "_s + turOzet(asama.kelimeTurleri);
+        const AppLocalizations *katalog = this->katalog();
+        d.stageBlock = asama.seviyeler.join(u'-') + u" · "_s + turOzet(katalog, asama.kelimeTurleri);
         d.stageNo = p.aktifAsama() + 1;
     }
     d.stageCount = 8;
@@ -434,7 +438,7 @@ void AnlamdanKelimeScreenController::_gecmisiGoster()
 QuizStatsData AnlamdanKelimeScreenController::istatistikVerisi() const
 {
     QuizStatsData d;
-    const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+    const AppLocalizations *katalog = this->katalog();
     d.title = anlamdanMetin(katalog, u"modKelimeBulma"_s, u"Word Finding"_s);
     if (!m_provider)
         return d;
@@ -495,7 +499,7 @@ QVariantMap AnlamdanKelimeScreenController::gecisDegerleri() const
     v[u"mastery"_s] = b.mastery;
     if (b.yeniAsama >= 0 && b.yeniAsama <= kAnlamdanSonAsama) {
         const AnlamdanAsama &asama = anlamdanAsamalari().at(b.yeniAsama);
-        const AppLocalizations *katalog = AppState::instance() ? AppState::instance()->catalogue()->current() : nullptr;
+        const AppLocalizations *katalog = this->katalog();
         v[u"asamaAdi"_s] = asamaAdiMetni(katalog, asama.ad);
         v[u"asamaAciklama"_s] = asamaAciklamaMetni(katalog, asama.aciklama);
     }

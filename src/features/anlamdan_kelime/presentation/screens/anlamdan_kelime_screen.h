@@ -12,6 +12,7 @@
 #include <optional>
 
 class AnlamdanKelimeProvider;
+class AppLocalizations;
 class SfxService;
 class TtsService;
 
@@ -51,6 +52,8 @@ public:
     /** The interface's content language, or the one set for tests. */
     QString icerikDili() const;
     void setIcerikDili(const QString &lang) { m_icerikDili = lang; }
+    /** The catalogue the screen's texts come from; without one, the interface language's. */
+    void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
     /** The wizard's start action: a session with the content language. */
     Q_INVOKABLE void _oturumuBaslat();
@@ -131,9 +134,11 @@ private:
     void _gcHedefiTamamla();
     TtsService *tts();
     SfxService *sfx();
+    const AppLocalizations *katalog() const;
 
     QPointer<AnlamdanKelimeProvider> m_provider;
     QString m_icerikDili;
+    const AppLocalizations *m_katalog = nullptr;
     bool m_listeyiBuEkranActi = false;
     int m_secilenIndex = -1;
     int m_dogruIndex = -1;

@@ -14,8 +14,9 @@ ColumnLayout {
 
     WizardStepHeader {
         iconName: "tune"
+        objectName: "zorlukBaslik"
         title: L10n.t ? L10n.t.difficulty : ""
-        description: L10n.t ? L10n.t.selectLevelDesc : ""
+        description: L10n.t ? L10n.t.selectDifficultyDesc : ""
     }
     GridLayout {
         Layout.fillWidth: true

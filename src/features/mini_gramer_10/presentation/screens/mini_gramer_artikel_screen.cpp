@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 #include "shared/providers/app_shell.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ QString MiniGramerArtikelScreenController::hedefEtiketi() const
     const std::optional<int> yuzde = m_provider->kelimeDogrulukYuzde(*m_provider->aktifKelime());
     if (!yuzde)
         return {};
-    return m_provider->aktifKelimeAdi() + u" · %"_s + QString::number(*yuzde);
+    return m_provider->aktifKelimeAdi() + u" · "_s + yuzde::metin(*yuzde, katalog());
 }
 
 void MiniGramerArtikelScreenController::soruyuOku()

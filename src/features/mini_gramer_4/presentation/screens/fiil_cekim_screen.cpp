@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "shared/domain/mg_fiil_cekirdek.h"
 #include "shared/providers/app_shell.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ QString FiilCekimScreenController::hedefEtiketi() const
     if (!kosu()->aktif()) {
         if (m_provider && m_provider->aktifFiil()) {
             if (const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(m_provider->aktifFiil()->anahtar()))
-                return m_provider->aktifFiil()->kelime + u" · %"_s + QString::number(*yuzde);
+                return m_provider->aktifFiil()->kelime + u" · "_s + yuzde::metin(*yuzde, t);
         }
         const QString ayrim = m_secilenAyrim.value_or(QString());
         if (ayrim == fiil_ayrim::untrennbar)

@@ -131,7 +131,7 @@ RoutePage {
                                 Label {
                                     id: yuzdeMetni
                                     anchors.centerIn: parent
-                                    text: kart.yuzdeVar ? "%" + kart.modelData.yuzde : ""
+                                    text: kart.yuzdeVar ? (L10n.t ? L10n.t.percentValue(kart.modelData.yuzde) : "%" + kart.modelData.yuzde) : ""
                                     font.bold: true
                                     color: kart.yuzdeVar && kart.modelData.yuzde >= 100 ? "white" : page.theme.scheme.onPrimaryContainer
                                 }

@@ -7,6 +7,7 @@
 #include "shared/presentation/exercise_scaffold/mg_anlam_satiri.h"
 #include "shared/presentation/katalog_metni.h"
 #include "shared/providers/app_shell.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 
@@ -221,7 +222,7 @@ QVariantList ModalScreenController::fiilCipleri() const
     for (const MiniGramerFiil &fiil : m_provider->ddIzinliFiiller()) {
         QString etiket = fiil.mastar;
         if (const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(fiil.mastar))
-            etiket += u" %"_s + QString::number(*yuzde);
+            etiket += u' ' + yuzde::metin(*yuzde, katalog());
         cipler.append(QVariantMap{{u"mastar"_s, fiil.mastar}, {u"etiket"_s, etiket}, {u"secili"_s, fiil.mastar == secili}});
     }
     return cipler;
@@ -272,7 +273,7 @@ QString ModalScreenController::hedefEtiketi() const
     const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(m_provider->seciliMastar());
     if (!yuzde)
         return {};
-    return m_provider->seciliMastar() + u" · %"_s + QString::number(*yuzde);
+    return m_provider->seciliMastar() + u" · "_s + yuzde::metin(*yuzde, katalog());
 }
 
 void ModalScreenController::soruyuOku()

@@ -5,6 +5,7 @@
 #include "features/mini_gramer_9/domain/providers/modal_cekim_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ QString ModalCekimScreenController::hedefEtiketi() const
     if (m_provider && m_provider->soru()) {
         const QString mastar = m_provider->soru()->fiil.mastar;
         if (const std::optional<int> yuzde = m_provider->fiilDogrulukYuzde(mastar))
-            return mastar + u" · %"_s + QString::number(*yuzde);
+            return mastar + u" · "_s + yuzde::metin(*yuzde, katalog());
     }
     return baslik();
 }

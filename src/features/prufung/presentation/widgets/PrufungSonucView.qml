@@ -65,7 +65,7 @@ Flickable {
                         color: view.theme.scheme.onSurface
                     }
                     Label {
-                        text: alan.modelData.dogru + "/" + alan.modelData.adet + " · %" + alan.modelData.yuzde
+                        text: alan.modelData.dogru + "/" + alan.modelData.adet + " · " + (L10n.t ? L10n.t.percentValue(alan.modelData.yuzde) : "%" + alan.modelData.yuzde)
                         color: view.theme.scheme.onSurfaceVariant
                     }
                 }

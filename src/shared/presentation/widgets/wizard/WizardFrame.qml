@@ -25,7 +25,10 @@ Item {
     property string previousLabel
     /** Outlined back button, gradient primary button and the hint under it; else text-like buttons. */
     property bool gradientNavigation: false
-    /** Shown under the buttons on the first step while "next" is disabled, where the wizard gives no hint of its own (gradient navigation only). */
+    /**
+     * Shown under the buttons on the first step once the learner tried to go on while "next" is
+     * blocked, where the wizard gives no hint of its own (gradient navigation only).
+     */
     property string blockedHint
     /** The step bar with its labels (a one-page wizard has none). */
     property bool progressVisible: true
@@ -46,9 +49,9 @@ Item {
     readonly property int stepCount: wizard ? wizard.adimSayisi : 1
     readonly property bool lastStep: wizard ? wizard.sonAdim : false
     readonly property bool canNext: wizard ? wizard.ileriAcik : false
-    /** The line under the buttons: the wizard's own hint, else the first step's. */
+    /** The line under the buttons, only after a try to go on: the wizard's own hint, else the first step's. */
     readonly property string hint: wizard && wizard.ipucu ? wizard.ipucu
-                                 : !canNext && step === 0 ? blockedHint : ""
+                                 : wizard && wizard.engelGoster && step === 0 ? blockedHint : ""
     readonly property color gradientEnd: WizardCardStyles.primaryGradientEnd(theme)
 
     component Welcome: RowLayout {
@@ -179,13 +182,15 @@ Item {
             Button {
                 id: primary
                 objectName: "wizardNext"
-                enabled: root.canNext
+                // It looks disabled while the step may not be left but still takes a press, so that
+                // a try to go on can say why it is blocked (the hint appears only after one).
+                readonly property bool acik: root.canNext
                 Layout.fillWidth: root.gradientNavigation
                 Layout.preferredWidth: root.gradientNavigation ? 2 : implicitWidth
-                opacity: root.gradientNavigation && !enabled ? 0.4 : 1
+                opacity: root.gradientNavigation && !acik ? 0.4 : 1
                 focus: true
                 Accessible.description: root.hint
-                onClicked: if (root.wizard && root.canNext) root.wizard.ileri()
+                onClicked: if (root.wizard) root.wizard.ileri()
                 Keys.onReturnPressed: clicked()
                 Behavior on opacity { NumberAnimation { duration: 200 } }
                 contentItem: RowLayout {
@@ -195,13 +200,13 @@ Item {
                         objectName: "wizardNextLabel"
                         text: root.lastStep ? root.startLabel : root.nextLabel
                         font.bold: true
-                        color: primary.enabled || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
+                        color: primary.acik || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
                     }
                     IconGlyph {
                         name: root.lastStep ? "play_arrow" : "arrow_forward"
                         flipInRtl: !root.lastStep
                         size: 18
-                        color: primary.enabled || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
+                        color: primary.acik || root.gradientNavigation ? root.theme.scheme.onPrimary : root.theme.scheme.onSurfaceVariant
                     }
                     Item { Layout.fillWidth: root.gradientNavigation }
                 }
@@ -211,7 +216,7 @@ Item {
                     implicitHeight: 48
                     Rectangle {
                         // The gradient button's soft shadow while enabled.
-                        visible: root.gradientNavigation && primary.enabled
+                        visible: root.gradientNavigation && primary.acik
                         anchors.fill: parent
                         anchors.topMargin: 4
                         anchors.bottomMargin: -4
@@ -221,7 +226,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: root.gradientNavigation ? 14 : 24
-                        color: primary.enabled ? root.theme.scheme.primary : Qt.rgba(root.theme.scheme.onSurface.r, root.theme.scheme.onSurface.g, root.theme.scheme.onSurface.b, 0.12)
+                        color: primary.acik ? root.theme.scheme.primary : Qt.rgba(root.theme.scheme.onSurface.r, root.theme.scheme.onSurface.g, root.theme.scheme.onSurface.b, 0.12)
                         gradient: root.gradientNavigation ? grad : null
                         border.width: primary.visualFocus ? 2 : 0
                         border.color: root.theme.scheme.onSurface

@@ -27,18 +27,22 @@ void WizardAdimlari::setIleriSarti(bool sart)
 
 QString WizardAdimlari::ipucu() const
 {
-    return ileriAcik() ? QString() : _engelMetni();
+    return engelGoster() ? _engelMetni() : QString();
 }
 
 void WizardAdimlari::ileri()
 {
-    if (!ileriAcik())
+    if (!ileriAcik()) {
+        if (yeniDeger(m_denendi, true))
+            Q_EMIT changed();
         return;
+    }
     if (sonAdim()) {
         Q_EMIT baslat();
         return;
     }
     ++m_adim;
+    m_denendi = false;
     Q_EMIT changed();
 }
 
@@ -47,11 +51,13 @@ void WizardAdimlari::geri()
     if (!geriVar())
         return;
     --m_adim;
+    m_denendi = false;
     Q_EMIT changed();
 }
 
 void WizardAdimlari::adimAyarla(int adim)
 {
     m_adim = adim;
+    m_denendi = false;
     Q_EMIT changed();
 }

@@ -23,7 +23,12 @@ class WizardAdimlari : public QObject
     Q_PROPERTY(bool sonAdim READ sonAdim NOTIFY changed)
     Q_PROPERTY(bool ileriAcik READ ileriAcik NOTIFY changed)
     Q_PROPERTY(bool geriVar READ geriVar NOTIFY changed)
-    /** The line under the buttons while the step may not be left; empty otherwise. */
+    /**
+     * The learner tried to go on from the current step while it may not be left, and it still may
+     * not: the reason is shown from then on, never before the first try.
+     */
+    Q_PROPERTY(bool engelGoster READ engelGoster NOTIFY changed)
+    /** The line under the buttons once `engelGoster` holds; empty otherwise. */
     Q_PROPERTY(QString ipucu READ ipucu NOTIFY changed)
 
 public:
@@ -38,9 +43,13 @@ public:
     bool sonAdim() const { return m_adim >= adimSayisi() - 1; }
     bool ileriAcik() const { return _canNext(); }
     bool geriVar() const { return m_adim > _ilkAdim(); }
+    bool engelGoster() const { return m_denendi && !ileriAcik(); }
     QString ipucu() const;
 
-    /** Nothing while the step may not be left; on the last step the start (baslat), else the next step. */
+    /**
+     * While the step may not be left: only notes the try (`engelGoster`); else on the last step
+     * the start (baslat), else the next step.
+     */
     Q_INVOKABLE void ileri();
     /** The preceding step; nothing on the first. */
     Q_INVOKABLE void geri();
@@ -59,6 +68,8 @@ protected:
 
 private:
     int m_adim = 0;
+    /** A try to leave the current step while it could not be left. */
+    bool m_denendi = false;
     int m_adimSayisi = 1;
     bool m_ileriSarti = true;
 };
