@@ -1042,3 +1042,45 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+// After a quiz answer by the mouse the quiz gives Continue the focus. The first Tab then shows the
+// focus there, with its ring, rather than leaving Continue for the app bar's Back; the next Tab
+// moves on as always. Back, reached by Tab, shows its focus with a ring too.
+TEST(ExerciseKeyboard, AfterAQuizAnswerByTheMouseTheFirstTabShowsContinueAndBackShowsARing)
+{
+    REQUIRE_TEST_DATABASE();
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    const std::vector<ChoiceScreen> screens{
+        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}, {}, {}, "quizDevam"},
+        {"/lesen_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("lesenQuizBasla")}, {}, {}, "quizDevam"},
+    };
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"firsttab"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        for (const ChoiceScreen &screen : screens) {
+            SCOPED_TRACE(screen.route);
+            ASSERT_TRUE(reachQuestion(run, screen));
+            run.click(shownOptionKeys(run)->optionAt(0));
+            QQuickItem *devam = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (devam = liveOnPage(run, u"quizDevam"_s)) && focusedItem(run) == devam; }))
+                << focusedName(run).toStdString();
+            EXPECT_FALSE(focusRingShownFor(run.window()->contentItem(), devam)) << "no ring after the mouse";
+
+            pressKey(run, Qt::Key_Tab);
+            EXPECT_EQ(focusedItem(run), devam) << "the first Tab went to " << focusedName(run).toStdString();
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), devam); }, 2000));
+            pressKey(run, Qt::Key_Tab);
+            EXPECT_NE(focusedItem(run), devam) << "the next Tab moves on";
+
+            QQuickItem *geri = tabToItem(run, u"dersGeri"_s);
+            ASSERT_NE(geri, nullptr) << "Tab reaches Back";
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), geri); }, 2000))
+                << "Back shows no ring";
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
