@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <utility>
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && watched == m_navigation->m_window)
-            m_navigation->setKeyboardInUse(true);
+            m_navigation->notePress(static_cast<QKeyEvent *>(event));
         return false;
     }
 
@@ -122,6 +123,26 @@ void KeyboardNavigation::setKeyboardInUse(bool inUse)
     if (m_window)
         showsKeyboardFocus(m_window->activeFocusItem(), m_keyboardInUse);
     Q_EMIT keyboardInUseChanged();
+}
+
+void KeyboardNavigation::notePress(const QKeyEvent *key)
+{
+    // Judged before the keyboard counts as in use: the mark it brings rewrites the focus reason.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    m_tabShowsFocus = tab && m_pointerUsed && !m_keyboardInUse && m_window && placedByView(m_window->activeFocusItem());
+    m_pointerUsed = false;
+    setKeyboardInUse(true);
+}
+
+bool KeyboardNavigation::placedByView(QQuickItem *item) const
+{
+    if (!item || !m_window || item == m_window->contentItem() || !item->activeFocusOnTab() || !item->isEnabled()
+        || !FocusHelper::isShown(item))
+        return false;
+    const int index = item->metaObject()->indexOfProperty("focusReason");
+    if (index < 0)
+        return false;
+    return Qt::FocusReason(item->metaObject()->property(index).read(item).toInt()) != Qt::MouseFocusReason;
 }
 
 bool KeyboardNavigation::back()
@@ -241,6 +262,11 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
         setKeyboardInUse(true);
         m_focusFromPopup = false;
         QQuickItem *focus = m_window->activeFocusItem();
+        if (std::exchange(m_tabShowsFocus, false)) {
+            // The first Tab after the mouse shows the control the view gave the focus; the next one moves on.
+            ensureVisible(focus);
+            return true;
+        }
         // Enter and Return activate the focused button as Space does.
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isButton(focus)
             && focus->isEnabled() && focus->isVisible()) {
@@ -264,10 +290,12 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
             back();
             return true;
         }
+        m_pointerUsed = true;
         setKeyboardInUse(false);
         return false;
     }
     case QEvent::TouchBegin:
+        m_pointerUsed = true;
         setKeyboardInUse(false);
         return false;
     default:

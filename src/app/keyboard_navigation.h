@@ -8,6 +8,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+class QKeyEvent;
+
 class Navigator;
 class PopupHost;
 
@@ -19,7 +21,9 @@ class PopupHost;
  * guided tour counts as such a popup, and Back skips it. It also tells the views whether the
  * keyboard is in use, so that they mark the focused control then (also where a view moved the
  * focus itself) and not after every click, and it moves a focus that lands on a hidden item
- * to the first control shown around it.
+ * to the first control shown around it. The first Tab after the mouse, while the focus rests on
+ * a control a view put it on (Continue after an answer by the mouse), shows where the keyboard
+ * is instead of leaving it: the learner did not choose that place and cannot see it before.
  */
 class KeyboardNavigation : public QObject
 {
@@ -66,6 +70,10 @@ private:
     class KeyUse;
 
     void setKeyboardInUse(bool inUse);
+    /** A key is pressed in the window (before any filter takes it). */
+    void notePress(const QKeyEvent *key);
+    /** Whether \a item is a shown control that has the focus because a view put it there, not a click. */
+    bool placedByView(QQuickItem *item) const;
     void onFocusChanged();
     void moveHiddenFocus();
 
@@ -79,5 +87,9 @@ private:
     QPointer<QQuickItem> m_lastFocus;
     /** The focus came back from a closed popup and no key has moved it since. */
     bool m_focusFromPopup = false;
+    /** The mouse or a touch was used after the last key. */
+    bool m_pointerUsed = false;
+    /** The Tab being pressed only shows the focus where it is. */
+    bool m_tabShowsFocus = false;
     KeyUse *m_keyUse = nullptr;
 };

@@ -259,3 +259,81 @@ TEST(KelimeEslestirmeEkran, TheBarsButtonsShowTheKeyboardFocus)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+/** The filled stars the result shows. */
+int doluYildiz(AppRun &run)
+{
+    int n = 0;
+    QQuickItem *row = run.waitForItem(u"keYildizlar"_s);
+    for (QQuickItem *star : row ? row->childItems() : QList<QQuickItem *>())
+        if (star->property("name").toString() == u"star"_s)
+            ++n;
+    return n;
+}
+
+bool gorunur(AppRun &run, const QString &name)
+{
+    QQuickItem *item = run.item(name);
+    return item && item->isVisible();
+}
+
+} // namespace
+
+// A game the learner ends tells the truth: while "End Game" asks, the clock stands; ended at once
+// it shows no star, no record and no praise for words never asked; ended after one pair of
+// twenty, the one star of what was solved, still no record although the score beats the best.
+TEST(KelimeEslestirmeEkran, AGameTheLearnerEndsShowsWhatWasSolvedAndTheClockStandsWhileItAsks)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        KelimeEslestirmeProvider *oyun = nullptr;
+        oyunuBaslat(run, oyun);
+        ASSERT_NE(oyun, nullptr);
+        ASSERT_EQ(oyun->turCiftleri().size(), 4);
+
+        // Asking stops the clock; "cancel" lets it run on.
+        run.click(run.waitForItem(u"keBitir"_s));
+        ASSERT_NE(run.waitForItem(u"confirmationCancel"_s), nullptr);
+        const int kalan = oyun->remainingSeconds();
+        QTest::qWait(2500);
+        EXPECT_EQ(oyun->remainingSeconds(), kalan) << "the clock ran while the game asked";
+        run.click(run.waitForItem(u"confirmationCancel"_s));
+        EXPECT_TRUE(waitUntil([&] { return !oyun->paused(); }));
+        EXPECT_TRUE(waitUntil([&] { return oyun->remainingSeconds() < kalan; }, 3000)) << "and runs again after";
+        EXPECT_TRUE(oyun->playing());
+
+        // Ended at once: nothing solved, nothing praised.
+        run.click(run.waitForItem(u"keBitir"_s));
+        run.click(run.waitForItem(u"confirmationConfirm"_s));
+        ASSERT_NE(run.waitForItem(u"keSonucBaslik"_s), nullptr);
+        EXPECT_EQ(run.item(u"keSonucBaslik"_s)->property("text").toString(), texts(run).gameOver());
+        EXPECT_EQ(doluYildiz(run), 0);
+        EXPECT_FALSE(gorunur(run, u"keYeniRekor"_s));
+        EXPECT_FALSE(gorunur(run, u"keKacirilanYok"_s)) << "praise for words never asked";
+        EXPECT_FALSE(gorunur(run, u"kePerfectClear"_s));
+
+        // Played again: one pair of twenty, then ended: one star, no record over a best of 0.
+        run.click(run.waitForItem(u"keYeniden"_s));
+        ASSERT_TRUE(waitUntil([&] { return oyun->playing(); }, 20000));
+        const KelimeCifti cift = oyun->turCiftleri().first();
+        run.click(kart(run, u"keAlmanca_"_s, cift.almanca));
+        run.click(kart(run, u"keCeviri_"_s, cift.ceviri));
+        ASSERT_EQ(oyun->score(), 10);
+        run.click(run.waitForItem(u"keBitir"_s));
+        run.click(run.waitForItem(u"confirmationConfirm"_s));
+        ASSERT_TRUE(waitUntil([&] { return gorunur(run, u"keSonuc"_s); }));
+        EXPECT_EQ(doluYildiz(run), 1);
+        EXPECT_FALSE(gorunur(run, u"keYeniRekor"_s));
+        EXPECT_FALSE(gorunur(run, u"keKacirilanYok"_s));
+        EXPECT_EQ(run.item(u"keSonucBaslik"_s)->property("text").toString(), texts(run).gameOver());
+        QTest::qWait(300);
+        EXPECT_TRUE(run.screenshot(shotPath(u"kelime_eslestirme_erken_bitti"_s)));
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}

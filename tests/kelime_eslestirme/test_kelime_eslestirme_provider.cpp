@@ -357,3 +357,77 @@ TEST(KelimeEslestirmeProvider, EndlessAsksTenStagesAheadAndRefillsWhenTheListRun
     EXPECT_TRUE(oyun.p->won());
     EXPECT_EQ(oyun.p->solvedCount(), 80);
 }
+
+// A game the learner ends earns stars for the share of its pairs solved (never more than its
+// lives give), sets no record and is won only with every pair solved; in the endless mode the
+// share is of the pairs shown so far, and it is won with one pair solved. The stored row says the
+// same. A game that ends by itself keeps the stars of its lives.
+TEST(KelimeEslestirmeProvider, AGameTheLearnerEndsEarnsStarsForWhatWasSolvedAndNoRecord)
+{
+    const struct
+    {
+        const char *adimlar; // 'C' a correct pair, 'W' a wrong one
+        KeMod mod;
+        int yildiz;
+        bool kazanildi;
+    } cases[] = {
+        // The medium preset: 20 pairs, 5 lives.
+        {"", KeMod::medium, 0, false},
+        {"CCC", KeMod::medium, 1, false},           // 3 of 20
+        {"CCCCCCCC", KeMod::medium, 2, false},      // 8 of 20: 40 %
+        {"CCCCCCCCCCCCCC", KeMod::medium, 3, false}, // 14 of 20: 70 %
+        {"WWWCCCCCCCCCCCCCC", KeMod::medium, 2, false}, // the lives give 2
+        // Endless: of the pairs shown (4 a stage).
+        {"", KeMod::endless, 0, false},
+        {"C", KeMod::endless, 1, true},
+        {"CCC", KeMod::endless, 3, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.adimlar);
+        SCOPED_TRACE(KelimeOyunuTemeli::modAdi(c.mod).toStdString());
+        Oyun oyun({ciftler(40)});
+        oyun.kayitlar.enIyi = 5;
+        oyun.p->mod = c.mod;
+        if (c.mod == KeMod::endless) {
+            oyun.p->turSayisiAyari = 99;
+            oyun.p->saniye = 0;
+            oyun.p->canAyari = 3;
+        }
+        oyun.p->oyunuBaslat();
+        ASSERT_TRUE(oyun.p->playing());
+        for (const char *s = c.adimlar; *s; ++s)
+            *s == 'C' ? oyun.dogru() : oyun.yanlis();
+        oyun.p->erkenBitir();
+        ASSERT_TRUE(oyun.p->finished());
+        EXPECT_TRUE(oyun.p->endedEarly());
+        EXPECT_EQ(oyun.p->stars(), c.yildiz);
+        EXPECT_EQ(oyun.p->won(), c.kazanildi);
+        EXPECT_FALSE(oyun.p->newRecord()) << "score " << oyun.p->score() << " over a best of 5";
+        ASSERT_EQ(oyun.kayitlar.skorlar.size(), 1);
+        EXPECT_EQ(oyun.kayitlar.skorlar[0].yildiz, c.yildiz);
+        EXPECT_EQ(oyun.kayitlar.skorlar[0].kazanildi, c.kazanildi);
+        // A second end, by the clock or the learner, changes nothing.
+        oyun.p->erkenBitir();
+        oyun.p->_oyunuBitir();
+        EXPECT_EQ(oyun.kayitlar.skorlar.size(), 1);
+    }
+
+    // Ended by itself (the time), the same 3 pairs keep the stars of the lives and may be a record.
+    Oyun oyun({ciftler(40)});
+    oyun.kayitlar.enIyi = 5;
+    oyun.p->oyunuBaslat();
+    for (int i = 0; i < 3; ++i)
+        oyun.dogru();
+    oyun.saat.ilerlet(122'000);
+    ASSERT_TRUE(oyun.p->finished());
+    EXPECT_FALSE(oyun.p->endedEarly());
+    EXPECT_EQ(oyun.p->stars(), 3);
+    EXPECT_TRUE(oyun.p->newRecord());
+
+    // A restart forgets an early end.
+    oyun.p->oyunuBaslat();
+    oyun.p->erkenBitir();
+    ASSERT_TRUE(oyun.p->endedEarly());
+    oyun.p->oyunuBaslat();
+    EXPECT_FALSE(oyun.p->endedEarly());
+}

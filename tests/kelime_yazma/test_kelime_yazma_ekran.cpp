@@ -171,18 +171,28 @@ TEST(KelimeYazmaEkran, FromHomeThroughTheWizardToARunItsResultAndBack)
         EXPECT_FALSE(kosu->paused());
         ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); }));
 
-        // The stop button asks first: "cancel" goes on playing, "end" ends the game.
+        // The stop button asks first, and the clock stands while it asks: "cancel" goes on
+        // playing, "end" ends the game.
         QSignalSpy kayit(kosu, &KelimeYazmaProvider::kayitTamamlandi);
         run.click(run.waitForItem(u"kyBitir"_s));
+        ASSERT_NE(run.waitForItem(u"confirmationCancel"_s), nullptr);
+        const int kalan = kosu->remainingSeconds();
+        QTest::qWait(2300);
+        EXPECT_EQ(kosu->remainingSeconds(), kalan) << "the clock ran while the game asked";
         run.click(run.waitForItem(u"confirmationCancel"_s));
         QTest::qWait(300);
         EXPECT_TRUE(kosu->playing());
+        EXPECT_FALSE(kosu->paused());
         EXPECT_FALSE(gorunur(run, u"kySonuc"_s));
+        ASSERT_TRUE(waitUntil([&] { return field->hasActiveFocus(); })) << "the field has the keys again";
         run.click(run.waitForItem(u"kyBitir"_s));
         run.click(run.waitForItem(u"confirmationConfirm"_s));
-        // Ended with lives left: completed, the missed word listed, one row stored.
+        // Ended after 2 of 15 solved: not completed, one star for what was solved, no record,
+        // the missed word listed, one row stored.
         ASSERT_TRUE(waitUntil([&] { return gorunur(run, u"kySonuc"_s); }));
-        EXPECT_EQ(metin(run, u"kySonucBaslik"_s), texts(run).gameCompleted());
+        EXPECT_EQ(metin(run, u"kySonucBaslik"_s), texts(run).gameOver());
+        EXPECT_EQ(kosu->stars(), 1);
+        EXPECT_FALSE(gorunur(run, u"kyYeniRekor"_s));
         EXPECT_EQ(metin(run, u"kyCozulenSatiriDeger"_s), u"2"_s);
         EXPECT_TRUE(gorunur(run, u"kyKacirilanlar"_s));
         run.click(run.waitForItem(u"kyKacirilanBaslik"_s));

@@ -377,3 +377,52 @@ TEST(KelimeYazmaProvider, OnlyAScoreAboveTheBestIsANewRecord)
         EXPECT_EQ(k.p->newRecord(), c.rekor);
     }
 }
+
+// A run the learner ends earns stars for the share of its questions solved (never more than its
+// lives give), sets no record and is won only with every question solved; in the endless mode the
+// share is of the questions shown so far. The stored row says the same.
+TEST(KelimeYazmaProvider, ARunTheLearnerEndsEarnsStarsForWhatWasSolvedAndNoRecord)
+{
+    const struct
+    {
+        const char *adimlar; // 'C' right, 'W' wrong
+        KyMod mod;
+        int yildiz;
+        bool kazanildi;
+    } cases[] = {
+        // The medium preset: 10 questions, 5 lives.
+        {"", KyMod::medium, 0, false},
+        {"C", KyMod::medium, 1, false},
+        {"CCCC", KyMod::medium, 2, false},
+        {"CCCCCCC", KyMod::medium, 3, false},
+        {"WWWWCCCCC", KyMod::medium, 1, false}, // the lives give 1
+        // Endless: of the questions shown (the one on screen included).
+        {"", KyMod::endless, 0, false},
+        {"CC", KyMod::endless, 2, true}, // 2 of 3
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.adimlar);
+        SCOPED_TRACE(KelimeOyunuTemeli::modAdi(c.mod).toStdString());
+        Kosu k({sorular(40)});
+        k.kayitlar.enIyi = 5;
+        k.p->mod = c.mod;
+        if (c.mod == KyMod::endless) {
+            k.p->soruSayisi = 999;
+            k.p->saniye = 0;
+            k.p->canAyari = 3;
+        }
+        k.p->oyunuBaslat();
+        ASSERT_TRUE(k.p->playing());
+        for (const char *s = c.adimlar; *s; ++s)
+            *s == 'C' ? k.dogru() : k.yanlis();
+        k.p->erkenBitir();
+        ASSERT_TRUE(k.p->finished());
+        EXPECT_TRUE(k.p->endedEarly());
+        EXPECT_EQ(k.p->stars(), c.yildiz);
+        EXPECT_EQ(k.p->won(), c.kazanildi);
+        EXPECT_FALSE(k.p->newRecord()) << "score " << k.p->score() << " over a best of 5";
+        ASSERT_EQ(k.kayitlar.skorlar.size(), 1);
+        EXPECT_EQ(k.kayitlar.skorlar[0].yildiz, c.yildiz);
+        EXPECT_EQ(k.kayitlar.skorlar[0].kazanildi, c.kazanildi);
+    }
+}

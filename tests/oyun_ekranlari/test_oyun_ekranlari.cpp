@@ -316,3 +316,64 @@ TEST(OyunEkranlari, TheConjugationDrillFromTheAdministratorsCardToItsResult)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
+
+namespace {
+
+/** Whether the keyboard focus is on the item named \a name or inside it. */
+bool odakta(AppRun &run, const QString &name)
+{
+    for (QQuickItem *focus = run.window()->activeFocusItem(); focus; focus = focus->parentItem())
+        if (focus->objectName() == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The conjugation drill by the keyboard alone: each question gives the keyboard to its answer
+// field (typed) or its first option (chosen), so that what is typed is the answer and Enter sends
+// it; the answer gives it to Continue, and Enter goes on, question after question to the result.
+TEST(OyunEkranlari, TheConjugationDrillIsAnsweredAndGoneThroughByTheKeyboard)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        uyeOl(run, u"konj-klavye"_s);
+        run.openOn(u"/homepage"_s);
+        run.state().navigator()->pushNamed(u"/konjugasyon_calisma"_s);
+        ASSERT_TRUE(run.waitForPage(u"konjugasyonScreen"_s));
+        auto *p = qobject_cast<KonjugasyonProvider *>(run.currentPage()->property("p").value<QObject *>());
+        ASSERT_NE(p, nullptr);
+        run.click(run.waitForItem(u"konjBasla"_s));
+        int yazili = 0;
+        for (int i = 0; i < 25 && p->durumAdi() != u"bitti"_s; ++i) {
+            ASSERT_TRUE(waitUntil([&] { return p->durumAdi() == u"hazir"_s && p->soruVar() && !p->yukleniyor(); }, 20000))
+                << p->hataMetni().toStdString();
+            if (p->soru()->coktanSecmeli()) {
+                ASSERT_TRUE(waitUntil([&] { return odakta(run, u"konjSik_0"_s); }, 3000)) << "question " << i;
+                // Enter answers with the option that has the keyboard, a number key with its option.
+                const int dogru = int(p->secenekler().indexOf(p->cevap()));
+                QTest::keyClick(run.window(), dogru == 0 ? Qt::Key_Return : Qt::Key(Qt::Key_1 + dogru));
+            } else {
+                ASSERT_TRUE(waitUntil([&] { return odakta(run, u"konjYazi"_s); }, 3000)) << "question " << i;
+                for (const QChar c : p->cevap())
+                    QTest::sendKeyEvent(QTest::Click, run.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+                EXPECT_EQ(run.item(u"konjYazi"_s)->property("text").toString(), p->cevap()) << "typed into the field";
+                QTest::keyClick(run.window(), Qt::Key_Return);
+                ++yazili;
+            }
+            ASSERT_TRUE(waitUntil([&] { return p->cevaplandi(); }, 3000)) << "Enter answered question " << i;
+            EXPECT_EQ(p->puanDegeri(), 10) << p->secilen().toStdString() << " for " << p->cevap().toStdString();
+            ASSERT_TRUE(waitUntil([&] { return odakta(run, u"konjDevam"_s); }, 3000)) << "question " << i;
+            QTest::keyClick(run.window(), Qt::Key_Return);
+            ASSERT_TRUE(waitUntil([&] { return !p->cevaplandi() || p->durumAdi() != u"hazir"_s; }, 20000))
+                << "Enter went on from question " << i;
+        }
+        EXPECT_EQ(p->durumAdi(), u"bitti"_s);
+        EXPECT_GT(yazili, 0) << "no typed question came";
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}

@@ -3,10 +3,13 @@
 
 #include "l10n/app_localizations_lookup.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
+#include "shared/presentation/widgets/focus/key_hold.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
 #include "shared/presentation/widgets/wizard/wizard_adimlari.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -92,6 +95,49 @@ TEST(SonucGeriSayimi, AStoppedOrRestartedCountdownNeverClosesEarlyOrTwice)
             break;
         }
     }
+}
+
+namespace {
+
+/** A window that notes the keys it is given. */
+class KeyWindow : public QWindow
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
+
+} // namespace
+
+// When the countdown closes its sheet, the keys pressed in that moment were meant for the result
+// that goes: Enter, Space and typed characters reach no window for a moment, while Tab and
+// Escape do; a moment later every key does again.
+TEST(SonucGeriSayimi, KeysPressedAsItClosesTheSheetActOnNothingForAMoment)
+{
+    KeyWindow window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SonucGeriSayimi sayac;
+    sayac.setBekleme(0);
+    sayac.setGecikmeMs(10);
+    sayac.setTikMs(10);
+    const QList<Qt::Key> pressed{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_1, Qt::Key_A, Qt::Key_Tab, Qt::Key_Escape};
+    QObject::connect(&sayac, &SonucGeriSayimi::kapat, &sayac, [&] {
+        for (Qt::Key key : pressed)
+            QTest::keyClick(&window, key);
+    });
+    QSignalSpy kapat(&sayac, &SonucGeriSayimi::kapat);
+    sayac.baslat();
+    ASSERT_TRUE(kapat.wait(2000));
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Tab, Qt::Key_Escape}));
+    window.keys.clear();
+    QTest::qWait(KeyHold::kHoldMs + 50);
+    for (Qt::Key key : pressed)
+        QTest::keyClick(&window, key);
+    EXPECT_EQ(window.keys.size(), pressed.size());
 }
 
 TEST(SonucGeriSayimi, WithAutoAdvanceOffItNeverShowsNorCloses)

@@ -13,14 +13,21 @@
 #include "core/services/popup_host.h"
 #include "features/anlamdan_kelime/domain/providers/anlamdan_kelime_provider.h"
 #include "features/artikel_calisma/domain/providers/artikel_calisma_provider.h"
+#include "features/odev/domain/providers/odev_provider.h"
+#include "features/odev/presentation/odev_ekran.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
 #include "features/kelime_ogrenme_v2/presentation/question_view/question_view_widget_state.h"
 #include "platform/audio/audio_player.h"
 #include "platform/backend/auth_client.h"
 #include "shared/domain/lernpfad_args.h"
+#include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
+#include "shared/presentation/widgets/focus/focus_helper.h"
 #include "shared/presentation/widgets/focus/option_keys.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 #include <QImage>
 #include <QSignalSpy>
 
@@ -803,6 +810,278 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
             }
         }
         WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The countdown of the result sheet that is counting now; null when none is. */
+SonucGeriSayimi *runningCountdown(AppRun &run)
+{
+    QList<SonucGeriSayimi *> found = run.window()->findChildren<SonucGeriSayimi *>();
+    found << run.window()->contentItem()->findChildren<SonucGeriSayimi *>();
+    for (SonucGeriSayimi *countdown : found) {
+        if (countdown->calisiyor())
+            return countdown;
+    }
+    return nullptr;
+}
+
+/** An exercise that goes on by itself after an answer and whose result goes on by Enter too. */
+struct AutoContinueScreen
+{
+    const char *route;
+    std::vector<Step> steps;
+    std::function<QVariant(AppRun &)> arguments = {};
+    /** The question shows and takes an answer; null: its options show. */
+    std::function<bool(AppRun &)> ready = {};
+    /** Answers the question shown; null: Enter on its first option. */
+    std::function<void(AppRun &)> answer = {};
+    /** Whether the question shown has been acted on (answered or chosen in); null: nothing beyond a sheet shows it. */
+    std::function<bool(AppRun &)> touched = {};
+    /** Runs \a then once the exercise moves on by itself; null: when its result sheet's countdown ends. */
+    std::function<bool(AppRun &, std::function<void()> then)> whenItMovesOn = {};
+};
+
+bool optionsShown(AppRun &run)
+{
+    OptionKeys *keys = shownOptionKeys(run);
+    return keys && keys->optionAt(0);
+}
+
+} // namespace
+
+// A key belongs to the question that showed when it was pressed. The learner presses Enter to go
+// on from a result in the very moment its automatic continue fires: the press goes nowhere, and
+// the next question comes as it is, not answered with its first option (vocabulary, article
+// practice, word from meaning, tense, the grammar drills, homework) nor with its first word
+// chosen (sentence elements). Enter is pressed at the move and again in the moment after it.
+TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatComesNext)
+{
+    REQUIRE_TEST_DATABASE();
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    const auto anlamdan = [](AppRun &run) { return run.state().get<AnlamdanKelimeProvider>(); };
+    const auto artikel = [](AppRun &run) { return run.state().get<ArtikelProvider>(); };
+    const auto tokens = [](AppRun &run) { return shownNamed(run.currentPage(), u"satzgliedToken_0"_s); };
+    const std::vector<AutoContinueScreen> screens{
+        {"/cumlede_kelime_calisma", freeWork({tap("level_A1"), wizardNext, tap("type_NOUN")})},
+        {"/artikel_calisma",
+         freeWork({until([&](AppRun &run) { return artikel(run)->kelimeSayilariYuklendi(); }), tap("artikelSeviye_A1"),
+                   until([&](AppRun &run) { return artikel(run)->seciliSeviyeler() == QStringList{u"A1"_s}; })})},
+        {"/anlamdan_kelimeye_calisma",
+         freeWork({until([&](AppRun &run) { return anlamdan(run)->kelimeSayilariYuklendi(); }),
+                   [&](AppRun &run) {
+                       AnlamdanKelimeProvider *p = anlamdan(run);
+                       if (!p->seciliTurler().contains(u"NOUN"_s))
+                           p->turDegistir(u"NOUN"_s);
+                       if (!p->seciliSeviyeler().contains(u"A1"_s))
+                           p->seviyeDegistir(u"A1"_s);
+                       return waitUntil([&] { return p->kelimeSayilariYuklendi(); });
+                   }})},
+        {"/tempus_belirleme_calisma", freeWork({})},
+        {"/cumle_ogesi_belirleme_calisma", freeWork({}), {},
+         [&](AppRun &run) { return !tokens(run).isEmpty() && tokens(run).first()->isEnabled(); },
+         [&](AppRun &run) {
+             run.click(tokens(run).first());
+             QTest::qWait(100);
+             run.click(liveOnPage(run, u"satzgliedKontrol"_s));
+         },
+         [](AppRun &run) {
+             for (int i = 0; i < 40; ++i) {
+                 for (QQuickItem *token : shownNamed(run.currentPage(), u"satzgliedToken_%1"_s.arg(i)))
+                     if (token->property("secili").toBool())
+                         return true;
+             }
+             return false;
+         }},
+        {"/lernpfad_miniGramer_1", {tap("mgGrupKartiPrasens"), tap("mgFiilKarti_haben")}},
+        {"/lernpfad_miniGramer_5", {}},
+        {"/lernpfad_miniGramer_12", {}},
+        // Homework goes on by its own timer, with its result under the question.
+        {"/odev", {}, [](AppRun &run) {
+             const QString kurs = QUuid::createUuid().toString(QUuid::WithoutBraces);
+             const QString odev = QUuid::createUuid().toString(QUuid::WithoutBraces);
+             backend_test::adminExec(
+                 u"insert into kurs (id, name) values ('%1', 'Deutsch A1');"
+                 "insert into kurs_enrollment (kurs_id, schueler_id) values ('%1', '%2');"
+                 "insert into hausaufgabe (id, kurs_id, titel, adim_tipi, parametre) values "
+                 "('%3', '%1', 'Wörter im Satz', 'odev', '{\"asama_id\": 1, \"hedef_soru\": 5}'::jsonb)"_s
+                     .arg(kurs, run.client().auth()->currentUser()->id, odev));
+             return QVariant(odev);
+         },
+         {}, {},
+         [](AppRun &run) { return liveOnPage(run, u"odevDevam"_s) != nullptr; },
+         [](AppRun &run, std::function<void()> then) {
+             OdevEkran *screen = run.currentPage()->findChild<OdevEkran *>();
+             if (!screen)
+                 return false;
+             auto connection = std::make_shared<QMetaObject::Connection>();
+             *connection = QObject::connect(screen, &OdevEkran::alaniTemizle, screen, [connection, then] {
+                 QObject::disconnect(*connection);
+                 then();
+             });
+             return true;
+         }},
+    };
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"autoenter"_s), kPassword));
+        run.state().get<ArtikelProvider>()->updateOtomatikSeslendirme(false);
+        run.openOn(u"/homepage"_s);
+        for (const AutoContinueScreen &screen : screens) {
+            SCOPED_TRACE(screen.route);
+            const auto ready = [&] {
+                return run.state().popups()->openCount() == 0 && !overlay(run)
+                    && (screen.ready ? screen.ready(run) : optionsShown(run));
+            };
+            ChoiceScreen way{screen.route, screen.steps, {}, screen.arguments};
+            if (screen.ready) {
+                // Not a question with options: the steps, then the wizard's Next until it shows.
+                run.state().navigator()->pushNamedAndRemoveUntil(QString::fromLatin1(screen.route));
+                QTest::qWait(600);
+                for (const Step &step : screen.steps) {
+                    clearOverlays(run);
+                    ASSERT_TRUE(step(run));
+                }
+                for (int i = 0; i < 8 && !ready(); ++i) {
+                    clearOverlays(run);
+                    if (liveOnPage(run, u"wizardNext"_s))
+                        wizardNext(run);
+                    else
+                        waitUntil(ready, 5000);
+                }
+                QTest::qWait(1200);
+                clearOverlays(run);
+            } else if (!reachQuestion(run, way)) {
+                ADD_FAILURE() << "no question";
+                continue;
+            }
+            ASSERT_TRUE(waitUntil(ready, 20000)) << "a question";
+            if (screen.answer) {
+                screen.answer(run);
+            } else {
+                // By the keyboard: Enter on the first option, which keeps the focus.
+                shownOptionKeys(run)->optionAt(0)->forceActiveFocus(Qt::TabFocusReason);
+                pressKey(run, Qt::Key_Return);
+            }
+
+            // The answer's result, through a step that asks for the form where one comes.
+            bool pressed = false;
+            bool waiting = false;
+            QStringList presses;
+            QElapsedTimer sinceMove;
+            std::unique_ptr<QTimer> poll;
+            // The learner's Enter in the moment of the move: pressed at once and again every 60 ms
+            // for 300 ms, wherever the focus is then (the closing sheet, the next question).
+            const auto pressInTheMomentOfTheMove = [&] {
+                sinceMove.start();
+                poll = std::make_unique<QTimer>();
+                poll->setInterval(2);
+                QObject::connect(poll.get(), &QTimer::timeout, [&] {
+                    const qint64 now = sinceMove.elapsed();
+                    if (now < 60 * presses.size())
+                        return;
+                    // A busy moment may delay the timer: a press is "in the moment" up to 350 ms.
+                    if (now < 350) {
+                        presses << u"%1 ms on %2"_s.arg(now).arg(focusedName(run));
+                        QTest::keyClick(run.window(), Qt::Key_Return);
+                    }
+                    if (now >= 300) {
+                        pressed = true;
+                        poll->stop();
+                    }
+                });
+                poll->start();
+            };
+            // What opens from the move on: a sheet of the next question's answer.
+            int opened = 0;
+            QObject guard;
+            QObject::connect(run.state().popups(), &PopupHost::requested, &guard, [&] {
+                if (sinceMove.isValid())
+                    ++opened;
+            });
+            if (screen.whenItMovesOn) {
+                for (int i = 0; i < 100 && !(screen.touched && screen.touched(run)); ++i) {
+                    // The form of the word chosen: its first.
+                    if (QQuickItem *form = run.item(u"odevForm_0"_s); form && form->isVisible() && i % 10 == 9)
+                        run.click(form);
+                    QTest::qWait(100);
+                }
+                ASSERT_TRUE(screen.touched && screen.touched(run)) << "answered";
+                ASSERT_TRUE(screen.whenItMovesOn(run, pressInTheMomentOfTheMove));
+                waiting = true;
+            } else {
+                for (int i = 0; i < 100 && !waiting; ++i) {
+                    if (SonucGeriSayimi *countdown = runningCountdown(run)) {
+                        QObject::connect(countdown, &SonucGeriSayimi::kapat, countdown, pressInTheMomentOfTheMove,
+                                         Qt::SingleShotConnection);
+                        waiting = true;
+                    } else if (run.state().popups()->openCount() > 0 && i % 10 == 9) {
+                        // A sheet that asks for the form of the word chosen: its first form.
+                        pressKey(run, Qt::Key_Return);
+                    }
+                    QTest::qWait(100);
+                }
+            }
+            ASSERT_TRUE(waiting) << "no result that goes on by itself";
+            ASSERT_TRUE(waitUntil([&] { return pressed; }, 15000)) << "the result did not go on by itself";
+
+            // The next question comes, and stays as it came.
+            EXPECT_TRUE(waitUntil(ready, 15000)) << "the next question";
+            QTest::qWait(2000);
+            EXPECT_EQ(opened, 0) << "Enter answered the next question: " << presses.join(u", "_s).toStdString();
+            if (screen.touched) {
+                EXPECT_FALSE(screen.touched(run)) << "Enter acted on the next question: " << presses.join(u", "_s).toStdString();
+            }
+            clearOverlays(run);
+        }
+        WritesSettled settled;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+// After a quiz answer by the mouse the quiz gives Continue the focus. The first Tab then shows the
+// focus there, with its ring, rather than leaving Continue for the app bar's Back; the next Tab
+// moves on as always. Back, reached by Tab, shows its focus with a ring too.
+TEST(ExerciseKeyboard, AfterAQuizAnswerByTheMouseTheFirstTabShowsContinueAndBackShowsARing)
+{
+    REQUIRE_TEST_DATABASE();
+    if (!audio_backend::isInitialized())
+        audio_backend::initialize(u"null"_s);
+    const std::vector<ChoiceScreen> screens{
+        {"/hoeren_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("hoerenQuizBasla")}, {}, {}, "quizDevam"},
+        {"/lesen_calisma", {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("lesenQuizBasla")}, {}, {}, "quizDevam"},
+    };
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        await(run.client().auth()->signUp(backend_test::uniqueEmail(u"firsttab"_s), kPassword));
+        run.openOn(u"/homepage"_s);
+        for (const ChoiceScreen &screen : screens) {
+            SCOPED_TRACE(screen.route);
+            ASSERT_TRUE(reachQuestion(run, screen));
+            run.click(shownOptionKeys(run)->optionAt(0));
+            QQuickItem *devam = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (devam = liveOnPage(run, u"quizDevam"_s)) && focusedItem(run) == devam; }))
+                << focusedName(run).toStdString();
+            EXPECT_FALSE(focusRingShownFor(run.window()->contentItem(), devam)) << "no ring after the mouse";
+
+            pressKey(run, Qt::Key_Tab);
+            EXPECT_EQ(focusedItem(run), devam) << "the first Tab went to " << focusedName(run).toStdString();
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), devam); }, 2000));
+            pressKey(run, Qt::Key_Tab);
+            EXPECT_NE(focusedItem(run), devam) << "the next Tab moves on";
+
+            QQuickItem *geri = tabToItem(run, u"dersGeri"_s);
+            ASSERT_NE(geri, nullptr) << "Tab reaches Back";
+            EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), geri); }, 2000))
+                << "Back shows no ring";
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

@@ -77,7 +77,7 @@ QCoro::Task<void> KelimeOyunuTemeli::oyunuBaslatAsync()
     _beklemeyiIptal();
     m_loading = true;
     m_errorText.clear();
-    m_finished = m_playing = m_paused = m_girisKilidi = m_newRecord = false;
+    m_finished = m_playing = m_paused = m_girisKilidi = m_newRecord = m_erkenBitti = false;
     m_score = m_combo = m_longestCombo = m_solvedCount = m_attempts = m_correctAttempts = m_stars = 0;
     if (m_kimlik.canlarBastaKurulur)
         m_livesLeft = m_startingLives = canAyari;
@@ -215,6 +215,23 @@ void KelimeOyunuTemeli::devamEt()
     bildir();
 }
 
+bool KelimeOyunuTemeli::won() const
+{
+    if (m_livesLeft <= 0)
+        return false;
+    if (m_erkenBitti)
+        return m_solvedCount > 0 && (endless() || m_solvedCount >= kelimeHedefi());
+    return endless() || sonaUlasildi();
+}
+
+void KelimeOyunuTemeli::erkenBitir()
+{
+    if (m_finished || !m_playing)
+        return;
+    m_erkenBitti = true;
+    _oyunuBitir();
+}
+
 void KelimeOyunuTemeli::_oyunuBitir()
 {
     // Once per start: a game that is loading, failed or already finished stays as it is.
@@ -226,7 +243,14 @@ void KelimeOyunuTemeli::_oyunuBitir()
     m_paused = false;
     m_girisKilidi = false;
     m_stars = yildizHesapla(m_livesLeft, m_startingLives);
-    m_newRecord = m_score > m_bestScore.value_or(0) && m_score > 0;
+    if (m_erkenBitti) {
+        // Stopped before its end: the stars go with the share of the game solved, and a score
+        // made of part of a game is no record.
+        m_stars = std::min(m_stars, yildizHesapla(m_solvedCount, kelimeHedefi()));
+        m_newRecord = false;
+    } else {
+        m_newRecord = m_score > m_bestScore.value_or(0) && m_score > 0;
+    }
     bildir();
     _skoruKaydet();
 }

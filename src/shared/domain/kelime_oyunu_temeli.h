@@ -52,6 +52,8 @@ class KelimeOyunuTemeli : public QObject
     Q_PROPERTY(int bestScore READ bestScoreOrZero NOTIFY changed)
     Q_PROPERTY(bool endless READ endless NOTIFY changed)
     Q_PROPERTY(bool won READ won NOTIFY changed)
+    /** The learner ended the game before it ended by itself. */
+    Q_PROPERTY(bool endedEarly READ endedEarly NOTIFY changed)
 
 public:
     /** How strongly the device should answer an attempt, where it can. */
@@ -94,8 +96,13 @@ public:
     int stars() const { return m_stars; }
     std::optional<int> bestScore() const { return m_bestScore; }
     int bestScoreOrZero() const { return m_bestScore.value_or(0); }
-    /** Won: a life left and the endless mode or the game's last step reached. */
-    bool won() const { return m_livesLeft > 0 && (endless() || sonaUlasildi()); }
+    bool endedEarly() const { return m_erkenBitti; }
+    /**
+     * Won: a life left and the endless mode or the game's last step reached. A game the learner
+     * ended is won only with a life left and every word it held for the learner solved (in the
+     * endless mode: at least one).
+     */
+    bool won() const;
 
     /** Starts a game with the current settings (also the restart after a finished one). */
     Q_INVOKABLE void oyunuBaslat();
@@ -104,6 +111,12 @@ public:
     Q_INVOKABLE void devamEt();
     /** Ends the game at once; a game that is loading, failed or finished stays as it is. */
     Q_INVOKABLE void _oyunuBitir();
+    /**
+     * The learner ends the running game (after confirming): it earns stars for what was solved
+     * of the words it held (never more than its lives give), sets no record and is won only as
+     * told at won(). A game that is not running stays as it is.
+     */
+    Q_INVOKABLE void erkenBitir();
 
 Q_SIGNALS:
     void changed();
@@ -121,6 +134,8 @@ protected:
     virtual QCoro::Task<void> kelimeleriYukle(quint64 oyun) = 0;
     /** The last stage or question has been reached. */
     virtual bool sonaUlasildi() const = 0;
+    /** The words the game holds for the learner: all of its stages or questions; in the endless mode those shown so far. */
+    virtual int kelimeHedefi() const = 0;
 
     /** A right answer: combo, score, solved and right attempts, and the haptic answer. */
     void dogruSay();
@@ -140,6 +155,8 @@ protected:
     /** Input waits for the answer's display to end. */
     bool m_girisKilidi = false;
     bool m_newRecord = false;
+    /** Ended by the learner before the game ended by itself. */
+    bool m_erkenBitti = false;
     QString m_errorText;
     int m_score = 0;
     int m_combo = 0;

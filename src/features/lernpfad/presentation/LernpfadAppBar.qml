@@ -27,10 +27,14 @@ ToolBar {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         contentItem: IconGlyph { name: button.iconName; flipInRtl: button.iconFlipInRtl; size: 24; color: bar.theme.appBar.foreground }
-        background: Rectangle {
-            radius: 24
-            color: bar.theme.appBar.foreground
-            opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                radius: 24
+                color: bar.theme.appBar.foreground
+                opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+            }
+            FocusRing { control: button; controlRadius: 24; gap: -4; ringColor: bar.theme.appBar.foreground }
         }
     }
 

@@ -7,6 +7,7 @@
 #include "l10n/catalogue.h"
 #include "shared/domain/mg_kosu.h"
 #include "shared/presentation/exercise_scaffold/tamamlama_dialogu.h"
+#include "shared/presentation/widgets/focus/key_hold.h"
 #include "shared/providers/app_shell.h"
 
 #include <QCoro/QCoroTask>
@@ -37,6 +38,8 @@ OdevEkran::OdevEkran(QObject *parent)
     m_devam.setSingleShot(true);
     m_devam.setInterval(kDevamSuresiMs);
     connect(&m_devam, &QTimer::timeout, this, [this] {
+        // A key pressed to go on in this moment belongs to the answered question, not the next.
+        KeyHold::afterAutomaticMove();
         Q_EMIT alaniTemizle();
         Q_EMIT changed();
         if (m_motor)

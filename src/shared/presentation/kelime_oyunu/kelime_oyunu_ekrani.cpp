@@ -123,6 +123,11 @@ QString KelimeOyunuEkrani::zamanMetni() const
     return sureMetni(m_oyun->remainingSeconds());
 }
 
+bool KelimeOyunuEkrani::kacirilanYokOvgusu() const
+{
+    return m_oyun && m_oyun->finished() && !m_oyun->endedEarly() && kacirilanlar().isEmpty();
+}
+
 QString KelimeOyunuEkrani::sureMetni(int saniye)
 {
     saniye = std::max(saniye, 0);
@@ -149,10 +154,20 @@ void KelimeOyunuEkrani::yenidenBaslat()
 
 void KelimeOyunuEkrani::_oyunuBitirOnayi()
 {
+    if (!m_oyun || !m_oyun->playing())
+        return;
+    // The clock stands while the game asks: the time the learner takes to answer is not the game's.
+    const bool zatenDuraklatildi = m_oyun->paused();
+    if (!zatenDuraklatildi)
+        m_oyun->durdur();
     oyunBitirmeyiSor(this,
-                     [oyun = m_oyun] {
-                         if (oyun)
-                             oyun->_oyunuBitir();
+                     [oyun = m_oyun, zatenDuraklatildi](bool bitir) {
+                         if (!oyun)
+                             return;
+                         if (bitir)
+                             oyun->erkenBitir();
+                         else if (!zatenDuraklatildi)
+                             oyun->devamEt();
                      },
                      m_etiket);
 }

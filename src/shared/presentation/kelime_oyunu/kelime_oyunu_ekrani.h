@@ -32,6 +32,8 @@ class KelimeOyunuEkrani : public QObject
     Q_PROPERTY(QString zamanCubuguRengi READ zamanCubuguRengi NOTIFY changed)
     /** Per missed word, the fields the game's result shows. */
     Q_PROPERTY(QVariantList kacirilanlar READ kacirilanlar NOTIFY changed)
+    /** The result praises a game without a missed word; never one the learner ended before its end. */
+    Q_PROPERTY(bool kacirilanYokOvgusu READ kacirilanYokOvgusu NOTIFY changed)
 
 public:
     ~KelimeOyunuEkrani() override;
@@ -45,6 +47,7 @@ public:
     QString zamanMetni() const;
     virtual QString zamanCubuguRengi() const = 0;
     virtual QVariantList kacirilanlar() const = 0;
+    bool kacirilanYokOvgusu() const;
 
     /** Seconds as mm:ss with leading zeros. */
     static QString sureMetni(int saniye);

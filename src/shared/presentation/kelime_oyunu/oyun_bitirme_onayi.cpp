@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<void> bitirmeyiSor(QPointer<QObject> ekran, std::function<void()> bitir)
+QCoro::Task<void> bitirmeyiSor(QPointer<QObject> ekran, std::function<void(bool)> cevap)
 {
     AppShell *app = AppShell::instance();
     if (!ekran || !app || !app->popups())
@@ -24,13 +24,13 @@ QCoro::Task<void> bitirmeyiSor(QPointer<QObject> ekran, std::function<void()> bi
     const QString message = KatalogMetni{u"endGameConfirm"_s, u"Are you sure you want to end the game?"_s}(texts);
     const QString title = KatalogMetni{u"endGame"_s, u"End Game"_s}(texts);
     const std::optional<bool> answer = co_await ConfirmationDialog::show(*app->popups(), message, title, options);
-    if (answer.value_or(false) && ekran)
-        bitir();
+    if (ekran)
+        cevap(answer.value_or(false));
 }
 
 } // namespace
 
-void oyunBitirmeyiSor(QObject *ekran, std::function<void()> bitir, const QString &kaynak)
+void oyunBitirmeyiSor(QObject *ekran, std::function<void(bool bitir)> cevap, const QString &kaynak)
 {
-    arkaplandaCalistir(bitirmeyiSor(QPointer<QObject>(ekran), std::move(bitir)), kaynak + u" oyun bitirilemedi: "_s);
+    arkaplandaCalistir(bitirmeyiSor(QPointer<QObject>(ekran), std::move(cevap)), kaynak + u" oyun bitirilemedi: "_s);
 }

@@ -1,6 +1,7 @@
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 
 #include "core/utils/yeni_deger.h"
+#include "shared/presentation/widgets/focus/key_hold.h"
 
 SonucGeriSayimi::SonucGeriSayimi(QObject *parent)
     : QObject(parent)
@@ -78,6 +79,9 @@ void SonucGeriSayimi::zamanDoldu()
     if (m_kalan < 1)
         m_zamanlayici.stop();
     Q_EMIT durumChanged();
-    if (m_kalan < 1)
+    if (m_kalan < 1) {
+        // An Enter pressed to go on in this moment belongs to this result, not to the next question.
+        KeyHold::afterAutomaticMove();
         Q_EMIT kapat();
+    }
 }

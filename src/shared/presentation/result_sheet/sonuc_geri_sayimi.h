@@ -9,7 +9,8 @@
  * seconds left, then counts down once every `tikMs` (one second) and asks the sheet to close
  * (`kapat`) when fewer than one second is left; so the sheet closes 1.7 s plus the wait after it
  * opened. It stops by itself when it is destroyed with its sheet. With `otomatik` off (the learner's
- * auto-advance switch) it never starts: the sheet waits for its button.
+ * auto-advance switch) it never starts: the sheet waits for its button. When it closes the sheet,
+ * the keys pressed in that moment are held (KeyHold): they were meant for this result.
  */
 class SonucGeriSayimi : public QObject
 {

@@ -17,10 +17,14 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    background: Rectangle {
+    background: Item {
         implicitHeight: 40
-        radius: 20
-        color: button.labelColor
-        opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+        Rectangle {
+            anchors.fill: parent
+            radius: 20
+            color: button.labelColor
+            opacity: button.down ? 0.12 : (button.hovered || button.visualFocus) ? 0.08 : 0
+        }
+        FocusRing { control: button; controlRadius: 20; ringColor: button.labelColor }
     }
 }

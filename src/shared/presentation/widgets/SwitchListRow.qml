@@ -21,10 +21,14 @@ ItemDelegate {
     Accessible.name: title
     Accessible.checked: checked
 
-    background: Rectangle {
-        color: row.theme.scheme.onSurface
-        opacity: row.down ? 0.08 : (row.hovered || row.visualFocus) ? 0.04 : 0
-        radius: 8
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: row.theme.scheme.onSurface
+            opacity: row.down ? 0.08 : (row.hovered || row.visualFocus) ? 0.04 : 0
+            radius: 8
+        }
+        FocusRing { control: row; controlRadius: 4; gap: -2; ringColor: row.theme.accent }
     }
     contentItem: RowLayout {
         spacing: 12

@@ -92,11 +92,15 @@ Flickable {
                 Label { text: next.text; font.weight: Font.DemiBold; color: view.theme.accent }
                 IconGlyph { name: "arrow_forward"; flipInRtl: true; size: 18; color: view.theme.accent }
             }
-            background: Rectangle {
+            background: Item {
                 implicitHeight: 40
-                radius: 20
-                color: view.theme.scheme.primary
-                opacity: next.down ? 0.12 : (next.hovered || next.visualFocus) ? 0.08 : 0
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 20
+                    color: view.theme.scheme.primary
+                    opacity: next.down ? 0.12 : (next.hovered || next.visualFocus) ? 0.08 : 0
+                }
+                FocusRing { control: next; controlRadius: 20; gap: 3; ringColor: view.theme.accent }
             }
         }
     }

@@ -128,11 +128,15 @@ Item {
                         color: root.theme.accent
                     }
                 }
-                background: Rectangle {
+                background: Item {
                     implicitHeight: 40
-                    radius: 20
-                    color: root.theme.scheme.primary
-                    opacity: freeButton.down ? 0.12 : (freeButton.hovered || freeButton.visualFocus) ? 0.08 : 0
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 20
+                        color: root.theme.scheme.primary
+                        opacity: freeButton.down ? 0.12 : (freeButton.hovered || freeButton.visualFocus) ? 0.08 : 0
+                    }
+                    FocusRing { control: freeButton; controlRadius: 20; gap: 3; ringColor: root.theme.accent }
                 }
             }
         }

@@ -15,9 +15,13 @@ ToolButton {
     ToolTip.text: tip
     Accessible.name: tip
     contentItem: IconGlyph { name: action.iconName; size: 24; color: action.iconColor }
-    background: Rectangle {
-        radius: 22
-        color: ThemeScope.theme.appBar.foreground
-        opacity: action.down ? 0.12 : (action.hovered || action.visualFocus) ? 0.08 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: ThemeScope.theme.appBar.foreground
+            opacity: action.down ? 0.12 : (action.hovered || action.visualFocus) ? 0.08 : 0
+        }
+        FocusRing { control: action; controlRadius: 22; gap: -4; ringColor: ThemeScope.theme.appBar.foreground }
     }
 }

@@ -55,10 +55,14 @@ RoutePage {
                 ToolTip.text: L10n.t ? L10n.t.moreOptions : "More options"
                 Accessible.name: ToolTip.text
                 contentItem: IconGlyph { name: "more_vert"; size: 24; color: page.theme.appBar.foreground }
-                background: Rectangle {
-                    radius: 24
-                    color: page.theme.appBar.foreground
-                    opacity: moreButton.down ? 0.12 : (moreButton.hovered || moreButton.visualFocus) ? 0.08 : 0
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 24
+                        color: page.theme.appBar.foreground
+                        opacity: moreButton.down ? 0.12 : (moreButton.hovered || moreButton.visualFocus) ? 0.08 : 0
+                    }
+                    FocusRing { control: moreButton; controlRadius: 24; gap: -4; ringColor: page.theme.appBar.foreground }
                 }
                 onClicked: {
                     // The entries follow the role held at the moment the menu opens; the menu is as

@@ -99,10 +99,14 @@ Rectangle {
                         size: 20
                         color: card.theme.accent
                     }
-                    background: Rectangle {
-                        radius: 18
-                        color: card.theme.scheme.primary
-                        opacity: hedefButonu.down ? 0.16 : (hedefButonu.hovered || hedefButonu.visualFocus) ? 0.10 : 0.06
+                    background: Item {
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 18
+                            color: card.theme.scheme.primary
+                            opacity: hedefButonu.down ? 0.16 : (hedefButonu.hovered || hedefButonu.visualFocus) ? 0.10 : 0.06
+                        }
+                        FocusRing { control: hedefButonu; controlRadius: 18; gap: 2; ringColor: card.theme.accent }
                     }
                 }
                 IconGlyph {

@@ -92,10 +92,14 @@ RoutePage {
                 Accessible.name: ToolTip.text
                 onClicked: ctrl.geri()
                 contentItem: IconGlyph { name: "arrow_back"; flipInRtl: true; size: 24; color: page.ink }
-                background: Rectangle {
-                    radius: 24
-                    color: "white"
-                    opacity: backButton.down ? 0.2 : (backButton.hovered || backButton.visualFocus) ? 0.12 : 0
+                background: Item {
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 24
+                        color: "white"
+                        opacity: backButton.down ? 0.2 : (backButton.hovered || backButton.visualFocus) ? 0.12 : 0
+                    }
+                    FocusRing { control: backButton; controlRadius: 24; gap: -4; ringColor: page.ink }
                 }
             }
             ColumnLayout {

@@ -55,6 +55,13 @@ QList<KelimeCifti> KelimeEslestirmeProvider::turCiftleri() const
     return out;
 }
 
+int KelimeEslestirmeProvider::kelimeHedefi() const
+{
+    if (endless())
+        return m_okumaKonumu + int(m_turIndeksleri.size());
+    return std::min(m_stageCount * ciftSayisi, int(m_ciftler.size()));
+}
+
 void KelimeEslestirmeProvider::oyunuSifirla()
 {
     m_lastResult = MatchResult::none;

@@ -93,6 +93,8 @@ protected:
     QCoro::Task<void> kelimeleriYukle(quint64 oyun) override;
     /** The last stage reached. */
     bool sonaUlasildi() const override { return m_currentStage >= m_stageCount; }
+    /** The pairs of all stages; in the endless mode the pairs shown so far. */
+    int kelimeHedefi() const override;
 
 private:
     void _turYukle();

@@ -485,7 +485,8 @@ RoutePage {
             Rectangle {
                 objectName: "keKacirilanYok"
                 Layout.fillWidth: true
-                visible: ctl.kacirilanlar.length === 0
+                // No praise for words a game ended by the learner never asked.
+                visible: ctl.kacirilanYokOvgusu
                 radius: 12
                 color: Qt.rgba(page.theme.successText.r, page.theme.successText.g, page.theme.successText.b, 0.14)
                 implicitHeight: yok.implicitHeight + 20

@@ -65,6 +65,13 @@ QString KelimeYazmaProvider::takeSpeechAfterAnswer()
     return std::exchange(m_speechAfterAnswer, QString());
 }
 
+int KelimeYazmaProvider::kelimeHedefi() const
+{
+    if (endless())
+        return m_current ? m_currentIndex + 1 : m_currentIndex;
+    return std::min(soruSayisi, int(m_questions.size()));
+}
+
 void KelimeYazmaProvider::oyunuSifirla()
 {
     m_missed.clear();

@@ -95,6 +95,8 @@ protected:
     QCoro::Task<void> kelimeleriYukle(quint64 oyun) override;
     /** The last question reached. */
     bool sonaUlasildi() const override { return m_currentIndex >= soruSayisi - 1; }
+    /** The questions of the run (fewer when fewer came); in the endless mode those shown so far. */
+    int kelimeHedefi() const override;
 
 private:
     QCoro::Task<void> _soruYukle(int i, quint64 oyun);

@@ -604,7 +604,8 @@ RoutePage {
         contentHeight: sonuc.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
-        readonly property bool canVar: !!page.provider && page.provider.livesLeft > 0
+        // Lives left; a run the learner ended only when it solved every word it held.
+        readonly property bool canVar: !!page.provider && (page.provider.endedEarly ? page.provider.won : page.provider.livesLeft > 0)
 
         ColumnLayout {
             id: sonuc
@@ -785,7 +786,8 @@ RoutePage {
             Rectangle {
                 objectName: "kyKacirilanYok"
                 Layout.fillWidth: true
-                visible: ctl.kacirilanlar.length === 0
+                // No praise for words a run ended by the learner never asked.
+                visible: ctl.kacirilanYokOvgusu
                 radius: 12
                 color: Qt.rgba(page.theme.successText.r, page.theme.successText.g, page.theme.successText.b, 0.12)
                 implicitHeight: yok.implicitHeight + 20

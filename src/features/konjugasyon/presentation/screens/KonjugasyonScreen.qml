@@ -19,6 +19,25 @@ RoutePage {
         onTriggered: if (page.p) page.p.acilis(page.routeEntry.arguments)
     }
 
+    // The keyboard follows the question: a new one gives it to its answer field (typed) or its
+    // first option (chosen), the answer to the button that goes on, so that Enter goes on.
+    readonly property bool soruAcik: !!p && p.durumAdi === "hazir" && !p.yukleniyor && p.soruVar && !p.cevaplandi
+    readonly property bool cevapGosteriliyor: !!p && p.durumAdi === "hazir" && p.soruVar && p.cevaplandi
+    onSoruAcikChanged: if (soruAcik) Qt.callLater(page.soruyaOdaklan)
+    onCevapGosteriliyorChanged: if (cevapGosteriliyor) Qt.callLater(page.devamaOdaklan)
+    function soruyaOdaklan() {
+        if (!page.soruAcik)
+            return
+        if (alan.visible)
+            FocusHelper.give(alan)
+        else if (sikRepeater.count > 0)
+            FocusHelper.give(sikRepeater.itemAt(0))
+    }
+    function devamaOdaklan() {
+        if (page.cevapGosteriliyor)
+            FocusHelper.give(devamButonu)
+    }
+
     header: ColumnLayout {
         spacing: 0
         ExerciseAppBar {
@@ -240,6 +259,7 @@ RoutePage {
                 color: !page.p ? page.yesil : page.p.puan >= 10 ? page.yesil : page.p.puan >= 7 ? "#FB8C00" : page.kirmizi
             }
             FilledIconButton {
+                id: devamButonu
                 objectName: "konjDevam"
                 Layout.fillWidth: true
                 visible: page.p && page.p.cevaplandi

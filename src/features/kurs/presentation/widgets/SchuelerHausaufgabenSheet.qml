@@ -49,6 +49,7 @@ KursListeSheetCercevesi {
                     color: sheet.theme.scheme.onSurface
                     opacity: kart.down ? 0.08 : (kart.hovered || kart.visualFocus) ? 0.04 : 0
                 }
+                FocusRing { control: kart; controlRadius: 14 }
             }
             contentItem: RowLayout {
                 id: row

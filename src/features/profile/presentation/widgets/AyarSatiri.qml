@@ -29,9 +29,13 @@ ItemDelegate {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    background: Rectangle {
-        color: row.theme.scheme.onSurface
-        opacity: row.down ? 0.10 : (row.hovered || row.visualFocus) ? 0.05 : 0
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: row.theme.scheme.onSurface
+            opacity: row.down ? 0.10 : (row.hovered || row.visualFocus) ? 0.05 : 0
+        }
+        FocusRing { control: row; controlRadius: 4; gap: -2; ringColor: row.theme.accent }
     }
     contentItem: RowLayout {
         id: content

@@ -31,6 +31,7 @@ ItemDelegate {
             color: card.theme.scheme.onSurface
             opacity: card.down ? 0.08 : (card.hovered || card.visualFocus) ? 0.04 : 0
         }
+        FocusRing { control: card; controlRadius: 16 }
     }
     contentItem: RowLayout {
         id: content

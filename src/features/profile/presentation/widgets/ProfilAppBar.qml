@@ -40,10 +40,14 @@ ToolBar {
                 size: 24
                 color: bar.theme.appBar.foreground
             }
-            background: Rectangle {
-                radius: 24
-                color: bar.theme.appBar.foreground
-                opacity: back.down ? 0.12 : (back.hovered || back.visualFocus) ? 0.08 : 0
+            background: Item {
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 24
+                    color: bar.theme.appBar.foreground
+                    opacity: back.down ? 0.12 : (back.hovered || back.visualFocus) ? 0.08 : 0
+                }
+                FocusRing { control: back; controlRadius: 24; gap: -4; ringColor: bar.theme.appBar.foreground }
             }
         }
         Label {
