@@ -8,10 +8,15 @@
 #include "l10n/app_localizations_lookup.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "support/loopback_http_server.h"
 #include "support/test_support.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 TEST(ProfileRules, UserNamePattern)
@@ -115,16 +120,25 @@ TEST(ProfileRules, SaveFailureMessages)
         const char *description;
         bool present;
         QString expected;
+        const char *field;
     } cases[] = {
-        {"", false, *tr->text(u"authErrorUnknown")},
-        {"Exception: kullaniciAdiAlinmis", true, *tr->text(u"kullaniciAdiAlinmis")},
-        {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir")},
-        {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz")},
-        {"network down", true, tr->kursErrorWithMessage(QStringLiteral("network down"))},
+        {"", false, *tr->text(u"authErrorUnknown"), ""},
+        {"Exception: kullaniciAdiAlinmis", true, *tr->text(u"kullaniciAdiAlinmis"), "kullaniciAdi"},
+        {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir"),
+         "kullaniciAdi"},
+        {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
+        {"kullaniciAdiGecersiz: the user name is reserved", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
+        {"Exception: Please enter a valid email", true, *tr->text(u"emailInvalid"), "email"},
+        // No failure's own text reaches the learner.
+        {"Exception: User not logged in", true, *tr->text(u"authErrorUnknown"), ""},
+        {"network down", true, *tr->text(u"authErrorUnknown"), ""},
+        {"new row for relation \"kullanicilar\" violates check constraint", true, *tr->text(u"authErrorUnknown"), ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ProfileScreenController::_hataMesaji(QString::fromUtf8(c.description), c.present, tr), c.expected)
-            << c.description;
+    for (const Case &c : cases) {
+        const QString description = QString::fromUtf8(c.description);
+        EXPECT_EQ(ProfileScreenController::_hataMesaji(description, c.present, tr), c.expected) << c.description;
+        EXPECT_EQ(ProfileScreenController::_hataAlani(description), QLatin1String(c.field)) << c.description;
+    }
 }
 
 TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
@@ -165,5 +179,69 @@ TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
         else
             EXPECT_TRUE(provider.errorMessage().contains(QStringLiteral("User not found in database")))
                 << provider.errorMessage().toStdString();
+    }
+}
+
+TEST(ProfilePictures, OnAHostedBackendTheAccountsPicturesGoThroughTheStorageServiceBeforeTheAccount)
+{
+    using testing_support::CannedResponse;
+    const QString id = QStringLiteral("5d1b1c1e-0000-4000-8000-00000000000b");
+    for (const bool storageRefuses : {false, true}) {
+        SCOPED_TRACE(storageRefuses ? "the storage refuses" : "the storage removes");
+        testing_support::LoopbackHttpServer server;
+        server.setHandler([&](const testing_support::RecordedRequest &request) {
+            if (request.path.startsWith(QStringLiteral("/auth/v1/token")) || request.path == u"/auth/v1/signup")
+                return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                    "expires_at":4102444800,"refresh_token":"r","user":{"id":")") + id.toUtf8() + R"(",
+                    "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
+                    "user_metadata":{},"app_metadata":{}}})");
+            if (request.path == u"/storage/v1/object/list/avatars")
+                return CannedResponse::json(200, R"([{"name":"profile_1.png","id":"0b5d6d7e-0000-4000-8000-000000000001"},
+                                                     {"name":"profile_2.jpg","id":"0b5d6d7e-0000-4000-8000-000000000002"}])");
+            if (request.method == "DELETE" && request.path == u"/storage/v1/object/avatars") {
+                if (storageRefuses)
+                    return CannedResponse::json(400, R"({"statusCode":"403","error":"Unauthorized","message":"refused"})");
+                return CannedResponse::json(200, QByteArray(R"([{"name":")") + id.toUtf8() + R"(/profile_1.png"},{"name":")"
+                                                     + id.toUtf8() + R"(/profile_2.jpg"}])");
+            }
+            if (request.path == u"/rest/v1/rpc/delete_own_account")
+                return CannedResponse{204, {}, {}};
+            return CannedResponse{204, {}, {}};
+        });
+        ASSERT_TRUE(server.start());
+        BackendOptions options;
+        options.url = server.url().toString();
+        options.anonKey = QStringLiteral("anon");
+        options.autoRefreshToken = false;
+        BackendClient client(options);
+        testing_support::await(client.initialize());
+        testing_support::await(client.auth()->signInWithPassword(QStringLiteral("a@example.org"), QStringLiteral("gizli-123")));
+        server.clearRequests();
+
+        bool failed = false;
+        try {
+            testing_support::await(AuthRepository(&client).deleteAccount());
+        } catch (const BackendError &) {
+            failed = true;
+        }
+        QStringList sent;
+        for (const testing_support::RecordedRequest &request : server.requests())
+            sent.append(QString::fromLatin1(request.method) + u' ' + request.path);
+        if (storageRefuses) {
+            EXPECT_TRUE(failed) << "a deletion that would leave the pictures behind fails";
+            EXPECT_EQ(sent, (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
+                                         QStringLiteral("DELETE /storage/v1/object/avatars")}));
+            continue;
+        }
+        EXPECT_FALSE(failed);
+        ASSERT_GE(sent.size(), 3) << sent.join(u',').toStdString();
+        EXPECT_EQ(sent.mid(0, 3), (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
+                                               QStringLiteral("DELETE /storage/v1/object/avatars"),
+                                               QStringLiteral("POST /rest/v1/rpc/delete_own_account")}));
+        const QJsonObject listed = QJsonDocument::fromJson(server.requests().at(0).body).object();
+        EXPECT_EQ(listed.value(QStringLiteral("prefix")).toString(), id);
+        const QJsonObject removed = QJsonDocument::fromJson(server.requests().at(1).body).object();
+        EXPECT_EQ(removed.value(QStringLiteral("prefixes")).toArray(),
+                  (QJsonArray{id + QStringLiteral("/profile_1.png"), id + QStringLiteral("/profile_2.jpg")}));
     }
 }

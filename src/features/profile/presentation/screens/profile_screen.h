@@ -66,6 +66,11 @@ public:
 
     /** The snack-bar text of a failed save, from the state holder's description. */
     static QString _hataMesaji(const QString &description, bool hasDescription, const AppLocalizations *t);
+    /** The edit field a refused save is about ("kullaniciAdi", "email"), or empty for none. */
+    static QString _hataAlani(const QString &description);
+    /** The reason of the last refused save under \a field while it still shows the refused
+     *  \a text; empty otherwise. */
+    Q_INVOKABLE QString refusalAt(const QString &field, const QString &text) const;
 
     /** After the first frame: loads the profile once. */
     Q_INVOKABLE void firstFrame();
@@ -95,7 +100,12 @@ private:
     QCoro::Task<void> doChangePhoto();
     QCoro::Task<void> doUpload(QString path);
     QString text(const char *key, const QString &fallback) const;
+    /** Whether the view's image file dialog can be made in this engine. */
+    bool imageDialogCanOpen() const;
 
     QPointer<AppState> m_app;
     bool m_firstFrameDone = false;
+    // The last refused save: the field it is about and the text that field had.
+    QString m_refusedField;
+    QString m_refusedText;
 };
