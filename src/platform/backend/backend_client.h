@@ -5,6 +5,7 @@
 #include "platform/backend/storage_client.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -66,6 +67,12 @@ public:
     QCoro::Task<QString> uploadObject(QString bucket, QString path, QByteArray data, FileOptions options);
     QString objectPublicUrl(const QString &bucket, const QString &path) const;
     QCoro::Task<QString> signObjectUrl(QString bucket, QString path, int expiresInSeconds);
+    QCoro::Task<QJsonArray> listObjects(QString bucket, QString folder, int limit, int offset);
+    QCoro::Task<QJsonArray> removeObjects(QString bucket, QStringList paths);
+
+    /** Removes stored files that no object names, where the client keeps the files (the local
+     *  backend); never fails: a failure is logged. */
+    QCoro::Task<void> sweepStorage();
 
 private:
     QString m_url;

@@ -5,6 +5,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/secure_store/secure_store.h"
+#include "shared/data/repositories/profile_pictures.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -179,6 +180,14 @@ QCoro::Task<void> doDeleteAccount(AuthRepository repository)
     if (!client)
         throw BackendError(BackendError::Kind::Auth, QStringLiteral("no_client"),
                            QStringLiteral("The backend client is not initialised"));
+    // The pictures go first, through the storage service: where it is hosted, the procedure
+    // cannot remove their files, and afterwards nobody may. A failure stops the deletion.
+    if (const std::optional<AuthUser> user = client->auth()->currentUser(); user && !user->id.isEmpty()) {
+        QPointer<BackendClient> guard(client);
+        co_await profile_pictures::removeAllBut(client, user->id);
+        if (!guard)
+            throw BackendError::clientClosed();
+    }
     co_await client->rpc(QStringLiteral("delete_own_account"));
     co_await repository.signOut();
     co_await repository.clearCredentials();
