@@ -19,8 +19,10 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 using testing_support::await;
 
@@ -421,4 +423,40 @@ TEST_F(ProfileBackend, TheStartSweepRemovesOnlyFilesThatNoObjectNames)
                            QStringLiteral("cdn/premium/SozlukData/manifest.json")}));
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("avatars/4b1e0d57-0000-4000-8000-00000000dead"))))
         << "the emptied folder goes too";
+}
+
+TEST_F(ProfileBackend, TwoPicturesWrittenAtTheSameMomentLeaveOne)
+{
+    // Two sessions of the same account write a picture each, the second while the first one's
+    // transaction is still open: the last to commit removes the other's row.
+    const auto inRequest = [&](const QString &name) {
+        return QStringLiteral("begin; set local role authenticated;"
+                              "select set_config('request.jwt.claims', json_build_object('sub', '%1', 'role', "
+                              "'authenticated', 'is_anonymous', false)::text, true);"
+                              "insert into storage.objects (bucket_id, name, metadata) values "
+                              "('avatars', '%1/%2', '{\"mimetype\": \"image/png\"}');")
+            .arg(member.id, name)
+            .toUtf8();
+    };
+    PGconn *first = PQconnectdb(backend_test::adminUrl().toUtf8().constData());
+    PGconn *second = PQconnectdb(backend_test::adminUrl().toUtf8().constData());
+    ASSERT_EQ(PQstatus(first), CONNECTION_OK);
+    ASSERT_EQ(PQstatus(second), CONNECTION_OK);
+    PQsetNoticeProcessor(first, [](void *, const char *) {}, nullptr);
+    PQsetNoticeProcessor(second, [](void *, const char *) {}, nullptr);
+    PQclear(PQexec(first, inRequest(QStringLiteral("erstes.png")).constData()));
+    ASSERT_EQ(PQtransactionStatus(first), PQTRANS_INTRANS);
+    ASSERT_EQ(PQsendQuery(second, (inRequest(QStringLiteral("zweites.png")) + "commit;").constData()), 1);
+    QTest::qWait(400);
+    PQconsumeInput(second);
+    const bool secondWaited = PQisBusy(second) == 1;
+    PQclear(PQexec(first, "commit"));
+    while (PGresult *result = PQgetResult(second))
+        PQclear(result);
+    PQfinish(first);
+    PQfinish(second);
+    EXPECT_TRUE(secondWaited) << "the second picture did not wait for the first";
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select string_agg(name, ',') from storage.objects "
+                                                      "where bucket_id = 'avatars' and name like '%1/%'").arg(member.id)),
+              member.id + QStringLiteral("/zweites.png"));
 }

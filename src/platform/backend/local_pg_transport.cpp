@@ -640,9 +640,10 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
     // sweep; the upload itself has succeeded.
     try {
         const qsizetype slash = path.lastIndexOf(u'/');
-        co_await sweepFolders(bucket, {slash < 0 ? QString() : path.left(slash)});
+        const QStringList folder{slash < 0 ? QString() : path.left(slash)};
+        co_await sweepFolders(bucket, folder);
     } catch (const BackendError &error) {
-        qDebug().noquote() << "Storage: the folder of" << path << "was not tidied:" << error.message();
+        qDebug().noquote() << QStringLiteral("Storage: the folder of %1 was not tidied: %2").arg(path, error.message());
     }
     co_return answer.value(QStringLiteral("Key")).toString();
 }
@@ -694,11 +695,12 @@ QCoro::Task<void> LocalPgTransport::sweepFolders(QString bucket, QStringList fol
     if (!self || files.names.isEmpty())
         co_return;
     // Asked by the client's own login, outside any request: which names have a row.
-    const QList<PgConnection::Statement> statements{
-        {"SELECT storage.stored_names($1, $2::jsonb)::text",
-         {text(bucket), QJsonDocument(QJsonArray::fromStringList(files.names)).toJson(QJsonDocument::Compact)},
-         false},
-    };
+    PgConnection::Statement storedNames;
+    storedNames.sql = QByteArrayLiteral("SELECT storage.stored_names($1, $2::jsonb)::text");
+    storedNames.params.append(text(bucket));
+    storedNames.params.append(QJsonDocument(QJsonArray::fromStringList(files.names)).toJson(QJsonDocument::Compact));
+    QList<PgConnection::Statement> statements;
+    statements.append(storedNames);
     const PgConnection::Values values = co_await execute(statements);
     if (!self)
         co_return;
@@ -715,7 +717,8 @@ QCoro::Task<void> LocalPgTransport::sweepFolders(QString bucket, QStringList fol
     }
     if (unnamed.isEmpty())
         co_return;
-    qDebug().noquote() << QStringLiteral("Storage: %1 file(s) of \"%2\" that no object names removed").arg(unnamed.size()).arg(bucket);
+    qDebug().noquote() << QStringLiteral("Storage: %1 file(s) of \"%2\" that no object names removed")
+                              .arg(QString::number(unnamed.size()), bucket);
     QFuture<void> removing = QtConcurrent::run(removeFiles, bucketDir, unnamed);
     co_await removing;
 }
@@ -725,10 +728,11 @@ QCoro::Task<void> LocalPgTransport::sweepStorage()
     QPointer<LocalPgTransport> self(this);
     QFuture<QStringList> listing = QtConcurrent::run(folderNamesIn, m_storageRoot);
     const QStringList buckets = co_await listing;
+    const QStringList wholeBucket;
     for (const QString &bucket : buckets) {
         if (!self)
             co_return;
-        co_await sweepFolders(bucket, {});
+        co_await sweepFolders(bucket, wholeBucket);
     }
 }
 

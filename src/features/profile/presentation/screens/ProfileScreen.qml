@@ -334,7 +334,7 @@ RoutePage {
                         text: page.p.editEmail
                         maximumLength: 255
                         error: form.tried && ctrl.emailError(text) !== "" ? ctrl.emailError(text)
-                                                                          : ctrl.refusalAt("email", text)
+                                                                          : (ctrl.refusal && ctrl.refusalAt("email", text))
                         onEdited: (value) => page.p.editEmail = value
                     }
                     RowLayout {
@@ -348,7 +348,7 @@ RoutePage {
                             hint: L10n.t ? L10n.t.kullaniciAdiHint : "3-30 karakter"
                             text: page.p.editKullaniciAdi
                             maximumLength: 30
-                            error: ctrl.refusalAt("kullaniciAdi", text)
+                            error: ctrl.refusal && ctrl.refusalAt("kullaniciAdi", text)
                             onEdited: (value) => page.p.editKullaniciAdi = value
                         }
                         ToolButton {

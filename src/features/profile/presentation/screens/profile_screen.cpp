@@ -206,6 +206,14 @@ QString ProfileScreenController::_hataAlani(const QString &description)
     return {};
 }
 
+QString ProfileScreenController::refusal() const
+{
+    const ProfileProvider *p = provider();
+    if (!p || !p->saveRefused())
+        return {};
+    return _hataMesaji(p->errorMessage(), true, m_app ? m_app->catalogue()->current() : nullptr);
+}
+
 QString ProfileScreenController::refusalAt(const QString &field, const QString &value) const
 {
     const ProfileProvider *p = provider();

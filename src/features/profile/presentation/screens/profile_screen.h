@@ -40,6 +40,8 @@ class ProfileScreenController : public QObject
     Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
     Q_PROPERTY(QStringList levels READ levels CONSTANT)
+    /** The reason of the last refused save, in the interface language; empty when there is none. */
+    Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
 
 public:
     explicit ProfileScreenController(QObject *parent = nullptr);
@@ -59,6 +61,7 @@ public:
     QString avatarUrl() const;
     QString initial() const;
     static QStringList levels();
+    QString refusal() const;
 
     /** The form's checks: the message under a field, empty when it passes. */
     Q_INVOKABLE QString nameError(const QString &text) const;
