@@ -208,4 +208,6 @@ grant execute on function storage.upload_object(text, text, jsonb, boolean),
 grant execute on function storage.list_objects(text, text, integer, integer),
                           storage.remove_objects(text, jsonb)
   to anon, authenticated, service_role;
+-- The client's login reaches that one function of the schema, and nothing else in it.
+grant usage on schema storage to authenticator;
 grant execute on function storage.stored_names(text, jsonb) to authenticator;

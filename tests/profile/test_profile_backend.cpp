@@ -409,6 +409,7 @@ TEST_F(ProfileBackend, TheStartSweepRemovesOnlyFilesThatNoObjectNames)
         QFile file(full);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        file.flush();
         if (ageInHours > 0)
             file.setFileTime(QDateTime::currentDateTime().addSecs(-3600LL * ageInHours), QFileDevice::FileModificationTime);
     };
