@@ -14,6 +14,8 @@
 #include "support/test_support.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -244,4 +246,54 @@ TEST(ProfilePictures, OnAHostedBackendTheAccountsPicturesGoThroughTheStorageServ
         EXPECT_EQ(removed.value(QStringLiteral("prefixes")).toArray(),
                   (QJsonArray{id + QStringLiteral("/profile_1.png"), id + QStringLiteral("/profile_2.jpg")}));
     }
+}
+
+TEST(ProfilePictures, OnAHostedBackendAChangedPicturesPredecessorsGoThroughTheStorageService)
+{
+    using testing_support::CannedResponse;
+    const QString id = QStringLiteral("5d1b1c1e-0000-4000-8000-00000000000c");
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1800000000000);
+    const QString yeni = id + QStringLiteral("/profile_1800000000000.png");
+    testing_support::LoopbackHttpServer server;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        if (request.path.startsWith(QStringLiteral("/auth/v1/token")))
+            return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":")") + id.toUtf8() + R"(",
+                "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        if (request.method == "POST" && request.path == QStringLiteral("/storage/v1/object/avatars/") + yeni)
+            return CannedResponse::json(200, QByteArray(R"({"Key":"avatars/)") + yeni.toUtf8() + R"("})");
+        if (request.path == u"/storage/v1/object/list/avatars")
+            return CannedResponse::json(200, R"([{"name":"profile_1.png","id":"0b5d6d7e-0000-4000-8000-000000000001"},
+                                                 {"name":"profile_1800000000000.png","id":"0b5d6d7e-0000-4000-8000-000000000002"}])");
+        if (request.method == "DELETE")
+            return CannedResponse::json(200, QByteArray(R"([{"name":")") + id.toUtf8() + R"(/profile_1.png"}])");
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = QStringLiteral("anon");
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    testing_support::await(client.initialize());
+    testing_support::await(client.auth()->signInWithPassword(QStringLiteral("a@example.org"), QStringLiteral("gizli-123")));
+    QTemporaryDir dir;
+    QFile picture(dir.filePath(QStringLiteral("neu.png")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("png");
+    picture.close();
+    server.clearRequests();
+
+    ProfileProvider provider(&client, nullptr, [&] { return at; });
+    EXPECT_TRUE(testing_support::await(provider.uploadProfilePicture(picture.fileName())));
+    QStringList sent;
+    for (const testing_support::RecordedRequest &request : server.requests())
+        sent.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    const qsizetype removal = sent.indexOf(QStringLiteral("DELETE /storage/v1/object/avatars"));
+    ASSERT_GE(removal, 0) << sent.join(u',').toStdString();
+    EXPECT_LT(sent.indexOf(QStringLiteral("POST /storage/v1/object/avatars/") + yeni), removal) << "the new one first";
+    EXPECT_EQ(QJsonDocument::fromJson(server.requests().at(removal).body).object().value(QStringLiteral("prefixes")).toArray(),
+              (QJsonArray{id + QStringLiteral("/profile_1.png")}))
+        << "only the pictures it replaces";
 }
