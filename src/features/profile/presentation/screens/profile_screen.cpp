@@ -339,8 +339,9 @@ bool ProfileScreenController::imageDialogCanOpen() const
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return false;
-    QQmlComponent dialog(engine);
-    dialog.setData("import QtQuick\nimport QtQuick.Dialogs.quickimpl as Impl\nImpl.FileDialog {}\n", QUrl());
+    // The very file Qt loads for it (a type name through the module's qmldir would pick another
+    // style's variant).
+    QQmlComponent dialog(engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml")));
     const bool ready = dialog.isReady();
     if (!ready)
         qWarning().noquote() << "The picture chooser cannot be made:" << dialog.errorString();
