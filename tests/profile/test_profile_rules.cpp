@@ -184,15 +184,15 @@ TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
     }
 }
 
-TEST(ProfilePictures, OnAHostedBackendTheAccountsPicturesGoThroughTheStorageServiceBeforeTheAccount)
+TEST(ProfilePictures, OnAHostedBackendADeletedAccountsPicturesGoThroughTheStorageService)
 {
     using testing_support::CannedResponse;
     const QString id = QStringLiteral("5d1b1c1e-0000-4000-8000-00000000000b");
-    for (const bool storageRefuses : {false, true}) {
-        SCOPED_TRACE(storageRefuses ? "the storage refuses" : "the storage removes");
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the deletion is refused" : "the account is deleted");
         testing_support::LoopbackHttpServer server;
         server.setHandler([&](const testing_support::RecordedRequest &request) {
-            if (request.path.startsWith(QStringLiteral("/auth/v1/token")) || request.path == u"/auth/v1/signup")
+            if (request.path.startsWith(QStringLiteral("/auth/v1/token")))
                 return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
                     "expires_at":4102444800,"refresh_token":"r","user":{"id":")") + id.toUtf8() + R"(",
                     "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
@@ -200,14 +200,11 @@ TEST(ProfilePictures, OnAHostedBackendTheAccountsPicturesGoThroughTheStorageServ
             if (request.path == u"/storage/v1/object/list/avatars")
                 return CannedResponse::json(200, R"([{"name":"profile_1.png","id":"0b5d6d7e-0000-4000-8000-000000000001"},
                                                      {"name":"profile_2.jpg","id":"0b5d6d7e-0000-4000-8000-000000000002"}])");
-            if (request.method == "DELETE" && request.path == u"/storage/v1/object/avatars") {
-                if (storageRefuses)
-                    return CannedResponse::json(400, R"({"statusCode":"403","error":"Unauthorized","message":"refused"})");
+            if (request.method == "DELETE" && request.path == u"/storage/v1/object/avatars")
                 return CannedResponse::json(200, QByteArray(R"([{"name":")") + id.toUtf8() + R"(/profile_1.png"},{"name":")"
                                                      + id.toUtf8() + R"(/profile_2.jpg"}])");
-            }
-            if (request.path == u"/rest/v1/rpc/delete_own_account")
-                return CannedResponse{204, {}, {}};
+            if (request.path == u"/rest/v1/rpc/delete_own_account" && refused)
+                return CannedResponse::json(400, R"({"code":"P0001","message":"last_admin: the last administrator cannot delete the account"})");
             return CannedResponse{204, {}, {}};
         });
         ASSERT_TRUE(server.start());
@@ -229,22 +226,24 @@ TEST(ProfilePictures, OnAHostedBackendTheAccountsPicturesGoThroughTheStorageServ
         QStringList sent;
         for (const testing_support::RecordedRequest &request : server.requests())
             sent.append(QString::fromLatin1(request.method) + u' ' + request.path);
-        if (storageRefuses) {
-            EXPECT_TRUE(failed) << "a deletion that would leave the pictures behind fails";
+        if (refused) {
+            EXPECT_TRUE(failed);
             EXPECT_EQ(sent, (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
-                                         QStringLiteral("DELETE /storage/v1/object/avatars")}));
+                                         QStringLiteral("POST /rest/v1/rpc/delete_own_account")}))
+                << "an account that stays keeps its pictures";
             continue;
         }
         EXPECT_FALSE(failed);
         ASSERT_GE(sent.size(), 3) << sent.join(u',').toStdString();
         EXPECT_EQ(sent.mid(0, 3), (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
-                                               QStringLiteral("DELETE /storage/v1/object/avatars"),
-                                               QStringLiteral("POST /rest/v1/rpc/delete_own_account")}));
+                                               QStringLiteral("POST /rest/v1/rpc/delete_own_account"),
+                                               QStringLiteral("DELETE /storage/v1/object/avatars")}));
         const QJsonObject listed = QJsonDocument::fromJson(server.requests().at(0).body).object();
         EXPECT_EQ(listed.value(QStringLiteral("prefix")).toString(), id);
-        const QJsonObject removed = QJsonDocument::fromJson(server.requests().at(1).body).object();
+        const QJsonObject removed = QJsonDocument::fromJson(server.requests().at(2).body).object();
         EXPECT_EQ(removed.value(QStringLiteral("prefixes")).toArray(),
                   (QJsonArray{id + QStringLiteral("/profile_1.png"), id + QStringLiteral("/profile_2.jpg")}));
+        EXPECT_EQ(server.requests().at(2).header("authorization"), "Bearer t") << "with the session's token";
     }
 }
 

@@ -180,15 +180,32 @@ QCoro::Task<void> doDeleteAccount(AuthRepository repository)
     if (!client)
         throw BackendError(BackendError::Kind::Auth, QStringLiteral("no_client"),
                            QStringLiteral("The backend client is not initialised"));
-    // The pictures go first, through the storage service: where it is hosted, the procedure
-    // cannot remove their files, and afterwards nobody may. A failure stops the deletion.
-    if (const std::optional<AuthUser> user = client->auth()->currentUser(); user && !user->id.isEmpty()) {
-        QPointer<BackendClient> guard(client);
-        co_await profile_pictures::removeAllBut(client, user->id);
-        if (!guard)
-            throw BackendError::clientClosed();
-    }
+    QPointer<BackendClient> guard(client);
+    // The account's pictures are looked up while it can still ask, and removed once the account
+    // is gone: a deletion the backend refuses (the last administrator) keeps them.
+    const std::optional<AuthUser> user = client->auth()->currentUser();
+    QStringList pictures;
+    if (user && !user->id.isEmpty())
+        pictures = co_await profile_pictures::of(client, user->id);
+    if (!guard)
+        throw BackendError::clientClosed();
     co_await client->rpc(QStringLiteral("delete_own_account"));
+    if (!guard)
+        throw BackendError::clientClosed();
+    if (client->isLocal()) {
+        // The procedure removed their rows; their files are this client's to remove.
+        co_await client->sweepStorage();
+    } else if (!pictures.isEmpty()) {
+        // Hosted, the files go only through the storage service, which still takes the session's
+        // token. The account is gone either way: a failure here is logged.
+        try {
+            co_await profile_pictures::remove(client, pictures);
+        } catch (const std::exception &e) {
+            qDebug().noquote() << QStringLiteral("deleteAccount: pictures kept: ") + QString::fromUtf8(e.what());
+        }
+    }
+    if (!guard)
+        throw BackendError::clientClosed();
     co_await repository.signOut();
     co_await repository.clearCredentials();
 }

@@ -7,19 +7,28 @@
 
 namespace profile_pictures {
 
+QCoro::Task<QStringList> of(BackendClient *client, QString userId)
+{
+    if (!client)
+        throw BackendError::clientClosed();
+    co_return co_await client->storage().from(QString::fromLatin1(kBucket)).list(userId);
+}
+
+QCoro::Task<QStringList> remove(BackendClient *client, QStringList paths)
+{
+    if (!client)
+        throw BackendError::clientClosed();
+    co_return co_await client->storage().from(QString::fromLatin1(kBucket)).remove(paths);
+}
+
 QCoro::Task<QStringList> removeAllBut(BackendClient *client, QString userId, QString keep)
 {
     QPointer<BackendClient> backend(client);
-    if (!backend)
-        throw BackendError::clientClosed();
-    const StorageBucket bucket = backend->storage().from(QString::fromLatin1(kBucket));
-    QStringList stale = co_await bucket.list(userId);
+    QStringList stale = co_await of(backend, userId);
     stale.removeAll(keep);
     if (stale.isEmpty())
         co_return stale;
-    if (!backend)
-        throw BackendError::clientClosed();
-    co_return co_await backend->storage().from(QString::fromLatin1(kBucket)).remove(stale);
+    co_return co_await remove(backend, stale);
 }
 
 } // namespace profile_pictures

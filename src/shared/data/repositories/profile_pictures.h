@@ -18,4 +18,10 @@ inline constexpr const char *kBucket = "avatars";
  */
 QCoro::Task<QStringList> removeAllBut(BackendClient *client, QString userId, QString keep = {});
 
+/** The paths of the pictures of \a userId; throws BackendError. */
+QCoro::Task<QStringList> of(BackendClient *client, QString userId);
+
+/** Removes the pictures at \a paths through the storage service; answers the paths removed. */
+QCoro::Task<QStringList> remove(BackendClient *client, QStringList paths);
+
 } // namespace profile_pictures
