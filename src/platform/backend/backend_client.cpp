@@ -149,10 +149,10 @@ QCoro::Task<QJsonArray> BackendClient::removeObjects(QString bucket, QStringList
     co_return co_await m_transport->remove(bucket, paths, token);
 }
 
-QCoro::Task<void> BackendClient::sweepStorage()
+QCoro::Task<void> BackendClient::sweepStorage(QString bucket, QString folder)
 {
     try {
-        co_await m_transport->sweepStorage();
+        co_await m_transport->sweepStorage(bucket, folder);
     } catch (const std::exception &e) {
         qDebug().noquote() << "Storage: the files that no object names were not removed:" << QString::fromUtf8(e.what());
     }

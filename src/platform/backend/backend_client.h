@@ -71,8 +71,9 @@ public:
     QCoro::Task<QJsonArray> removeObjects(QString bucket, QStringList paths);
 
     /** Removes stored files that no object names, where the client keeps the files (the local
-     *  backend); never fails: a failure is logged. */
-    QCoro::Task<void> sweepStorage();
+     *  backend): those of \a folder of \a bucket, or all when \a bucket is empty. Never fails: a
+     *  failure is logged. */
+    QCoro::Task<void> sweepStorage(QString bucket = {}, QString folder = {});
 
 private:
     QString m_url;

@@ -54,8 +54,14 @@ public:
     virtual QCoro::Task<QJsonArray> remove(QString bucket, QStringList paths,
                                            std::optional<QString> accessToken) = 0;
     /** Removes stored files that no object names, where the files are the client's to keep
-     *  (the local backend's storage folder); nothing elsewhere. */
-    virtual QCoro::Task<void> sweepStorage() { co_return; }
+     *  (the local backend's storage folder): those of \a folder of \a bucket, or of every bucket
+     *  when \a bucket is empty; nothing elsewhere. */
+    virtual QCoro::Task<void> sweepStorage(QString bucket, QString folder)
+    {
+        Q_UNUSED(bucket)
+        Q_UNUSED(folder)
+        co_return;
+    }
     virtual QUrl publicUrl(QString bucket, QString path) const = 0;
     virtual QCoro::Task<QUrl> signedUrl(QString bucket, QString path, int expiresInSeconds,
                                         std::optional<QString> accessToken) = 0;

@@ -723,16 +723,22 @@ QCoro::Task<void> LocalPgTransport::sweepFolders(QString bucket, QStringList fol
     co_await removing;
 }
 
-QCoro::Task<void> LocalPgTransport::sweepStorage()
+QCoro::Task<void> LocalPgTransport::sweepStorage(QString bucket, QString folder)
 {
+    if (!bucket.isEmpty()) {
+        checkStorageKey(bucket, folder.isEmpty() ? QStringLiteral("x") : folder);
+        const QStringList folders{folder};
+        co_await sweepFolders(bucket, folders);
+        co_return;
+    }
     QPointer<LocalPgTransport> self(this);
     QFuture<QStringList> listing = QtConcurrent::run(folderNamesIn, m_storageRoot);
     const QStringList buckets = co_await listing;
     const QStringList wholeBucket;
-    for (const QString &bucket : buckets) {
+    for (const QString &name : buckets) {
         if (!self)
             co_return;
-        co_await sweepFolders(bucket, wholeBucket);
+        co_await sweepFolders(name, wholeBucket);
     }
 }
 

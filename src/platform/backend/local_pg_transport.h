@@ -53,9 +53,8 @@ public:
     QCoro::Task<QJsonArray> list(QString bucket, QString folder, int limit, int offset,
                                  std::optional<QString> accessToken) override;
     QCoro::Task<QJsonArray> remove(QString bucket, QStringList paths, std::optional<QString> accessToken) override;
-    /** Removes the files of every bucket's folder that no object row names (files being
-     *  written are left alone). */
-    QCoro::Task<void> sweepStorage() override;
+    /** Removes the files that no object row names (files being written are left alone). */
+    QCoro::Task<void> sweepStorage(QString bucket, QString folder) override;
     QUrl publicUrl(QString bucket, QString path) const override;
     QCoro::Task<QUrl> signedUrl(QString bucket, QString path, int expiresInSeconds,
                                 std::optional<QString> accessToken) override;

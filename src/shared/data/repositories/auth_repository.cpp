@@ -192,9 +192,9 @@ QCoro::Task<void> doDeleteAccount(AuthRepository repository)
     co_await client->rpc(QStringLiteral("delete_own_account"));
     if (!guard)
         throw BackendError::clientClosed();
-    if (client->isLocal()) {
+    if (client->isLocal() && user && !user->id.isEmpty()) {
         // The procedure removed their rows; their files are this client's to remove.
-        co_await client->sweepStorage();
+        co_await client->sweepStorage(QString::fromLatin1(profile_pictures::kBucket), user->id);
     } else if (!pictures.isEmpty()) {
         // Hosted, the files go only through the storage service, which still takes the session's
         // token. The account is gone either way: a failure here is logged.
