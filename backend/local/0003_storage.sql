@@ -125,6 +125,75 @@ begin
 end
 $$;
 
+-- Lists what lies directly in a folder of a bucket under the caller's role (the bucket's policies
+-- decide what is seen), as the hosted storage's list does: names relative to the folder, ordered
+-- by name; a sub-folder is one entry without an id.
+create or replace function storage.list_objects(p_bucket text, p_prefix text, p_limit integer,
+                                                p_offset integer)
+returns jsonb
+language plpgsql stable set search_path = storage, pg_temp as $$
+declare
+  v_prefix text := case when coalesce(p_prefix, '') = '' then '' else rtrim(p_prefix, '/') || '/' end;
+  v_entries jsonb;
+begin
+  if (storage._bucket(p_bucket)).id is null then
+    return storage._error(404, 'Bucket not found', 'Bucket not found');
+  end if;
+  with items as (
+    select substr(o.name, length(v_prefix) + 1) as rest, o.id, o.metadata, o.created_at, o.updated_at
+      from storage.objects o
+     where o.bucket_id = p_bucket and left(o.name, length(v_prefix)) = v_prefix
+  ), entries as (
+    select rest as name, id, metadata, created_at, updated_at from items where strpos(rest, '/') = 0
+    union all
+    select distinct split_part(rest, '/', 1), null::uuid, null::jsonb, null::timestamptz, null::timestamptz
+      from items where strpos(rest, '/') > 0
+  ), page as (
+    select * from entries order by name
+     limit greatest(least(coalesce(p_limit, 100), 1000), 1) offset greatest(coalesce(p_offset, 0), 0)
+  )
+  select coalesce(jsonb_agg(jsonb_build_object('name', name, 'id', id, 'metadata', metadata,
+                                               'created_at', created_at, 'updated_at', updated_at)
+                            order by name), '[]'::jsonb)
+    into v_entries from page;
+  return v_entries;
+end
+$$;
+
+-- Removes the named objects of a bucket that the caller's role may delete (the bucket's policies
+-- decide) and answers the removed ones; the client then removes their files.
+create or replace function storage.remove_objects(p_bucket text, p_names jsonb)
+returns jsonb
+language plpgsql volatile set search_path = storage, pg_temp as $$
+declare
+  v_gone jsonb;
+begin
+  if (storage._bucket(p_bucket)).id is null then
+    return storage._error(404, 'Bucket not found', 'Bucket not found');
+  end if;
+  with gone as (
+    delete from storage.objects o
+     where o.bucket_id = p_bucket and o.name in (select jsonb_array_elements_text(p_names))
+    returning o.id, o.bucket_id, o.name, o.metadata)
+  select coalesce(jsonb_agg(jsonb_build_object('id', id, 'bucket_id', bucket_id, 'name', name, 'metadata', metadata)
+                            order by name), '[]'::jsonb)
+    into v_gone from gone;
+  return v_gone;
+end
+$$;
+
+-- For the client's own housekeeping of the storage folder (its login alone may call it, outside
+-- any request): which of the given names of a bucket have an object row, as a JSON array. Null
+-- when the bucket does not exist, so that folders which are no bucket are left alone.
+create or replace function storage.stored_names(p_bucket text, p_names jsonb)
+returns jsonb
+language sql stable security definer set search_path = storage, pg_temp as $$
+  select case when not exists (select 1 from storage.buckets where id = p_bucket) then null
+              else coalesce((select jsonb_agg(o.name) from storage.objects o
+                              where o.bucket_id = p_bucket
+                                and o.name in (select jsonb_array_elements_text(p_names))), '[]'::jsonb) end
+$$;
+
 revoke all on all functions in schema storage from public;
 grant execute on function storage.foldername(text), storage.filename(text), storage.extension(text)
   to anon, authenticated, service_role;
@@ -136,3 +205,9 @@ grant execute on function storage._bucket(text), storage._error(integer, text, t
 grant execute on function storage.upload_object(text, text, jsonb, boolean),
                           storage.sign_object(text, text, integer)
   to anon, authenticated, service_role;
+grant execute on function storage.list_objects(text, text, integer, integer),
+                          storage.remove_objects(text, jsonb)
+  to anon, authenticated, service_role;
+-- The client's login reaches that one function of the schema, and nothing else in it.
+grant usage on schema storage to authenticator;
+grant execute on function storage.stored_names(text, jsonb) to authenticator;

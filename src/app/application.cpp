@@ -275,6 +275,10 @@ QCoro::Task<void> startUp(Runtime &rt)
 
     // Later launches, those that came during start-up first, reach this instance from here on.
     rt.launches->startupFinished(rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
+
+    // Files of the local storage that no object names any more (a picture replaced or an account
+    // deleted while the app was not there to remove them) go, in the background.
+    auto sweep = rt.backend->sweepStorage();
 }
 
 } // namespace

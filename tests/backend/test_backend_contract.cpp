@@ -101,6 +101,19 @@ QCoro::Task<QJsonValue> signedLink(BackendClient &client, QString bucketName, QS
     co_return QJsonValue(link);
 }
 
+QCoro::Task<QJsonValue> listing(BackendClient &client, QString folder,
+                                QString bucketName = QStringLiteral("contract_files"))
+{
+    const QStringList paths = co_await client.storage().from(bucketName).list(folder);
+    co_return QJsonValue(QJsonArray::fromStringList(paths));
+}
+
+QCoro::Task<QJsonValue> removal(BackendClient &client, QStringList paths)
+{
+    const QStringList removed = co_await client.storage().from(QStringLiteral("contract_files")).remove(paths);
+    co_return QJsonValue(QJsonArray::fromStringList(removed));
+}
+
 CannedResponse answer(int status, const QByteArray &body)
 {
     return body.isEmpty() ? CannedResponse{status, {}, {}} : CannedResponse::json(status, body);
@@ -295,6 +308,36 @@ QList<ContractCase> contractCases()
          {"POST", "/storage/v1/object/contract_files/shared/a b.txt", "", nullptr, "hallo", {{"x-upsert", "true"}, {"content-type", "text/plain"}}},
          answer(200, R"({"Key":"contract_files/shared/a b.txt","Id":"0b5d6d7e-0000-4000-8000-000000000001"})"),
          R"("contract_files/shared/a b.txt")"},
+        {"a second upload into that folder",
+         [](BackendClient &c) { return upload(c, QStringLiteral("shared/gone.txt"), "weg"); },
+         {"POST", "/storage/v1/object/contract_files/shared/gone.txt", "", nullptr, "weg", {{"x-upsert", "true"}}},
+         answer(200, R"({"Key":"contract_files/shared/gone.txt","Id":"0b5d6d7e-0000-4000-8000-000000000002"})"),
+         R"("contract_files/shared/gone.txt")"},
+        {"list a folder: its objects, not its sub-folders",
+         [](BackendClient &c) { return listing(c, QStringLiteral("shared")); },
+         {"POST", "/storage/v1/object/list/contract_files", "",
+          R"({"prefix":"shared","limit":100,"offset":0,"sortBy":{"column":"name","order":"asc"}})", {},
+          {{"content-type", "application/json"}}},
+         answer(200, R"([{"name":"a b.txt","id":"0b5d6d7e-0000-4000-8000-000000000001","metadata":{}},
+                        {"name":"gone.txt","id":"0b5d6d7e-0000-4000-8000-000000000002","metadata":{}},
+                        {"name":"sub","id":null,"metadata":null}])"),
+         R"(["shared/a b.txt","shared/gone.txt"])"},
+        {"remove an object and one that is not there",
+         [](BackendClient &c) { return removal(c, {QStringLiteral("shared/gone.txt"), QStringLiteral("shared/none.txt")}); },
+         {"DELETE", "/storage/v1/object/contract_files", "", R"({"prefixes":["shared/gone.txt","shared/none.txt"]})", {},
+          {{"content-type", "application/json"}}},
+         answer(200, R"([{"name":"shared/gone.txt","bucket_id":"contract_files","id":"0b5d6d7e-0000-4000-8000-000000000002"}])"),
+         R"(["shared/gone.txt"])"},
+        {"the folder after the removal",
+         [](BackendClient &c) { return listing(c, QStringLiteral("shared")); },
+         {"POST", "/storage/v1/object/list/contract_files", "", nullptr, {}, {}},
+         answer(200, R"([{"name":"a b.txt","id":"0b5d6d7e-0000-4000-8000-000000000001","metadata":{}}])"),
+         R"(["shared/a b.txt"])"},
+        {"list a bucket that does not exist",
+         [](BackendClient &c) { return listing(c, QStringLiteral("x"), QStringLiteral("contract_missing")); },
+         {"POST", "/storage/v1/object/list/contract_missing", "", nullptr, {}, {}},
+         answer(400, R"({"statusCode":"404","error":"Bucket not found","message":"Bucket not found"})"),
+         "null", "Bucket not found", "Bucket not found"},
         {"upload the policy refuses",
          [](BackendClient &c) { return upload(c, QStringLiteral("private/a.txt"), "geheim"); },
          {"POST", "/storage/v1/object/contract_files/private/a.txt", "", nullptr, "geheim", {}},
@@ -454,6 +497,8 @@ TEST_F(BackendContract, LocalPgOnTheDatabase)
     QFile stored(backend_test::storageRoot() + QStringLiteral("/contract_files/shared/a b.txt"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), "hallo");
+    // The removed object's file went with its row.
+    EXPECT_FALSE(QFile::exists(backend_test::storageRoot() + QStringLiteral("/contract_files/shared/gone.txt")));
 }
 
 TEST_F(BackendContract, SupabaseHttpAgainstTheLoopbackService)

@@ -11,14 +11,18 @@
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/storage_client.h"
+#include "shared/data/repositories/auth_repository.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 using testing_support::await;
 
@@ -49,6 +53,17 @@ QStringList rowsNaming(const QString &id)
     for (const QStringList &row : backend_test::adminRows(sql))
         out.append(row.value(0));
     return out;
+}
+
+/** The files under \a folder (paths relative to it), sorted; none when it does not exist. */
+QStringList filesUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(QDir(folder).relativeFilePath(it.next()));
+    found.sort();
+    return found;
 }
 
 class ProfileBackend : public ::testing::Test
@@ -333,4 +348,116 @@ TEST_F(ProfileBackend, WithoutASessionTheLoadSaysSo)
     EXPECT_EQ(provider->errorMessage(), QStringLiteral("Exception: User not logged in"));
     EXPECT_FALSE(provider->isLoading());
     EXPECT_FALSE(provider->hasProfile());
+}
+
+
+TEST_F(ProfileBackend, ReplacedPicturesAndThoseOfADeletedAccountLeaveNoFile)
+{
+    const QString klasor = backend_test::storageRoot() + QStringLiteral("/avatars/") + member.id;
+    const QString satirlar = QStringLiteral("select string_agg(name, ',' order by name) from storage.objects "
+                                            "where bucket_id = 'avatars' and name like '%1/%'").arg(member.id);
+    const auto resim = [&]() { return QUrl(*provider->profile()->profilePictureUrl).fileName(); };
+    await(provider->loadProfile());
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("eins.png"), "one"))))
+        << provider->errorMessage().toStdString();
+    EXPECT_EQ(filesUnder(klasor), QStringList{resim()});
+
+    // A change of picture leaves the new file alone in the folder.
+    now = now.addSecs(5);
+    ASSERT_TRUE(await(provider->uploadProfilePicture(pictureFile(QStringLiteral("zwei.jpg"), "two"))))
+        << provider->errorMessage().toStdString();
+    EXPECT_EQ(filesUnder(klasor), QStringList{resim()});
+    EXPECT_TRUE(resim().endsWith(QLatin1String(".jpg")));
+
+    // Two changes started at once run one after the other: one row, one file, the one the
+    // profile names.
+    now = now.addSecs(5);
+    QCoro::Task<bool> first = provider->uploadProfilePicture(pictureFile(QStringLiteral("drei.png"), "three"));
+    now = now.addSecs(5);
+    QCoro::Task<bool> second = provider->uploadProfilePicture(pictureFile(QStringLiteral("vier.webp"), "four"));
+    EXPECT_TRUE(await(std::move(first)));
+    EXPECT_TRUE(await(std::move(second)));
+    EXPECT_TRUE(resim().endsWith(QLatin1String(".webp"))) << resim().toStdString();
+    EXPECT_EQ(filesUnder(klasor), QStringList{resim()});
+    EXPECT_EQ(backend_test::adminValue(satirlar), member.id + u'/' + resim());
+
+    // The account's deletion removes its pictures, files and rows.
+    await(AuthRepository(member.client.get()).deleteAccount());
+    EXPECT_EQ(filesUnder(klasor), QStringList());
+    EXPECT_EQ(backend_test::adminValue(satirlar), QString());
+}
+
+TEST_F(ProfileBackend, TheStartSweepRemovesOnlyFilesThatNoObjectNames)
+{
+    // A storage folder of its own: the sweep looks at every bucket's folder.
+    QTemporaryDir root;
+    BackendOptions options;
+    options.url = backend_test::databaseUrl();
+    options.anonKey = QStringLiteral("local");
+    options.localStorageRoot = root.path();
+    BackendClient client(options);
+    await(client.initialize());
+    await(client.auth()->signUp(backend_test::uniqueEmail(QStringLiteral("supurge")), kProfilePassword));
+    const QString id = client.auth()->currentUser()->id;
+    FileOptions image;
+    image.contentType = QStringLiteral("image/png");
+    await(client.storage().from(QStringLiteral("avatars")).upload(id + QStringLiteral("/kept.png"), "kept", image));
+
+    const auto put = [&](const QString &path, int ageInHours = 0) {
+        const QString full = root.filePath(path);
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        QFile file(full);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        if (ageInHours > 0)
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600LL * ageInHours), QFileDevice::FileModificationTime);
+    };
+    put(QStringLiteral("avatars/%1/profile_1.png").arg(id));         // a replaced picture: no row
+    put(QStringLiteral("avatars/4b1e0d57-0000-4000-8000-00000000dead/profile_2.png")); // a deleted account's
+    put(QStringLiteral("avatars/%1/.upload-running").arg(id));        // an upload being written
+    put(QStringLiteral("avatars/%1/.upload-crashed").arg(id), 48);     // one that never finished
+    put(QStringLiteral("cdn/premium/SozlukData/manifest.json"));     // no bucket: not the storage's
+    await(client.sweepStorage());
+    EXPECT_EQ(filesUnder(root.path()),
+              (QStringList{QStringLiteral("avatars/%1/.upload-running").arg(id), QStringLiteral("avatars/%1/kept.png").arg(id),
+                           QStringLiteral("cdn/premium/SozlukData/manifest.json")}));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("avatars/4b1e0d57-0000-4000-8000-00000000dead"))))
+        << "the emptied folder goes too";
+}
+
+TEST_F(ProfileBackend, TwoPicturesWrittenAtTheSameMomentLeaveOne)
+{
+    // Two sessions of the same account write a picture each, the second while the first one's
+    // transaction is still open: the last to commit removes the other's row.
+    const auto inRequest = [&](const QString &name) {
+        return QStringLiteral("begin; set local role authenticated;"
+                              "select set_config('request.jwt.claims', json_build_object('sub', '%1', 'role', "
+                              "'authenticated', 'is_anonymous', false)::text, true);"
+                              "insert into storage.objects (bucket_id, name, metadata) values "
+                              "('avatars', '%1/%2', '{\"mimetype\": \"image/png\"}');")
+            .arg(member.id, name)
+            .toUtf8();
+    };
+    PGconn *first = PQconnectdb(backend_test::adminUrl().toUtf8().constData());
+    PGconn *second = PQconnectdb(backend_test::adminUrl().toUtf8().constData());
+    ASSERT_EQ(PQstatus(first), CONNECTION_OK);
+    ASSERT_EQ(PQstatus(second), CONNECTION_OK);
+    PQsetNoticeProcessor(first, [](void *, const char *) {}, nullptr);
+    PQsetNoticeProcessor(second, [](void *, const char *) {}, nullptr);
+    PQclear(PQexec(first, inRequest(QStringLiteral("erstes.png")).constData()));
+    ASSERT_EQ(PQtransactionStatus(first), PQTRANS_INTRANS);
+    ASSERT_EQ(PQsendQuery(second, (inRequest(QStringLiteral("zweites.png")) + "commit;").constData()), 1);
+    QTest::qWait(400);
+    PQconsumeInput(second);
+    const bool secondWaited = PQisBusy(second) == 1;
+    PQclear(PQexec(first, "commit"));
+    while (PGresult *result = PQgetResult(second))
+        PQclear(result);
+    PQfinish(first);
+    PQfinish(second);
+    EXPECT_TRUE(secondWaited) << "the second picture did not wait for the first";
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select string_agg(name, ',') from storage.objects "
+                                                      "where bucket_id = 'avatars' and name like '%1/%'").arg(member.id)),
+              member.id + QStringLiteral("/zweites.png"));
 }

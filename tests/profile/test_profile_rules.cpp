@@ -8,10 +8,17 @@
 #include "l10n/app_localizations_lookup.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
+#include "platform/backend/backend_error.h"
+#include "shared/data/repositories/auth_repository.h"
 #include "support/loopback_http_server.h"
 #include "support/test_support.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 TEST(ProfileRules, UserNamePattern)
@@ -115,16 +122,25 @@ TEST(ProfileRules, SaveFailureMessages)
         const char *description;
         bool present;
         QString expected;
+        const char *field;
     } cases[] = {
-        {"", false, *tr->text(u"authErrorUnknown")},
-        {"Exception: kullaniciAdiAlinmis", true, *tr->text(u"kullaniciAdiAlinmis")},
-        {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir")},
-        {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz")},
-        {"network down", true, tr->kursErrorWithMessage(QStringLiteral("network down"))},
+        {"", false, *tr->text(u"authErrorUnknown"), ""},
+        {"Exception: kullaniciAdiAlinmis", true, *tr->text(u"kullaniciAdiAlinmis"), "kullaniciAdi"},
+        {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir"),
+         "kullaniciAdi"},
+        {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
+        {"kullaniciAdiGecersiz: the user name is reserved", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
+        {"Exception: Please enter a valid email", true, *tr->text(u"emailInvalid"), "email"},
+        // No failure's own text reaches the learner.
+        {"Exception: User not logged in", true, *tr->text(u"authErrorUnknown"), ""},
+        {"network down", true, *tr->text(u"authErrorUnknown"), ""},
+        {"new row for relation \"kullanicilar\" violates check constraint", true, *tr->text(u"authErrorUnknown"), ""},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ProfileScreenController::_hataMesaji(QString::fromUtf8(c.description), c.present, tr), c.expected)
-            << c.description;
+    for (const Case &c : cases) {
+        const QString description = QString::fromUtf8(c.description);
+        EXPECT_EQ(ProfileScreenController::_hataMesaji(description, c.present, tr), c.expected) << c.description;
+        EXPECT_EQ(ProfileScreenController::_hataAlani(description), QLatin1String(c.field)) << c.description;
+    }
 }
 
 TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
@@ -166,4 +182,117 @@ TEST(ProfileLoad, AGuestAsksForNoAccountRowsAndAMemberWithoutOneIsToldSo)
             EXPECT_TRUE(provider.errorMessage().contains(QStringLiteral("User not found in database")))
                 << provider.errorMessage().toStdString();
     }
+}
+
+TEST(ProfilePictures, OnAHostedBackendADeletedAccountsPicturesGoThroughTheStorageService)
+{
+    using testing_support::CannedResponse;
+    const QString id = QStringLiteral("5d1b1c1e-0000-4000-8000-00000000000b");
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the deletion is refused" : "the account is deleted");
+        testing_support::LoopbackHttpServer server;
+        server.setHandler([&](const testing_support::RecordedRequest &request) {
+            if (request.path.startsWith(QStringLiteral("/auth/v1/token")))
+                return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                    "expires_at":4102444800,"refresh_token":"r","user":{"id":")") + id.toUtf8() + R"(",
+                    "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
+                    "user_metadata":{},"app_metadata":{}}})");
+            if (request.path == u"/storage/v1/object/list/avatars")
+                return CannedResponse::json(200, R"([{"name":"profile_1.png","id":"0b5d6d7e-0000-4000-8000-000000000001"},
+                                                     {"name":"profile_2.jpg","id":"0b5d6d7e-0000-4000-8000-000000000002"}])");
+            if (request.method == "DELETE" && request.path == u"/storage/v1/object/avatars")
+                return CannedResponse::json(200, QByteArray(R"([{"name":")") + id.toUtf8() + R"(/profile_1.png"},{"name":")"
+                                                     + id.toUtf8() + R"(/profile_2.jpg"}])");
+            if (request.path == u"/rest/v1/rpc/delete_own_account" && refused)
+                return CannedResponse::json(400, R"({"code":"P0001","message":"last_admin: the last administrator cannot delete the account"})");
+            return CannedResponse{204, {}, {}};
+        });
+        ASSERT_TRUE(server.start());
+        BackendOptions options;
+        options.url = server.url().toString();
+        options.anonKey = QStringLiteral("anon");
+        options.autoRefreshToken = false;
+        BackendClient client(options);
+        testing_support::await(client.initialize());
+        testing_support::await(client.auth()->signInWithPassword(QStringLiteral("a@example.org"), QStringLiteral("gizli-123")));
+        server.clearRequests();
+
+        bool failed = false;
+        try {
+            testing_support::await(AuthRepository(&client).deleteAccount());
+        } catch (const BackendError &) {
+            failed = true;
+        }
+        QStringList sent;
+        for (const testing_support::RecordedRequest &request : server.requests())
+            sent.append(QString::fromLatin1(request.method) + u' ' + request.path);
+        if (refused) {
+            EXPECT_TRUE(failed);
+            EXPECT_EQ(sent, (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
+                                         QStringLiteral("POST /rest/v1/rpc/delete_own_account")}))
+                << "an account that stays keeps its pictures";
+            continue;
+        }
+        EXPECT_FALSE(failed);
+        ASSERT_GE(sent.size(), 3) << sent.join(u',').toStdString();
+        EXPECT_EQ(sent.mid(0, 3), (QStringList{QStringLiteral("POST /storage/v1/object/list/avatars"),
+                                               QStringLiteral("POST /rest/v1/rpc/delete_own_account"),
+                                               QStringLiteral("DELETE /storage/v1/object/avatars")}));
+        const QJsonObject listed = QJsonDocument::fromJson(server.requests().at(0).body).object();
+        EXPECT_EQ(listed.value(QStringLiteral("prefix")).toString(), id);
+        const QJsonObject removed = QJsonDocument::fromJson(server.requests().at(2).body).object();
+        EXPECT_EQ(removed.value(QStringLiteral("prefixes")).toArray(),
+                  (QJsonArray{id + QStringLiteral("/profile_1.png"), id + QStringLiteral("/profile_2.jpg")}));
+        EXPECT_EQ(server.requests().at(2).header("authorization"), "Bearer t") << "with the session's token";
+    }
+}
+
+TEST(ProfilePictures, OnAHostedBackendAChangedPicturesPredecessorsGoThroughTheStorageService)
+{
+    using testing_support::CannedResponse;
+    const QString id = QStringLiteral("5d1b1c1e-0000-4000-8000-00000000000c");
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(1800000000000);
+    const QString yeni = id + QStringLiteral("/profile_1800000000000.png");
+    testing_support::LoopbackHttpServer server;
+    server.setHandler([&](const testing_support::RecordedRequest &request) {
+        if (request.path.startsWith(QStringLiteral("/auth/v1/token")))
+            return CannedResponse::json(200, QByteArray(R"({"access_token":"t","token_type":"bearer","expires_in":3600,
+                "expires_at":4102444800,"refresh_token":"r","user":{"id":")") + id.toUtf8() + R"(",
+                "aud":"authenticated","role":"authenticated","email":"a@example.org","is_anonymous":false,
+                "user_metadata":{},"app_metadata":{}}})");
+        if (request.method == "POST" && request.path == QStringLiteral("/storage/v1/object/avatars/") + yeni)
+            return CannedResponse::json(200, QByteArray(R"({"Key":"avatars/)") + yeni.toUtf8() + R"("})");
+        if (request.path == u"/storage/v1/object/list/avatars")
+            return CannedResponse::json(200, R"([{"name":"profile_1.png","id":"0b5d6d7e-0000-4000-8000-000000000001"},
+                                                 {"name":"profile_1800000000000.png","id":"0b5d6d7e-0000-4000-8000-000000000002"}])");
+        if (request.method == "DELETE")
+            return CannedResponse::json(200, QByteArray(R"([{"name":")") + id.toUtf8() + R"(/profile_1.png"}])");
+        return CannedResponse::json(200, "[]");
+    });
+    ASSERT_TRUE(server.start());
+    BackendOptions options;
+    options.url = server.url().toString();
+    options.anonKey = QStringLiteral("anon");
+    options.autoRefreshToken = false;
+    BackendClient client(options);
+    testing_support::await(client.initialize());
+    testing_support::await(client.auth()->signInWithPassword(QStringLiteral("a@example.org"), QStringLiteral("gizli-123")));
+    QTemporaryDir dir;
+    QFile picture(dir.filePath(QStringLiteral("neu.png")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("png");
+    picture.close();
+    server.clearRequests();
+
+    ProfileProvider provider(&client, nullptr, [&] { return at; });
+    EXPECT_TRUE(testing_support::await(provider.uploadProfilePicture(picture.fileName())));
+    QStringList sent;
+    for (const testing_support::RecordedRequest &request : server.requests())
+        sent.append(QString::fromLatin1(request.method) + u' ' + request.path);
+    const qsizetype removal = sent.indexOf(QStringLiteral("DELETE /storage/v1/object/avatars"));
+    ASSERT_GE(removal, 0) << sent.join(u',').toStdString();
+    EXPECT_LT(sent.indexOf(QStringLiteral("POST /storage/v1/object/avatars/") + yeni), removal) << "the new one first";
+    EXPECT_EQ(QJsonDocument::fromJson(server.requests().at(removal).body).object().value(QStringLiteral("prefixes")).toArray(),
+              (QJsonArray{id + QStringLiteral("/profile_1.png")}))
+        << "only the pictures it replaces";
 }

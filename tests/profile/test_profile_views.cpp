@@ -15,6 +15,7 @@
 #include "l10n/app_localizations_lookup.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -264,4 +265,164 @@ TEST(ProfileScreen, TheEditFormsIconsLeadTheirFieldsInEitherDirection)
             EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_edit_ar"))));
     }
     await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+}
+
+namespace {
+
+/** The text field inside the profile's edit field \a objectName. */
+QQuickItem *inputOf(AppRun &run, const char *objectName)
+{
+    QQuickItem *field = run.waitForItem(QString::fromLatin1(objectName));
+    return field ? field->findChild<QQuickItem *>(QStringLiteral("alan")) : nullptr;
+}
+
+/** Replaces what the field holds by typing, as a learner would. */
+void retype(AppRun &run, const char *objectName, const QString &text)
+{
+    QQuickItem *input = inputOf(run, objectName);
+    ASSERT_NE(input, nullptr) << objectName;
+    input->forceActiveFocus();
+    QTest::keySequence(run.window(), QKeySequence::SelectAll);
+    QTest::keyClick(run.window(), Qt::Key_Backspace);
+    typeInto(run.window(), text);
+}
+
+/** Every text shown in the window's items, joined. */
+QString shownTexts(QQuickItem *root)
+{
+    QString all;
+    if (root->isVisible()) {
+        const QVariant text = root->property("text");
+        if (text.typeId() == QMetaType::QString)
+            all += text.toString() + QLatin1Char('\n');
+        for (QQuickItem *child : root->childItems())
+            all += shownTexts(child);
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(ProfileScreen, ARefusedSaveKeepsTheFormAndEveryTypedFieldAndNamesTheReasonAtItsField)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profilred"));
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    const QString id = run.client().auth()->currentUser()->id;
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
+    run.click(run.waitForItem(QStringLiteral("profilDuzenle")));
+    ProfileProvider *p = run.state().get<ProfileProvider>();
+    ASSERT_TRUE(waitUntil([&] { return p->duzenlemeModu(); }));
+    const AppLocalizations &t = texts(run);
+    const auto fieldError = [&](const char *name) { return run.item(QString::fromLatin1(name))->property("error").toString(); };
+    const auto fieldText = [&](const char *name) { return inputOf(run, name)->property("text").toString(); };
+
+    // Each refusal the save can meet: the user name's pattern, the reserved names, the stricter
+    // address check. The form stays with every typed field, the reason stands at its field and in
+    // the snack bar, and no failure's own text is shown.
+    struct Case
+    {
+        const char *name;
+        const char *email;
+        const char *field;
+        QString reason;
+    } cases[] = {
+        {"ab", nullptr, "profilKullaniciAdiAlani", *t.text(u"kullaniciAdiGecersiz")},
+        {"admin", nullptr, "profilKullaniciAdiAlani", *t.text(u"kullaniciAdiGecersiz")},
+        {"deniz_k", "deniz@example", "profilEpostaAlani", *t.text(u"emailInvalid")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        retype(run, "profilAdAlani", QStringLiteral("Deniz Kaya"));
+        retype(run, "profilKullaniciAdiAlani", QString::fromLatin1(c.name));
+        retype(run, "profilDilAlani", QStringLiteral("Türkçe"));
+        if (c.email)
+            retype(run, "profilEpostaAlani", QString::fromLatin1(c.email));
+        const QString typedEmail = fieldText("profilEpostaAlani");
+        run.click(run.waitForItem(QStringLiteral("profilKaydet")));
+        ASSERT_TRUE(waitUntil([&] { return run.state().messenger()->isVisible() && !p->isSaving(); }, 8000));
+        EXPECT_EQ(run.state().messenger()->text(), c.reason);
+        QTest::qWait(50);
+        EXPECT_FALSE(run.item(QStringLiteral("profilHata"))->isVisible()) << "the form stays";
+        EXPECT_TRUE(run.item(QStringLiteral("profilKisisel"))->isVisible());
+        EXPECT_TRUE(p->duzenlemeModu());
+        EXPECT_EQ(fieldText("profilAdAlani"), QStringLiteral("Deniz Kaya"));
+        EXPECT_EQ(fieldText("profilKullaniciAdiAlani"), QString::fromLatin1(c.name));
+        EXPECT_EQ(fieldText("profilDilAlani"), QStringLiteral("Türkçe"));
+        EXPECT_EQ(fieldText("profilEpostaAlani"), typedEmail);
+        EXPECT_EQ(fieldError(c.field), c.reason);
+        for (const char *other : {"profilAdAlani", "profilKullaniciAdiAlani", "profilEpostaAlani", "profilDilAlani"}) {
+            if (qstrcmp(other, c.field) != 0)
+                EXPECT_EQ(fieldError(other), QString()) << other;
+        }
+        const QString shown = shownTexts(run.window()->contentItem());
+        EXPECT_FALSE(shown.contains(QLatin1String("Exception"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QLatin1String("kullaniciAdi"))) << shown.toStdString();
+        if (qstrcmp(c.name, "ab") == 0) {
+            QTest::qWait(100);
+            EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_refused_tr"))));
+        }
+        // Typing on in the refused field takes its reason away.
+        inputOf(run, c.field)->forceActiveFocus();
+        typeInto(run.window(), QStringLiteral("x"));
+        EXPECT_TRUE(waitUntil([&] { return fieldError(c.field).isEmpty(); }));
+        if (c.email)
+            retype(run, "profilEpostaAlani", email);
+    }
+
+    // A name that passes is saved, with everything typed before.
+    retype(run, "profilKullaniciAdiAlani", QStringLiteral("deniz_k%1").arg(QRandomGenerator::global()->bounded(100000)));
+    const QString name = fieldText("profilKullaniciAdiAlani");
+    run.click(run.waitForItem(QStringLiteral("profilKaydet")));
+    ASSERT_TRUE(waitUntil([&] { return !p->duzenlemeModu() && !p->isSaving(); }, 8000)) << p->errorMessage().toStdString();
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select full_name || ' ' || kullanici_adi || ' ' || native_language "
+                                                      "from kullanicilar where id = '%1'").arg(id)),
+              QStringLiteral("Deniz Kaya %1 Türkçe").arg(name));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ProfileScreen, ThePictureChooserOpensAndACancelChangesNothing)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profilresim"));
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    const QString id = run.client().auth()->currentUser()->id;
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
+
+    // Profil → the camera badge → "Galeriden Seç": the chooser opens in the window.
+    run.click(run.waitForItem(QStringLiteral("profilAvatar")));
+    run.click(run.waitForItem(QStringLiteral("fotoGaleri")));
+    QObject *dialog = run.currentPage()->findChild<QObject *>(QStringLiteral("profilResimDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("visible").toBool(); })) << "the chooser did not open";
+    QTest::qWait(200);
+    EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_picture_chooser"))));
+
+    // Escape cancels it: no picture, no message, the profile as it was.
+    QTest::keyClick(run.window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); })) << "Escape did not close the chooser";
+    QTest::qWait(200);
+    EXPECT_FALSE(run.state().messenger()->isVisible());
+    EXPECT_FALSE(run.state().get<ProfileProvider>()->isSaving());
+    EXPECT_TRUE(run.item(QStringLiteral("profilBaslikKutusu"))->isVisible());
+    EXPECT_EQ(backend_test::adminValue(QStringLiteral("select count(*) from storage.objects where bucket_id = 'avatars' "
+                                                      "and name like '%1/%'").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }

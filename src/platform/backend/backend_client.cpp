@@ -4,6 +4,7 @@
 #include "platform/backend/local_pg_transport.h"
 #include "platform/backend/supabase_http_transport.h"
 
+#include <QDebug>
 #include <QHostAddress>
 #include <QPointer>
 #include <QUrl>
@@ -158,4 +159,31 @@ QCoro::Task<QString> BackendClient::signObjectUrl(QString bucket, QString path, 
         throw BackendError::clientClosed();
     const QUrl url = co_await m_transport->signedUrl(bucket, path, expiresInSeconds, token);
     co_return url.toString(QUrl::FullyEncoded);
+}
+
+QCoro::Task<QJsonArray> BackendClient::listObjects(QString bucket, QString folder, int limit, int offset)
+{
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw BackendError::clientClosed();
+    co_return co_await m_transport->list(bucket, folder, limit, offset, token);
+}
+
+QCoro::Task<QJsonArray> BackendClient::removeObjects(QString bucket, QStringList paths)
+{
+    QPointer<BackendClient> self(this);
+    const std::optional<QString> token = co_await m_auth->accessToken();
+    if (!self)
+        throw BackendError::clientClosed();
+    co_return co_await m_transport->remove(bucket, paths, token);
+}
+
+QCoro::Task<void> BackendClient::sweepStorage(QString bucket, QString folder)
+{
+    try {
+        co_await m_transport->sweepStorage(bucket, folder);
+    } catch (const std::exception &e) {
+        qDebug().noquote() << "Storage: the files that no object names were not removed:" << QString::fromUtf8(e.what());
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/backend/storage_client.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
@@ -68,6 +69,13 @@ public:
     QCoro::Task<QString> uploadObject(QString bucket, QString path, QByteArray data, FileOptions options);
     QString objectPublicUrl(const QString &bucket, const QString &path) const;
     QCoro::Task<QString> signObjectUrl(QString bucket, QString path, int expiresInSeconds);
+    QCoro::Task<QJsonArray> listObjects(QString bucket, QString folder, int limit, int offset);
+    QCoro::Task<QJsonArray> removeObjects(QString bucket, QStringList paths);
+
+    /** Removes stored files that no object names, where the client keeps the files (the local
+     *  backend): those of \a folder of \a bucket, or all when \a bucket is empty. Never fails: a
+     *  failure is logged. */
+    QCoro::Task<void> sweepStorage(QString bucket = {}, QString folder = {});
 
 private:
     QCoro::Task<void> sessionCheck(QPointer<BackendClient> self, std::optional<QString> token, BackendError failure);

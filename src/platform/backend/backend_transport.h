@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QJsonValue>
 #include <QUrl>
 #include <optional>
@@ -43,6 +45,23 @@ public:
     virtual QCoro::Task<QString> upload(QString bucket, QString path, QByteArray data,
                                         QString contentType, bool upsert,
                                         std::optional<QString> accessToken) = 0;
+    /** What lies directly in \a folder of the bucket ("" for its top), as the storage lists it:
+     *  objects with "name" (relative to the folder) and "id"; a sub-folder has a null id. */
+    virtual QCoro::Task<QJsonArray> list(QString bucket, QString folder, int limit, int offset,
+                                         std::optional<QString> accessToken) = 0;
+    /** Removes the objects at \a paths that the caller may remove, files and rows; answers the
+     *  removed objects (each with its "name"). */
+    virtual QCoro::Task<QJsonArray> remove(QString bucket, QStringList paths,
+                                           std::optional<QString> accessToken) = 0;
+    /** Removes stored files that no object names, where the files are the client's to keep
+     *  (the local backend's storage folder): those of \a folder of \a bucket, or of every bucket
+     *  when \a bucket is empty; nothing elsewhere. */
+    virtual QCoro::Task<void> sweepStorage(QString bucket, QString folder)
+    {
+        Q_UNUSED(bucket)
+        Q_UNUSED(folder)
+        co_return;
+    }
     virtual QUrl publicUrl(QString bucket, QString path) const = 0;
     virtual QCoro::Task<QUrl> signedUrl(QString bucket, QString path, int expiresInSeconds,
                                         std::optional<QString> accessToken) = 0;

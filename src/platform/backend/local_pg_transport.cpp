@@ -9,13 +9,16 @@
 #include "platform/backend/storage_key.h"
 
 #include <QCoro/QCoroFuture>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrlQuery>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
@@ -121,6 +124,82 @@ WrittenFile writeTemporaryFile(const QString &target, const QByteArray &data)
     }
     result.tempPath = file.fileName();
     return result;
+}
+
+/** A temporary upload file younger than this may belong to an upload still running. */
+constexpr qint64 kUploadInFlightSeconds = 24 * 60 * 60;
+
+/** The files stored in a bucket's folder: each by its object name, with its path on disk. */
+struct StoredFiles
+{
+    QStringList names;
+    QStringList paths;
+};
+
+/** The files of \a folders (object names, "" for the bucket's top) of the bucket at \a bucketDir,
+ *  or of the whole bucket when \a folders is empty. Files being written are left out. */
+// Runs on a worker thread.
+StoredFiles filesIn(const QString &bucketDir, const QStringList &folders)
+{
+    StoredFiles found;
+    const QDir bucket(bucketDir);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto take = [&](const QFileInfo &file) {
+        if (file.fileName().startsWith(u'.') && file.lastModified().toUTC().secsTo(now) < kUploadInFlightSeconds)
+            return;
+        found.names.append(bucket.relativeFilePath(file.absoluteFilePath()));
+        found.paths.append(file.absoluteFilePath());
+    };
+    const QDir::Filters filter = QDir::Files | QDir::Hidden | QDir::NoSymLinks;
+    if (folders.isEmpty()) {
+        QDirIterator it(bucketDir, filter, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            take(it.fileInfo());
+        }
+        return found;
+    }
+    for (const QString &folder : folders) {
+        const QDir dir(folder.isEmpty() ? bucketDir : bucket.absoluteFilePath(folder));
+        for (const QFileInfo &file : dir.entryInfoList(filter, QDir::Name))
+            take(file);
+    }
+    return found;
+}
+
+/** Removes \a paths, then the folders below \a bucketDir that this left empty. */
+// Runs on a worker thread.
+void removeFiles(const QString &bucketDir, const QStringList &paths)
+{
+    const QString top = QDir(bucketDir).absolutePath();
+    for (const QString &path : paths) {
+        QFile::remove(path);
+        QDir dir = QFileInfo(path).absoluteDir();
+        while (dir.absolutePath().startsWith(top + u'/') && dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString name = dir.dirName();
+            if (!dir.cdUp() || !dir.rmdir(name))
+                break;
+        }
+    }
+}
+
+/** The top-level folders of the storage root: the candidates for buckets. */
+// Runs on a worker thread.
+QStringList folderNamesIn(const QString &root)
+{
+    return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+}
+
+/** The storage service's answer to a listing or a removal: the array, or its error thrown. */
+QJsonArray storageArray(const QJsonValue &answer)
+{
+    const QJsonObject error = answer.toObject();
+    if (answer.isObject() && error.contains(QStringLiteral("statusCode"))) {
+        throw BackendError(BackendError::Kind::Storage, error.value(QStringLiteral("error")).toString(),
+                           error.value(QStringLiteral("message")).toString(),
+                           error.value(QStringLiteral("statusCode")).toString().toInt());
+    }
+    return answer.toArray();
 }
 
 /** An awaited value or the BackendError it failed with. */
@@ -556,7 +635,111 @@ QCoro::Task<QString> LocalPgTransport::upload(QString bucket, QString path, QByt
                                + QString::fromStdString(renameError.message()),
                            500);
     }
+    // An object stored here can replace others of its folder (a profile picture does): their
+    // rows are gone, and their files go with them now. A failure here leaves them to the next
+    // sweep; the upload itself has succeeded.
+    try {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        const QStringList folder{slash < 0 ? QString() : path.left(slash)};
+        co_await sweepFolders(bucket, folder);
+    } catch (const BackendError &error) {
+        qDebug().noquote() << QStringLiteral("Storage: the folder of %1 was not tidied: %2").arg(path, error.message());
+    }
     co_return answer.value(QStringLiteral("Key")).toString();
+}
+
+QCoro::Task<QJsonArray> LocalPgTransport::list(QString bucket, QString folder, int limit, int offset,
+                                               std::optional<QString> accessToken)
+{
+    checkStorageKey(bucket, folder.isEmpty() ? QStringLiteral("x") : folder);
+    pgsql::Query query("SELECT storage.list_objects($1, $2, $3::integer, $4::integer)::text",
+                       {text(bucket), text(folder), QByteArray::number(limit), QByteArray::number(offset)});
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), std::move(query));
+    co_return storageArray(parseJsonValue(value));
+}
+
+QCoro::Task<QJsonArray> LocalPgTransport::remove(QString bucket, QStringList paths, std::optional<QString> accessToken)
+{
+    QStringList files;
+    for (const QString &path : std::as_const(paths))
+        files.append(objectPath(bucket, path));
+    QPointer<LocalPgTransport> self(this);
+    // The rows go under the caller's role (the bucket's policies decide), then the files of the
+    // rows that went.
+    pgsql::Query query("SELECT storage.remove_objects($1, $2::jsonb)::text",
+                       {text(bucket), QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact)});
+    const std::optional<QByteArray> value = co_await request(std::move(accessToken), std::move(query));
+    const QJsonArray removed = storageArray(parseJsonValue(value));
+    if (!self)
+        throw BackendError::clientClosed();
+    QStringList gone;
+    for (const QJsonValue &object : removed) {
+        const qsizetype at = paths.indexOf(object.toObject().value(QStringLiteral("name")).toString());
+        if (at >= 0)
+            gone.append(files.at(at));
+    }
+    const QString bucketDir = QDir(m_storageRoot).absoluteFilePath(bucket);
+    QFuture<void> removing = QtConcurrent::run(removeFiles, bucketDir, gone);
+    co_await removing;
+    co_return removed;
+}
+
+QCoro::Task<void> LocalPgTransport::sweepFolders(QString bucket, QStringList folders)
+{
+    QPointer<LocalPgTransport> self(this);
+    const QString bucketDir = QDir(m_storageRoot).absoluteFilePath(bucket);
+    // The files are looked at before the rows: a file is renamed into place only after its row
+    // was committed, so a file seen here whose row is not seen below has none.
+    QFuture<StoredFiles> looking = QtConcurrent::run(filesIn, bucketDir, folders);
+    const StoredFiles files = co_await looking;
+    if (!self || files.names.isEmpty())
+        co_return;
+    // Asked by the client's own login, outside any request: which names have a row.
+    PgConnection::Statement storedNames;
+    storedNames.sql = QByteArrayLiteral("SELECT storage.stored_names($1, $2::jsonb)::text");
+    storedNames.params.append(text(bucket));
+    storedNames.params.append(QJsonDocument(QJsonArray::fromStringList(files.names)).toJson(QJsonDocument::Compact));
+    QList<PgConnection::Statement> statements;
+    statements.append(storedNames);
+    const PgConnection::Values values = co_await execute(statements);
+    if (!self)
+        co_return;
+    const QJsonValue stored = parseJsonValue(values.value(0));
+    if (!stored.isArray())
+        co_return; // no bucket of that name: not ours to tidy
+    QSet<QString> named;
+    for (const QJsonValue &name : stored.toArray())
+        named.insert(name.toString());
+    QStringList unnamed;
+    for (qsizetype i = 0; i < files.names.size(); ++i) {
+        if (!named.contains(files.names.at(i)))
+            unnamed.append(files.paths.at(i));
+    }
+    if (unnamed.isEmpty())
+        co_return;
+    qDebug().noquote() << QStringLiteral("Storage: %1 file(s) of \"%2\" that no object names removed")
+                              .arg(QString::number(unnamed.size()), bucket);
+    QFuture<void> removing = QtConcurrent::run(removeFiles, bucketDir, unnamed);
+    co_await removing;
+}
+
+QCoro::Task<void> LocalPgTransport::sweepStorage(QString bucket, QString folder)
+{
+    if (!bucket.isEmpty()) {
+        checkStorageKey(bucket, folder.isEmpty() ? QStringLiteral("x") : folder);
+        const QStringList folders{folder};
+        co_await sweepFolders(bucket, folders);
+        co_return;
+    }
+    QPointer<LocalPgTransport> self(this);
+    QFuture<QStringList> listing = QtConcurrent::run(folderNamesIn, m_storageRoot);
+    const QStringList buckets = co_await listing;
+    const QStringList wholeBucket;
+    for (const QString &name : buckets) {
+        if (!self)
+            co_return;
+        co_await sweepFolders(name, wholeBucket);
+    }
 }
 
 QUrl LocalPgTransport::publicUrl(QString bucket, QString path) const

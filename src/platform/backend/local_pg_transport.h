@@ -50,6 +50,11 @@ public:
 
     QCoro::Task<QString> upload(QString bucket, QString path, QByteArray data, QString contentType,
                                 bool upsert, std::optional<QString> accessToken) override;
+    QCoro::Task<QJsonArray> list(QString bucket, QString folder, int limit, int offset,
+                                 std::optional<QString> accessToken) override;
+    QCoro::Task<QJsonArray> remove(QString bucket, QStringList paths, std::optional<QString> accessToken) override;
+    /** Removes the files that no object row names (files being written are left alone). */
+    QCoro::Task<void> sweepStorage(QString bucket, QString folder) override;
     QUrl publicUrl(QString bucket, QString path) const override;
     QCoro::Task<QUrl> signedUrl(QString bucket, QString path, int expiresInSeconds,
                                 std::optional<QString> accessToken) override;
@@ -67,6 +72,8 @@ private:
     QCoro::Task<QJsonValue> catalog(QByteArray sql, QList<std::optional<QByteArray>> params);
     /** Runs \a statements on the connection; see the class comment for a lost server. */
     QCoro::Task<PgConnection::Values> execute(QList<PgConnection::Statement> statements);
+    /** Removes the files of \a folders of \a bucket (all of it when empty) that no row names. */
+    QCoro::Task<void> sweepFolders(QString bucket, QStringList folders);
     QString objectPath(const QString &bucket, const QString &path) const;
 
     PgConnection *m_connection;

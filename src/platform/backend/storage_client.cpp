@@ -4,6 +4,9 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/storage_key.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace {
 
 QCoro::Task<QString> uploadWith(QPointer<BackendClient> client, QString bucket, QString path, QByteArray data,
@@ -21,6 +24,44 @@ QCoro::Task<QString> signWith(QPointer<BackendClient> client, QString bucket, QS
         throw BackendError::clientClosed();
     checkStorageKey(bucket, path);
     co_return co_await client->signObjectUrl(bucket, path, expiresInSeconds);
+}
+
+/** One page of a listing; the listing goes on while pages come full. */
+constexpr int kListPage = 100;
+
+QCoro::Task<QStringList> listWith(QPointer<BackendClient> client, QString bucket, QString folder)
+{
+    if (!client)
+        throw BackendError::clientClosed();
+    checkStorageKey(bucket, folder);
+    QStringList paths;
+    for (int offset = 0;; offset += kListPage) {
+        const QJsonArray page = co_await client->listObjects(bucket, folder, kListPage, offset);
+        for (const QJsonValue &entry : page) {
+            const QJsonObject object = entry.toObject();
+            // A sub-folder has no id.
+            if (!object.value(QStringLiteral("id")).isNull() && !object.value(QStringLiteral("id")).isUndefined())
+                paths.append(folder + u'/' + object.value(QStringLiteral("name")).toString());
+        }
+        if (page.size() < kListPage || !client)
+            break;
+    }
+    co_return paths;
+}
+
+QCoro::Task<QStringList> removeWith(QPointer<BackendClient> client, QString bucket, QStringList paths)
+{
+    if (!client)
+        throw BackendError::clientClosed();
+    for (const QString &path : std::as_const(paths))
+        checkStorageKey(bucket, path);
+    QStringList removed;
+    if (paths.isEmpty())
+        co_return removed;
+    const QJsonArray answer = co_await client->removeObjects(bucket, paths);
+    for (const QJsonValue &object : answer)
+        removed.append(object.toObject().value(QStringLiteral("name")).toString());
+    co_return removed;
 }
 
 } // namespace
@@ -47,6 +88,16 @@ QString StorageBucket::getPublicUrl(const QString &path) const
 QCoro::Task<QString> StorageBucket::createSignedUrl(QString path, int expiresInSeconds) const
 {
     return signWith(m_client, m_bucket, std::move(path), expiresInSeconds);
+}
+
+QCoro::Task<QStringList> StorageBucket::list(QString folder) const
+{
+    return listWith(m_client, m_bucket, std::move(folder));
+}
+
+QCoro::Task<QStringList> StorageBucket::remove(QStringList paths) const
+{
+    return removeWith(m_client, m_bucket, std::move(paths));
 }
 
 StorageClient::StorageClient(BackendClient *client)

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class BackendClient;
 
@@ -26,6 +27,11 @@ public:
     QString getPublicUrl(const QString &path) const;
     /** A link that works for \a expiresInSeconds, for an object the user may read. */
     QCoro::Task<QString> createSignedUrl(QString path, int expiresInSeconds) const;
+    /** The paths ("folder/name") of the objects directly in \a folder (not empty) that the user may see. */
+    QCoro::Task<QStringList> list(QString folder) const;
+    /** Removes the objects at \a paths that the user may remove, files and rows; answers the
+     *  paths removed. */
+    QCoro::Task<QStringList> remove(QStringList paths) const;
 
 private:
     QPointer<BackendClient> m_client;

@@ -415,6 +415,40 @@ QCoro::Task<QString> SupabaseHttpTransport::upload(QString bucket, QString path,
     co_return key.isEmpty() ? bucket + u'/' + path : key;
 }
 
+QCoro::Task<QJsonArray> SupabaseHttpTransport::list(QString bucket, QString folder, int limit, int offset,
+                                                    std::optional<QString> accessToken)
+{
+    const QUrl url = endpoint(QStringLiteral("/storage/v1/object/list/") + encoded(bucket));
+    const QJsonObject sortBy{{QStringLiteral("column"), QStringLiteral("name")}, {QStringLiteral("order"), QStringLiteral("asc")}};
+    const QJsonObject params{{QStringLiteral("prefix"), folder},
+                             {QStringLiteral("limit"), limit},
+                             {QStringLiteral("offset"), offset},
+                             {QStringLiteral("sortBy"), sortBy}};
+    const Headers headers{{"Content-Type", "application/json"}};
+    const Answer answer = co_await send(QByteArrayLiteral("POST"), url, jsonBytes(params), headers, std::move(accessToken));
+    if (answer.status >= 400)
+        throw restError(answer.status, answer.body, BackendError::Kind::Storage);
+    const std::optional<QJsonValue> parsed = parseBody(answer.body);
+    if (!parsed || !parsed->isArray())
+        throw unreadable(QStringLiteral("storage"));
+    co_return parsed->toArray();
+}
+
+QCoro::Task<QJsonArray> SupabaseHttpTransport::remove(QString bucket, QStringList paths,
+                                                      std::optional<QString> accessToken)
+{
+    const QUrl url = endpoint(QStringLiteral("/storage/v1/object/") + encoded(bucket));
+    const QJsonObject params{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths)}};
+    const Headers headers{{"Content-Type", "application/json"}};
+    const Answer answer = co_await send(QByteArrayLiteral("DELETE"), url, jsonBytes(params), headers, std::move(accessToken));
+    if (answer.status >= 400)
+        throw restError(answer.status, answer.body, BackendError::Kind::Storage);
+    const std::optional<QJsonValue> parsed = parseBody(answer.body);
+    if (!parsed || !parsed->isArray())
+        throw unreadable(QStringLiteral("storage"));
+    co_return parsed->toArray();
+}
+
 QUrl SupabaseHttpTransport::publicUrl(QString bucket, QString path) const
 {
     return endpoint(QStringLiteral("/storage/v1/object/public/") + encoded(bucket) + u'/' + encodedPath(path));

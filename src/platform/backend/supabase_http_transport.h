@@ -38,6 +38,9 @@ public:
 
     QCoro::Task<QString> upload(QString bucket, QString path, QByteArray data, QString contentType,
                                 bool upsert, std::optional<QString> accessToken) override;
+    QCoro::Task<QJsonArray> list(QString bucket, QString folder, int limit, int offset,
+                                 std::optional<QString> accessToken) override;
+    QCoro::Task<QJsonArray> remove(QString bucket, QStringList paths, std::optional<QString> accessToken) override;
     QUrl publicUrl(QString bucket, QString path) const override;
     QCoro::Task<QUrl> signedUrl(QString bucket, QString path, int expiresInSeconds,
                                 std::optional<QString> accessToken) override;

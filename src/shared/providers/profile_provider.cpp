@@ -1,5 +1,8 @@
 #include "shared/providers/profile_provider.h"
 
+#include "core/async/sinyal_bekleme.h"
+#include "shared/data/repositories/profile_pictures.h"
+
 #include "core/services/app_services.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
@@ -111,6 +114,7 @@ qint64 ProfileProvider::tamGun(const QDateTime &from, const QDateTime &now)
 void ProfileProvider::fail(const QString &logPrefix, const QString &text)
 {
     m_errorMessage = text;
+    m_saveRefused = false;
     qDebug().noquote() << logPrefix + text;
 }
 
@@ -223,7 +227,7 @@ QCoro::Task<bool> ProfileProvider::saveProfile()
             throw ProfilHatasi(QStringLiteral("User not logged in"));
         static const QRegularExpression email(QStringLiteral("^[\\w.-]+@([\\w-]+\\.)+[\\w-]{2,4}$"));
         if (!email.match(m_editEmail).hasMatch())
-            throw ProfilHatasi(QStringLiteral("Please enter a valid email"));
+            throw ProfilHatasi(QString::fromLatin1(kEpostaGecersiz));
         const QJsonObject kimlik{{QStringLiteral("full_name"), m_editFullName.trimmed()},
                                  {QStringLiteral("email"), m_editEmail.trimmed()}};
         co_await backend->from(QStringLiteral("kullanicilar")).update(kimlik).eq(QStringLiteral("id"), *userId).execute();
@@ -257,6 +261,7 @@ QCoro::Task<bool> ProfileProvider::saveProfile()
         if (!self)
             co_return false;
         fail(QStringLiteral("Error saving profile: "), description(e));
+        m_saveRefused = true;
     }
     m_isSaving = false;
     Q_EMIT changed();
@@ -321,10 +326,20 @@ QCoro::Task<bool> ProfileProvider::uploadProfilePicture(QString filePath)
     m_errorMessage.reset();
     Q_EMIT changed();
     bool ok = false;
+    std::optional<QString> siradaki;
     try {
         const std::optional<QString> userId = sessionUserId(backend);
         if (!userId)
             throw ProfilHatasi(QStringLiteral("User not logged in"));
+        // One picture change of an account at a time: the next waits until the one before has
+        // set its picture and removed the older ones, so that the profile names the last.
+        while (m_yuklenenHesaplar.contains(*userId)) {
+            co_await sinyaliBekle(this, &ProfileProvider::resimYuklemesiBitti);
+            if (!self)
+                co_return false;
+        }
+        m_yuklenenHesaplar.insert(*userId);
+        siradaki = userId;
         QFuture<ReadFile> reading = QtConcurrent::run(readWhole, filePath);
         const ReadFile file = co_await reading;
         if (!self)
@@ -349,6 +364,15 @@ QCoro::Task<bool> ProfileProvider::uploadProfilePicture(QString filePath)
         co_await backend->from(QStringLiteral("kullanicilar")).update(resim).eq(QStringLiteral("id"), *userId).execute();
         if (!self)
             co_return false;
+        // The pictures it replaces go, files and all. Should that fail, the new picture still
+        // stands; the next change or the account's deletion removes them.
+        try {
+            co_await profile_pictures::removeAllBut(backend, *userId, path);
+        } catch (const std::exception &e) {
+            qDebug().noquote() << QStringLiteral("Older profile pictures kept: ") + description(e);
+        }
+        if (!self)
+            co_return false;
         co_await loadProfile();
         if (!self)
             co_return false;
@@ -357,6 +381,10 @@ QCoro::Task<bool> ProfileProvider::uploadProfilePicture(QString filePath)
         if (!self)
             co_return false;
         fail(QStringLiteral("Error uploading profile picture: "), description(e));
+    }
+    if (siradaki) {
+        m_yuklenenHesaplar.remove(*siradaki);
+        Q_EMIT resimYuklemesiBitti();
     }
     m_isSaving = false;
     Q_EMIT changed();

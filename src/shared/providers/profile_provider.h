@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -49,6 +50,8 @@ public:
     static constexpr const char *kGecersiz = "kullaniciAdiGecersiz";
     static constexpr const char *kSinir = "kullaniciAdiSinir";
     static constexpr const char *kAlinmis = "kullaniciAdiAlinmis";
+    /** The description of an e-mail address that the stricter pattern refuses. */
+    static constexpr const char *kEpostaGecersiz = "Please enter a valid email";
     /** The days that must pass between two changes of the user name. */
     static constexpr int kDegisimGunu = 30;
 
@@ -62,6 +65,8 @@ public:
     bool hasProfile() const { return m_profile.has_value(); }
     QString errorMessage() const { return m_errorMessage.value_or(QString()); }
     bool hasError() const { return m_errorMessage.has_value(); }
+    /** The error is a refused save: the profile and the edit buffers are as they were before it. */
+    bool saveRefused() const { return m_errorMessage.has_value() && m_saveRefused; }
 
     QString editFullName() const { return m_editFullName; }
     void setEditFullName(const QString &value) { m_editFullName = value; }
@@ -103,6 +108,8 @@ public:
 Q_SIGNALS:
     void changed();
     void buffersChanged();
+    /** A picture change has ended (the next one of the same account may start). */
+    void resimYuklemesiBitti();
 
 private:
     BackendClient *client() const;
@@ -118,6 +125,8 @@ private:
     bool m_isSaving = false;
     bool m_duzenlemeModu = false;
     std::optional<QString> m_errorMessage;
+    bool m_saveRefused = false;
+    QSet<QString> m_yuklenenHesaplar; ///< accounts whose picture change runs
     QString m_editFullName;
     QString m_editEmail;
     QString m_editKullaniciAdi;

@@ -5,6 +5,7 @@
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_error.h"
 #include "platform/secure_store/secure_store.h"
+#include "shared/data/repositories/profile_pictures.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -179,7 +180,32 @@ QCoro::Task<void> doDeleteAccount(AuthRepository repository)
     if (!client)
         throw BackendError(BackendError::Kind::Auth, QStringLiteral("no_client"),
                            QStringLiteral("The backend client is not initialised"));
+    QPointer<BackendClient> guard(client);
+    // The account's pictures are looked up while it can still ask, and removed once the account
+    // is gone: a deletion the backend refuses (the last administrator) keeps them.
+    const std::optional<AuthUser> user = client->auth()->currentUser();
+    QStringList pictures;
+    if (user && !user->id.isEmpty())
+        pictures = co_await profile_pictures::of(client, user->id);
+    if (!guard)
+        throw BackendError::clientClosed();
     co_await client->rpc(QStringLiteral("delete_own_account"));
+    if (!guard)
+        throw BackendError::clientClosed();
+    if (client->isLocal() && user && !user->id.isEmpty()) {
+        // The procedure removed their rows; their files are this client's to remove.
+        co_await client->sweepStorage(QString::fromLatin1(profile_pictures::kBucket), user->id);
+    } else if (!pictures.isEmpty()) {
+        // Hosted, the files go only through the storage service, which still takes the session's
+        // token. The account is gone either way: a failure here is logged.
+        try {
+            co_await profile_pictures::remove(client, pictures);
+        } catch (const std::exception &e) {
+            qDebug().noquote() << QStringLiteral("deleteAccount: pictures kept: ") + QString::fromUtf8(e.what());
+        }
+    }
+    if (!guard)
+        throw BackendError::clientClosed();
     co_await repository.signOut();
     co_await repository.clearCredentials();
 }

@@ -24,6 +24,7 @@ RoutePage {
 
     FileDialog {
         id: imageDialog
+        objectName: "profilResimDialog"
         nameFilters: ["Images (*.png *.jpg *.jpeg *.webp *.gif *.PNG *.JPG *.JPEG)"]
         onAccepted: ctrl.uploadPhoto(selectedFile)
     }
@@ -322,6 +323,7 @@ RoutePage {
                         label: L10n.t ? L10n.t.fullName : "Full Name"
                         iconName: "person"
                         text: page.p.editFullName
+                        maximumLength: 200
                         error: form.tried ? ctrl.nameError(text) : ""
                         onEdited: (value) => page.p.editFullName = value
                     }
@@ -330,7 +332,9 @@ RoutePage {
                         label: L10n.t ? L10n.t.email : "Email"
                         iconName: "email"
                         text: page.p.editEmail
-                        error: form.tried ? ctrl.emailError(text) : ""
+                        maximumLength: 255
+                        error: form.tried && ctrl.emailError(text) !== "" ? ctrl.emailError(text)
+                                                                          : (ctrl.refusal && ctrl.refusalAt("email", text))
                         onEdited: (value) => page.p.editEmail = value
                     }
                     RowLayout {
@@ -343,6 +347,8 @@ RoutePage {
                             iconName: "alternate_email"
                             hint: L10n.t ? L10n.t.kullaniciAdiHint : "3-30 karakter"
                             text: page.p.editKullaniciAdi
+                            maximumLength: 30
+                            error: ctrl.refusal && ctrl.refusalAt("kullaniciAdi", text)
                             onEdited: (value) => page.p.editKullaniciAdi = value
                         }
                         ToolButton {
@@ -390,6 +396,7 @@ RoutePage {
                         label: L10n.t ? L10n.t.nativeLanguage : "Native Language"
                         iconName: "language"
                         text: page.p.editNativeLanguage
+                        maximumLength: 32
                         onEdited: (value) => page.p.editNativeLanguage = value
                     }
                 }

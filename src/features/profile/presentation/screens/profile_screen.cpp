@@ -13,6 +13,8 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 namespace {
 
@@ -78,7 +80,8 @@ QString ProfileScreenController::body() const
     // A guest has no account rows to load: the invitation to sign up takes the place of the error.
     if (guest() && !p->hasProfile())
         return QStringLiteral("guest");
-    if (p->hasError())
+    // A refused save leaves the profile as it was: the form stays, with what was typed.
+    if (p->hasError() && !(p->saveRefused() && p->hasProfile()))
         return QStringLiteral("error");
     if (!p->hasProfile())
         return QStringLiteral("none");
@@ -185,7 +188,38 @@ QString ProfileScreenController::_hataMesaji(const QString &description, bool ha
         return metin(ProfileProvider::kSinir, "30 günde bir değiştirebilirsin");
     if (description.contains(QLatin1String(ProfileProvider::kGecersiz)))
         return metin(ProfileProvider::kGecersiz, "Kullanıcı adı geçersiz");
-    return t ? t->kursErrorWithMessage(description) : QStringLiteral("Error: ") + description;
+    if (description.contains(QLatin1String(ProfileProvider::kEpostaGecersiz)))
+        return metin("emailInvalid", "Please enter a valid email");
+    // Anything else (no session, the network, the server) is told in the learner's language; the
+    // description itself went to the log.
+    return metin("authErrorUnknown", "Something went wrong. Please try again.");
+}
+
+QString ProfileScreenController::_hataAlani(const QString &description)
+{
+    for (const char *key : {ProfileProvider::kAlinmis, ProfileProvider::kSinir, ProfileProvider::kGecersiz}) {
+        if (description.contains(QLatin1String(key)))
+            return QStringLiteral("kullaniciAdi");
+    }
+    if (description.contains(QLatin1String(ProfileProvider::kEpostaGecersiz)))
+        return QStringLiteral("email");
+    return {};
+}
+
+QString ProfileScreenController::refusal() const
+{
+    const ProfileProvider *p = provider();
+    if (!p || !p->saveRefused())
+        return {};
+    return _hataMesaji(p->errorMessage(), true, m_app ? m_app->catalogue()->current() : nullptr);
+}
+
+QString ProfileScreenController::refusalAt(const QString &field, const QString &value) const
+{
+    const ProfileProvider *p = provider();
+    if (!p || !p->saveRefused() || field != m_refusedField || value != m_refusedText)
+        return {};
+    return _hataMesaji(p->errorMessage(), true, m_app ? m_app->catalogue()->current() : nullptr);
 }
 
 void ProfileScreenController::firstFrame()
@@ -231,6 +265,9 @@ QCoro::Task<void> ProfileScreenController::_handleSave()
         co_return;
     }
     ProgressDialog progress(app->popups(), text("profileUpdating", QStringLiteral("Updating profile...")));
+    // What each field held when it was sent: a refusal is shown at its field until that changes.
+    const QString sentName = p->editKullaniciAdi();
+    const QString sentEmail = p->editEmail();
     const bool ok = co_await p->saveProfile();
     progress.close();
     if (!self || !app)
@@ -240,8 +277,11 @@ QCoro::Task<void> ProfileScreenController::_handleSave()
                                 3000);
     } else {
         const ProfileProvider *now = provider();
-        SnackBarHelper::error(*app->messenger(),
-                              _hataMesaji(now->errorMessage(), now->hasError(), app->catalogue()->current()), 5000);
+        const QString message = _hataMesaji(now->errorMessage(), now->hasError(), app->catalogue()->current());
+        m_refusedField = _hataAlani(now->errorMessage());
+        m_refusedText = m_refusedField == u"email" ? sentEmail : sentName;
+        Q_EMIT changed();
+        SnackBarHelper::error(*app->messenger(), message, 5000);
     }
 }
 
@@ -278,8 +318,34 @@ QCoro::Task<void> ProfileScreenController::doChangePhoto()
     if (!self)
         co_return;
     // No camera can be used here: the camera row ends as if no image had been picked.
-    if (choice.toString() == QLatin1String("gallery"))
-        Q_EMIT pickImage();
+    if (choice.toString() != QLatin1String("gallery"))
+        co_return;
+    if (!imageDialogCanOpen()) {
+        SnackBarHelper::error(*app->messenger(), text("photoPickerUnavailable",
+                                                      QStringLiteral("The picture chooser cannot be opened on this device.")));
+        co_return;
+    }
+    Q_EMIT pickImage();
+}
+
+bool ProfileScreenController::imageDialogCanOpen() const
+{
+    // Where the desktop offers no file dialog of its own, Qt Quick builds one from the QML of
+    // QtQuick.Dialogs.quickimpl. Qt 6.4 opens that dialog even when its QML cannot be loaded (a
+    // module it imports is missing) and then crashes; so the view opens it only once the same
+    // QML was seen to load in this engine. A desktop dialog does not need it, but with the
+    // application's packages installed the QML loads everywhere. (The engine keeps what it
+    // compiled: a second look costs next to nothing.)
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return false;
+    // The very file Qt loads for it (a type name through the module's qmldir would pick another
+    // style's variant).
+    QQmlComponent dialog(engine, QUrl(QStringLiteral("qrc:/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/FileDialog.qml")));
+    const bool ready = dialog.isReady();
+    if (!ready)
+        qWarning().noquote() << "The picture chooser cannot be made:" << dialog.errorString();
+    return ready;
 }
 
 void ProfileScreenController::uploadPhoto(const QUrl &file)

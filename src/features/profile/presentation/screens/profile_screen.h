@@ -40,6 +40,8 @@ class ProfileScreenController : public QObject
     Q_PROPERTY(QString avatarUrl READ avatarUrl NOTIFY changed)
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
     Q_PROPERTY(QStringList levels READ levels CONSTANT)
+    /** The reason of the last refused save, in the interface language; empty when there is none. */
+    Q_PROPERTY(QString refusal READ refusal NOTIFY changed)
 
 public:
     explicit ProfileScreenController(QObject *parent = nullptr);
@@ -59,6 +61,7 @@ public:
     QString avatarUrl() const;
     QString initial() const;
     static QStringList levels();
+    QString refusal() const;
 
     /** The form's checks: the message under a field, empty when it passes. */
     Q_INVOKABLE QString nameError(const QString &text) const;
@@ -66,6 +69,11 @@ public:
 
     /** The snack-bar text of a failed save, from the state holder's description. */
     static QString _hataMesaji(const QString &description, bool hasDescription, const AppLocalizations *t);
+    /** The edit field a refused save is about ("kullaniciAdi", "email"), or empty for none. */
+    static QString _hataAlani(const QString &description);
+    /** The reason of the last refused save under \a field while it still shows the refused
+     *  \a text; empty otherwise. */
+    Q_INVOKABLE QString refusalAt(const QString &field, const QString &text) const;
 
     /** After the first frame: loads the profile once. */
     Q_INVOKABLE void firstFrame();
@@ -95,7 +103,12 @@ private:
     QCoro::Task<void> doChangePhoto();
     QCoro::Task<void> doUpload(QString path);
     QString text(const char *key, const QString &fallback) const;
+    /** Whether the view's image file dialog can be made in this engine. */
+    bool imageDialogCanOpen() const;
 
     QPointer<AppState> m_app;
     bool m_firstFrameDone = false;
+    // The last refused save: the field it is about and the text that field had.
+    QString m_refusedField;
+    QString m_refusedText;
 };

@@ -11,6 +11,7 @@ ColumnLayout {
     property string hint
     property string error
     property alias text: input.text
+    property alias maximumLength: input.maximumLength
     signal edited(string value)
     readonly property var theme: App.theme.current
     Layout.fillWidth: true
