@@ -88,8 +88,8 @@ void click(QQuickWindow *window, QQuickItem *item)
 class Walk : public QObject
 {
 public:
-    explicit Walk(const QString &spec)
-        : m_steps(spec.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    explicit Walk(const QString &steps)
+        : m_steps(steps.split(QLatin1Char(';'), Qt::SkipEmptyParts))
     {
         connect(&m_timer, &QTimer::timeout, this, &Walk::poll);
         m_timer.start(kPollMs);
@@ -170,11 +170,11 @@ class WalkPlugin : public QGenericPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "walk.json")
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &parameters) override
     {
         if (key.compare(QLatin1String("quillavarwalk"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        return new Walk(specification);
+        return new Walk(parameters);
     }
 };
 
