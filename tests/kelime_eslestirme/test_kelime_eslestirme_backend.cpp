@@ -225,6 +225,12 @@ TEST_F(KelimeEslestirmeBackend, AScoreNoGameCanReachIsRefusedAndNothingIsWritten
         {"an unknown mode", {{u"p_mod"_s, u"cheat"_s}}},
         {"an unknown level", {{u"p_seviye"_s, u"D1"_s}}},
         {"an unknown word type", {{u"p_kelime_turu"_s, u"PRON"_s}}},
+        {"ended by the learner without the pairs it held", {{u"p_erken_bitti"_s, true}}},
+        {"fewer pairs held than solved", {{u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 7}}},
+        {"more pairs held than ten stages hold", {{u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 101}}},
+        {"endless: more pairs held than one stage beyond those solved",
+         {{u"p_mod"_s, u"endless"_s}, {u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 19}}},
+        {"a negative count of pairs held", {{u"p_kelime_hedefi"_s, -1}}},
     };
     for (const Sahte &s : sahteler) {
         QJsonObject params = gecerli();
@@ -340,6 +346,120 @@ TEST_F(KelimeEslestirmeBackend, EveryLevelAndTypeOfTheSeedFillsAnEndlessRoundOfS
         for (const QString &tur : kTurler)
             for (const QString &dil : diller)
                 havuzuDogrula(uye.client.get(), seviye, tur, dil, 60);
+}
+
+namespace {
+
+/** The result fields of \a userId's one stored game: stars, won, ended early, pairs held, pairs solved. */
+QString sonucSatiri(const QString &userId)
+{
+    return backend_test::adminValue(
+        uR"(select coalesce(string_agg(concat_ws('|', yildiz, kazanildi, erken_bitti, kelime_hedefi, cozulen_adet), ';'), '')
+            from user_score_eslestirme where user_id = '%1')"_s.arg(userId));
+}
+
+/** Matches the first open pair of the stage, or (\a yanlis) one German card with another pair's
+ *  translation and lets its 400 ms pass; a stage left without open pairs ends or refills. */
+void hamle(KelimeEslestirmeProvider &p, ElleSaat &saat, bool yanlis)
+{
+    QList<KelimeCifti> acik;
+    for (const KelimeCifti &c : p.turCiftleri())
+        if (!c.eslesti)
+            acik << c;
+    ASSERT_GE(acik.size(), yanlis ? 2 : 1);
+    p.almancaSec(acik[0].almanca);
+    p.ceviriSec(acik[yanlis ? 1 : 0].ceviri);
+    if (yanlis)
+        saat.ilerlet(400);
+    testing_support::waitUntil([&] { return !p.loading(); }, 20000);
+}
+
+} // namespace
+
+TEST_F(KelimeEslestirmeBackend, AStoredGameHoldsTheStarsAndWonFlagItsResultShowed)
+{
+    // Each game is played through the game's own state holder and stored by its own service on the
+    // real server; the row is read back. A medium game here holds 5 stages of 4 pairs.
+    struct Durum
+    {
+        const char *ne;
+        KeMod mod;
+        int yanlis;      // wrong attempts first
+        int dogru;       // then pairs matched (-1: to the end)
+        bool erken;      // then "end the game"
+        int hedef;       // pairs the game held
+        int yildiz;
+        bool kazanildi;
+    };
+    const Durum durumlar[] = {
+        {"ended at once", KeMod::medium, 0, 0, true, 20, 0, false},
+        {"ended after 1 of 20 pairs", KeMod::medium, 0, 1, true, 20, 1, false},
+        {"ended after 9 of 20 pairs", KeMod::medium, 0, 9, true, 20, 2, false},
+        {"ended after 15 of 20 pairs, 2 lives lost", KeMod::medium, 2, 15, true, 20, 2, false},
+        {"ended with every pair but the game's end", KeMod::medium, 0, 19, true, 20, 3, false},
+        {"played out, 1 life lost", KeMod::medium, 1, -1, false, 20, 3, true},
+        {"played out, 3 lives lost", KeMod::medium, 3, -1, false, 20, 2, true},
+        {"endless, ended at once", KeMod::endless, 0, 0, true, 4, 0, false},
+        {"endless, ended after 5 of 8 pairs shown", KeMod::endless, 0, 5, true, 8, 2, true},
+        {"endless, ended after 8 pairs, the next stage showing", KeMod::endless, 0, 8, true, 12, 2, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        backend_test::SignedUpMember uye = backend_test::signedUpMember(u"yildiz"_s, kPassword);
+        ElleSaat saat;
+        auto oyun = gercekOyun(uye.client.get(), &saat);
+        oyun->seviye = u"A1"_s;
+        oyun->kelimeTuru = u"NOUN"_s;
+        oyun->mod = d.mod;
+        if (d.mod == KeMod::endless) {
+            oyun->turSayisiAyari = 99;
+            oyun->saniye = 0;
+        }
+        ASSERT_TRUE(baslat(*oyun));
+        ASSERT_TRUE(oyun->errorText().isEmpty()) << oyun->errorText().toStdString();
+        QSignalSpy kayit(oyun.get(), &KelimeEslestirmeProvider::kayitTamamlandi);
+        for (int i = 0; i < d.yanlis; ++i)
+            hamle(*oyun, saat, true);
+        for (int i = 0; (d.dogru < 0 || i < d.dogru) && oyun->playing(); ++i)
+            hamle(*oyun, saat, false);
+        if (d.erken) {
+            ASSERT_TRUE(oyun->playing());
+            oyun->erkenBitir();
+        }
+        ASSERT_TRUE(oyun->finished());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return kayit.size() >= 1; }, 20000));
+        // What the result view shows ...
+        EXPECT_EQ(oyun->stars(), d.yildiz);
+        EXPECT_EQ(oyun->won(), d.kazanildi);
+        // ... is what the row holds.
+        const int cozulen = d.dogru < 0 ? 20 : d.dogru;
+        EXPECT_EQ(sonucSatiri(uye.id), QStringList({QString::number(d.yildiz), d.kazanildi ? u"t"_s : u"f"_s,
+                                                    d.erken ? u"t"_s : u"f"_s, QString::number(d.hedef),
+                                                    QString::number(cozulen)})
+                                           .join(u'|'));
+    }
+}
+
+TEST_F(KelimeEslestirmeBackend, StarsOrAWinSentForAGameTheLearnerEndedDoNotRaiseTheStoredOnes)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"sahteyildiz"_s, kPassword);
+    // Ended at once with full lives, sent as 3 stars and won: stored as the result view shows it.
+    const QJsonObject hemen{{u"p_skor"_s, 0},           {u"p_seviye"_s, u"A1"_s},  {u"p_kelime_turu"_s, u"NOUN"_s},
+                            {u"p_mod"_s, u"medium"_s},  {u"p_kazanildi"_s, true}, {u"p_cozulen_adet"_s, 0},
+                            {u"p_toplam_deneme"_s, 0},  {u"p_dogru_deneme"_s, 0}, {u"p_en_uzun_combo"_s, 0},
+                            {u"p_kalan_can"_s, 5},      {u"p_baslangic_can"_s, 5}, {u"p_yildiz"_s, 3},
+                            {u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 20}};
+    await(uye.client->rpc(u"kelimeeslestirme_skor_kaydet"_s, hemen));
+    EXPECT_EQ(sonucSatiri(uye.id), u"0|f|t|20|0"_s);
+
+    // 8 of 20 pairs (40 %) with 4 lives of 5 left: 2 stars, not won, whatever was sent.
+    QJsonObject params = gecerli();
+    params.insert(u"p_erken_bitti"_s, true);
+    params.insert(u"p_kelime_hedefi"_s, 20);
+    params.insert(u"p_yildiz"_s, 3);
+    backend_test::SignedUpMember ikinci = backend_test::signedUpMember(u"sahteyildiz2"_s, kPassword);
+    await(ikinci.client->rpc(u"kelimeeslestirme_skor_kaydet"_s, params));
+    EXPECT_EQ(sonucSatiri(ikinci.id), u"2|f|t|20|8"_s);
 }
 
 namespace {

@@ -169,6 +169,12 @@ TEST_F(KelimeYazmaBackend, FiguresNoRunCanProduceAreRefusedAndNothingIsWritten)
         {"an unknown mode", {{u"p_mod"_s, u"cheat"_s}}},
         {"an unknown level", {{u"p_seviye"_s, u"D1"_s}}},
         {"an unknown word type", {{u"p_kelime_turu"_s, u"PRON"_s}}},
+        {"ended by the learner without the questions it held", {{u"p_erken_bitti"_s, true}}},
+        {"fewer questions held than answered", {{u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 8}}},
+        {"more questions held than a timed run has", {{u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 31}}},
+        {"endless: more questions held than those answered and the one showing",
+         {{u"p_mod"_s, u"endless"_s}, {u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 11}}},
+        {"a negative count of questions held", {{u"p_kelime_hedefi"_s, -1}}},
     };
     for (const Sahte &s : sahteler) {
         QJsonObject params = gecerli();
@@ -249,6 +255,109 @@ TEST_F(KelimeYazmaBackend, AGameLeftRightAfterItEndsKeepsItsScoreAndTheDaysCount
     EXPECT_TRUE(testing_support::waitUntil([&] { return !skorSatirlari(uye.id).isEmpty(); }, 10000));
     EXPECT_TRUE(testing_support::waitUntil([&] { return backend_test::adminValue(gunluk) == u"1"_s; }, 10000))
         << backend_test::adminValue(gunluk).toStdString();
+}
+
+namespace {
+
+/** The result fields of \a userId's one stored run: stars, won, ended early, questions held, words solved. */
+QString sonucSatiri(const QString &userId)
+{
+    return backend_test::adminValue(
+        uR"(select coalesce(string_agg(concat_ws('|', yildiz, kazanildi, erken_bitti, kelime_hedefi, cozulen_adet), ';'), '')
+            from user_score_yazma where user_id = '%1')"_s.arg(userId));
+}
+
+} // namespace
+
+TEST_F(KelimeYazmaBackend, AStoredRunHoldsTheStarsAndWonFlagItsResultShowed)
+{
+    // Each run is played through the game's own state holder and stored by its own service on the
+    // real server; the row is read back. A timed run here has 10 questions and 5 lives.
+    struct Durum
+    {
+        const char *ne;
+        KyMod mod;
+        const char *cevaplar; // r: right, w: wrong; each followed by the wait that shows the next question
+        bool sonrakiniBekle;  // the last answer's wait too (otherwise the run ends while it shows)
+        bool erken;           // then "end the game"
+        int hedef;            // questions the run held
+        int yildiz;
+        bool kazanildi;
+    };
+    const Durum durumlar[] = {
+        {"ended at once", KyMod::medium, "", true, true, 10, 0, false},
+        {"ended after 3 of 10", KyMod::medium, "rrr", true, true, 10, 1, false},
+        {"ended after 5 of 10 and a life lost", KyMod::medium, "wrrrrr", true, true, 10, 2, false},
+        {"ended with 9 of 10 solved", KyMod::medium, "rrrrrrrrr", true, true, 10, 3, false},
+        {"played out, 2 lives lost", KyMod::medium, "rrwrrrrwrr", true, false, 10, 2, true},
+        {"played out, none lost", KyMod::medium, "rrrrrrrrrr", true, false, 10, 3, true},
+        {"endless, ended at once", KyMod::endless, "", true, true, 1, 0, false},
+        {"endless, ended after 3 of 5 shown", KyMod::endless, "wrrr", true, true, 5, 2, true},
+        {"endless, ended while the fourth answer shows", KyMod::endless, "rrrr", false, true, 4, 3, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        backend_test::SignedUpMember uye = backend_test::signedUpMember(u"yazmayildiz"_s, kPassword);
+        ElleSaat saat;
+        auto kosu = gercekKosu(uye.client.get(), &saat);
+        kosu->seviye = u"A1"_s;
+        kosu->kelimeTuru = u"NOUN"_s;
+        kosu->mod = d.mod;
+        // As the set-up screen gives them.
+        kosu->soruSayisi = d.mod == KyMod::endless ? 999 : 10;
+        kosu->canAyari = 5;
+        ASSERT_TRUE(baslat(*kosu)) << kosu->errorText().toStdString();
+        ASSERT_TRUE(kosu->errorText().isEmpty()) << kosu->errorText().toStdString();
+        QSignalSpy kayit(kosu.get(), &KelimeYazmaProvider::kayitTamamlandi);
+        const QByteArray cevaplar(d.cevaplar);
+        int cozulen = 0;
+        for (int i = 0; i < cevaplar.size(); ++i) {
+            ASSERT_TRUE(kosu->playing()) << i;
+            ASSERT_TRUE(kosu->currentQuestion()) << i;
+            const bool dogru = cevaplar.at(i) == 'r';
+            kosu->cevapGonder(dogru ? kosu->currentQuestion()->dogruCevap() : u"qqqqqqqqqq"_s);
+            cozulen += dogru ? 1 : 0;
+            if (i + 1 < cevaplar.size() || d.sonrakiniBekle) {
+                saat.ilerlet(1200);
+                testing_support::waitUntil([&] { return !kosu->batchFetchRunning(); });
+            }
+        }
+        if (d.erken) {
+            ASSERT_TRUE(kosu->playing());
+            kosu->erkenBitir();
+        }
+        ASSERT_TRUE(kosu->finished());
+        ASSERT_TRUE(testing_support::waitUntil([&] { return kayit.size() >= 1; }, 20000));
+        // What the result view shows ...
+        EXPECT_EQ(kosu->stars(), d.yildiz);
+        EXPECT_EQ(kosu->won(), d.kazanildi);
+        // ... is what the row holds.
+        EXPECT_EQ(sonucSatiri(uye.id), QStringList({QString::number(d.yildiz), d.kazanildi ? u"t"_s : u"f"_s,
+                                                    d.erken ? u"t"_s : u"f"_s, QString::number(d.hedef),
+                                                    QString::number(cozulen)})
+                                           .join(u'|'));
+    }
+}
+
+TEST_F(KelimeYazmaBackend, StarsOrAWinSentForARunTheLearnerEndedDoNotRaiseTheStoredOnes)
+{
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"yazmasahteyildiz"_s, kPassword);
+    // Ended at once with full lives, sent as 3 stars and won: stored as the result view shows it.
+    const QJsonObject hemen{{u"p_skor"_s, 0},           {u"p_seviye"_s, u"A1"_s},  {u"p_kelime_turu"_s, u"NOUN"_s},
+                            {u"p_mod"_s, u"medium"_s},  {u"p_kazanildi"_s, true}, {u"p_cozulen_adet"_s, 0},
+                            {u"p_toplam_deneme"_s, 0},  {u"p_dogru_deneme"_s, 0}, {u"p_en_uzun_combo"_s, 0},
+                            {u"p_kalan_can"_s, 5},      {u"p_baslangic_can"_s, 5}, {u"p_yildiz"_s, 3},
+                            {u"p_erken_bitti"_s, true}, {u"p_kelime_hedefi"_s, 10}};
+    await(uye.client->rpc(u"kelimeyazma_skor_kaydet"_s, hemen));
+    EXPECT_EQ(sonucSatiri(uye.id), u"0|f|t|10|0"_s);
+
+    // 8 of 30 questions (27 %) with 4 lives of 5 left: 1 star, not won, whatever was sent.
+    QJsonObject params = gecerli();
+    params.insert(u"p_erken_bitti"_s, true);
+    params.insert(u"p_kelime_hedefi"_s, 30);
+    backend_test::SignedUpMember ikinci = backend_test::signedUpMember(u"yazmasahteyildiz2"_s, kPassword);
+    await(ikinci.client->rpc(u"kelimeyazma_skor_kaydet"_s, params));
+    EXPECT_EQ(sonucSatiri(ikinci.id), u"1|f|t|30|8"_s);
 }
 
 TEST_F(KelimeYazmaBackend, TheQuestionProcedureChecksItsFiltersAndCapsTheCount)

@@ -270,6 +270,8 @@ void KelimeOyunuTemeli::_skoruKaydet()
     kayit.kalanCan = m_livesLeft;
     kayit.baslangicCan = m_startingLives;
     kayit.yildiz = m_stars;
+    kayit.erkenBitti = m_erkenBitti;
+    kayit.kelimeHedefi = kelimeHedefi();
     // Both writes start now, while the service is here: each takes what it needs before it waits, so
     // the score and the day's count are kept when the game goes (the learner leaves its result)
     // before the server has answered. The tag is copied for the same reason.

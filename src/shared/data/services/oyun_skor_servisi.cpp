@@ -49,7 +49,8 @@ QCoro::Task<void> OyunSkorServisi::saveSkor(OyunSkorKaydi kayit)
     }
     std::exception_ptr failure;
     try {
-        // The server checks the figures against each other and computes the stars itself.
+        // The server checks the figures against each other and works the stars (and, for a game the
+        // learner ended, the won flag) out of them itself; the stars sent are not read.
         const QJsonObject params{{u"p_skor"_s, kayit.skor},
                                  {u"p_seviye"_s, bosIseNull(kayit.seviye)},
                                  {u"p_kelime_turu"_s, bosIseNull(kayit.kelimeTuru)},
@@ -61,7 +62,9 @@ QCoro::Task<void> OyunSkorServisi::saveSkor(OyunSkorKaydi kayit)
                                  {u"p_en_uzun_combo"_s, kayit.enUzunCombo},
                                  {u"p_kalan_can"_s, kayit.kalanCan},
                                  {u"p_baslangic_can"_s, kayit.baslangicCan},
-                                 {u"p_yildiz"_s, kayit.yildiz}};
+                                 {u"p_yildiz"_s, kayit.yildiz},
+                                 {u"p_erken_bitti"_s, kayit.erkenBitti},
+                                 {u"p_kelime_hedefi"_s, kayit.kelimeHedefi}};
         if (!client)
             throw std::runtime_error("no backend client");
         co_await client->rpc(ayarlar.kayitProsedur, params);

@@ -21,6 +21,10 @@ struct OyunSkorKaydi
     int kalanCan = 0;
     int baslangicCan = 0;
     int yildiz = 0;
+    /** The learner ended the game before it ended by itself. */
+    bool erkenBitti = false;
+    /** The words the game held for the learner: all of its words; in the endless mode those shown so far. */
+    int kelimeHedefi = 0;
 };
 
 /**
