@@ -9,6 +9,7 @@
 
 #include "core/services/app_services.h"
 #include "core/services/popup_host.h"
+#include "core/utils/answer_evaluator.h"
 #include "features/kurs/data/kurs_repository.h"
 #include "features/kurs/data/schueler_hausaufgaben_repository.h"
 #include "shared/domain/lernpfad_args.h"
@@ -19,6 +20,7 @@
 #include "shared/data/repositories/odev_repository.h"
 #include "shared/data/services/mg_ayarlar_service.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -529,12 +531,19 @@ TEST_F(KursBackend, AnswersOfOtherExercisesOtherCoursesAndOtherStudentsCountForN
     backend_test::SignedUpMember uye = backend_test::signedUpMember(u"hic-uye"_s, kPassword);
     backend_test::SignedUpMember diger = backend_test::signedUpMember(u"hic-diger"_s, kPassword);
     const Kurs k = kurs(lehrer.id, u"Eigenkurs"_s);
+    // Courses that have active members, but not him: one he never joined, one whose teacher ended
+    // his membership.
     const Kurs baska = kurs(lehrer.id, u"Fremdkurs"_s);
+    const Kurs ayrildigi = kurs(lehrer.id, u"Ehemaliger Kurs"_s);
     uyeYap(k.id, uye.id);
     uyeYap(k.id, diger.id);
+    uyeYap(baska.id, diger.id);
+    uyeYap(ayrildigi.id, uye.id, false);
+    uyeYap(ayrildigi.id, diger.id);
     const QString kelimeOdevi = odev(k.id, u"odev"_s, u"{}"_s);
     const QString cogulOdevi = odev(k.id, u"minigramer3"_s, u"{}"_s);
     const QString yabanciOdev = odev(baska.id, u"minigramer3"_s, u"{}"_s);
+    const QString ayrildigiOdev = odev(ayrildigi.id, u"odev"_s, u"{}"_s);
     const QString geriCekilen = odev(k.id, u"minigramer3"_s, u"{}"_s);
     backend_test::adminExec(u"update hausaufgabe set is_active = false where id = '%1'"_s.arg(geriCekilen));
     for (const QString &id : {kelimeOdevi, cogulOdevi})
@@ -554,13 +563,15 @@ TEST_F(KursBackend, AnswersOfOtherExercisesOtherCoursesAndOtherStudentsCountForN
         cevapVer(uye, u"NOUN"_s, std::nullopt);
         cevapVer(uye, u"mg_cogul"_s, std::nullopt, u"hund"_s);
     }
-    // Given in a homework of a course he is not in, or one withdrawn: the answer is recorded,
-    // nothing is counted.
+    // Given in a homework of a course he is not in, one he was in, or one withdrawn: the answer is
+    // recorded, nothing is counted.
     cevapVer(uye, u"mg_cogul"_s, yabanciOdev, u"hund"_s);
     cevapVer(uye, u"mg_cogul"_s, geriCekilen, u"hund"_s);
+    cevapVer(uye, u"NOUN"_s, ayrildigiOdev);
     EXPECT_EQ(backend_test::adminValue(hucre), u"5"_s);
     EXPECT_EQ(sayilan(yabanciOdev, uye.id), 0);
     EXPECT_EQ(sayilan(geriCekilen, uye.id), 0);
+    EXPECT_EQ(sayilan(ayrildigiOdev, uye.id), 0);
     // Another student's answers named with this homework count for his own submission only.
     cevapVer(diger, u"mg_cogul"_s, cogulOdevi, u"hund"_s);
     cevapVer(diger, u"NOUN"_s, kelimeOdevi);
@@ -594,6 +605,59 @@ TEST_F(KursBackend, AnswersOfOtherExercisesOtherCoursesAndOtherStudentsCountForN
     EXPECT_EQ(ilerleme(kelimeOdevi), 3);
     cevapVer(uye, u"mg_cogul"_s, cogulOdevi, u"katze"_s);
     EXPECT_EQ(sayilan(cogulOdevi, uye.id), 0);
+}
+
+TEST_F(KursBackend, AHomeworksCountMovesNoFasterThanALearnerCanAnswer)
+{
+    backend_test::SignedUpMember lehrer = backend_test::signedUpMember(u"tempo-lehrer"_s, kPassword);
+    backend_test::SignedUpMember uye = backend_test::signedUpMember(u"tempo-uye"_s, kPassword);
+    const Kurs k = kurs(lehrer.id, u"Tempokurs"_s);
+    uyeYap(k.id, uye.id);
+    const QString seri = odev(k.id, u"odev"_s, uR"({"asama_id": 1, "hedef_soru": 20})"_s);
+    const QString istek = odev(k.id, u"odev"_s, uR"({"asama_id": 1, "hedef_soru": 20})"_s);
+    const QString tempolu = odev(k.id, u"odev"_s, uR"({"asama_id": 1, "hedef_soru": 20})"_s);
+    const QString gunluk = u"select calisma_sayi from user_daily_activity where user_id = '%1' and kelime_tur = '%2'"_s;
+    // At most five answers closer together than a second count, and one more for each second after.
+    const auto siniri = [](const QElapsedTimer &t) { return 5 + int(t.elapsed() / 1000) + 1; };
+
+    // 10,000 answers in one request, as the learner: all are recorded, a handful counts.
+    QElapsedTimer tek;
+    tek.start();
+    backend_test::adminRows(uR"(begin;
+select set_config('request.jwt.claims', '{"sub":"%1","role":"authenticated","is_anonymous":false}', true);
+set local role authenticated;
+select public.update_daily_stats(10, 'VERB', null, null, '%2') from generate_series(1, 10000);
+commit;)"_s.arg(uye.id, istek));
+    const int tekSinir = siniri(tek);
+    EXPECT_EQ(backend_test::adminValue(gunluk.arg(uye.id, u"VERB"_s)), u"10000"_s);
+    EXPECT_GE(sayilan(istek, uye.id), 5);
+    EXPECT_LE(sayilan(istek, uye.id), tekSinir);
+
+    // A burst of requests through the client's own write, as fast as they go.
+    const AnswerEvaluator degerlendirici(uye.client.get());
+    QElapsedTimer patlama;
+    patlama.start();
+    for (int i = 0; i < 40; ++i)
+        await(degerlendirici.updateDailyStats(10, u"NOUN"_s, seri));
+    const int patlamaSiniri = siniri(patlama);
+    EXPECT_EQ(backend_test::adminValue(gunluk.arg(uye.id, u"NOUN"_s)), u"40"_s);
+    EXPECT_GE(sayilan(seri, uye.id), 5);
+    EXPECT_LE(sayilan(seri, uye.id), patlamaSiniri);
+    // Marked done with every question claimed: the teacher sees no more than was counted (and the
+    // one that may be on its way).
+    EXPECT_EQ(red(uye.client->rpc(u"hausaufgabe_erledigt_yap"_s,
+                                  QJsonObject{{u"p_hausaufgabe_id"_s, seri}, {u"p_fragen_geloest"_s, 20}})),
+              QString());
+    EXPECT_LE(abgabe(seri, uye.id).value(1).toInt(), patlamaSiniri + 1);
+
+    // A learner who answers about once a second: every answer counts.
+    for (int i = 0; i < 8; ++i) {
+        QElapsedTimer bekleme;
+        bekleme.start();
+        ASSERT_TRUE(waitUntil([&] { return bekleme.elapsed() >= 900; }, 5000));
+        await(degerlendirici.updateDailyStats(10, u"NOUN"_s, tempolu));
+    }
+    EXPECT_EQ(sayilan(tempolu, uye.id), 8);
 }
 
 TEST_F(KursBackend, TheModeAndTargetAreReadFromTheColumnsAndFromTheParameters)
