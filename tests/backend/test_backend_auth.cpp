@@ -18,6 +18,8 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using testing_support::await;
 using testing_support::CannedResponse;
@@ -591,35 +593,53 @@ TEST_F(LocalAuth, ASessionEndedElsewhereEndsHereOnRenewal)
 
 TEST_F(LocalAuth, ARefusedRequestFindsOutAtOnceWhetherItsSessionStillLives)
 {
-    auto alice = client();
-    EventLog log;
-    log.attach(alice->auth());
-    const QString email = backend_test::uniqueEmail(QStringLiteral("refused"));
-    await(alice->auth()->signUp(email, kAuthPassword));
-    const QString id = alice->auth()->currentUser()->id;
-    const auto read = [&] { return failure(alice->from(QStringLiteral("kullanicilar")).select().execute()); };
+    // Table requests and procedure calls both find out.
+    struct Istek
+    {
+        const char *ne;
+        std::function<std::optional<BackendError>(BackendClient &)> gonder;
+    };
+    const Istek istekler[] = {
+        {"a table read", [](BackendClient &c) { return failure(c.from(QStringLiteral("kullanicilar")).select().execute()); }},
+        {"a procedure call",
+         [](BackendClient &c) {
+             return failure(c.rpc(QStringLiteral("kelimeyazma_soru_getir"),
+                                  QJsonObject{{QStringLiteral("p_adet"), 1}, {QStringLiteral("p_dil"), QStringLiteral("tr")}}));
+         }},
+    };
+    for (const Istek &istek : istekler) {
+        SCOPED_TRACE(istek.ne);
+        auto alice = client();
+        EventLog log;
+        log.attach(alice->auth());
+        const QString email = backend_test::uniqueEmail(QStringLiteral("refused"));
+        await(alice->auth()->signUp(email, kAuthPassword));
+        const QString id = alice->auth()->currentUser()->id;
+        const auto read = [&] { return istek.gonder(*alice); };
+        ASSERT_FALSE(read().has_value()) << "the request goes through with the session's token";
 
-    // The token is refused while the session lives: renewed, the session goes on.
-    backend_test::adminExec(QStringLiteral("update auth.sessions set access_token_hash = '\\x00'::bytea where user_id = '%1'").arg(id));
-    EXPECT_TRUE(read().has_value()) << "the refused request still fails";
-    ASSERT_TRUE(alice->auth()->currentSession().has_value());
-    EXPECT_EQ(log.kinds().last(), AuthChangeEvent::TokenRefreshed);
-    EXPECT_FALSE(read().has_value()) << "the next request goes through";
+        // The token is refused while the session lives: renewed, the session goes on.
+        backend_test::adminExec(QStringLiteral("update auth.sessions set access_token_hash = '\\x00'::bytea where user_id = '%1'").arg(id));
+        EXPECT_TRUE(read().has_value()) << "the refused request still fails";
+        ASSERT_TRUE(alice->auth()->currentSession().has_value());
+        EXPECT_EQ(log.kinds().last(), AuthChangeEvent::TokenRefreshed);
+        EXPECT_FALSE(read().has_value()) << "the next request goes through";
 
-    // Ended elsewhere: the next request ends it here, as the backend's doing.
-    backend_test::adminExec(QStringLiteral("delete from auth.sessions where user_id = '%1'").arg(id));
-    EXPECT_TRUE(read().has_value());
-    EXPECT_FALSE(alice->auth()->currentSession().has_value());
-    EXPECT_EQ(log.kinds().last(), AuthChangeEvent::SignedOut);
-    ASSERT_TRUE(alice->auth()->latestEvent().has_value());
-    EXPECT_TRUE(alice->auth()->latestEvent()->endedByBackend);
+        // Ended elsewhere: the next request ends it here, as the backend's doing.
+        backend_test::adminExec(QStringLiteral("delete from auth.sessions where user_id = '%1'").arg(id));
+        EXPECT_TRUE(read().has_value());
+        EXPECT_FALSE(alice->auth()->currentSession().has_value());
+        EXPECT_EQ(log.kinds().last(), AuthChangeEvent::SignedOut);
+        ASSERT_TRUE(alice->auth()->latestEvent().has_value());
+        EXPECT_TRUE(alice->auth()->latestEvent()->endedByBackend);
 
-    // The app's own sign-out is not the backend's doing.
-    backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where id = '%1'").arg(id));
-    ASSERT_TRUE(await(alice->auth()->signInWithPassword(email, kAuthPassword)).user.has_value());
-    await(alice->auth()->signOut());
-    EXPECT_EQ(log.kinds().last(), AuthChangeEvent::SignedOut);
-    EXPECT_FALSE(alice->auth()->latestEvent()->endedByBackend);
+        // The app's own sign-out is not the backend's doing.
+        backend_test::adminExec(QStringLiteral("update auth.users set email_confirmed_at = now() where id = '%1'").arg(id));
+        ASSERT_TRUE(await(alice->auth()->signInWithPassword(email, kAuthPassword)).user.has_value());
+        await(alice->auth()->signOut());
+        EXPECT_EQ(log.kinds().last(), AuthChangeEvent::SignedOut);
+        EXPECT_FALSE(alice->auth()->latestEvent()->endedByBackend);
+    }
 }
 
 TEST_F(LocalAuth, UpdatesAreReportedAndMetadataMerged)
