@@ -1357,8 +1357,10 @@ TEST_F(LocalBackend, ABackupHoldsTheStoredFilesAndADamagedOrMissingCopyOfThemCou
     const QString dir = copyOfTemplate();
     ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
     sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('older')"));
-    // A stored file that a row names, and one whose row names a file already gone.
-    sql(dir, QStringLiteral("insert into storage.objects (bucket_id, name) values ('avatars', 'x/kept.png'), ('avatars', 'x/lost.png')"));
+    // A stored file that a row names, and one whose row names a file already gone (folders of two
+    // accounts: an account has one picture).
+    sql(dir, QStringLiteral("insert into storage.objects (bucket_id, name) values ('avatars', 'x/kept.png')"));
+    sql(dir, QStringLiteral("insert into storage.objects (bucket_id, name) values ('avatars', 'y/lost.png')"));
     QDir().mkpath(dir + QStringLiteral("/storage/avatars/x"));
     {
         QFile file(dir + QStringLiteral("/storage/avatars/x/kept.png"));
@@ -1368,7 +1370,7 @@ TEST_F(LocalBackend, ABackupHoldsTheStoredFilesAndADamagedOrMissingCopyOfThemCou
     const Finished older = backUp(dir);
     ASSERT_EQ(older.code, 0) << older.output.toStdString();
     EXPECT_TRUE(older.output.contains(QStringLiteral("1 stored file(s) that rows name were missing already"))) << older.output.toStdString();
-    EXPECT_TRUE(older.output.contains(QStringLiteral("  avatars/x/lost.png\n"))) << older.output.toStdString();
+    EXPECT_TRUE(older.output.contains(QStringLiteral("  avatars/y/lost.png\n"))) << older.output.toStdString();
     const QString olderName = backups(dir).constFirst();
     const QString archive = dir + QStringLiteral("/backups/") + olderName.chopped(5) + QStringLiteral(".storage.tar");
     const Finished listed = run(QStringLiteral("tar"), {QStringLiteral("-tf"), archive});
@@ -1410,7 +1412,7 @@ TEST_F(LocalBackend, ABackupHoldsTheStoredFilesAndADamagedOrMissingCopyOfThemCou
         EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/backups/") + newest + QStringLiteral(".damaged"))) << c.name;
         EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("older")) << c.name;
         EXPECT_EQ(contentsOf(dir + QStringLiteral("/storage/avatars/x/kept.png")), QByteArray("kept")) << c.name;
-        EXPECT_TRUE(restored.output.contains(QStringLiteral("in neither the backup nor the storage folder:\n  avatars/x/lost.png")))
+        EXPECT_TRUE(restored.output.contains(QStringLiteral("in neither the backup nor the storage folder:\n  avatars/y/lost.png")))
             << c.name << ": " << restored.output.toStdString();
     }
 }
