@@ -314,21 +314,27 @@ pgc_setup() {
 }
 
 # A copy of the database in backups/ (pg_dump's custom format, restorable with
-# pg_restore), beside it its checksum (NAME.sha256, in sha256sum's format).
+# pg_restore) and, beside it, the stored files its rows name (the files of the storage
+# buckets, NAME-without-.dump.storage.tar, a plain tar), and the checksums of both
+# (NAME.sha256, in sha256sum's format: the dump's line first, then the files').
 # Only a copy that would restore is kept:
 #   - first, rows whose foreign key names a row that is gone get what the key's
 #     own action says (emptied or removed: backup-repair.sql);
 #   - the data is then checked as a restore checks it, every foreign key and every
 #     check constraint (backup-check.sql), in the very snapshot the copy is taken
 #     in: data that a restore would refuse gives no copy, and the update waits;
-#   - the copy is written as NAME.partial, read back in full by pg_restore, and
-#     only then takes its name; an interrupted one is removed (one cut short by
+#   - the stored files named by the object rows of that snapshot are written into
+#     the files' archive; a row whose file is missing is reported (the copy goes on:
+#     a file lost before cannot be brought back by waiting);
+#   - both are written as NAME.partial, read back in full (pg_restore, tar), and
+#     only then take their names; an interrupted one is removed (one cut short by
 #     SIGKILL at the next backup, start or restore).
 # Only the newest $QUILLAVAR_BACKUPS_KEPT (default 5) whole copies are kept: a
 # damaged one is set aside as NAME.damaged and never counts among them.
 pgc_backup() {
-  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir admin name partial code=0 saved snapshot line repaired
-  local problems=()
+  local dir=$1 keep=${QUILLAVAR_BACKUPS_KEPT:-5} bindir admin name partial files partial_files code=0 saved snapshot
+  local line repaired listing
+  local problems=() objects=() stored=() missing=()
   bindir=$(pgc_bindir)
   admin=$(pgc_admin_url "$dir")
   [ "${QUILLAVAR_PROGRESS:-}" = 1 ] && echo "@step backup"
@@ -336,6 +342,8 @@ pgc_backup() {
   pgc_remove_partial_backups "$dir"
   name="quillavar-$(date -u +%Y%m%dT%H%M%S.%3NZ).dump"
   partial="$dir/backups/$name.partial"
+  files=$(pgc_files_of "$dir/backups/$name")
+  partial_files=$files.partial
 
   if ! repaired=$(PGOPTIONS="-c client_min_messages=notice" "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -d "$admin" \
       -f "$pgc_root/scripts/lib/backup-repair.sql" 2>&1); then
@@ -352,9 +360,10 @@ pgc_backup() {
   # nothing is left half written.
   saved=$(trap -p INT TERM HUP PIPE)
   pgc_partial=$partial
+  pgc_partial_files=$partial_files
   pgc_dump_pid=
   pgc_snap_pid=
-  trap 'kill $pgc_dump_pid $pgc_snap_pid 2>/dev/null; wait $pgc_dump_pid 2>/dev/null; rm -f "$pgc_partial"; exit 130' INT TERM HUP
+  trap 'kill $pgc_dump_pid $pgc_snap_pid 2>/dev/null; wait $pgc_dump_pid 2>/dev/null; rm -f "$pgc_partial" "$pgc_partial_files"; exit 130' INT TERM HUP
   # A session that ends early must not end this script with it.
   trap '' PIPE
   local to_snap from_snap check_sql=$pgc_root/scripts/lib/backup-check.sql
@@ -370,6 +379,10 @@ pgc_backup() {
     echo "select pg_export_snapshot();"
     echo "\\i '$check_sql'"
     echo "select '@checked';"
+    # The stored files that the rows of this snapshot name (a name with a control
+    # character is no file the application wrote).
+    echo "select bucket_id || '/' || name from storage.objects where bucket_id || '/' || name !~ '[[:cntrl:]]' order by 1;"
+    echo "select '@listed';"
   } >&"$to_snap" 2>/dev/null
   snapshot=
   IFS= read -r snapshot <&"$from_snap" || code=1
@@ -377,6 +390,11 @@ pgc_backup() {
     IFS= read -r line <&"$from_snap" || { code=1; break; }
     [ "$line" = @checked ] && break
     problems+=("$line")
+  done
+  while [ $code -eq 0 ]; do
+    IFS= read -r line <&"$from_snap" || { code=1; break; }
+    [ "$line" = @listed ] && break
+    objects+=("$line")
   done
   if [ $code -ne 0 ] || ! [[ "$snapshot" =~ ^[0-9A-F-]+$ ]]; then
     echo "local-backend: the data could not be checked before the backup: $snapshot ${problems[*]}" >&2
@@ -398,25 +416,54 @@ pgc_backup() {
   if [ -n "${PGC_SNAP[1]:-}" ]; then eval "exec ${PGC_SNAP[1]}>&- ${PGC_SNAP[0]}<&-" 2>/dev/null; fi
   wait "$pgc_snap_pid" 2>/dev/null || true
   if [ $code -eq 0 ]; then
-    sync -- "$partial" 2>/dev/null || true
+    for line in ${objects[@]+"${objects[@]}"}; do
+      if ! pgc_safe_object_path "$line"; then
+        : # a name that would reach outside its bucket's folder is no file of the storage
+      elif [ -f "$dir/storage/$line" ] && ! [ -L "$dir/storage/$line" ]; then
+        stored+=("$line")
+      else
+        missing+=("$line")
+      fi
+    done
+    # The files, in the background as the dump (a signal ends it at once).
+    (
+      umask 077
+      exec tar -C "$dir/storage" --null --verbatim-files-from --no-recursion -cf "$partial_files" \
+        -T <(if [ ${#stored[@]} -gt 0 ]; then printf '%s\0' "${stored[@]}"; fi)
+    ) &
+    pgc_dump_pid=$!
+    wait $pgc_dump_pid || code=$?
+    [ $code -eq 0 ] || echo "local-backend: the stored files could not be copied" >&2
+  fi
+  if [ $code -eq 0 ]; then
+    sync -- "$partial" "$partial_files" 2>/dev/null || true
     # Read back from the disk, every block: a copy that cannot be read is none.
     if ! "$bindir/pg_restore" -f /dev/null "$partial"; then
       echo "local-backend: the backup just written cannot be read back" >&2
       code=1
+    elif ! listing=$(tar --quoting-style=literal -tf "$partial_files") \
+        || [ "$listing" != "$(if [ ${#stored[@]} -gt 0 ]; then printf '%s\n' "${stored[@]}"; fi)" ]; then
+      echo "local-backend: the stored files just written cannot be read back" >&2
+      code=1
     fi
   fi
   if [ $code -ne 0 ]; then
-    rm -f "$partial"
+    rm -f "$partial" "$partial_files"
     trap - INT TERM HUP PIPE
     eval "$saved"
     echo "local-backend: the backup before the update failed; nothing was changed" >&2
     return 1
   fi
+  mv "$partial_files" "$files"
   mv "$partial" "$dir/backups/$name"
   pgc_record_checksum "$dir/backups/$name"
   trap - INT TERM HUP PIPE
   eval "$saved"
-  echo "local-backend: backed up to $dir/backups/$name"
+  echo "local-backend: backed up to $dir/backups/$name (with ${#stored[@]} stored file(s))"
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "local-backend: ${#missing[@]} stored file(s) that rows name were missing already and are not in the backup:" >&2
+    printf '  %s\n' "${missing[@]}" >&2
+  fi
   pgc_prune_backups "$dir" "$keep"
 }
 
@@ -426,20 +473,46 @@ pgc_remove_partial_backups() {
   find "$1/backups" -maxdepth 1 -name 'quillavar-*.partial' -delete
 }
 
-pgc_record_checksum() {
-  local file=$1
-  (cd "$(dirname "$file")" && umask 077 && sha256sum -- "$(basename "$file")" > "$(basename "$file").sha256")
+# The archive of the stored files that belongs to backup <file>.
+pgc_files_of() { printf '%s\n' "${1%.dump}.storage.tar"; }
+
+# Whether <path> is an object name that stays inside its bucket's folder: relative, no
+# empty, "." or ".." segment, no backslash (as the application's own check of a key).
+pgc_safe_object_path() {
+  case "/$1/" in
+    //* | *//* | */./* | */../* | *\\*) return 1 ;;
+  esac
+  return 0
 }
 
-# pgc_backup_ok <file> [record]: whether <file> is a whole backup. With a
-# checksum beside it, the checksum decides; without one (a copy made before
-# checksums were kept, or one from elsewhere) it must read back in full, and
-# with "record" it then gets its checksum. When it is not, pgc_backup_fault
-# says why.
+# The checksums of backup <file>: its own line, then the line of its stored files when it has them.
+pgc_record_checksum() {
+  local file=$1 files
+  files=$(pgc_files_of "$file")
+  (
+    cd "$(dirname "$file")" && umask 077
+    if [ -f "$files" ]; then
+      sha256sum -- "$(basename "$file")" "$(basename "$files")" > "$(basename "$file").sha256"
+    else
+      sha256sum -- "$(basename "$file")" > "$(basename "$file").sha256"
+    fi
+  )
+}
+
+# pgc_backup_ok <file> [record]: whether <file> is a whole backup, with its stored
+# files. With a checksum beside it, the checksum decides, of the dump and of the
+# stored files it names (a backup made before the files were kept has none); without
+# one (a copy made before checksums were kept, or one from elsewhere) both must read
+# back in full, and with "record" they then get their checksum. When it is not,
+# pgc_backup_fault says why; when it is, pgc_backup_files names its stored files
+# (empty: the backup has none).
 pgc_backup_fault=
+pgc_backup_files=
 pgc_backup_ok() {
-  local file=$1 record=${2:-} expected actual
+  local file=$1 record=${2:-} expected actual files lines=()
   pgc_backup_fault=
+  pgc_backup_files=
+  files=$(pgc_files_of "$file")
   if ! [ -f "$file" ]; then
     if [ -d "$file" ]; then
       pgc_backup_fault="it is a folder, not a file"
@@ -457,10 +530,11 @@ pgc_backup_ok() {
     return 1
   fi
   if [ -f "$file.sha256" ]; then
-    if ! read -r expected _ < "$file.sha256"; then
+    if ! mapfile -t lines < "$file.sha256" || [ ${#lines[@]} -eq 0 ]; then
       pgc_backup_fault="its checksum file $file.sha256 cannot be read"
       return 1
     fi
+    expected=${lines[0]%% *}
     if ! actual=$(sha256sum < "$file"); then
       pgc_backup_fault="it cannot be read"
       return 1
@@ -469,11 +543,33 @@ pgc_backup_ok() {
       pgc_backup_fault="its contents no longer match the checksum recorded when it was made"
       return 1
     fi
+    [ ${#lines[@]} -gt 1 ] || return 0
+    expected=${lines[1]%% *}
+    if ! [ -f "$files" ]; then
+      pgc_backup_fault="its stored files ${files##*/} are missing"
+      return 1
+    fi
+    if ! actual=$(sha256sum < "$files"); then
+      pgc_backup_fault="its stored files ${files##*/} cannot be read"
+      return 1
+    fi
+    if [ "${actual%% *}" != "$expected" ]; then
+      pgc_backup_fault="its stored files ${files##*/} no longer match the checksum recorded when it was made"
+      return 1
+    fi
+    pgc_backup_files=$files
     return 0
   fi
   if ! "$(pgc_bindir)/pg_restore" -f /dev/null "$file" 2>/dev/null; then
     pgc_backup_fault="pg_restore cannot read it back (damaged or not a backup)"
     return 1
+  fi
+  if [ -f "$files" ]; then
+    if ! tar -tf "$files" >/dev/null 2>&1; then
+      pgc_backup_fault="its stored files ${files##*/} cannot be read back (damaged or not an archive)"
+      return 1
+    fi
+    pgc_backup_files=$files
   fi
   [ "$record" = record ] && pgc_record_checksum "$file"
   return 0
@@ -482,8 +578,11 @@ pgc_backup_ok() {
 # Sets the damaged backup <file> aside as NAME.damaged, saying why (pgc_backup_fault).
 pgc_set_aside_damaged() {
   local file=$1 verb=${2:-is damaged}
+  local files
+  files=$(pgc_files_of "$file")
   echo "local-backend: $file $verb: $pgc_backup_fault; set aside as ${file##*/}.damaged" >&2
   mv -f "$file" "$file.damaged"
+  if [ -f "$files" ]; then mv -f "$files" "$files.damaged"; fi
   rm -f "$file.sha256"
 }
 
@@ -496,11 +595,14 @@ pgc_prune_backups() {
     elif ((good < keep)); then
       good=$((good + 1))
     else
-      rm -f "$file" "$file.sha256"
+      rm -f "$file" "$file.sha256" "$(pgc_files_of "$file")"
     fi
   done < <(find "$dir/backups" -maxdepth 1 -name 'quillavar-*.dump' | LC_ALL=C sort -r)
   for sum in "$dir"/backups/quillavar-*.dump.sha256; do
     [ -e "$sum" ] && ! [ -e "${sum%.sha256}" ] && rm -f "$sum"
+  done
+  for sum in "$dir"/backups/quillavar-*.storage.tar; do
+    [ -e "$sum" ] && ! [ -e "${sum%.storage.tar}.dump" ] && rm -f "$sum"
   done
   return 0
 }

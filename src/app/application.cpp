@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 namespace quillavar {
 
 namespace {
@@ -147,6 +149,48 @@ std::unique_ptr<LocalBackendLauncher> localBackendFor(const QString &url)
         return nullptr;
     }
     return std::make_unique<LocalBackendLauncher>(LocalPgTransport::defaultBackendDir(), tools);
+}
+
+/**
+ * Files of the local storage that no object names any more (a picture replaced or an account
+ * deleted while the app was not there to remove them) go, in the background, once the first
+ * screen has been drawn and there is a session: the sweep asks the database on the client's own
+ * connection, and opening one only for it would load the database and TLS libraries into every
+ * start, also into a first one, whose welcome screen never needs the database. With a session
+ * the app's own requests open that connection anyway; without one, the session the learner
+ * starts (as a guest or by signing in) brings the sweep.
+ */
+void sweepStorageOnceShown(Runtime &rt)
+{
+    BackendClient *client = rt.backend.get();
+    const auto whenThereIsASession = [client]() {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        auto swept = std::make_shared<bool>(false);
+        *once = client->auth()->onAuthStateChange(client, [client, once, swept](const AuthEvent &event) {
+            if (!event.session || *swept)
+                return;
+            *swept = true;
+            QObject::disconnect(*once);
+            auto sweep = client->sweepStorage();
+            Q_UNUSED(sweep);
+        });
+        if (*swept)
+            QObject::disconnect(*once);
+    };
+    auto *window = qobject_cast<QQuickWindow *>(rt.windowManager.window());
+    if (!window) {
+        whenThereIsASession();
+        return;
+    }
+    // Emitted by the render thread: queued to this one.
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    *shown = QObject::connect(window, &QQuickWindow::frameSwapped, client, [shown, whenThereIsASession]() {
+        if (!*shown)
+            return;
+        QObject::disconnect(*shown);
+        *shown = QMetaObject::Connection();
+        whenThereIsASession();
+    }, Qt::QueuedConnection);
 }
 
 // Steps 4 to 11 of start-up, each awaited before the next. The root window is
@@ -276,9 +320,7 @@ QCoro::Task<void> startUp(Runtime &rt)
     // Later launches, those that came during start-up first, reach this instance from here on.
     rt.launches->startupFinished(rt.backend.get(), [&rt]() { rt.windowManager.bringToFront(); });
 
-    // Files of the local storage that no object names any more (a picture replaced or an account
-    // deleted while the app was not there to remove them) go, in the background.
-    auto sweep = rt.backend->sweepStorage();
+    sweepStorageOnceShown(rt);
 }
 
 } // namespace

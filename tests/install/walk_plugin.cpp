@@ -5,12 +5,14 @@
 //   page=NAME               wait until the route stack shows the page NAME, settled  "@walk page NAME"
 //   click=NAME              wait until the item NAME is shown and enabled, click its centre
 //   clickuntil=NAME>PAGE    click NAME (whenever it is shown) once a second until PAGE is shown
+//   file=PATH               wait until the file PATH exists (a test lets the walk go on)   "@walk file PATH"
 // Steps are separated by ';'. At the end "@walk done", and the program is asked to quit; a step
 // not reached within two minutes ends the walk with "@walk failed at STEP" (the program runs on).
 // Nothing of this is in the program itself: it needs no hook of its own.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -150,6 +152,12 @@ private:
                 report(QStringLiteral("clicked ") + name);
             }
             return false;
+        }
+        if (kind == u"file") {
+            if (!QFileInfo::exists(argument))
+                return false;
+            report(QStringLiteral("file ") + argument);
+            return true;
         }
         report(QStringLiteral("failed at ") + step + QStringLiteral(" (no such step)"));
         m_timer.stop();

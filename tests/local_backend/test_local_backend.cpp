@@ -19,6 +19,7 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/local_backend_launcher.h"
 #include "platform/backend/local_backend_wait.h"
+#include "shared/providers/profile_provider.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -33,9 +34,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <unistd.h>
 
 using testing_support::await;
@@ -1146,6 +1149,17 @@ TEST_F(LocalBackend, ARefusedRestoreSaysWhyBeforeItAnnouncesAnythingAndChangesNo
     sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('backed up')"));
     ASSERT_EQ(backUp(dir).code, 0);
     const QString whole = dir + QStringLiteral("/backups/") + backups(dir).constFirst();
+    // A newer backup that is damaged: only a restore that goes on sets it aside.
+    sql(dir, QStringLiteral("update public.known_state set v = 'newer'"));
+    ASSERT_EQ(backUp(dir).code, 0);
+    const QString newerDamaged = dir + QStringLiteral("/backups/") + backups(dir).constLast();
+    ASSERT_NE(newerDamaged, whole);
+    {
+        QFile file(newerDamaged);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(file.size() / 2);
+        file.write("damage");
+    }
     sql(dir, QStringLiteral("update public.known_state set v = 'current'"));
     const QString damaged = m_dir.filePath(QStringLiteral("damaged.dump"));
     {
@@ -1170,6 +1184,12 @@ TEST_F(LocalBackend, ARefusedRestoreSaysWhyBeforeItAnnouncesAnythingAndChangesNo
          QStringLiteral("missing.dump is no whole backup (there is no such file)")},
         {"a damaged file", damaged, false, QStringLiteral("(pg_restore cannot read it back")},
         {"the application runs", whole, true, QStringLiteral("Quillavar is using the backend; quit it and restore again")},
+        {"the application runs, the newest backup damaged", QString(), true,
+         QStringLiteral("Quillavar is using the backend; quit it and restore again")},
+        // A bare name is looked for in backups/ and reported there, not in the current folder.
+        {"a bare name not in backups/", QStringLiteral("quillavar-20000101T000000.000Z.dump"), false,
+         QDir(dir).canonicalPath() + QStringLiteral("/backups/quillavar-20000101T000000.000Z.dump is no whole backup "
+                                                    "(there is no such file)")},
     };
     for (const Case &c : cases) {
         std::unique_ptr<LocalBackendLauncher> app;
@@ -1180,14 +1200,18 @@ TEST_F(LocalBackend, ARefusedRestoreSaysWhyBeforeItAnnouncesAnythingAndChangesNo
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QUILLAVAR_BACKEND_DIR"), dir);
         env.insert(QStringLiteral("QUILLAVAR_UNUSED_WAIT"), QStringLiteral("1"));
-        const Finished refused =
-            run(QStringLiteral("bash"), {kTools + QStringLiteral("/scripts/local-backend"), QStringLiteral("restore"), c.file}, env);
+        QStringList arguments{kTools + QStringLiteral("/scripts/local-backend"), QStringLiteral("restore")};
+        if (!c.file.isEmpty())
+            arguments.append(c.file);
+        const Finished refused = run(QStringLiteral("bash"), arguments, env);
         EXPECT_NE(refused.code, 0) << c.name;
         EXPECT_TRUE(refused.output.contains(c.reason)) << c.name << ": " << refused.output.toStdString();
         EXPECT_FALSE(refused.output.contains(QStringLiteral("restoring"))) << c.name << ": " << refused.output.toStdString();
         EXPECT_TRUE(QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs).isEmpty()) << c.name;
         EXPECT_TRUE(isRunning(dir)) << c.name;
         EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("current")) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(newerDamaged)) << c.name << ": the damaged backup is where it was";
+        EXPECT_FALSE(refused.output.contains(QStringLiteral("skipped"))) << c.name << ": " << refused.output.toStdString();
     }
 }
 
@@ -1202,7 +1226,7 @@ TEST_F(LocalBackend, ARestoreKeepsTheCopyItMadeAndPrunesTheOthersByWhenTheyWereS
     struct Copy
     {
         const char *name;
-        qint64 ageHours; // since it was set aside
+        qint64 ageHours; // since it was set aside (negative: a time ahead of the clock)
         bool kept;
     };
     struct Case
@@ -1217,6 +1241,10 @@ TEST_F(LocalBackend, ARestoreKeepsTheCopyItMadeAndPrunesTheOthersByWhenTheyWereS
         // The names disagree with the times: the copy set aside last stays beside the new one.
         {"names older than their times", {{"pgdata.before-restore-20000101T000000Z", 1, true},
                                           {"pgdata.before-restore-20250101T000000Z", 240, false}}},
+        // One set aside while the clock ran ahead: it never outranks a real one, or every later
+        // restore would remove the copy of the restore before it.
+        {"a time ahead of the clock", {{"pgdata.before-restore-20250101T000000Z", -48, false},
+                                       {"pgdata.before-restore-20000101T000000Z", 24, true}}},
     };
     for (const Case &c : cases) {
         for (const QString &old : QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs))
@@ -1246,6 +1274,201 @@ TEST_F(LocalBackend, ARestoreKeepsTheCopyItMadeAndPrunesTheOthersByWhenTheyWereS
         }
         EXPECT_EQ(QDir(dir).entryList({QStringLiteral("pgdata.before-restore-*")}, QDir::Dirs).size(), 2) << c.name;
     }
+}
+
+/** The stored file of the profile picture that the account \a id's row names, on disk ("" when none). */
+QString pictureOf(const QString &backendDir, const QString &id)
+{
+    const QString url = sql(backendDir, QStringLiteral("select coalesce(profile_picture_url, '') from kullanicilar where id = '%1'").arg(id));
+    return url.isEmpty() ? QString() : QUrl(url).toLocalFile();
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+TEST_F(LocalBackend, APictureSurvivesABackupAChangeAndARestoreAndTheCopySetAsideKeepsTheNewerOne)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(start(dir).outcome, Outcome::Ready);
+    const QString storage = dir + QStringLiteral("/storage");
+    QString id;
+    QString first;
+    QString second;
+    {
+        // A new learner signs up and changes the picture, as the profile screen does.
+        BackendClient client(clientOptions(dir));
+        await(client.initialize(), kSlowMs);
+        await(client.auth()->signUp(QStringLiteral("bild@example.com"), QStringLiteral("gizli-sifre-123")), kSlowMs);
+        id = client.auth()->currentUser()->id;
+        ProfileProvider profile(&client, nullptr);
+        const QString eins = m_dir.filePath(QStringLiteral("eins.png"));
+        const QString zwei = m_dir.filePath(QStringLiteral("zwei.png"));
+        for (const auto &[path, bytes] : {std::pair{eins, QByteArray("picture one")}, std::pair{zwei, QByteArray("picture two")}}) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        ASSERT_TRUE(await(profile.uploadProfilePicture(eins), kSlowMs)) << profile.errorMessage().toStdString();
+        first = pictureOf(dir, id);
+        ASSERT_EQ(contentsOf(first), QByteArray("picture one"));
+
+        // The backup before an update; then the picture changes again, which removes the first file.
+        const Finished backedUp = backUp(dir);
+        ASSERT_EQ(backedUp.code, 0) << backedUp.output.toStdString();
+        ASSERT_TRUE(await(profile.uploadProfilePicture(zwei), kSlowMs)) << profile.errorMessage().toStdString();
+        second = pictureOf(dir, id);
+        ASSERT_NE(second, first);
+        ASSERT_EQ(contentsOf(second), QByteArray("picture two"));
+        ASSERT_FALSE(QFileInfo::exists(first)) << "a replaced picture's file goes at once";
+    }
+
+    // Quit, restore.
+    const Finished restored = localBackend(dir, {QStringLiteral("restore")});
+    ASSERT_EQ(restored.code, 0) << restored.output.toStdString();
+    EXPECT_EQ(pictureOf(dir, id), first) << "the restored row names the first picture";
+    EXPECT_EQ(contentsOf(first), QByteArray("picture one")) << "and its file is back";
+    const QRegularExpressionMatch made =
+        QRegularExpression(QStringLiteral("the data before the restore is kept in (\\S+)")).match(restored.output);
+    ASSERT_TRUE(made.hasMatch()) << restored.output.toStdString();
+    const QString asideSecond = made.captured(1) + QStringLiteral("/storage/") + QDir(storage).relativeFilePath(second);
+    EXPECT_EQ(contentsOf(asideSecond), QByteArray("picture two")) << "the copy set aside keeps the storage as it was";
+
+    // The next start, as the application makes it: the sweep of files that no row names.
+    ASSERT_EQ(start(dir).outcome, Outcome::Ready);
+    BackendClient client(clientOptions(dir));
+    await(client.initialize(), kSlowMs);
+    await(client.auth()->signInWithPassword(QStringLiteral("bild@example.com"), QStringLiteral("gizli-sifre-123")), kSlowMs);
+    await(client.sweepStorage(), kSlowMs);
+    EXPECT_EQ(contentsOf(first), QByteArray("picture one")) << "the restored picture stays";
+    EXPECT_FALSE(QFileInfo::exists(second)) << "the newer file, which no restored row names, goes from the storage";
+    EXPECT_EQ(contentsOf(asideSecond), QByteArray("picture two")) << "but not from the copy set aside";
+    // Profile shows the picture: the profile's link is a file that is there.
+    ProfileProvider profile(&client, nullptr);
+    await(profile.loadProfile(), kSlowMs);
+    ASSERT_TRUE(profile.profile().has_value()) << profile.errorMessage().toStdString();
+    EXPECT_EQ(QUrl(profile.profile()->profilePictureUrl.value_or(QString())).toLocalFile(), first);
+}
+
+TEST_F(LocalBackend, ABackupHoldsTheStoredFilesAndADamagedOrMissingCopyOfThemCountsAsADamagedBackup)
+{
+    const QString dir = copyOfTemplate();
+    ASSERT_EQ(localBackend(dir, {QStringLiteral("start")}).code, 0);
+    sql(dir, QStringLiteral("create table public.known_state (v text); insert into public.known_state values ('older')"));
+    // A stored file that a row names, and one whose row names a file already gone (folders of two
+    // accounts: an account has one picture).
+    sql(dir, QStringLiteral("insert into storage.objects (bucket_id, name) values ('avatars', 'x/kept.png')"));
+    sql(dir, QStringLiteral("insert into storage.objects (bucket_id, name) values ('avatars', 'y/lost.png')"));
+    QDir().mkpath(dir + QStringLiteral("/storage/avatars/x"));
+    {
+        QFile file(dir + QStringLiteral("/storage/avatars/x/kept.png"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    const Finished older = backUp(dir);
+    ASSERT_EQ(older.code, 0) << older.output.toStdString();
+    EXPECT_TRUE(older.output.contains(QStringLiteral("1 stored file(s) that rows name were missing already"))) << older.output.toStdString();
+    EXPECT_TRUE(older.output.contains(QStringLiteral("  avatars/y/lost.png\n"))) << older.output.toStdString();
+    const QString olderName = backups(dir).constFirst();
+    const QString archive = dir + QStringLiteral("/backups/") + olderName.chopped(5) + QStringLiteral(".storage.tar");
+    const Finished listed = run(QStringLiteral("tar"), {QStringLiteral("-tf"), archive});
+    ASSERT_EQ(listed.code, 0) << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.split(u'\n').contains(QStringLiteral("avatars/x/kept.png"))) << listed.output.toStdString();
+    EXPECT_FALSE(listed.output.contains(QStringLiteral("cdn/"))) << "only files that rows name";
+
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &archive)> damage;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"its files damaged", [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(file.size() / 3);
+             file.write("damage");
+         }, QStringLiteral(".storage.tar no longer match the checksum recorded when it was made")},
+        {"its files missing", [](const QString &path) { ASSERT_TRUE(QFile::remove(path)); },
+         QStringLiteral(".storage.tar are missing")},
+    };
+    for (const Case &c : cases) {
+        sql(dir, QStringLiteral("update public.known_state set v = 'newest'"));
+        ASSERT_EQ(backUp(dir).code, 0) << c.name;
+        const QString newest = backups(dir).constLast();
+        ASSERT_NE(newest, olderName) << c.name;
+        const QString newestFiles = dir + QStringLiteral("/backups/") + newest.chopped(5) + QStringLiteral(".storage.tar");
+        c.damage(newestFiles);
+
+        // The restore skips it, names why and sets it aside with its files; the older one is restored.
+        const Finished restored = localBackend(dir, {QStringLiteral("restore")});
+        ASSERT_EQ(restored.code, 0) << c.name << ": " << restored.output.toStdString();
+        EXPECT_TRUE(restored.output.contains(newest + QStringLiteral(" is skipped: its stored files ")))
+            << c.name << ": " << restored.output.toStdString();
+        EXPECT_TRUE(restored.output.contains(c.reason)) << c.name << ": " << restored.output.toStdString();
+        EXPECT_EQ(backups(dir), QStringList{olderName}) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("/backups/") + newest + QStringLiteral(".damaged"))) << c.name;
+        EXPECT_EQ(sql(dir, QStringLiteral("select v from public.known_state")), QStringLiteral("older")) << c.name;
+        EXPECT_EQ(contentsOf(dir + QStringLiteral("/storage/avatars/x/kept.png")), QByteArray("kept")) << c.name;
+        EXPECT_TRUE(restored.output.contains(QStringLiteral("in neither the backup nor the storage folder:\n  avatars/y/lost.png")))
+            << c.name << ": " << restored.output.toStdString();
+    }
+}
+
+TEST_F(LocalBackend, TheWelcomeOfAFirstStartOpensNoDatabaseConnectionAndTheSessionStartedThereSweepsTheStorage)
+{
+    const QString dir = copyOfTemplate();
+    // A file that no object names, as a picture replaced while the app was not there leaves.
+    const QString orphan = dir + QStringLiteral("/storage/avatars/4b1e0d57-0000-4000-8000-00000000beef/profile_1.png");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(orphan).absolutePath()));
+    {
+        QFile file(orphan);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old picture");
+    }
+    const QString goOn = m_dir.filePath(QStringLiteral("go-on"));
+    const QString end = m_dir.filePath(QStringLiteral("end"));
+    QProcessEnvironment env = environment(dir);
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLAVAR_WALK_PLUGINS));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+               QStringLiteral("quillavarwalk:page=welcomeScreen;file=%1;click=continueButton;page=onboardingScreen;"
+                              "clickuntil=mainButton>homepage;file=%2")
+                   .arg(goOn, end));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(QUILLAVAR_BINARY), {});
+    ASSERT_TRUE(app.waitForStarted());
+    const auto outputHas = [&](const QString &fragment) {
+        return testing_support::waitUntil([&] {
+            m_output += QString::fromUtf8(app.readAll());
+            return m_output.contains(fragment) || app.state() == QProcess::NotRunning;
+        }, kSlowMs) && m_output.contains(fragment);
+    };
+    ASSERT_TRUE(outputHas(QStringLiteral("@walk page welcomeScreen"))) << m_output.toStdString();
+    // The welcome screen is drawn and settled; what the start does before the learner acts
+    // has been done a while from here.
+    QTest::qWait(3000);
+    const auto mapped = [&](const char *library) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(app.processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    EXPECT_FALSE(mapped("libpq.so")) << "the welcome of a first start needs no database connection";
+    EXPECT_TRUE(QFileInfo::exists(orphan)) << "no sweep before there is a session";
+
+    // Continue makes the guest session: the sweep comes with it.
+    EXPECT_TRUE(QFile(goOn).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(outputHas(QStringLiteral("@walk page homepage"))) << m_output.toStdString();
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !QFileInfo::exists(orphan); }, 60000))
+        << "the file that no object names is swept once there is a session";
+    EXPECT_TRUE(mapped("libpq.so")) << "the session is the database's";
+    EXPECT_TRUE(QFile(end).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(outputHas(QStringLiteral("@walk done"))) << m_output.toStdString();
+    ASSERT_TRUE(app.waitForFinished(60000));
+    EXPECT_EQ(app.exitCode(), 0) << m_output.toStdString();
 }
 
 TEST(LocalBackendCluster, IsCreatedAndStartedInAFolderWhosePathHoldsQuotesAndShellCharacters)

@@ -416,11 +416,14 @@ TEST_F(ProfileBackend, TheStartSweepRemovesOnlyFilesThatNoObjectNames)
     put(QStringLiteral("avatars/%1/profile_1.png").arg(id));         // a replaced picture: no row
     put(QStringLiteral("avatars/4b1e0d57-0000-4000-8000-00000000dead/profile_2.png")); // a deleted account's
     put(QStringLiteral("avatars/%1/.upload-running").arg(id));        // an upload being written
+    put(QStringLiteral("avatars/%1/.upload-slow").arg(id), 23);        // one of the last day: may still run
+    put(QStringLiteral("avatars/%1/.upload-stale").arg(id), 25);       // older than a day: never finished
     put(QStringLiteral("avatars/%1/.upload-crashed").arg(id), 48);     // one that never finished
     put(QStringLiteral("cdn/premium/SozlukData/manifest.json"));     // no bucket: not the storage's
     await(client.sweepStorage());
     EXPECT_EQ(filesUnder(root.path()),
-              (QStringList{QStringLiteral("avatars/%1/.upload-running").arg(id), QStringLiteral("avatars/%1/kept.png").arg(id),
+              (QStringList{QStringLiteral("avatars/%1/.upload-running").arg(id), QStringLiteral("avatars/%1/.upload-slow").arg(id),
+                           QStringLiteral("avatars/%1/kept.png").arg(id),
                            QStringLiteral("cdn/premium/SozlukData/manifest.json")}));
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("avatars/4b1e0d57-0000-4000-8000-00000000dead"))))
         << "the emptied folder goes too";
