@@ -79,6 +79,18 @@ ENG = {
     "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/ <adj>\nupset <adj>\n"],
     "zählen": ["zählen /tsˈɛːlən/ <v>\ncount <v>\n"],
     "unheilvoll": ["unheilvoll /ˈʊnhaɪlfɔl/ <adv>\nominuosly <adv>, ominously <adv>, balefully <adv>\n"],
+    # the spelling before 1996, labelled "[alt]", with an example in it
+    "bißchen": ["bißchen /bˈiːsçən/ <adv>\n [alt] a bit <adv>, a little <adv>\n"],
+    "dass": ["dass /dˈas/ <conj>\nthat <conj>\n      \"vermuten, daß …\"  - figure that …\n"],
+    "maße": ["Maße /mˈaːsə/ <pl>\ndimensions\n see: {Maß}\n"],
+    "maß": ["Maß /mˈaːs/ <neut, n, sg>\nmeasure <n>\n"],
+    # nouns used only in the plural
+    "eltern": ["Eltern /ˈɛltɜn/ <pl, n>\nparents <n>\n      \"Teenager-Eltern\"  - teenage parents\n"],
+    "jeans": ["Jeans /dʒˈiːnz/ <pl, n>\njeans <n>, denims <n>\n"],
+    # words of more than plain letters; the index leaves out the hyphen (email: E-Mail, Email)
+    "email": ["E-Mail /ˈeːmeɪl/ <fem, n, sg>\ne-mail <n>, email <n>\n",
+              "Email /ˈiːmeɪl/ <neut, n, sg>\nenamel <n>\n"],
+    "café": ["Café /kafˈeː/ <neut, n, sg>\ncafé <n>, coffee house <n>\n"],
 }
 # German-Turkish entries (Ferheng): no part of speech, one translation each.
 TUR = {
@@ -107,6 +119,14 @@ TUR = {
     "laden": ["Laden /lˈɑːdən/ <m>\ndükkân\n", "Laden /lˈɑːdən/ <m>\ndükkän\n"],
     "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/\nmüz akordu bozulmuş\n"],
     "zählen": ["zählen /tsˈɛːlən/\nzählen zu arasında sayılmak\n", "zählen /tsˈɛːlən/\nsaymak\n"],
+    # the spelling before 1996 beside today's: one entry
+    "nuß": ["Nuß /nˈʊs/ <f>\nceviz\n"],
+    "nuss": ["Nuss /nˈʊs/ <f>\nfındık\n"],
+    "daß": ["daß /dˈas/\n-diği\n"],
+    "bißchen": ["bißchen /bˈiːsçən/\nbiraz\n"],
+    "eltern": ["Eltern /ˈɛltɜn/ <pl>\nana-baba\n"],
+    "jeans": ["Jeans /dʒˈiːnz/\nblucin\n"],
+    "café": ["Café /kafˈeː/ <n>\nkahve\n", "Café /kafˈeː/ <n>\npastane\n"],
 }
 
 
@@ -232,6 +252,46 @@ class Dictionary(unittest.TestCase):
             with self.subTest(lang=lang, key=key):
                 self.assertEqual(self.entries[lang].get(key), value)
 
+    def test_headwords_and_examples_in_todays_spelling(self):
+        # (language, key): its value, or None where there is no such entry
+        table = {
+            ("tr", "dass-conj"): "**-diği**", ("tr", "daß-conj"): None,
+            ("tr", "bisschen-adv"): "**biraz**", ("tr", "bißchen-adv"): None,
+            # both spellings: one entry, today's senses first
+            ("tr", "nuss-noun"): "**fındık**, ceviz\n_die Nuss_", ("tr", "nuß-noun"): None,
+            # "[alt]" marked the old spelling, not an archaic word; the example respelled
+            ("en", "bisschen-adv"): "**a bit**, a little",
+            ("en", "dass-conj"): "**that**\n*vermuten, dass …* – figure that …",
+            # Straße and Maß keep their ß
+            ("en", "straße-noun"): "**street**, road\n_die Straße_", ("en", "maß-noun"): "**measure**\n_das Maß_",
+        }
+        for (lang, key), value in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertEqual(self.entries[lang].get(key), value)
+        spelling = gd.Spelling()
+        self.assertEqual(gd.today_spelling({"daß", "Schluß", "Rußland", "Mißverständnis", "Straße", "Maße", "Buße",
+                                            "rußen", "Fuß", "Schlußstraße"}, spelling),
+                         {"daß": "dass", "schluß": "schluss", "rußland": "russland",
+                          "mißverständnis": "missverständnis", "schlußstraße": "schlussstraße"})
+
+    def test_nouns_used_only_in_the_plural_and_words_of_more_than_plain_letters(self):
+        # (language, key): its value, or None where there is no such entry
+        table = {
+            ("en", "eltern-noun"): "**parents**\n_die Eltern (plural)_\n*Teenager-Eltern* – teenage parents",
+            ("tr", "eltern-noun"): "**ana-baba**\n_die Eltern (çoğul)_",
+            ("en", "jeans-noun"): "**jeans**, denims\n_die Jeans (plural)_",
+            ("tr", "jeans-noun"): "**blucin**\n_die Jeans (çoğul)_",
+            # a plural form of another noun stays out
+            ("en", "taschen-noun"): None, ("tr", "taschen-noun"): None,
+            ("en", "e-mail-noun"): "**e-mail**, email\n_die E-Mail_",
+            ("en", "email-noun"): "**enamel**\n_das Email_",
+            ("en", "café-noun"): "**café**, coffee house\n_das Café_",
+            ("tr", "café-noun"): "**kahve**, pastane\n_das Café_",
+        }
+        for (lang, key), value in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertEqual(self.entries[lang].get(key), value)
+
     def test_plural_guesses(self):
         table = [("tasche", "taschen", True), ("platz", "plätze", True), ("rand", "ränder", True),
                  ("ergebnis", "ergebnisse", True), ("zentrum", "zentren", True), ("auto", "autos", True),
@@ -303,6 +363,13 @@ class Dictionary(unittest.TestCase):
             (("tr", "eindringlich-adj", "**güçiü**"), "tr: eindringlich-adj has words that are no tr in its meaning: güçiü"),
             (("en", "wortspiel-noun", "**pun**\n_das Wortspiel_\n*Das ist ein Wortspiel.* – das ist a pun"),
              "en: wortspiel-noun has words that are no en in its meaning: das, ist"),
+            # the spelling before 1996 as a headword or in an example
+            (("tr", "daß-conj", "**ki**"), "tr: daß-conj is spelt as before 1996, today dass"),
+            (("tr", "nuß-noun", "**ceviz**\n_die Nuß_"), "tr: nuß-noun is spelt as before 1996, today nuss"),
+            (("en", "vermuten-verb", "**suppose**\n*vermuten, daß er kommt* – suppose that he comes"),
+             "en: vermuten-verb has an example spelt as before 1996: daß"),
+            (("tr", "straße-noun", "**cadde**\n_die Straße_"), None),
+            (("tr", "maße-noun", "**ölçüler**\n_die Maße_"), None),
             # sound entries: a suffix, a German example, Turkish "o"
             (("tr", "an-prep", "**-e, -a**, o\n*an der Wand* – duvarda"), None),
             (("en", "bus-noun", "**bus**\n_der Bus_\n*mit dem Bus* – by bus"), None),
@@ -316,6 +383,29 @@ class Dictionary(unittest.TestCase):
                     del broken[lang]["bus-noun"]
                 found = [p for p in gd.problems_of(broken, content, self.reviewed, english) if "reviewed entry" not in p]
                 self.assertEqual(found, [problem] if problem else [])
+
+    def test_a_content_word_of_any_letters_and_a_plural_noun_need_their_entries(self):
+        content = {"words": [], "sentences": [{"CumleYapi": json.dumps([["E-Mail", 1, "E-Mail", "N", "", "sb"]])}]}
+        english = {"pluralia": {"eltern"}}
+        good = {"tr": {"e-mail-noun": "**e-posta**\n_die E-Mail_", "eltern-noun": "**anne baba**\n_die Eltern (çoğul)_"},
+                "en": {"e-mail-noun": "**e-mail**\n_die E-Mail_", "eltern-noun": "**parents**\n_die Eltern (plural)_"}}
+        # what the Turkish entries lack or show: the problem found
+        table = [
+            ({"e-mail-noun": None}, "tr: the content's word e-mail-noun has no entry"),
+            ({"eltern-noun": None}, "tr: the noun eltern-noun, used only in the plural, has no entry"),
+            ({"eltern-noun": "**anne baba**\n_die Eltern_"}, "tr: eltern-noun is not shown as a plural"),
+            ({}, None),
+        ]
+        for change, problem in table:
+            with self.subTest(change=change):
+                broken = {lang: dict(values) for lang, values in good.items()}
+                for key, value in change.items():
+                    if value is None:
+                        del broken["tr"][key]
+                    else:
+                        broken["tr"][key] = value
+                found = gd.problems_of(broken, content, self.reviewed, english)
+                self.assertEqual([p for p in found if "reviewed entry" not in p], [problem] if problem else [])
 
     def test_the_lexicon_gives_genders_and_plurals(self):
         path = Path(self.tmp.name) / "de-en"

@@ -65,6 +65,7 @@ import collections
 import gzip
 import hashlib
 import io
+import itertools
 import json
 import re
 import shutil
@@ -98,7 +99,9 @@ FD_POS = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv", "prep": "prep", 
           "pron": "pron", "num": "num", "art": "art", "int": "interj"}
 ARTICLE = {"masc": "der", "fem": "die", "neut": "das", "m": "der", "f": "die", "n": "das"}
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
-HEADWORD = re.compile(r"^[a-zäöüß]{2,}$")
+# A word of the dictionary or the content, whatever its letters (Café, E-Mail, Vier-Tage-Woche): in
+# lower case, two characters at least, letters joined by hyphens; no phrase, number or abbreviation.
+HEADWORD = re.compile(r"^(?=..)[^\W\d_A-Z]+(?:-[^\W\d_A-Z]+)*$")
 # At most this many translations after the first, per entry.
 MORE_SENSES = 5
 
@@ -145,8 +148,11 @@ ENGLISH_SPELLING = {"ominuosly": "ominously"}
 GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der", "schnitzel": "das",
              "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das",
              "einsetzen": "das", "schaubild": "das", "wettlauf": "der", "bord": "der"}
-# Nouns only used in the plural: their article is the plural's.
-PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "lebensmittel"}
+# Nouns used only in the plural, which every dictionary must have (Ich wohne bei meinen Eltern):
+# their article is the plural's, and their article line says they are plural ("die Eltern (plural)").
+# The sources give more (knowledge: "pluralia").
+PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "jeans", "pommes"}
+PLURAL_NOTE = {"tr": "çoğul", "en": "plural"}
 # Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
 UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "au": "äu"}
 # English words that no translation and no example of a learner's dictionary needs; a few
@@ -194,6 +200,76 @@ def b64(text):
     return n
 
 
+SHARP_S_TOKEN = re.compile(r"[^\W\d_]*ß[^\W\d_]*")
+
+
+def today_spelling(words, spelling):
+    """{word (lower case): its spelling today (lower case)} of the \a words (as written: nouns with a
+    capital letter) written as before the reform of 1996, which writes ss for an ß after a short
+    vowel (daß - dass, Schluß - Schluss, Rußland - Russland, Mißverständnis - Missverständnis).
+    Today's German spelling (hunspell de_DE, \a spelling: Spelling) decides: a word is respelled when
+    it does not know it but knows it written alike with ss for one or more of its ß (Maße and Masse,
+    Buße and Busse are two words: neither changes; Straße and Fuß keep their ß; rußen is not the
+    noun Russen)."""
+    variants = {}
+    for word in {w for w in words if "ß" in w}:
+        places = [i for i, c in enumerate(word) if c == "ß"][:3]
+        variants[word] = ["".join("ss" if i in chosen else c for i, c in enumerate(word))
+                          for k in range(1, len(places) + 1) for chosen in itertools.combinations(places, k)]
+    spelling.learn({v for w, vs in variants.items() for v in [w, *vs]}, ("de",))
+    out, known = {}, set()
+    for word, vs in sorted(variants.items()):
+        if spelling.knows("de", word):
+            known.add(word.lower())
+            continue
+        today = next((v for v in vs if spelling.knows("de", v)), None)
+        if today:
+            out[word.lower()] = today.lower()
+    return {w: t for w, t in out.items() if w not in known}
+
+
+def respell_german(text, table):
+    """\a text with its words of \a table (today_spelling) in today's spelling."""
+    def today(m):
+        word = m.group(0)
+        new = table.get(word.lower())
+        if new is None:
+            return word
+        return new[:1].upper() + new[1:] if word[:1].isupper() else new
+    return SHARP_S_TOKEN.sub(today, text) if "ß" in text else text
+
+
+def in_todays_spelling(source, table):
+    """A dictionary (read_dictd) with its headwords and German examples in today's spelling; the
+    entries of a word written both ways become one, today's first (Nuss, then Nuß). The German-English
+    dictionary labels an entry in the old spelling "[alt]", which leaves it out as archaic: respelled,
+    it loses the label (bißchen: "a bit")."""
+    out = collections.defaultdict(list)
+    for word in sorted(source, key=lambda w: w in table):
+        texts = [respell_german(t, table) for t in source[word]]
+        if word in table:
+            texts = [re.sub(r"(\n)? \[alt\] ", lambda m: m.group(1) or " ", t, count=1) for t in texts]
+        out[table.get(word, word)] += texts
+    return dict(out)
+
+
+def sharp_s_words(folder, names, dictionaries):
+    """The words with ß of the index of each dictionary \a names in \a folder and of the texts of
+    \a dictionaries (read_dictd): those today_spelling decides on."""
+    words = set()
+    for name in names:
+        path = folder / f"{name}.index"
+        if path.exists():
+            with open(path, encoding="utf-8") as index:
+                words |= {w for w in (line.split("\t", 1)[0] for line in index) if "ß" in w}   # lower case
+    for source in dictionaries:
+        for texts in source.values():
+            for text in texts:
+                if "ß" in text:
+                    words |= set(SHARP_S_TOKEN.findall(text))
+    return words
+
+
 def read_dictd(folder, name):
     """{headword (lower case): [entry text, ...]} of one dictd database."""
     data = gzip.open(folder / f"{name}.dict.dz").read()
@@ -204,8 +280,19 @@ def read_dictd(folder, name):
             if len(parts) != 3 or not HEADWORD.match(parts[0]):
                 continue
             start, length = b64(parts[1]), b64(parts[2])
-            out[parts[0]].append(data[start:start + length].decode("utf-8", "replace"))
+            text = data[start:start + length].decode("utf-8", "replace")
+            # The index leaves out a word's hyphens (email: E-Mail and Email): an entry is filed
+            # under its own headword.
+            head = head_of(text.split("\n", 1)[0])[0].lower()
+            word = head if head != parts[0] and head.replace("-", "") == parts[0] and HEADWORD.match(head) \
+                else parts[0]
+            out[word].append(text)
     return out
+
+
+def noun_spelling(word):
+    """A noun (lower case) as German writes it, each part after a hyphen too (E-Mail, Vier-Tage-Woche)."""
+    return "-".join(p[:1].upper() + p[1:] for p in word.split("-"))
 
 
 def clean(text):
@@ -261,9 +348,11 @@ def english_senses(index_word, text):
     if word.lower() != index_word:
         return []   # an abbreviation of another word, or a phrase
     pos = next((FD_POS[t] for t in tags if t in FD_POS), "")
-    if "pl" in tags and "sg" not in tags:
-        return []   # a plural form
     article = next((ARTICLE[t] for t in tags if t in ("masc", "fem", "neut")), "")
+    if "pl" in tags and "sg" not in tags:
+        if not word[:1].isupper():
+            return []
+        pos, article = "noun", "pl"   # a plural form, or a noun used only in the plural (freedict_entries)
     body, example, examples, refs = None, None, 0, 0
     for line in lines[1:]:
         stripped = line.strip()
@@ -324,7 +413,9 @@ def turkish_senses(index_word, text, english, gender=""):
 
     capital = word[:1].isupper()
     article = ""
-    if capital:
+    if capital and index_word in english.get("pluralia", ()):
+        article = "pl"   # used only in the plural (Eltern, Jeans)
+    elif capital:
         if "pl" in tags and not any(t in ("m", "f", "n") for t in tags) or index_word in english["plurals"]:
             return []   # a plural form (Taschen, Plätze), not an entry of its own
         article = english["articles"].get(index_word) or next((ARTICLE[t] for t in tags if t in ("m", "f", "n")), gender)
@@ -369,7 +460,7 @@ def english_knowledge(eng):
     "plurals": {plural form: singular} of the headwords that are only the plural of another noun:
     entered as a plural, referring to a singular noun of which they are a regular plural form
     (Ränder <pl> see {Rand}); a word that is only used in the plural (Leute, Eltern) is none."""
-    pos, articles, rank, plurals = {}, {}, {}, {}
+    pos, articles, rank, plurals, plural_only = {}, {}, {}, {}, set()
     singular_nouns = set()
     for word, senses in eng.items():
         for sense in senses:
@@ -406,7 +497,9 @@ def english_knowledge(eng):
             base = next((r for r in refs if r in singular_nouns and word in plural_guesses(r.lower())), None)
             if base:
                 plurals[word] = base.lower()
-    return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals}
+            else:
+                plural_only.add(word)
+    return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals, "plural_only": plural_only}
 
 
 LEXICON_TERM = re.compile(r"^([A-ZÄÖÜ][\wäöüß]*) \{([mfn](?:,[mfn])*|pl)\}(?:\s*(?:\([^)]*\)|\[[^\]]*\]|/[^/]*/|<[^>]*>))*$")
@@ -421,14 +514,17 @@ def read_lexicon(path):
     phrases; das Rasen, a rage); "plurals": {plural form: {singulars}}, from a line's plural part,
     form by form (Leiter {f} | Leitern {pl}: leitern - leiter). An empty lexicon when \a path is None."""
     genders, plurals = collections.defaultdict(collections.Counter), collections.defaultdict(set)
+    plural_heads = set()
     if path is None:
-        return {"genders": {}, "plurals": {}}
+        return {"genders": {}, "plurals": {}, "plural_heads": set()}
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             if line.startswith("#") or " :: " not in line:
                 continue
             parts = line.split(" :: ", 1)[0].split(" | ")
             heads = [LEXICON_TERM.match(t.strip()) for t in parts[0].split("; ")]
+            if heads[0] and heads[0].group(2) == "pl":
+                plural_heads.add(heads[0].group(1).lower())   # Eltern {pl}, Kosten {pl}
             for n, m in enumerate(heads):
                 if m and m.group(2) != "pl":
                     for g in m.group(2).split(","):
@@ -440,7 +536,7 @@ def read_lexicon(path):
                 if m and m.group(2) == "pl" and n < len(heads) and heads[n] and heads[n].group(2) != "pl" \
                         and m.group(1) != heads[n].group(1):
                     plurals[m.group(1).lower()].add(heads[n].group(1).lower())
-    return {"genders": dict(genders), "plurals": dict(plurals)}
+    return {"genders": dict(genders), "plurals": dict(plurals), "plural_heads": plural_heads}
 
 
 def project_nouns(folder=WORDS):
@@ -468,15 +564,17 @@ def project_nouns(folder=WORDS):
     return out
 
 
-def commonness(folder, names=COMMONNESS_SOURCES):
-    """{lower-case word: in how many of the dictionaries \a names (those in \a folder) it stands}."""
+def commonness(folder, names=COMMONNESS_SOURCES, table=None):
+    """{lower-case word: in how many of the dictionaries \a names (those in \a folder) it stands},
+    a word in the spelling before 1996 counting as today's (\a table: today_spelling)."""
     counts = collections.Counter()
+    table = table or {}
     for name in names:
         path = folder / f"{name}.index"
         if not path.exists():
             continue
         with open(path, encoding="utf-8") as index:
-            counts.update({line.split("\t", 1)[0] for line in index if HEADWORD.match(line.split("\t", 1)[0])})
+            counts.update({table.get(w, w) for w in (line.split("\t", 1)[0] for line in index) if HEADWORD.match(w)})
     return counts
 
 
@@ -513,7 +611,7 @@ def lesson_words(folder=LESSONS):
                 german = line.strip() == "@icerik de"
                 continue
             if german:
-                counts.update(re.findall(r"(?<![\w-])[A-Za-zÄÖÜäöüß]{2,}(?![\w-])", line))
+                counts.update(re.findall(r"(?<![\w-])[^\W\d_]+(?:-[^\W\d_]+)*(?![\w-])", line))
     return counts
 
 
@@ -539,8 +637,9 @@ class Spelling:
     """Which words hunspell's Turkish, English and German dictionaries know. \a words(lang) are
     looked up all at once (hunspell is started once per language)."""
 
-    def __init__(self):
-        self.known = {}
+    # What hunspell said, kept for the whole run: the generator and its tests ask about the same
+    # words many times, and each start of hunspell loads a dictionary.
+    known = {}
 
     def learn_for(self, lang, text):
         """Looks up at once the words of \a text that stray_tokens asks about in \a lang."""
@@ -627,10 +726,17 @@ def freedict_entries(source, lang, english, spelling=None):
             for pos, article, capital, rank, translations, example in parsed:
                 if not pos or capital != (pos == "noun"):
                     continue   # a noun is written with a capital letter, nothing else is
+                if (article == "pl") != (word in english.get("pluralia", ())) and pos == "noun":
+                    continue   # a plural form; a noun used only in the plural keeps its plural senses only
                 entry = merged.setdefault(f"{word}-{pos}", {"word": word, "senses": [], "article": "",
                                                             "example": None})
+                head = head_of(text.split("\n", 1)[0])[0]
+                if pos == "noun" and head.lower() == word and "spelt" not in entry:
+                    entry["spelt"] = head   # as the source writes it (Know-how, E-Mail)
                 entry["senses"].append((rank, n, translations, example))
-                if pos == "noun" and not entry["article"]:
+                if article == "pl":
+                    entry["article"], entry["plural"] = "die", PLURAL_NOTE[lang]
+                elif pos == "noun" and not entry["article"]:
                     # The gender of most of the word's noun entries in the German-English
                     # dictionary, which knows the genders better than the Turkish one.
                     entry["article"] = english["articles"].get(word) or article
@@ -742,7 +848,8 @@ def value_of(project, fd, reviewed):
             return None
         lines.append(f"**{terms[0]}**" + (", " + ", ".join(terms[1:1 + MORE_SENSES]) if len(terms) > 1 else ""))
         if fd["article"]:
-            lines.append(f"_{fd['article']} {fd['word'].capitalize()}_")
+            plural = f" ({fd['plural']})" if fd.get("plural") else ""
+            lines.append(f"_{fd['article']} {fd.get('spelt') or noun_spelling(fd['word'])}{plural}_")
     if example:
         lines.append(f"*{clean(example[0])}* – {clean(example[1])}")
     return "\n".join(lines)
@@ -813,8 +920,13 @@ def knowledge(eng, lexicon, nouns):
             forms[plural].add(lemma)
     english["genders"] = lexicon["genders"]
     english["forms_of"] = {f: sorted(s - {f}) for f, s in forms.items() if s - {f}}
+    # Nouns used only in the plural (Eltern, Ferien, Geschwister, Jeans): entered as a plural by a
+    # source that knows them in no singular, and a plural form of no other noun; and those listed.
+    english["pluralia"] = {w for w in english.get("plural_only", set()) | lexicon.get("plural_heads", set())
+                           if w not in english["articles"] and w not in english["forms_of"]
+                           and HEADWORD.match(w)} | PLURALIA_TANTUM
     english["plurals"] = {f: s[0] for f, s in english["forms_of"].items()
-                          if not own_noun(f, nouns, lexicon, english)}
+                          if not own_noun(f, nouns, lexicon, english) and f not in english["pluralia"]}
     return english
 
 
@@ -864,7 +976,7 @@ def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES, also=frozen
     out = []
     for key, entry in fd.items():
         word, pos = entry["word"], key.rsplit("-", 1)[1]
-        if key in counts or common.get(word, 0) >= least or word in also \
+        if key in counts or common.get(word.replace("-", ""), common.get(word, 0)) >= least or word in also \
                 or (word in lesson_nouns if pos == "noun" else word in lesson_others):
             out.append(key)
     return out
@@ -878,13 +990,17 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
     \a least: in how many FreeDict dictionaries a word must stand to be taken."""
     lexicon = lexicon or read_lexicon(None)
     nouns = nouns or {}
-    eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
-    english = knowledge(eng, lexicon, nouns)
-    sources = {"en": eng, "tr": read_dictd(freedict_folder, FREEDICT_SOURCE["tr"])}
-    counts = content_counts(content, texts)
-    common = commonness(freedict_folder)
-    homographs = read_homographs(reviewed_folder)
     spelling = Spelling()
+    sources = {lang: read_dictd(freedict_folder, name) for lang, name in FREEDICT_SOURCE.items()}
+    # Headwords and examples in today's spelling: the German-Turkish dictionary writes the spelling
+    # before 1996 (daß, Schluß, Nuß beside Nuss).
+    today = today_spelling(sharp_s_words(freedict_folder, COMMONNESS_SOURCES, sources.values()), spelling)
+    sources = {lang: in_todays_spelling(source, today) for lang, source in sources.items()}
+    eng = sources["en"]
+    english = knowledge(eng, lexicon, nouns)
+    counts = content_counts(content, texts)
+    common = commonness(freedict_folder, table=today)
+    homographs = read_homographs(reviewed_folder)
     out = {}
     for lang in LANGS:
         project = project_entries(content, lang)
@@ -907,10 +1023,13 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
                 # A word of the content that no FreeDict dictionary of the language has, given
                 # its meaning by hand (Ticket: "bilet").
                 word, pos = key.rsplit("-", 1)
-                article = english["articles"].get(word) or GENDER_OF.get(word) or ("die" if word in PLURALIA_TANTUM else "") \
+                plural = pos == "noun" and word in english.get("pluralia", ())
+                article = "die" if plural else english["articles"].get(word) or GENDER_OF.get(word) or "" \
                     if pos == "noun" else ""
                 entries[key] = value_of(project.get(key), {"word": word, "terms": [], "example": None,
-                                                           "article": article}, (terms, example))
+                                                           "article": article,
+                                                           "plural": PLURAL_NOTE.get(lang) if plural else None},
+                                        (terms, example))
         if lang in sources:
             for word, genders in homographs.items():
                 value = homograph_value(word, genders, project.get(f"{word}-noun"), lang)
@@ -948,7 +1067,7 @@ def read_no_entry(folder=REVIEWED):
             if not line or line.startswith("#"):
                 continue
             key, sep, reason = (p.strip() for p in line.partition("|"))
-            if not sep or not reason or not re.fullmatch(r"[a-zäöüß]+-[a-z]+", key):
+            if not sep or not reason or not re.fullmatch(r"[^|A-Z\s]+-[a-z]+", key):
                 raise ValueError(f"no_entry.txt:{number}: expected 'key | reason'")
             out[key] = reason
     return out
@@ -967,6 +1086,12 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
     counts = content_counts(content) if counts is None else counts
     no_entry = read_no_entry(reviewed_folder)
     spelling = spelling or Spelling()
+    examples = {v: re.findall(r"^\*([^*]+)\* – ", v, re.M) for values in entries.values() for v in values.values()
+                if "ß" in v}
+    old_spelling = today_spelling({(k[:1].upper() + k[1:] if k.endswith("-noun") else k).rsplit("-", 1)[0]
+                                   for values in entries.values() for k in values}
+                                  | {w for found in examples.values() for e in found for w in SHARP_S_TOKEN.findall(e)},
+                                  spelling)
     for word, blocks in homographs.items():
         for article, _ in blocks:
             if word in genders and article not in genders[word]:
@@ -981,6 +1106,12 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
             for key in sorted(counts):
                 if key not in values and key not in no_entry:
                     problems.append(f"{lang}: the content's word {key} has no entry")
+            for word in sorted(PLURALIA_TANTUM & set(english.get("pluralia", ()))):
+                value = values.get(f"{word}-noun", "")
+                if not value:
+                    problems.append(f"{lang}: the noun {word}-noun, used only in the plural, has no entry")
+                elif f"_die {word.capitalize()} ({PLURAL_NOTE[lang]})_" not in value.split("\n"):
+                    problems.append(f"{lang}: {word}-noun is not shown as a plural")
         for key, value in values.items():
             first = value.split("\n", 1)[0]
             if not re.match(r"^\*\*[^*]+\*\*", first):
@@ -998,6 +1129,13 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
                     problems.append(f"{lang}: {key} has the article {shown[0]}, the lexicon gives {articles[word]}")
                 if word in plurals:
                     problems.append(f"{lang}: {key} is the plural of {plurals[word]}, not a headword")
+            word = key.rsplit("-", 1)[0]
+            if word in old_spelling:
+                problems.append(f"{lang}: {key} is spelt as before 1996, today {old_spelling[word]}")
+            for example in examples.get(value, []):
+                old = [w for w in SHARP_S_TOKEN.findall(example) if w.lower() in old_spelling]
+                if old:
+                    problems.append(f"{lang}: {key} has an example spelt as before 1996: {', '.join(old)}")
             stray = stray_tokens(lang, meaning_text(value), spelling)
             if stray:
                 problems.append(f"{lang}: {key} has words that are no {lang} in its meaning: {', '.join(stray)}")
