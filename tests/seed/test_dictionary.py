@@ -355,7 +355,7 @@ class Dictionary(unittest.TestCase):
         table = [
             (("tr", "haus-noun", "**ev**\n_das Haus_"), "tr: the content's word bus-noun has no entry"),
             (("tr", "gerüste-noun", "**iskele**\n_das Gerüste_"), "tr: gerüste-noun is the plural of gerüst, not a headword"),
-            (("tr", "meißel-noun", "**keski**\n_das Meißel_"), "tr: meißel-noun has the article das, the lexicon gives der"),
+            (("tr", "meißel-noun", "**keski**\n_das Meißel_"), "tr: meißel-noun has the article das, its sources give der"),
             (("tr", "ursache-noun", "**neden Keine Ursache! Bir şey değil!**\n_die Ursache_"),
              "tr: ursache-noun has words that are no tr in its meaning: Keine, Ursache"),
             (("tr", "revier-noun", "**a bölge**\n_das Revier_"), "tr: revier-noun has words that are no tr in its meaning: a"),
@@ -407,6 +407,75 @@ class Dictionary(unittest.TestCase):
                 found = gd.problems_of(broken, content, self.reviewed, english)
                 self.assertEqual([p for p in found if "reviewed entry" not in p], [problem] if problem else [])
 
+    def test_genders_by_the_vote_of_every_source(self):
+        many = {f"freedict-deu-{x}": {"das"} for x in ("bul", "fin", "fra", "ind", "pol", "rus", "spa", "swe")}
+        # word: (its sources' genders, made from an infinitive), the article decided ("" : disputed)
+        table = {
+            "pedal": ({**many, "freedict-deu-eng": {"das", "der"}, "freedict-deu-tur": {"der"},
+                       "trans-de-en": {"das", "der"}}, False, "das"),
+            "püree": ({"freedict-deu-bul": {"das"}, "freedict-deu-fra": {"das"}, "freedict-deu-rus": {"das"},
+                       "freedict-deu-eng": {"der"}, "freedict-deu-tur": {"der"}, "trans-de-en": {"der"}}, False, ""),
+            "kiefer": ({**{k: {"die"} for k in many}, "freedict-deu-eng": {"das", "der"},
+                        "trans-de-en": {"das", "der"}}, False, "die"),
+            # a noun made from an infinitive is neuter, unless most sources know another gender well
+            "abstauben": ({"freedict-deu-eng": {"der"}, "trans-de-en": {"der"}}, True, "das"),
+            "knacken": ({"freedict-deu-eng": {"das", "der"}, "trans-de-en": {"der"}}, True, "das"),
+            "rasen": ({**{k: {"der"} for k in many}, "freedict-deu-eng": {"das", "der"},
+                       "trans-de-en": {"das", "der"}}, True, "der"),
+            "erlassen": ({"freedict-deu-eng": {"die"}, "trans-de-en": {"die"}}, True, "das"),
+        }
+        for word, (votes, infinitive, article) in table.items():
+            with self.subTest(word=word):
+                self.assertEqual(gd.gender_by_vote(word, {word: votes}, infinitive)[0], article)
+        # a reviewed line settles a dispute; without one the word is disputed
+        votes = {"püree": table["püree"][0], "zaziki": {"freedict-deu-eng": {"das"}, "trans-de-en": {"der"}},
+                 "pedal": table["pedal"][0]}
+        english = gd.knowledge({}, gd.read_lexicon(None), {}, votes)
+        self.assertEqual((english["articles"]["püree"], english["articles"]["pedal"]), ("das", "das"))
+        self.assertNotIn("püree", english["disputed"])
+        del gd.GENDER_REVIEWED["zaziki"]
+        try:
+            english = gd.knowledge({}, gd.read_lexicon(None), {}, votes)
+        finally:
+            gd.GENDER_REVIEWED["zaziki"] = ("das", "test")
+        self.assertEqual(english["disputed"], {"zaziki": {"das": 1, "der": 1}})
+        # the check: an article the sources outvote, a dispute no line settles
+        table = [
+            (("tr", "pedal-noun", "**pedal**\n_der Pedal_"), "tr: pedal-noun has the article der, its sources give das"),
+            (("en", "zaziki-noun", "**tzatziki**\n_das Zaziki_"),
+             "en: the sources disagree on the gender of zaziki-noun (das 1, der 1), and no line of GENDER_REVIEWED settles it"),
+            (("tr", "pedal-noun", "**pedal**\n_das Pedal_"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key, value=value):
+                found = gd.problems_of({lang: {key: value}}, {"words": []}, self.reviewed, english, counts={})
+                self.assertEqual([p for p in found if key in p], [problem] if problem else [])
+
+    def test_labels_and_misread_letters_in_meanings(self):
+        # a meaning: the problem the check finds, or None
+        table = [
+            (("tr", "haar-noun", "**kd saç**\n_das Haar_"), "tr: haar-noun has words that are no tr in its meaning: kd"),
+            (("tr", "klo-noun", "**tuvalet**, hek kangren\n_das Klo_"), "tr: klo-noun has words that are no tr in its meaning: hek"),
+            (("tr", "aufnahmeprüfung-noun", "**giriş srnavr**\n_die Aufnahmeprüfung_"),
+             "tr: aufnahmeprüfung-noun has words that are no tr in its meaning: srnavr"),
+            (("tr", "gitter-noun", "**yzgara**\n_das Gitter_"), "tr: gitter-noun has words that are no tr in its meaning: yzgara"),
+            (("en", "feist-adj", "**fett**, plump"), "en: feist-adj has words that are no en in its meaning: fett"),
+            (("en", "hieratisch-adj", "**priesterlich**"), "en: hieratisch-adj has words that are no en in its meaning: priesterlich"),
+            # listed words the spell-checker does not know, a prefix before a hyphen
+            (("tr", "eisberg-noun", "**buzdağı**\n_der Eisberg_"), None),
+            (("tr", "e-mail-noun", "**e-posta**\n_die E-Mail_"), None),
+            (("en", "kindergarten-noun", "**kindergarten**, nursery school\n_der Kindergarten_"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key):
+                found = gd.problems_of({lang: {key: value}}, {"words": []}, self.reviewed, {}, counts={})
+                self.assertEqual([p for p in found if key in p], [problem] if problem else [])
+        # the generator mends the misread letters and drops the labels
+        for term, mended in [("kd iğrenç", "iğrenç"), ("giriş srnavr", "giriş sınavı"), ("sp sağ iç", "sağ iç"),
+                             ("ma turnuva", "turnuva"), ("yrza tecavüz", "ırza tecavüz"), ("İskoçıa", "İskoçya")]:
+            with self.subTest(term=term):
+                self.assertEqual(gd.respell(term, gd.TURKISH_SPELLING), mended)
+
     def test_the_lexicon_gives_genders_and_plurals(self):
         path = Path(self.tmp.name) / "de-en"
         path.write_text("# Version :: test\n"
@@ -454,12 +523,13 @@ class Dictionary(unittest.TestCase):
         (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | das | deniz | sea\n", encoding="utf-8")
         broken = {"tr": {"see-noun": "**göl**\n_der See_\n\n**deniz**\n_die See_"}}
         found = [p for p in gd.problems_of(broken, CONTENT, folder, english, counts={}) if "see" in p.lower()]
-        self.assertEqual(found, ["homographs.txt: the lexicon knows no das See",
+        self.assertEqual(found, ["homographs.txt: no source knows das See",
                                  "tr: see-noun has the article die, not one of homographs.txt"])
 
     def test_abbreviations(self):
         table = [("road Rd", "road"), ("medical doctor M.D.", "medical doctor"), ("apartment apt.", "apartment"),
-                 ("bed bug", "bed bug"), ("ice tea", "ice tea")]
+                 ("president Pres.", "president"), ("Catholic Cath.", "Catholic"), ("boulevard Blvd", "boulevard"),
+                 ("bed bug", "bed bug"), ("ice tea", "ice tea"), ("black book", "black book")]
         for term, kept in table:
             with self.subTest(term=term):
                 self.assertEqual(gd._without_abbreviation(term), kept)
@@ -500,6 +570,11 @@ class ShippedDictionary(unittest.TestCase):
                    "gerüste-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"],
         }
         table["tr"] += ["gerüste-noun", "körner-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"]
+        # the spelling before 1996
+        for lang in ("tr", "en"):
+            table[lang] += ["daß-conj", "bißchen-adv", "nuß-noun", "schluß-noun", "abschluß-noun", "einfluß-noun",
+                            "bewußt-adj", "naß-adj", "rußland-noun", "mißverständnis-noun", "ungewißheit-noun",
+                            "kindergärten-noun", "fachleute-noun", "gelder-noun", "antibiotika-noun"]
         for lang, keys in table.items():
             for key in keys:
                 with self.subTest(lang=lang, key=key):
@@ -535,6 +610,33 @@ class ShippedDictionary(unittest.TestCase):
             ("en", "leiter-noun"): "**head**", ("tr", "mark-noun"): "**mark (eski Alman parası)**\n_die Mark_",
             # a word that is a form of another keeps its own senses
             ("tr", "reife-noun"): "**olgunluk**, erginlik\n", ("en", "fliegen-noun"): "**flying**",
+            # today's spelling, nouns used only in the plural, words of any letters
+            ("tr", "dass-conj"): "**ki**", ("en", "dass-conj"): "**that**", ("tr", "bisschen-adv"): "**biraz**",
+            ("en", "bisschen-adv"): "**a bit**", ("tr", "kuss-noun"): "**öpücük**", ("tr", "pass-noun"): "**pasaport**",
+            ("tr", "imbiss-noun"): "**büfe**", ("tr", "erdgeschoss-noun"): "**zemin kat**",
+            ("tr", "eltern-noun"): "**anne baba**", ("en", "eltern-noun"): "**parents**",
+            ("tr", "ferien-noun"): "**tatil**", ("en", "ferien-noun"): "**holidays**",
+            ("tr", "geschwister-noun"): "**kardeşler**", ("en", "geschwister-noun"): "**siblings**",
+            ("tr", "kosten-noun"): "**masraflar**", ("en", "kosten-noun"): "**costs**",
+            ("tr", "jeans-noun"): "**kot pantolon**", ("en", "jeans-noun"): "**jeans**",
+            ("tr", "pommes-noun"): "**patates kızartması**", ("en", "pommes-noun"): "**chips**",
+            ("tr", "e-mail-noun"): "**e-posta**", ("en", "e-mail-noun"): "**e-mail**",
+            ("tr", "café-noun"): "**kafe**", ("en", "café-noun"): "**café**",
+            ("tr", "vier-tage-woche-noun"): "**dört günlük çalışma haftası**\n_die Vier-Tage-Woche_",
+            # homographs found from the sources
+            ("tr", "kiefer-noun"): "**çene**\n_der Kiefer_\n\n**çam**", ("en", "kiefer-noun"): "**jaw**",
+            ("tr", "pony-noun"): "**midilli**\n_das Pony_\n\n**kâkül**", ("en", "zink-noun"): "**zinc**\n_das Zink_",
+            # borrowed senses and the first senses a teacher named
+            ("tr", "karate-noun"): "**karate**", ("tr", "zeuge-noun"): "**tanık**", ("tr", "sekte-noun"): "**mezhep**",
+            ("en", "murmeln-verb"): "**murmur**", ("en", "mole-noun"): "**pier**",
+            ("en", "pass-noun"): "**passport**", ("en", "mönch-noun"): "**monk**", ("en", "plan-noun"): "**plan**",
+            ("en", "legende-noun"): "**legend**", ("en", "ober-noun"): "**waiter**", ("tr", "ober-noun"): "**garson**",
+            ("en", "hut-noun"): "**hat**", ("tr", "tasche-noun"): "**çanta**", ("en", "tasche-noun"): "**bag**",
+            ("en", "keller-noun"): "**cellar**", ("en", "telefon-noun"): "**telephone**", ("en", "dach-noun"): "**roof**",
+            ("tr", "dach-noun"): "**çatı**", ("en", "stumpf-noun"): "**stump**", ("tr", "dazugehören-verb"): "**ait olmak**",
+            ("en", "prima-adj"): "**great**", ("en", "präsident-noun"): "**president**",
+            ("en", "katholisch-adj"): "**Catholic**", ("en", "feist-adj"): "**fat**",
+            ("tr", "klo-noun"): "**tuvalet**", ("tr", "brand-noun"): "**yangın**", ("tr", "gitter-noun"): "**ızgara**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):
@@ -542,7 +644,11 @@ class ShippedDictionary(unittest.TestCase):
         for lang in ("tr", "en"):
             for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_"),
                                  ("meißel-noun", "_der Meißel_"), ("schnitzel-noun", "_das Schnitzel_"),
-                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_")]:
+                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_"),
+                                 # genders by the vote of the sources
+                                 ("pedal-noun", "_das Pedal_"), ("püree-noun", "_das Püree_"),
+                                 ("kompott-noun", "_das Kompott_"), ("falke-noun", "_der Falke_"),
+                                 ("linke-noun", "_die Linke_"), ("eltern-noun", f"_die Eltern ({gd.PLURAL_NOTE[lang]})_")]:
                 with self.subTest(lang=lang, key=key):
                     self.assertIn(article, self.entries[lang][key].split("\n"))
 
@@ -552,8 +658,11 @@ class ShippedDictionary(unittest.TestCase):
                    "-für jan",
                    # German and junk left in Turkish meanings
                    "Keine Ursache", "Unbefugten", "meine-schaften", "liiet", "çöküWü", "güçiü", "a bölge", "i istek",
-                   "e deniz"],
-            "en": ["ominuosly", "oldly", "dumbass", "Chase"],
+                   "e deniz",
+                   # field labels and misread letters
+                   "kd ", "hek ", "sp ", "srnavr", "devtete", "yrza", "yrk", "yzgara", "Yçişleri", "atler",
+                   "dolandırıcış", "düzeftme", "eskr", "İskoçıa", "elkitabı", "eltopu"],
+            "en": ["ominuosly", "oldly", "dumbass", "Chase", "Pres.", "Cath.", "Blvd", "fett", "priesterlich"],
             "ar": [","],   # Arabic alternatives are separated by "،"
         }
         for lang, words in table.items():

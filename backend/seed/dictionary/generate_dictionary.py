@@ -51,8 +51,11 @@ or a rule of the content is broken: an entry without a meaning, a practised word
 meaning is not first, a Turkish verb with senses that are not verbs, a noun without an
 article or with another article than the lexicon's, a headword that is the plural of another
 noun, a checked entry that is missing, a word of the content without an entry (unless
-no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning
-(run by scripts/checks/seed-content). --review LANG N prints
+no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning, a
+word of a Turkish meaning that neither hunspell tr_TR nor tr_words.txt knows (a misread letter, a
+field label: "kd saç"), a headword or German example in the spelling before 1996 (daß), a noun used
+only in the plural without its entry or not shown as plural (Eltern), a noun whose sources disagree
+on its gender that no line of GENDER_REVIEWED settles (run by scripts/checks/seed-content). --review LANG N prints
 the N entries a learner meets most often (by the words of the sentences and texts), for the
 check by hand.
 
@@ -138,7 +141,40 @@ TURKISH_INFINITIVE = re.compile(r"(mak|mek)$")
 TURKISH_SPELLING = {
     "dükkän": "dükkân", "lütufkär": "lütufkâr", "şikäyet": "şikâyet", "rüzgär": "rüzgâr",
     "dastek": "destek", "dasteklemek": "desteklemek", "elektirikli": "elektrikli",
-    "ylım": "ılım", "ylıman": "ılıman", "ylımlı": "ılımlı", "ylıca": "ılıca", "müz": "",
+    "ylım": "ılım", "ylıman": "ılıman", "ylımlı": "ılımlı", "ylıca": "ılıca",
+    # letters misread by the scan the dictionary was made from (ı for i, r for ı, y for ı or İ, ii for l)
+    "srnavr": "sınavı", "devtete": "devlete", "yrza": "ırza", "yrk": "ırk", "yrksal": "ırksal",
+    "yzgara": "ızgara", "Yçişleri": "İçişleri", "yhlamur": "ıhlamur", "atler": "atlet",
+    "dolandırıcış": "dolandırıcı", "düzeftme": "düzeltme", "eskr": "eski", "İskoçıa": "İskoçya",
+    "İngiitere'ye": "İngiltere'ye", "elkitabı": "el kitabı", "eltopu": "hentbol", "acaip": "acayip",
+    "acıklamak": "açıklamak", "alçakgönullü": "alçakgönüllü", "anksiklopedi": "ansiklopedi",
+    "anlamiı": "anlamlı", "asağılamak": "aşağılamak", "beili": "belli", "bileğı": "bileği", "birincı": "birinci",
+    "böige": "bölge", "bugünku": "bugünkü", "canlandırmek": "canlandırmak", "carpışmak": "çarpışmak",
+    "dargin": "dargın", "dikatli": "dikkatli", "dilbilgısi": "dilbilgisi", "dinlenıe": "dinleme",
+    "dipsız": "dipsiz", "dokunmek": "dokunmak", "dısarı": "dışarı", "düşunce": "düşünce", "elektirik": "elektrik",
+    "elektrolitık": "elektrolitik", "getırmek": "getirmek", "gorüşlü": "görüşlü", "gövdasel": "bedensel",
+    "gözkapaği": "gözkapağı", "güçiü": "güçlü", "hastalıği": "hastalığı", "haydütluk": "haydutluk",
+    "iadasi": "iadesi", "ifadasi": "ifadesi", "ilgisız": "ilgisiz", "indirım": "indirim", "indrmek": "indirmek",
+    "istatiksel": "istatistiksel", "iyilikbilır": "iyilikbilir", "iyilikseverer": "iyiliksever",
+    "içınde": "içinde", "içıüzünü": "içyüzünü", "kalbıni": "kalbini", "kalitım": "kalıtım", "kanit": "kanıt",
+    "kararlıştırmak": "kararlaştırmak", "kararlıştırılan": "kararlaştırılan", "karidas": "karides",
+    "kendinı": "kendini", "keyti": "keyfi", "keçişi": "keçisi", "kitlık": "kıtlık",
+    "kuwetlendirmek": "kuvvetlendirmek", "küçuk": "küçük", "kıımık": "kıymık", "lezettli": "lezzetli",
+    "liiet": "jilet", "materyaliim": "materyalizm", "meterolojik": "meteorolojik", "midasi": "midesi",
+    "namiu": "namlu", "objektit": "objektif", "oiduğu": "olduğu", "oımak": "olmak",
+    "parekendecilik": "perakendecilik", "perakendencilik": "perakendecilik", "perdasini": "perdesini",
+    "propektüs": "prospektüs", "rendasi": "rendesi", "sadakatlı": "sadakatli", "saldrrmak": "saldırmak",
+    "sarılk": "sarılık", "sehvetli": "şehvetli", "senıis": "servis", "sergilemk": "sergilemek",
+    "serınletici": "serinletici", "sıkntı": "sıkıntı", "tahvıl": "tahvil", "takımııldız": "takımyıldız",
+    "tanritanımaz": "tanrıtanımaz", "teps": "tepe", "vadasi": "vadesi", "yetkinleşıirmek": "yetkinleştirmek",
+    "yöniü": "yönlü", "öiümsüzlük": "ölümsüzlük", "öldürrnek": "öldürmek", "çekirdeksız": "çekirdeksiz",
+    "çoşkunluk": "coşkunluk", "çöküWü": "çöküntü", "şöför": "şoför", "şöförü": "şoförü", "dastan": "destan",
+    "daste": "deste", "dastesi": "destesi", "daspot": "despot", "daspotluk": "despotluk", "deodran": "deodorant",
+    "mozayik": "mozaik", "gutaş": "gulaş", "cokey": "jokey", "til": "fil", "tacia": "facia", "bos": "pos",
+    "keyf": "keyif", "enstantene": "enstantane", "yakalam": "yakalama",
+    "almek": "almak", "alâka": "alaka", "görmeğe": "görmeye",
+    # field labels left in front of a translation (konuşma dili, hekimlik, spor, maç, müzik): dropped
+    "kd": "", "hek": "", "sp": "", "ma": "", "müz": "", "fz.": "",
 }
 # Misspellings of the English dictionary's translations.
 ENGLISH_SPELLING = {"ominuosly": "ominously"}
@@ -174,8 +210,9 @@ def _without_abbreviation(term):
     if len(words) < 2:
         return term
     last = words[-1].replace(".", "").lower()
-    if not 1 <= len(last) <= 3 or not last.isalpha():
-        return term
+    if not last.isalpha() or not (len(last) <= 3 or len(last) <= 5 and (words[-1].endswith(".")
+                                                                      or not re.search(r"[aeiou]", last))):
+        return term   # up to three letters, or five with a full stop or no vowel (Pres., Cath., Blvd)
     rest = iter(" ".join(words[:-1]).lower())
     if words[-1][:1].lower() == words[0][:1].lower() and all(ch in rest for ch in last):
         return " ".join(words[:-1])
@@ -450,6 +487,21 @@ def plural_guesses(singular):
     return forms
 
 
+def singular_of(form, nouns):
+    """A noun of \a nouns that \a form is a regular plural of (Kindergärten - Kindergarten, Fachleute -
+    Fachmann), or None."""
+    stems = {form[:-len(end)] for end in ("e", "er", "n", "en", "s", "se", "nen", "ten") if form.endswith(end)} | {form}
+    if form.endswith("en"):
+        stems |= {form[:-2] + end for end in ("o", "um", "us", "a")}   # Salden - Saldo, Zentren - Zentrum
+    if form.endswith("leute"):
+        stems.add(form[:-5] + "mann")
+    for stem in stems:
+        for variant in {stem, stem.replace("äu", "au"), stem.replace("ä", "a"), stem.replace("ö", "o"), stem.replace("ü", "u")}:
+            if variant != form and variant in nouns:
+                return variant
+    return None
+
+
 def english_knowledge(eng):
     """What the German-English dictionary tells of its words:
     "pos": {word: [parts of speech of its lower-case entries, most frequent first]};
@@ -537,6 +589,108 @@ def read_lexicon(path):
                         and m.group(1) != heads[n].group(1):
                     plurals[m.group(1).lower()].add(heads[n].group(1).lower())
     return {"genders": dict(genders), "plurals": dict(plurals), "plural_heads": plural_heads}
+
+
+def gender_votes(dictionaries, lexicon, nouns):
+    """{word (lower case): {source: {articles}}}: the genders every source marks on a noun's
+    singular entries. \a dictionaries: {name: read_dictd} of Debian's FreeDict German dictionaries
+    (the German-Turkish one writes m, f, n; the others masc, fem, neut); \a lexicon: read_lexicon
+    (the genders of the lines the noun heads, else of those that name it); \a nouns: project_nouns,
+    the content's own paradigms."""
+    votes = collections.defaultdict(dict)
+    for name, source in dictionaries.items():
+        marks = {"m": "der", "f": "die", "n": "das"} if name.endswith("-tur") else \
+            {"masc": "der", "fem": "die", "neut": "das"}
+        for word, texts in source.items():
+            found = set()
+            for text in texts:
+                head, tags = head_of(text.split("\n", 1)[0])
+                if head[:1].isupper() and head.lower() == word and not ("pl" in tags and "sg" not in tags
+                                                                        and not name.endswith("-tur")):
+                    found |= {marks[t] for t in tags if t in marks}
+            if found:
+                votes[word][name] = found
+    for word, weights in lexicon["genders"].items():
+        heads = {a for a, w in weights.items() if w >= 300}
+        votes[word]["trans-de-en"] = heads or set(weights)
+    for word, (article, _) in nouns.items():
+        votes[word]["paradigms"] = {article}
+    return dict(votes)
+
+
+# Genders decided by hand where the sources disagree with no clear majority (gender_by_vote), each
+# with its reason: the gender a learner meets, and for a noun of two genders of one meaning the
+# commoner one; a noun made from an adjective (der/die Geistliche) is given as the masculine.
+GENDER_REVIEWED = {
+    # one meaning, two genders in use: the commoner first
+    **{w: ("der", "der and das both in use, der the commoner") for w in (
+        "meter", "millimeter", "dezimeter", "dekameter", "hektometer", "nanometer", "pikometer", "kilometer",
+        "zentimeter", "hotdog", "blog", "curry", "ketchup", "radar", "poker", "zölibat", "biskuit", "gulasch",
+        "kalkül", "sims", "tentakel", "viadukt", "paravent", "piment", "kataster", "katarakt", "pentameter",
+        "haspel", "bommel", "trüffel", "avis", "alias", "azimut", "barock", "daus", "habit", "kajak", "pogrom",
+        "schlamassel", "liebstöckel", "knäuel", "lackmus", "häcksel", "brösel", "tüpfel", "fuder", "kader",
+        "schmalz", "zimt", "positiv", "modul", "mandarin", "limerick", "bongo", "backbord", "kraftaufwand",
+        "abwasch", "triangel", "klafter", "frottee", "gazpacho", "zaziki", "nugat", "feldlager", "biotop",
+        "anakoluth", "palimpsest", "attache", "langmut", "batik", "erbteil")},
+    **{w: ("das", "das and der both in use, das the commoner") for w in (
+        "hektoliter", "fax", "modem", "yoga", "pesto", "schaschlik", "kuddelmuddel", "kaschmir", "trikot",
+        "bärenklau", "borax", "henna", "guttapercha", "tara", "rosa", "tram", "boccia", "hundertstel",
+        "korpus", "computervirus", "bauteil", "adjunkt")},
+    # the sources' majority is wrong or there is none (Duden)
+    "püree": ("das", "das Püree: the lexicon and the German-Turkish dictionary give der"),
+    "triathlon": ("der", "der Triathlon, like der Marathon-Lauf; two sources give das"),
+    "krake": ("der", "der Krake; the one source that marks it gives die"),
+    "primel": ("die", "die Primel; the German-Turkish dictionary alone gives das"),
+    "großmut": ("die", "die Großmut, like die Langmut; two sources give der"),
+    "schwermut": ("die", "die Schwermut; the German-Turkish dictionary gives der"),
+    "vokabel": ("die", "die Vokabel; das is Austrian"),
+    "matrone": ("die", "die Matrone, a woman"),
+    "ballerina": ("die", "die Ballerina, a woman"),
+    "verkehrspolizist": ("der", "der Verkehrspolizist, -ist nouns are masculine"),
+    "single": ("der", "der Single (a person living alone), the sense a learner meets; die Single is a record"),
+    "bar": ("die", "die Bar (a bar); das Bar is the unit of pressure"),
+    "orange": ("die", "die Orange (the fruit); das Orange is the colour"),
+    "kiwi": ("die", "die Kiwi (the fruit); der Kiwi is the bird"),
+    "konstanz": ("die", "die Konstanz (constancy); the city Konstanz takes no article"),
+    "moldau": ("die", "die Moldau (the river)"),
+    "colorado": ("der", "der Colorado (the river)"),
+    "tessin": ("das", "das Tessin (the canton); der Tessin is the river"),
+    "kosovo": ("das", "das Kosovo, the commoner"),
+    "peloponnes": ("die", "die Peloponnes, the commoner"),
+    "jade": ("die", "die Jade, the river and the stone (der Jade: Austrian)"),
+    "elter": ("das", "das Elter (biology); everyday German has only die Eltern"),
+    "teil": ("der", "der Teil (a part), the commoner; das Teil is a piece, a thing"),
+    "curaçao": ("der", "der Curaçao (the liqueur); the island takes no article"),
+    "komi": ("das", "das Komi (the language)"),
+    "gute": ("das", "das Gute (the good)"),
+    # nouns made from adjectives and numbers: the masculine as the entry's form
+    **{w: ("der", "a noun made from an adjective: der/die, given as the masculine") for w in (
+        "geistliche", "sachverständige", "verbündete", "irre", "delegierte", "eingeborene", "dritte", "zweite",
+        "vorletzte", "zwölfte", "dreißigste", "hundertste")},
+}
+
+
+def gender_by_vote(word, votes, infinitive=False):
+    """(article, scores) of a noun by the genders its sources mark (gender_votes, one vote per source,
+    shared among the genders it gives): the gender with at least one and a half times the votes of
+    any other. A noun made from an infinitive (\a infinitive) is neuter unless another gender has
+    three votes and that majority (der Rasen, der Braten: das Abstauben, das Knacken). The article is
+    empty when the sources disagree with no such majority: then only GENDER_REVIEWED settles it."""
+    scores = collections.Counter()
+    for source, genders in votes.get(word, {}).items():
+        if source != "paradigms":
+            for g in genders:
+                scores[g] += 1 / len(genders)
+    ranked = [(a, x) for a, x in sorted(scores.items(), key=lambda kv: (-kv[1], kv[0]))]
+    if infinitive:
+        best = next(((a, x) for a, x in ranked if a != "das"), None)
+        if best is None or best[1] < 3 or best[1] < 1.5 * scores.get("das", 0):
+            return "das", dict(scores)
+    if not ranked:
+        return "", {}
+    if len(ranked) == 1 or ranked[0][1] >= 1.5 * ranked[1][1]:
+        return ranked[0][0], dict(scores)
+    return "", dict(scores)
 
 
 def project_nouns(folder=WORDS):
@@ -630,7 +784,20 @@ GERMAN_SMALL_WORDS = {"ich", "du", "ist", "sind", "bist", "nicht", "und", "oder"
 # Words of a meaning that German and Turkish spell alike and Turkish uses ("Atlantik Okyanusu"),
 # and Turkish abbreviations ("Hz. İsa").
 TURKISH_AS_GERMAN = {"Atlantik", "Hz", "internet"}
+# Names that English writes as German does (Sacher torte).
+ENGLISH_AS_GERMAN = {"Sacher"}
 HUNSPELL = {"tr": "tr_TR", "en": "en_US,en_GB", "de": "de_DE"}
+# The words of the Turkish meanings that the Turkish spell-checker does not know, checked by hand
+# (compounds written as one word, names, loanwords, suffixes): any other word it does not know is a
+# misreading or a label, and fails the check.
+TURKISH_WORDS_FILE = REVIEWED / "tr_words.txt"
+
+
+def turkish_words(path=TURKISH_WORDS_FILE):
+    if not path.exists():
+        return frozenset()
+    return frozenset(w for line in path.read_text(encoding="utf-8").splitlines()
+                     for w in [line.split("#", 1)[0].strip()] if w)
 
 
 class Spelling:
@@ -640,12 +807,16 @@ class Spelling:
     # What hunspell said, kept for the whole run: the generator and its tests ask about the same
     # words many times, and each start of hunspell loads a dictionary.
     known = {}
+    # The Turkish words checked by hand (tr_words.txt).
+    turkish = turkish_words()
 
     def learn_for(self, lang, text):
         """Looks up at once the words of \a text that stray_tokens asks about in \a lang."""
         words = set(MEANING_TOKEN.findall(text))
         if lang == "en":
-            self.learn({v for w in words if w.lower() in GERMAN_SMALL_WORDS for v in (w, w.lower())}, ("en",))
+            self.learn({v for w in words for v in (w, w.lower())}, ("en",))
+            self.learn({v for w in words if not self.known[("en", w)] and not self.known[("en", w.lower())]
+                        for v in (w, w.capitalize())}, ("de",))
         elif lang == "tr":
             words = {w.split("'")[0] for w in words}
             self.learn({w for w in words if len(w) > 1}, ("tr",))
@@ -696,7 +867,7 @@ def stray_tokens(lang, text, spelling):
     found = []
     for m in MEANING_TOKEN.finditer(text):
         t = m.group(0)
-        suffix = m.start() > 0 and text[m.start() - 1] == "-"
+        suffix = m.start() > 0 and text[m.start() - 1] == "-" or text[m.end():m.end() + 1] == "-"   # -e, e-posta
         if lang == "tr":
             t = t.split("'")[0]   # a name's suffix stands after an apostrophe (İngiltere'ye)
             if len(t) == 1:
@@ -705,10 +876,12 @@ def stray_tokens(lang, text, spelling):
                 continue
             if t in TURKISH_AS_GERMAN or spelling.knows("tr", t):
                 continue
-            if spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
-                found.append(t)
-        elif t.lower() in GERMAN_SMALL_WORDS and not spelling.knows("en", t) and not spelling.knows("en", t.lower()):
-            found.append(t)
+            if t not in spelling.turkish or spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) \
+                    or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
+                found.append(t)   # a misread word or a label ("kd"), or German
+        elif t not in ENGLISH_AS_GERMAN and not spelling.knows("en", t) and not spelling.knows("en", t.lower()) and (
+                t.lower() in GERMAN_SMALL_WORDS or len(t) > 2 and (spelling.knows("de", t) or spelling.knows("de", t.capitalize()))):
+            found.append(t)   # German left in an English meaning (fett, priesterlich)
     return found
 
 
@@ -903,13 +1076,28 @@ def own_noun(word, nouns, lexicon, english):
     return max(lexicon["genders"].get(word, {}).values(), default=0) >= 300   # heads a line
 
 
-def knowledge(eng, lexicon, nouns):
+def knowledge(eng, lexicon, nouns, votes=None):
     """english_knowledge of the German-English dictionary with the lexicon's and the content's
     genders and plurals: "articles" for every noun they know, "plurals" {plural form: singular} of
     the forms that are no noun of their own, "forms_of" {word: the nouns it is a plural of}."""
     english = english_knowledge(eng)
     words = set(english["articles"]) | set(lexicon["genders"]) | set(nouns)
     english["articles"] = {w: a for w in sorted(words) if (a := noun_article(w, nouns, lexicon, english))}
+    # The genders by the vote of every source (votes: gender_votes); the content's paradigms, GENDER_OF
+    # and GENDER_REVIEWED before it. "disputed": {word: scores} of the nouns no majority and no line settle.
+    english["disputed"], english["votes"] = {}, votes or {}
+    for word in sorted(votes or {}):
+        if word in nouns or word in GENDER_OF:
+            continue
+        if word in GENDER_REVIEWED:
+            english["articles"][word] = GENDER_REVIEWED[word][0]
+            continue
+        infinitive = bool(re.search(r"[^e]e[rl]?n$", word)) and "verb" in english["pos"].get(word, [])
+        article, scores = gender_by_vote(word, votes, infinitive)
+        if article:
+            english["articles"][word] = article
+        elif scores:
+            english["disputed"][word] = scores
     forms = collections.defaultdict(set)
     for form, singular in english["plurals"].items():
         forms[form].add(singular)
@@ -920,11 +1108,12 @@ def knowledge(eng, lexicon, nouns):
             forms[plural].add(lemma)
     english["genders"] = lexicon["genders"]
     english["forms_of"] = {f: sorted(s - {f}) for f, s in forms.items() if s - {f}}
-    # Nouns used only in the plural (Eltern, Ferien, Geschwister, Jeans): entered as a plural by a
-    # source that knows them in no singular, and a plural form of no other noun; and those listed.
-    english["pluralia"] = {w for w in english.get("plural_only", set()) | lexicon.get("plural_heads", set())
-                           if w not in english["articles"] and w not in english["forms_of"]
-                           and HEADWORD.match(w)} | PLURALIA_TANTUM
+    # Nouns used only in the plural (Eltern, Ferien, Geschwister, Jeans): entered as a plural by both
+    # the German-English dictionary and the lexicon, in no singular, and a plural form of no other noun
+    # (Kindergärten, Fachleute); and those listed.
+    english["pluralia"] = {w for w in english.get("plural_only", set()) & lexicon.get("plural_heads", set())
+                           if w not in english["articles"] and w not in english["forms_of"] and HEADWORD.match(w)
+                           and not singular_of(w, english["articles"])} | PLURALIA_TANTUM
     english["plurals"] = {f: s[0] for f, s in english["forms_of"].items()
                           if not own_noun(f, nouns, lexicon, english) and f not in english["pluralia"]}
     return english
@@ -997,7 +1186,10 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
     today = today_spelling(sharp_s_words(freedict_folder, COMMONNESS_SOURCES, sources.values()), spelling)
     sources = {lang: in_todays_spelling(source, today) for lang, source in sources.items()}
     eng = sources["en"]
-    english = knowledge(eng, lexicon, nouns)
+    others = {name: in_todays_spelling(read_dictd(freedict_folder, name), today) for name in COMMONNESS_SOURCES
+              if name not in FREEDICT_SOURCE.values() and (freedict_folder / f"{name}.index").exists()}
+    votes = gender_votes({**others, **{FREEDICT_SOURCE[l]: d for l, d in sources.items()}}, lexicon, nouns)
+    english = knowledge(eng, lexicon, nouns, votes)
     counts = content_counts(content, texts)
     common = commonness(freedict_folder, table=today)
     homographs = read_homographs(reviewed_folder)
@@ -1024,7 +1216,9 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
                 # its meaning by hand (Ticket: "bilet").
                 word, pos = key.rsplit("-", 1)
                 plural = pos == "noun" and word in english.get("pluralia", ())
-                article = "die" if plural else english["articles"].get(word) or GENDER_OF.get(word) or "" \
+                # a compound of hyphenated parts has its last part's gender (die Vier-Tage-Woche)
+                article = "die" if plural else english["articles"].get(word) or GENDER_OF.get(word) \
+                    or english["articles"].get(word.rsplit("-", 1)[-1] if "-" in word else "") or "" \
                     if pos == "noun" else ""
                 entries[key] = value_of(project.get(key), {"word": word, "terms": [], "example": None,
                                                            "article": article,
@@ -1092,10 +1286,12 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
                                    for values in entries.values() for k in values}
                                   | {w for found in examples.values() for e in found for w in SHARP_S_TOKEN.findall(e)},
                                   spelling)
+    votes = english.get("votes", {})
     for word, blocks in homographs.items():
+        known = set(genders.get(word, ())) | {a for source in votes.get(word, {}).values() for a in source}
         for article, _ in blocks:
-            if word in genders and article not in genders[word]:
-                problems.append(f"homographs.txt: the lexicon knows no {article} {word.capitalize()}")
+            if known and article not in known:
+                problems.append(f"homographs.txt: no source knows {article} {word.capitalize()}")
     for lang, values in entries.items():
         project = project_entries(content, lang)
         for key, (meaning, _) in project.items():
@@ -1125,8 +1321,13 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
                     wrong = [a for a in shown if a not in {a for a, _ in homographs[word]}]
                     if wrong:
                         problems.append(f"{lang}: {key} has the article {wrong[0]}, not one of homographs.txt")
-                elif articles.get(word) and shown[0] != articles[word]:
-                    problems.append(f"{lang}: {key} has the article {shown[0]}, the lexicon gives {articles[word]}")
+                elif word in english.get("disputed", {}):
+                    scores = english["disputed"][word]
+                    problems.append(f"{lang}: the sources disagree on the gender of {key} ("
+                                    + ", ".join(f"{a} {scores[a]:g}" for a in sorted(scores))
+                                    + "), and no line of GENDER_REVIEWED settles it")
+                elif articles.get(word) and shown[0] != articles[word] and word not in english.get("pluralia", ()):
+                    problems.append(f"{lang}: {key} has the article {shown[0]}, its sources give {articles[word]}")
                 if word in plurals:
                     problems.append(f"{lang}: {key} is the plural of {plurals[word]}, not a headword")
             word = key.rsplit("-", 1)[0]
