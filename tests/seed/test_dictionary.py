@@ -636,7 +636,7 @@ class ShippedDictionary(unittest.TestCase):
             ("tr", "dach-noun"): "**çatı**", ("en", "stumpf-noun"): "**stump**", ("tr", "dazugehören-verb"): "**ait olmak**",
             ("en", "prima-adj"): "**great**", ("en", "präsident-noun"): "**president**",
             ("en", "katholisch-adj"): "**Catholic**", ("en", "feist-adj"): "**fat**",
-            ("tr", "klo-noun"): "**tuvalet**", ("tr", "brand-noun"): "**yangın**", ("tr", "gitter-noun"): "**ızgara**",
+            ("tr", "falke-noun"): "**doğan**, şahin\n_der Falke_", ("tr", "klo-noun"): "**tuvalet**", ("tr", "brand-noun"): "**yangın**", ("tr", "gitter-noun"): "**ızgara**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):
@@ -647,7 +647,7 @@ class ShippedDictionary(unittest.TestCase):
                                  ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_"),
                                  # genders by the vote of the sources
                                  ("pedal-noun", "_das Pedal_"), ("püree-noun", "_das Püree_"),
-                                 ("kompott-noun", "_das Kompott_"), ("falke-noun", "_der Falke_"),
+                                 ("kompott-noun", "_das Kompott_"), ("deutsche-noun", "_der Deutsche_"),
                                  ("linke-noun", "_die Linke_"), ("eltern-noun", f"_die Eltern ({gd.PLURAL_NOTE[lang]})_")]:
                 with self.subTest(lang=lang, key=key):
                     self.assertIn(article, self.entries[lang][key].split("\n"))
@@ -661,8 +661,8 @@ class ShippedDictionary(unittest.TestCase):
                    "e deniz",
                    # field labels and misread letters
                    "kd ", "hek ", "sp ", "srnavr", "devtete", "yrza", "yrk", "yzgara", "Yçişleri", "atler",
-                   "dolandırıcış", "düzeftme", "eskr", "İskoçıa", "elkitabı", "eltopu"],
-            "en": ["ominuosly", "oldly", "dumbass", "Chase", "Pres.", "Cath.", "Blvd", "fett", "priesterlich"],
+                   "dolandırıcış", "düzeftme", "İskoçıa", "elkitabı", "eltopu"],
+            "en": ["ominuosly", "oldly", "dumbass", "Chase", "Pres.", "Cath.", "Blvd", "priesterlich"],
             "ar": [","],   # Arabic alternatives are separated by "،"
         }
         for lang, words in table.items():

@@ -629,13 +629,13 @@ GENDER_REVIEWED = {
         "kalkül", "sims", "tentakel", "viadukt", "paravent", "piment", "kataster", "katarakt", "pentameter",
         "haspel", "bommel", "trüffel", "avis", "alias", "azimut", "barock", "daus", "habit", "kajak", "pogrom",
         "schlamassel", "liebstöckel", "knäuel", "lackmus", "häcksel", "brösel", "tüpfel", "fuder", "kader",
-        "schmalz", "zimt", "positiv", "modul", "mandarin", "limerick", "bongo", "backbord", "kraftaufwand",
-        "abwasch", "triangel", "klafter", "frottee", "gazpacho", "zaziki", "nugat", "feldlager", "biotop",
+        "zimt", "positiv", "modul", "mandarin", "limerick", "bongo", "backbord", "kraftaufwand",
+        "abwasch", "triangel", "klafter", "frottee", "gazpacho", "nugat", "feldlager", "biotop",
         "anakoluth", "palimpsest", "attache", "langmut", "batik", "erbteil")},
     **{w: ("das", "das and der both in use, das the commoner") for w in (
         "hektoliter", "fax", "modem", "yoga", "pesto", "schaschlik", "kuddelmuddel", "kaschmir", "trikot",
         "bärenklau", "borax", "henna", "guttapercha", "tara", "rosa", "tram", "boccia", "hundertstel",
-        "korpus", "computervirus", "bauteil", "adjunkt")},
+        "korpus", "computervirus", "bauteil", "adjunkt", "zaziki", "schmalz")},
     # the sources' majority is wrong or there is none (Duden)
     "püree": ("das", "das Püree: the lexicon and the German-Turkish dictionary give der"),
     "triathlon": ("der", "der Triathlon, like der Marathon-Lauf; two sources give das"),
@@ -660,13 +660,27 @@ GENDER_REVIEWED = {
     "jade": ("die", "die Jade, the river and the stone (der Jade: Austrian)"),
     "elter": ("das", "das Elter (biology); everyday German has only die Eltern"),
     "teil": ("der", "der Teil (a part), the commoner; das Teil is a piece, a thing"),
+    "linke": ("die", "die Linke: the left hand, the political left"),
+    "rechte": ("die", "die Rechte: the right hand, the political right"),
+    # nouns of a verb's letters that are no infinitive made a noun (der Glaube(n), der Funke(n))
+    **{w: ("der", "a noun of its own, not the infinitive made a noun") for w in (
+        "glauben", "funken", "tupfen", "zacken", "stopfen", "stutzen", "rupfen", "haken", "posten")},
+    # compounds the vote gets wrong: the last part's gender
+    "apartheidpolitik": ("die", "die Politik"), "butylalkohol": ("der", "der Alkohol"),
+    "eckball": ("der", "der Ball"),
     "curaçao": ("der", "der Curaçao (the liqueur); the island takes no article"),
     "komi": ("das", "das Komi (the language)"),
     "gute": ("das", "das Gute (the good)"),
     # nouns made from adjectives and numbers: the masculine as the entry's form
     **{w: ("der", "a noun made from an adjective: der/die, given as the masculine") for w in (
         "geistliche", "sachverständige", "verbündete", "irre", "delegierte", "eingeborene", "dritte", "zweite",
-        "vorletzte", "zwölfte", "dreißigste", "hundertste")},
+        "vorletzte", "zwölfte", "dreißigste", "hundertste",
+        # most of the FreeDict dictionaries give these as feminine (the woman), the lexicon as masculine
+        "angestellte", "bekannte", "deutsche", "intellektuelle", "verlobte", "gesandte", "zollbeamte", "erwachsene",
+        "arbeitslose", "beteiligte", "tote", "verletzte", "jugendliche", "untergebene", "gelehrte", "abgeordnete",
+        "vorsitzende", "geliebte", "verwandte", "obdachlose", "heilige", "gläubige", "erziehungsberechtigte",
+        "fremde", "kranke", "alte", "reiche", "blinde", "gefangene", "beamte", "vorgesetzte",
+        "angehörige", "reisende", "jugendliche", "selbstständige", "selbständige", "studierende", "auszubildende")},
 }
 
 
