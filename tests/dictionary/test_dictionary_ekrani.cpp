@@ -234,13 +234,9 @@ TEST_F(DictionaryEkrani, HeadwordsKeepTheirGermanSpelling)
                  {u"flicken"_s, u"Flicken"_s, t.noun(), u"der Flicken"_s, {}}};
     for (const auto &c : filed) {
         QQuickItem *field = item(u"dictionarySearchField"_s);
-        // The last letter is typed (é and ß as the key's text).
         field->setProperty("text", c.query.chopped(1));
         run->click(field);
-        if (c.query.back().unicode() < 0x80)
-            QTest::keyClick(run->window(), c.query.back().toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, run->window(), Qt::Key_unknown, QString(c.query.back()), Qt::NoModifier);
+        QTest::keyClick(run->window(), c.query.back().toLatin1());
         QVariantMap found;
         ASSERT_TRUE(testing_support::waitUntil([&] {
             QQuickItem *list = run->item(u"dictionaryResults"_s);
@@ -319,9 +315,14 @@ TEST_F(DictionaryEkrani, ABeginnersWordsAreFoundWithTheirFirstSense)
         run->openOn(u"/sozluk"_s);
         ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
         QQuickItem *field = item(u"dictionarySearchField"_s);
-        field->setProperty("text", c.query.chopped(1));
+        // The last letter is typed; a query ending in é or ß has one letter more, taken back.
+        const bool ascii = c.query.back().unicode() < 0x80;
+        field->setProperty("text", ascii ? c.query.chopped(1) : c.query + u'x');
         run->click(field);
-        QTest::keyClick(run->window(), c.query.back().toLatin1());
+        if (ascii)
+            QTest::keyClick(run->window(), c.query.back().toLatin1());
+        else
+            QTest::keyClick(run->window(), Qt::Key_Backspace);
         QVariantMap found;
         ASSERT_TRUE(testing_support::waitUntil([&] {
             QQuickItem *list = run->item(u"dictionaryResults"_s);
