@@ -283,6 +283,29 @@ TEST_F(DictionaryEkrani, ABeginnersWordsAreFoundWithTheirFirstSense)
         {u"en"_s, u"stunde"_s, u"Stunde"_s, {u"<b>hour</b>"_s, u"die Stunde"_s}},
         {u"en"_s, u"ticket"_s, u"Ticket"_s, {u"<b>ticket</b>"_s, u"das Ticket"_s}},
         {u"en"_s, u"see"_s, u"See"_s, {u"<b>lake</b>"_s, u"der See"_s, u"<b>sea</b>"_s, u"die See"_s}},
+        // today's spelling, found also as it was written before 1996
+        {u"tr"_s, u"dass"_s, u"dass"_s, {u"<b>ki</b>"_s}},
+        {u"tr"_s, u"daß"_s, u"dass"_s, {u"<b>ki</b>"_s}},
+        {u"tr"_s, u"bisschen"_s, u"bisschen"_s, {u"<b>biraz</b>"_s}},
+        {u"en"_s, u"dass"_s, u"dass"_s, {u"<b>that</b>"_s}},
+        {u"en"_s, u"bißchen"_s, u"bisschen"_s, {u"<b>a bit</b>"_s}},
+        // nouns used only in the plural, shown as plural
+        {u"tr"_s, u"eltern"_s, u"Eltern"_s, {u"<b>anne baba</b>"_s, u"die Eltern (çoğul)"_s}},
+        {u"tr"_s, u"ferien"_s, u"Ferien"_s, {u"<b>tatil</b>"_s, u"die Ferien (çoğul)"_s}},
+        {u"en"_s, u"eltern"_s, u"Eltern"_s, {u"<b>parents</b>"_s, u"die Eltern (plural)"_s}},
+        {u"en"_s, u"ferien"_s, u"Ferien"_s, {u"<b>holidays</b>"_s, u"die Ferien (plural)"_s}},
+        // words of more than plain letters
+        {u"tr"_s, u"e-mail"_s, u"E-Mail"_s, {u"<b>e-posta</b>"_s, u"die E-Mail"_s}},
+        {u"tr"_s, u"café"_s, u"Café"_s, {u"<b>kafe</b>"_s, u"das Café"_s}},
+        {u"en"_s, u"e-mail"_s, u"E-Mail"_s, {u"<b>e-mail</b>"_s, u"die E-Mail"_s}},
+        {u"en"_s, u"café"_s, u"Café"_s, {u"<b>café</b>"_s, u"das Café"_s}},
+        // the genders of every source, and homographs found from them
+        {u"tr"_s, u"kiefer"_s, u"Kiefer"_s, {u"<b>çene</b>"_s, u"der Kiefer"_s, u"<b>çam</b>"_s, u"die Kiefer"_s}},
+        {u"en"_s, u"kiefer"_s, u"Kiefer"_s, {u"<b>jaw</b>"_s, u"der Kiefer"_s, u"<b>pine</b>"_s, u"die Kiefer"_s}},
+        {u"tr"_s, u"pedal"_s, u"Pedal"_s, {u"<b>pedal</b>"_s, u"das Pedal"_s}},
+        {u"en"_s, u"pedal"_s, u"Pedal"_s, {u"<b>pedal</b>"_s, u"das Pedal"_s}},
+        {u"tr"_s, u"püree"_s, u"Püree"_s, {u"<b>püre</b>"_s, u"das Püree"_s}},
+        {u"en"_s, u"püree"_s, u"Püree"_s, {u"<b>puree</b>"_s, u"das Püree"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE((c.language + u' ' + c.query).toStdString());
@@ -292,9 +315,14 @@ TEST_F(DictionaryEkrani, ABeginnersWordsAreFoundWithTheirFirstSense)
         run->openOn(u"/sozluk"_s);
         ASSERT_TRUE(run->waitForPage(u"dictionaryScreen"_s));
         QQuickItem *field = item(u"dictionarySearchField"_s);
-        field->setProperty("text", c.query.chopped(1));
+        // The last letter is typed; a query ending in é or ß has one letter more, taken back.
+        const bool ascii = c.query.back().unicode() < 0x80;
+        field->setProperty("text", ascii ? c.query.chopped(1) : c.query + u'x');
         run->click(field);
-        QTest::keyClick(run->window(), c.query.back().toLatin1());
+        if (ascii)
+            QTest::keyClick(run->window(), c.query.back().toLatin1());
+        else
+            QTest::keyClick(run->window(), Qt::Key_Backspace);
         QVariantMap found;
         ASSERT_TRUE(testing_support::waitUntil([&] {
             QQuickItem *list = run->item(u"dictionaryResults"_s);

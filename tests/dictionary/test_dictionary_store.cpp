@@ -351,6 +351,40 @@ TEST(DictionaryService, TheIndexFindsWhatAPassOverTheWholeBoxFinds)
     EXPECT_EQ(DictionaryService::searchIn(box, index.get(), u"ha"_s, u"tr"_s).size(), DictionaryService::kMaxResults);
 }
 
+// The dictionary writes today's spelling: a word typed as before 1996, with ß for today's ss, finds
+// its entry after the words that keep their ß; with the index and without it.
+TEST(DictionaryService, AWordTypedInTheOldSpellingFindsTodaysEntry)
+{
+    EncryptedBox::Contents box;
+    for (const QString &key : {u"dass-conj"_s, u"schluss-noun"_s, u"schlussfolgerung-noun"_s, u"straße-noun"_s,
+                               u"strasse-noun"_s, u"fuß-noun"_s, u"haus-noun"_s})
+        box.insert(key, QVariantMap{{u"tr"_s, key}});
+    const std::shared_ptr<const DictionarySearchIndex> index = DictionaryService::buildSearchIndex(box);
+    // query: the words found, in order
+    const QList<std::pair<QString, QStringList>> table{
+        {u"daß"_s, {u"dass"_s}},
+        {u"Daß"_s, {u"dass"_s}},
+        {u"schluß"_s, {u"schluss"_s, u"schlussfolgerung"_s}},
+        {u"schlußf"_s, {u"schlussfolgerung"_s}},
+        {u"straße"_s, {u"straße"_s, u"strasse"_s}},
+        {u"fuß"_s, {u"fuß"_s}},
+        {u"dass"_s, {u"dass"_s}},
+        {u"fuss"_s, {}},
+    };
+    for (const DictionarySearchIndex *from : {index.get(), static_cast<const DictionarySearchIndex *>(nullptr)}) {
+        for (const auto &[query, words] : table) {
+            SCOPED_TRACE((query + (from ? u" (index)"_s : u" (whole box)"_s)).toStdString());
+            QStringList found;
+            for (const DictionaryEntry &e : DictionaryService::searchIn(box, from, query, u"tr"_s))
+                found << e.word;
+            EXPECT_EQ(found, words);
+        }
+    }
+    const QList<DictionaryEntry> dass = DictionaryService::searchIn(box, index.get(), u"daß"_s, u"tr"_s);
+    ASSERT_EQ(dass.size(), 1);
+    EXPECT_TRUE(dass.front().isExact) << "the word itself, in its other spelling";
+}
+
 // The index is built on a worker once the box is open, and again for every box a download
 // brings: a search never answers from an index of the box before.
 TEST(DictionaryService, TheIndexFollowsTheBox)

@@ -79,6 +79,18 @@ ENG = {
     "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/ <adj>\nupset <adj>\n"],
     "zählen": ["zählen /tsˈɛːlən/ <v>\ncount <v>\n"],
     "unheilvoll": ["unheilvoll /ˈʊnhaɪlfɔl/ <adv>\nominuosly <adv>, ominously <adv>, balefully <adv>\n"],
+    # the spelling before 1996, labelled "[alt]", with an example in it
+    "bißchen": ["bißchen /bˈiːsçən/ <adv>\n [alt] a bit <adv>, a little <adv>\n"],
+    "dass": ["dass /dˈas/ <conj>\nthat <conj>\n      \"vermuten, daß …\"  - figure that …\n"],
+    "maße": ["Maße /mˈaːsə/ <pl>\ndimensions\n see: {Maß}\n"],
+    "maß": ["Maß /mˈaːs/ <neut, n, sg>\nmeasure <n>\n"],
+    # nouns used only in the plural
+    "eltern": ["Eltern /ˈɛltɜn/ <pl, n>\nparents <n>\n      \"Teenager-Eltern\"  - teenage parents\n"],
+    "jeans": ["Jeans /dʒˈiːnz/ <pl, n>\njeans <n>, denims <n>\n"],
+    # words of more than plain letters; the index leaves out the hyphen (email: E-Mail, Email)
+    "email": ["E-Mail /ˈeːmeɪl/ <fem, n, sg>\ne-mail <n>, email <n>\n",
+              "Email /ˈiːmeɪl/ <neut, n, sg>\nenamel <n>\n"],
+    "café": ["Café /kafˈeː/ <neut, n, sg>\ncafé <n>, coffee house <n>\n"],
 }
 # German-Turkish entries (Ferheng): no part of speech, one translation each.
 TUR = {
@@ -107,6 +119,14 @@ TUR = {
     "laden": ["Laden /lˈɑːdən/ <m>\ndükkân\n", "Laden /lˈɑːdən/ <m>\ndükkän\n"],
     "verstimmt": ["verstimmt /fɛɾʃtˈɪmt/\nmüz akordu bozulmuş\n"],
     "zählen": ["zählen /tsˈɛːlən/\nzählen zu arasında sayılmak\n", "zählen /tsˈɛːlən/\nsaymak\n"],
+    # the spelling before 1996 beside today's: one entry
+    "nuß": ["Nuß /nˈʊs/ <f>\nceviz\n"],
+    "nuss": ["Nuss /nˈʊs/ <f>\nfındık\n"],
+    "daß": ["daß /dˈas/\n-diği\n"],
+    "bißchen": ["bißchen /bˈiːsçən/\nbiraz\n"],
+    "eltern": ["Eltern /ˈɛltɜn/ <pl>\nana-baba\n"],
+    "jeans": ["Jeans /dʒˈiːnz/\nblucin\n"],
+    "café": ["Café /kafˈeː/ <n>\nkahve\n", "Café /kafˈeː/ <n>\npastane\n"],
 }
 
 
@@ -232,6 +252,46 @@ class Dictionary(unittest.TestCase):
             with self.subTest(lang=lang, key=key):
                 self.assertEqual(self.entries[lang].get(key), value)
 
+    def test_headwords_and_examples_in_todays_spelling(self):
+        # (language, key): its value, or None where there is no such entry
+        table = {
+            ("tr", "dass-conj"): "**-diği**", ("tr", "daß-conj"): None,
+            ("tr", "bisschen-adv"): "**biraz**", ("tr", "bißchen-adv"): None,
+            # both spellings: one entry, today's senses first
+            ("tr", "nuss-noun"): "**fındık**, ceviz\n_die Nuss_", ("tr", "nuß-noun"): None,
+            # "[alt]" marked the old spelling, not an archaic word; the example respelled
+            ("en", "bisschen-adv"): "**a bit**, a little",
+            ("en", "dass-conj"): "**that**\n*vermuten, dass …* – figure that …",
+            # Straße and Maß keep their ß
+            ("en", "straße-noun"): "**street**, road\n_die Straße_", ("en", "maß-noun"): "**measure**\n_das Maß_",
+        }
+        for (lang, key), value in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertEqual(self.entries[lang].get(key), value)
+        spelling = gd.Spelling()
+        self.assertEqual(gd.today_spelling({"daß", "Schluß", "Rußland", "Mißverständnis", "Straße", "Maße", "Buße",
+                                            "rußen", "Fuß", "Schlußstraße"}, spelling),
+                         {"daß": "dass", "schluß": "schluss", "rußland": "russland",
+                          "mißverständnis": "missverständnis", "schlußstraße": "schlussstraße"})
+
+    def test_nouns_used_only_in_the_plural_and_words_of_more_than_plain_letters(self):
+        # (language, key): its value, or None where there is no such entry
+        table = {
+            ("en", "eltern-noun"): "**parents**\n_die Eltern (plural)_\n*Teenager-Eltern* – teenage parents",
+            ("tr", "eltern-noun"): "**ana-baba**\n_die Eltern (çoğul)_",
+            ("en", "jeans-noun"): "**jeans**, denims\n_die Jeans (plural)_",
+            ("tr", "jeans-noun"): "**blucin**\n_die Jeans (çoğul)_",
+            # a plural form of another noun stays out
+            ("en", "taschen-noun"): None, ("tr", "taschen-noun"): None,
+            ("en", "e-mail-noun"): "**e-mail**, email\n_die E-Mail_",
+            ("en", "email-noun"): "**enamel**\n_das Email_",
+            ("en", "café-noun"): "**café**, coffee house\n_das Café_",
+            ("tr", "café-noun"): "**kahve**, pastane\n_das Café_",
+        }
+        for (lang, key), value in table.items():
+            with self.subTest(lang=lang, key=key):
+                self.assertEqual(self.entries[lang].get(key), value)
+
     def test_plural_guesses(self):
         table = [("tasche", "taschen", True), ("platz", "plätze", True), ("rand", "ränder", True),
                  ("ergebnis", "ergebnisse", True), ("zentrum", "zentren", True), ("auto", "autos", True),
@@ -295,7 +355,7 @@ class Dictionary(unittest.TestCase):
         table = [
             (("tr", "haus-noun", "**ev**\n_das Haus_"), "tr: the content's word bus-noun has no entry"),
             (("tr", "gerüste-noun", "**iskele**\n_das Gerüste_"), "tr: gerüste-noun is the plural of gerüst, not a headword"),
-            (("tr", "meißel-noun", "**keski**\n_das Meißel_"), "tr: meißel-noun has the article das, the lexicon gives der"),
+            (("tr", "meißel-noun", "**keski**\n_das Meißel_"), "tr: meißel-noun has the article das, its sources give der"),
             (("tr", "ursache-noun", "**neden Keine Ursache! Bir şey değil!**\n_die Ursache_"),
              "tr: ursache-noun has words that are no tr in its meaning: Keine, Ursache"),
             (("tr", "revier-noun", "**a bölge**\n_das Revier_"), "tr: revier-noun has words that are no tr in its meaning: a"),
@@ -303,6 +363,13 @@ class Dictionary(unittest.TestCase):
             (("tr", "eindringlich-adj", "**güçiü**"), "tr: eindringlich-adj has words that are no tr in its meaning: güçiü"),
             (("en", "wortspiel-noun", "**pun**\n_das Wortspiel_\n*Das ist ein Wortspiel.* – das ist a pun"),
              "en: wortspiel-noun has words that are no en in its meaning: das, ist"),
+            # the spelling before 1996 as a headword or in an example
+            (("tr", "daß-conj", "**ki**"), "tr: daß-conj is spelt as before 1996, today dass"),
+            (("tr", "nuß-noun", "**ceviz**\n_die Nuß_"), "tr: nuß-noun is spelt as before 1996, today nuss"),
+            (("en", "vermuten-verb", "**suppose**\n*vermuten, daß er kommt* – suppose that he comes"),
+             "en: vermuten-verb has an example spelt as before 1996: daß"),
+            (("tr", "straße-noun", "**cadde**\n_die Straße_"), None),
+            (("tr", "maße-noun", "**ölçüler**\n_die Maße_"), None),
             # sound entries: a suffix, a German example, Turkish "o"
             (("tr", "an-prep", "**-e, -a**, o\n*an der Wand* – duvarda"), None),
             (("en", "bus-noun", "**bus**\n_der Bus_\n*mit dem Bus* – by bus"), None),
@@ -316,6 +383,98 @@ class Dictionary(unittest.TestCase):
                     del broken[lang]["bus-noun"]
                 found = [p for p in gd.problems_of(broken, content, self.reviewed, english) if "reviewed entry" not in p]
                 self.assertEqual(found, [problem] if problem else [])
+
+    def test_a_content_word_of_any_letters_and_a_plural_noun_need_their_entries(self):
+        content = {"words": [], "sentences": [{"CumleYapi": json.dumps([["E-Mail", 1, "E-Mail", "N", "", "sb"]])}]}
+        english = {"pluralia": {"eltern"}}
+        good = {"tr": {"e-mail-noun": "**e-posta**\n_die E-Mail_", "eltern-noun": "**anne baba**\n_die Eltern (çoğul)_"},
+                "en": {"e-mail-noun": "**e-mail**\n_die E-Mail_", "eltern-noun": "**parents**\n_die Eltern (plural)_"}}
+        # what the Turkish entries lack or show: the problem found
+        table = [
+            ({"e-mail-noun": None}, "tr: the content's word e-mail-noun has no entry"),
+            ({"eltern-noun": None}, "tr: the noun eltern-noun, used only in the plural, has no entry"),
+            ({"eltern-noun": "**anne baba**\n_die Eltern_"}, "tr: eltern-noun is not shown as a plural"),
+            ({}, None),
+        ]
+        for change, problem in table:
+            with self.subTest(change=change):
+                broken = {lang: dict(values) for lang, values in good.items()}
+                for key, value in change.items():
+                    if value is None:
+                        del broken["tr"][key]
+                    else:
+                        broken["tr"][key] = value
+                found = gd.problems_of(broken, content, self.reviewed, english)
+                self.assertEqual([p for p in found if "reviewed entry" not in p], [problem] if problem else [])
+
+    def test_genders_by_the_vote_of_every_source(self):
+        many = {f"freedict-deu-{x}": {"das"} for x in ("bul", "fin", "fra", "ind", "pol", "rus", "spa", "swe")}
+        # word: (its sources' genders, made from an infinitive), the article decided ("" : disputed)
+        table = {
+            "pedal": ({**many, "freedict-deu-eng": {"das", "der"}, "freedict-deu-tur": {"der"},
+                       "trans-de-en": {"das", "der"}}, False, "das"),
+            "püree": ({"freedict-deu-bul": {"das"}, "freedict-deu-fra": {"das"}, "freedict-deu-rus": {"das"},
+                       "freedict-deu-eng": {"der"}, "freedict-deu-tur": {"der"}, "trans-de-en": {"der"}}, False, ""),
+            "kiefer": ({**{k: {"die"} for k in many}, "freedict-deu-eng": {"das", "der"},
+                        "trans-de-en": {"das", "der"}}, False, "die"),
+            # a noun made from an infinitive is neuter, unless most sources know another gender well
+            "abstauben": ({"freedict-deu-eng": {"der"}, "trans-de-en": {"der"}}, True, "das"),
+            "knacken": ({"freedict-deu-eng": {"das", "der"}, "trans-de-en": {"der"}}, True, "das"),
+            "rasen": ({**{k: {"der"} for k in many}, "freedict-deu-eng": {"das", "der"},
+                       "trans-de-en": {"das", "der"}}, True, "der"),
+            "erlassen": ({"freedict-deu-eng": {"die"}, "trans-de-en": {"die"}}, True, "das"),
+        }
+        for word, (votes, infinitive, article) in table.items():
+            with self.subTest(word=word):
+                self.assertEqual(gd.gender_by_vote(word, {word: votes}, infinitive)[0], article)
+        # a reviewed line settles a dispute; without one the word is disputed
+        votes = {"püree": table["püree"][0], "zaziki": {"freedict-deu-eng": {"das"}, "trans-de-en": {"der"}},
+                 "pedal": table["pedal"][0]}
+        english = gd.knowledge({}, gd.read_lexicon(None), {}, votes)
+        self.assertEqual((english["articles"]["püree"], english["articles"]["pedal"]), ("das", "das"))
+        self.assertNotIn("püree", english["disputed"])
+        del gd.GENDER_REVIEWED["zaziki"]
+        try:
+            english = gd.knowledge({}, gd.read_lexicon(None), {}, votes)
+        finally:
+            gd.GENDER_REVIEWED["zaziki"] = ("das", "test")
+        self.assertEqual(english["disputed"], {"zaziki": {"das": 1, "der": 1}})
+        # the check: an article the sources outvote, a dispute no line settles
+        table = [
+            (("tr", "pedal-noun", "**pedal**\n_der Pedal_"), "tr: pedal-noun has the article der, its sources give das"),
+            (("en", "zaziki-noun", "**tzatziki**\n_das Zaziki_"),
+             "en: the sources disagree on the gender of zaziki-noun (das 1, der 1), and no line of GENDER_REVIEWED settles it"),
+            (("tr", "pedal-noun", "**pedal**\n_das Pedal_"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key, value=value):
+                found = gd.problems_of({lang: {key: value}}, {"words": []}, self.reviewed, english, counts={})
+                self.assertEqual([p for p in found if key in p], [problem] if problem else [])
+
+    def test_labels_and_misread_letters_in_meanings(self):
+        # a meaning: the problem the check finds, or None
+        table = [
+            (("tr", "haar-noun", "**kd saç**\n_das Haar_"), "tr: haar-noun has words that are no tr in its meaning: kd"),
+            (("tr", "klo-noun", "**tuvalet**, hek kangren\n_das Klo_"), "tr: klo-noun has words that are no tr in its meaning: hek"),
+            (("tr", "aufnahmeprüfung-noun", "**giriş srnavr**\n_die Aufnahmeprüfung_"),
+             "tr: aufnahmeprüfung-noun has words that are no tr in its meaning: srnavr"),
+            (("tr", "gitter-noun", "**yzgara**\n_das Gitter_"), "tr: gitter-noun has words that are no tr in its meaning: yzgara"),
+            (("en", "feist-adj", "**fett**, plump"), "en: feist-adj has words that are no en in its meaning: fett"),
+            (("en", "hieratisch-adj", "**priesterlich**"), "en: hieratisch-adj has words that are no en in its meaning: priesterlich"),
+            # listed words the spell-checker does not know, a prefix before a hyphen
+            (("tr", "eisberg-noun", "**buzdağı**\n_der Eisberg_"), None),
+            (("tr", "e-mail-noun", "**e-posta**\n_die E-Mail_"), None),
+            (("en", "kindergarten-noun", "**kindergarten**, nursery school\n_der Kindergarten_"), None),
+        ]
+        for (lang, key, value), problem in table:
+            with self.subTest(key=key):
+                found = gd.problems_of({lang: {key: value}}, {"words": []}, self.reviewed, {}, counts={})
+                self.assertEqual([p for p in found if key in p], [problem] if problem else [])
+        # the generator mends the misread letters and drops the labels
+        for term, mended in [("kd iğrenç", "iğrenç"), ("giriş srnavr", "giriş sınavı"), ("sp sağ iç", "sağ iç"),
+                             ("ma turnuva", "turnuva"), ("yrza tecavüz", "ırza tecavüz"), ("İskoçıa", "İskoçya")]:
+            with self.subTest(term=term):
+                self.assertEqual(gd.respell(term, gd.TURKISH_SPELLING), mended)
 
     def test_the_lexicon_gives_genders_and_plurals(self):
         path = Path(self.tmp.name) / "de-en"
@@ -364,12 +523,13 @@ class Dictionary(unittest.TestCase):
         (folder / "homographs.txt").write_text("see | der | göl | lake\nsee | das | deniz | sea\n", encoding="utf-8")
         broken = {"tr": {"see-noun": "**göl**\n_der See_\n\n**deniz**\n_die See_"}}
         found = [p for p in gd.problems_of(broken, CONTENT, folder, english, counts={}) if "see" in p.lower()]
-        self.assertEqual(found, ["homographs.txt: the lexicon knows no das See",
+        self.assertEqual(found, ["homographs.txt: no source knows das See",
                                  "tr: see-noun has the article die, not one of homographs.txt"])
 
     def test_abbreviations(self):
         table = [("road Rd", "road"), ("medical doctor M.D.", "medical doctor"), ("apartment apt.", "apartment"),
-                 ("bed bug", "bed bug"), ("ice tea", "ice tea")]
+                 ("president Pres.", "president"), ("Catholic Cath.", "Catholic"), ("boulevard Blvd", "boulevard"),
+                 ("bed bug", "bed bug"), ("ice tea", "ice tea"), ("black book", "black book")]
         for term, kept in table:
             with self.subTest(term=term):
                 self.assertEqual(gd._without_abbreviation(term), kept)
@@ -410,6 +570,11 @@ class ShippedDictionary(unittest.TestCase):
                    "gerüste-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"],
         }
         table["tr"] += ["gerüste-noun", "körner-noun", "gräber-noun", "noten-noun", "modelle-noun", "reste-noun"]
+        # the spelling before 1996
+        for lang in ("tr", "en"):
+            table[lang] += ["daß-conj", "bißchen-adv", "nuß-noun", "schluß-noun", "abschluß-noun", "einfluß-noun",
+                            "bewußt-adj", "naß-adj", "rußland-noun", "mißverständnis-noun", "ungewißheit-noun",
+                            "kindergärten-noun", "fachleute-noun", "gelder-noun", "antibiotika-noun"]
         for lang, keys in table.items():
             for key in keys:
                 with self.subTest(lang=lang, key=key):
@@ -445,6 +610,33 @@ class ShippedDictionary(unittest.TestCase):
             ("en", "leiter-noun"): "**head**", ("tr", "mark-noun"): "**mark (eski Alman parası)**\n_die Mark_",
             # a word that is a form of another keeps its own senses
             ("tr", "reife-noun"): "**olgunluk**, erginlik\n", ("en", "fliegen-noun"): "**flying**",
+            # today's spelling, nouns used only in the plural, words of any letters
+            ("tr", "dass-conj"): "**ki**", ("en", "dass-conj"): "**that**", ("tr", "bisschen-adv"): "**biraz**",
+            ("en", "bisschen-adv"): "**a bit**", ("tr", "kuss-noun"): "**öpücük**", ("tr", "pass-noun"): "**pasaport**",
+            ("tr", "imbiss-noun"): "**büfe**", ("tr", "erdgeschoss-noun"): "**zemin kat**",
+            ("tr", "eltern-noun"): "**anne baba**", ("en", "eltern-noun"): "**parents**",
+            ("tr", "ferien-noun"): "**tatil**", ("en", "ferien-noun"): "**holidays**",
+            ("tr", "geschwister-noun"): "**kardeşler**", ("en", "geschwister-noun"): "**siblings**",
+            ("tr", "kosten-noun"): "**masraflar**", ("en", "kosten-noun"): "**costs**",
+            ("tr", "jeans-noun"): "**kot pantolon**", ("en", "jeans-noun"): "**jeans**",
+            ("tr", "pommes-noun"): "**patates kızartması**", ("en", "pommes-noun"): "**chips**",
+            ("tr", "e-mail-noun"): "**e-posta**", ("en", "e-mail-noun"): "**e-mail**",
+            ("tr", "café-noun"): "**kafe**", ("en", "café-noun"): "**café**",
+            ("tr", "vier-tage-woche-noun"): "**dört günlük çalışma haftası**\n_die Vier-Tage-Woche_",
+            # homographs found from the sources
+            ("tr", "kiefer-noun"): "**çene**\n_der Kiefer_\n\n**çam**", ("en", "kiefer-noun"): "**jaw**",
+            ("tr", "pony-noun"): "**midilli**\n_das Pony_\n\n**kâkül**", ("en", "zink-noun"): "**zinc**\n_das Zink_",
+            # borrowed senses and the first senses a teacher named
+            ("tr", "karate-noun"): "**karate**", ("tr", "zeuge-noun"): "**tanık**", ("tr", "sekte-noun"): "**mezhep**",
+            ("en", "murmeln-verb"): "**murmur**", ("en", "mole-noun"): "**pier**",
+            ("en", "pass-noun"): "**passport**", ("en", "mönch-noun"): "**monk**", ("en", "plan-noun"): "**plan**",
+            ("en", "legende-noun"): "**legend**", ("en", "ober-noun"): "**waiter**", ("tr", "ober-noun"): "**garson**",
+            ("en", "hut-noun"): "**hat**", ("tr", "tasche-noun"): "**çanta**", ("en", "tasche-noun"): "**bag**",
+            ("en", "keller-noun"): "**cellar**", ("en", "telefon-noun"): "**telephone**", ("en", "dach-noun"): "**roof**",
+            ("tr", "dach-noun"): "**çatı**", ("en", "stumpf-noun"): "**stump**", ("tr", "dazugehören-verb"): "**ait olmak**",
+            ("en", "prima-adj"): "**great**", ("en", "präsident-noun"): "**president**",
+            ("en", "katholisch-adj"): "**Catholic**", ("en", "feist-adj"): "**fat**",
+            ("tr", "falke-noun"): "**doğan**, şahin\n_der Falke_", ("tr", "klo-noun"): "**tuvalet**", ("tr", "brand-noun"): "**yangın**", ("tr", "gitter-noun"): "**ızgara**",
         }
         for (lang, key), start in table.items():
             with self.subTest(lang=lang, key=key):
@@ -452,7 +644,11 @@ class ShippedDictionary(unittest.TestCase):
         for lang in ("tr", "en"):
             for key, article in [("sockel-noun", "_der Sockel_"), ("flicken-noun", "_der Flicken_"),
                                  ("meißel-noun", "_der Meißel_"), ("schnitzel-noun", "_das Schnitzel_"),
-                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_")]:
+                                 ("leiter-noun", "_die Leiter_"), ("weise-noun", "_der Weise_"),
+                                 # genders by the vote of the sources
+                                 ("pedal-noun", "_das Pedal_"), ("püree-noun", "_das Püree_"),
+                                 ("kompott-noun", "_das Kompott_"), ("deutsche-noun", "_der Deutsche_"),
+                                 ("linke-noun", "_die Linke_"), ("eltern-noun", f"_die Eltern ({gd.PLURAL_NOTE[lang]})_")]:
                 with self.subTest(lang=lang, key=key):
                     self.assertIn(article, self.entries[lang][key].split("\n"))
 
@@ -462,8 +658,11 @@ class ShippedDictionary(unittest.TestCase):
                    "-für jan",
                    # German and junk left in Turkish meanings
                    "Keine Ursache", "Unbefugten", "meine-schaften", "liiet", "çöküWü", "güçiü", "a bölge", "i istek",
-                   "e deniz"],
-            "en": ["ominuosly", "oldly", "dumbass", "Chase"],
+                   "e deniz",
+                   # field labels and misread letters
+                   "kd ", "hek ", "sp ", "srnavr", "devtete", "yrza", "yrk", "yzgara", "Yçişleri", "atler",
+                   "dolandırıcış", "düzeftme", "İskoçıa", "elkitabı", "eltopu"],
+            "en": ["ominuosly", "oldly", "dumbass", "Chase", "Pres.", "Cath.", "Blvd", "priesterlich"],
             "ar": [","],   # Arabic alternatives are separated by "،"
         }
         for lang, words in table.items():

@@ -51,8 +51,11 @@ or a rule of the content is broken: an entry without a meaning, a practised word
 meaning is not first, a Turkish verb with senses that are not verbs, a noun without an
 article or with another article than the lexicon's, a headword that is the plural of another
 noun, a checked entry that is missing, a word of the content without an entry (unless
-no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning
-(run by scripts/checks/seed-content). --review LANG N prints
+no_entry.txt gives the reason), a German word or junk in a Turkish or English meaning, a
+word of a Turkish meaning that neither hunspell tr_TR nor tr_words.txt knows (a misread letter, a
+field label: "kd saç"), a headword or German example in the spelling before 1996 (daß), a noun used
+only in the plural without its entry or not shown as plural (Eltern), a noun whose sources disagree
+on its gender that no line of GENDER_REVIEWED settles (run by scripts/checks/seed-content). --review LANG N prints
 the N entries a learner meets most often (by the words of the sentences and texts), for the
 check by hand.
 
@@ -65,6 +68,7 @@ import collections
 import gzip
 import hashlib
 import io
+import itertools
 import json
 import re
 import shutil
@@ -98,7 +102,9 @@ FD_POS = {"n": "noun", "v": "verb", "adj": "adj", "adv": "adv", "prep": "prep", 
           "pron": "pron", "num": "num", "art": "art", "int": "interj"}
 ARTICLE = {"masc": "der", "fem": "die", "neut": "das", "m": "der", "f": "die", "n": "das"}
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
-HEADWORD = re.compile(r"^[a-zäöüß]{2,}$")
+# A word of the dictionary or the content, whatever its letters (Café, E-Mail, Vier-Tage-Woche): in
+# lower case, two characters at least, letters joined by hyphens; no phrase, number or abbreviation.
+HEADWORD = re.compile(r"^(?=..)[^\W\d_A-Z]+(?:-[^\W\d_A-Z]+)*$")
 # At most this many translations after the first, per entry.
 MORE_SENSES = 5
 
@@ -135,7 +141,40 @@ TURKISH_INFINITIVE = re.compile(r"(mak|mek)$")
 TURKISH_SPELLING = {
     "dükkän": "dükkân", "lütufkär": "lütufkâr", "şikäyet": "şikâyet", "rüzgär": "rüzgâr",
     "dastek": "destek", "dasteklemek": "desteklemek", "elektirikli": "elektrikli",
-    "ylım": "ılım", "ylıman": "ılıman", "ylımlı": "ılımlı", "ylıca": "ılıca", "müz": "",
+    "ylım": "ılım", "ylıman": "ılıman", "ylımlı": "ılımlı", "ylıca": "ılıca",
+    # letters misread by the scan the dictionary was made from (ı for i, r for ı, y for ı or İ, ii for l)
+    "srnavr": "sınavı", "devtete": "devlete", "yrza": "ırza", "yrk": "ırk", "yrksal": "ırksal",
+    "yzgara": "ızgara", "Yçişleri": "İçişleri", "yhlamur": "ıhlamur", "atler": "atlet",
+    "dolandırıcış": "dolandırıcı", "düzeftme": "düzeltme", "eskr": "eski", "İskoçıa": "İskoçya",
+    "İngiitere'ye": "İngiltere'ye", "elkitabı": "el kitabı", "eltopu": "hentbol", "acaip": "acayip",
+    "acıklamak": "açıklamak", "alçakgönullü": "alçakgönüllü", "anksiklopedi": "ansiklopedi",
+    "anlamiı": "anlamlı", "asağılamak": "aşağılamak", "beili": "belli", "bileğı": "bileği", "birincı": "birinci",
+    "böige": "bölge", "bugünku": "bugünkü", "canlandırmek": "canlandırmak", "carpışmak": "çarpışmak",
+    "dargin": "dargın", "dikatli": "dikkatli", "dilbilgısi": "dilbilgisi", "dinlenıe": "dinleme",
+    "dipsız": "dipsiz", "dokunmek": "dokunmak", "dısarı": "dışarı", "düşunce": "düşünce", "elektirik": "elektrik",
+    "elektrolitık": "elektrolitik", "getırmek": "getirmek", "gorüşlü": "görüşlü", "gövdasel": "bedensel",
+    "gözkapaği": "gözkapağı", "güçiü": "güçlü", "hastalıği": "hastalığı", "haydütluk": "haydutluk",
+    "iadasi": "iadesi", "ifadasi": "ifadesi", "ilgisız": "ilgisiz", "indirım": "indirim", "indrmek": "indirmek",
+    "istatiksel": "istatistiksel", "iyilikbilır": "iyilikbilir", "iyilikseverer": "iyiliksever",
+    "içınde": "içinde", "içıüzünü": "içyüzünü", "kalbıni": "kalbini", "kalitım": "kalıtım", "kanit": "kanıt",
+    "kararlıştırmak": "kararlaştırmak", "kararlıştırılan": "kararlaştırılan", "karidas": "karides",
+    "kendinı": "kendini", "keyti": "keyfi", "keçişi": "keçisi", "kitlık": "kıtlık",
+    "kuwetlendirmek": "kuvvetlendirmek", "küçuk": "küçük", "kıımık": "kıymık", "lezettli": "lezzetli",
+    "liiet": "jilet", "materyaliim": "materyalizm", "meterolojik": "meteorolojik", "midasi": "midesi",
+    "namiu": "namlu", "objektit": "objektif", "oiduğu": "olduğu", "oımak": "olmak",
+    "parekendecilik": "perakendecilik", "perakendencilik": "perakendecilik", "perdasini": "perdesini",
+    "propektüs": "prospektüs", "rendasi": "rendesi", "sadakatlı": "sadakatli", "saldrrmak": "saldırmak",
+    "sarılk": "sarılık", "sehvetli": "şehvetli", "senıis": "servis", "sergilemk": "sergilemek",
+    "serınletici": "serinletici", "sıkntı": "sıkıntı", "tahvıl": "tahvil", "takımııldız": "takımyıldız",
+    "tanritanımaz": "tanrıtanımaz", "teps": "tepe", "vadasi": "vadesi", "yetkinleşıirmek": "yetkinleştirmek",
+    "yöniü": "yönlü", "öiümsüzlük": "ölümsüzlük", "öldürrnek": "öldürmek", "çekirdeksız": "çekirdeksiz",
+    "çoşkunluk": "coşkunluk", "çöküWü": "çöküntü", "şöför": "şoför", "şöförü": "şoförü", "dastan": "destan",
+    "daste": "deste", "dastesi": "destesi", "daspot": "despot", "daspotluk": "despotluk", "deodran": "deodorant",
+    "mozayik": "mozaik", "gutaş": "gulaş", "cokey": "jokey", "til": "fil", "tacia": "facia", "bos": "pos",
+    "keyf": "keyif", "enstantene": "enstantane", "yakalam": "yakalama",
+    "almek": "almak", "alâka": "alaka", "görmeğe": "görmeye",
+    # field labels left in front of a translation (konuşma dili, hekimlik, spor, maç, müzik): dropped
+    "kd": "", "hek": "", "sp": "", "ma": "", "müz": "", "fz.": "",
 }
 # Misspellings of the English dictionary's translations.
 ENGLISH_SPELLING = {"ominuosly": "ominously"}
@@ -145,8 +184,11 @@ ENGLISH_SPELLING = {"ominuosly": "ominously"}
 GENDER_OF = {"ober": "der", "elf": "die", "polster": "das", "moment": "der", "schnitzel": "das",
              "homeoffice": "das", "reisende": "der", "sachertorte": "die", "bahnunternehmen": "das",
              "einsetzen": "das", "schaubild": "das", "wettlauf": "der", "bord": "der"}
-# Nouns only used in the plural: their article is the plural's.
-PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "lebensmittel"}
+# Nouns used only in the plural, which every dictionary must have (Ich wohne bei meinen Eltern):
+# their article is the plural's, and their article line says they are plural ("die Eltern (plural)").
+# The sources give more (knowledge: "pluralia").
+PLURALIA_TANTUM = {"leute", "eltern", "ferien", "geschwister", "kosten", "jeans", "pommes"}
+PLURAL_NOTE = {"tr": "çoğul", "en": "plural"}
 # Umlauts of a plural form (Platz - Plätze, Rand - Ränder).
 UMLAUT = {"a": "ä", "o": "ö", "u": "ü", "au": "äu"}
 # English words that no translation and no example of a learner's dictionary needs; a few
@@ -168,8 +210,9 @@ def _without_abbreviation(term):
     if len(words) < 2:
         return term
     last = words[-1].replace(".", "").lower()
-    if not 1 <= len(last) <= 3 or not last.isalpha():
-        return term
+    if not last.isalpha() or not (len(last) <= 3 or len(last) <= 5 and (words[-1].endswith(".")
+                                                                      or not re.search(r"[aeiou]", last))):
+        return term   # up to three letters, or five with a full stop or no vowel (Pres., Cath., Blvd)
     rest = iter(" ".join(words[:-1]).lower())
     if words[-1][:1].lower() == words[0][:1].lower() and all(ch in rest for ch in last):
         return " ".join(words[:-1])
@@ -194,6 +237,76 @@ def b64(text):
     return n
 
 
+SHARP_S_TOKEN = re.compile(r"[^\W\d_]*ß[^\W\d_]*")
+
+
+def today_spelling(words, spelling):
+    """{word (lower case): its spelling today (lower case)} of the \a words (as written: nouns with a
+    capital letter) written as before the reform of 1996, which writes ss for an ß after a short
+    vowel (daß - dass, Schluß - Schluss, Rußland - Russland, Mißverständnis - Missverständnis).
+    Today's German spelling (hunspell de_DE, \a spelling: Spelling) decides: a word is respelled when
+    it does not know it but knows it written alike with ss for one or more of its ß (Maße and Masse,
+    Buße and Busse are two words: neither changes; Straße and Fuß keep their ß; rußen is not the
+    noun Russen)."""
+    variants = {}
+    for word in {w for w in words if "ß" in w}:
+        places = [i for i, c in enumerate(word) if c == "ß"][:3]
+        variants[word] = ["".join("ss" if i in chosen else c for i, c in enumerate(word))
+                          for k in range(1, len(places) + 1) for chosen in itertools.combinations(places, k)]
+    spelling.learn({v for w, vs in variants.items() for v in [w, *vs]}, ("de",))
+    out, known = {}, set()
+    for word, vs in sorted(variants.items()):
+        if spelling.knows("de", word):
+            known.add(word.lower())
+            continue
+        today = next((v for v in vs if spelling.knows("de", v)), None)
+        if today:
+            out[word.lower()] = today.lower()
+    return {w: t for w, t in out.items() if w not in known}
+
+
+def respell_german(text, table):
+    """\a text with its words of \a table (today_spelling) in today's spelling."""
+    def today(m):
+        word = m.group(0)
+        new = table.get(word.lower())
+        if new is None:
+            return word
+        return new[:1].upper() + new[1:] if word[:1].isupper() else new
+    return SHARP_S_TOKEN.sub(today, text) if "ß" in text else text
+
+
+def in_todays_spelling(source, table):
+    """A dictionary (read_dictd) with its headwords and German examples in today's spelling; the
+    entries of a word written both ways become one, today's first (Nuss, then Nuß). The German-English
+    dictionary labels an entry in the old spelling "[alt]", which leaves it out as archaic: respelled,
+    it loses the label (bißchen: "a bit")."""
+    out = collections.defaultdict(list)
+    for word in sorted(source, key=lambda w: w in table):
+        texts = [respell_german(t, table) for t in source[word]]
+        if word in table:
+            texts = [re.sub(r"(\n)? \[alt\] ", lambda m: m.group(1) or " ", t, count=1) for t in texts]
+        out[table.get(word, word)] += texts
+    return dict(out)
+
+
+def sharp_s_words(folder, names, dictionaries):
+    """The words with ß of the index of each dictionary \a names in \a folder and of the texts of
+    \a dictionaries (read_dictd): those today_spelling decides on."""
+    words = set()
+    for name in names:
+        path = folder / f"{name}.index"
+        if path.exists():
+            with open(path, encoding="utf-8") as index:
+                words |= {w for w in (line.split("\t", 1)[0] for line in index) if "ß" in w}   # lower case
+    for source in dictionaries:
+        for texts in source.values():
+            for text in texts:
+                if "ß" in text:
+                    words |= set(SHARP_S_TOKEN.findall(text))
+    return words
+
+
 def read_dictd(folder, name):
     """{headword (lower case): [entry text, ...]} of one dictd database."""
     data = gzip.open(folder / f"{name}.dict.dz").read()
@@ -204,8 +317,19 @@ def read_dictd(folder, name):
             if len(parts) != 3 or not HEADWORD.match(parts[0]):
                 continue
             start, length = b64(parts[1]), b64(parts[2])
-            out[parts[0]].append(data[start:start + length].decode("utf-8", "replace"))
+            text = data[start:start + length].decode("utf-8", "replace")
+            # The index leaves out a word's hyphens (email: E-Mail and Email): an entry is filed
+            # under its own headword.
+            head = head_of(text.split("\n", 1)[0])[0].lower()
+            word = head if head != parts[0] and head.replace("-", "") == parts[0] and HEADWORD.match(head) \
+                else parts[0]
+            out[word].append(text)
     return out
+
+
+def noun_spelling(word):
+    """A noun (lower case) as German writes it, each part after a hyphen too (E-Mail, Vier-Tage-Woche)."""
+    return "-".join(p[:1].upper() + p[1:] for p in word.split("-"))
 
 
 def clean(text):
@@ -261,9 +385,11 @@ def english_senses(index_word, text):
     if word.lower() != index_word:
         return []   # an abbreviation of another word, or a phrase
     pos = next((FD_POS[t] for t in tags if t in FD_POS), "")
-    if "pl" in tags and "sg" not in tags:
-        return []   # a plural form
     article = next((ARTICLE[t] for t in tags if t in ("masc", "fem", "neut")), "")
+    if "pl" in tags and "sg" not in tags:
+        if not word[:1].isupper():
+            return []
+        pos, article = "noun", "pl"   # a plural form, or a noun used only in the plural (freedict_entries)
     body, example, examples, refs = None, None, 0, 0
     for line in lines[1:]:
         stripped = line.strip()
@@ -324,7 +450,9 @@ def turkish_senses(index_word, text, english, gender=""):
 
     capital = word[:1].isupper()
     article = ""
-    if capital:
+    if capital and index_word in english.get("pluralia", ()):
+        article = "pl"   # used only in the plural (Eltern, Jeans)
+    elif capital:
         if "pl" in tags and not any(t in ("m", "f", "n") for t in tags) or index_word in english["plurals"]:
             return []   # a plural form (Taschen, Plätze), not an entry of its own
         article = english["articles"].get(index_word) or next((ARTICLE[t] for t in tags if t in ("m", "f", "n")), gender)
@@ -359,6 +487,21 @@ def plural_guesses(singular):
     return forms
 
 
+def singular_of(form, nouns):
+    """A noun of \a nouns that \a form is a regular plural of (Kindergärten - Kindergarten, Fachleute -
+    Fachmann), or None."""
+    stems = {form[:-len(end)] for end in ("e", "er", "n", "en", "s", "se", "nen", "ten") if form.endswith(end)} | {form}
+    if form.endswith("en"):
+        stems |= {form[:-2] + end for end in ("o", "um", "us", "a")}   # Salden - Saldo, Zentren - Zentrum
+    if form.endswith("leute"):
+        stems.add(form[:-5] + "mann")
+    for stem in stems:
+        for variant in {stem, stem.replace("äu", "au"), stem.replace("ä", "a"), stem.replace("ö", "o"), stem.replace("ü", "u")}:
+            if variant != form and variant in nouns:
+                return variant
+    return None
+
+
 def english_knowledge(eng):
     """What the German-English dictionary tells of its words:
     "pos": {word: [parts of speech of its lower-case entries, most frequent first]};
@@ -369,7 +512,7 @@ def english_knowledge(eng):
     "plurals": {plural form: singular} of the headwords that are only the plural of another noun:
     entered as a plural, referring to a singular noun of which they are a regular plural form
     (Ränder <pl> see {Rand}); a word that is only used in the plural (Leute, Eltern) is none."""
-    pos, articles, rank, plurals = {}, {}, {}, {}
+    pos, articles, rank, plurals, plural_only = {}, {}, {}, {}, set()
     singular_nouns = set()
     for word, senses in eng.items():
         for sense in senses:
@@ -406,7 +549,9 @@ def english_knowledge(eng):
             base = next((r for r in refs if r in singular_nouns and word in plural_guesses(r.lower())), None)
             if base:
                 plurals[word] = base.lower()
-    return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals}
+            else:
+                plural_only.add(word)
+    return {"pos": pos, "articles": articles, "rank": rank, "plurals": plurals, "plural_only": plural_only}
 
 
 LEXICON_TERM = re.compile(r"^([A-ZÄÖÜ][\wäöüß]*) \{([mfn](?:,[mfn])*|pl)\}(?:\s*(?:\([^)]*\)|\[[^\]]*\]|/[^/]*/|<[^>]*>))*$")
@@ -421,14 +566,17 @@ def read_lexicon(path):
     phrases; das Rasen, a rage); "plurals": {plural form: {singulars}}, from a line's plural part,
     form by form (Leiter {f} | Leitern {pl}: leitern - leiter). An empty lexicon when \a path is None."""
     genders, plurals = collections.defaultdict(collections.Counter), collections.defaultdict(set)
+    plural_heads = set()
     if path is None:
-        return {"genders": {}, "plurals": {}}
+        return {"genders": {}, "plurals": {}, "plural_heads": set()}
     with open(path, encoding="utf-8") as lines:
         for line in lines:
             if line.startswith("#") or " :: " not in line:
                 continue
             parts = line.split(" :: ", 1)[0].split(" | ")
             heads = [LEXICON_TERM.match(t.strip()) for t in parts[0].split("; ")]
+            if heads[0] and heads[0].group(2) == "pl":
+                plural_heads.add(heads[0].group(1).lower())   # Eltern {pl}, Kosten {pl}
             for n, m in enumerate(heads):
                 if m and m.group(2) != "pl":
                     for g in m.group(2).split(","):
@@ -440,7 +588,123 @@ def read_lexicon(path):
                 if m and m.group(2) == "pl" and n < len(heads) and heads[n] and heads[n].group(2) != "pl" \
                         and m.group(1) != heads[n].group(1):
                     plurals[m.group(1).lower()].add(heads[n].group(1).lower())
-    return {"genders": dict(genders), "plurals": dict(plurals)}
+    return {"genders": dict(genders), "plurals": dict(plurals), "plural_heads": plural_heads}
+
+
+def gender_votes(dictionaries, lexicon, nouns):
+    """{word (lower case): {source: {articles}}}: the genders every source marks on a noun's
+    singular entries. \a dictionaries: {name: read_dictd} of Debian's FreeDict German dictionaries
+    (the German-Turkish one writes m, f, n; the others masc, fem, neut); \a lexicon: read_lexicon
+    (the genders of the lines the noun heads, else of those that name it); \a nouns: project_nouns,
+    the content's own paradigms."""
+    votes = collections.defaultdict(dict)
+    for name, source in dictionaries.items():
+        marks = {"m": "der", "f": "die", "n": "das"} if name.endswith("-tur") else \
+            {"masc": "der", "fem": "die", "neut": "das"}
+        for word, texts in source.items():
+            found = set()
+            for text in texts:
+                head, tags = head_of(text.split("\n", 1)[0])
+                if head[:1].isupper() and head.lower() == word and not ("pl" in tags and "sg" not in tags
+                                                                        and not name.endswith("-tur")):
+                    found |= {marks[t] for t in tags if t in marks}
+            if found:
+                votes[word][name] = found
+    for word, weights in lexicon["genders"].items():
+        heads = {a for a, w in weights.items() if w >= 300}
+        votes[word]["trans-de-en"] = heads or set(weights)
+    for word, (article, _) in nouns.items():
+        votes[word]["paradigms"] = {article}
+    return dict(votes)
+
+
+# Genders decided by hand where the sources disagree with no clear majority (gender_by_vote), each
+# with its reason: the gender a learner meets, and for a noun of two genders of one meaning the
+# commoner one; a noun made from an adjective (der/die Geistliche) is given as the masculine.
+GENDER_REVIEWED = {
+    # one meaning, two genders in use: the commoner first
+    **{w: ("der", "der and das both in use, der the commoner") for w in (
+        "meter", "millimeter", "dezimeter", "dekameter", "hektometer", "nanometer", "pikometer", "kilometer",
+        "zentimeter", "hotdog", "blog", "curry", "ketchup", "radar", "poker", "zölibat", "biskuit", "gulasch",
+        "kalkül", "sims", "tentakel", "viadukt", "paravent", "piment", "kataster", "katarakt", "pentameter",
+        "haspel", "bommel", "trüffel", "avis", "alias", "azimut", "barock", "daus", "habit", "kajak", "pogrom",
+        "schlamassel", "liebstöckel", "knäuel", "lackmus", "häcksel", "brösel", "tüpfel", "fuder", "kader",
+        "zimt", "positiv", "modul", "mandarin", "limerick", "bongo", "backbord", "kraftaufwand",
+        "abwasch", "triangel", "klafter", "frottee", "gazpacho", "nugat", "feldlager", "biotop",
+        "anakoluth", "palimpsest", "attache", "langmut", "batik", "erbteil")},
+    **{w: ("das", "das and der both in use, das the commoner") for w in (
+        "hektoliter", "fax", "modem", "yoga", "pesto", "schaschlik", "kuddelmuddel", "kaschmir", "trikot",
+        "bärenklau", "borax", "henna", "guttapercha", "tara", "rosa", "tram", "boccia", "hundertstel",
+        "korpus", "computervirus", "bauteil", "adjunkt", "zaziki", "schmalz")},
+    # the sources' majority is wrong or there is none (Duden)
+    "püree": ("das", "das Püree: the lexicon and the German-Turkish dictionary give der"),
+    "triathlon": ("der", "der Triathlon, like der Marathon-Lauf; two sources give das"),
+    "krake": ("der", "der Krake; the one source that marks it gives die"),
+    "primel": ("die", "die Primel; the German-Turkish dictionary alone gives das"),
+    "großmut": ("die", "die Großmut, like die Langmut; two sources give der"),
+    "schwermut": ("die", "die Schwermut; the German-Turkish dictionary gives der"),
+    "vokabel": ("die", "die Vokabel; das is Austrian"),
+    "matrone": ("die", "die Matrone, a woman"),
+    "ballerina": ("die", "die Ballerina, a woman"),
+    "verkehrspolizist": ("der", "der Verkehrspolizist, -ist nouns are masculine"),
+    "single": ("der", "der Single (a person living alone), the sense a learner meets; die Single is a record"),
+    "bar": ("die", "die Bar (a bar); das Bar is the unit of pressure"),
+    "orange": ("die", "die Orange (the fruit); das Orange is the colour"),
+    "kiwi": ("die", "die Kiwi (the fruit); der Kiwi is the bird"),
+    "konstanz": ("die", "die Konstanz (constancy); the city Konstanz takes no article"),
+    "moldau": ("die", "die Moldau (the river)"),
+    "colorado": ("der", "der Colorado (the river)"),
+    "tessin": ("das", "das Tessin (the canton); der Tessin is the river"),
+    "kosovo": ("das", "das Kosovo, the commoner"),
+    "peloponnes": ("die", "die Peloponnes, the commoner"),
+    "jade": ("die", "die Jade, the river and the stone (der Jade: Austrian)"),
+    "elter": ("das", "das Elter (biology); everyday German has only die Eltern"),
+    "teil": ("der", "der Teil (a part), the commoner; das Teil is a piece, a thing"),
+    "linke": ("die", "die Linke: the left hand, the political left"),
+    "rechte": ("die", "die Rechte: the right hand, the political right"),
+    # nouns of a verb's letters that are no infinitive made a noun (der Glaube(n), der Funke(n))
+    **{w: ("der", "a noun of its own, not the infinitive made a noun") for w in (
+        "glauben", "funken", "tupfen", "zacken", "stopfen", "stutzen", "rupfen", "haken", "posten")},
+    # compounds the vote gets wrong: the last part's gender
+    "apartheidpolitik": ("die", "die Politik"), "butylalkohol": ("der", "der Alkohol"),
+    "eckball": ("der", "der Ball"),
+    "curaçao": ("der", "der Curaçao (the liqueur); the island takes no article"),
+    "komi": ("das", "das Komi (the language)"),
+    "gute": ("das", "das Gute (the good)"),
+    # nouns made from adjectives and numbers: the masculine as the entry's form
+    **{w: ("der", "a noun made from an adjective: der/die, given as the masculine") for w in (
+        "geistliche", "sachverständige", "verbündete", "irre", "delegierte", "eingeborene", "dritte", "zweite",
+        "vorletzte", "zwölfte", "dreißigste", "hundertste",
+        # most of the FreeDict dictionaries give these as feminine (the woman), the lexicon as masculine
+        "angestellte", "bekannte", "deutsche", "intellektuelle", "verlobte", "gesandte", "zollbeamte", "erwachsene",
+        "arbeitslose", "beteiligte", "tote", "verletzte", "jugendliche", "untergebene", "gelehrte", "abgeordnete",
+        "vorsitzende", "geliebte", "verwandte", "obdachlose", "heilige", "gläubige", "erziehungsberechtigte",
+        "fremde", "kranke", "alte", "reiche", "blinde", "gefangene", "beamte", "vorgesetzte",
+        "angehörige", "reisende", "jugendliche", "selbstständige", "selbständige", "studierende", "auszubildende")},
+}
+
+
+def gender_by_vote(word, votes, infinitive=False):
+    """(article, scores) of a noun by the genders its sources mark (gender_votes, one vote per source,
+    shared among the genders it gives): the gender with at least one and a half times the votes of
+    any other. A noun made from an infinitive (\a infinitive) is neuter unless another gender has
+    three votes and that majority (der Rasen, der Braten: das Abstauben, das Knacken). The article is
+    empty when the sources disagree with no such majority: then only GENDER_REVIEWED settles it."""
+    scores = collections.Counter()
+    for source, genders in votes.get(word, {}).items():
+        if source != "paradigms":
+            for g in genders:
+                scores[g] += 1 / len(genders)
+    ranked = [(a, x) for a, x in sorted(scores.items(), key=lambda kv: (-kv[1], kv[0]))]
+    if infinitive:
+        best = next(((a, x) for a, x in ranked if a != "das"), None)
+        if best is None or best[1] < 3 or best[1] < 1.5 * scores.get("das", 0):
+            return "das", dict(scores)
+    if not ranked:
+        return "", {}
+    if len(ranked) == 1 or ranked[0][1] >= 1.5 * ranked[1][1]:
+        return ranked[0][0], dict(scores)
+    return "", dict(scores)
 
 
 def project_nouns(folder=WORDS):
@@ -468,15 +732,17 @@ def project_nouns(folder=WORDS):
     return out
 
 
-def commonness(folder, names=COMMONNESS_SOURCES):
-    """{lower-case word: in how many of the dictionaries \a names (those in \a folder) it stands}."""
+def commonness(folder, names=COMMONNESS_SOURCES, table=None):
+    """{lower-case word: in how many of the dictionaries \a names (those in \a folder) it stands},
+    a word in the spelling before 1996 counting as today's (\a table: today_spelling)."""
     counts = collections.Counter()
+    table = table or {}
     for name in names:
         path = folder / f"{name}.index"
         if not path.exists():
             continue
         with open(path, encoding="utf-8") as index:
-            counts.update({line.split("\t", 1)[0] for line in index if HEADWORD.match(line.split("\t", 1)[0])})
+            counts.update({table.get(w, w) for w in (line.split("\t", 1)[0] for line in index) if HEADWORD.match(w)})
     return counts
 
 
@@ -513,7 +779,7 @@ def lesson_words(folder=LESSONS):
                 german = line.strip() == "@icerik de"
                 continue
             if german:
-                counts.update(re.findall(r"(?<![\w-])[A-Za-zÄÖÜäöüß]{2,}(?![\w-])", line))
+                counts.update(re.findall(r"(?<![\w-])[^\W\d_]+(?:-[^\W\d_]+)*(?![\w-])", line))
     return counts
 
 
@@ -532,21 +798,39 @@ GERMAN_SMALL_WORDS = {"ich", "du", "ist", "sind", "bist", "nicht", "und", "oder"
 # Words of a meaning that German and Turkish spell alike and Turkish uses ("Atlantik Okyanusu"),
 # and Turkish abbreviations ("Hz. İsa").
 TURKISH_AS_GERMAN = {"Atlantik", "Hz", "internet"}
+# Names that English writes as German does (Sacher torte).
+ENGLISH_AS_GERMAN = {"Sacher"}
 HUNSPELL = {"tr": "tr_TR", "en": "en_US,en_GB", "de": "de_DE"}
+# The words of the Turkish meanings that the Turkish spell-checker does not know, checked by hand
+# (compounds written as one word, names, loanwords, suffixes): any other word it does not know is a
+# misreading or a label, and fails the check.
+TURKISH_WORDS_FILE = REVIEWED / "tr_words.txt"
+
+
+def turkish_words(path=TURKISH_WORDS_FILE):
+    if not path.exists():
+        return frozenset()
+    return frozenset(w for line in path.read_text(encoding="utf-8").splitlines()
+                     for w in [line.split("#", 1)[0].strip()] if w)
 
 
 class Spelling:
     """Which words hunspell's Turkish, English and German dictionaries know. \a words(lang) are
     looked up all at once (hunspell is started once per language)."""
 
-    def __init__(self):
-        self.known = {}
+    # What hunspell said, kept for the whole run: the generator and its tests ask about the same
+    # words many times, and each start of hunspell loads a dictionary.
+    known = {}
+    # The Turkish words checked by hand (tr_words.txt).
+    turkish = turkish_words()
 
     def learn_for(self, lang, text):
         """Looks up at once the words of \a text that stray_tokens asks about in \a lang."""
         words = set(MEANING_TOKEN.findall(text))
         if lang == "en":
-            self.learn({v for w in words if w.lower() in GERMAN_SMALL_WORDS for v in (w, w.lower())}, ("en",))
+            self.learn({v for w in words for v in (w, w.lower())}, ("en",))
+            self.learn({v for w in words if not self.known[("en", w)] and not self.known[("en", w.lower())]
+                        for v in (w, w.capitalize())}, ("de",))
         elif lang == "tr":
             words = {w.split("'")[0] for w in words}
             self.learn({w for w in words if len(w) > 1}, ("tr",))
@@ -597,7 +881,7 @@ def stray_tokens(lang, text, spelling):
     found = []
     for m in MEANING_TOKEN.finditer(text):
         t = m.group(0)
-        suffix = m.start() > 0 and text[m.start() - 1] == "-"
+        suffix = m.start() > 0 and text[m.start() - 1] == "-" or text[m.end():m.end() + 1] == "-"   # -e, e-posta
         if lang == "tr":
             t = t.split("'")[0]   # a name's suffix stands after an apostrophe (İngiltere'ye)
             if len(t) == 1:
@@ -606,10 +890,12 @@ def stray_tokens(lang, text, spelling):
                 continue
             if t in TURKISH_AS_GERMAN or spelling.knows("tr", t):
                 continue
-            if spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
-                found.append(t)
-        elif t.lower() in GERMAN_SMALL_WORDS and not spelling.knows("en", t) and not spelling.knows("en", t.lower()):
-            found.append(t)
+            if t not in spelling.turkish or spelling.knows("de", t) or t.islower() and spelling.knows("de", t.capitalize()) \
+                    or re.search(r"[a-zçğıöşü][A-ZÇĞİÖŞÜ]|[iıuü]{2}|[wqxäß]", t):
+                found.append(t)   # a misread word or a label ("kd"), or German
+        elif t not in ENGLISH_AS_GERMAN and not spelling.knows("en", t) and not spelling.knows("en", t.lower()) and (
+                t.lower() in GERMAN_SMALL_WORDS or len(t) > 2 and (spelling.knows("de", t) or spelling.knows("de", t.capitalize()))):
+            found.append(t)   # German left in an English meaning (fett, priesterlich)
     return found
 
 
@@ -627,10 +913,17 @@ def freedict_entries(source, lang, english, spelling=None):
             for pos, article, capital, rank, translations, example in parsed:
                 if not pos or capital != (pos == "noun"):
                     continue   # a noun is written with a capital letter, nothing else is
+                if (article == "pl") != (word in english.get("pluralia", ())) and pos == "noun":
+                    continue   # a plural form; a noun used only in the plural keeps its plural senses only
                 entry = merged.setdefault(f"{word}-{pos}", {"word": word, "senses": [], "article": "",
                                                             "example": None})
+                head = head_of(text.split("\n", 1)[0])[0]
+                if pos == "noun" and head.lower() == word and "spelt" not in entry:
+                    entry["spelt"] = head   # as the source writes it (Know-how, E-Mail)
                 entry["senses"].append((rank, n, translations, example))
-                if pos == "noun" and not entry["article"]:
+                if article == "pl":
+                    entry["article"], entry["plural"] = "die", PLURAL_NOTE[lang]
+                elif pos == "noun" and not entry["article"]:
                     # The gender of most of the word's noun entries in the German-English
                     # dictionary, which knows the genders better than the Turkish one.
                     entry["article"] = english["articles"].get(word) or article
@@ -742,7 +1035,8 @@ def value_of(project, fd, reviewed):
             return None
         lines.append(f"**{terms[0]}**" + (", " + ", ".join(terms[1:1 + MORE_SENSES]) if len(terms) > 1 else ""))
         if fd["article"]:
-            lines.append(f"_{fd['article']} {fd['word'].capitalize()}_")
+            plural = f" ({fd['plural']})" if fd.get("plural") else ""
+            lines.append(f"_{fd['article']} {fd.get('spelt') or noun_spelling(fd['word'])}{plural}_")
     if example:
         lines.append(f"*{clean(example[0])}* – {clean(example[1])}")
     return "\n".join(lines)
@@ -796,13 +1090,28 @@ def own_noun(word, nouns, lexicon, english):
     return max(lexicon["genders"].get(word, {}).values(), default=0) >= 300   # heads a line
 
 
-def knowledge(eng, lexicon, nouns):
+def knowledge(eng, lexicon, nouns, votes=None):
     """english_knowledge of the German-English dictionary with the lexicon's and the content's
     genders and plurals: "articles" for every noun they know, "plurals" {plural form: singular} of
     the forms that are no noun of their own, "forms_of" {word: the nouns it is a plural of}."""
     english = english_knowledge(eng)
     words = set(english["articles"]) | set(lexicon["genders"]) | set(nouns)
     english["articles"] = {w: a for w in sorted(words) if (a := noun_article(w, nouns, lexicon, english))}
+    # The genders by the vote of every source (votes: gender_votes); the content's paradigms, GENDER_OF
+    # and GENDER_REVIEWED before it. "disputed": {word: scores} of the nouns no majority and no line settle.
+    english["disputed"], english["votes"] = {}, votes or {}
+    for word in sorted(votes or {}):
+        if word in nouns or word in GENDER_OF:
+            continue
+        if word in GENDER_REVIEWED:
+            english["articles"][word] = GENDER_REVIEWED[word][0]
+            continue
+        infinitive = bool(re.search(r"[^e]e[rl]?n$", word)) and "verb" in english["pos"].get(word, [])
+        article, scores = gender_by_vote(word, votes, infinitive)
+        if article:
+            english["articles"][word] = article
+        elif scores:
+            english["disputed"][word] = scores
     forms = collections.defaultdict(set)
     for form, singular in english["plurals"].items():
         forms[form].add(singular)
@@ -813,8 +1122,14 @@ def knowledge(eng, lexicon, nouns):
             forms[plural].add(lemma)
     english["genders"] = lexicon["genders"]
     english["forms_of"] = {f: sorted(s - {f}) for f, s in forms.items() if s - {f}}
+    # Nouns used only in the plural (Eltern, Ferien, Geschwister, Jeans): entered as a plural by both
+    # the German-English dictionary and the lexicon, in no singular, and a plural form of no other noun
+    # (Kindergärten, Fachleute); and those listed.
+    english["pluralia"] = {w for w in english.get("plural_only", set()) & lexicon.get("plural_heads", set())
+                           if w not in english["articles"] and w not in english["forms_of"] and HEADWORD.match(w)
+                           and not singular_of(w, english["articles"])} | PLURALIA_TANTUM
     english["plurals"] = {f: s[0] for f, s in english["forms_of"].items()
-                          if not own_noun(f, nouns, lexicon, english)}
+                          if not own_noun(f, nouns, lexicon, english) and f not in english["pluralia"]}
     return english
 
 
@@ -864,7 +1179,7 @@ def wanted_keys(fd, counts, common, lessons, least=MIN_DICTIONARIES, also=frozen
     out = []
     for key, entry in fd.items():
         word, pos = entry["word"], key.rsplit("-", 1)[1]
-        if key in counts or common.get(word, 0) >= least or word in also \
+        if key in counts or common.get(word.replace("-", ""), common.get(word, 0)) >= least or word in also \
                 or (word in lesson_nouns if pos == "noun" else word in lesson_others):
             out.append(key)
     return out
@@ -878,13 +1193,20 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
     \a least: in how many FreeDict dictionaries a word must stand to be taken."""
     lexicon = lexicon or read_lexicon(None)
     nouns = nouns or {}
-    eng = read_dictd(freedict_folder, FREEDICT_SOURCE["en"])
-    english = knowledge(eng, lexicon, nouns)
-    sources = {"en": eng, "tr": read_dictd(freedict_folder, FREEDICT_SOURCE["tr"])}
-    counts = content_counts(content, texts)
-    common = commonness(freedict_folder)
-    homographs = read_homographs(reviewed_folder)
     spelling = Spelling()
+    sources = {lang: read_dictd(freedict_folder, name) for lang, name in FREEDICT_SOURCE.items()}
+    # Headwords and examples in today's spelling: the German-Turkish dictionary writes the spelling
+    # before 1996 (daß, Schluß, Nuß beside Nuss).
+    today = today_spelling(sharp_s_words(freedict_folder, COMMONNESS_SOURCES, sources.values()), spelling)
+    sources = {lang: in_todays_spelling(source, today) for lang, source in sources.items()}
+    eng = sources["en"]
+    others = {name: in_todays_spelling(read_dictd(freedict_folder, name), today) for name in COMMONNESS_SOURCES
+              if name not in FREEDICT_SOURCE.values() and (freedict_folder / f"{name}.index").exists()}
+    votes = gender_votes({**others, **{FREEDICT_SOURCE[l]: d for l, d in sources.items()}}, lexicon, nouns)
+    english = knowledge(eng, lexicon, nouns, votes)
+    counts = content_counts(content, texts)
+    common = commonness(freedict_folder, table=today)
+    homographs = read_homographs(reviewed_folder)
     out = {}
     for lang in LANGS:
         project = project_entries(content, lang)
@@ -907,10 +1229,15 @@ def build(content, freedict_folder, reviewed_folder=REVIEWED, lexicon=None, text
                 # A word of the content that no FreeDict dictionary of the language has, given
                 # its meaning by hand (Ticket: "bilet").
                 word, pos = key.rsplit("-", 1)
-                article = english["articles"].get(word) or GENDER_OF.get(word) or ("die" if word in PLURALIA_TANTUM else "") \
+                plural = pos == "noun" and word in english.get("pluralia", ())
+                # a compound of hyphenated parts has its last part's gender (die Vier-Tage-Woche)
+                article = "die" if plural else english["articles"].get(word) or GENDER_OF.get(word) \
+                    or english["articles"].get(word.rsplit("-", 1)[-1] if "-" in word else "") or "" \
                     if pos == "noun" else ""
                 entries[key] = value_of(project.get(key), {"word": word, "terms": [], "example": None,
-                                                           "article": article}, (terms, example))
+                                                           "article": article,
+                                                           "plural": PLURAL_NOTE.get(lang) if plural else None},
+                                        (terms, example))
         if lang in sources:
             for word, genders in homographs.items():
                 value = homograph_value(word, genders, project.get(f"{word}-noun"), lang)
@@ -948,7 +1275,7 @@ def read_no_entry(folder=REVIEWED):
             if not line or line.startswith("#"):
                 continue
             key, sep, reason = (p.strip() for p in line.partition("|"))
-            if not sep or not reason or not re.fullmatch(r"[a-zäöüß]+-[a-z]+", key):
+            if not sep or not reason or not re.fullmatch(r"[^|A-Z\s]+-[a-z]+", key):
                 raise ValueError(f"no_entry.txt:{number}: expected 'key | reason'")
             out[key] = reason
     return out
@@ -967,10 +1294,18 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
     counts = content_counts(content) if counts is None else counts
     no_entry = read_no_entry(reviewed_folder)
     spelling = spelling or Spelling()
+    examples = {v: re.findall(r"^\*([^*]+)\* – ", v, re.M) for values in entries.values() for v in values.values()
+                if "ß" in v}
+    old_spelling = today_spelling({(k[:1].upper() + k[1:] if k.endswith("-noun") else k).rsplit("-", 1)[0]
+                                   for values in entries.values() for k in values}
+                                  | {w for found in examples.values() for e in found for w in SHARP_S_TOKEN.findall(e)},
+                                  spelling)
+    votes = english.get("votes", {})
     for word, blocks in homographs.items():
+        known = set(genders.get(word, ())) | {a for source in votes.get(word, {}).values() for a in source}
         for article, _ in blocks:
-            if word in genders and article not in genders[word]:
-                problems.append(f"homographs.txt: the lexicon knows no {article} {word.capitalize()}")
+            if known and article not in known:
+                problems.append(f"homographs.txt: no source knows {article} {word.capitalize()}")
     for lang, values in entries.items():
         project = project_entries(content, lang)
         for key, (meaning, _) in project.items():
@@ -981,6 +1316,12 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
             for key in sorted(counts):
                 if key not in values and key not in no_entry:
                     problems.append(f"{lang}: the content's word {key} has no entry")
+            for word in sorted(PLURALIA_TANTUM & set(english.get("pluralia", ()))):
+                value = values.get(f"{word}-noun", "")
+                if not value:
+                    problems.append(f"{lang}: the noun {word}-noun, used only in the plural, has no entry")
+                elif f"_die {word.capitalize()} ({PLURAL_NOTE[lang]})_" not in value.split("\n"):
+                    problems.append(f"{lang}: {word}-noun is not shown as a plural")
         for key, value in values.items():
             first = value.split("\n", 1)[0]
             if not re.match(r"^\*\*[^*]+\*\*", first):
@@ -994,10 +1335,22 @@ def problems_of(entries, content, reviewed_folder=REVIEWED, english=None, counts
                     wrong = [a for a in shown if a not in {a for a, _ in homographs[word]}]
                     if wrong:
                         problems.append(f"{lang}: {key} has the article {wrong[0]}, not one of homographs.txt")
-                elif articles.get(word) and shown[0] != articles[word]:
-                    problems.append(f"{lang}: {key} has the article {shown[0]}, the lexicon gives {articles[word]}")
+                elif word in english.get("disputed", {}):
+                    scores = english["disputed"][word]
+                    problems.append(f"{lang}: the sources disagree on the gender of {key} ("
+                                    + ", ".join(f"{a} {scores[a]:g}" for a in sorted(scores))
+                                    + "), and no line of GENDER_REVIEWED settles it")
+                elif articles.get(word) and shown[0] != articles[word] and word not in english.get("pluralia", ()):
+                    problems.append(f"{lang}: {key} has the article {shown[0]}, its sources give {articles[word]}")
                 if word in plurals:
                     problems.append(f"{lang}: {key} is the plural of {plurals[word]}, not a headword")
+            word = key.rsplit("-", 1)[0]
+            if word in old_spelling:
+                problems.append(f"{lang}: {key} is spelt as before 1996, today {old_spelling[word]}")
+            for example in examples.get(value, []):
+                old = [w for w in SHARP_S_TOKEN.findall(example) if w.lower() in old_spelling]
+                if old:
+                    problems.append(f"{lang}: {key} has an example spelt as before 1996: {', '.join(old)}")
             stray = stray_tokens(lang, meaning_text(value), spelling)
             if stray:
                 problems.append(f"{lang}: {key} has words that are no {lang} in its meaning: {', '.join(stray)}")

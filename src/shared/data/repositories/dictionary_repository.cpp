@@ -267,13 +267,11 @@ std::shared_ptr<const DictionarySearchIndex> DictionaryService::buildSearchIndex
     return index;
 }
 
-QList<DictionaryEntry> DictionaryService::searchIn(const EncryptedBox::Contents &contents,
-                                                   const DictionarySearchIndex *index, const QString &query,
-                                                   const QString &language)
+namespace {
+
+QList<DictionaryEntry> searchWord(const EncryptedBox::Contents &contents, const DictionarySearchIndex *index,
+                                  const QString &q, const QString &language, qsizetype limit)
 {
-    const QString q = query.trimmed().toLower();
-    if (q.size() < 2)
-        return {};
     if (index) {
         // The words that begin with the query lie together in the index, the query itself first.
         QList<DictionaryEntry> found;
@@ -281,7 +279,7 @@ QList<DictionaryEntry> DictionaryService::searchIn(const EncryptedBox::Contents 
                                    [](const DictionarySearchIndexEntry &e, const QString &text) {
                                        return e.word().compare(text, Qt::CaseSensitive) < 0;
                                    });
-        for (; it != index->entries.cend() && found.size() < kMaxResults && it->word().startsWith(q); ++it) {
+        for (; it != index->entries.cend() && found.size() < limit && it->word().startsWith(q); ++it) {
             const auto value = contents.constFind(it->key);
             if (value == contents.cend())
                 continue;
@@ -307,9 +305,33 @@ QList<DictionaryEntry> DictionaryService::searchIn(const EncryptedBox::Contents 
     std::sort(exact.begin(), exact.end(), compare);
     std::sort(prefix.begin(), prefix.end(), compare);
     exact.append(prefix);
-    if (exact.size() > kMaxResults)
-        exact.resize(kMaxResults);
+    if (exact.size() > limit)
+        exact.resize(limit);
     return exact;
+}
+
+} // namespace
+
+QList<DictionaryEntry> DictionaryService::searchIn(const EncryptedBox::Contents &contents,
+                                                   const DictionarySearchIndex *index, const QString &query,
+                                                   const QString &language)
+{
+    const QString q = query.trimmed().toLower();
+    if (q.size() < 2)
+        return {};
+    QList<DictionaryEntry> found = searchWord(contents, index, q, language, kMaxResults);
+    // The dictionary writes today's spelling: a word typed as before 1996, with ß where today's
+    // has ss (daß, Schluß), finds it too; a word that keeps its ß (Straße) comes first.
+    if (q.contains(u'ß')) {
+        const QString today = QString(q).replace(u'ß', QStringLiteral("ss"));
+        for (DictionaryEntry &e : searchWord(contents, index, today, language, kMaxResults)) {
+            if (found.size() >= kMaxResults)
+                break;
+            if (!found.contains(e))
+                found.append(std::move(e));
+        }
+    }
+    return found;
 }
 
 QList<DictionaryEntry> DictionaryService::search(const QString &query, const QString &language) const

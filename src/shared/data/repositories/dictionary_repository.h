@@ -83,7 +83,8 @@ public:
     // Offline reads of the box (none or empty before initialisation).
     /** Exact matches of the word first, then the words it begins, each by word and part of speech,
      *  at most kMaxResults: read from the sorted index once it is built (on a worker, after the
-     *  box is opened or replaced), from the whole box until then. */
+     *  box is opened or replaced), from the whole box until then. A query with ß also finds the
+     *  words written with ss for it (the spelling before 1996: "daß" finds "dass"), after its own. */
     QList<DictionaryEntry> search(const QString &query, const QString &language) const;
     /** Whether the index of the box as it now stands is built. */
     bool hasSearchIndex() const;

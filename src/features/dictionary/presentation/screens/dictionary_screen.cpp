@@ -157,10 +157,15 @@ QString DictionaryScreenController::govde() const
 
 QString DictionaryScreenController::basSozcuk(const QString &word, const QString &pos)
 {
-    // A capital marks a noun in German: "haben" and "haarig" keep their small letter.
+    // A capital marks a noun in German, each part of one joined by hyphens too (E-Mail,
+    // Vier-Tage-Woche): "haben" and "haarig" keep their small letter.
     if (word.isEmpty() || pos.compare(QLatin1String("noun"), Qt::CaseInsensitive) != 0)
         return word;
-    return word.left(1).toUpper() + word.mid(1);
+    QString shown = word;
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        if (i == 0 || shown.at(i - 1) == u'-')
+            shown[i] = shown.at(i).toUpper();
+    return shown;
 }
 
 QString DictionaryScreenController::typeLabel(const QString &pos, const AppLocalizations *texts)
