@@ -31,6 +31,7 @@
 #include "shared/domain/mini_gramer_fiil.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
@@ -42,14 +43,18 @@ using testing_support::waitUntil;
 
 namespace {
 
+/** Where the content keeps a word's meanings: the words' own, or the grammar drills' tables of nouns and adjectives. */
+enum class Kaynak { kelime, mgIsim, mgHalIsim, mgSifat };
+
 /** What a question shows in the content language, and what the content holds it for. */
 struct Gosterilen
 {
     QString anlam;
-    /** The German word whose meaning is shown (a word's meaning). */
+    /** The German word whose meaning is shown (a word's meaning); an article before it is left out. */
     QString almanca;
     /** The sentence whose translation is shown (a sentence's translation); 0 for a word. */
     qint64 cumleId = 0;
+    Kaynak kaynak = Kaynak::kelime;
 };
 
 /** A text quoted for SQL as the fixtures are (the content holds no "$q$"). */
@@ -68,10 +73,19 @@ bool icerikteVar(const Gosterilen &g, const QString &dil)
                                             dil, QString::number(g.cumleId), sql(g.anlam)))
                    .toInt()
                > 0;
+    QString tablo;
+    switch (g.kaynak) {
+    case Kaynak::kelime:
+        tablo = uR"(kelime_anlamlari a join "AlmancaKelimelerTablo" k on k.id = a.kelime_id and k."AlmancaKelime")"_s;
+        break;
+    case Kaynak::mgIsim: tablo = u"mg_isim_anlamlari a join mg_isimler k on k.id = a.isim_id and k.kelime"_s; break;
+    case Kaynak::mgHalIsim: tablo = u"mg_hal_isim_anlamlari a join mg_hal_isimleri k on k.id = a.isim_id and k.kelime"_s; break;
+    case Kaynak::mgSifat: tablo = u"mg_sifat_anlamlari a join mg_sifatlar k on k.id = a.sifat_id and k.pozitiv"_s; break;
+    }
+    const QString almanca = g.almanca.trimmed().remove(QRegularExpression(u"^(der|die|das) "_s, QRegularExpression::CaseInsensitiveOption));
     // A drill or a game may show one sense of a meaning that lists several.
-    return backend_test::adminValue(uR"(select count(*) from kelime_anlamlari a join "AlmancaKelimelerTablo" k on k.id = a.kelime_id
-                                         where k."AlmancaKelime" = %1 and a.dil = '%2' and position(%3 in a.anlam) > 0)"_s.arg(
-                                        sql(g.almanca), dil, sql(g.anlam.trimmed())))
+    return backend_test::adminValue(u"select count(*) from %1 = %2 where a.dil = '%3' and position(%4 in a.anlam) > 0"_s.arg(
+                                        tablo, sql(almanca), dil, sql(g.anlam.trimmed())))
                .toInt()
            > 0;
 }
@@ -189,7 +203,7 @@ Satir halSatiri(const char *ad)
             },
             [](Baglam &b) -> std::optional<Gosterilen> {
                 const auto &q = b.run.state().get<P>()->soru();
-                return q ? std::optional(Gosterilen{q->nomen.anlam, q->nomen.kelime}) : std::nullopt;
+                return q ? std::optional(Gosterilen{q->nomen.anlam, q->nomen.kelime, 0, Kaynak::mgHalIsim}) : std::nullopt;
             },
             &drilAtla<P>};
 }
@@ -334,7 +348,7 @@ const QList<Satir> &satirlar()
          },
          [](Baglam &b) -> std::optional<Gosterilen> {
              const auto &q = b.run.state().get<MiniGramerSifatProvider>()->soru();
-             return q ? std::optional(Gosterilen{q->isim.anlam, q->isim.kelime}) : std::nullopt;
+             return q ? std::optional(Gosterilen{q->isim.anlam, q->isim.kelime, 0, Kaynak::mgIsim}) : std::nullopt;
          },
          &drilAtla<MiniGramerSifatProvider>},
         {"plurals drill",
@@ -370,7 +384,7 @@ const QList<Satir> &satirlar()
              if (!q)
                  return std::nullopt;
              const SeinSifat &s = q->kombinasyon.sifat;
-             return Gosterilen{s.anlam.value_or(QString()), s.sifat};
+             return Gosterilen{s.anlam.value_or(QString()), s.sifat, 0, Kaynak::mgSifat};
          },
          &drilAtla<CumleSeinProvider>},
         {"comparison drill",
@@ -381,7 +395,8 @@ const QList<Satir> &satirlar()
          },
          [](Baglam &b) -> std::optional<Gosterilen> {
              const auto &q = b.run.state().get<DereceProvider>()->soru();
-             return q ? std::optional(Gosterilen{q->sifat.anlam.value_or(QString()), q->sifat.pozitiv}) : std::nullopt;
+             return q ? std::optional(Gosterilen{q->sifat.anlam.value_or(QString()), q->sifat.pozitiv, 0, Kaynak::mgSifat})
+                      : std::nullopt;
          },
          &drilAtla<DereceProvider>},
         {"ein-words drill",
@@ -394,7 +409,7 @@ const QList<Satir> &satirlar()
          },
          [](Baglam &b) -> std::optional<Gosterilen> {
              const auto &q = b.run.state().get<mini_gramer_10::ArtikelProvider>()->soru();
-             return q ? std::optional(Gosterilen{q->isim.anlam, q->isim.kelime}) : std::nullopt;
+             return q ? std::optional(Gosterilen{q->isim.anlam, q->isim.kelime, 0, Kaynak::mgIsim}) : std::nullopt;
          },
          &drilAtla<mini_gramer_10::ArtikelProvider>},
         halSatiri<AkkusativProvider>("accusative drill"),
@@ -408,8 +423,8 @@ const QList<Satir> &satirlar()
                  return std::nullopt;
              return Gosterilen{oyun->currentQuestion()->ceviri, oyun->currentQuestion()->almanca.trimmed()};
          },
-         // A game's next word after a switch is the first of the next game the learner starts.
-         [](Baglam &) {},
+         // A game comes with its words: the settings are reached only between games, and the next
+         // word after a switch is the first of the next game the learner starts.
          [](Baglam &b) { oyunAc<KelimeYazmaAyarController, KelimeYazmaProvider>(b, u"/kelime_yazma_oyunu"_s); }},
         {"word matching",
          [](Baglam &b) { oyunAc<KelimeEslestirmeAyarController, KelimeEslestirmeProvider>(b, u"/kelime_eslestirme_oyunu"_s); },
@@ -420,7 +435,6 @@ const QList<Satir> &satirlar()
              const KelimeCifti &c = oyun->turCiftleri().first();
              return Gosterilen{c.ceviri, c.almanca.trimmed()};
          },
-         [](Baglam &) {},
          [](Baglam &b) { oyunAc<KelimeEslestirmeAyarController, KelimeEslestirmeProvider>(b, u"/kelime_eslestirme_oyunu"_s); }},
     };
     return tablo;
