@@ -12,6 +12,8 @@
 #include "features/cumle_ogesi_belirleme/presentation/screens/cumle_ogesi_belirleme_screen.h"
 #include "features/cumle_olusturma/domain/providers/cumle_olusturma_provider.h"
 #include "features/cumle_olusturma/presentation/cumle_olusturma_screen.h"
+#include "features/hoeren_lesen/domain/providers/lesen_calisma_provider.h"
+#include "features/hoeren_lesen/presentation/lesen_ekranlari.h"
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 #include "features/kelime_ogrenme_v2/domain/kelime_ogrenme_v2_provider.h"
@@ -28,6 +30,7 @@
 #include "platform/backend/auth_client.h"
 #include "shared/data/repositories/tts_repository.h"
 #include "shared/data/services/sfx_service.h"
+#include "shared/domain/icerik_erisim.h"
 #include "shared/domain/mini_gramer_fiil.h"
 #include "shared/providers/locale_provider.h"
 
@@ -44,7 +47,7 @@ using testing_support::waitUntil;
 namespace {
 
 /** Where the content keeps a word's meanings: the words' own, or the grammar drills' tables of nouns and adjectives. */
-enum class Kaynak { kelime, mgIsim, mgHalIsim, mgSifat };
+enum class Kaynak { kelime, mgIsim, mgHalIsim, mgSifat, okumaMetni };
 
 /** What a question shows in the content language, and what the content holds it for. */
 struct Gosterilen
@@ -52,7 +55,7 @@ struct Gosterilen
     QString anlam;
     /** The German word whose meaning is shown (a word's meaning); an article before it is left out. */
     QString almanca;
-    /** The sentence whose translation is shown (a sentence's translation); 0 for a word. */
+    /** The sentence (or reading text) whose translation is shown; 0 for a word. */
     qint64 cumleId = 0;
     Kaynak kaynak = Kaynak::kelime;
 };
@@ -68,6 +71,11 @@ bool icerikteVar(const Gosterilen &g, const QString &dil)
 {
     if (g.anlam.trimmed().isEmpty())
         return false;
+    if (g.kaynak == Kaynak::okumaMetni)
+        return backend_test::adminValue(u"select count(*) from lesen_cevirileri where baslik_id = %1 and dil = '%2' and ceviri = %3"_s.arg(
+                                            QString::number(g.cumleId), dil, sql(g.anlam)))
+                   .toInt()
+               > 0;
     if (g.cumleId != 0)
         return backend_test::adminValue(u"select count(*) from translatetablo_%1 where sid = %2 and translate = %3"_s.arg(
                                             dil, QString::number(g.cumleId), sql(g.anlam)))
@@ -81,6 +89,7 @@ bool icerikteVar(const Gosterilen &g, const QString &dil)
     case Kaynak::mgIsim: tablo = u"mg_isim_anlamlari a join mg_isimler k on k.id = a.isim_id and k.kelime"_s; break;
     case Kaynak::mgHalIsim: tablo = u"mg_hal_isim_anlamlari a join mg_hal_isimleri k on k.id = a.isim_id and k.kelime"_s; break;
     case Kaynak::mgSifat: tablo = u"mg_sifat_anlamlari a join mg_sifatlar k on k.id = a.sifat_id and k.pozitiv"_s; break;
+    case Kaynak::okumaMetni: break;
     }
     const QString almanca = g.almanca.trimmed().remove(QRegularExpression(u"^(der|die|das) "_s, QRegularExpression::CaseInsensitiveOption));
     // A drill or a game may show one sense of a meaning that lists several.
@@ -174,6 +183,23 @@ bool satzgliedCevirisiGeldi(Baglam &b)
 {
     auto *p = b.run.state().get<CumleOgesiBelirlemeProvider>();
     return waitUntil([&] { return p->soru().has_value() && p->ceviri().has_value(); }, 10000);
+}
+
+/** The reading text's translation page, opened as the reader opens it (it asks for the translation). */
+void okumaCevirisiAc(Baglam &b)
+{
+    auto *p = b.run.state().get<LesenCalismaProvider>();
+    LesenCeviriController ceviri;
+    ceviri.getir();
+    waitUntil([&] { return !p->ceviriYukleniyor() && p->ceviri().has_value(); }, 10000);
+}
+
+/** The reading text opened from the library (again). */
+void okumaMetniAc(Baglam &b)
+{
+    auto *p = b.run.state().get<LesenCalismaProvider>();
+    const int id = backend_test::adminValue(u"select min(baslik_id) from lesen_cevirileri"_s).toInt();
+    ASSERT_TRUE(await(p->metinAc(id, IcerikErisim::full))) << p->metinHata().value_or(QString()).toStdString();
 }
 
 // Grammar drills: their app-wide state holders, started as their screens start them -------------
@@ -337,6 +363,19 @@ const QList<Satir> &satirlar()
              satzgliedCevirisiGeldi(b);
          },
          &satzgliedEkraniAc},
+        {"reading, a text's translation",
+         [](Baglam &b) {
+             okumaMetniAc(b);
+             okumaCevirisiAc(b);
+         },
+         [](Baglam &b) -> std::optional<Gosterilen> {
+             auto *p = b.run.state().get<LesenCalismaProvider>();
+             if (!p->metin() || !p->ceviri())
+                 return std::nullopt;
+             return Gosterilen{*p->ceviri(), {}, p->metin()->baslikId, Kaynak::okumaMetni};
+         },
+         // The reader's next look at the translation.
+         &okumaCevirisiAc, &okumaMetniAc},
         {"adjective endings drill",
          [](Baglam &b) {
              using namespace mini_gramer_sifatlar;
