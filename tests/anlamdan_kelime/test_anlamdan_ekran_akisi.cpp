@@ -48,7 +48,7 @@ protected:
         provider->updateCevapSonrasiSeslendirme(false);
         ekran = std::make_unique<AnlamdanKelimeScreenController>();
         ekran->setProvider(provider.get());
-        ekran->setIcerikDili(u"tr"_s);
+        provider->setDilFn([] { return u"tr"_s; });
         ekran->setMisafirMiForTest(false);
         ekran->setGecikmeler(0, 0);
         ekran->setServisler(nullptr, &sessiz);
@@ -59,7 +59,7 @@ protected:
     {
         provider->turDegistir(u"NOUN"_s);
         provider->seviyeDegistir(u"A1"_s);
-        await(provider->oturumuBaslat(u"tr"_s, false));
+        await(provider->oturumuBaslat(false));
         provider->setMevcutSoruForTest(soru());
     }
 
@@ -84,7 +84,7 @@ TEST_F(AnlamdanAkisTest, ThePageFollowsTheChoiceTheModeAndTheSession)
 
     // The guided stage left its filters (A1 nouns) in the wizard.
     EXPECT_EQ(provider->seciliTurler(), QStringList{u"NOUN"_s});
-    await(provider->oturumuBaslat(u"tr"_s, false));
+    await(provider->oturumuBaslat(false));
     EXPECT_EQ(ekran->sayfa(), u"soru_modu"_s);
     EXPECT_TRUE(ekran->yeniSecimVar());
 

@@ -399,7 +399,7 @@ TEST_F(AnlamdanBackendTest, TenAnswersAreCountedOnceEachWithTheDaysActivity)
     p->turDegistir(u"NOUN"_s);
     p->seviyeDegistir(u"A1"_s);
     EXPECT_GT(p->havuzToplam(), 0);
-    await(p->oturumuBaslat(u"de"_s));
+    await(p->oturumuBaslat());
     int puanlar = 0;
     for (int i = 0; i < 10; ++i) {
         ASSERT_TRUE(p->mevcutSoru().has_value()) << i;
@@ -510,7 +510,7 @@ TEST_F(AnlamdanBackendTest, ListModeBeforeTheSettingsLoadKeepsTheStoredProfile)
     EXPECT_EQ(entry.value(u"otomatikIlerleme"_s), QJsonValue(false));
 
     // Questions of the list come from its words; leaving restores the free pool.
-    await(p->oturumuBaslat(u"tr"_s));
+    await(p->oturumuBaslat());
     ASSERT_TRUE(p->mevcutSoru().has_value());
     const QList<qint64> ids = p->listeKelimeIdleri();
     EXPECT_TRUE(ids.contains(p->mevcutSoru()->kelimeId));
@@ -560,7 +560,8 @@ TEST_F(AnlamdanBackendTest, ANounQuestionNeverOffersTwoOptionsOfOneMeaning)
         p->turDegistir(u"NOUN"_s);
         p->seviyeDegistir(u"XN"_s);
         ASSERT_TRUE(p->cevaplamaCoktanSecme());
-        await(p->oturumuBaslat(c.dil));
+        p->setDilFn([dil = c.dil] { return dil; });
+        await(p->oturumuBaslat());
         for (int i = 0; i < 10; ++i) {
             ASSERT_TRUE(p->mevcutSoru().has_value()) << c.dil.toStdString() << " " << i;
             const AnlamdanKelimeSorusu q = *p->mevcutSoru();
@@ -589,7 +590,7 @@ TEST_F(AnlamdanBackendTest, GuestsAreAskedA1NounsAndWriteNothing)
     const Oturum g = misafirOturum();
     auto p = yeni(g.client.get());
     p->misafirOturumuBaslat();
-    await(p->oturumuBaslat(u"tr"_s, true));
+    await(p->oturumuBaslat(true));
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(p->mevcutSoru().has_value());
         const AnlamdanKelimeSorusu q = *p->mevcutSoru();
@@ -617,7 +618,7 @@ TEST_F(AnlamdanBackendTest, GuestsAreAskedA1NounsAndWriteNothing)
     tur->turDegistir(u"NOUN"_s);
     tur->seviyeDegistir(u"A1"_s);
     tur->hariciOturumKur(5);
-    await(tur->oturumuBaslat(u"tr"_s));
+    await(tur->oturumuBaslat());
     ASSERT_TRUE(tur->mevcutSoru().has_value());
     testing_support::LogCapture log;
     cevapla(*tur, true);

@@ -103,7 +103,7 @@ TEST_F(WordVariety, TenWordFromMeaningQuestionsOfANewLearnerAskAtLeastEightWords
     await(p->loadKelimeSayilari());
     p->turDegistir(u"NOUN"_s);
     p->seviyeDegistir(u"A1"_s);
-    await(p->oturumuBaslat(u"de"_s));
+    await(p->oturumuBaslat());
     QList<qint64> sorulan;
     for (int i = 0; i < kSoru; ++i) {
         ASSERT_TRUE(p->mevcutSoru().has_value()) << i;

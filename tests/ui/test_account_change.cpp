@@ -792,7 +792,7 @@ const QList<Egzersiz> &egzersizler()
          [](ui_test::AppRun &run) {
              auto *p = run.state().get<AnlamdanKelimeProvider>();
              p->misafirOturumuBaslat();
-             await(p->oturumuBaslat(u"tr"_s, true));
+             await(p->oturumuBaslat(true));
              anlamCevapla(*p, 2);
          },
          [](ui_test::AppRun &run, int n) {
@@ -800,7 +800,7 @@ const QList<Egzersiz> &egzersizler()
              await(p->loadKelimeSayilari());
              p->turDegistir(u"NOUN"_s);
              p->seviyeDegistir(u"A1"_s);
-             await(p->oturumuBaslat(u"tr"_s));
+             await(p->oturumuBaslat());
              anlamCevapla(*p, n);
          },
          [](ui_test::AppRun &run) { return run.state().get<AnlamdanKelimeProvider>()->oturumSoruSayisi(); },

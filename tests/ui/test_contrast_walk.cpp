@@ -605,7 +605,7 @@ void wordFromMeaningLooks(AppRun &run, Measurer &m)
     await(p->loadKelimeSayilari());
     p->turDegistir(QStringLiteral("NOUN"));
     p->seviyeDegistir(QStringLiteral("A1"));
-    await(p->oturumuBaslat(run.state().localeProvider()->contentLanguage()));
+    await(p->oturumuBaslat());
     ASSERT_TRUE(waitUntil([&] { return p->mevcutSoru().has_value() && !p->yukleniyor(); }, 10000));
     for (const char *look : {"klasik", "quizGame", "immersion"}) {
         p->updateGorunumTuruAdi(QLatin1String(look));

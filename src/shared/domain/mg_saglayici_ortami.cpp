@@ -3,7 +3,8 @@
 #include "platform/backend/backend_client.h"
 #include "shared/domain/mg_oturum_cekirdegi.h"
 #include "shared/domain/oturum_iskeleti.h"
-#include "shared/providers/locale_provider.h"
+
+#include <QDebug>
 
 MgSaglayiciOrtami::MgSaglayiciOrtami(BackendClient *client, QObject *sahip, MgOturumSonu sonu)
     : HesabaBagli(client)
@@ -32,7 +33,7 @@ std::optional<QString> MgSaglayiciOrtami::userId() const
 
 QString MgSaglayiciOrtami::dil() const
 {
-    return m_dil ? m_dil() : LocaleProvider::currentContentLanguage();
+    return m_dil();
 }
 
 // Session steps ----------------------------------------------------------------------------------
@@ -41,6 +42,11 @@ void MgSaglayiciOrtami::sonrakiSoru()
 {
     if (!m_oturumAktif)
         return;
+    if (m_havuzuYenidenOku && m_havuzDili != dil()) {
+        _cevabiUnut();
+        havuzuDilIcinYenile();
+        return;
+    }
     _cevabiUnut();
     _soruUret();
     _soruDegisti();
@@ -58,6 +64,7 @@ void MgSaglayiciOrtami::oturumuYenile()
 void MgSaglayiciOrtami::oturumuBitir()
 {
     m_oturumAktif = false;
+    m_havuzuYenidenOku = nullptr;
     if (m_sonu.yuklemeyiBirakir)
         yuklemeyiBirak();
     if (m_sonu.gecmisKalir)
@@ -93,8 +100,42 @@ quint64 MgSaglayiciOrtami::oturumuAc()
 {
     m_oturumAktif = true;
     m_yukleniyor = true;
-    m_cekirdek->oturumuSifirla();
+    // A pool read again for another language goes on with the same session.
+    if (!m_dilIcinYenileniyor)
+        m_cekirdek->oturumuSifirla();
+    m_dilIcinYenileniyor = false;
     return ++m_baslatma;
+}
+
+void MgSaglayiciOrtami::havuzDiliniBagla(std::function<QCoro::Task<void>()> yenidenOku)
+{
+    m_havuzDili = dil();
+    m_havuzuYenidenOku = std::move(yenidenOku);
+}
+
+namespace {
+
+QCoro::Task<void> dilIcinOku(std::function<QCoro::Task<void>()> oku)
+{
+    try {
+        co_await oku();
+    } catch (const std::exception &e) {
+        qDebug().noquote() << QStringLiteral("[MiniGramer] havuz yeni dilde okunamadı: ") + QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
+void MgSaglayiciOrtami::havuzuDilIcinYenile()
+{
+    qDebug().noquote() << QStringLiteral("[MiniGramer] içerik dili değişti (") + m_havuzDili + QStringLiteral(" → ")
+                              + dil() + QStringLiteral("): havuz yeniden okunuyor");
+    m_havuzDili = dil();
+    m_dilIcinYenileniyor = true;
+    auto task = dilIcinOku(m_havuzuYenidenOku);
+    // A start that never opened its session leaves the next one a whole new session.
+    m_dilIcinYenileniyor = false;
+    Q_UNUSED(task);
 }
 
 void MgSaglayiciOrtami::yuklemeyiBirak()

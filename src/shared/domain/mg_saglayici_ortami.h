@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shared/domain/hesap_degisimi.h"
+#include "shared/providers/icerik_dili.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QString>
@@ -51,7 +53,7 @@ public:
     /** Replaces the session user (tests); default: the backend session's user, guests included. */
     void setKullaniciFn(std::function<std::optional<QString>()> fn) { m_kullanici = std::move(fn); }
     /** Replaces the content language (tests); default: the application's. */
-    void setDilFn(std::function<QString()> fn) { m_dil = std::move(fn); }
+    void setDilFn(std::function<QString()> fn) { m_dil.setFn(std::move(fn)); }
     std::optional<QString> userId() const;
     /** The content language of the drill's words and meanings. */
     QString dil() const;
@@ -84,6 +86,15 @@ public:
     void hesapDegisti() override;
 
 protected:
+    /**
+     * A session whose pool holds words with their meanings in the content language: \a yenidenOku
+     * starts the same session again (the drill's start with the same arguments). A drill calls it
+     * where each such session starts. Should the content language have changed by the next
+     * question (the learner switched the interface language), the pool is read again in the new
+     * language through it, and the session goes on with its counters and answers.
+     */
+    void havuzDiliniBagla(std::function<QCoro::Task<void>()> yenidenOku);
+
     /** Draws the next question of the session's pool (none when it cannot). */
     virtual void _soruUret() = 0;
     /** Forgets the answer given to the current question. */
@@ -117,6 +128,14 @@ private:
     QPointer<BackendClient> m_client;
     QRandomGenerator m_random;
     std::function<std::optional<QString>()> m_kullanici;
-    std::function<QString()> m_dil;
+    /** Reads the session's pool again in the content language of now (a switch since the pool was read). */
+    void havuzuDilIcinYenile();
+
+    IcerikDiliKaynagi m_dil;
     MgOturumSonu m_sonu;
+    /** The content language the session's pool was read in, and how to read it again. */
+    QString m_havuzDili;
+    std::function<QCoro::Task<void>()> m_havuzuYenidenOku;
+    /** The pool is being read again for a new language: the session's counters and answers stay. */
+    bool m_dilIcinYenileniyor = false;
 };

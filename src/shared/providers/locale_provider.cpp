@@ -1,4 +1,5 @@
 #include "shared/providers/locale_provider.h"
+#include "shared/providers/icerik_dili.h"
 
 #include "platform/prefs/preference_store.h"
 
@@ -86,6 +87,11 @@ QString LocaleProvider::contentLanguage() const
 QString LocaleProvider::currentContentLanguage()
 {
     return s_currentContentLanguage;
+}
+
+QString IcerikDiliKaynagi::operator()() const
+{
+    return m_fn ? m_fn() : LocaleProvider::currentContentLanguage();
 }
 
 void LocaleProvider::updateCurrentContentLanguage()

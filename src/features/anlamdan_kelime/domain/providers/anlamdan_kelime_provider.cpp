@@ -349,6 +349,8 @@ QCoro::Task<void> AnlamdanKelimeProvider::_yeniSoruUret()
     m_cevaplandi = false;
     m_sonPuan = 0;
     m_bonus = 0;
+    // The learner may have switched the interface language since the last question.
+    m_lang = m_icerikDili();
     Q_EMIT changed();
     try {
         const std::optional<QString> userId = kullaniciId();
@@ -623,14 +625,13 @@ QVariant AnlamdanKelimeProvider::aktifAsamaBilgisi() const
     return QVariant::fromValue(anlamdanAsamalari().at(std::clamp(aktifAsama(), 0, kAnlamdanSonAsama)));
 }
 
-QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misafir)
+QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(bool misafir)
 {
     if (!m_aktifListe && (m_seciliTurler.isEmpty() || m_seciliSeviyeler.isEmpty()))
         co_return;
     m_misafir = misafir;
     if (misafir)
         m_misafirGorulenIdler.clear();
-    m_lang = lang;
     m_oturumAktif = true;
     m_yukleniyor = true;
     oturumSayaclariniSifirla();
@@ -644,9 +645,9 @@ QCoro::Task<void> AnlamdanKelimeProvider::oturumuBaslat(QString lang, bool misaf
     co_await _yeniSoruUret();
 }
 
-void AnlamdanKelimeProvider::oturumuBaslatIste(const QString &lang, bool misafir)
+void AnlamdanKelimeProvider::oturumuBaslatIste(bool misafir)
 {
-    gorevGuvenli(oturumuBaslat(lang, misafir), "oturumuBaslat");
+    gorevGuvenli(oturumuBaslat(misafir), "oturumuBaslat");
 }
 
 void AnlamdanKelimeProvider::oturumuBitir()
@@ -707,15 +708,15 @@ void AnlamdanKelimeProvider::misafirOturumuBaslat()
     Q_EMIT changed();
 }
 
-QCoro::Task<void> AnlamdanKelimeProvider::rehberliModuBaslat(QString lang)
+QCoro::Task<void> AnlamdanKelimeProvider::rehberliModuBaslat()
 {
     rehberliBaslangicHazirla();
-    co_await oturumuBaslat(lang, false);
+    co_await oturumuBaslat(false);
 }
 
-void AnlamdanKelimeProvider::rehberliModuBaslatIste(const QString &lang)
+void AnlamdanKelimeProvider::rehberliModuBaslatIste()
 {
-    gorevGuvenli(rehberliModuBaslat(lang), "rehberliModuBaslat");
+    gorevGuvenli(rehberliModuBaslat(), "rehberliModuBaslat");
 }
 
 bool AnlamdanKelimeProvider::hariciOturumKur(int hedef)

@@ -5,6 +5,7 @@
 #include "shared/data/services/kelime_listesi_service.h"
 #include "shared/data/repositories/question_repository.h"
 #include "shared/domain/kelime_egzersiz_temeli.h"
+#include "shared/providers/icerik_dili.h"
 
 #include <QMap>
 
@@ -111,7 +112,10 @@ public:
     QCoro::Task<void> _cachePrefsToShared() { return yereleHepsiniYaz(); }
 
     // Selection ----------------------------------------------------------------------------------
+    /** The content language of the question on screen (taken anew for every question). */
     QString lang() const { return m_lang; }
+    /** Replaces the application's content language (tests). */
+    void setDilFn(std::function<QString()> fn) { m_icerikDili.setFn(std::move(fn)); }
     std::optional<QJsonObject> aktifListe() const { return m_aktifListe; }
     QVariantMap aktifListeMap() const;
     bool listeModu() const { return m_aktifListe.has_value(); }
@@ -141,13 +145,14 @@ public:
     double ddAsamaKapsama() const;
     QVariant aktifAsamaBilgisi() const;
 
-    QCoro::Task<void> oturumuBaslat(QString lang = QStringLiteral("tr"), bool misafir = false);
+    /** Starts a session; each of its questions asks in the content language in force when it is drawn. */
+    QCoro::Task<void> oturumuBaslat(bool misafir = false);
     /** Fire-and-forget form of oturumuBaslat for views; failures are logged. */
-    Q_INVOKABLE void oturumuBaslatIste(const QString &lang, bool misafir);
+    Q_INVOKABLE void oturumuBaslatIste(bool misafir);
     Q_INVOKABLE void oturumuBitir();
     Q_INVOKABLE void misafirOturumuBaslat();
-    QCoro::Task<void> rehberliModuBaslat(QString lang);
-    Q_INVOKABLE void rehberliModuBaslatIste(const QString &lang);
+    QCoro::Task<void> rehberliModuBaslat();
+    Q_INVOKABLE void rehberliModuBaslatIste();
     Q_INVOKABLE bool hariciOturumKur(int hedef);
     Q_INVOKABLE void hariciOturumuKapat();
 
@@ -190,6 +195,8 @@ private:
     QStringList m_seciliTurler;
     QList<int> m_goetheFiltresi{0, 1};
 
+    IcerikDiliKaynagi m_icerikDili;
+    /** The content language of the question being drawn or shown. */
     QString m_lang = QStringLiteral("tr");
     std::optional<QJsonObject> m_aktifListe;
     QList<qint64> m_listeKelimeIdleri;

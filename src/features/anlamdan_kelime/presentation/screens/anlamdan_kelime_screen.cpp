@@ -14,7 +14,6 @@
 #include "shared/presentation/widgets/session_strip.h"
 #include "shared/presentation/widgets/asama_etiketi.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
-#include "shared/providers/locale_provider.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDebug>
@@ -115,25 +114,16 @@ bool AnlamdanKelimeScreenController::istatistikVar() const
     return m_provider && m_provider->oturumAktif() && !m_misafirOturumu;
 }
 
-QString AnlamdanKelimeScreenController::icerikDili() const
-{
-    if (!m_icerikDili.isEmpty())
-        return m_icerikDili;
-    if (AppState *app = AppState::instance())
-        return app->localeProvider()->contentLanguage();
-    return u"tr"_s;
-}
-
 void AnlamdanKelimeScreenController::_oturumuBaslat()
 {
     if (m_provider)
-        m_provider->oturumuBaslatIste(icerikDili(), m_misafirOturumu);
+        m_provider->oturumuBaslatIste(m_misafirOturumu);
 }
 
 void AnlamdanKelimeScreenController::_rehberliOturumuBaslat()
 {
     if (m_provider)
-        m_provider->rehberliModuBaslatIste(icerikDili());
+        m_provider->rehberliModuBaslatIste();
 }
 
 void AnlamdanKelimeScreenController::misafirBaslangici()

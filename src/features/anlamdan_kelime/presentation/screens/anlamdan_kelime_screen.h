@@ -49,15 +49,12 @@ public:
     bool yeniSecimVar() const override;
     bool istatistikVar() const override;
 
-    /** The interface's content language, or the one set for tests. */
-    QString icerikDili() const;
-    void setIcerikDili(const QString &lang) { m_icerikDili = lang; }
     /** The catalogue the screen's texts come from; without one, the interface language's. */
     void setKatalog(const AppLocalizations *katalog) { m_katalog = katalog; }
 
-    /** The wizard's start action: a session with the content language. */
+    /** The wizard's start action: a session (its questions in the content language of their moment). */
     Q_INVOKABLE void _oturumuBaslat();
-    /** The stage intro's start action: guided work with the content language. */
+    /** The stage intro's start action: guided work. */
     Q_INVOKABLE void _rehberliOturumuBaslat();
     /** The guest start after the first frame: a guest gets a session at once, without choice or wizard. */
     Q_INVOKABLE void misafirBaslangici();
@@ -137,7 +134,6 @@ private:
     const AppLocalizations *katalog() const;
 
     QPointer<AnlamdanKelimeProvider> m_provider;
-    QString m_icerikDili;
     const AppLocalizations *m_katalog = nullptr;
     bool m_listeyiBuEkranActi = false;
     int m_secilenIndex = -1;

@@ -94,15 +94,12 @@ QCoro::Task<void> ArtikelProvider::oturumuBaslat()
     m_soruNo = 0;
     m_cevap.temizle();
     const quint64 baslatma = oturumuAc();
+    // The words and cases the learner chose stay when the nouns are read again in another language.
+    havuzDiliniBagla([this] { return isimleriDilIcinOku(); });
     Q_EMIT changed();
 
     QPointer<ArtikelProvider> guard(this);
-    const QString icerikDili = dil();
-    QList<NounHavuzKaydi> isimler;
-    if (m_havuzFn)
-        isimler = co_await m_havuzFn(icerikDili);
-    else
-        isimler = co_await m_havuzRepo.isimleriGetir(icerikDili);
+    QList<NounHavuzKaydi> isimler = co_await isimleriGetir(dil());
     if (!guard || baslatma != m_baslatma)
         co_return;
     m_isimHavuzu = std::move(isimler);
@@ -117,6 +114,32 @@ QCoro::Task<void> ArtikelProvider::oturumuBaslat()
     }
 
     m_yukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<QList<NounHavuzKaydi>> ArtikelProvider::isimleriGetir(QString icerikDili)
+{
+    if (m_havuzFn) {
+        QList<NounHavuzKaydi> verilen = co_await m_havuzFn(icerikDili);
+        co_return verilen;
+    }
+    QList<NounHavuzKaydi> okunan = co_await m_havuzRepo.isimleriGetir(icerikDili);
+    co_return okunan;
+}
+
+QCoro::Task<void> ArtikelProvider::isimleriDilIcinOku()
+{
+    QPointer<ArtikelProvider> guard(this);
+    const quint64 baslatma = ++m_baslatma;
+    m_yukleniyor = true;
+    Q_EMIT changed();
+    QList<NounHavuzKaydi> isimler = co_await isimleriGetir(dil());
+    if (!guard || baslatma != m_baslatma)
+        co_return;
+    m_isimHavuzu = std::move(isimler);
+    m_yukleniyor = false;
+    _soruUret();
+    _soruDegisti();
     Q_EMIT changed();
 }
 

@@ -130,6 +130,9 @@ private:
     void _oturumBitti() override;
     const MgCekimSorusu *_cekimSorusu() const override { return m_soru ? &*m_soru : nullptr; }
     int _cevabiIsle(bool dogru, const QString &verilen) override;
+    QCoro::Task<QList<NounHavuzKaydi>> isimleriGetir(QString icerikDili);
+    /** The nouns read again in the content language of now; the session and its choices go on. */
+    QCoro::Task<void> isimleriDilIcinOku();
 
     ArtikelHavuzRepo m_havuzRepo;
     MiniGramerIstatistikRepo m_istatistikRepo;

@@ -146,16 +146,13 @@ QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringLi
     m_soruNo = 0;
     m_cevap.temizle();
     const quint64 baslatma = oturumuAc();
+    // The types and cases the learner chose stay when the pool is read again in another language.
+    havuzDiliniBagla([this] { return havuzuDilIcinOku(); });
     Q_EMIT changed();
 
     // 5. The pool.
     QPointer<MiniGramerSifatProvider> guard(this);
-    const QString icerikDili = dil();
-    SifatHavuzu havuz;
-    if (m_havuzFn)
-        havuz = co_await m_havuzFn(icerikDili);
-    else
-        havuz = co_await m_havuzRepo.havuzuGetir(icerikDili);
+    SifatHavuzu havuz = co_await havuzGetir(dil());
     if (!guard || baslatma != m_baslatma)
         co_return;
     m_sifatlar = std::move(havuz.sifatlar);
@@ -173,6 +170,34 @@ QCoro::Task<void> MiniGramerSifatProvider::oturumuBaslat(std::optional<QStringLi
 
     // 7. Loaded; no question until a type is chosen.
     m_yukleniyor = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<SifatHavuzu> MiniGramerSifatProvider::havuzGetir(QString icerikDili)
+{
+    if (m_havuzFn) {
+        SifatHavuzu verilen = co_await m_havuzFn(icerikDili);
+        co_return verilen;
+    }
+    SifatHavuzu okunan = co_await m_havuzRepo.havuzuGetir(icerikDili);
+    co_return okunan;
+}
+
+QCoro::Task<void> MiniGramerSifatProvider::havuzuDilIcinOku()
+{
+    QPointer<MiniGramerSifatProvider> guard(this);
+    const quint64 baslatma = ++m_baslatma;
+    m_yukleniyor = true;
+    Q_EMIT changed();
+    SifatHavuzu havuz = co_await havuzGetir(dil());
+    if (!guard || baslatma != m_baslatma)
+        co_return;
+    m_sifatlar = std::move(havuz.sifatlar);
+    m_isimler = std::move(havuz.isimler);
+    m_yukleniyor = false;
+    if (m_aktifTip)
+        _soruUret();
+    _soruDegisti();
     Q_EMIT changed();
 }
 

@@ -128,6 +128,9 @@ public:
 private:
     bool _havuzBos() const override { return m_sifatlar.isEmpty() || m_isimler.isEmpty(); }
     void _soruUret() override;
+    QCoro::Task<SifatHavuzu> havuzGetir(QString icerikDili);
+    /** The pool read again in the content language of now; the session and its choices go on. */
+    QCoro::Task<void> havuzuDilIcinOku();
     void _oturumBitti() override;
     void _havuzuBirak() override;
     const MgCekimSorusu *_cekimSorusu() const override { return m_soru ? &*m_soru : nullptr; }

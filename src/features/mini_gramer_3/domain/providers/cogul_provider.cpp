@@ -74,6 +74,7 @@ QCoro::Task<void> CogulProvider::oturumuBaslat(std::optional<QStringList> kelime
                                                std::optional<QStringList> duzenler, QString duzey, int limit)
 {
     // 1. A new session.
+    havuzDiliniBagla([this, kelimeler, duzenler, duzey, limit] { return oturumuBaslat(kelimeler, duzenler, duzey, limit); });
     m_soru.reset();
     _cevabiUnut();
     m_sonAnahtar.reset();

@@ -73,6 +73,7 @@ std::optional<int> FiilCekimProvider::fiilDogrulukYuzde(const QString &anahtar) 
 QCoro::Task<void> FiilCekimProvider::oturumuBaslat(QString ayrim, QString zaman, QString duzey, int limit)
 {
     // 1. A new session.
+    havuzDiliniBagla([this, ayrim, zaman, duzey, limit] { return oturumuBaslat(ayrim, zaman, duzey, limit); });
     m_zaman = zaman;
     m_ayrim = ayrim;
     m_aktifFiil.reset();

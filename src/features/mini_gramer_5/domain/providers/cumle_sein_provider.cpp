@@ -112,6 +112,8 @@ QString CumleSeinProvider::_normalize(const QString &text)
 QCoro::Task<void> CumleSeinProvider::oturumuBaslat(QString soruTipi, QString zaman, QString duzey, int limit)
 {
     // 1. A new session.
+    // Read again with the question type the learner has chosen since.
+    havuzDiliniBagla([this, duzey, limit] { return oturumuBaslat(m_soruTipi, m_zaman, duzey, limit); });
     m_zaman = zaman == u"prateritum"_s ? u"prateritum"_s : zaman;
     m_soruTipi = soruTipi;
     m_soru.reset();

@@ -81,6 +81,7 @@ std::pair<int, std::optional<int>> DereceProvider::havuzIlerleme() const
 QCoro::Task<void> DereceProvider::oturumuBaslat(QString duzey, DereceFormu form, int limit)
 {
     // 1. A new session.
+    havuzDiliniBagla([this, duzey, form, limit] { return oturumuBaslat(duzey, form, limit); });
     m_form = form;
     m_soru.reset();
     _cevabiUnut();

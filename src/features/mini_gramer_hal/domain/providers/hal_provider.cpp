@@ -120,6 +120,7 @@ QCoro::Task<void> HalProvider::oturumuBaslat(QString duzey)
     if (duzey.trimmed().isEmpty())
         duzey = tanim().varsayilanDuzey;
     // 1. A new session.
+    havuzDiliniBagla([this, duzey] { return oturumuBaslat(duzey); });
     m_soru.reset();
     m_soruKurulamadi = false;
     m_cevap.temizle();
