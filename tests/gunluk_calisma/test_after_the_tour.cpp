@@ -183,7 +183,8 @@ Step anlamdanNounsOfA1()
         AnlamdanKelimeProvider *p = run.state().get<AnlamdanKelimeProvider>();
         if (!waitUntil([&] { return p->kelimeSayilariYuklendi(); }, 15000))
             return false;
-        return choose("turKarti_NOUN")(run) && choose("seviyeChip_A1")(run);
+        // The word types on the wizard's first step, the levels on its second.
+        return choose("turKarti_NOUN")(run) && tap("wizardNext")(run) && choose("seviyeChip_A1")(run);
     };
 }
 
@@ -259,7 +260,7 @@ const std::vector<TourModule> &tourModules()
              if (!field)
                  return;
              run.click(field);
-             QTest::keyClicks(run.window(), u"7"_s);
+             QTest::keyClick(run.window(), Qt::Key_7);
              if (QQuickItem *send = liveOnPage(run, u"sayiGonder"_s))
                  run.click(send);
              else
@@ -288,6 +289,7 @@ bool reachQuestion(AppRun &run, const TourModule &module, const std::vector<Step
         if (ready())
             return true;
         if (!step(run)) {
+            run.screenshot(u"/tmp/aftertour_step.png"_s);
             ADD_FAILURE() << "a step on the way did not take";
             return false;
         }
@@ -378,8 +380,13 @@ TEST_P(AfterTheTour, TheExerciseOpensAsTheLearnersOwnAndItsFirstQuestionTakesIts
         const int target = finished ? 2 : 5;
         await(tour->presetSec(GcPreset::serbest, QList<GcAdim>{GcAdim{route, target, 0, false}}));
 
-        // The tour, started from the home screen's band.
-        run.click(run.waitForItem(u"gunlukCalismaBandi"_s, 10000));
+        // The tour, started from the band in the home screen's card of today (unfolded first).
+        QQuickItem *band = run.item(u"gunlukCalismaBandi"_s);
+        if (!band || !band->isVisible())
+            ASSERT_TRUE(tap("bugunKartiBaslik")(run));
+        ASSERT_NE(band = run.waitForItem(u"gunlukCalismaBandi"_s, 10000), nullptr);
+        QTest::qWait(400);
+        run.click(band);
         ASSERT_TRUE(waitUntil([&] { return topRoute(run) == route; }, 10000)) << "the tour opened no module";
         QTest::qWait(600);
         ASSERT_TRUE(reachQuestion(run, module, module.inTour)) << "no question in the tour";
