@@ -128,6 +128,19 @@ Step tap(const char *name)
     };
 }
 
+/** Presses the control named \a name by its own click once it takes one (as Enter on it would; it may lie below the fold). */
+Step press(const char *name)
+{
+    return [name](AppRun &run) {
+        QQuickItem *item = nullptr;
+        if (!waitUntil([&] { return (item = liveOnPage(run, QString::fromUtf8(name))) != nullptr; }, 15000))
+            return false;
+        OptionKeys::pick(item);
+        QTest::qWait(300);
+        return true;
+    };
+}
+
 /** Clicks the choice named \a name unless it is chosen already (a wizard keeps the last choices). */
 Step choose(const char *name)
 {
@@ -256,6 +269,14 @@ const std::vector<TourModule> &tourModules()
              return right && wrong ? right->property("text").toInt() + wrong->property("text").toInt() : -1;
          },
          [](AppRun &run) {
+             // A number, by the pad where it shows, else typed into the field; then Send.
+             if (QQuickItem *key = liveOnPage(run, u"sayiTus_7"_s)) {
+                 run.click(key);
+                 QTest::qWait(100);
+                 if (QQuickItem *send = liveOnPage(run, u"sayiPadGonder"_s))
+                     run.click(send);
+                 return;
+             }
              QQuickItem *field = liveOnPage(run, u"sayiCevapAlani"_s);
              if (!field)
                  return;
@@ -263,12 +284,10 @@ const std::vector<TourModule> &tourModules()
              QTest::keyClick(run.window(), Qt::Key_7);
              if (QQuickItem *send = liveOnPage(run, u"sayiGonder"_s))
                  run.click(send);
-             else
-                 QTest::keyClick(run.window(), Qt::Key_Return);
          }},
         {"/lesen_calisma", "lesen", "calismaKutuphaneScreen", "kategoriKarti_0",
-         {tap("kategoriKarti_0"), tap("listeOgesi_0"), tap("lesenQuizBasla")},
-         {tap("kategoriKarti_0"), tap("listeOgesi_0"), tap("lesenQuizBasla")},
+         {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("lesenQuizBasla")},
+         {tap("kategoriKarti_0"), tap("listeOgesi_0"), press("lesenQuizBasla")},
          [](AppRun &run) { return shownOptionKeys(run) && !liveOnPage(run, u"quizDevam"_s); },
          [](AppRun &run) { return liveOnPage(run, u"quizDevam"_s) ? 1 : 0; },
          [](AppRun &run) {
@@ -317,8 +336,10 @@ bool answerAndGoOn(AppRun &run, const TourModule &module)
     const QString route = QString::fromLatin1(module.route);
     const int before = module.answered(run);
     module.answer(run);
-    if (!waitUntil([&] { return !inModule(run, route) || module.answered(run) > before; }, 10000))
+    if (!waitUntil([&] { return !inModule(run, route) || module.answered(run) > before; }, 10000)) {
+        run.screenshot(u"/tmp/aftertour_answer.png"_s);
         return false;
+    }
     // On: by the control that goes on where the question shows one, else the result sheet goes by itself.
     return waitUntil(
         [&] {
@@ -333,7 +354,7 @@ bool answerAndGoOn(AppRun &run, const TourModule &module)
             }
             return run.state().popups()->openCount() == 0 && module.ready(run);
         },
-        30000);
+        30000) || (run.screenshot(u"/tmp/aftertour_goon.png"_s), false);
 }
 
 /** A row of the table: one module, finished or left early. */
