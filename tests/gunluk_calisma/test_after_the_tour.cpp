@@ -201,23 +201,17 @@ Step anlamdanNounsOfA1()
     };
 }
 
+/** Nouns of A1 in the vocabulary exercise: the level on the wizard's first step, the word type on its second. */
+Step v2NounsOfA1()
+{
+    return [](AppRun &run) { return choose("level_A1")(run) && tap("wizardNext")(run) && choose("type_NOUN")(run); };
+}
+
 const std::vector<TourModule> &tourModules()
 {
     static const std::vector<TourModule> modules{
         {"/cumlede_kelime_calisma", "kelime", "kelimeOgrenmeV2Screen", "modCard_serbest",
-         freeWork({choose("level_A1"), [](AppRun &run) {
-                       // The word types come on the wizard's second step.
-                       QQuickItem *next = liveOnPage(run, u"wizardNext"_s);
-                       if (next)
-                           run.click(next);
-                       return next && choose("type_NOUN")(run);
-                   }}),
-         {choose("level_A1"), [](AppRun &run) {
-              QQuickItem *next = liveOnPage(run, u"wizardNext"_s);
-              if (next)
-                  run.click(next);
-              return next && choose("type_NOUN")(run);
-          }},
+         freeWork({v2NounsOfA1()}), {v2NounsOfA1()},
          [](AppRun &run) {
              QQuickItem *view = liveOnPage(run, u"questionViewWidget"_s);
              auto *state = view ? view->property("viewState").value<QuestionViewWidgetState *>() : nullptr;
@@ -308,7 +302,6 @@ bool reachQuestion(AppRun &run, const TourModule &module, const std::vector<Step
         if (ready())
             return true;
         if (!step(run)) {
-            run.screenshot(u"/tmp/aftertour_step.png"_s);
             ADD_FAILURE() << "a step on the way did not take";
             return false;
         }
@@ -336,10 +329,8 @@ bool answerAndGoOn(AppRun &run, const TourModule &module)
     const QString route = QString::fromLatin1(module.route);
     const int before = module.answered(run);
     module.answer(run);
-    if (!waitUntil([&] { return !inModule(run, route) || module.answered(run) > before; }, 10000)) {
-        run.screenshot(u"/tmp/aftertour_answer.png"_s);
+    if (!waitUntil([&] { return !inModule(run, route) || module.answered(run) > before; }, 10000))
         return false;
-    }
     // On: by the control that goes on where the question shows one, else the result sheet goes by itself.
     return waitUntil(
         [&] {
@@ -354,7 +345,7 @@ bool answerAndGoOn(AppRun &run, const TourModule &module)
             }
             return run.state().popups()->openCount() == 0 && module.ready(run);
         },
-        30000) || (run.screenshot(u"/tmp/aftertour_goon.png"_s), false);
+        30000);
 }
 
 /** A row of the table: one module, finished or left early. */
