@@ -180,7 +180,12 @@ TEST_F(AnlamdanAkisTest, TheTourTargetReachedClosesTheScreenWhenTheSheetCloses)
         ekran->sonucKapandi();
         EXPECT_EQ(kapat.count(), i); // the second answer reaches the target
     }
+    // The page leaves on the finished question; the tour's session closes, and ends, once it is gone.
+    EXPECT_TRUE(provider->oturumAktif());
+    ekran->ayrilirken();
     EXPECT_FALSE(provider->hariciOturum());
+    EXPECT_FALSE(provider->oturumAktif());
+    EXPECT_EQ(provider->oturumSoruSayisi(), 0);
 }
 
 TEST_F(AnlamdanAkisTest, AGuestLeavesFreelyBeforeTenAnswersAndIsAskedOnceAfter)

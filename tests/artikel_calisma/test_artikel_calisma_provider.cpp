@@ -255,6 +255,10 @@ TEST_F(ArtikelProviderTest, ADailyTourVisitCountsItsOwnQuestions)
     EXPECT_TRUE(p->ddHariciHedefeUlasti());
     p->hariciOturumuKapat();
     EXPECT_FALSE(p->ddHariciHedefeUlasti());
+    // The session the tour ran ends with it: the learner's next visit counts from zero, on a new word.
+    EXPECT_EQ(p->oturumSoruSayisi(), 0);
+    EXPECT_TRUE(p->cevapGecmisi().isEmpty());
+    EXPECT_FALSE(p->mevcutKelime().has_value());
 }
 
 TEST_F(ArtikelProviderTest, NounCountsOfTheSelectedLevels)

@@ -403,6 +403,10 @@ bool KelimeEgzersizTemeli::hariciOturumuKapa()
         return false;
     m_hariciOturum = false;
     m_hariciHedef.reset();
+    oturumuSonlandir();
+    oturumSayaclariniSifirla();
+    m_bonus = 0;
+    m_cevapGecmisi.clear();
     return true;
 }
 

@@ -285,8 +285,14 @@ protected:
     void ortalamayiGuncelle(int puan, bool yeni, double eskiOrtalama);
     /** A daily-tour session with \a hedef questions starts; the session counters start again. */
     void hariciOturumuAc(int hedef);
-    /** Ends the daily-tour session; false when none was open. */
+    /**
+     * Ends the daily-tour session, and with it the session it ran: nothing of it stays behind (no
+     * running session, question or answer, counters at 0, no last answers), so that the exercise
+     * the learner opens next is their own. False when none was open.
+     */
     bool hariciOturumuKapa();
+    /** The exercise's own part of a session's end: not running, no question and no answer. */
+    virtual void oturumuSonlandir() = 0;
     /** \a liste with \a deger removed when present, else added at the end. */
     static QStringList secimiDegistir(QStringList liste, const QString &deger);
 

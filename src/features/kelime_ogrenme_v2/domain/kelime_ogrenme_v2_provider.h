@@ -299,6 +299,7 @@ public:
     /** Makes \a kaynak the current source (taking it over) after resetting the old one. */
     void setKelimeKaynagi(KelimeKaynagi *kaynak);
     QCoro::Task<bool> hariciOturumKur(int hedef);
+    /** Ends the daily-tour session and the session it ran: the counters and last answers start again. */
     void hariciOturumuKapat();
 
     // --- Progress and history ----------------------------------------------------------------

@@ -241,6 +241,9 @@ void KelimeOgrenmeV2Provider::hariciOturumuKapat()
         return;
     m_hariciOturum = false;
     m_hariciHedef.reset();
+    // The session the tour ran ends with it: the learner's next visit counts from zero.
+    m_oturumSoruSayisi = m_oturumDogru = m_oturumYakin = m_oturumYanlis = 0;
+    m_cevapGecmisi.clear();
     Q_EMIT changed();
 }
 

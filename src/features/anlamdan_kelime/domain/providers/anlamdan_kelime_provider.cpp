@@ -652,14 +652,19 @@ void AnlamdanKelimeProvider::oturumuBaslatIste(bool misafir)
 
 void AnlamdanKelimeProvider::oturumuBitir()
 {
+    oturumuSonlandir();
+    m_bonus = 0;
+    m_cevapGecmisi.clear();
+    Q_EMIT changed();
+}
+
+void AnlamdanKelimeProvider::oturumuSonlandir()
+{
     m_oturumAktif = false;
     m_mevcutSoru.reset();
     m_cevaplandi = false;
     m_sonPuan = 0;
-    m_bonus = 0;
     m_yukleniyor = false;
-    m_cevapGecmisi.clear();
-    Q_EMIT changed();
 }
 
 void AnlamdanKelimeProvider::hesapIcinSifirla()

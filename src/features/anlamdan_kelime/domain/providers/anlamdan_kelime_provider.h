@@ -172,6 +172,7 @@ protected:
     /** The pool follows the counts of the chosen types, levels and Goethe filter. */
     void kelimeSayilariGeldi() override;
     void hesapIcinSifirla() override;
+    void oturumuSonlandir() override;
     void hesapIcinYukle() override { yukle(); }
 
 private:

@@ -376,9 +376,10 @@ void AnlamdanKelimeScreenController::sonucKapandi()
 
 void AnlamdanKelimeScreenController::_gcHedefiTamamla()
 {
-    if (m_gunlukTur)
-        m_gunlukTur->tamamla();
-    m_provider->hariciOturumuKapat();
+    if (!m_gunlukTur || !m_gunlukTur->tamamla())
+        return;
+    // The tour's session closes (and ends) once the page has gone (ayrilirken): the page leaves
+    // on the finished question, not on the wizard that would follow it.
     Q_EMIT kapat();
 }
 

@@ -489,7 +489,13 @@ void ArtikelProvider::hariciOturumKur(int hedef)
 
 void ArtikelProvider::hariciOturumuKapat()
 {
-    hariciOturumuKapa();
+    if (hariciOturumuKapa())
+        Q_EMIT changed();
+}
+
+void ArtikelProvider::oturumuSonlandir()
+{
+    m_mevcutKelime.reset();
 }
 
 bool ArtikelProvider::ddHariciHedefeUlasti() const

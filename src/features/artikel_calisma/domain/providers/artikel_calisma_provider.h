@@ -126,6 +126,7 @@ public:
 
 protected:
     void hesapIcinSifirla() override;
+    void oturumuSonlandir() override;
     void hesapIcinYukle() override { yukle(); }
     const EgzersizAyarlari &ayarlar() const override { return ayarTablosu(); }
     void ayarUygula(const QString &profilAdi, const QJsonValue &deger) override;

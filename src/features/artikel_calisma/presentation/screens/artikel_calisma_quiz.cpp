@@ -313,8 +313,10 @@ void ArtikelCalismaQuizController::sonucKapandi()
 
 void ArtikelCalismaQuizController::_gcHedefiTamamla()
 {
-    m_gunlukTur->tamamla();
-    m_provider->hariciOturumuKapat();
+    if (!m_gunlukTur->tamamla())
+        return;
+    // The tour's session closes (and ends) once the page has gone (the screen's ayrilirken): the
+    // page leaves on the finished question.
     Q_EMIT kapat();
 }
 

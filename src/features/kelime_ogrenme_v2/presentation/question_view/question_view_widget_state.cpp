@@ -979,7 +979,9 @@ void QuestionViewWidgetState::_gcHedefiTamamla()
 {
     if (!m_app || !m_provider || !m_gunlukTur)
         return;
-    m_gunlukTur->tamamla();
-    m_provider->hariciOturumuKapat();
+    if (!m_gunlukTur->tamamla())
+        return;
+    // The tour's session closes (and ends) once the page has gone (the screen's dispose): the
+    // page leaves on the finished question.
     m_app->navigator()->pop();
 }
