@@ -804,11 +804,14 @@ TEST_P(ExerciseKeyboardNumberKeys, PickTheOptionsOfEveryMultipleChoiceQuestion)
                 // leads to the next question: it has the focus, shows its ring, and Enter presses it.
                 QQuickItem *next = nullptr;
                 // A word answered by its option asks for its form where it has several: Enter takes the first.
-                for (int i = 0; i < 10 && !(next = liveOnPage(run, QString::fromLatin1(screen.goesOn))); ++i) {
-                    if (run.state().popups()->openCount() > 0)
-                        pressKey(run, Qt::Key_Return);
-                    QTest::qWait(300);
-                }
+                const auto formsTaken = [&] {
+                    for (int i = 0; i < 10 && !liveOnPage(run, QString::fromLatin1(screen.goesOn)); ++i) {
+                        if (run.state().popups()->openCount() > 0)
+                            pressKey(run, Qt::Key_Return);
+                        QTest::qWait(300);
+                    }
+                };
+                formsTaken();
                 ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }))
                     << screen.goesOn << " shown; the keyboard on " << focusedName(run).toStdString() << ", "
                     << run.state().popups()->openCount() << " open";
@@ -826,6 +829,7 @@ TEST_P(ExerciseKeyboardNumberKeys, PickTheOptionsOfEveryMultipleChoiceQuestion)
                 // A press in the moment after Enter went on would still belong to the last answer.
                 ASSERT_TRUE(waitUntil([] { return !KeyHold::holding(); }, 3000));
                 pressKey(run, Qt::Key_1);
+                formsTaken();
                 ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }));
                 EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), next); }, 2000))
                     << screen.goesOn << " shows no ring after a number key";
