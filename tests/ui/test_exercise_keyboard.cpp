@@ -1034,7 +1034,9 @@ TEST_P(ExerciseKeyboardContinue, EnterInTheMomentOfAContinueActsOnNothingThatCom
                 // question showed: those that would act on it.
                 qsizetype made = 0;
                 int onTheNext = 0;
-                for (int attempt = 0; attempt < 5 && onTheNext == 0 && !testing::Test::HasFailure(); ++attempt) {
+                // A press acted on a next question: the row has failed, no further try.
+                bool acted = false;
+                for (int attempt = 0; attempt < 5 && onTheNext == 0 && !acted; ++attempt) {
                     ASSERT_TRUE(waitUntil(ready, 20000)) << "a question";
                     if (screen.answer) {
                         screen.answer(run);
@@ -1052,7 +1054,12 @@ TEST_P(ExerciseKeyboardContinue, EnterInTheMomentOfAContinueActsOnNothingThatCom
                             pressKey(run, Qt::Key_Return);
                         QTest::qWait(100);
                     }
-                    ASSERT_TRUE(resultShown()) << "no result that goes on";
+                    if (!resultShown()) {
+                        // This way of going on cannot be tried here; the other way and the next rows still are.
+                        ADD_FAILURE() << "no result that goes on";
+                        acted = true;
+                        break;
+                    }
 
                     bool moved = false;
                     bool pressed = false;
@@ -1125,14 +1132,18 @@ TEST_P(ExerciseKeyboardContinue, EnterInTheMomentOfAContinueActsOnNothingThatCom
                     EXPECT_TRUE(waitUntil(ready, 15000)) << "the next question";
                     QTest::qWait(1500);
                     EXPECT_EQ(opened, 0) << "a key answered the next question: " << presses.join(u", "_s).toStdString();
+                    acted = opened > 0;
                     if (screen.touched) {
                         EXPECT_FALSE(screen.touched(run)) << "a key acted on the next question: " << presses.join(u", "_s).toStdString();
+                        acted = acted || screen.touched(run);
                     }
                     clearOverlays(run);
                     onTheNext += landed;
                 }
                 EXPECT_GT(made, 0) << "no key was pressed in the moment of a move";
                 EXPECT_GT(onTheNext, 0) << "of " << made << " presses none came while the next question showed";
+                if (testing::Test::HasFatalFailure())
+                    return;
             }
             clearOverlays(run);
         }
