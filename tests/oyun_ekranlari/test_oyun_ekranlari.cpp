@@ -10,10 +10,12 @@
 #include "features/harf_ogrenme/presentation/screens/harf_ogrenme_screen.h"
 #include "features/konjugasyon/domain/konjugasyon_provider.h"
 #include "shared/domain/lernpfad_args.h"
+#include "shared/presentation/widgets/focus/key_hold.h"
 #include "features/sayi_ogrenme_v2/presentation/sayi_v2_ekrani.h"
 #include "platform/backend/auth_client.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,6 +335,7 @@ bool odakta(AppRun &run, const QString &name)
 // The conjugation drill by the keyboard alone: each question gives the keyboard to its answer
 // field (typed) or its first option (chosen), so that what is typed is the answer and Enter sends
 // it; the answer gives it to Continue, and Enter goes on, question after question to the result.
+// A learner who presses Enter twice to go on answers nothing with the second press.
 TEST(OyunEkranlari, TheConjugationDrillIsAnsweredAndGoneThroughByTheKeyboard)
 {
     REQUIRE_TEST_DATABASE();
@@ -348,9 +351,12 @@ TEST(OyunEkranlari, TheConjugationDrillIsAnsweredAndGoneThroughByTheKeyboard)
         ASSERT_NE(p, nullptr);
         run.click(run.waitForItem(u"konjBasla"_s));
         int yazili = 0;
+        int secondOnAnOption = 0;
         for (int i = 0; i < 25 && p->durumAdi() != u"bitti"_s; ++i) {
             ASSERT_TRUE(waitUntil([&] { return p->durumAdi() == u"hazir"_s && p->soruVar() && !p->yukleniyor(); }, 20000))
                 << p->hataMetni().toStdString();
+            // The learner reads the question: a key in the moment after Enter went on belongs to the last one.
+            ASSERT_TRUE(waitUntil([] { return !KeyHold::holding(); }, 3000));
             if (p->soru()->coktanSecmeli()) {
                 ASSERT_TRUE(waitUntil([&] { return odakta(run, u"konjSik_0"_s); }, 3000)) << "question " << i;
                 // Enter answers with the option that has the keyboard, a number key with its option.
@@ -368,11 +374,27 @@ TEST(OyunEkranlari, TheConjugationDrillIsAnsweredAndGoneThroughByTheKeyboard)
             EXPECT_EQ(p->puanDegeri(), 10) << p->secilen().toStdString() << " for " << p->cevap().toStdString();
             ASSERT_TRUE(waitUntil([&] { return odakta(run, u"konjDevam"_s); }, 3000)) << "question " << i;
             QTest::keyClick(run.window(), Qt::Key_Return);
+            if (i < 8 && p->durumAdi() == u"hazir"_s) {
+                // Enter pressed twice to go on: the second press, once the next question shows
+                // with the keyboard on it, still belongs to the answered one.
+                QElapsedTimer sinceContinue;
+                sinceContinue.start();
+                waitUntil([&] { return !p->cevaplandi() && (odakta(run, u"konjSik_0"_s) || odakta(run, u"konjYazi"_s)); },
+                          KeyHold::kHoldMs / 2);
+                const bool shown = !p->cevaplandi() && odakta(run, u"konjSik_0"_s);
+                if (sinceContinue.elapsed() < KeyHold::kHoldMs - 100) {
+                    QTest::keyClick(run.window(), Qt::Key_Return);
+                    secondOnAnOption += shown ? 1 : 0;
+                }
+                QTest::qWait(KeyHold::kHoldMs);
+                EXPECT_FALSE(p->cevaplandi()) << "the second Enter answered question " << i + 1;
+            }
             ASSERT_TRUE(waitUntil([&] { return !p->cevaplandi() || p->durumAdi() != u"hazir"_s; }, 20000))
                 << "Enter went on from question " << i;
         }
         EXPECT_EQ(p->durumAdi(), u"bitti"_s);
         EXPECT_GT(yazili, 0) << "no typed question came";
+        EXPECT_GT(secondOnAnOption, 0) << "no second Enter came while a next question's option had the keyboard";
         WritesSettled settled;
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();

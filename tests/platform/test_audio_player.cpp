@@ -166,6 +166,31 @@ TEST_F(AudioFixture, PlaysAPackagedAsset)
     EXPECT_EQ(player.state(), AudioPlayer::State::Completed);
 }
 
+// An underrun under load is a passing moment in every wording libmpv's outputs use: information,
+// never the warning a view test fails on. What else libmpv warns of stays a warning.
+TEST(AudioPlayerLog, EveryUnderrunWordingIsAPassingMomentAndOtherWarningsStay)
+{
+    const struct
+    {
+        const char *text;
+        bool underrun;
+    } cases[] = {
+        {"Audio device underrun detected.", true},
+        {"underrun during draining", true},
+        {"ao/null underrun during draining", true},
+        {"Device underrun detected.", true},
+        {"Audio underrun detected", true},
+        {"Failed to initialize audio driver 'pulse'", false},
+        {"Could not open/initialize audio device -> no sound.", false},
+        {"Error parsing option ao (option parameter could not be parsed)", false},
+        {"", false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(AudioPlayer::isUnderrun(QString::fromLatin1(row.text)), row.underrun);
+    }
+}
+
 TEST_F(AudioFixture, APackagedSoundCutOffWhileItOpensLogsNothing)
 {
     // The sound of an answer is replaced by the next answer's, or stopped by a page that closes,

@@ -140,6 +140,78 @@ TEST(SonucGeriSayimi, KeysPressedAsItClosesTheSheetActOnNothingForAMoment)
     EXPECT_EQ(window.keys.size(), pressed.size());
 }
 
+namespace {
+
+/** A press of \a key that the keyboard repeats while it is held down. */
+void repeatKey(QWindow *window, Qt::Key key, const QString &text)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QCoreApplication::sendEvent(window, &release);
+    QCoreApplication::sendEvent(window, &press);
+}
+
+} // namespace
+
+// The learner goes on by Enter on the sheet's button as the countdown would: the sheet is asked to
+// close once and the countdown stops; a second Enter (or a number key) in the moment after acts on
+// nothing, and an Enter held down from the press that went on repeats into nothing until it is
+// let go, however long it is held. A key pressed anew after the moment acts, its repeats too. After
+// the button taken by a click, the keys act at once.
+TEST(SonucGeriSayimi, GoingOnByTheButtonHoldsTheKeysAsTheCountdownDoesAndAHeldEnterRepeatsIntoNothing)
+{
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "the button by Enter" : "the countdown");
+        KeyWindow window;
+        window.resize(100, 100);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        SonucGeriSayimi sayac;
+        sayac.setBekleme(0);
+        sayac.setGecikmeMs(byButton ? 5000 : 10);
+        sayac.setTikMs(10);
+        QSignalSpy kapat(&sayac, &SonucGeriSayimi::kapat);
+        sayac.baslat();
+        // Enter goes down: its press goes on (by the button, or just as the countdown ends).
+        QTest::keyPress(&window, Qt::Key_Return);
+        if (byButton)
+            sayac.devam();
+        else
+            ASSERT_TRUE(kapat.wait(2000));
+        EXPECT_EQ(kapat.count(), 1);
+        EXPECT_FALSE(sayac.calisiyor());
+        window.keys.clear();
+
+        repeatKey(&window, Qt::Key_Return, u"\r"_s);
+        QTest::keyClick(&window, Qt::Key_1);
+        QTest::keyClick(&window, Qt::Key_Enter);
+        EXPECT_TRUE(window.keys.isEmpty()) << "in the moment after the move";
+        QTest::qWait(KeyHold::kHoldMs + 50);
+        repeatKey(&window, Qt::Key_Return, u"\r"_s);
+        repeatKey(&window, Qt::Key_Return, u"\r"_s);
+        EXPECT_TRUE(window.keys.isEmpty()) << "Enter held down since the move repeats into nothing";
+        QTest::keyRelease(&window, Qt::Key_Return);
+        QTest::keyPress(&window, Qt::Key_Return);
+        repeatKey(&window, Qt::Key_Return, u"\r"_s);
+        QTest::keyRelease(&window, Qt::Key_Return);
+        QTest::keyClick(&window, Qt::Key_1);
+        EXPECT_EQ(window.keys, (QList<int>{Qt::Key_Return, Qt::Key_Return, Qt::Key_1})) << "pressed anew";
+        EXPECT_FALSE(kapat.wait(100)) << "asked to close once";
+    }
+    // The button taken by a click: no key was pressed to go on, the next keys are the learner's.
+    KeyWindow window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    SonucGeriSayimi sayac;
+    sayac.baslat();
+    sayac.devam();
+    QTest::keyClick(&window, Qt::Key_1);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_1, Qt::Key_Return})) << "after a click";
+}
+
 TEST(SonucGeriSayimi, WithAutoAdvanceOffItNeverShowsNorCloses)
 {
     // Off before the start (the learner's switch), or switched off while the line counts.

@@ -22,6 +22,7 @@
 #include "shared/domain/lernpfad_args.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 #include "shared/presentation/widgets/focus/focus_helper.h"
+#include "shared/presentation/widgets/focus/key_hold.h"
 #include "shared/presentation/widgets/focus/option_keys.h"
 
 #include <QElapsedTimer>
@@ -338,6 +339,8 @@ TEST(ExerciseKeyboard, VocabularyTutorialEndsForGoodAndTheTilesTakeTheKeyboard)
         EXPECT_TRUE(overlayGone(*w.run));
         EXPECT_EQ(w.run->state().navigator()->depth(), depth);
         EXPECT_EQ(focusedName(*w.run), u"quizTile_0"_s);
+        // A moment after Enter went on: a press in it would still belong to the last result.
+        ASSERT_TRUE(waitUntil([] { return !KeyHold::holding(); }, 3000));
         pressKey(*w.run, Qt::Key_Return);
         EXPECT_EQ(overlay(*w.run), nullptr) << "Enter restarted the tour";
         EXPECT_TRUE(waitUntil([&] { return w.view()->hasResult(); }, 5000));
@@ -620,8 +623,16 @@ bool reachQuestion(AppRun &run, const ChoiceScreen &screen)
 // conjugation drill, the listening and reading quizzes, homework, the exam), key 2 clicks the second option (as the
 // mouse would), and a key beyond the last option does nothing. Tab reaches each option (and the speaker buttons
 // beside the options of word from meaning), which then shows that it has the keyboard. Where an answer is followed
-// by a button that goes on (the quizzes' Continue), that button takes the focus with its ring, and Enter presses it.
-TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
+// by a button that goes on (the quizzes' and the exam's Continue), that button takes the focus with its ring, and
+// Enter presses it.
+class ExerciseKeyboardNumberKeys : public testing::TestWithParam<int>
+{
+public:
+    /** The table runs in parts side by side, each in a run of the app of its own: every fourth row. */
+    static constexpr int kParts = 4;
+};
+
+TEST_P(ExerciseKeyboardNumberKeys, PickTheOptionsOfEveryMultipleChoiceQuestion)
 {
     REQUIRE_TEST_DATABASE();
     if (!audio_backend::isInitialized())
@@ -708,7 +719,8 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
              const QString adim = prufung_test::sinavAdimi(
                  uR"([{"motor": "kelime", "soru": 2, "asama_bas": 1}, {"motor": "artikel", "soru": 1}])"_s);
              return QVariant::fromValue(LernpfadPrufungArgs{adim});
-         }},
+         },
+         "prufungDevam"},
     };
     testing_support::LogCapture log;
     QTemporaryDir profile;
@@ -717,7 +729,8 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
         await(run.client().auth()->signUp(backend_test::uniqueEmail(u"numkeys"_s), kPassword));
         run.state().get<ArtikelProvider>()->updateOtomatikSeslendirme(false);
         run.openOn(u"/homepage"_s);
-        for (const ChoiceScreen &screen : screens) {
+        for (size_t row = size_t(GetParam()); row < screens.size(); row += ExerciseKeyboardNumberKeys::kParts) {
+            const ChoiceScreen &screen = screens[row];
             SCOPED_TRACE(screen.route);
             if (!reachQuestion(run, screen)) {
                 ADD_FAILURE() << "no question";
@@ -790,8 +803,18 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
                 // The answer given by the keyboard, the keyboard goes on from the button that
                 // leads to the next question: it has the focus, shows its ring, and Enter presses it.
                 QQuickItem *next = nullptr;
+                // A word answered by its option asks for its form where it has several: Enter takes the first.
+                const auto formsTaken = [&] {
+                    for (int i = 0; i < 10 && !liveOnPage(run, QString::fromLatin1(screen.goesOn)); ++i) {
+                        if (run.state().popups()->openCount() > 0)
+                            pressKey(run, Qt::Key_Return);
+                        QTest::qWait(300);
+                    }
+                };
+                formsTaken();
                 ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }))
-                    << screen.goesOn << " shown";
+                    << screen.goesOn << " shown; the keyboard on " << focusedName(run).toStdString() << ", "
+                    << run.state().popups()->openCount() << " open";
                 EXPECT_TRUE(waitUntil([&] { return focusedItem(run) == next; }, 2000)) << "focus on " << focusedName(run).toStdString();
                 EXPECT_TRUE(focusRingShownFor(run.window()->contentItem(), next)) << screen.goesOn << " shows no ring";
                 pressKey(run, Qt::Key_Return);
@@ -803,7 +826,10 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
                     << "the next question";
                 QTest::mouseClick(run.window(), Qt::LeftButton, Qt::NoModifier, QPoint(run.window()->width() / 2, run.window()->height() - 4));
                 QTest::qWait(100);
+                // A press in the moment after Enter went on would still belong to the last answer.
+                ASSERT_TRUE(waitUntil([] { return !KeyHold::holding(); }, 3000));
                 pressKey(run, Qt::Key_1);
+                formsTaken();
                 ASSERT_TRUE(waitUntil([&] { return (next = liveOnPage(run, QString::fromLatin1(screen.goesOn))) != nullptr; }));
                 EXPECT_TRUE(waitUntil([&] { return focusRingShownFor(run.window()->contentItem(), next); }, 2000))
                     << screen.goesOn << " shows no ring after a number key";
@@ -813,6 +839,8 @@ TEST(ExerciseKeyboard, NumberKeysPickTheOptionsOfEveryMultipleChoiceQuestion)
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(ExerciseKeyboard, ExerciseKeyboardNumberKeys, testing::Range(0, ExerciseKeyboardNumberKeys::kParts));
 
 namespace {
 
@@ -840,8 +868,19 @@ struct AutoContinueScreen
     std::function<void(AppRun &)> answer = {};
     /** Whether the question shown has been acted on (answered or chosen in); null: nothing beyond a sheet shows it. */
     std::function<bool(AppRun &)> touched = {};
-    /** Runs \a then once the exercise moves on by itself; null: when its result sheet's countdown ends. */
+    /**
+     * Whether the result shows and can be gone on from; null: a result sheet counts down.
+     */
+    std::function<bool(AppRun &)> resultShown = {};
+    /**
+     * Runs \a then once when the exercise moves on (by itself or by its continue); null: when a
+     * counting result sheet closes. False when nothing can be watched.
+     */
     std::function<bool(AppRun &, std::function<void()> then)> whenItMovesOn = {};
+    /** The keys that act on the next question as it shows (Enter on its focused first option, its number key). */
+    std::vector<Qt::Key> keys = {Qt::Key_Return, Qt::Key_1};
+    /** A continue under the question that Tab reaches, then Enter takes (null: Enter on the result sheet's, which has the keyboard). */
+    const char *goesOn = nullptr;
 };
 
 bool optionsShown(AppRun &run)
@@ -850,14 +889,34 @@ bool optionsShown(AppRun &run)
     return keys && keys->optionAt(0);
 }
 
+/** Runs \a then once when the result sheet that counts now closes (by its countdown or its button). */
+bool whenTheSheetCloses(AppRun &run, std::function<void()> then)
+{
+    SonucGeriSayimi *countdown = runningCountdown(run);
+    if (!countdown)
+        return false;
+    QObject::connect(countdown, &SonucGeriSayimi::kapat, countdown, then, Qt::SingleShotConnection);
+    return true;
+}
+
 } // namespace
 
 // A key belongs to the question that showed when it was pressed. The learner presses Enter to go
-// on from a result in the very moment its automatic continue fires: the press goes nowhere, and
-// the next question comes as it is, not answered with its first option (vocabulary, article
-// practice, word from meaning, tense, the grammar drills, homework) nor with its first word
-// chosen (sentence elements). Enter is pressed at the move and again in the moment after it.
-TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatComesNext)
+// on from a result in the very moment it goes on: by its automatic continue, or by the continue the
+// learner took (Enter on it, and Enter again at once). The presses go nowhere, and the next question
+// comes as it is, not answered with its first option (vocabulary, article practice, word from
+// meaning, tense, the grammar drills, homework) nor with its first word chosen (sentence elements).
+// Enter and the row's other answering key (the number key 1, or Space on a word) are pressed in
+// turn at the move and every 50 ms in the moment after it; the presses are counted, and each way of
+// going on is tried until some of them came while the next question already showed.
+class ExerciseKeyboardContinue : public testing::TestWithParam<int>
+{
+public:
+    /** The table runs in parts side by side, each in a run of the app of its own: every third row. */
+    static constexpr int kParts = 3;
+};
+
+TEST_P(ExerciseKeyboardContinue, EnterInTheMomentOfAContinueActsOnNothingThatComesNext)
 {
     REQUIRE_TEST_DATABASE();
     if (!audio_backend::isInitialized())
@@ -895,7 +954,8 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
                          return true;
              }
              return false;
-         }},
+         },
+         {}, {}, {Qt::Key_Return, Qt::Key_Space}},
         {"/lernpfad_miniGramer_1", {tap("mgGrupKartiPrasens"), tap("mgFiilKarti_haben")}},
         {"/lernpfad_miniGramer_5", {}},
         {"/lernpfad_miniGramer_12", {}},
@@ -907,24 +967,25 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
                  u"insert into kurs (id, name) values ('%1', 'Deutsch A1');"
                  "insert into kurs_enrollment (kurs_id, schueler_id) values ('%1', '%2');"
                  "insert into hausaufgabe (id, kurs_id, titel, adim_tipi, parametre) values "
-                 "('%3', '%1', 'Wörter im Satz', 'odev', '{\"asama_id\": 1, \"hedef_soru\": 5}'::jsonb)"_s
+                 "('%3', '%1', 'Wörter im Satz', 'odev', '{\"asama_id\": 1, \"hedef_soru\": 40}'::jsonb)"_s
                      .arg(kurs, run.client().auth()->currentUser()->id, odev));
              return QVariant(odev);
          },
          {}, {},
          [](AppRun &run) { return liveOnPage(run, u"odevDevam"_s) != nullptr; },
+         [](AppRun &run) { return liveOnPage(run, u"odevDevam"_s) != nullptr; },
          [](AppRun &run, std::function<void()> then) {
              OdevEkran *screen = run.currentPage()->findChild<OdevEkran *>();
              if (!screen)
                  return false;
-             auto connection = std::make_shared<QMetaObject::Connection>();
-             *connection = QObject::connect(screen, &OdevEkran::alaniTemizle, screen, [connection, then] {
-                 QObject::disconnect(*connection);
-                 then();
-             });
+             QObject::connect(screen, &OdevEkran::alaniTemizle, screen, then, Qt::SingleShotConnection);
              return true;
-         }},
+         },
+         {Qt::Key_Return, Qt::Key_1}, "odevDevam"},
     };
+    // The presses come in the moment of the hold, with room for a press that a busy moment delays.
+    constexpr int kPressEveryMs = 50;
+    constexpr int kLastPressMs = KeyHold::kHoldMs - 120;
     testing_support::LogCapture log;
     QTemporaryDir profile;
     {
@@ -932,11 +993,18 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
         await(run.client().auth()->signUp(backend_test::uniqueEmail(u"autoenter"_s), kPassword));
         run.state().get<ArtikelProvider>()->updateOtomatikSeslendirme(false);
         run.openOn(u"/homepage"_s);
-        for (const AutoContinueScreen &screen : screens) {
+        for (size_t row = size_t(GetParam()); row < screens.size(); row += ExerciseKeyboardContinue::kParts) {
+            const AutoContinueScreen &screen = screens[row];
             SCOPED_TRACE(screen.route);
             const auto ready = [&] {
                 return run.state().popups()->openCount() == 0 && !overlay(run)
                     && (screen.ready ? screen.ready(run) : optionsShown(run));
+            };
+            const auto resultShown = [&] {
+                return screen.resultShown ? screen.resultShown(run) : runningCountdown(run) != nullptr;
+            };
+            const auto whenItMovesOn = [&](std::function<void()> then) {
+                return screen.whenItMovesOn ? screen.whenItMovesOn(run, then) : whenTheSheetCloses(run, then);
             };
             ChoiceScreen way{screen.route, screen.steps, {}, screen.arguments};
             if (screen.ready) {
@@ -960,82 +1028,122 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
                 ADD_FAILURE() << "no question";
                 continue;
             }
-            ASSERT_TRUE(waitUntil(ready, 20000)) << "a question";
-            if (screen.answer) {
-                screen.answer(run);
-            } else {
-                // By the keyboard: Enter on the first option, which keeps the focus.
-                shownOptionKeys(run)->optionAt(0)->forceActiveFocus(Qt::TabFocusReason);
-                pressKey(run, Qt::Key_Return);
-            }
-
-            // The answer's result, through a step that asks for the form where one comes.
-            bool pressed = false;
-            bool waiting = false;
-            QStringList presses;
-            QElapsedTimer sinceMove;
-            std::unique_ptr<QTimer> poll;
-            // The learner's Enter in the moment of the move: pressed at once and again every 60 ms
-            // for 300 ms, wherever the focus is then (the closing sheet, the next question).
-            const auto pressInTheMomentOfTheMove = [&] {
-                sinceMove.start();
-                poll = std::make_unique<QTimer>();
-                poll->setInterval(2);
-                QObject::connect(poll.get(), &QTimer::timeout, [&] {
-                    const qint64 now = sinceMove.elapsed();
-                    if (now < 60 * presses.size())
-                        return;
-                    // A busy moment may delay the timer: a press is "in the moment" up to 350 ms.
-                    if (now < 350) {
-                        presses << u"%1 ms on %2"_s.arg(now).arg(focusedName(run));
-                        QTest::keyClick(run.window(), Qt::Key_Return);
-                    }
-                    if (now >= 300) {
-                        pressed = true;
-                        poll->stop();
-                    }
-                });
-                poll->start();
-            };
-            // What opens from the move on: a sheet of the next question's answer.
-            int opened = 0;
-            QObject guard;
-            QObject::connect(run.state().popups(), &PopupHost::requested, &guard, [&] {
-                if (sinceMove.isValid())
-                    ++opened;
-            });
-            if (screen.whenItMovesOn) {
-                for (int i = 0; i < 100 && !(screen.touched && screen.touched(run)); ++i) {
-                    // The form of the word chosen: its first.
-                    if (QQuickItem *form = run.item(u"odevForm_0"_s); form && form->isVisible() && i % 10 == 9)
-                        run.click(form);
-                    QTest::qWait(100);
-                }
-                ASSERT_TRUE(screen.touched && screen.touched(run)) << "answered";
-                ASSERT_TRUE(screen.whenItMovesOn(run, pressInTheMomentOfTheMove));
-                waiting = true;
-            } else {
-                for (int i = 0; i < 100 && !waiting; ++i) {
-                    if (SonucGeriSayimi *countdown = runningCountdown(run)) {
-                        QObject::connect(countdown, &SonucGeriSayimi::kapat, countdown, pressInTheMomentOfTheMove,
-                                         Qt::SingleShotConnection);
-                        waiting = true;
-                    } else if (run.state().popups()->openCount() > 0 && i % 10 == 9) {
-                        // A sheet that asks for the form of the word chosen: its first form.
+            for (const bool byContinue : {false, true}) {
+                SCOPED_TRACE(byContinue ? "gone on by the continue and Enter again" : "gone on by itself");
+                // Presses made in the moments of the moves, and those of them made while the next
+                // question showed: those that would act on it.
+                qsizetype made = 0;
+                int onTheNext = 0;
+                // A press acted on a next question: the row has failed, no further try.
+                bool acted = false;
+                for (int attempt = 0; attempt < 5 && onTheNext == 0 && !acted; ++attempt) {
+                    ASSERT_TRUE(waitUntil(ready, 20000)) << "a question";
+                    if (screen.answer) {
+                        screen.answer(run);
+                    } else {
+                        // By the keyboard: Enter on the first option, which keeps the focus.
+                        shownOptionKeys(run)->optionAt(0)->forceActiveFocus(Qt::TabFocusReason);
                         pressKey(run, Qt::Key_Return);
                     }
-                    QTest::qWait(100);
-                }
-            }
-            ASSERT_TRUE(waiting) << "no result that goes on by itself";
-            ASSERT_TRUE(waitUntil([&] { return pressed; }, 15000)) << "the result did not go on by itself";
+                    // The answer's result, through a step that asks for the form where one comes.
+                    for (int i = 0; i < 100 && !resultShown(); ++i) {
+                        if (QQuickItem *form = run.item(u"odevForm_0"_s); form && form->isVisible() && i % 10 == 9)
+                            run.click(form);
+                        else if (run.state().popups()->openCount() > 0 && i % 10 == 9)
+                            // A sheet that asks for the form of the word chosen: its first form.
+                            pressKey(run, Qt::Key_Return);
+                        QTest::qWait(100);
+                    }
+                    if (!resultShown()) {
+                        // This way of going on cannot be tried here; the other way and the next rows still are.
+                        ADD_FAILURE() << "no result that goes on";
+                        acted = true;
+                        break;
+                    }
 
-            // The next question comes, and stays as it came.
-            EXPECT_TRUE(waitUntil(ready, 15000)) << "the next question";
-            QTest::qWait(2000);
-            EXPECT_EQ(opened, 0) << "Enter answered the next question: " << presses.join(u", "_s).toStdString();
-            if (screen.touched) {
-                EXPECT_FALSE(screen.touched(run)) << "Enter acted on the next question: " << presses.join(u", "_s).toStdString();
+                    bool moved = false;
+                    bool pressed = false;
+                    QStringList presses;
+                    int landed = 0;
+                    QElapsedTimer sinceMove;
+                    std::unique_ptr<QTimer> poll;
+                    // From the move on, the keys in turn at once and every 50 ms for the moment of the
+                    // hold, wherever the focus is then (the closing sheet, the next question).
+                    const auto pressInTheMomentOfTheMove = [&] {
+                        moved = true;
+                        sinceMove.start();
+                        poll = std::make_unique<QTimer>();
+                        poll->setInterval(2);
+                        QObject::connect(poll.get(), &QTimer::timeout, [&] {
+                            const qint64 now = sinceMove.elapsed();
+                            if (now < kPressEveryMs * presses.size())
+                                return;
+                            if (now < kLastPressMs) {
+                                const Qt::Key key = screen.keys[presses.size() % screen.keys.size()];
+                                const bool shown = ready();
+                                landed += shown ? 1 : 0;
+                                presses << u"%1 at %2 ms on %3%4"_s.arg(QKeySequence(key).toString())
+                                               .arg(now)
+                                               .arg(focusedName(run), shown ? u" (the next question)"_s : QString());
+                                QTest::keyClick(run.window(), key);
+                            } else {
+                                pressed = true;
+                                poll->stop();
+                            }
+                        });
+                        poll->start();
+                    };
+                    // What opens from the move on: a sheet of the next question's answer.
+                    int opened = 0;
+                    QObject guard;
+                    QObject::connect(run.state().popups(), &PopupHost::requested, &guard, [&] {
+                        if (sinceMove.isValid())
+                            ++opened;
+                    });
+                    ASSERT_TRUE(whenItMovesOn(pressInTheMomentOfTheMove)) << "nothing to watch the move by";
+                    if (byContinue) {
+                        // The learner goes on: Enter on the continue the result sheet gave the
+                        // keyboard, or on a continue under the question.
+                        ASSERT_FALSE(moved) << "it went on by itself first";
+                        if (screen.goesOn) {
+                            // A continue under the question: the keyboard goes there by Tab.
+                            ASSERT_NE(tabToItem(run, QString::fromLatin1(screen.goesOn), 30), nullptr)
+                                << "Tab reaches " << screen.goesOn;
+                            ASSERT_FALSE(moved) << "it went on by itself first";
+                            QTest::keyClick(run.window(), Qt::Key_Return);
+                        } else {
+                            ASSERT_TRUE(waitUntil(
+                                [&] {
+                                    QQuickItem *focus = focusedItem(run);
+                                    const QString name = focus ? focus->objectName() : QString();
+                                    return focus && FocusHelper::inPopup(focus)
+                                        && (name.endsWith(u"Devam"_s) || name.endsWith(u"Continue"_s));
+                                },
+                                3000))
+                                << "the keyboard is not on the continue: " << focusedName(run).toStdString();
+                            QTest::keyClick(run.window(), Qt::Key_Return);
+                        }
+                        ASSERT_TRUE(moved) << "the continue did not go on";
+                    }
+                    ASSERT_TRUE(waitUntil([&] { return pressed; }, 15000)) << "the result did not go on";
+                    made += presses.size();
+
+                    // The next question comes, and stays as it came.
+                    EXPECT_TRUE(waitUntil(ready, 15000)) << "the next question";
+                    QTest::qWait(1500);
+                    EXPECT_EQ(opened, 0) << "a key answered the next question: " << presses.join(u", "_s).toStdString();
+                    acted = opened > 0;
+                    if (screen.touched) {
+                        EXPECT_FALSE(screen.touched(run)) << "a key acted on the next question: " << presses.join(u", "_s).toStdString();
+                        acted = acted || screen.touched(run);
+                    }
+                    clearOverlays(run);
+                    onTheNext += landed;
+                }
+                EXPECT_GT(made, 0) << "no key was pressed in the moment of a move";
+                EXPECT_GT(onTheNext, 0) << "of " << made << " presses none came while the next question showed";
+                if (testing::Test::HasFatalFailure())
+                    return;
             }
             clearOverlays(run);
         }
@@ -1043,6 +1151,8 @@ TEST(ExerciseKeyboard, EnterInTheMomentOfAnAutomaticContinueActsOnNothingThatCom
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(ExerciseKeyboard, ExerciseKeyboardContinue, testing::Range(0, ExerciseKeyboardContinue::kParts));
 
 // After a quiz answer by the mouse the quiz gives Continue the focus. The first Tab then shows the
 // focus there, with its ring, rather than leaving Continue for the app bar's Back; the next Tab

@@ -357,9 +357,7 @@ void AudioPlayer::drainEvents()
         case MPV_EVENT_LOG_MESSAGE: {
             const auto *message = static_cast<mpv_event_log_message *>(event->data);
             const QString text = QString::fromUtf8(message->text).trimmed();
-            // An underrun is a moment the machine was too busy to feed the output in time: a
-            // dropout the sound plays on past, no fault of the sound or of the player.
-            if (text.startsWith(QStringLiteral("Audio device underrun")))
+            if (isUnderrun(text))
                 qCInfo(lcAudio).noquote() << message->prefix << text;
             else
                 qCWarning(lcAudio).noquote() << message->prefix << text;
@@ -369,6 +367,13 @@ void AudioPlayer::drainEvents()
             break;
         }
     }
+}
+
+bool AudioPlayer::isUnderrun(const QString &logText)
+{
+    // Each output words it its own way and some prefix it with their name ("ao/null underrun
+    // during draining"); every one is the same passing moment.
+    return logText.contains(QStringLiteral("underrun"), Qt::CaseInsensitive);
 }
 
 void AudioPlayer::reachedEnd()

@@ -55,6 +55,12 @@ public:
     static bool isAcceptedSource(const QUrl &source);
     /** The URL of a packaged asset such as "assets/sfx/correct.wav". */
     static QUrl assetUrl(const QString &assetPath);
+    /**
+     * Whether a line of libmpv's log tells of an underrun, in any of its outputs' wordings ("Audio
+     * device underrun detected.", "underrun during draining", ...): a moment the machine was too busy
+     * to feed the output in time, a dropout the sound plays on past, no fault. Logged as information.
+     */
+    static bool isUnderrun(const QString &logText);
 
     State state() const { return m_state; }
     /** Milliseconds into the current sound. */

@@ -142,7 +142,7 @@ Item {
             Layout.fillWidth: true
             text: govde.devamMetni
             onVisibleChanged: if (visible) forceActiveFocus(Qt.OtherFocusReason)
-            onClicked: govde.ctl.devam()
+            onClicked: { KeyHold.moved(); govde.ctl.devam() }
         }
     }
 

@@ -22,7 +22,10 @@ SheetSurface {
         font.weight: Font.Bold
         color: sheet.theme.scheme.onSurface
     }
+    /** The first form takes the keyboard, so that Enter (after an answer by its number key) takes it. */
+    property Item initialFocus: formlarRepeater.count > 0 ? formlarRepeater.itemAt(0) : null
     Repeater {
+        id: formlarRepeater
         model: sheet.formlar
         delegate: ItemDelegate {
             id: satir

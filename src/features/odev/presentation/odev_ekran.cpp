@@ -39,7 +39,7 @@ OdevEkran::OdevEkran(QObject *parent)
     m_devam.setInterval(kDevamSuresiMs);
     connect(&m_devam, &QTimer::timeout, this, [this] {
         // A key pressed to go on in this moment belongs to the answered question, not the next.
-        KeyHold::afterAutomaticMove();
+        KeyHold::afterMove();
         Q_EMIT alaniTemizle();
         Q_EMIT changed();
         if (m_motor)
@@ -144,6 +144,8 @@ void OdevEkran::_devamZamanlayiciBaslat()
 void OdevEkran::devamBas()
 {
     m_devam.stop();
+    // A second Enter of the learner who goes on belongs to the answered question too.
+    KeyHold::afterContinue();
     Q_EMIT alaniTemizle();
     Q_EMIT changed();
     if (m_motor)

@@ -129,13 +129,23 @@ RoutePage {
         }
     }
 
+    // Shown once the question is answered: it takes the keyboard then, so that Enter goes on (a
+    // number key's answer leaves the focus nowhere), and a second Enter of the learner who goes on
+    // belongs to the answered question (KeyHold).
     component DevamButonu: FilledIconButton {
+        id: devamButonu
         objectName: "prufungDevam"
         Layout.fillWidth: true
         Layout.topMargin: 8
         iconName: "arrow_forward"
         iconFlipInRtl: true
         text: L10n.t ? L10n.t.prufungContinue : "Devam"
+        onVisibleChanged: if (visible) Qt.callLater(devamButonu.odaklan)
+        onClicked: KeyHold.moved()
+        function odaklan() {
+            if (devamButonu.visible)
+                FocusHelper.give(devamButonu)
+        }
     }
 
     component Yukleniyor: Item {

@@ -264,9 +264,6 @@ SheetSurface {
         text: sheet.otomatik && countdown.calisiyor
               ? (L10n.t ? L10n.t.autoContinue(countdown.kalanSaniye) : countdown.kalanSaniye + " sn sonra otomatik geçiliyor")
               : sheet.butonMetni
-        onClicked: {
-            countdown.durdur()
-            sheet.close()
-        }
+        onClicked: countdown.devam()
     }
 }

@@ -78,10 +78,7 @@ SheetSurface {
         Layout.fillWidth: true
         focus: true
         text: sheet.butonMetni
-        onClicked: {
-            countdown.durdur()
-            sheet.close()
-        }
+        onClicked: countdown.devam()
     }
     RowLayout {
         objectName: sheet.adOneki + "GeriSayim"

@@ -64,6 +64,18 @@ void SonucGeriSayimi::durdur()
     Q_EMIT durumChanged();
 }
 
+void SonucGeriSayimi::devam()
+{
+    const bool degisti = m_zamanlayici.isActive() || m_gosteriliyor;
+    m_zamanlayici.stop();
+    m_gosteriliyor = false;
+    if (degisti)
+        Q_EMIT durumChanged();
+    // A second Enter (or one held down) of the learner who goes on by the keyboard belongs to this result too.
+    KeyHold::afterContinue();
+    Q_EMIT kapat();
+}
+
 void SonucGeriSayimi::zamanDoldu()
 {
     if (!m_gosteriliyor) {
@@ -81,7 +93,7 @@ void SonucGeriSayimi::zamanDoldu()
     Q_EMIT durumChanged();
     if (m_kalan < 1) {
         // An Enter pressed to go on in this moment belongs to this result, not to the next question.
-        KeyHold::afterAutomaticMove();
+        KeyHold::afterMove();
         Q_EMIT kapat();
     }
 }

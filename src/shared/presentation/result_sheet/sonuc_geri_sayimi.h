@@ -9,8 +9,9 @@
  * seconds left, then counts down once every `tikMs` (one second) and asks the sheet to close
  * (`kapat`) when fewer than one second is left; so the sheet closes 1.7 s plus the wait after it
  * opened. It stops by itself when it is destroyed with its sheet. With `otomatik` off (the learner's
- * auto-advance switch) it never starts: the sheet waits for its button. When it closes the sheet,
- * the keys pressed in that moment are held (KeyHold): they were meant for this result.
+ * auto-advance switch) it never starts: the sheet waits for its button. The sheet's button goes on
+ * through `devam`, so that both ways close it alike: the keys pressed in that moment are held
+ * (KeyHold), they were meant for this result (after the button, when a key pressed it).
  */
 class SonucGeriSayimi : public QObject
 {
@@ -46,12 +47,14 @@ public:
     Q_INVOKABLE void baslat();
     /** Stops without asking to close. */
     Q_INVOKABLE void durdur();
+    /** The learner goes on (the sheet's button): stops, holds the keys of this moment when a key went on, asks to close. */
+    Q_INVOKABLE void devam();
 
 Q_SIGNALS:
     void beklemeChanged();
     void zamanlamaChanged();
     void durumChanged();
-    /** The time is up: the sheet is to close. Emitted once per start. */
+    /** The time is up, or the learner went on: the sheet is to close. */
     void kapat();
 
 private:

@@ -84,7 +84,7 @@ SheetSurface {
         Layout.fillWidth: true
         focus: true
         text: L10n.t ? L10n.t.lpContinue : "DEVAM ET"
-        onClicked: sheet.close()
+        onClicked: countdown.devam()
         contentItem: Label {
             verticalAlignment: Text.AlignVCenter
             text: continueButton.text

@@ -55,10 +55,7 @@ SheetSurface {
         Layout.fillWidth: true
         focus: true
         text: sheet.continueLabel
-        onClicked: {
-            countdown.durdur()
-            sheet.close()
-        }
+        onClicked: countdown.devam()
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         contentItem: Label {

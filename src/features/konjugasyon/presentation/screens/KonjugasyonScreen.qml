@@ -265,7 +265,7 @@ RoutePage {
                 visible: page.p && page.p.cevaplandi
                 iconName: "arrow_forward"
                 text: L10n.t ? L10n.t.continueLabel : "Devam"
-                onClicked: { alan.text = ""; page.p.devamDokun() }
+                onClicked: { KeyHold.moved(); alan.text = ""; page.p.devamDokun() }
             }
         }
     }

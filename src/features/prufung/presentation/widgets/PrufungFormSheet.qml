@@ -10,7 +10,10 @@ SheetSurface {
     objectName: "prufungFormSheet"
     /** Maps {metin, puan}. */
     property var formlar: []
+    /** The first form takes the keyboard, so that Enter (after an answer by its number key) takes it. */
+    property Item initialFocus: formlarRepeater.count > 0 ? formlarRepeater.itemAt(0) : null
     Repeater {
+        id: formlarRepeater
         model: sheet.formlar
         delegate: ItemDelegate {
             id: satir

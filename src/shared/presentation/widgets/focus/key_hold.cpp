@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJSEngine>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -22,14 +23,43 @@ KeyHold::KeyHold(QObject *parent)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void KeyHold::afterAutomaticMove()
+KeyHold *KeyHold::instance()
 {
-    if (!QCoreApplication::instance())
-        return;
-    if (!g_filter)
+    if (!g_filter && QCoreApplication::instance())
         g_filter = new KeyHold(QCoreApplication::instance());
+    return g_filter;
+}
+
+KeyHold *KeyHold::create(QQmlEngine *, QJSEngine *)
+{
+    KeyHold *hold = instance();
+    QJSEngine::setObjectOwnership(hold, QJSEngine::CppOwnership);
+    return hold;
+}
+
+void KeyHold::moved() const
+{
+    afterContinue();
+}
+
+void KeyHold::afterContinue()
+{
+    KeyHold *filter = instance();
+    // The continue's click comes within the key's own handling; a mouse click comes with no key.
+    constexpr int kSameMomentMs = 200;
+    if (filter && filter->m_lastByKey && filter->m_sinceKey.isValid() && filter->m_sinceKey.elapsed() < kSameMomentMs)
+        afterMove();
+}
+
+void KeyHold::afterMove()
+{
+    KeyHold *filter = instance();
+    if (!filter)
+        return;
     g_holdUntil = QDeadlineTimer(kHoldMs, Qt::PreciseTimer);
     g_holdSet = true;
+    filter->m_moved = true;
+    filter->m_pressedSinceMove.clear();
 }
 
 bool KeyHold::holding()
@@ -57,21 +87,39 @@ bool KeyHold::acts(const QKeyEvent *event)
 bool KeyHold::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return false;
     // A key goes to the window first, then to the item with the focus: it is judged once, at the window.
     if (!watched->isWindowType())
         return false;
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::TouchBegin) {
+        m_lastByKey = false;
+        return false;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
     auto *key = static_cast<QKeyEvent *>(event);
+    const int code = key->key();
+    if (!key->isAutoRepeat() && acts(key)) {
+        m_sinceKey.start();
+        m_lastByKey = true;
+    }
+    if (key->isAutoRepeat()) {
+        // A repeat belongs to the press that began it: held when that press was held, or came
+        // before the last move (the key has been down since, its press not seen anew).
+        if (m_heldKeys.contains(code))
+            return true;
+        return m_moved && acts(key) && !m_pressedSinceMove.contains(code);
+    }
     if (type == QEvent::KeyRelease) {
-        if (key->isAutoRepeat() || !m_heldKeys.contains(key->key()))
+        if (!m_heldKeys.contains(code))
             return false;
-        m_heldKeys.removeAll(key->key());
+        m_heldKeys.removeAll(code);
         return true;
     }
+    if (!m_pressedSinceMove.contains(code))
+        m_pressedSinceMove << code;
     if (!holding() || !acts(key))
         return false;
-    if (!m_heldKeys.contains(key->key()))
-        m_heldKeys << key->key();
+    if (!m_heldKeys.contains(code))
+        m_heldKeys << code;
     return true;
 }
