@@ -1386,10 +1386,18 @@ public:
         , m_istemci(istemci)
     {
         if (m_ardindan == Ardindan::misafirOkuyamaz) {
-            // A condition without columns is checked once per statement, also when no row is read.
+            // The guest this client signs in gets a user row, and the client's reads of that table
+            // fail (a row-less read would check no condition).
+            backend_test::adminExec(u"create or replace function ic.hesap_testi_misafir_satiri() returns trigger "
+                                    "language plpgsql security definer set search_path = pg_catalog as $$ begin "
+                                    "if new.is_anonymous and current_setting('request.client', true) = '%1' then "
+                                    "insert into public.kullanicilar (id) values (new.id); end if; return null; end $$; "
+                                    "create trigger hesap_testi_misafir_satiri after insert on auth.users "
+                                    "for each row execute function ic.hesap_testi_misafir_satiri()"_s
+                                        .arg(m_istemci));
             backend_test::adminExec(u"create policy hesap_testi_okuma_engeli on public.kullanicilar as restrictive "
                                     "for select to authenticated using "
-                                    "((1 / (case when current_setting('request.client', true) = '%1' then 0 else 1 end)) = 1)"_s
+                                    "(id is null or (1 / (case when current_setting('request.client', true) = '%1' then 0 else 1 end)) = 1)"_s
                                         .arg(m_istemci));
         } else if (m_ardindan == Ardindan::misafirYok) {
             backend_test::adminExec(u"insert into auth.rate_events (kind, key) select 'anonymous', '%1' "
@@ -1399,8 +1407,11 @@ public:
     }
     ~IstemciEngeli()
     {
-        if (m_ardindan == Ardindan::misafirOkuyamaz)
-            backend_test::adminExec(u"drop policy if exists hesap_testi_okuma_engeli on public.kullanicilar"_s);
+        if (m_ardindan == Ardindan::misafirOkuyamaz) {
+            backend_test::adminExec(u"drop policy if exists hesap_testi_okuma_engeli on public.kullanicilar; "
+                                    "drop trigger if exists hesap_testi_misafir_satiri on auth.users; "
+                                    "drop function if exists ic.hesap_testi_misafir_satiri()"_s);
+        }
         else if (m_ardindan == Ardindan::misafirYok)
             backend_test::adminExec(u"delete from auth.rate_events where key = '%1'"_s.arg(m_istemci));
     }
