@@ -514,7 +514,9 @@ TEST(ProfileScreen, TheAvatarsPictureStaysInsideItsCircle)
         ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
         QQuickItem *picture = run.waitForItem(QStringLiteral("profilAvatarResmi"));
         ASSERT_NE(picture, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return picture->property("ready").toBool(); }, 8000)) << "the picture is shown";
+        // Read and drawn (an Image would say so by its status).
+        ASSERT_TRUE(waitUntil([&] { return picture->property("ready").toBool() || picture->property("status").toInt() == 1; }, 8000))
+            << "the picture is shown";
         QTest::qWait(200);
         EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_avatar_%1").arg(QLatin1String(language)))));
 
