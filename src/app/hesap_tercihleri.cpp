@@ -3,6 +3,7 @@
 #include "core/async/arkaplan.h"
 #include "core/config/config.h"
 #include "features/auth/presentation/auth_form_controller.h"
+#include "features/auth/presentation/widgets/welcome_dialog_sheet.h"
 #include "shared/data/repositories/dictionary_repository.h"
 #include "platform/backend/auth_client.h"
 #include "platform/backend/auth_types.h"
@@ -21,6 +22,9 @@ QStringList cihazAnahtarlari()
         QString::fromLatin1(AuthClient::kPkceFlowKey),
         QString::fromLatin1(AuthFormController::kRememberMeKey),
         QStringLiteral("onboarding_goruldu"),
+        // The home's welcome sheet, once ticked, is not shown again on this computer: not to the
+        // guest that follows an ended session, nor to another account signed in here.
+        QString::fromLatin1(WelcomeDialogSheetController::kPreferenceKey),
         // The look of the window and its language, from the first screen on.
         QStringLiteral("themeMode"),
         QStringLiteral("languageCode"),

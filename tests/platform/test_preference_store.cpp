@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -187,4 +189,44 @@ TEST(PreferenceStore, ValuesKeptForTheDeviceGoToTheAccountThatMadeThem)
     ownerless.setAccount(QStringLiteral("c"));
     EXPECT_FALSE(ownerless.contains(QStringLiteral("hoeren_oynatma_hizi")));
     EXPECT_EQ(ownerless.getInt(QStringLiteral("themeMode")), 1);
+}
+
+// A key that is kept for the device now, which an older version kept per account (the welcome
+// sheet's box): the value of the account whose session was kept becomes the device's, where the
+// device has none; no account keeps a copy.
+TEST(PreferenceStore, AValueKeptPerAccountOfADeviceKeyBecomesTheDevicesFromItsOwner)
+{
+    const QString key = QStringLiteral("homepageWelcomeShown");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.json"));
+    writeFile(path, R"({"accounts": {"a": {"homepageWelcomeShown": true, "mg_oturum_hedefi": 50},
+                                     "b": {"homepageWelcomeShown": false}}})");
+    {
+        PreferenceStore store(path);
+        store.scopeByAccount({key});
+        await(store.adoptUnscopedValues(QStringLiteral("a")));
+        for (const char *account : {"a", "b", "c"}) {
+            store.setAccount(QString::fromLatin1(account));
+            EXPECT_EQ(store.getBool(key), std::optional<bool>(true)) << account;
+        }
+        store.setAccount(QStringLiteral("a"));
+        EXPECT_EQ(store.getInt(QStringLiteral("mg_oturum_hedefi")), 50) << "an account key stays the account's";
+    }
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.getBool(key), std::optional<bool>(true)) << "kept for the device in the file";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject accounts =
+        QJsonDocument::fromJson(file.readAll()).object().value(QString::fromLatin1(PreferenceStore::kAccountsKey)).toObject();
+    for (const QString &account : accounts.keys())
+        EXPECT_FALSE(accounts.value(account).toObject().contains(key)) << account.toStdString();
+    EXPECT_TRUE(accounts.value(QStringLiteral("a")).toObject().contains(QStringLiteral("mg_oturum_hedefi")));
+
+    // Another owner's value does not outrank what the device holds already.
+    writeFile(path, R"({"homepageWelcomeShown": false, "accounts": {"a": {"homepageWelcomeShown": true}}})");
+    PreferenceStore held(path);
+    held.scopeByAccount({key});
+    await(held.adoptUnscopedValues(QStringLiteral("a")));
+    held.setAccount(QStringLiteral("a"));
+    EXPECT_EQ(held.getBool(key), std::optional<bool>(false));
 }

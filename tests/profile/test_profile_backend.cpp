@@ -171,7 +171,9 @@ TEST_F(ProfileBackend, RefusedNamesAndAddressesSayWhy)
         {taken, {}, ProfileProvider::kAlinmis},
         {QStringLiteral("ab"), {}, ProfileProvider::kGecersiz},
         {QStringLiteral("-abc"), {}, ProfileProvider::kGecersiz},
-        {QStringLiteral("admin"), {}, ProfileProvider::kGecersiz}, // reserved: the server's answer carries the key
+        // Reserved: the server keeps the list, and its answer says that the name cannot be used.
+        {QStringLiteral("admin"), {}, ProfileProvider::kAyrilmis},
+        {QStringLiteral("misafir"), {}, ProfileProvider::kAyrilmis},
         {QString(), QStringLiteral(" a@example.org"), "Exception: Please enter a valid email"},
     };
     for (const Case &c : cases) {

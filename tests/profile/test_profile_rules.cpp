@@ -129,7 +129,7 @@ TEST(ProfileRules, SaveFailureMessages)
         {"kullaniciAdiSinir: the user name was changed less than 30 days ago", true, *tr->text(u"kullaniciAdiSinir"),
          "kullaniciAdi"},
         {"Exception: kullaniciAdiGecersiz", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
-        {"kullaniciAdiGecersiz: the user name is reserved", true, *tr->text(u"kullaniciAdiGecersiz"), "kullaniciAdi"},
+        {"kullaniciAdiAyrilmis: the user name is reserved", true, *tr->text(u"kullaniciAdiAyrilmis"), "kullaniciAdi"},
         {"Exception: Please enter a valid email", true, *tr->text(u"emailInvalid"), "email"},
         // No failure's own text reaches the learner.
         {"Exception: User not logged in", true, *tr->text(u"authErrorUnknown"), ""},

@@ -7,6 +7,9 @@
 #include "ui_harness.h"
 
 #include "app/navigator.h"
+#include "core/services/popup_host.h"
+#include "features/profile/presentation/screens/profile_screen.h"
+#include "core/services/messenger.h"
 #include "shared/data/repositories/auth_repository.h"
 #include "features/home/presentation/widgets/bugun_karti.h"
 #include "shared/providers/gunluk_hedef_provider.h"
@@ -15,8 +18,14 @@
 #include "l10n/app_localizations_lookup.h"
 #include "shared/providers/locale_provider.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlEngine>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace ui_test;
@@ -336,7 +345,7 @@ TEST(ProfileScreen, ARefusedSaveKeepsTheFormAndEveryTypedFieldAndNamesTheReasonA
         QString reason;
     } cases[] = {
         {"ab", nullptr, "profilKullaniciAdiAlani", *t.text(u"kullaniciAdiGecersiz")},
-        {"admin", nullptr, "profilKullaniciAdiAlani", *t.text(u"kullaniciAdiGecersiz")},
+        {"admin", nullptr, "profilKullaniciAdiAlani", *t.text(u"kullaniciAdiAyrilmis")},
         {"deniz_k", "deniz@example", "profilEpostaAlani", *t.text(u"emailInvalid")},
     };
     for (const Case &c : cases) {
@@ -425,4 +434,118 @@ TEST(ProfileScreen, ThePictureChooserOpensAndACancelChangesNothing)
                                                       "and name like '%1/%'").arg(id)),
               QStringLiteral("0"));
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// Where the picture chooser cannot be made (its dialog's view does not load in the engine, or there
+// is no engine: the case here, a screen's controller made outside the view), the learner is told
+// so after "Galeriden Seç", no chooser is asked for, and the app goes on.
+TEST(ProfileScreen, WhereThePictureChooserCannotBeMadeTheLearnerIsToldAndTheAppGoesOn)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profilsecici"));
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
+
+    ProfileScreenController outside(&run.state(), nullptr);
+    int asked = 0;
+    QObject::connect(&outside, &ProfileScreenController::pickImage, &outside, [&] { ++asked; });
+    outside.changePhoto();
+    run.click(run.waitForItem(QStringLiteral("fotoGaleri")));
+    ASSERT_TRUE(waitUntil([&] { return run.state().messenger()->isVisible(); }, 5000)) << "the learner is told";
+    EXPECT_EQ(run.state().messenger()->kind(), Messenger::Error);
+    EXPECT_EQ(run.state().messenger()->text(), *texts(run).text(u"photoPickerUnavailable"));
+    QTest::qWait(200);
+    EXPECT_EQ(asked, 0) << "no chooser is asked for";
+    EXPECT_EQ(run.state().popups()->openCount(), 0);
+
+    // The app goes on: the profile is edited as before, and its own chooser still opens.
+    EXPECT_TRUE(onRoute(run, QStringLiteral("/profil")));
+    run.click(run.waitForItem(QStringLiteral("profilDuzenle")));
+    ASSERT_TRUE(waitUntil([&] { return run.state().get<ProfileProvider>()->duzenlemeModu(); }));
+    EXPECT_TRUE(run.item(QStringLiteral("profilKaydet"))->isVisible());
+    run.click(run.waitForItem(QStringLiteral("profilAvatar")));
+    run.click(run.waitForItem(QStringLiteral("fotoGaleri")));
+    QObject *dialog = run.currentPage()->findChild<QObject *>(QStringLiteral("profilResimDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->property("visible").toBool(); })) << "the chooser did not open";
+    QTest::keyClick(run.window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !dialog->property("visible").toBool(); }));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// A square picture is cut to the avatar's circle: at each of the four corners of its square the
+// header shows, in either direction of the interface.
+TEST(ProfileScreen, TheAvatarsPictureStaysInsideItsCircle)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir pictures;
+    const QString picturePath = pictures.filePath(QStringLiteral("kare.png"));
+    QImage square(240, 240, QImage::Format_RGB32);
+    square.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(square.save(picturePath));
+    const auto isPicture = [](const QColor &c) { return c.green() > 200 && c.red() < 90 && c.blue() < 90; };
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) <= 10 && std::abs(a.green() - b.green()) <= 10 && std::abs(a.blue() - b.blue()) <= 10;
+    };
+    const auto name = [](const QColor &c) { return c.name().toStdString(); };
+
+    for (const char *language : {"tr", "ar"}) {
+        SCOPED_TRACE(language);
+        const QString email = makeAccount(QStringLiteral("profilyuvarlak"));
+        QTemporaryDir profile;
+        testing_support::LogCapture log;
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        await(run.state().localeProvider()->setLocale(AppLocale{QString::fromLatin1(language), {}}));
+        ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+        backend_test::adminExec(QStringLiteral("update kullanicilar set profile_picture_url = '%1' where id = '%2'")
+                                    .arg(QUrl::fromLocalFile(picturePath).toString(), run.client().auth()->currentUser()->id));
+        run.openOn(QStringLiteral("/homepage"));
+        run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+        ASSERT_NE(run.waitForItem(QStringLiteral("profilBaslikKutusu"), 8000), nullptr);
+        QQuickItem *picture = run.waitForItem(QStringLiteral("profilAvatarResmi"));
+        ASSERT_NE(picture, nullptr);
+        // Read and drawn (an Image would say so by its status).
+        ASSERT_TRUE(waitUntil([&] { return picture->property("ready").toBool() || picture->property("status").toInt() == 1; }, 8000))
+            << "the picture is shown";
+        QTest::qWait(200);
+        EXPECT_TRUE(run.screenshot(shotPath(QStringLiteral("profile_avatar_%1").arg(QLatin1String(language)))));
+
+        const QImage shot = run.window()->grabWindow();
+        const qreal dpr = shot.devicePixelRatio();
+        const auto at = [&](QPointF p) { return shot.pixelColor((p * dpr).toPoint()); };
+        const QRectF box = sceneRect(picture);
+        const QPointF centre = box.center();
+        const qreal r = std::min(box.width(), box.height()) / 2;
+        ASSERT_GT(r, 20);
+        EXPECT_TRUE(isPicture(at(centre))) << name(at(centre));
+
+        // (-1, -1) is the top left; the camera badge covers the bottom right.
+        for (const QPointF d : {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+            SCOPED_TRACE(testing::Message() << "corner " << d.x() << "," << d.y());
+            const QPointF diagonal = d / std::sqrt(2.0);
+            const QPointF inside = centre + diagonal * (r - 6);
+            if (d.x() < 0 || d.y() < 0)
+                EXPECT_TRUE(isPicture(at(inside))) << "inside the circle: " << name(at(inside));
+            const QPointF corner(d.x() < 0 ? box.left() + 2 : box.right() - 3, d.y() < 0 ? box.top() + 2 : box.bottom() - 3);
+            const QPointF outside = centre + diagonal * (r + 6);
+            for (const QPointF p : {corner, outside})
+                EXPECT_FALSE(isPicture(at(p))) << "outside the circle at " << p.x() << "," << p.y() << ": " << name(at(p));
+            if (d.x() > 0 && d.y() > 0)
+                continue;
+            // Outside the circle the header shows as it does beside the square.
+            const QPointF beside(d.x() < 0 ? box.left() - 4 : box.right() + 4, outside.y());
+            EXPECT_TRUE(near(at(outside), at(beside))) << name(at(outside)) << " beside " << name(at(beside));
+        }
+        EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -47,6 +47,7 @@
 #include "features/kelime_eslestirme/domain/providers/kelime_eslestirme_provider.h"
 #include "features/kelime_eslestirme/presentation/screens/kelime_eslestirme_ayar_screen.h"
 #include "features/auth/presentation/screens/mini_gramer_hub_screen.h"
+#include "features/entitlement/entitlement_provider.h"
 #include "shared/providers/profile_provider.h"
 #include "platform/backend/backend_error.h"
 
@@ -1304,28 +1305,42 @@ TEST_F(HesapDegisimiTest, ADailyTourVisitReportsNothingToTheNextAccount)
 
 namespace {
 
+/** What the app meets once the backend has ended a session. */
+enum class Ardindan
+{
+    /** A guest session opens and the guest's home loads. */
+    misafirEvi,
+    /** A guest session opens, but what the guest's home reads of the user table fails (the role). */
+    misafirOkuyamaz,
+    /** No guest session can be opened: the welcome screen offers the way on. */
+    misafirYok,
+};
+
 /** How the backend ends a session while the app runs. */
 struct OturumSonu
 {
     const char *ad;
     /** Ends the session of \a email on the backend, then lets the app find out as it would. */
     std::function<void(ui_test::AppRun &, const QString &email)> bitir;
-    /** The session is a guest's (a member's otherwise). */
+    /** The session is a guest's (a member's otherwise; a member is an administrator). */
     bool misafir = false;
+    Ardindan ardindan = Ardindan::misafirEvi;
 };
+
+// Signed out everywhere from another device: the app's next request is refused.
+void baskaCihazdanCikis(ui_test::AppRun &run, const QString &email)
+{
+    auto baska = backend_test::localClient();
+    await(baska->initialize());
+    ASSERT_TRUE(await(baska->auth()->signInWithPassword(email, ui_test::kPassword)).user.has_value());
+    await(baska->auth()->signOut(SignOutScope::Global));
+    EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
+}
 
 const QList<OturumSonu> &oturumSonlari()
 {
     static const QList<OturumSonu> tablo{
-        // Signed out everywhere from another device: the app's next request is refused.
-        {"signed out elsewhere",
-         [](ui_test::AppRun &run, const QString &email) {
-             auto baska = backend_test::localClient();
-             await(baska->initialize());
-             ASSERT_TRUE(await(baska->auth()->signInWithPassword(email, ui_test::kPassword)).user.has_value());
-             await(baska->auth()->signOut(SignOutScope::Global));
-             EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
-         }},
+        {"signed out elsewhere", baskaCihazdanCikis},
         // The refresh token was used by someone else: the app's own renewal is refused.
         {"refresh token used twice",
          [](ui_test::AppRun &run, const QString &) {
@@ -1341,9 +1356,72 @@ const QList<OturumSonu> &oturumSonlari()
              EXPECT_THROW(await(run.client().from(u"kullanicilar"_s).select().execute()), BackendError);
          },
          true},
+        {"signed out elsewhere, the guest's role cannot be read", baskaCihazdanCikis, false, Ardindan::misafirOkuyamaz},
+        {"signed out elsewhere, no guest session can be opened", baskaCihazdanCikis, false, Ardindan::misafirYok},
     };
     return tablo;
 }
+
+/** The name the backend counts this app's requests under (its limits per client): found from a failed sign-in. */
+QString istemciKimligi(ui_test::AppRun &run)
+{
+    const QString adres = backend_test::uniqueEmail(u"istemci"_s).toLower();
+    try {
+        await(run.client().auth()->signInWithPassword(adres, u"yanlis-parola-1"_s));
+    } catch (const std::exception &) {
+    }
+    return backend_test::adminValue(u"select client from auth.failed_sign_ins where email = '%1'"_s.arg(adres));
+}
+
+/**
+ * Makes what \a ardindan names happen to this app's client alone (other test programs share the
+ * backend): its reads of the user table fail, or its guest sign-ins are used up for the hour.
+ * Undone when it goes.
+ */
+class IstemciEngeli
+{
+public:
+    IstemciEngeli(Ardindan ardindan, const QString &istemci)
+        : m_ardindan(ardindan)
+        , m_istemci(istemci)
+    {
+        if (m_ardindan == Ardindan::misafirOkuyamaz) {
+            // The guest this client signs in gets a user row, and the client's reads of that table
+            // fail (a row-less read would check no condition).
+            backend_test::adminExec(u"create or replace function ic.hesap_testi_misafir_satiri() returns trigger "
+                                    "language plpgsql security definer set search_path = pg_catalog as $$ begin "
+                                    "if new.is_anonymous and current_setting('request.client', true) = '%1' then "
+                                    "insert into public.kullanicilar (id) values (new.id); end if; return null; end $$; "
+                                    "create trigger hesap_testi_misafir_satiri after insert on auth.users "
+                                    "for each row execute function ic.hesap_testi_misafir_satiri()"_s
+                                        .arg(m_istemci));
+            backend_test::adminExec(u"create policy hesap_testi_okuma_engeli on public.kullanicilar as restrictive "
+                                    "for select to authenticated using "
+                                    "(id is null or (1 / (case when current_setting('request.client', true) = '%1' then 0 else 1 end)) = 1)"_s
+                                        .arg(m_istemci));
+        } else if (m_ardindan == Ardindan::misafirYok) {
+            backend_test::adminExec(u"insert into auth.rate_events (kind, key) select 'anonymous', '%1' "
+                                    "from generate_series(1, (select anonymous_sign_ins_per_client_per_hour from auth.settings))"_s
+                                        .arg(m_istemci));
+        }
+    }
+    ~IstemciEngeli()
+    {
+        if (m_ardindan == Ardindan::misafirOkuyamaz) {
+            backend_test::adminExec(u"drop policy if exists hesap_testi_okuma_engeli on public.kullanicilar; "
+                                    "drop trigger if exists hesap_testi_misafir_satiri on auth.users; "
+                                    "drop function if exists ic.hesap_testi_misafir_satiri()"_s);
+        }
+        else if (m_ardindan == Ardindan::misafirYok)
+            backend_test::adminExec(u"delete from auth.rate_events where key = '%1'"_s.arg(m_istemci));
+    }
+    IstemciEngeli(const IstemciEngeli &) = delete;
+    IstemciEngeli &operator=(const IstemciEngeli &) = delete;
+
+private:
+    Ardindan m_ardindan;
+    QString m_istemci;
+};
 
 } // namespace
 
@@ -1351,8 +1429,12 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
 {
     for (const OturumSonu &sonu : oturumSonlari()) {
         SCOPED_TRACE(sonu.ad);
+        // Each ending on a computer of its own, whose welcome sheet the learner has not seen yet.
         run.reset();
-        run = std::make_unique<ui_test::AppRun>(profile.path());
+        QTemporaryDir cihaz;
+        run = std::make_unique<ui_test::AppRun>(cihaz.path(), false, /*welcomeSheet=*/true);
+        const QString istemci = sonu.ardindan == Ardindan::misafirEvi ? QString() : istemciKimligi(*run);
+        ASSERT_EQ(istemci.isEmpty(), sonu.ardindan == Ardindan::misafirEvi);
         QString email;
         if (sonu.misafir) {
             ui_test::signInAsGuest(*run);
@@ -1361,9 +1443,19 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
             girisYap(email);
         }
         const QString uye = run->client().auth()->currentUser()->id;
+        EntitlementProvider *rol = run->state().entitlementProvider();
+        if (!sonu.misafir)
+            backend_test::adminExec(u"update kullanicilar set app_role = 'admin' where id = '%1'"_s.arg(uye));
         run->openOn(u"/homepage"_s);
         ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+        // "Hoş Geldin!": "Bir daha gösterme" ticked, then "Anladım".
+        ASSERT_NE(run->waitForItem(u"welcomeDialogSheet"_s), nullptr);
+        QTest::qWait(400);
+        run->click(run->waitForItem(u"welcomeDialogDontShowRow"_s));
+        run->click(run->waitForItem(u"welcomeDialogGotIt"_s));
+        ASSERT_TRUE(waitUntil([&] { return run->state().popups()->openCount() == 0; }));
         if (!sonu.misafir) {
+            ASSERT_TRUE(waitUntil([&] { return !rol->isLoading() && rol->isAdmin(); })) << "the member's role";
             backend_test::adminExec(u"update kullanicilar set full_name = 'Ayla Sonbahar' where id = '%1'"_s.arg(uye));
             await(run->state().get<ProfileProvider>()->loadProfile());
             QQuickItem *ad = run->waitForItem(u"heroName"_s);
@@ -1377,7 +1469,7 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
         ASSERT_TRUE(run->waitForPage(u"artikelCalismaScreen"_s));
         QStringList acilanlar;
         QObject::connect(nav, &Navigator::entryPushed, nav, [&](RouteEntry *e) { acilanlar << e->name(); });
-        // A member is asked to sign in again; a guest is told it goes on as a new guest.
+        // A member is asked to sign in again, also when no guest follows; a guest is told it goes on as a new guest.
         const QString mesaj = sonu.misafir ? ui_test::texts(*run).guestSessionEnded() : ui_test::texts(*run).sessionEnded();
         QSet<int> gosterilen;
         Messenger *messenger = run->state().messenger();
@@ -1385,29 +1477,50 @@ TEST_F(HesapDegisimiTest, ASessionTheBackendEndsIsToldOnceAndTheAppGoesOnAsAGues
             if (messenger->isVisible() && messenger->text() == mesaj)
                 gosterilen.insert(messenger->serial());
         });
+        testing_support::LogCapture log;
+        const IstemciEngeli engel(sonu.ardindan, istemci);
 
         sonu.bitir(*run, email);
 
-        // The learner is told, and goes on as a new guest on a home made for the guest.
-        ASSERT_TRUE(waitUntil([&] {
-            const std::optional<AuthUser> kim = run->client().auth()->currentUser();
-            return kim && kim->isAnonymous && kim->id != uye;
-        }, 10000)) << "a guest session follows";
-        ASSERT_TRUE(waitUntil([&] { return nav->routeNames() == QStringList{u"/homepage"_s}; }))
-            << nav->routeNames().join(u' ').toStdString();
+        if (sonu.ardindan == Ardindan::misafirYok) {
+            // No one is signed in: the welcome screen, where Continue tries again.
+            ASSERT_TRUE(waitUntil([&] { return nav->routeNames() == QStringList{u"/"_s}; }, 10000))
+                << nav->routeNames().join(u' ').toStdString();
+            EXPECT_TRUE(run->waitForPage(u"welcomeScreen"_s));
+            EXPECT_FALSE(run->client().auth()->currentUser().has_value());
+            EXPECT_TRUE(log.contains(u"ensureGuestSession BAŞARISIZ"_s)) << "the guest sign-in was refused";
+        } else {
+            // The learner is told, and goes on as a new guest on a home made for the guest.
+            ASSERT_TRUE(waitUntil([&] {
+                const std::optional<AuthUser> kim = run->client().auth()->currentUser();
+                return kim && kim->isAnonymous && kim->id != uye;
+            }, 10000)) << "a guest session follows";
+            ASSERT_TRUE(waitUntil([&] { return nav->routeNames() == QStringList{u"/homepage"_s}; }))
+                << nav->routeNames().join(u' ').toStdString();
+            ASSERT_TRUE(run->waitForPage(u"homepage"_s));
+            EXPECT_NE(run->waitForItem(u"homepageGuestBanner"_s), nullptr) << "the guest's banner";
+            QQuickItem *yeniAd = run->waitForItem(u"heroName"_s);
+            ASSERT_NE(yeniAd, nullptr);
+            EXPECT_TRUE(waitUntil([&] { return yeniAd->property("text").toString() == ui_test::texts(*run).heroGuest(); }))
+                << "the previous account's name is gone: " << yeniAd->property("text").toString().toStdString();
+            if (sonu.ardindan == Ardindan::misafirOkuyamaz) {
+                EXPECT_TRUE(waitUntil([&] { return log.contains(u"EntitlementProvider.load hatası"_s); }))
+                    << "the guest's role could not be read";
+            }
+            // The box ticked on this computer holds for the guest that follows.
+            QTest::qWait(800);
+            EXPECT_EQ(run->state().popups()->openCount(), 0) << "the welcome sheet is not shown again";
+        }
         EXPECT_FALSE(acilanlar.contains(u"/artikel_calisma"_s)) << "no exercise page opens for no one";
-        ASSERT_TRUE(run->waitForPage(u"homepage"_s));
-        EXPECT_NE(run->waitForItem(u"homepageGuestBanner"_s), nullptr) << "the guest's banner";
-        QQuickItem *yeniAd = run->waitForItem(u"heroName"_s);
-        ASSERT_NE(yeniAd, nullptr);
-        EXPECT_TRUE(waitUntil([&] { return yeniAd->property("text").toString() == ui_test::texts(*run).heroGuest(); }))
-            << "the previous account's name is gone: " << yeniAd->property("text").toString().toStdString();
+        EXPECT_TRUE(waitUntil([&] { return !rol->isLoading(); }));
+        EXPECT_FALSE(rol->isAdmin()) << "the previous account's role is gone";
         QTest::qWait(300);
         EXPECT_EQ(gosterilen.size(), 1) << "said once";
         EXPECT_TRUE(run->state().messenger()->text() == mesaj || !run->state().messenger()->isVisible());
         {
             ui_test::WritesSettled settled;
         }
+        run.reset();
     }
 }
 

@@ -50,8 +50,8 @@ AppRun::AppRun(const QString &profile, bool offline, bool welcomeSheet)
     services.openUrl = [](const QUrl &) { return true; };
     m_state = std::make_unique<AppState>(*m_prefs);
     if (!welcomeSheet) {
-        // The sheet is dismissed per account: for every account that signs in during the run (and
-        // for the time no one is signed in).
+        // The sheet is dismissed for this computer, at once and again after each sign-in (a test
+        // may remove the value meanwhile).
         auto dismiss = [prefs = m_prefs.get()]() {
             if (prefs->contains(QStringLiteral("homepageWelcomeShown")))
                 return;

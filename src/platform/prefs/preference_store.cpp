@@ -146,6 +146,19 @@ QCoro::Task<void> PreferenceStore::adoptUnscopedValues(std::optional<QString> ow
                 values.insert(key, value);
         }
     }
+    // The other way: a key an older version kept per account that is a device key now. The
+    // owner's value becomes the device's where the device has none; no account keeps a copy.
+    for (auto it = m_accounts.begin(); it != m_accounts.end(); ++it) {
+        const QStringList accountKeys = it->keys();
+        for (const QString &key : accountKeys) {
+            if (isAccountKey(key))
+                continue;
+            const QJsonValue value = it->take(key);
+            moved = true;
+            if (owner && it.key() == *owner && !m_values.contains(key))
+                m_values.insert(key, value);
+        }
+    }
     if (moved)
         co_await persist();
 }

@@ -47,7 +47,9 @@ public:
     /**
      * Values that a version without accounts kept for the whole device (account keys found outside
      * kAccountsKey) go to \a owner's values, where it has none of its own; without an owner they
-     * are dropped. Completes when the file holds the result.
+     * are dropped. Likewise the values of device keys that a version kept per account: \a owner's
+     * become the device's where it has none, the other accounts' are dropped. Completes when the
+     * file holds the result.
      */
     QCoro::Task<void> adoptUnscopedValues(std::optional<QString> owner);
 

@@ -50,6 +50,8 @@ public:
     static constexpr const char *kGecersiz = "kullaniciAdiGecersiz";
     static constexpr const char *kSinir = "kullaniciAdiSinir";
     static constexpr const char *kAlinmis = "kullaniciAdiAlinmis";
+    /** A name nobody may take (admin, misafir …): the server keeps the list and answers with this key. */
+    static constexpr const char *kAyrilmis = "kullaniciAdiAyrilmis";
     /** The description of an e-mail address that the stricter pattern refuses. */
     static constexpr const char *kEpostaGecersiz = "Please enter a valid email";
     /** The days that must pass between two changes of the user name. */

@@ -75,35 +75,17 @@ Item {
             Label {
                 objectName: "heroInitial"
                 anchors.centerIn: parent
-                visible: picture.status !== Image.Ready
+                visible: !picture.ready
                 text: hero.ctrl.heroBasHarf
                 color: hero.ink
                 font.pixelSize: 24
                 font.weight: Font.Bold
             }
-            Item {
+            YuvarlakResim {
+                id: picture
+                objectName: "heroPicture"
                 anchors.fill: parent
-                clip: true
-                Image {
-                    id: picture
-                    objectName: "heroPicture"
-                    anchors.fill: parent
-                    source: hero.ctrl.avatarUrl
-                    fillMode: Image.PreserveAspectCrop
-                    asynchronous: true
-                    visible: status === Image.Ready
-                }
-                // A ring in the card's colour rounds the picture's corners off.
-                Rectangle {
-                    visible: picture.visible
-                    anchors.centerIn: parent
-                    width: parent.width + 24
-                    height: parent.height + 24
-                    radius: width / 2
-                    color: "transparent"
-                    border.width: 12
-                    border.color: hero.theme.scheme.primary
-                }
+                source: hero.ctrl.avatarUrl
             }
         }
 

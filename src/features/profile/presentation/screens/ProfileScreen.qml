@@ -211,40 +211,29 @@ RoutePage {
                                 anchors.fill: parent
                                 radius: 40
                                 color: "white"
-                                border.width: avatar.visualFocus ? 2 : 0
-                                border.color: page.theme.scheme.onPrimary
                             }
                             Label {
                                 anchors.centerIn: parent
-                                visible: avatarImage.status !== Image.Ready
+                                visible: !avatarImage.ready
                                 text: ctrl.initial
                                 font.pixelSize: 32
                                 font.bold: true
                                 color: "#1E63D6"
                             }
-                            Item {
+                            // The picture stays inside the circle, whatever colour lies behind it.
+                            YuvarlakResim {
+                                id: avatarImage
+                                objectName: "profilAvatarResmi"
                                 anchors.fill: parent
-                                clip: true
-                                Image {
-                                    id: avatarImage
-                                    objectName: "profilAvatarResmi"
-                                    anchors.fill: parent
-                                    source: ctrl.avatarUrl
-                                    fillMode: Image.PreserveAspectCrop
-                                    asynchronous: true
-                                    visible: status === Image.Ready
-                                }
-                                // A ring in the header's colour rounds the picture's corners off.
-                                Rectangle {
-                                    visible: avatarImage.visible
-                                    anchors.centerIn: parent
-                                    width: parent.width + 24
-                                    height: parent.height + 24
-                                    radius: width / 2
-                                    color: "transparent"
-                                    border.width: 12
-                                    border.color: page.theme.scheme.primary
-                                }
+                                source: ctrl.avatarUrl
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: avatar.visualFocus
+                                radius: 40
+                                color: "transparent"
+                                border.width: 2
+                                border.color: page.theme.scheme.onPrimary
                             }
                             Rectangle {
                                 width: 24

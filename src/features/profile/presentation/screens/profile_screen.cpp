@@ -186,6 +186,8 @@ QString ProfileScreenController::_hataMesaji(const QString &description, bool ha
         return metin(ProfileProvider::kAlinmis, "Bu kullanıcı adı alınmış");
     if (description.contains(QLatin1String(ProfileProvider::kSinir)))
         return metin(ProfileProvider::kSinir, "30 günde bir değiştirebilirsin");
+    if (description.contains(QLatin1String(ProfileProvider::kAyrilmis)))
+        return metin(ProfileProvider::kAyrilmis, "Bu kullanıcı adı kullanılamaz, başka birini dene");
     if (description.contains(QLatin1String(ProfileProvider::kGecersiz)))
         return metin(ProfileProvider::kGecersiz, "Kullanıcı adı geçersiz");
     if (description.contains(QLatin1String(ProfileProvider::kEpostaGecersiz)))
@@ -197,7 +199,8 @@ QString ProfileScreenController::_hataMesaji(const QString &description, bool ha
 
 QString ProfileScreenController::_hataAlani(const QString &description)
 {
-    for (const char *key : {ProfileProvider::kAlinmis, ProfileProvider::kSinir, ProfileProvider::kGecersiz}) {
+    for (const char *key :
+         {ProfileProvider::kAlinmis, ProfileProvider::kSinir, ProfileProvider::kAyrilmis, ProfileProvider::kGecersiz}) {
         if (description.contains(QLatin1String(key)))
             return QStringLiteral("kullaniciAdi");
     }
