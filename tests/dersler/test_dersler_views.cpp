@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QTextTable>
 #include <optional>
 #include <algorithm>
@@ -245,7 +246,7 @@ TEST(DerslerViews, AnArabicDialogueLessonKeepsTheGermanMarksAtTheirEnds)
 namespace {
 
 /** The text of \a cell without the direction marks the lesson look puts in. */
-QString hucreMetni(const QTextTableCell &cell)
+QString tabloHucresiMetni(const QTextTableCell &cell)
 {
     QTextCursor c = cell.firstCursorPosition();
     c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
@@ -255,7 +256,7 @@ QString hucreMetni(const QTextTableCell &cell)
 }
 
 /** The first and last named header cells of the first table of \a markdown, as written. */
-std::optional<std::pair<QString, QString>> ilkTablonunBasliklari(const QString &markdown)
+std::optional<std::pair<QString, QString>> markdownTablosununBasliklari(const QString &markdown)
 {
     for (const QString &satir : markdown.split(u'\n')) {
         if (!satir.trimmed().startsWith(u'|'))
@@ -274,7 +275,7 @@ std::optional<std::pair<QString, QString>> ilkTablonunBasliklari(const QString &
 }
 
 /** Where the character at \a index of \a b is drawn, in its block. */
-QRectF karakterYeri(const QTextBlock &b, int index)
+QRectF dersteCizildigiYer(const QTextBlock &b, int index)
 {
     QRectF out;
     for (const QGlyphRun &r : b.layout()->glyphRuns(index, 1))
@@ -367,7 +368,7 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                 EXPECT_TRUE(run.screenshot(shotPath(u"ders_sein_haben_ar"_s)));
 
             // The table's first column, as written, stands right of its last.
-            if (const auto basliklar = ilkTablonunBasliklari(markdown)) {
+            if (const auto basliklar = markdownTablosununBasliklari(markdown)) {
                 const QTextTable *tablo = nullptr;
                 for (QTextFrame *f : doc->rootFrame()->childFrames())
                     if (auto *t = qobject_cast<QTextTable *>(f); t && !tablo)
@@ -377,9 +378,9 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                 for (int k = 0; k < tablo->columns(); ++k) {
                     const QTextTableCell cell = tablo->cellAt(0, k);
                     const QRectF yer = doc->documentLayout()->blockBoundingRect(cell.firstCursorPosition().block());
-                    if (hucreMetni(cell) == basliklar->first)
+                    if (tabloHucresiMetni(cell) == basliklar->first)
                         ilkSutun = yer;
-                    if (hucreMetni(cell) == basliklar->second)
+                    if (tabloHucresiMetni(cell) == basliklar->second)
                         sonSutun = yer;
                 }
                 ASSERT_FALSE(ilkSutun.isNull()) << basliklar->first.toStdString();
@@ -412,12 +413,12 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                 const QTextBlock b = bulunan.block();
                 const int nokta = bulunan.position() - b.position();
                 const QTextLine satir = b.layout()->lineForTextPosition(nokta);
-                const QRectF noktaYeri = karakterYeri(b, nokta);
+                const QRectF noktaYeri = dersteCizildigiYer(b, nokta);
                 ASSERT_FALSE(noktaYeri.isEmpty());
                 for (int i = satir.textStart(); i < satir.textStart() + satir.textLength(); ++i) {
                     if (i == nokta || b.text().at(i).isSpace())
                         continue;
-                    const QRectF yer = karakterYeri(b, i);
+                    const QRectF yer = dersteCizildigiYer(b, i);
                     if (!yer.isEmpty())
                         EXPECT_LE(noktaYeri.left(), yer.left() + 0.5) << "the full stop left of \"" << QString(b.text().at(i)).toStdString() << "\"";
                 }
