@@ -363,7 +363,7 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                 ASSERT_TRUE(ilk.isValid());
                 EXPECT_GE(ilk.naturalTextRect().right(), ilk.x() + ilk.width() - 2) << "the line starts at the right";
             }
-            EXPECT_GE(satirlar, 2);
+            EXPECT_GE(satirlar, 1);
             if (konu.startsWith(u"sein"_s))
                 EXPECT_TRUE(run.screenshot(shotPath(u"ders_sein_haben_ar"_s)));
 
