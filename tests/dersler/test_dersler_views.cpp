@@ -364,8 +364,9 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                 EXPECT_GE(ilk.naturalTextRect().right(), ilk.x() + ilk.width() - 2) << "the line starts at the right";
             }
             EXPECT_GE(satirlar, 1);
-            if (konu.startsWith(u"sein"_s))
+            if (konu.startsWith(u"sein"_s)) {
                 EXPECT_TRUE(run.screenshot(shotPath(u"ders_sein_haben_ar"_s)));
+            }
 
             // The table's first column, as written, stands right of its last.
             if (const auto basliklar = markdownTablosununBasliklari(markdown)) {
@@ -419,8 +420,9 @@ TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
                     if (i == nokta || b.text().at(i).isSpace())
                         continue;
                     const QRectF yer = dersteCizildigiYer(b, i);
-                    if (!yer.isEmpty())
-                        EXPECT_LE(noktaYeri.left(), yer.left() + 0.5) << "the full stop left of \"" << QString(b.text().at(i)).toStdString() << "\"";
+                    if (yer.isEmpty())
+                        continue;
+                    EXPECT_LE(noktaYeri.left(), yer.left() + 0.5) << "the full stop left of \"" << QString(b.text().at(i)).toStdString() << "\"";
                 }
             }
         }
