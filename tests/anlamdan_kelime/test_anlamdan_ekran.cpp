@@ -18,6 +18,7 @@
 
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,11 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         EXPECT_EQ(metni(gorunur(run, u"asamaAdi"_s)), u"Beginner 1"_s);
         EXPECT_EQ(metni(gorunur(run, u"asamaSayaci"_s)), u"Stage 1/8"_s);
         EXPECT_EQ(metni(gorunur(run, u"masteryDurum"_s)), u"The next stage unlocks when you reach the thresholds"_s);
+        // Both thresholds in the language's percent order ("≥ 70%" in English).
+        const QList<QQuickItem *> esikler = ui_test::visibleItems(gorunur(run, u"anlamdanMasteryKarti"_s), u"gaugeThreshold"_s);
+        ASSERT_EQ(esikler.size(), 2);
+        for (QQuickItem *esik : esikler)
+            EXPECT_TRUE(QRegularExpression(u"^≥ \\d+%$"_s).match(metni(esik)).hasMatch()) << metni(esik).toStdString();
 
         // Switching to free work shows the wizard with the stage's filters, without the choice.
         run.click(gorunur(run, u"serbesteGec"_s));
@@ -99,21 +105,30 @@ TEST(AnlamdanEkran, AMemberChoosesAModeMeetsTheStageAndSetsUpFreeWork)
         ASSERT_TRUE(waitUntil([&] { return p->kelimeSayilariYuklendi(); }));
         EXPECT_TRUE(metni(rozet).contains(u"words across selected types"_s)) << metni(rozet).toStdString();
 
-        // Taking the last type away blocks the step and says why.
+        // Taking the last type away blocks the step and the badge says why; a try to go on
+        // does not say it a second time under the buttons.
         run.click(gorunur(run, u"turKarti_NOUN"_s));
         ASSERT_TRUE(waitUntil([&] { return p->seciliTurler().isEmpty(); }));
         EXPECT_EQ(metni(rozet), u"Select at least one word type to see the count"_s);
-        EXPECT_FALSE(gorunur(run, u"wizardBlockedHint"_s)->isVisible()) << "no warning before a try";
         run.click(gorunur(run, u"wizardNext"_s));
         EXPECT_NE(gorunur(run, u"wizardStep_wordType"_s), nullptr);
-        EXPECT_TRUE(gorunur(run, u"wizardBlockedHint"_s)->isVisible());
-        // The reason is said once: the count badge does not repeat the warning.
-        EXPECT_NE(metni(rozet), u"Select at least one word type to continue"_s);
+        QTest::qWait(100);
+        EXPECT_EQ(metni(rozet), u"Select at least one word type to see the count"_s);
+        EXPECT_FALSE(gorunur(run, u"wizardBlockedHint"_s)->isVisible()) << "said once, by the badge";
 
         run.click(gorunur(run, u"turKarti_NOUN"_s));
         run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"wizardStep_wordLevel"_s), nullptr);
         EXPECT_EQ(p->seciliSeviyeler(), QStringList{u"A1"_s});
+        // The level step likewise: without a level the badge names what is missing, once.
+        p->seviyeDegistir(u"A1"_s);
+        ASSERT_TRUE(waitUntil([&] { return p->seciliSeviyeler().isEmpty(); }));
+        run.click(gorunur(run, u"wizardNext"_s));
+        EXPECT_NE(gorunur(run, u"wizardStep_wordLevel"_s), nullptr);
+        QTest::qWait(100);
+        EXPECT_TRUE(metni(rozet).startsWith(u"Select at least one"_s)) << metni(rozet).toStdString();
+        EXPECT_FALSE(gorunur(run, u"wizardBlockedHint"_s)->isVisible()) << "said once, by the badge";
+        p->seviyeDegistir(u"A1"_s);
         run.click(gorunur(run, u"wizardNext"_s));
         ASSERT_NE(gorunur(run, u"wizardStep_settings"_s), nullptr);
 

@@ -242,6 +242,7 @@ TEST(MarkdownGovde, QuoteBarAndTableFollowTheWritingDirection)
         SCOPED_TRACE(c.markdown);
         MarkdownGovdeBicimi bicim;
         bicim.setMarkdown(QString::fromUtf8(c.markdown));
+        bicim.setSagdanSola(c.rightToLeft); // as the view of an Arabic interface sets it
         bicim.setVurgu(bar);
         QTextDocument doc;
         bicim.uygula(&doc);
@@ -355,10 +356,8 @@ TEST(MarkdownGovde, GermanInAnArabicLessonKeepsItsMarkAtItsEnd)
                       "| الألمانية | العربية |\n|---|---|\n| Ich komme aus … | أنا من … |\n\n"
                       "فاعل أفعال الطقس دائمًا **es**.\n\n"
                       "> في المواقف الرسمية نقول *Sie* بدل *du*: *Wie heißen **Sie**?*\n"_s);
+    bicim.setSagdanSola(true); // as the view of a right-to-left interface sets it
     QTextDocument doc;
-    QTextOption sagdanSola = doc.defaultTextOption();
-    sagdanSola.setTextDirection(Qt::RightToLeft);
-    doc.setDefaultTextOption(sagdanSola); // as the text view of a right-to-left interface sets it
     // Laid out after every change, as the text view does while the lesson look is applied.
     doc.setTextWidth(800);
     QObject::connect(&doc, &QTextDocument::contentsChanged, &doc, [&doc] { doc.size(); });
@@ -414,10 +413,8 @@ TEST(MarkdownGovde, GermanFragmentsAndArrowsInAnArabicLessonReadTheGermanWay)
                       "> الضمير يتبع جنس الاسم: *die Jacke* ← ***sie** ist zu klein*، *der Pullover* ← ***er** passt*.\n\n"
                       "*Das ist der Mann. Der Mann wohnt neben uns.* ← *Das ist der Mann, **der** neben uns **wohnt**.* (هذا هو الرجل)\n\n"
                       "وفي *siebzehn* يسقط المقطع -en.\n"_s);
+    bicim.setSagdanSola(true);
     QTextDocument doc;
-    QTextOption sagdanSola = doc.defaultTextOption();
-    sagdanSola.setTextDirection(Qt::RightToLeft);
-    doc.setDefaultTextOption(sagdanSola);
     doc.setTextWidth(4000);
     QObject::connect(&doc, &QTextDocument::contentsChanged, &doc, [&doc] { doc.size(); });
     bicim.uygula(&doc);
@@ -469,6 +466,15 @@ TEST(MarkdownGovde, GermanFragmentsAndArrowsInAnArabicLessonReadTheGermanWay)
         EXPECT_LE(sol.right(), sag.left() + 0.5) << "\"" << QString(duz.at(yer + d.sol)).toStdString() << "\" left of \""
                                                  << QString(duz.at(yer + d.sag)).toStdString() << "\"";
     }
+    // An ending in emphasis right after the Arabic "and" is emphasised, without its marks.
+    EXPECT_FALSE(doc.toPlainText().contains(u'*')) << doc.toPlainText().toStdString();
+    for (const QString &ek : {u"-heit"_s, u"-keit"_s}) {
+        QTextCursor c = doc.find(ek);
+        ASSERT_FALSE(c.isNull());
+        c.setPosition(c.selectionStart() + 2);
+        EXPECT_TRUE(c.charFormat().fontItalic()) << ek.toStdString();
+    }
+    EXPECT_FALSE(doc.toPlainText().contains(QChar(0x200A))) << "no space left between the and and its word";
 }
 
 // A lesson in a left-to-right language gets no marks.

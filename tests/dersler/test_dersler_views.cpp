@@ -22,6 +22,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
+#include <QTextTable>
+#include <optional>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -236,6 +239,193 @@ TEST(DerslerViews, AnArabicDialogueLessonKeepsTheGermanMarksAtTheirEnds)
         }
         EXPECT_GE(almancaSatir, 10) << "six lines of dialogue and four table cells";
         EXPECT_TRUE(run.screenshot(shotPath(u"ders_icerik_ar"_s)));
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}
+
+namespace {
+
+/** The text of \a cell without the direction marks the lesson look puts in. */
+QString tabloHucresiMetni(const QTextTableCell &cell)
+{
+    QTextCursor c = cell.firstCursorPosition();
+    c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QString out = c.selectedText();
+    out.remove(QRegularExpression(u"[\u2066-\u2069]"_s));
+    return out.trimmed();
+}
+
+/** The first and last named header cells of the first table of \a markdown, as written. */
+std::optional<std::pair<QString, QString>> markdownTablosununBasliklari(const QString &markdown)
+{
+    for (const QString &satir : markdown.split(u'\n')) {
+        if (!satir.trimmed().startsWith(u'|'))
+            continue;
+        QStringList hucreler;
+        for (QString h : satir.split(u'|')) {
+            h.remove(u'*').remove(u'`');
+            if (!h.trimmed().isEmpty())
+                hucreler << h.trimmed();
+        }
+        if (hucreler.size() >= 2)
+            return std::pair{hucreler.first(), hucreler.last()};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/** Where the character at \a index of \a b is drawn, in its block. */
+QRectF dersteCizildigiYer(const QTextBlock &b, int index)
+{
+    QRectF out;
+    for (const QGlyphRun &r : b.layout()->glyphRuns(index, 1))
+        out |= r.boundingRect();
+    return out;
+}
+
+} // namespace
+
+// The Arabic lessons as a learner opens them after choosing Arabic: from the family's page, its
+// category, the topic. Each body reads from the right whatever letter it starts with (six of them
+// start with a German word): every heading and paragraph starts at the right, a table's first
+// column stands on the right; no emphasis mark is left as a literal asterisk; and an Arabic
+// sentence that ends in German words draws its full stop at the end of its line, on the left.
+TEST(DerslerViews, ArabicLessonsReadFromTheRightWhateverTheirFirstLetter)
+{
+    REQUIRE_TEST_DATABASE();
+    QTemporaryDir profile;
+    testing_support::LogCapture log;
+    const struct
+    {
+        const char *rota;
+        const char *kategori;
+        const char *konu;
+        /** German words an Arabic sentence of the lesson ends with, before its full stop. */
+        QStringList sonlar;
+    } dersler[] = {
+        {"/gramer_dersleri", "الأساسيات: أدوات التعريف والأفعال", "sein وhaben", {}},
+        {"/gramer_dersleri", "حالات الإعراب", "Akkusativ", {}},
+        {"/gramer_dersleri", "حالات الإعراب", "Dativ", {}},
+        {"/gramer_dersleri", "بناء الجملة", "Konjunktiv II: الطلب والتمنّي", {}},
+        {"/gramer_dersleri", "الإملاء والنطق", "ß أم ss؟", {}},
+        {"/sinav_dersleri", "امتحانات B1", "telc وGoethe B1", {u"B1"_s}},
+        {"/gramer_dersleri", "الأساسيات: أدوات التعريف والأفعال", "أداة التعريف: der وdie وdas",
+         {u"die Freiheit"_s, u"das Mädchen"_s, u"der Sommer"_s}},
+        {"/kelime_dersleri", "المفردات الأساسية", "الأعداد من 1 إلى 20", {u"-en"_s}},
+    };
+    {
+        AppRun run(profile.path());
+        ui_test::signInAsGuest(run);
+        run.state().localeProvider()->changeLocale(u"ar"_s); // as the settings' language list does
+        ASSERT_TRUE(testing_support::waitUntil([&] { return run.state().localeProvider()->rightToLeft(); }));
+        for (const auto &d : dersler) {
+            const QString konu = QString::fromUtf8(d.konu);
+            SCOPED_TRACE(konu.toStdString());
+            run.openOn(QString::fromUtf8(d.rota));
+            ASSERT_TRUE(run.waitForPage(u"kategorilerScreen"_s));
+            QQuickItem *kategori = nullptr;
+            ASSERT_TRUE(testing_support::waitUntil([&] {
+                for (QQuickItem *k : gorunenler(run, u"kategoriKart"_s))
+                    if (k->property("title").toString() == QString::fromUtf8(d.kategori))
+                        kategori = k;
+                return kategori != nullptr;
+            }, 10000));
+            run.click(kategori);
+            ASSERT_TRUE(run.waitForPage(u"konularScreen"_s));
+            QQuickItem *kart = nullptr;
+            ASSERT_TRUE(testing_support::waitUntil([&] {
+                for (QQuickItem *k : gorunenler(run, u"konuKart"_s))
+                    if (k->property("title").toString() == konu)
+                        kart = k;
+                return kart != nullptr;
+            }, 10000));
+            run.click(kart);
+            ASSERT_TRUE(run.waitForPage(u"icerikScreen"_s));
+            QQuickItem *metin = run.waitForItem(u"dersMetni"_s, 10000);
+            ASSERT_NE(metin, nullptr);
+            ASSERT_TRUE(testing_support::waitUntil([&] { return metin->property("length").toInt() > 100; }));
+            QTest::qWait(300);
+            const QString markdown = run.item(u"markdownGovde"_s)->property("markdown").toString();
+            const QTextDocument *doc = metin->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+            const QString duz = doc->toPlainText();
+            EXPECT_FALSE(duz.contains(u'*')) << "no literal emphasis marks: " << duz.toStdString();
+
+            // Headings and paragraphs start at the right.
+            int satirlar = 0;
+            for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+                QTextCursor c(b);
+                if (b.text().trimmed().isEmpty() || c.currentTable() || b.textList())
+                    continue;
+                ++satirlar;
+                SCOPED_TRACE(b.text().toStdString());
+                EXPECT_EQ(b.textDirection(), Qt::RightToLeft);
+                const QTextLine ilk = b.layout()->lineAt(0);
+                ASSERT_TRUE(ilk.isValid());
+                EXPECT_GE(ilk.naturalTextRect().right(), ilk.x() + ilk.width() - 2) << "the line starts at the right";
+            }
+            EXPECT_GE(satirlar, 1);
+            if (konu.startsWith(u"sein"_s)) {
+                EXPECT_TRUE(run.screenshot(shotPath(u"ders_sein_haben_ar"_s)));
+            }
+
+            // The table's first column, as written, stands right of its last.
+            if (const auto basliklar = markdownTablosununBasliklari(markdown)) {
+                const QTextTable *tablo = nullptr;
+                for (QTextFrame *f : doc->rootFrame()->childFrames())
+                    if (auto *t = qobject_cast<QTextTable *>(f); t && !tablo)
+                        tablo = t;
+                ASSERT_NE(tablo, nullptr);
+                QRectF ilkSutun, sonSutun;
+                for (int k = 0; k < tablo->columns(); ++k) {
+                    const QTextTableCell cell = tablo->cellAt(0, k);
+                    const QRectF yer = doc->documentLayout()->blockBoundingRect(cell.firstCursorPosition().block());
+                    if (tabloHucresiMetni(cell) == basliklar->first)
+                        ilkSutun = yer;
+                    if (tabloHucresiMetni(cell) == basliklar->second)
+                        sonSutun = yer;
+                }
+                ASSERT_FALSE(ilkSutun.isNull()) << basliklar->first.toStdString();
+                ASSERT_FALSE(sonSutun.isNull()) << basliklar->second.toStdString();
+                EXPECT_GT(ilkSutun.left(), sonSutun.left()) << "the first column on the right";
+            }
+
+            // The full stop after the German words that end an Arabic sentence: the last thing of
+            // its line in reading order, drawn at the line's end, left of everything on it.
+            for (const QString &son : d.sonlar) {
+                SCOPED_TRACE(son.toStdString());
+                QTextCursor bulunan;
+                for (QTextBlock b = doc->begin(); b.isValid() && bulunan.isNull(); b = b.next()) {
+                    // The block's text without direction marks, and where each character stands.
+                    QString sade;
+                    QList<int> asil;
+                    for (int i = 0; i < b.text().size(); ++i) {
+                        if (b.text().at(i).unicode() < 0x2066 || b.text().at(i).unicode() > 0x2069) {
+                            sade += b.text().at(i);
+                            asil << i;
+                        }
+                    }
+                    const QString kirpik = sade.trimmed();
+                    if (kirpik.endsWith(son + u'.')) {
+                        bulunan = QTextCursor(b);
+                        bulunan.setPosition(b.position() + asil.at(int(sade.lastIndexOf(u'.'))));
+                    }
+                }
+                ASSERT_FALSE(bulunan.isNull()) << "a line ending in \"" << son.toStdString() << ".\"";
+                const QTextBlock b = bulunan.block();
+                const int nokta = bulunan.position() - b.position();
+                const QTextLine satir = b.layout()->lineForTextPosition(nokta);
+                const QRectF noktaYeri = dersteCizildigiYer(b, nokta);
+                ASSERT_FALSE(noktaYeri.isEmpty());
+                for (int i = satir.textStart(); i < satir.textStart() + satir.textLength(); ++i) {
+                    if (i == nokta || b.text().at(i).isSpace())
+                        continue;
+                    const QRectF yer = dersteCizildigiYer(b, i);
+                    if (yer.isEmpty())
+                        continue;
+                    EXPECT_LE(noktaYeri.left(), yer.left() + 0.5) << "the full stop left of \"" << QString(b.text().at(i)).toStdString() << "\"";
+                }
+            }
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
 }

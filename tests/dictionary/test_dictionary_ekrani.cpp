@@ -75,7 +75,10 @@ TEST_F(DictionaryEkrani, HomeShowsTheDownloadThenTheLearnerSearchesFromTheDictio
     EXPECT_TRUE(seen.viewShown) << "the loading view replaced the home content";
     EXPECT_TRUE(seen.contentHidden);
     EXPECT_TRUE(std::any_of(seen.progress.begin(), seen.progress.end(), [](double p) { return p > 0.0 && p < 1.0; }));
-    EXPECT_TRUE(seen.percents.contains(u"20%"_s) || seen.percents.contains(u"55%"_s)) << seen.percents.join(u',').toStdString();
+    // The percent in the interface language's order ("%20" in Turkish).
+    const AppLocalizations &t = ui_test::texts(*run);
+    EXPECT_TRUE(seen.percents.contains(t.percentValue(20)) || seen.percents.contains(t.percentValue(55)))
+        << seen.percents.join(u',').toStdString();
     EXPECT_TRUE(run->waitForItem(u"homepageScroll"_s)->isVisible()) << "the content is back once loaded";
 
     // Home → Learn → Dictionary.

@@ -85,6 +85,13 @@ TEST(KelimeListeleriViews, ALearnerFiltersOpensAListInTheVocabularyExerciseAndCo
         for (const QString &dil : {u"tr"_s, u"ar"_s}) {
             await(run.state().localeProvider()->setLocale(AppLocale{dil, {}}));
             ASSERT_TRUE(waitUntil([&] { return kartSayisi(run) >= 6; }, 30000));
+            // Each ring's percent in the language's order ("%0" in Turkish, "0%" in Arabic).
+            QTest::qWait(100);
+            const QList<QQuickItem *> yuzdeler = gorunenler(run, u"listeHalkaYuzde"_s);
+            EXPECT_FALSE(yuzdeler.isEmpty());
+            for (QQuickItem *yuzde : yuzdeler)
+                EXPECT_EQ(yuzde->property("text").toString(),
+                          ui_test::texts(run).percentValue(yuzde->parentItem()->property("yuzde").toInt()));
             for (const bool koyu : {false, true}) {
                 await(run.state().themeProvider()->setThemeMode(koyu ? ThemeProvider::ThemeMode::Dark
                                                                      : ThemeProvider::ThemeMode::Light));

@@ -509,4 +509,16 @@ TEST(VocabularyWizard, AFailedWordCountLoadIsShownAndARetryLoadsThem)
     EXPECT_EQ(countCalls, 2);
     EXPECT_EQ(h.p->seciliKelimeSayisi(), 300);
     EXPECT_TRUE(wizard.rozetMetni().startsWith(u"300 "_s)) << wizard.rozetMetni().toStdString();
+
+    // Without a word type the badge names what is missing; a try to go on from the type step
+    // does not say it a second time under the buttons.
+    wizard.ileri();
+    ASSERT_EQ(wizard.adim(), V2WizardState::wordType);
+    h.p->updateSeciliKelimeTurleri({});
+    EXPECT_FALSE(wizard.ileriAcik());
+    wizard.ileri();
+    EXPECT_EQ(wizard.adim(), V2WizardState::wordType);
+    EXPECT_TRUE(wizard.rozetMetni().startsWith(u"Select at least one"_s)) << wizard.rozetMetni().toStdString();
+    EXPECT_FALSE(wizard.engelGoster());
+    EXPECT_TRUE(wizard.ipucu().isEmpty()) << wizard.ipucu().toStdString();
 }

@@ -232,6 +232,23 @@ TEST(CatalogueTables, ArabicTextsIsolateTheirNumberRanges)
     }
 }
 
+// Arabic writes its own comma between Arabic words, and the exam's name as the exam writes it
+// ("Goethe B1"): a learner meets one spelling wherever the name stands.
+TEST(CatalogueTables, ArabicTextsWriteTheirCommaAndTheExamsName)
+{
+    const auto catalogue = lookupAppLocalizations(u"ar"_s);
+    const QRegularExpression latinVirgul(u"\\p{Arabic}\\s*,"_s, QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression goethe(u"جوت|غوت|جوث"_s);
+    int goetheAdi = 0;
+    for (const QString &key : AppLocalizations::plainTextKeys()) {
+        const QString text = catalogue->text(key).value_or(QString());
+        EXPECT_FALSE(text.contains(latinVirgul)) << key.toStdString() << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(goethe)) << key.toStdString() << ": " << text.toStdString();
+        goetheAdi += text.contains(u"Goethe"_s) ? 1 : 0;
+    }
+    EXPECT_GE(goetheAdi, 3) << "the exam is named in several texts";
+}
+
 // A row names the screen it opens as the screen's own title does, and one action has one name:
 // a learner looks for the words of the row they tapped.
 TEST(CatalogueTables, RowsNameTheScreenTheyOpenAsItsTitleDoes)

@@ -90,6 +90,8 @@ TEST(OyunEkranlari, TheNumberDrillFromTheHomeCardToAnAnswerAndItsResult)
         ASSERT_TRUE(waitUntil([&] { return !ctl->cevaplandi(); }));
         EXPECT_EQ(run.item(u"sayiCevapAlani"_s)->property("text").toString(), QString());
         ASSERT_TRUE(run.waitForItem(u"sayiIsabet"_s) != nullptr);
+        // The session's accuracy and the level's badge in the interface language's percent order.
+        EXPECT_EQ(run.item(u"sayiIsabetYuzde"_s)->property("text").toString(), ui_test::texts(run).percentValue(ctl->isabet()));
         EXPECT_TRUE(run.screenshot(shotPath(u"sayi_ikinci_soru"_s)));
         WritesSettled settled;
     }
@@ -310,6 +312,8 @@ TEST(OyunEkranlari, TheConjugationDrillFromTheAdministratorsCardToItsResult)
         ASSERT_EQ(p->durumAdi(), u"bitti"_s);
         ASSERT_NE(run.waitForItem(u"konjYuzde"_s), nullptr);
         EXPECT_EQ(p->skorYuzde(), 100);
+        // The score in the interface language's percent order ("%100" in Turkish).
+        EXPECT_EQ(run.item(u"konjYuzde"_s)->property("text").toString(), ui_test::texts(run).percentValue(100));
         QTest::qWait(300);
         EXPECT_TRUE(run.screenshot(shotPath(u"konjugasyon_sonuc"_s)));
         run.click(run.waitForItem(u"konjAyarDon"_s));

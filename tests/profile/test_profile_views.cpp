@@ -17,12 +17,15 @@
 #include "platform/backend/auth_client.h"
 #include "l10n/app_localizations_lookup.h"
 #include "shared/providers/locale_provider.h"
+#include "features/profile/presentation/screens/profile_screen.h"
+#include "shared/presentation/sayi_metni.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QQmlEngine>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QTest>
 #include <cmath>
@@ -229,6 +232,36 @@ TEST(ProfileScreen, EditSaveAndDeleteTheAccountIntoAFreshGuestSession)
 // The edit form reads the way the interface does: a field's icon leads it (at the left in Turkish,
 // at the right in Arabic) and stands beside the typed text, not over it; the dice that suggests a
 // user name follows its field.
+// The join date in the language's own order, with the plain digits every other figure of the
+// interface has, Arabic too.
+TEST(ProfileScreen, TheJoinDateWritesTheDigitsOfTheRestOfTheInterface)
+{
+    REQUIRE_TEST_DATABASE();
+    const QString email = makeAccount(QStringLiteral("profiltarih"));
+    QTemporaryDir profile;
+    AppRun run(profile.path());
+    const WritesSettled settled;
+    ASSERT_TRUE(await(AuthRepository(&run.client()).signIn(email, kPassword)).isSuccess);
+    run.openOn(QStringLiteral("/homepage"));
+    run.state().navigator()->pushNamed(QStringLiteral("/profil"));
+    ASSERT_TRUE(run.waitForPage(QStringLiteral("profileScreen")));
+    auto *ctrl = run.currentPage()->findChild<ProfileScreenController *>();
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !ctrl->joinDate().isEmpty(); }, 8000));
+    const QDate created = run.state().get<ProfileProvider>()->profile()->createdAt.toLocalTime().date();
+    const QRegularExpression ownDigits(QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"));
+    for (const QString &language : {QStringLiteral("tr"), QStringLiteral("en"), QStringLiteral("ar")}) {
+        SCOPED_TRACE(language.toStdString());
+        await(run.state().localeProvider()->setLocale(AppLocale{language, {}}));
+        QTest::qWait(100);
+        const auto texts = lookupAppLocalizations(language);
+        EXPECT_EQ(ctrl->joinDate(), sayi::kisaTarih(created, texts.get()));
+        EXPECT_FALSE(ctrl->joinDate().contains(ownDigits)) << ctrl->joinDate().toStdString();
+        EXPECT_TRUE(ctrl->joinDate().contains(QString::number(created.day()))) << ctrl->joinDate().toStdString();
+    }
+    await(run.state().localeProvider()->setLocale(AppLocale{QStringLiteral("tr"), {}}));
+}
+
 TEST(ProfileScreen, TheEditFormsIconsLeadTheirFieldsInEitherDirection)
 {
     REQUIRE_TEST_DATABASE();

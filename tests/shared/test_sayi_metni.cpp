@@ -145,9 +145,36 @@ TEST(YonMetni, LatinRunsOfARightToLeftLineKeepTheirOwnPunctuation)
          "الضمير: [die Jacke → sie ist zu klein]، [der Pullover → er passt]"},
         {"an arrow from Arabic to German stays", "عندي أخ ← Ich habe einen Bruder.", "عندي أخ ← [Ich habe einen Bruder.]"},
         {"a dash with spaces is the sentence's", "Hallo - مرحبا", "[Hallo] - مرحبا"},
+        // An Arabic sentence that ends in German words ends with its own full stop, at the line's end.
+        {"the full stop after German joined by the Arabic and", "مؤنثة: die Zeitung وdie Freiheit.",
+         "مؤنثة: [die Zeitung] و[die Freiheit]."},
+        {"the full stop after a German example", "محايدة: das Mädchen.", "محايدة: [das Mädchen]."},
+        {"the full stop after an ending", "يسقط المقطع -en.", "يسقط المقطع [-en]."},
+        {"the full stop after a level", "يقيس المستويين A2 وB1.", "يقيس المستويين [A2] و[B1]."},
+        {"the full stop between two Arabic sentences", "تأتي مع Akkusativ. ثم نضيف", "تأتي مع [Akkusativ]. ثم نضيف"},
+        {"a German sentence after a speaker keeps its full stop", "النادل: Das macht 6,50 Euro.",
+         "النادل: [Das macht 6,50 Euro.]"},
+        {"the dots of an Arabic list's \"and so on\" after its last German word", "حدّد زمن الجملة (Präsens، Perfekt...)",
+         "حدّد زمن الجملة ([Präsens]، [Perfekt]...)"},
+        {"a German sentence keeps its dots", "النادل: Ich komme aus... من سوريا", "النادل: [Ich komme aus...] من سوريا"},
     };
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.ad);
         EXPECT_EQ(ayrilmis(QString::fromUtf8(d.satir)), QString::fromUtf8(d.beklenen));
     }
+}
+
+// The Learn page's tense row in Arabic: the German tense names read left to right, the "..." that
+// continues the Arabic list stands after the last of them in the right-to-left reading.
+TEST(YonMetni, TheTenseRowsListEndsWithItsDotsInArabic)
+{
+    const auto ar = lookupAppLocalizations(QStringLiteral("ar"));
+    ASSERT_TRUE(ar);
+    const QString satir = yon::karisikSatir(ar->cardTempusDesc(), ar.get());
+    const qsizetype perfekt = satir.indexOf(QStringLiteral("Perfekt"));
+    ASSERT_GE(perfekt, 0);
+    const qsizetype kapanis = satir.indexOf(QChar(0x2069), perfekt);
+    ASSERT_GE(kapanis, 0) << "Perfekt is isolated";
+    EXPECT_EQ(satir.mid(perfekt, kapanis - perfekt), QStringLiteral("Perfekt"));
+    EXPECT_TRUE(satir.mid(kapanis).startsWith(QChar(0x2069) + QStringLiteral("..."))) << satir.toStdString();
 }

@@ -2,6 +2,7 @@
 // and the step logic of the set-up wizards.
 
 #include "l10n/app_localizations_lookup.h"
+#include "l10n/qml_app_localizations.h"
 #include "shared/presentation/result_sheet/sonuc_geri_sayimi.h"
 #include "shared/presentation/widgets/focus/key_hold.h"
 #include "shared/presentation/widgets/kelime_turu_etiketi.h"
@@ -263,6 +264,25 @@ TEST(KelimeTuruEtiketi, EveryCodeHasItsLabelInTheCatalogueOrInEnglish)
     }
     EXPECT_EQ(KelimeTuruEtiketi::etiketler(nullptr, {u"VERB"_s, u"NOUN"_s, u"X"_s}),
               (QStringList{u"Verb"_s, u"Noun"_s, u"X"_s}));
+}
+
+// Word types listed in a line ("İsim, Fiil…" on the wizards' step list) take the language's own
+// comma: the Arabic one in Arabic.
+TEST(KelimeTuruEtiketi, AListOfWordTypesTakesTheLanguagesComma)
+{
+    const struct
+    {
+        const char *dil;
+        const char *liste;
+    } cases[] = {
+        {"tr", "İsim, Fiil"}, {"en", "Noun, Verb"}, {"de", "Nomen, Verb"}, {"ar", "اسم، فعل"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dil);
+        QmlAppLocalizations katalog(lookupAppLocalizations(QString::fromLatin1(c.dil)));
+        EXPECT_EQ(KelimeTuruEtiketi::liste(&katalog, {u"NOUN"_s, u"VERB"_s}), QString::fromUtf8(c.liste));
+    }
+    EXPECT_EQ(KelimeTuruEtiketi::liste(nullptr, {u"NOUN"_s, u"VERB"_s}), u"Noun, Verb"_s);
 }
 
 // --- Wizard steps -------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class AppLocalizations;
 
@@ -14,3 +15,8 @@ struct KatalogMetni
     QString operator()(const AppLocalizations *texts) const;
     bool bos() const { return anahtar.isEmpty() && yedek.isEmpty(); }
 };
+
+/** \a parcalar joined as \a texts' language lists them ("isim, fiil"; Arabic "اسم، فعل"). */
+QString metinListesi(const QStringList &parcalar, const AppLocalizations *texts);
+/** The same in the interface language of the running application. */
+QString metinListesi(const QStringList &parcalar);

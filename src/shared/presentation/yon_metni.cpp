@@ -76,6 +76,32 @@ bool sayiArasi(QChar c)
     return d == QChar::DirES || d == QChar::DirET || d == QChar::DirCS || c == u' ';
 }
 
+/**
+ * Whether the full stop (or dots) at \a nokta ends a German sentence of the run of \a satir that starts at
+ * \a bas: the sentence (from a colon or sentence mark inside the run, else from the run's start)
+ * starts with a capital letter or a number, and a run's start is not inside an Arabic sentence
+ * ("النادل: Das macht 6,50 Euro.", "kein: Das ist kein Hund.", not "… و die Freiheit.").
+ */
+bool almancaCumle(const QString &satir, qsizetype bas, qsizetype nokta)
+{
+    qsizetype k = nokta - 1;
+    while (k >= bas && (satir.at(k) == u'.' || satir.at(k) == QChar(0x2026))) // the dots of "..."
+        --k;
+    while (k >= bas && !QStringView(u":.!?").contains(satir.at(k)))
+        --k;
+    qsizetype ilk = k >= bas ? k + 1 : bas;
+    while (ilk < nokta && (satir.at(ilk).isSpace() || acilis(satir.at(ilk))))
+        ++ilk;
+    if (ilk >= nokta || !(satir.at(ilk).isUpper() || rakam(satir.at(ilk))))
+        return false;
+    if (k >= bas)
+        return true;
+    qsizetype once = bas - 1;
+    while (once >= 0 && (satir.at(once).isSpace() || isaret(satir.at(once)) || acilis(satir.at(once))))
+        --once;
+    return once < 0 || !sagdanSola(satir.at(once));
+}
+
 } // namespace
 
 QString soldanSaga(const QString &metin)
@@ -169,6 +195,11 @@ QList<std::pair<qsizetype, qsizetype>> latinParcalari(const QString &satir, cons
                 continue;
             }
             if (parantezKapandi || !(kapanis(c) || (araIsareti(c) && j == n)) || !ayniVurgu(z, son))
+                break;
+            // A full stop or the dots of "and so on" after German words that continue the Arabic
+            // sentence ("… و die Freiheit.", "(Präsens، Perfekt...)") are that sentence's, drawn
+            // at its end; a German sentence keeps its own.
+            if ((c == u'.' || c == QChar(0x2026)) && !almancaCumle(satir, bas, son))
                 break;
             ++son;
         }

@@ -22,9 +22,11 @@ QString soldanSaga(const QString &metin);
  * Latin text: each run from its first to its last Latin letter or digit, between right-to-left
  * letters and Arabic marks, with a number or an opening mark just before it, the brackets it
  * opened, and the punctuation after it (Wie heißt du? with its question mark). A full stop after
- * a closing bracket, a comma or colon with Arabic text after it, and a mark with other emphasis
- * than the run's last character (the plain full stop after a word in bold) belong to the
- * right-to-left sentence. \a vurgu gives each character's emphasis as bits (bold, italic, …;
+ * a closing bracket, a comma or colon with Arabic text after it, a full stop or the dots of "and
+ * so on" after German words that continue an Arabic sentence (all but the end of a German sentence, which starts with a
+ * capital or a number and not inside the Arabic sentence), and a mark with
+ * other emphasis than the run's last character (the plain full stop after a word in bold) belong
+ * to the right-to-left sentence. \a vurgu gives each character's emphasis as bits (bold, italic, …;
  * empty: all alike); a mark with the same emphasis as the run's last character, or one bit in
  * common, is the run's. A line without right-to-left letters is one run from its first to its
  * last visible character.

@@ -264,7 +264,12 @@ RoutePage {
                         Rectangle { width: parent.width * (ctl.isabet / 100); height: 8; radius: 4; color: isabetKutusu.renk }
                     }
                 }
-                Label { text: ctl.isabet + "%"; font.bold: true; color: page.theme.scheme.onSurface }
+                Label {
+                    objectName: "sayiIsabetYuzde"
+                    text: L10n.t ? L10n.t.percentValue(ctl.isabet) : "%" + ctl.isabet
+                    font.bold: true
+                    color: page.theme.scheme.onSurface
+                }
             }
         }
     }

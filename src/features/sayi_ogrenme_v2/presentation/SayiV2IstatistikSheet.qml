@@ -27,5 +27,5 @@ SheetSurface {
     Satir { iconName: "quiz"; label: L10n.t ? L10n.t.questionCountStat : ""; value: sheet.ctl ? sheet.ctl.cevaplanan : 0 }
     Satir { iconName: "check_circle"; label: L10n.t ? L10n.t.statCorrect : ""; value: sheet.ctl ? sheet.ctl.dogru : 0; renk: sheet.theme.semantic.success }
     Satir { iconName: "cancel"; label: L10n.t ? L10n.t.statIncorrect : ""; value: sheet.ctl ? sheet.ctl.yanlis : 0; renk: sheet.theme.scheme.error }
-    Satir { iconName: "percent"; label: L10n.t ? L10n.t.accuracyRateStat : ""; value: (sheet.ctl ? sheet.ctl.isabet : 0) + "%" }
+    Satir { iconName: "percent"; label: L10n.t ? L10n.t.accuracyRateStat : ""; value: L10n.t ? L10n.t.percentValue(sheet.ctl ? sheet.ctl.isabet : 0) : "%" + (sheet.ctl ? sheet.ctl.isabet : 0) }
 }

@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue.h"
 #include "platform/backend/backend_client.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -193,7 +194,7 @@ QString SayiV2EkraniController::seviyeRozeti(int level) const
     const auto it = m_istatistik.constFind(level);
     if (it == m_istatistik.constEnd() || it->soruToplam < 1)
         return {};
-    return QString::number(std::lround(it->soruDogru * 100.0 / it->soruToplam)) + u'%';
+    return yuzde::metin(std::lround(it->soruDogru * 100.0 / it->soruToplam));
 }
 
 bool SayiV2EkraniController::_canNext() const

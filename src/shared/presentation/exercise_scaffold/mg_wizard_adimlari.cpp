@@ -1,6 +1,7 @@
 #include "shared/presentation/exercise_scaffold/mg_wizard_adimlari.h"
 
 #include "shared/domain/mg_hal_secimi.h"
+#include "shared/presentation/katalog_metni.h"
 
 #include <QVariantMap>
 
@@ -51,7 +52,7 @@ QString MgWizardAdimlari::ozetHaller() const
     if (m_haller)
         for (int hal : *m_haller)
             out.append(m_halIsimleri.value(hal));
-    return out.join(u", "_s);
+    return metinListesi(out);
 }
 
 void MgWizardAdimlari::halDegistir(const QString &ad)

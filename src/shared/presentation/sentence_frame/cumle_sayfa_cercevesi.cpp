@@ -59,7 +59,7 @@ CumleAsamaMetinleri cumleAsamaMetinleri(const CumleAsamaKaydi &kayit, std::optio
         m.baslik = aciklama;
     else
         m.baslik = katalog ? katalog->modcStageOf(kayit.asamaId) : u"Aşama %1"_s.arg(kayit.asamaId);
-    m.altBaslik = kayit.seviye + u" · "_s + kayit.etiketler.join(u", "_s);
+    m.altBaslik = kayit.seviye + u" · "_s + metinListesi(kayit.etiketler, katalog);
     return m;
 }
 

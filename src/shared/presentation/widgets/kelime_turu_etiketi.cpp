@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/qml_app_localizations.h"
+#include "shared/presentation/katalog_metni.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,4 +46,9 @@ QStringList KelimeTuruEtiketi::etiketler(QmlAppLocalizations *catalogue, const Q
     for (const QString &kod : kodlar)
         out << etiket(catalogue, kod);
     return out;
+}
+
+QString KelimeTuruEtiketi::liste(QmlAppLocalizations *catalogue, const QStringList &kodlar)
+{
+    return metinListesi(etiketler(catalogue, kodlar), catalogue ? &catalogue->catalogue() : nullptr);
 }

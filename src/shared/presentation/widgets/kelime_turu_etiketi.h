@@ -32,4 +32,6 @@ public:
     Q_INVOKABLE static QString etiket(QmlAppLocalizations *catalogue, const QString &kod);
     /** The labels of \a kodlar, in their order. */
     Q_INVOKABLE static QStringList etiketler(QmlAppLocalizations *catalogue, const QStringList &kodlar);
+    /** The labels of \a kodlar as one list in the catalogue's language ("isim, fiil"; "اسم، فعل"). */
+    Q_INVOKABLE static QString liste(QmlAppLocalizations *catalogue, const QStringList &kodlar);
 };

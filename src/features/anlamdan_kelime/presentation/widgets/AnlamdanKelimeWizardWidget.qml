@@ -39,7 +39,7 @@ Item {
         subtitle: L10n.t.wizardWelcomeSubtitle(3)
         appTitle: L10n.t.appTitle
         sidebarSteps: [
-            { title: root.stepLabels[0], subtitle: KelimeTuruEtiketi.etiketler(L10n.t, ["NOUN", "VERB"]).join(", ") + "…" },
+            { title: root.stepLabels[0], subtitle: KelimeTuruEtiketi.liste(L10n.t, ["NOUN", "VERB"]) + "…" },
             { title: root.stepLabels[1], subtitle: "A1 – C2" },
             { title: root.stepLabels[2], subtitle: root.tx("answerMethod", "Answer Method") }
         ]

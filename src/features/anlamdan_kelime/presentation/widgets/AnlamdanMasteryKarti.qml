@@ -65,8 +65,9 @@ Rectangle {
             }
         }
         Label {
+            objectName: "gaugeThreshold"
             Layout.alignment: Qt.AlignHCenter
-            text: "≥ %" + gauge.thresholdPercent
+            text: "≥ " + (L10n.t ? L10n.t.percentValue(gauge.thresholdPercent) : "%" + gauge.thresholdPercent)
             font.pixelSize: 11
             color: gauge.met ? card.theme.accent : card.theme.scheme.onSurfaceVariant
         }

@@ -134,6 +134,17 @@ QString AnlamdanWizardController::_engelMetni() const
     }
 }
 
+bool AnlamdanWizardController::_rozetEngeliSoyler() const
+{
+    // As rozetMetni: once the counts are loaded, an empty choice is named by the badge.
+    if (!m_provider || listeModu() || !m_provider->kelimeSayilariYuklendi())
+        return false;
+    const bool tur = !m_provider->seciliTurler().isEmpty();
+    if (adim() == wordType)
+        return !tur;
+    return !tur || m_provider->seciliSeviyeler().isEmpty();
+}
+
 void AnlamdanWizardController::acildi()
 {
     if (m_provider && !listeModu())

@@ -56,6 +56,7 @@ protected:
     bool _canNext() const override;
     /** The hint below the buttons while the step may not be left. */
     QString _engelMetni() const override;
+    bool _rozetEngeliSoyler() const override;
     /** List mode opens on the settings step and stays there. */
     int _ilkAdim() const override { return listeModu() ? settings : wordType; }
 

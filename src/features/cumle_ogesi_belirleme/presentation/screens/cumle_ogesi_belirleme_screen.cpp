@@ -7,6 +7,7 @@
 #include "app_localizations.h"
 #include "core/utils/cumle_yapi.h"
 #include "core/utils/error_text.h"
+#include "shared/presentation/yuzde_metni.h"
 #include "shared/data/repositories/tts_repository.h"
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "features/cumle_ogesi_belirleme/presentation/satzglied_gorunum.h"
@@ -206,8 +207,8 @@ SessionStripData CumleOgesiBelirlemeScreenState::strip() const
         d.mastery = p.ustalasildiYuzde();
         d.threshold = p.gecisYuzdesi();
     } else if (!p.genelYukleniyor() && p.cevaplananRol() > 0) {
-        d.label = QString::number(p.cevaplananRol()) + u"/6 rol · %"_s
-                  + QString::number(sessionStripRound(p.ortalamaPuan() * 10));
+        d.label = QString::number(p.cevaplananRol()) + u"/6 rol · "_s
+                  + yuzde::metin(sessionStripRound(p.ortalamaPuan() * 10));
     }
     d.isLoading = p.genelYukleniyor();
     d.numberOnly = false;

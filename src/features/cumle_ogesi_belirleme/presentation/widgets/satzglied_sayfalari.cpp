@@ -6,6 +6,7 @@
 #include "features/cumle_ogesi_belirleme/domain/providers/cumle_ogesi_belirleme_provider.h"
 #include "shared/presentation/question_views/layout_theme_helper.h"
 #include "shared/presentation/holder_izleme.h"
+#include "shared/presentation/katalog_metni.h"
 
 using namespace Qt::StringLiterals;
 
@@ -134,7 +135,7 @@ QString SatzgliedWizardWidgetState::ozetRoller() const
     if (m_provider)
         for (const QString &rol : m_provider->seciliRoller())
             adlar << rolAdi(rol);
-    return adlar.join(u", "_s);
+    return metinListesi(adlar);
 }
 
 QString SatzgliedWizardWidgetState::ozetTempuslar() const
@@ -143,7 +144,7 @@ QString SatzgliedWizardWidgetState::ozetTempuslar() const
     if (m_provider)
         for (int kod : m_provider->seciliTempuslar())
             adlar << cumleTempusEtiketi(kod);
-    return adlar.join(u", "_s);
+    return metinListesi(adlar);
 }
 
 void SatzgliedWizardWidgetState::presetSec(const QString &preset)

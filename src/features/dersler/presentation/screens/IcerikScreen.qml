@@ -77,6 +77,7 @@ RoutePage {
         anchors.fill: parent
         visible: controller.govde === "icerik"
         markdown: controller.markdown
+        languageRightToLeft: controller.dilSagdanSola
         accent: controller.renk
         note: L10n.t ? L10n.t.aiGeneratedNote : "Bu içerik yapay zekâ desteğiyle üretilmiştir (AB AI Act Md. 50)."
     }

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMetaProperty>
 
 using namespace Qt::StringLiterals;
@@ -324,6 +325,11 @@ bool IcerikController::favori() const
 bool IcerikController::tamamlandi() const
 {
     return m_provider && m_provider->ddKonuTamamlandi(m_konu.id);
+}
+
+bool IcerikController::dilSagdanSola() const
+{
+    return !m_konu.dil.isEmpty() && QLocale(m_konu.dil.toLower()).textDirection() == Qt::RightToLeft;
 }
 
 bool IcerikController::okumaGoster() const

@@ -149,6 +149,8 @@ class IcerikController : public DersEkraniTemeli
     /** The read-aloud action is shown: the guide's topics with a loaded, non-blank content. */
     Q_PROPERTY(bool okumaGoster READ okumaGoster NOTIFY changed)
     Q_PROPERTY(bool konusuyor READ konusuyor NOTIFY changed)
+    /** The topic's language is written from right to left (its body reads so under any interface). */
+    Q_PROPERTY(bool dilSagdanSola READ dilSagdanSola NOTIFY changed)
 
 public:
     using TtsFactory = std::function<TtsService *(QObject *parent)>;
@@ -169,6 +171,7 @@ public:
     bool tamamlandi() const;
     bool okumaGoster() const;
     bool konusuyor() const { return m_konusuyor; }
+    bool dilSagdanSola() const;
     TtsService *tts() const { return m_tts; }
 
     /** Opening: the guide's speech service is made and set up; the content is loaded (with a session). */

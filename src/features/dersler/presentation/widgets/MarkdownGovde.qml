@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import Quillavar
 
 // A lesson's markdown body as selectable text in a page that scrolls and stops hard at its ends,
-// with the note on the content's making below it.
+// with the note on the content's making below it. It reads in the interface's direction (from the
+// right in Arabic, whatever letter the lesson starts with), or from the right when the lesson's own
+// language is written so.
 Flickable {
     id: govde
     objectName: "markdownGovde"
     property string markdown
     property color accent: "#2196F3"
     property string note
+    /** The lesson's own language is written from right to left (an Arabic lesson under any interface). */
+    property bool languageRightToLeft: false
     readonly property var theme: App.theme.current
 
     contentWidth: width
@@ -25,6 +29,7 @@ Flickable {
         vurgu: govde.theme.textTone(govde.accent)
         bolucu: govde.theme.divider.color
         koyu: govde.theme.dark
+        sagdanSola: govde.LayoutMirroring.enabled || govde.languageRightToLeft
         h1: govde.theme.textTheme.headlineSmall.size
         h2: govde.theme.textTheme.titleLarge.size
         h3: govde.theme.textTheme.titleMedium.size

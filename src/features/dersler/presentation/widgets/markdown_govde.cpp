@@ -9,28 +9,10 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
-
-/**
- * The writing direction of \a t: that of the first line with text, row by row, cell by cell (a
- * header often leaves its first cell empty); left to right when no cell has text.
- */
-Qt::LayoutDirection yonu(const QTextTable *t)
-{
-    for (int r = 0; r < t->rows(); ++r) {
-        for (int k = 0; k < t->columns(); ++k) {
-            const QTextTableCell cell = t->cellAt(r, k);
-            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-                const QTextBlock b = it.currentBlock();
-                if (b.isValid() && !b.text().trimmed().isEmpty())
-                    return b.textDirection();
-            }
-        }
-    }
-    return Qt::LeftToRight;
-}
 
 /** What \a cell holds; with \a bosalt, the cell is emptied as well. */
 QTextDocumentFragment hucreIcerigi(const QTextTableCell &cell, bool bosalt)
@@ -57,26 +39,53 @@ void sutunlariTersCevir(QTextTable *t)
     }
 }
 
-/**
- * Whether \a doc is right-to-left text: the view sets it so, or its first letter is Arabic (a
- * lesson opens with its heading).
- */
-bool sagdanSolaMi(const QTextDocument *doc)
+/** Every block of \a doc, also those in tables, reads in \a yon. */
+void yonuKoy(QTextDocument *doc, Qt::LayoutDirection yon)
 {
-    if (doc->defaultTextOption().textDirection() == Qt::RightToLeft)
-        return true;
-    for (const QChar c : doc->toPlainText()) {
-        switch (c.direction()) {
-        case QChar::DirL:
-            return false;
-        case QChar::DirR:
-        case QChar::DirAL:
-            return true;
-        default:
-            break;
-        }
+    QTextOption secenek = doc->defaultTextOption();
+    secenek.setTextDirection(yon);
+    doc->setDefaultTextOption(secenek);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().layoutDirection() == yon)
+            continue;
+        QTextBlockFormat bf;
+        bf.setLayoutDirection(yon);
+        QTextCursor(b).mergeBlockFormat(bf);
     }
-    return false;
+    c.endEditBlock();
+}
+
+/** Stands between an Arabic letter and the emphasis that opens after it (below). */
+constexpr QChar kIncePosluk(0x200A);
+
+/**
+ * The Arabic lessons join "و" to the word after it, also to a German ending in emphasis
+ * ("و*-heit*"); markdown opens no emphasis after a letter before a punctuation mark, so a hair
+ * space (white space to the reader of markdown) goes between them, and goes again after reading.
+ */
+QString arapcaVurguAcilisi(const QString &markdown)
+{
+    static const QRegularExpression acilis(QStringLiteral("(?<=\\p{Arabic})(?=(?:\\*{1,3}|_{1,3})\\p{P}+\\p{Latin})"));
+    QString out = markdown;
+    out.replace(acilis, QString(kIncePosluk));
+    return out;
+}
+
+/** Removes the hair spaces arapcaVurguAcilisi() put in, once the emphasis is read. */
+void incePosluklariKaldir(QTextDocument *doc)
+{
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QTextCursor bulunan = doc->find(QString(kIncePosluk)); !bulunan.isNull();
+         bulunan = doc->find(QString(kIncePosluk), bulunan)) {
+        const QString metin = bulunan.block().text();
+        const int i = bulunan.selectionStart() - bulunan.block().position();
+        if (i > 0 && metin.at(i - 1).script() == QChar::Script_Arabic)
+            bulunan.removeSelectedText();
+    }
+    c.endEditBlock();
 }
 
 /**
@@ -164,6 +173,12 @@ void MarkdownGovdeBicimi::setKoyu(bool koyu)
         Q_EMIT changed();
 }
 
+void MarkdownGovdeBicimi::setSagdanSola(bool sagdanSola)
+{
+    if (yeniDeger(m_sagdanSola, sagdanSola))
+        Q_EMIT changed();
+}
+
 void MarkdownGovdeBicimi::yenile()
 {
     if (m_belge && m_belge->textDocument())
@@ -172,7 +187,10 @@ void MarkdownGovdeBicimi::yenile()
 
 void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
 {
-    doc->setMarkdown(m_markdown, QTextDocument::MarkdownDialectGitHub);
+    doc->setMarkdown(arapcaVurguAcilisi(m_markdown), QTextDocument::MarkdownDialectGitHub);
+    incePosluklariKaldir(doc);
+    const Qt::LayoutDirection yon = m_sagdanSola ? Qt::RightToLeft : Qt::LeftToRight;
+    yonuKoy(doc, yon);
 
     const QColor kodZemini = m_koyu ? QColor(255, 255, 255, 20) : QColor(0xFFEEEEEEu);
     // Blocks: headings, paragraph line height, code boxes; the quotes are collected for below.
@@ -231,9 +249,9 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         tf.setCellPadding(6);
         tf.setTopMargin(8);
         tf.setBottomMargin(8);
-        // A table of right-to-left text starts at the right edge, its first column on the right
-        // (the text layout itself always puts the first column on the left).
-        if (yonu(t) == Qt::RightToLeft) {
+        // A right-to-left table starts at the right edge, its first column on the right (the
+        // text layout itself always puts the first column on the left).
+        if (m_sagdanSola) {
             tf.setAlignment(Qt::AlignRight);
             sutunlariTersCevir(t);
         }
@@ -258,7 +276,7 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         c.setPosition(it->first);
         c.setPosition(it->second, QTextCursor::KeepAnchor);
         // The bar stands where the quote's lines begin: on the right of a right-to-left quote.
-        const bool sagdanSola = doc->findBlock(it->first).textDirection() == Qt::RightToLeft;
+        const bool sagdanSola = m_sagdanSola;
         const QTextDocumentFragment parca = c.selection();
         c.removeSelectedText();
         QTextBlockFormat sade;
@@ -306,6 +324,8 @@ void MarkdownGovdeBicimi::uygula(QTextDocument *doc) const
         }
     }
 
-    if (sagdanSolaMi(doc))
+    // The blocks the quotes' tables made take the body's direction too.
+    yonuKoy(doc, yon);
+    if (m_sagdanSola)
         belgedekiLatinParcalariniAyir(doc);
 }

@@ -134,7 +134,7 @@ RoutePage {
             Layout.fillWidth: true
             Layout.topMargin: 16
             horizontalAlignment: Text.AlignHCenter
-            text: Math.round(home.sozlukIlerleme * 100) + "%"
+            text: L10n.t ? L10n.t.percentValue(Math.round(home.sozlukIlerleme * 100)) : "%" + Math.round(home.sozlukIlerleme * 100)
             font.bold: true
             font.pixelSize: page.theme.textTheme.titleMedium.size
             color: page.theme.accent

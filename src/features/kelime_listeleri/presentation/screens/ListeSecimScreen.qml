@@ -24,7 +24,8 @@ RoutePage {
         property string etiket
         implicitWidth: 44
         implicitHeight: 44
-        Accessible.name: etiket + " " + yuzde + "%"
+        readonly property string yuzdeMetni: L10n.t ? L10n.t.percentValue(yuzde) : "%" + yuzde
+        Accessible.name: etiket + " " + yuzdeMetni
         ProgressRing {
             anchors.fill: parent
             value: halka.value
@@ -34,7 +35,8 @@ RoutePage {
         }
         Label {
             anchors.centerIn: parent
-            text: halka.yuzde + "%"
+            objectName: "listeHalkaYuzde"
+            text: halka.yuzdeMetni
             font.bold: true
             font.pixelSize: 10
             color: page.theme.scheme.onSurface

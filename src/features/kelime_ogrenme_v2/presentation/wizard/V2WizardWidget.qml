@@ -34,7 +34,7 @@ Item {
         appTitle: V2Metin.t(L10n.t, "appTitle", "Quillavar")
         sidebarSteps: [
             { title: root.stepTitles[0], subtitle: "A1 – C2" },
-            { title: root.stepTitles[1], subtitle: KelimeTuruEtiketi.etiketler(L10n.t, ["NOUN", "VERB"]).join(", ") + "…" },
+            { title: root.stepTitles[1], subtitle: KelimeTuruEtiketi.liste(L10n.t, ["NOUN", "VERB"]) + "…" },
             { title: root.stepTitles[2], subtitle: L10n.t ? L10n.t.sentenceTypeTempusShort : "Tempus / Yapı" },
             { title: root.stepTitles[3], subtitle: L10n.t ? L10n.t.answerMethod : "Answer Method" }
         ]

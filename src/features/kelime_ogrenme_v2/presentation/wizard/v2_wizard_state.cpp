@@ -93,6 +93,16 @@ QString V2WizardState::_engelMetni() const
     }
 }
 
+bool V2WizardState::_rozetEngeliSoyler() const
+{
+    // As rozetMetni: a badge that shows its text names an empty choice.
+    if (!m_provider || listeModu() || m_sayimHatasi || rozetYukleniyor())
+        return false;
+    if (adim() == wordLevel)
+        return m_provider->seciliKelimeSeviyeleri().isEmpty();
+    return m_provider->seciliKelimeTurleri().isEmpty() || m_provider->seciliKelimeSeviyeleri().isEmpty();
+}
+
 bool V2WizardState::rozetYukleniyor() const
 {
     return !m_sayimHatasi && (!m_provider || !m_provider->kelimeSayilariYuklendi());

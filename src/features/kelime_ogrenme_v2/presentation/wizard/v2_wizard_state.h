@@ -97,6 +97,7 @@ Q_SIGNALS:
 protected:
     bool _canNext() const override;
     QString _engelMetni() const override;
+    bool _rozetEngeliSoyler() const override;
 
 private:
     QString metin(QStringView key, const QString &fallback) const;

@@ -295,7 +295,7 @@ RoutePage {
             size: 64
             color: page.p && page.p.skorYuzde >= 70 ? "#FFB300" : page.theme.accent
         }
-        Label { objectName: "konjYuzde"; Layout.alignment: Qt.AlignHCenter; text: (page.p ? page.p.skorYuzde : 0) + "%"; font.pixelSize: 40; font.bold: true; color: page.theme.scheme.onSurface }
+        Label { objectName: "konjYuzde"; Layout.alignment: Qt.AlignHCenter; text: L10n.t ? L10n.t.percentValue(page.p ? page.p.skorYuzde : 0) : "%" + (page.p ? page.p.skorYuzde : 0); font.pixelSize: 40; font.bold: true; color: page.theme.scheme.onSurface }
         Label {
             objectName: "konjSonuc"
             Layout.alignment: Qt.AlignHCenter

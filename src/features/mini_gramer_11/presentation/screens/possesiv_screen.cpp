@@ -4,6 +4,7 @@
 #include "features/mini_gramer_11/domain/providers/possesiv_provider.h"
 #include "l10n/app_localizations.h"
 #include "shared/data/services/mg_ayarlar_service.h"
+#include "shared/presentation/yuzde_metni.h"
 
 #include <algorithm>
 
@@ -89,7 +90,7 @@ QString PossesivScreenController::hedefEtiketi() const
         return hedefMetni(_lpDogruToplam(), _lpHedef());
     if (m_provider)
         if (const std::optional<int> yuzde = m_provider->ddKumeDogrulukYuzde())
-            return u"Possesiv · %"_s + QString::number(*yuzde);
+            return u"Possesiv · "_s + yuzde::metin(*yuzde, katalog());
     return baslik();
 }
 

@@ -1,4 +1,5 @@
 #include "features/mini_gramer_2/presentation/widgets/sifat_wizard.h"
+#include "shared/presentation/katalog_metni.h"
 
 using namespace Qt::StringLiterals;
 using namespace mini_gramer_sifatlar;
@@ -21,7 +22,7 @@ QString SifatWizardController::ozetTipler() const
     QStringList out;
     for (MiniGramerSifatTipi tip : m_tipler)
         out.append(tipBasligi(tip));
-    return out.join(u", "_s);
+    return metinListesi(out);
 }
 
 int SifatWizardController::hucreSayisi() const

@@ -8,6 +8,7 @@
 #include "platform/backend/auth_client.h"
 #include "platform/backend/backend_client.h"
 #include "shared/presentation/katalog_metni.h"
+#include "shared/presentation/sayi_metni.h"
 #include "shared/presentation/widgets/dialogs/confirmation_dialog.h"
 #include "shared/presentation/widgets/feedback/snack_bar_helper.h"
 
@@ -121,9 +122,8 @@ QString ProfileScreenController::joinDate() const
     const ProfileProvider *p = provider();
     if (!p || !p->profile())
         return {};
-    const QString language = m_app ? m_app->catalogue()->languageCode() : QString();
-    return QLocale(language.isEmpty() ? QStringLiteral("en") : language)
-        .toString(p->profile()->createdAt.toLocalTime().date(), QLocale::ShortFormat);
+    // The language's date order with the plain digits the rest of the interface writes.
+    return sayi::kisaTarih(p->profile()->createdAt.toLocalTime().date(), m_app ? m_app->catalogue()->current() : nullptr);
 }
 
 QString ProfileScreenController::level() const

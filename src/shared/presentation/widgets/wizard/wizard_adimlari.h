@@ -7,7 +7,8 @@
 /**
  * The steps of an exercise's set-up wizard and the moves between them, shown by the shared
  * `WizardFrame`. An exercise's subclass supplies when its current step may be left (`_canNext`),
- * the hint while it may not (`_engelMetni`), and, where a mode skips steps, the first step
+ * the hint while it may not (`_engelMetni`; none where its count badge already says what is
+ * missing, `_rozetEngeliSoyler`, so the reason is said once), and, where a mode skips steps, the first step
  * (`_ilkAdim`) and the number of steps (`adimSayisi`); a view may instead set `adimSayisi` and
  * bind `ileriSarti`. Every choice lives in the exercise's state holder; this object keeps only
  * the step.
@@ -25,7 +26,8 @@ class WizardAdimlari : public QObject
     Q_PROPERTY(bool geriVar READ geriVar NOTIFY changed)
     /**
      * The learner tried to go on from the current step while it may not be left, and it still may
-     * not: the reason is shown from then on, never before the first try.
+     * not, and no badge says why already: the reason is shown from then on, never before the
+     * first try.
      */
     Q_PROPERTY(bool engelGoster READ engelGoster NOTIFY changed)
     /** The line under the buttons once `engelGoster` holds; empty otherwise. */
@@ -43,7 +45,7 @@ public:
     bool sonAdim() const { return m_adim >= adimSayisi() - 1; }
     bool ileriAcik() const { return _canNext(); }
     bool geriVar() const { return m_adim > _ilkAdim(); }
-    bool engelGoster() const { return m_denendi && !ileriAcik(); }
+    bool engelGoster() const { return m_denendi && !ileriAcik() && !_rozetEngeliSoyler(); }
     QString ipucu() const;
 
     /**
@@ -62,6 +64,8 @@ Q_SIGNALS:
 protected:
     virtual bool _canNext() const { return m_ileriSarti; }
     virtual QString _engelMetni() const { return {}; }
+    /** The wizard's count badge says what the current step misses ("select at least one …"). */
+    virtual bool _rozetEngeliSoyler() const { return false; }
     virtual int _ilkAdim() const { return 0; }
     /** Puts the wizard on \a adim (a new state holder, a mode that skips steps); notifies. */
     void adimAyarla(int adim);
