@@ -120,14 +120,14 @@ QColor mostFrequent(const QImage &frame, const QRect &rect, const QColor *ink)
     return QColor::fromRgb(best);
 }
 
-/** The colour that fills most of the \a margin px band around \a rect in \a frame: what a mark stands on. */
-QColor mostFrequentAround(const QImage &frame, const QRect &rect, int margin)
+/** The colour that fills most of \a area in \a frame, leaving out \a left: what a mark stands on. */
+QColor mostFrequentIn(const QImage &frame, const QRect &area, const QRect &left = QRect())
 {
     QHash<QRgb, int> counts;
-    const QRect outer = rect.adjusted(-margin, -margin, margin, margin) & frame.rect();
+    const QRect outer = area & frame.rect();
     for (int y = outer.top(); y <= outer.bottom(); ++y) {
         for (int x = outer.left(); x <= outer.right(); ++x) {
-            if (!rect.contains(x, y))
+            if (!left.contains(x, y))
                 ++counts[frame.pixel(x, y) | 0xFF000000u];
         }
     }
@@ -157,10 +157,20 @@ void auditTrack(QQuickItem *item, const QImage &frame, const QSizeF &window, con
     if (!track.isValid() || opacity < 0.7 || shown.width() < 8 || shown.height() < 2)
         return;
     track.setAlphaF(float(track.alphaF() * opacity));
-    const QColor around = mostFrequentAround(frame, shown.toAlignedRect(), 6);
+    // What it stands on: the surface around it; a bar along another's edge (an exam's bar under
+    // the app bar) stands on the page below it, and reads against the side it stands out from more.
+    const QRect box = shown.toAlignedRect();
+    QColor around = mostFrequentIn(frame, box.adjusted(-6, -6, 6, 6), box);
     if (!around.isValid())
         return;
-    const double ratio = color_contrast::ratio(color_contrast::over(track, around), around);
+    double ratio = color_contrast::ratio(color_contrast::over(track, around), around);
+    for (const QRect &side : {QRect(box.left(), box.top() - 6, box.width(), 6), QRect(box.left(), box.bottom() + 1, box.width(), 6)}) {
+        const QColor c = mostFrequentIn(frame, side);
+        if (c.isValid() && color_contrast::ratio(color_contrast::over(track, c), c) > ratio) {
+            around = c;
+            ratio = color_contrast::ratio(color_contrast::over(track, c), c);
+        }
+    }
     if (ratio + 1e-6 < color_contrast::kControl) {
         QString name;
         for (const QQuickItem *i = item; i && name.isEmpty(); i = i->parentItem())
