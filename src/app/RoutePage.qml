@@ -64,6 +64,20 @@ Page {
 
     StackView.onActivated: _takeFocus()
     StackView.onDeactivated: { _focusWaits = false; _focusWaitsForContent = false }
+    // Covered, the page is hidden and lays out its content without its header for that time:
+    // its lists keep where they stood (one scrolled near its end would be pulled back). Put back
+    // as it shows again, and once more when it is laid out in full (by the status: a change
+    // without a transition goes straight from Active to Inactive).
+    property int _lastStatus: StackView.Inactive
+    StackView.onStatusChanged: {
+        const now = page.StackView.status
+        if (_lastStatus === StackView.Active && now !== StackView.Active)
+            KaydirmaHafizasi.kaydet(page)
+        else if (now === StackView.Activating || now === StackView.Active)
+            KaydirmaHafizasi.geriKoy(page, now === StackView.Active)
+        _lastStatus = now
+    }
+    onVisibleChanged: if (visible && StackView.status === StackView.Activating) KaydirmaHafizasi.geriKoy(page, false)
     onContentReadyChanged: {
         if (contentReady && _focusWaitsForContent && page.StackView.status === StackView.Active)
             _takeFocus()

@@ -18,6 +18,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -643,6 +644,98 @@ TEST(HomepageViews, EveryCardsFocusRingIsWhole)
                                                          << shown.right() << "," << shown.bottom();
         }
         EXPECT_EQ(rings, 7);
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+// An administrator's Games page: the writing game below the matching game at the gap of any two
+// cards (the heading of its administrator section has no text and takes no room), as on Learn.
+TEST(HomepageViews, AnAdministratorsCategoryPageKeepsOneGapBetweenItsCards)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString email = makeAccount(QStringLiteral("home-admin-gap"));
+        backend_test::adminExec(QStringLiteral("update kullanicilar set app_role = 'admin' where email = '%1'").arg(email));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        await(run.state().entitlementProvider()->load());
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        const auto gap = [&](const QString &upper, const QString &lower) {
+            QQuickItem *a = run.waitForItem(upper);
+            QQuickItem *b = run.waitForItem(lower);
+            if (!a || !b)
+                return -1.0;
+            QTest::qWait(900); // the cards' entrance
+            return b->mapToScene(QPointF(0, 0)).y() - a->mapToScene(QPointF(0, a->height())).y();
+        };
+        for (const auto &[category, upper, lower] :
+             {std::tuple{"ogren", "modulKarti_/gramer_dersleri", "modulKarti_/diyalog_dersleri"},
+              std::tuple{"oyun", "modulKarti_/kelime_eslestirme_oyunu", "modulKarti_/kelime_yazma_oyunu"}}) {
+            SCOPED_TRACE(category);
+            run.click(run.waitForItem(QStringLiteral("kategoriKarti_") + QLatin1String(category)));
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+            EXPECT_NEAR(gap(QLatin1String(upper), QLatin1String(lower)), 10.0, 0.5);
+            run.screenshot(shotPath(QStringLiteral("home-admin-category-") + QLatin1String(category)));
+            run.click(run.waitForItem(QStringLiteral("kategoriGeri")));
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
+}
+
+// Back from a module opened far down the administrator's Learn page, the list stands where it
+// stood: the row that was clicked is where it was (a click where it was opens it again, not its
+// neighbour).
+TEST(HomepageViews, BackFromAModuleTheCategoryPageKeepsItsScroll)
+{
+    REQUIRE_TEST_DATABASE();
+    testing_support::LogCapture log;
+    QTemporaryDir profile;
+    {
+        AppRun run(profile.path());
+        const WritesSettled settled;
+        const QString email = makeAccount(QStringLiteral("home-admin-scroll"));
+        backend_test::adminExec(QStringLiteral("update kullanicilar set app_role = 'admin' where email = '%1'").arg(email));
+        await(AuthRepository(&run.client()).signIn(email, kPassword));
+        await(run.state().entitlementProvider()->load());
+        run.openOn(QStringLiteral("/homepage"));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("homepage")));
+        run.window()->resize(1100, 600);
+        run.click(run.waitForItem(QStringLiteral("kategoriKarti_ogren")));
+        ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+        QQuickItem *list = run.waitForItem(QStringLiteral("kategoriModulleri"));
+        ASSERT_NE(list, nullptr);
+        QTest::qWait(900); // the cards' entrance
+        const qreal end = list->property("contentHeight").toReal() + list->property("originY").toReal()
+            + list->property("bottomMargin").toReal() - list->height();
+        ASSERT_GT(end, 100.0) << "the page scrolls";
+        for (const char *route : {"/tempus_belirleme_calisma", "/mini_gramer_hub"}) {
+            SCOPED_TRACE(route);
+            list->setProperty("contentY", end);
+            QMetaObject::invokeMethod(list, "returnToBounds");
+            QTest::qWait(600);
+            QQuickItem *card = run.waitForItem(QStringLiteral("modulKarti_") + QLatin1String(route));
+            ASSERT_NE(card, nullptr);
+            const qreal before = list->property("contentY").toReal();
+            const QPointF where = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+            ASSERT_GT(where.y(), list->mapToScene(QPointF(0, 0)).y());
+            ASSERT_LT(where.y(), list->mapToScene(QPointF(0, list->height())).y());
+            // Clicked where it is, as a learner's mouse does (the list is not scrolled to it first).
+            QTest::mouseClick(run.window(), Qt::LeftButton, Qt::NoModifier, where.toPoint());
+            ASSERT_TRUE(waitUntil([&] { return run.currentPage()->objectName() != QLatin1String("kategoriSayfasi"); }, 10000));
+            QTest::qWait(600);
+            run.state().navigator()->pop();
+            ASSERT_TRUE(run.waitForPage(QStringLiteral("kategoriSayfasi")));
+            QTest::qWait(900);
+            EXPECT_NEAR(list->property("contentY").toReal(), before, 0.5);
+            QQuickItem *again = run.item(QStringLiteral("modulKarti_") + QLatin1String(route));
+            ASSERT_NE(again, nullptr);
+            EXPECT_NEAR(again->mapToScene(QPointF(again->width() / 2, again->height() / 2)).y(), where.y(), 0.5);
+        }
     }
     EXPECT_TRUE(log.warnings().isEmpty()) << qmlWarnings(log).toStdString();
 }

@@ -230,3 +230,76 @@ TEST_F(LernpfadEkrani, TheWeakSpotCardNamesTheSpotAndLaysOutAtEveryWidth)
     run->window()->resize(1280, 800);
     shotInEveryLook(u"lernpfad_zayif"_s);
 }
+
+// The path loads the statistics its weak-point card shows: weak spots that came after the
+// statistics were last read (the home reads them at the start) show when the path opens, without
+// the statistics screen opened first, and again after practising on a page over it. With the card,
+// the first step is in view from the top: the tab does not scroll the line switch half under the
+// block tabs.
+TEST_F(LernpfadEkrani, ThePathLoadsTheWeakSpotItShowsAndOpensAtTheTop)
+{
+    yoneticiYap();
+    const QString uid = run->client().auth()->currentUser()->id;
+    testing_support::await(run->state().istatistikProvider()->loadDashboard());
+    ASSERT_TRUE(run->state().istatistikProvider()->zayifNoktalar().isEmpty());
+    backend_test::adminExec(u"insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'ax', 20, 1, 19, 0.5)"_s.arg(uid));
+    ac();
+    run->window()->resize(1100, 760); // the window's first size
+    EXPECT_TRUE(testing_support::waitUntil([&] { return gorunur(u"lpZayifKarti"_s); }, 10000))
+        << "the weak spot practised before the path opened";
+    EXPECT_EQ(text(u"lpZayifSatir"_s), u"Akkusativ-Präpositional (1/20)"_s);
+
+    QTest::qWait(1200); // the slide and the one scroll to the active step are over
+    QQuickItem *sekme = run->item(u"lpfBlokSekmesi_A1"_s);
+    QQuickItem *hat = item(u"lpHatCipi"_s);
+    ASSERT_TRUE(sekme && hat);
+    EXPECT_DOUBLE_EQ(sekme->property("contentY").toReal(), 0.0);
+    EXPECT_TRUE(ui_test::sceneRect(sekme).contains(ui_test::sceneRect(hat)))
+        << "the line switch at y " << ui_test::sceneRect(hat).top() << ", the tab from y " << ui_test::sceneRect(sekme).top();
+    EXPECT_TRUE(ui_test::sceneRect(sekme).contains(ui_test::sceneRect(item(u"lpDevamKarti"_s))));
+
+    // Practised on a page over the path: back on it, the card says what the statistics say now.
+    Navigator *nav = run->state().navigator();
+    nav->pushNamed(u"/oyunlar"_s);
+    ASSERT_TRUE(run->waitForPage(u"oyunlarMenuScreen"_s));
+    backend_test::adminExec(u"update user_stat_satzglied set soru_toplam = 25, soru_dogru = 0, soru_yanlis = 25 "
+                            "where user_id = '%1' and rol = 'ax'"_s.arg(uid));
+    nav->pop();
+    ASSERT_TRUE(run->waitForPage(u"lernpfadScreen"_s));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return text(u"lpZayifSatir"_s) == u"Akkusativ-Präpositional (0/25)"_s; }, 10000))
+        << text(u"lpZayifSatir"_s).toStdString();
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+    shotInEveryLook(u"lernpfad_zayif_ustte"_s);
+}
+
+// Further on the path, the tab scrolls once to the active step; whatever its top edge would cut
+// (the line switch, the continue or weak-point card) is shown whole or not at all.
+TEST_F(LernpfadEkrani, TheOneScrollToTheActiveStepCutsNoRowAtTheTop)
+{
+    yoneticiYap();
+    const QString uid = run->client().auth()->currentUser()->id;
+    backend_test::adminExec(u"insert into user_stat_satzglied (user_id, rol, soru_toplam, soru_dogru, soru_yanlis, soru_ort) "
+                            "values ('%1', 'ax', 20, 1, 19, 0.5)"_s.arg(uid));
+    for (int done = 3; done <= 9; done += 2) {
+        SCOPED_TRACE(done);
+        backend_test::adminExec(u"insert into user_lernpfad_ilerleme (user_id, adim_id, durum, sayac) "
+                                "select '%1', id, 'tamam', 0 from lernpfad_adim a "
+                                "where a.pfad_id = (select id from lernpfad where kaynak = 'sistem') and a.sira <= %2 "
+                                "on conflict do nothing"_s.arg(uid).arg(done));
+        run->openOn(u"/lernpfad"_s);
+        ASSERT_TRUE(run->waitForPage(u"lernpfadScreen"_s));
+        run->window()->resize(1100, 760);
+        ASSERT_TRUE(testing_support::waitUntil([&] { return gorunur(u"lpZayifKarti"_s); }, 10000));
+        QTest::qWait(1200); // the slide and the one scroll to the active step are over
+        QQuickItem *sekme = run->item(u"lpfBlokSekmesi_A1"_s);
+        ASSERT_NE(sekme, nullptr);
+        const QRectF gorunen = ui_test::sceneRect(sekme);
+        for (const QString &ad : {u"lpHatCipi"_s, u"lpDevamKarti"_s, u"lpZayifKarti"_s}) {
+            const QRectF yer = ui_test::sceneRect(item(ad));
+            EXPECT_TRUE(gorunen.contains(yer) || yer.bottom() <= gorunen.top() + 0.5)
+                << ad.toStdString() << " at y " << yer.top() << " to " << yer.bottom() << ", the tab from y " << gorunen.top();
+        }
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(u'\n').toStdString();
+}

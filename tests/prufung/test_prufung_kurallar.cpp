@@ -168,13 +168,29 @@ TEST(UretimGorevi, AdjectiveNeedsLevelTwoAndAPredicativeComparative)
                                   u"B1"_s, {0}));
 }
 
-TEST(OdevSoruCumlesi, BlanksBecomeSevenUnderscores)
+// The exam's sentence: each blank as seven underscores, words one space apart and no space before
+// a punctuation mark, after a word or after a blank.
+TEST(OdevSoruCumlesi, BlanksBecomeSevenUnderscoresAndPunctuationKeepsToItsWord)
 {
-    OdevSoru soru;
-    soru.tokenler = QJsonArray{QJsonArray{u"Ich"_s}, QJsonArray{u"rufe"_s}, QJsonArray{u"dich"_s},
-                               QJsonArray{u"an"_s}, QJsonArray{u"."_s}};
-    soru.bosluklar = {1, 3};
-    EXPECT_EQ(soru.soruCumlesi(), u"Ich _______ dich _______ ."_s);
+    const struct
+    {
+        QStringList tokens;
+        QList<int> blanks;
+        QString sentence;
+    } cases[] = {
+        {{u"Ich"_s, u"rufe"_s, u"dich"_s, u"an"_s, u"."_s}, {1, 3}, u"Ich _______ dich _______."_s},
+        {{u"Der"_s, u"Student"_s, u"lernt"_s, u"Deutsch"_s, u"."_s}, {1}, u"Der _______ lernt Deutsch."_s},
+        {{u"Hast"_s, u"du"_s, u"morgen"_s, u"Zeit"_s, u"?"_s}, {3}, u"Hast du morgen _______?"_s},
+        {{u"Ja"_s, u","_s, u"ich"_s, u"komme"_s, u"!"_s}, {3}, u"Ja, ich _______!"_s},
+        {{u"Er"_s, u"kommt"_s}, {0}, u"_______ kommt"_s},
+    };
+    for (const auto &c : cases) {
+        OdevSoru soru;
+        for (const QString &token : c.tokens)
+            soru.tokenler.append(QJsonArray{token});
+        soru.bosluklar = c.blanks;
+        EXPECT_EQ(soru.soruCumlesi(), c.sentence) << c.sentence.toStdString();
+    }
 }
 
 TEST(PrufungProviderKurulum, DefaultsBeforeTheStart)

@@ -1,8 +1,9 @@
 // Every text and icon the screens show reads against what is drawn behind it, in the light and
 // in the dark theme: each visible text item of a page is measured on the rendered window (its
 // colour, faded by the opacity of its items, against the colour that fills most of its box) and
-// needs 4.5:1, large text (24 px, or 18.66 px bold) and icons 3:1. Inactive items (disabled,
-// or dimmed below 70 % as "coming soon") are exempt, as the guidelines exempt them.
+// needs 4.5:1, large text (24 px, or 18.66 px bold) and icons 3:1; a progress bar's track (the
+// part still to go) 3:1 against what it stands on. Inactive items (disabled, or dimmed below 70 %
+// as "coming soon") are exempt, as the guidelines exempt them.
 
 #include "backend_test_support.h"
 #include "ui_harness.h"
@@ -119,11 +120,76 @@ QColor mostFrequent(const QImage &frame, const QRect &rect, const QColor *ink)
     return QColor::fromRgb(best);
 }
 
+/** The colour that fills most of \a area in \a frame, leaving out \a left: what a mark stands on. */
+QColor mostFrequentIn(const QImage &frame, const QRect &area, const QRect &left = QRect())
+{
+    QHash<QRgb, int> counts;
+    const QRect outer = area & frame.rect();
+    for (int y = outer.top(); y <= outer.bottom(); ++y) {
+        for (int x = outer.left(); x <= outer.right(); ++x) {
+            if (!left.contains(x, y))
+                ++counts[frame.pixel(x, y) | 0xFF000000u];
+        }
+    }
+    QRgb best = 0;
+    int bestCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return bestCount > 0 ? QColor::fromRgb(best) : QColor();
+}
+
+/**
+ * A progress track (an item marked `progressTrack`): the part still to go, in the track's own colour,
+ * against what the bar stands on needs 3:1, as a control's marks do.
+ */
+void auditTrack(QQuickItem *item, const QImage &frame, const QSizeF &window, const QString &page,
+                std::vector<Finding> &out)
+{
+    QColor track = item->property("trackColor").value<QColor>();
+    if (!track.isValid())
+        track = item->property("color").value<QColor>();
+    const double opacity = effectiveOpacity(item);
+    const QRectF shown = shownRect(item, window);
+    if (!track.isValid() || opacity < 0.7 || shown.width() < 8 || shown.height() < 2)
+        return;
+    track.setAlphaF(float(track.alphaF() * opacity));
+    // What it stands on: the surface around it; a bar along another's edge (an exam's bar under
+    // the app bar) stands on the page below it, and reads against the side it stands out from more.
+    const QRect box = shown.toAlignedRect();
+    QColor around = mostFrequentIn(frame, box.adjusted(-6, -6, 6, 6), box);
+    if (!around.isValid())
+        return;
+    double ratio = color_contrast::ratio(color_contrast::over(track, around), around);
+    for (const QRect &side : {QRect(box.left(), box.top() - 6, box.width(), 6), QRect(box.left(), box.bottom() + 1, box.width(), 6)}) {
+        const QColor c = mostFrequentIn(frame, side);
+        if (c.isValid() && color_contrast::ratio(color_contrast::over(track, c), c) > ratio) {
+            around = c;
+            ratio = color_contrast::ratio(color_contrast::over(track, c), c);
+        }
+    }
+    if (ratio + 1e-6 < color_contrast::kControl) {
+        QString name;
+        for (const QQuickItem *i = item; i && name.isEmpty(); i = i->parentItem())
+            name = i->objectName();
+        out.push_back({page + QStringLiteral(": progress track in ") + name + QLatin1Char(' ')
+                           + track.name(QColor::HexArgb) + QStringLiteral(" on ") + around.name()
+                           + QStringLiteral(" at ") + QString::number(qRound(shown.x())) + QLatin1Char(',')
+                           + QString::number(qRound(shown.y())),
+                       ratio, color_contrast::kControl});
+    }
+}
+
 void audit(QQuickItem *item, const QImage &frame, const QSizeF &window, const QString &page,
            std::vector<Finding> &out)
 {
     if (!item->isVisible() || !item->isEnabled())
         return;
+    if (item->property("progressTrack").toBool())
+        auditTrack(item, frame, window, page, out);
     const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextEdit")
         || item->inherits("QQuickTextInput");
     if (isText) {
@@ -715,7 +781,7 @@ void walkScreens(const WalkLook &walk)
     for (const Finding &f : findings)
         lines << f.where + QStringLiteral(" reads at ") + QString::number(f.ratio, 'f', 2) + QStringLiteral(":1, needs ")
                 + QString::number(f.needed, 'f', 1);
-    EXPECT_TRUE(findings.empty()) << findings.size() << " text(s) below the contrast they need:\n"
+    EXPECT_TRUE(findings.empty()) << findings.size() << " text(s) or track(s) below the contrast they need:\n"
                                   << lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -27,14 +27,12 @@ QList<OdevSoru::GorunumTokeni> OdevSoru::gorunumTokenleri() const
 
 QString OdevSoru::soruCumlesi() const
 {
-    QStringList parcalar;
-    for (int i = 0; i < tokenler.size(); ++i) {
-        if (bosluklar.contains(i)) {
-            parcalar << QStringLiteral("_______");
-            continue;
-        }
-        const QJsonValue token = tokenler.at(i);
-        parcalar << (token.isArray() ? token.toArray().at(0).toString() : token.toString());
+    // Spaced as the question shows it: no space before a punctuation mark.
+    QString cumle;
+    for (const GorunumTokeni &token : gorunumTokenleri()) {
+        cumle += token.metin;
+        if (token.boslukSonra)
+            cumle += QLatin1Char(' ');
     }
-    return parcalar.join(QLatin1Char(' '));
+    return cumle.trimmed();
 }

@@ -41,6 +41,6 @@ struct OdevSoru
      */
     QList<GorunumTokeni> gorunumTokenleri() const;
 
-    /** The sentence with each blank as seven underscores, tokens joined by single blanks. */
+    /** The sentence with each blank as seven underscores, spaced as gorunumTokenleri() spaces it. */
     QString soruCumlesi() const;
 };

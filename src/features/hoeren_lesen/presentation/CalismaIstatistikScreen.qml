@@ -22,10 +22,11 @@ RoutePage {
     header: DersAppBar { title: ctl.baslik }
 
     component IlerlemeCubugu: Rectangle {
+        readonly property bool progressTrack: true
         property real value: 0
         implicitHeight: 4
         radius: 2
-        color: page.theme.scheme.surfaceContainerHighest
+        color: page.theme.scheme.outline
         Rectangle {
             anchors.left: parent.left
             width: parent.width * Math.max(0, Math.min(1, parent.value))

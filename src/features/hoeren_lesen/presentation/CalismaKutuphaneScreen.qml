@@ -204,11 +204,12 @@ RoutePage {
                                     }
                                     Rectangle {
                                         objectName: "kategoriIlerleme"
+                                        readonly property bool progressTrack: true
                                         readonly property real value: kart.modelData.oran
                                         Layout.fillWidth: true
                                         implicitHeight: 4
                                         radius: 2
-                                        color: page.theme.scheme.surfaceContainerHighest
+                                        color: page.theme.scheme.outline
                                         Rectangle {
                                             anchors.left: parent.left
                                             width: parent.width * parent.value

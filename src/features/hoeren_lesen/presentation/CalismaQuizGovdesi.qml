@@ -26,7 +26,23 @@ Item {
         visible: !govde.ctl.bitti
         spacing: 12
 
-        ProgressBar { Layout.fillWidth: true; value: govde.ctl.ilerleme }
+        ProgressBar {
+            id: quizIlerleme
+            Layout.fillWidth: true
+            value: govde.ctl.ilerleme
+            background: Rectangle { readonly property bool progressTrack: true; implicitHeight: 6; radius: 3; color: govde.theme.scheme.outline }
+            contentItem: Item {
+                implicitHeight: 6
+                Rectangle {
+                    // Fills from the start edge: the right one in right-to-left languages.
+                    x: quizIlerleme.mirrored ? parent.width - width : 0
+                    width: parent.width * quizIlerleme.position
+                    height: parent.height
+                    radius: 3
+                    color: govde.theme.scheme.primary
+                }
+            }
+        }
         Label {
             objectName: "quizTurEtiketi"
             Layout.fillWidth: true

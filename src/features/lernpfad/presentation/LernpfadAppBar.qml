@@ -78,7 +78,7 @@ ToolBar {
             strokeWidth: 3
             value: bar.ctrl.yuzde / 100
             trackColor: Qt.rgba(bar.theme.appBar.foreground.r, bar.theme.appBar.foreground.g,
-                                bar.theme.appBar.foreground.b, 0.2)
+                                bar.theme.appBar.foreground.b, 0.55)
             arcColor: bar.theme.scheme.primary
         }
         Label {

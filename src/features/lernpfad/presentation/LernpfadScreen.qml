@@ -12,6 +12,12 @@ RoutePage {
 
     LernpfadGovdeKontrol { id: kontrol }
 
+    // Back from a page over it (a step, the weak spot's practice): the weak-point card follows
+    // what was practised there.
+    property bool _ortulu: false
+    StackView.onDeactivated: _ortulu = true
+    StackView.onActivated: if (_ortulu) { _ortulu = false; kontrol.yenidenGorundu() }
+
     // F5 reloads, in place of pulling the list down (the page or a control on it has the keyboard).
     Keys.onPressed: function (event) {
         if (event.key === Qt.Key_F5 && kontrol.sayfa === "govde") {

@@ -32,7 +32,9 @@ Flickable {
         easing.type: Easing.OutCubic
     }
 
-    // Once per tab: bring the active step's row into view, at 0.3 of the visible height. Only once
+    // Once per tab: bring the active step's row into view, at 0.3 of the visible height, when it
+    // is not in full view from the top (a scroll then would only push the line switch half under
+    // the block tabs, as the continue and weak-point cards above a first step did). Only once
     // the tab has its height: a page made with its path already held (a second visit) is built
     // before the window gives it a size, and a row's place measured against no height lies past
     // the "today" card.
@@ -48,7 +50,18 @@ Flickable {
             var oge = tekrar.itemAt(i)
             if (oge && oge.aktifSatir) {
                 kaydirildi = true
+                if (oge.y + sutun.y + oge.height <= sekme.height)
+                    return
                 var hedef = oge.y + sutun.y - sekme.height * 0.3
+                // A row the top edge would cut (the line switch, a card) stays whole: the scroll
+                // stops above it.
+                for (var j = 0; j < sutun.children.length; ++j) {
+                    var ust = sutun.children[j].y + sutun.y
+                    if (sutun.children[j].visible && ust < hedef && ust + sutun.children[j].height > hedef) {
+                        hedef = Math.max(0, ust - sutun.spacing)
+                        break
+                    }
+                }
                 kaydirma.to = Math.max(0, Math.min(hedef, sekme.contentHeight - sekme.height))
                 kaydirma.start()
                 return
@@ -360,10 +373,11 @@ Flickable {
                     color: sekme.theme.scheme.onSurfaceVariant
                 }
                 Rectangle {
+                    readonly property bool progressTrack: true
                     implicitWidth: 64
                     implicitHeight: 4
                     radius: 2
-                    color: sekme.theme.scheme.surfaceContainerHighest
+                    color: sekme.theme.scheme.outline
                     Rectangle {
                         width: parent.width * (baslik.veri.oran || 0)
                         height: parent.height

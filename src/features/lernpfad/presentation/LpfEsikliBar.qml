@@ -8,9 +8,10 @@ Item {
     readonly property var theme: App.theme.current
     implicitHeight: 4
     Rectangle {
+        readonly property bool progressTrack: true
         anchors.fill: parent
         radius: 3
-        color: bar.theme.scheme.surfaceContainerHighest
+        color: bar.theme.scheme.outline
     }
     Rectangle {
         width: parent.width * Math.max(0, Math.min(1, bar.deger))

@@ -453,10 +453,27 @@ std::optional<LernpfadAdim> LernpfadGovdeKontrol::adimBul(const QString &adimId)
     return std::nullopt;
 }
 
+void LernpfadGovdeKontrol::istatistikTazele()
+{
+    if (!m_app)
+        return;
+    // The weak-point card shows what the statistics hold: the page loads them itself, not
+    // only when the statistics screen was opened before. The quiet reload never throws.
+    auto task = m_app->istatistikProvider()->sessizYenile();
+    Q_UNUSED(task);
+}
+
+void LernpfadGovdeKontrol::yenidenGorundu()
+{
+    if (m_provider)
+        istatistikTazele();
+}
+
 void LernpfadGovdeKontrol::ilkKare()
 {
     if (!m_provider)
         return;
+    istatistikTazele();
     QPointer<LernpfadProvider> provider = m_provider;
     // Not awaited: the result is not used, and a failure shows through the provider's state.
     auto giris = [](QPointer<LernpfadProvider> p) -> QCoro::Task<void> {

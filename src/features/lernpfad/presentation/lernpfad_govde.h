@@ -76,8 +76,14 @@ public:
     /** The colour of a step type in the current theme. */
     Q_INVOKABLE QColor tipRengi(const QString &adimTipi, bool kelimeDersi) const;
 
-    /** After the body's first frame: refreshes the progress, or loads the path when none is held. */
+    /**
+     * After the body's first frame: refreshes the progress, or loads the path when none is held,
+     * and reloads the statistics the weak-point card reads (quietly: what is shown stays).
+     */
     Q_INVOKABLE void ilkKare();
+    /** The page is shown again after a page over it closed (a step, the weak spot's practice):
+     *  the statistics the weak-point card reads are reloaded quietly. */
+    Q_INVOKABLE void yenidenGorundu();
     /** Reloads the path (app-bar button, F5, pull); a second call while one runs does nothing. */
     Q_INVOKABLE void yenile();
     /** Opens the step \a adimId through the step router; the tap does not wait for it. */
@@ -99,6 +105,7 @@ private:
     const AppLocalizations *texts() const;
     QString metin(const char *key, const QString &yedek) const;
     std::optional<LernpfadAdim> adimBul(const QString &adimId) const;
+    void istatistikTazele();
 
     QPointer<AppState> m_app;
     QPointer<LernpfadProvider> m_provider;

@@ -438,7 +438,7 @@ RoutePage {
                 from: 0
                 to: 1
                 value: band.oran
-                background: Rectangle { radius: 2; color: page.theme.scheme.surfaceContainerHighest }
+                background: Rectangle { readonly property bool progressTrack: true; radius: 2; color: page.theme.scheme.outline }
                 contentItem: Item {
                     Rectangle {
                         width: parent.width * band.oran

@@ -38,7 +38,7 @@ RoutePage {
             to: 1
             value: page.exam && page.exam.toplamPlanlanan > 0
                    ? Math.min(1, page.exam.toplamCevaplanan / page.exam.toplamPlanlanan) : 0
-            background: Rectangle { color: page.theme.scheme.surfaceContainerHighest }
+            background: Rectangle { readonly property bool progressTrack: true; color: page.theme.scheme.outline }
             contentItem: Item {
                 Rectangle {
                     width: parent.width * (page.exam && page.exam.toplamPlanlanan > 0

@@ -259,7 +259,7 @@ RoutePage {
                 ProgressBar {
                     Layout.fillWidth: true
                     from: 0; to: 100; value: ctl.isabet
-                    background: Rectangle { implicitHeight: 8; radius: 4; color: page.theme.scheme.surfaceContainerHighest }
+                    background: Rectangle { readonly property bool progressTrack: true; implicitHeight: 8; radius: 4; color: page.theme.scheme.outline }
                     contentItem: Item {
                         Rectangle { width: parent.width * (ctl.isabet / 100); height: 8; radius: 4; color: isabetKutusu.renk }
                     }

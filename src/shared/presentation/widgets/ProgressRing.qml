@@ -4,6 +4,8 @@ import QtQuick.Shapes
 // A circular progress ring: a full track and an arc from the top, clockwise, for `value` (0..1).
 Item {
     id: ring
+    /** The full circle is the part still to go: its colour reads at 3:1 on what the ring stands on. */
+    readonly property bool progressTrack: true
     property real value: 0
     property real strokeWidth: 8
     property color trackColor: "#E0E0E0"

@@ -20,9 +20,10 @@ Item {
     Accessible.name: (step + 1) + " / " + total
 
     Rectangle {
+        readonly property bool progressTrack: true
         anchors.fill: parent
         radius: Math.max(bar.cornerRadius, 0)
-        color: bar.theme.scheme.surfaceContainerHighest
+        color: bar.theme.scheme.outline
         clip: bar.cornerRadius > 0
         Rectangle {
             objectName: "stepProgressFill"

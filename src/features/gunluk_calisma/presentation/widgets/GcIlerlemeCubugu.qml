@@ -6,11 +6,12 @@ Item {
     id: bar
     property real value: 0
     property color renk: App.theme.current.scheme.primary
-    property color zemin: App.theme.current.scheme.surfaceContainerHighest
+    property color zemin: App.theme.current.scheme.outline
     implicitHeight: 4
     implicitWidth: 120
 
     Rectangle {
+        readonly property bool progressTrack: true
         anchors.fill: parent
         radius: height / 2
         color: bar.zemin

@@ -65,7 +65,6 @@ AbstractButton {
                 visible: durum.cubukGorunur
                 value: durum.ilerleme
                 renk: band.vurgu
-                zemin: Qt.rgba(band.vurgu.r, band.vurgu.g, band.vurgu.b, 0.18)
             }
         }
         IconGlyph {

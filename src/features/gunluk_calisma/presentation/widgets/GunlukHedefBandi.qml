@@ -57,7 +57,6 @@ AbstractButton {
                 visible: durum.hedefVar
                 value: durum.ilerleme
                 renk: band.vurgu
-                zemin: Qt.rgba(band.vurgu.r, band.vurgu.g, band.vurgu.b, 0.18)
             }
         }
     }

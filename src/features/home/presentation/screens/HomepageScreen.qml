@@ -142,9 +142,10 @@ RoutePage {
         Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 20
+            readonly property bool progressTrack: true
             implicitHeight: 10
             radius: 5
-            color: page.theme.scheme.surfaceContainerHighest
+            color: page.theme.scheme.outline
             Rectangle {
                 width: parent.width * Math.max(0, Math.min(1, home.sozlukIlerleme))
                 height: parent.height

@@ -152,20 +152,27 @@ RoutePage {
             boundsBehavior: Flickable.StopAtBounds
             topMargin: 8
             bottomMargin: 16
-            spacing: 10
+            // The gap between rows is each row's own (below it, but for the last): a heading
+            // without a text takes no room, so the cards around it keep the gap of any other two.
+            spacing: 0
+            readonly property real gap: 10
             model: ctrl.girdiler
             delegate: Item {
                 id: entry
                 required property var modelData
                 required property int index
+                readonly property bool bosBaslik: modelData.tur === "baslik" && !modelData.title
+                readonly property real altBosluk: bosBaslik || index === list.count - 1 ? 0 : list.gap
                 width: Math.min(list.width - 24, 720)
                 x: (list.width - width) / 2
-                height: modelData.tur === "baslik" ? heading.implicitHeight + 12 : card.implicitHeight
+                height: bosBaslik ? 0
+                        : (modelData.tur === "baslik" ? heading.implicitHeight + 12 : card.implicitHeight) + altBosluk
                 Label {
                     id: heading
                     objectName: "kategoriAdminBaslik"
-                    visible: entry.modelData.tur === "baslik"
+                    visible: entry.modelData.tur === "baslik" && !entry.bosBaslik
                     anchors.bottom: parent.bottom
+                    anchors.bottomMargin: entry.altBosluk
                     anchors.left: parent.left
                     anchors.right: parent.right
                     horizontalAlignment: Text.AlignLeft
@@ -178,7 +185,10 @@ RoutePage {
                     id: card
                     objectName: "modulKarti_" + (entry.modelData.route || "")
                     visible: entry.modelData.tur === "modul"
-                    anchors.fill: parent
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: implicitHeight
                     iconName: entry.modelData.icon || ""
                     title: entry.modelData.title || ""
                     subtitle: entry.modelData.subtitle || ""

@@ -34,7 +34,7 @@ ElevatedCard {
             implicitHeight: 36
             value: Math.max(0, card.ring)
             strokeWidth: 5
-            trackColor: card.theme.scheme.surfaceContainerHighest
+            trackColor: card.theme.scheme.outline
             arcColor: card.accent
         }
         Label {

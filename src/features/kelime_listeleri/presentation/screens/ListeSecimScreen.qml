@@ -30,7 +30,7 @@ RoutePage {
             anchors.fill: parent
             value: halka.value
             strokeWidth: 5
-            trackColor: page.theme.scheme.surfaceContainerHighest
+            trackColor: page.theme.scheme.outline
             arcColor: halka.renk
         }
         Label {

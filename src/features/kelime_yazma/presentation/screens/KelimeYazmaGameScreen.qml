@@ -226,11 +226,12 @@ RoutePage {
                 }
                 Rectangle {
                     objectName: "kyZamanCubugu"
+                    readonly property bool progressTrack: true
                     Layout.fillWidth: true
                     visible: ctl.zamanCubuguVar
                     implicitHeight: 8
                     radius: 4
-                    color: page.theme.scheme.surfaceContainerHighest
+                    color: page.theme.scheme.outline
                     Rectangle {
                         width: parent.width * ctl.zamanOrani
                         height: parent.height
@@ -457,9 +458,10 @@ RoutePage {
                             spacing: 4
                             Rectangle {
                                 Layout.fillWidth: true
+                                readonly property bool progressTrack: true
                                 implicitHeight: 8
                                 radius: 4
-                                color: page.theme.scheme.surfaceContainerHighest
+                                color: page.theme.scheme.outline
                                 Rectangle {
                                     width: parent.width * Math.min(1, ctl.gosterilenBenzerlik)
                                     height: parent.height

@@ -51,7 +51,7 @@ RoutePage {
             visible: page.p && page.p.durumAdi !== "secim"
             from: 0; to: 1
             value: page.p && page.p.hedef > 0 ? Math.min(1, page.p.soruldu / page.p.hedef) : 0
-            background: Rectangle { implicitHeight: 4; color: page.theme.scheme.surfaceContainerHighest }
+            background: Rectangle { readonly property bool progressTrack: true; implicitHeight: 4; color: page.theme.scheme.outline }
             contentItem: Item {
                 Rectangle { width: parent.width * parent.parent.visualPosition; height: 4; color: page.theme.scheme.primary }
             }

@@ -55,8 +55,7 @@ ElevatedCard {
                 anchors.fill: parent
                 value: card.shown
                 strokeWidth: StatCards.ringStroke(card.width)
-                trackColor: Qt.rgba(card.theme.scheme.surfaceContainerHighest.r, card.theme.scheme.surfaceContainerHighest.g,
-                                    card.theme.scheme.surfaceContainerHighest.b, 0.5)
+                trackColor: card.theme.scheme.outline
                 arcColor: card.theme.scheme.primary
             }
             ColumnLayout {

@@ -233,9 +233,10 @@ SheetSurface {
                         }
                         Rectangle {
                             Layout.fillWidth: true
+                            readonly property bool progressTrack: true
                             implicitHeight: 8
                             radius: 4
-                            color: sheet.theme.scheme.surfaceContainerHighest
+                            color: sheet.theme.scheme.outline
                             Rectangle {
                                 width: parent.width * cellRow.modelData.progress
                                 height: parent.height
