@@ -70,8 +70,9 @@ TEST_F(WriteLimits, UserNamesFollowTheProfileRules)
         {u"ab"_s + tag + u"_"_s, "kullaniciAdiGecersiz"},
         {u"Ab"_s + tag, "kullaniciAdiGecersiz"},
         {u"ab "_s + tag, "kullaniciAdiGecersiz"},
-        {u"admin"_s, "kullaniciAdiGecersiz"},
-        {u"quillavar"_s, "kullaniciAdiGecersiz"},
+        // A reserved name meets the pattern: it is refused as one that cannot be used.
+        {u"admin"_s, "kullaniciAdiAyrilmis"},
+        {u"quillavar"_s, "kullaniciAdiAyrilmis"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());

@@ -371,11 +371,9 @@ TEST(DerslerSeed, EveryGermanLineOfTheArabicLessonsIsIsolatedWithItsMarks)
     for (const QStringList &ders : dersler) {
         SCOPED_TRACE(ders.at(0).toStdString());
         MarkdownGovdeBicimi bicim;
+        bicim.setSagdanSola(true); // as the view of an Arabic interface sets it
         bicim.setMarkdown(ders.at(1));
         QTextDocument doc;
-        QTextOption sagdanSola = doc.defaultTextOption();
-        sagdanSola.setTextDirection(Qt::RightToLeft);
-        doc.setDefaultTextOption(sagdanSola);
         bicim.uygula(&doc);
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
             const QString satir = b.text();
